@@ -1,0 +1,44 @@
+#include "tests/support/TestSupport.h"
+
+#include <clocale>
+#include <cstdlib>
+
+namespace tavikp::test {
+
+void isolateUserFolders() {
+  // Deliberately leaked: the folder must outlive the application object and every
+  // static that writes into it at exit; the OS reclaims it with /tmp.
+  static QTemporaryDir* home = new QTemporaryDir(QDir::tempPath() + "/tavikp-test-XXXXXX");
+  const QByteArray root = home->path().toUtf8();
+  qputenv("HOME", root);
+  qputenv("XDG_CONFIG_HOME", root + "/.config");
+  qputenv("XDG_DATA_HOME", root + "/.local/share");
+  qputenv("XDG_CACHE_HOME", root + "/.cache");
+  QStandardPaths::setTestModeEnabled(true);
+}
+
+QString dataDir() {
+  const QByteArray env = qgetenv("TAVIKP_TEST_DATA");
+  return env.isEmpty() ? QStringLiteral(TAVIKP_SOURCE_DIR "/tests/data") : QString::fromLocal8Bit(env);
+}
+
+QString benchDir() {
+  QByteArray env = qgetenv("TAVIKP_BENCH_DIR");
+  const QString dir = env.isEmpty() ? QStringLiteral(TAVIKP_SOURCE_DIR "/../shared/bench")
+                                    : QString::fromLocal8Bit(env);
+  return QFileInfo::exists(dir) ? QDir(dir).absolutePath() : QString();
+}
+
+ScopedLocale::ScopedLocale(const char* name) : previousQt_(QLocale()) {
+  const char* current = std::setlocale(LC_ALL, nullptr);
+  previous_ = current ? QByteArray(current) : QByteArray("C");
+  available_ = std::setlocale(LC_ALL, name) != nullptr;
+  if (available_) QLocale::setDefault(QLocale(QString::fromLatin1(name).section('.', 0, 0)));
+}
+
+ScopedLocale::~ScopedLocale() {
+  std::setlocale(LC_ALL, previous_.constData());
+  QLocale::setDefault(previousQt_);
+}
+
+}  // namespace tavikp::test
