@@ -1,28 +1,70 @@
-# tavikp_library(<name> SOURCES ... [LIBS ...]): the static library of one source folder.
-# Headers are included by their path from the project root ("common/Logger.h").
-function(tavikp_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+# Each source folder is one static library made of the sources in that folder (not its
+# subfolders). Headers are included by their path from the project root, e.g.
+# "common/Logger.h". A folder's library links the project libraries it builds on, and the
+# outside libraries it uses.
+
+# tavikp_folder(<target> [DEPS <project targets>...] [LIBS <outside targets>...])
+function(tavikp_folder name)
+  cmake_parse_arguments(ARG "" "" "DEPS;LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.ui ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(NOT sources)
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
-  target_compile_definitions(${name} PUBLIC
-    TAVIKP_VERSION="${PROJECT_VERSION}")
+  target_compile_definitions(${name} PUBLIC TAVIKP_VERSION="${PROJECT_VERSION}")
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  # Project dependencies are linked once every folder is known (tavikp_link_folders),
+  # because some folders need each other (a model holds its slicer and view object).
+  set_property(GLOBAL APPEND PROPERTY TAVIKP_FOLDERS ${name})
+  set_property(GLOBAL PROPERTY TAVIKP_DEPS_${name} ${ARG_DEPS})
 endfunction()
 
-# tavikp_test(<name> SOURCES ... LIBS ... [GUI]): one Qt Test executable registered with
-# CTest. Every test runs with its own HOME and XDG folders so that the data folder and
-# the settings store never touch the user's own.
-function(tavikp_test name)
-  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TAVIKP_BIN_DIR})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} tavikp_testsupport Qt5::Test)
-  add_test(NAME ${name} COMMAND ${name})
-  set(env "TAVIKP_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
-          "TAVIKP_BENCH_DIR=${PROJECT_SOURCE_DIR}/../shared/bench"
-          "LIBGL_ALWAYS_SOFTWARE=1")
-  if(NOT ARG_GUI)
-    list(APPEND env "QT_QPA_PLATFORM=offscreen")
+function(tavikp_link_folders)
+  get_property(folders GLOBAL PROPERTY TAVIKP_FOLDERS)
+  foreach(name ${folders})
+    get_property(deps GLOBAL PROPERTY TAVIKP_DEPS_${name})
+    foreach(dep ${deps})
+      if(TARGET ${dep})
+        target_link_libraries(${name} PUBLIC ${dep})
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
+# tavikp_tests(<folder-name> LIBS <targets>...): one Qt Test executable for a test
+# folder, made of every *.cpp in it. Each file named <Name>Test.cpp holds the test class
+# <Name>Test (registered with TAVIKP_REGISTER_TEST) and becomes its own CTest test,
+# "<folder-name>.<Name>Test", so failures are reported per class. Every test runs with
+# its own HOME and XDG folders (see tests/support/TestSupport.h) and under the virtual
+# X display that scripts/test provides.
+function(tavikp_tests folder)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(NOT sources)
+    return()
   endif()
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 900)
+  string(REPLACE "/" "_" exe "test_${folder}")
+  add_executable(${exe} ${sources})
+  set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TAVIKP_BIN_DIR})
+  set(libs)
+  foreach(lib ${ARG_LIBS})
+    if(TARGET ${lib} OR NOT lib MATCHES "^tavikp_")
+      list(APPEND libs ${lib})
+    endif()
+  endforeach()
+  target_link_libraries(${exe} PRIVATE tavikp_testmain tavikp_testsupport ${libs} Qt5::Test)
+  add_dependencies(${exe} tavikp_resources)
+  foreach(src ${sources})
+    get_filename_component(base ${src} NAME_WE)
+    if(base MATCHES "Test$")
+      string(REPLACE "/" "." tname "${folder}.${base}")
+      add_test(NAME ${tname} COMMAND ${exe} ${base})
+      set_tests_properties(${tname} PROPERTIES TIMEOUT 900
+        ENVIRONMENT "TAVIKP_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;TAVIKP_BENCH_DIR=${PROJECT_SOURCE_DIR}/../shared/bench;LIBGL_ALWAYS_SOFTWARE=1;TAVIKP_BUILD_DIR=${PROJECT_BINARY_DIR}")
+    endif()
+  endforeach()
 endfunction()

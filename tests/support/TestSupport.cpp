@@ -1,19 +1,24 @@
 #include "tests/support/TestSupport.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
 #include <clocale>
-#include <cstdlib>
 
 namespace tavikp::test {
 
 void isolateUserFolders() {
   // Deliberately leaked: the folder must outlive the application object and every
-  // static that writes into it at exit; the OS reclaims it with /tmp.
+  // static that writes into it at exit.
   static QTemporaryDir* home = new QTemporaryDir(QDir::tempPath() + "/tavikp-test-XXXXXX");
   const QByteArray root = home->path().toUtf8();
   qputenv("HOME", root);
   qputenv("XDG_CONFIG_HOME", root + "/.config");
   qputenv("XDG_DATA_HOME", root + "/.local/share");
   qputenv("XDG_CACHE_HOME", root + "/.cache");
+  qputenv("TMPDIR", root);
   QStandardPaths::setTestModeEnabled(true);
 }
 
@@ -23,10 +28,15 @@ QString dataDir() {
 }
 
 QString benchDir() {
-  QByteArray env = qgetenv("TAVIKP_BENCH_DIR");
+  const QByteArray env = qgetenv("TAVIKP_BENCH_DIR");
   const QString dir = env.isEmpty() ? QStringLiteral(TAVIKP_SOURCE_DIR "/../shared/bench")
                                     : QString::fromLocal8Bit(env);
   return QFileInfo::exists(dir) ? QDir(dir).absolutePath() : QString();
+}
+
+QString buildDir() {
+  const QByteArray env = qgetenv("TAVIKP_BUILD_DIR");
+  return env.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(env);
 }
 
 ScopedLocale::ScopedLocale(const char* name) : previousQt_(QLocale()) {
@@ -34,11 +44,22 @@ ScopedLocale::ScopedLocale(const char* name) : previousQt_(QLocale()) {
   previous_ = current ? QByteArray(current) : QByteArray("C");
   available_ = std::setlocale(LC_ALL, name) != nullptr;
   if (available_) QLocale::setDefault(QLocale(QString::fromLatin1(name).section('.', 0, 0)));
+  else std::setlocale(LC_ALL, previous_.constData());
 }
 
 ScopedLocale::~ScopedLocale() {
   std::setlocale(LC_ALL, previous_.constData());
   QLocale::setDefault(previousQt_);
+}
+
+std::vector<std::pair<QByteArray, TestFactory>>& registry() {
+  static std::vector<std::pair<QByteArray, TestFactory>> tests;
+  return tests;
+}
+
+bool registerTest(const char* name, TestFactory factory) {
+  registry().emplace_back(name, std::move(factory));
+  return true;
 }
 
 }  // namespace tavikp::test

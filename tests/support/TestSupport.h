@@ -1,17 +1,18 @@
 #pragma once
 
-#include <QApplication>
 #include <QByteArray>
 #include <QLocale>
+#include <QObject>
 #include <QString>
-#include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 
 namespace tavikp::test {
 
 // Points HOME and the XDG folders at a fresh temporary folder so that a test never
-// reads or writes the user's own data folder or settings store. Call before the
-// application object is built; the folder lives until the process ends.
+// reads or writes the user's own data folder or settings store. The test main calls it
+// before the application object is built; the folder lives until the process ends.
 void isolateUserFolders();
 
 // Root of the checked-in test data (tests/data).
@@ -19,6 +20,9 @@ QString dataDir();
 
 // Folder of the shared benchmark models; empty when it is not on this machine.
 QString benchDir();
+
+// The build folder, where tests leave screenshots and other files to look at.
+QString buildDir();
 
 // Sets the C library's locale and Qt's default locale (e.g. "de_DE.UTF-8") for its
 // lifetime, so that file round trips can be checked under a comma-decimal locale.
@@ -37,24 +41,15 @@ private:
   bool available_ = false;
 };
 
+using TestFactory = std::function<QObject*()>;
+// Adds a test class to the folder's test executable; used by TAVIKP_REGISTER_TEST.
+bool registerTest(const char* name, TestFactory factory);
+
 }  // namespace tavikp::test
 
-// Like QTEST_MAIN / QTEST_GUILESS_MAIN, with the user's folders isolated first.
-#define TAVIKP_TEST_MAIN(TestObject)                          \
-  int main(int argc, char** argv) {                          \
-    tavikp::test::isolateUserFolders();                      \
-    QApplication app(argc, argv);                            \
-    app.setAttribute(Qt::AA_Use96Dpi, true);                 \
-    TestObject tc;                                           \
-    QTEST_SET_MAIN_SOURCE_PATH                               \
-    return QTest::qExec(&tc, argc, argv);                    \
-  }
-
-#define TAVIKP_CORE_TEST_MAIN(TestObject)                     \
-  int main(int argc, char** argv) {                          \
-    tavikp::test::isolateUserFolders();                      \
-    QCoreApplication app(argc, argv);                        \
-    TestObject tc;                                           \
-    QTEST_SET_MAIN_SOURCE_PATH                               \
-    return QTest::qExec(&tc, argc, argv);                    \
-  }
+// Registers a Qt Test class with its folder's test executable. The executable runs every
+// registered class, or only the one named by its first argument (further arguments go to
+// Qt Test, e.g. `test_common LoggerTest -v2 someFunction`).
+#define TAVIKP_REGISTER_TEST(TestClass)                                               \
+  static const bool tavikpRegistered_##TestClass =                                    \
+      tavikp::test::registerTest(#TestClass, [] { return new TestClass; })
