@@ -1,6 +1,7 @@
 # Every outside library the program uses, found once here so the folders only link them.
 find_package(Qt5 5.15 REQUIRED COMPONENTS
-  Core Gui Widgets OpenGL Network Xml Svg LinguistTools WebKitWidgets Test)
+  Core Gui Widgets OpenGL Network Xml Svg LinguistTools WebKitWidgets Test
+  PrintSupport)  # QCustomPlot links it
 find_package(PkgConfig REQUIRED)
 find_package(OpenGL REQUIRED COMPONENTS OpenGL)
 find_package(ZLIB REQUIRED)

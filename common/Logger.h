@@ -1,0 +1,65 @@
+#pragma once
+
+#include "common/GlobalMutex.h"
+
+#include <fstream>
+#include <ostream>
+#include <type_traits>
+
+// The program log, Logger.log in the data folder, emptied at every start. A line is one
+// chain of insertions ending with std::endl, which is replaced by the time stamp:
+//   Logger::GetInstance() << "commonDialog - OK Clicked" << std::endl;
+// gives "commonDialog - OK Clicked (2018.03.05 14:02:11.123) \n". Every piece is written
+// and flushed under the logger's mutex, so any thread may log; pieces of two threads'
+// lines may interleave, but no piece is ever split or lost.
+class Logger {
+public:
+  // The program log; built on first use (thread-safe), closed at exit. When the data
+  // folder does not exist at that moment the run logs nothing.
+  static Logger& GetInstance();
+  // A logger with no file; whatever is written to it is dropped.
+  static Logger& Profiler();
+
+  // Opens `path` (UTF-8) for writing with truncation. A failed open is not reported:
+  // every later write is silently dropped.
+  explicit Logger(const char* path);
+  // A logger that writes nowhere.
+  Logger();
+  Logger(const Logger&) = delete;
+  Logger& operator=(const Logger&) = delete;
+
+  // Any value a std::ostream accepts, with the stream's default formatting (a bool is
+  // "1" or "0"); a null text pointer writes nothing.
+  template <typename T>
+  Logger& operator<<(const T& value) {
+    Guard guard(mutex);
+    if constexpr (std::is_pointer_v<T> && std::is_convertible_v<T, const char*>) {
+      // A null text would leave the stream failed, silencing the log for the whole run.
+      if (value) stream << value;
+    } else {
+      stream << value;
+    }
+    stream.flush();
+    return *this;
+  }
+
+  // Ends the line: the manipulator itself is not applied; " (", the local time as
+  // "yyyy.MM.dd hh:mm:ss.zzz" and ") \n" are written instead.
+  Logger& operator<<(std::ostream& (*manipulator)(std::ostream&));
+
+private:
+  // Locks on construction (throwing when that fails) and unlocks on every way out.
+  class Guard {
+  public:
+    explicit Guard(Lock& lock) : held(lock) { held.lock(); }
+    ~Guard() { held.unlock(); }
+    Guard(const Guard&) = delete;
+    Guard& operator=(const Guard&) = delete;
+
+  private:
+    Lock& held;
+  };
+
+  std::ofstream stream;  // the log file; constructed before the mutex
+  GlobalMutex mutex;     // serialises every insertion
+};

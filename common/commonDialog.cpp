@@ -1,0 +1,238 @@
+#include "common/commonDialog.h"
+
+#include "common/AppInfo.h"
+#include "common/Logger.h"
+#include "ui_commonDialog.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <cstdio>
+#include <string>
+
+// The icons live in this library's resource file; a static library's resources are
+// registered only when asked for, and this must run at global scope.
+static void registerCommonResources() {
+  static const bool registered = [] {
+    Q_INIT_RESOURCE(common);
+    return true;
+  }();
+  (void)registered;
+}
+
+std::atomic<bool> commonDialog::nonInteractive{false};
+
+namespace {
+
+std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
+
+const char* kindName(int type) {
+  switch (type) {
+    case 1: return "information";
+    case 2: return "alert";
+    case 3: return "error";
+    case 4: return "question";
+    case 5: return "progress";
+    default: return "notice";
+  }
+}
+
+// A drag moves the dialog only while the pointer stays within this many pixels of the
+// press point on each axis; a larger jump is a stray event, not a drag.
+constexpr int kMaxDragJump = 500;
+
+}  // namespace
+
+commonDialog::commonDialog(QWidget* parent) : QDialog(parent), ui(new Ui::commonDialog) {
+  init();
+}
+
+commonDialog::commonDialog(QWidget* parent, QString message, int type, bool okVisible,
+                           bool cancelVisible, bool yesVisible, bool noVisible, bool delay,
+                           bool continueVisible)
+    : QDialog(parent), ui(new Ui::commonDialog) {
+  init();
+  if (!message.isEmpty())
+    setDialogContents(message, type, okVisible, cancelVisible, yesVisible, noVisible, delay,
+                      continueVisible);
+  exec();
+}
+
+commonDialog::~commonDialog() { delete ui; }
+
+void commonDialog::init() {
+  registerCommonResources();
+  ui->setupUi(this);
+
+  auto* delayLayout = new QHBoxLayout(ui->delay);
+  delayLayout->addWidget(&spinner);
+  spinner.setAnimationDelay(100);
+
+  ui->checkBox->hide();
+
+  connect(ui->buttonOK, &QPushButton::clicked, this, &commonDialog::clickOk);
+  connect(ui->buttonCancel, &QPushButton::clicked, this, &commonDialog::clickCancel);
+  connect(ui->buttonYes, &QPushButton::clicked, this, &commonDialog::clickYes);
+  connect(ui->buttonNo, &QPushButton::clicked, this, &commonDialog::clickNo);
+  connect(ui->checkBox, &QCheckBox::clicked, this, &commonDialog::clickCheckbox);
+  connect(ui->buttonContinue, &QPushButton::clicked, this, &commonDialog::clickContinue);
+
+  setModal(true);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+  setWindowTitle(AppInfo::getAppName());
+  setWindowIcon(QIcon());
+}
+
+void commonDialog::reUI() { ui->retranslateUi(this); }
+
+void commonDialog::setNonInteractive(bool on) { nonInteractive = on; }
+
+bool commonDialog::isNonInteractive() { return nonInteractive; }
+
+int commonDialog::exec() {
+  if (!nonInteractive) return QDialog::exec();
+  if (answerDefault())
+    std::fprintf(stderr, "commonDialog: answered %s\n", clickedOk ? "OK" : "Yes");
+  setResult(QDialog::Rejected);
+  return QDialog::Rejected;
+}
+
+bool commonDialog::answerDefault() {
+  if (!ui->buttonOK->isHidden()) {
+    clickOk();
+    return true;
+  }
+  if (!ui->buttonYes->isHidden()) {
+    clickYes();
+    return true;
+  }
+  return false;
+}
+
+void commonDialog::setProgressValue(int value) {
+  ui->progressBar->setValue(value);
+  repaint();
+}
+
+void commonDialog::setDialogContents(QString p_message, int p_type, bool p_OkVisible,
+                                     bool p_cancelVisible, bool p_yesVisible, bool p_noVisible,
+                                     bool p_delay, bool p_continueVisible) {
+  Logger::GetInstance() << "commonDialog - " + utf8(p_message) << std::endl;
+  const bool headless = nonInteractive;
+  if (headless) std::fprintf(stderr, "[%s] %s\n", kindName(p_type), p_message.toUtf8().constData());
+
+  ui->progressBar->hide();
+  ui->delay->hide();
+  ui->img_error->hide();
+  ui->img_alert->hide();
+  ui->img_confirm->hide();
+  ui->img_info->hide();
+
+  clickedCancel = false;
+  clickedOk = false;
+  clickedYes = false;
+  clickedNo = false;
+  clickedContinue = false;
+
+  if (isHidden() && !headless) show();
+
+  ui->Message->setText(p_message);
+
+  ui->buttonOK->setVisible(p_OkVisible);
+  if (p_OkVisible) ui->buttonOK->setDefault(true);
+  ui->buttonCancel->setVisible(p_cancelVisible);
+  ui->buttonYes->setVisible(p_yesVisible);
+  if (p_yesVisible) ui->buttonYes->setDefault(true);
+  ui->buttonNo->setVisible(p_noVisible);
+  ui->buttonContinue->setVisible(p_continueVisible);
+  ui->delay->setVisible(p_delay);
+
+  if (p_delay) spinner.startAnimation();
+  else spinner.stopAnimation();
+
+  switch (p_type) {
+    case 1: ui->img_info->show(); break;
+    case 2: ui->img_alert->show(); break;
+    case 3: ui->img_error->show(); break;
+    case 4: ui->img_confirm->show(); break;
+    case 5:
+      ui->progressBar->setValue(0);
+      ui->progressBar->show();
+      break;
+    default: break;
+  }
+
+  adjustSize();
+  if (!headless) show();
+}
+
+void commonDialog::setCheckbox(bool p_checkboxVisible, QString p_message, bool p_check) {
+  if (p_checkboxVisible) checkboxState = p_check;
+  ui->checkBox->setVisible(p_checkboxVisible);
+  ui->checkBox->setText(p_message);
+  ui->checkBox->setChecked(p_check);
+}
+
+void commonDialog::answer(const char* button, bool& flag, void (commonDialog::*signal)()) {
+  Logger::GetInstance() << std::string("commonDialog - ") + button + " Clicked" << std::endl;
+  flag = true;
+  emit(this->*signal)();
+  close();
+}
+
+void commonDialog::clickCancel() { answer("Cancel", clickedCancel, &commonDialog::clickCancelSig); }
+
+void commonDialog::clickOk() { answer("OK", clickedOk, &commonDialog::clickOkSig); }
+
+void commonDialog::clickYes() { answer("Yes", clickedYes, &commonDialog::clickYesSig); }
+
+void commonDialog::clickNo() { answer("No", clickedNo, &commonDialog::clickNoSig); }
+
+void commonDialog::clickContinue() {
+  answer("Continue", clickedContinue, &commonDialog::clickContinueSig);
+}
+
+void commonDialog::clickCheckbox() {
+  const bool checked = ui->checkBox->isChecked();
+  Logger::GetInstance() << std::string("commonDialog checkboc clicked - ") + (checked ? "1" : "0")
+                        << std::endl;
+  checkboxState = checked;
+}
+
+void commonDialog::mousePressEvent(QMouseEvent* event) {
+  const QPoint p = event->localPos().toPoint();
+  pressX = p.x();
+  pressY = p.y();
+}
+
+void commonDialog::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint local = event->localPos().toPoint();
+  const QPoint screen = event->screenPos().toPoint();
+  const int dx = local.x() - pressX;
+  const int dy = local.y() - pressY;
+  if (dx < -kMaxDragJump || dx > kMaxDragJump || dy < -kMaxDragJump || dy > kMaxDragJump)
+    return;
+  move(screen.x() - pressX, screen.y() - pressY);
+}
+
+void commonDialog::keyPressEvent(QKeyEvent* event) {
+  // Only Return and Enter may close the dialog; Escape and every other key are
+  // swallowed here and go no further.
+  event->accept();
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) answerDefault();
+}
+
+void commonDialog::showEvent(QShowEvent* event) {
+  QWidget* parent = parentWidget();
+  if (!parent) {
+    // Without a parent the toolkit centres the dialog on the screen.
+    QDialog::showEvent(event);
+    return;
+  }
+  // Centred on the parent's window: its outer position and its inner size.
+  const QWidget* window = parent->window();
+  move(window->x() + window->width() / 2 - width() / 2,
+       window->y() + window->height() / 2 - height() / 2);
+}

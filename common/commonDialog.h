@@ -1,0 +1,95 @@
+#pragma once
+
+#include "ui/dialogs/widgets/ProgressIndicator.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <atomic>
+
+namespace Ui {
+class commonDialog;
+}
+
+// The program's one message, question and progress dialog. Message kinds (p_type):
+// 1 information, 2 alert, 3 error, 4 confirmation, 5 progress bar, anything else no
+// icon. Callers read the public flags after the dialog has closed; exec() itself always
+// ends rejected. Return and Enter act as OK when it is shown, else as Yes; no other key
+// closes the dialog.
+class commonDialog : public QDialog {
+  Q_OBJECT
+
+public:
+  // Builds the dialog hidden; setDialogContents fills and shows it.
+  explicit commonDialog(QWidget* parent);
+  // Builds the dialog, fills it when `message` is not empty, and runs it modally before
+  // returning.
+  commonDialog(QWidget* parent, QString message, int type, bool okVisible, bool cancelVisible,
+               bool yesVisible, bool noVisible, bool delay, bool continueVisible);
+  ~commonDialog() override;
+
+  // Applies the form's translated texts again; this empties the message and the check
+  // box text.
+  void reUI();
+
+  // Headless runs (tests, the command-line driver) must never wait for a user. While
+  // this is on, every message is printed on standard error instead of being shown, and
+  // exec() returns at once with the answer Return would give (OK when it is shown, else
+  // Yes, else none).
+  static void setNonInteractive(bool on);
+  static bool isNonInteractive();
+
+  int exec() override;
+
+  bool clickedCancel = false;
+  bool clickedOk = false;       // also by Return/Enter
+  bool clickedYes = false;      // also by Return/Enter when OK is hidden
+  bool clickedNo = false;
+  bool checkboxState = false;   // the check box's state
+  bool clickedContinue = false;
+
+signals:
+  void clickCancelSig();
+  void clickOkSig();
+  void clickYesSig();
+  void clickNoSig();
+  void clickContinueSig();
+
+public slots:
+  // Percent, 0 to 100; painted at once, without waiting for the event loop, so the value
+  // shows while the caller keeps the user-interface thread busy.
+  void setProgressValue(int value);
+  // Sets message, icon, buttons and busy spinner, clears the previous button results
+  // and shows the dialog without blocking.
+  void setDialogContents(QString p_message, int p_type, bool p_OkVisible = true,
+                         bool p_cancelVisible = false, bool p_yesVisible = false,
+                         bool p_noVisible = false, bool p_delay = false,
+                         bool p_continueVisible = false);
+  void setCheckbox(bool p_checkboxVisible, QString p_message = QString(), bool p_check = false);
+  void clickCancel();
+  void clickOk();
+  void clickYes();
+  void clickNo();
+  void clickCheckbox();
+  void clickContinue();
+
+protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+private:
+  void init();
+  // The answer of Return/Enter; false when neither OK nor Yes is shown.
+  bool answerDefault();
+  // Logs the button, sets its flag, emits its signal and closes the dialog.
+  void answer(const char* button, bool& flag, void (commonDialog::*signal)());
+
+  Ui::commonDialog* ui;
+  ProgressIndicator spinner;  // busy spinner, in the form's delay area
+  int pressX = 0;             // last mouse-press point, dialog coordinates
+  int pressY = 0;
+
+  static std::atomic<bool> nonInteractive;
+};
