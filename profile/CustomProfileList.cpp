@@ -1,0 +1,176 @@
+#include "profile/CustomProfileList.h"
+
+#include "common/Logger.h"
+#include "common/PathFinder.h"
+#include "profile/Profile.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QDomNodeList>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <iostream>
+#include <stdexcept>
+
+namespace {
+
+const char* const listFileName = "profile_list.xml";
+
+// A text from a list file as one log line.
+std::string forLog(QString text) {
+  return text.replace('\n', ' ').replace('\r', ' ').toStdString();
+}
+
+}  // namespace
+
+CustomProfileList::CustomProfileList() {
+  const QString model = Profile::params[1];
+  standardFolder = PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")) + "/" + model + "/";
+  try {
+    customFolder = PathFinder::FilePathInApplictionDataLocationDirectory2(model);
+  } catch (const std::runtime_error& error) {
+    // Without the model's data folder no list can be read or created; every read
+    // through this reader gives an empty list.
+    Logger::GetInstance() << ">>> CustomProfileList: " << error.what() << std::endl;
+    return;
+  }
+  checkCustomPath();
+}
+
+CustomProfileList::CustomProfileList(const QString& standardFolder, const QString& customFolder)
+    : standardFolder(standardFolder), customFolder(customFolder) {
+  checkCustomPath();
+}
+
+bool CustomProfileList::checkCustomPath() {
+  if (customFolder.isEmpty()) return false;
+  const QString candidate = customFolder + listFileName;
+  Generals::checkPath(customFolder);
+
+  // Only a list that is not there at all is created: one that exists but cannot be
+  // read is the user's and stays as it is (its reads then fail and are logged).
+  if (!QFileInfo::exists(candidate)) {
+    std::cout << "create custom list.xml why no file.." << std::endl;
+    QDomDocument document;
+    QDomElement root = document.createElement(QStringLiteral("profiles"));
+    document.appendChild(root);
+    root.appendChild(document.createElement(QStringLiteral("custom")));
+    customPath = candidate;
+    if (!writeCustomList(document)) {
+      qDebug() << "Failed to open file for writing.";
+      customPath.clear();
+      return false;
+    }
+  }
+  standardPath = standardFolder + listFileName;
+  customPath = candidate;
+  return true;
+}
+
+std::vector<Generals::ProfileList> CustomProfileList::getProfileList(bool withStandard, bool onlyVisible) {
+  std::vector<Generals::ProfileList> result;
+  if (withStandard) {
+    QDomDocument standard;
+    if (!parseList(standardPath, &standard)) return {};
+    result = getProfileList(standard.documentElement(), true, onlyVisible);
+  }
+  if (!parseList(customPath, &customList)) return {};
+  const std::vector<Generals::ProfileList> custom =
+      getProfileList(customList.documentElement(), withStandard, onlyVisible);
+  result.insert(result.end(), custom.begin(), custom.end());
+  return result;
+}
+
+std::vector<Generals::ProfileList> CustomProfileList::getProfileList(QDomElement root, bool takeStandard,
+                                                                    bool onlyVisible) {
+  std::vector<Generals::ProfileList> result;
+  for (QDomNode group = root.firstChild(); !group.isNull(); group = group.nextSibling()) {
+    if (!group.isElement()) continue;
+    const QString groupName = group.toElement().tagName();
+    const bool standard = groupName == QLatin1String("standard");
+    if (!(standard ? takeStandard : groupName == QLatin1String("custom"))) continue;
+
+    const QDomNodeList profiles = group.toElement().elementsByTagName(QStringLiteral("profile"));
+    for (int i = 0; i < profiles.count(); ++i) {
+      Generals::ProfileList entry;
+      entry.isCustom = !standard;
+      for (QDomElement value = profiles.item(i).firstChildElement(); !value.isNull();
+           value = value.nextSiblingElement()) {
+        const QString tag = value.tagName();
+        if (tag == QLatin1String("name")) entry.name = value.text();
+        else if (tag == QLatin1String("description")) entry.description = value.text();
+        else if (tag == QLatin1String("fileLocation")) entry.fileLocation = value.text();
+        else if (standard && tag == QLatin1String("visible")) entry.visible = value.text();
+      }
+      if (standard && onlyVisible && entry.visible == QLatin1String("N")) continue;
+      if (!entry.fileLocation.isEmpty() && !isInsideFolder(entry.fileLocation)) {
+        Logger::GetInstance() << ">>> CustomProfileList: refused the file location \""
+                              << forLog(entry.fileLocation) << "\" of the profile \""
+                              << forLog(entry.name) << "\"; it leaves the folder of its list"
+                              << std::endl;
+        entry.fileLocation.clear();
+      }
+      result.push_back(entry);
+    }
+  }
+  return result;
+}
+
+QString CustomProfileList::profileFilePath(const Generals::ProfileList& entry) const {
+  if (!isInsideFolder(entry.fileLocation)) return QString();
+  const QString& folder = entry.isCustom ? customFolder : standardFolder;
+  return folder.isEmpty() ? QString() : folder + entry.fileLocation;
+}
+
+bool CustomProfileList::isInsideFolder(const QString& fileLocation) {
+  if (fileLocation.isEmpty() || !QDir::isRelativePath(fileLocation)) return false;
+  const QStringList parts = fileLocation.split('/');
+  return !parts.contains(QStringLiteral("..")) && !parts.contains(QString());
+}
+
+bool CustomProfileList::writeCustomList(const QDomDocument& document) {
+  // A document that failed to parse has no root; writing it would replace the user's
+  // list with nothing.
+  if (customPath.isEmpty() || document.documentElement().isNull()) return false;
+  // The parser keeps the XML declaration of a file it read with single quotes; the
+  // list is always written with the declaration in its own form.
+  QDomDocument written = document.cloneNode(true).toDocument();
+  const QDomProcessingInstruction declaration = written.createProcessingInstruction(
+      QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"utf-8\""));
+  const QDomNode first = written.firstChild();
+  if (first.isProcessingInstruction() && first.nodeName() == QLatin1String("xml"))
+    written.replaceChild(declaration, first);
+  else
+    written.insertBefore(declaration, first);
+
+  QSaveFile file(customPath);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
+  const QByteArray bytes = written.toByteArray(1);
+  if (file.write(bytes) != bytes.size()) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
+
+bool CustomProfileList::parseList(const QString& path, QDomDocument* document) {
+  *document = QDomDocument();
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    Logger::GetInstance() << ">>> CustomProfileList: cannot read the profile list " << path.toStdString()
+                          << std::endl;
+    return false;
+  }
+  QString message;
+  int line = 0, column = 0;
+  if (!document->setContent(&file, &message, &line, &column)) {
+    *document = QDomDocument();
+    Logger::GetInstance() << ">>> CustomProfileList: the profile list " << path.toStdString()
+                          << " is not well-formed XML (line " << line << ", column " << column << ": "
+                          << forLog(message) << ")" << std::endl;
+    return false;
+  }
+  return true;
+}

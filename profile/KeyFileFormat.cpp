@@ -1,0 +1,189 @@
+#include "profile/KeyFileFormat.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <charconv>
+#include <cmath>
+#include <iostream>
+
+namespace {
+
+bool isBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// The digits of a number token without a leading plus sign, which the C library's
+// readers accept and std::from_chars does not.
+const char* numberStart(const std::string& token) {
+  const char* first = token.data();
+  if (!token.empty() && token[0] == '+' && token.size() > 1 && token[1] != '-' && token[1] != '+')
+    ++first;
+  return first;
+}
+
+}  // namespace
+
+std::vector<std::string> KeyFileFormat::tokens(const std::string& text, std::size_t maxTokens) {
+  std::vector<std::string> result;
+  std::size_t i = 0;
+  while (result.size() < maxTokens) {
+    while (i < text.size() && isBlank(text[i])) ++i;
+    if (i == text.size()) break;
+    const std::size_t start = i;
+    while (i < text.size() && !isBlank(text[i])) ++i;
+    result.push_back(text.substr(start, i - start));
+  }
+  return result;
+}
+
+bool KeyFileFormat::parseDouble(const std::string& token, std::size_t maxLength, double* number) {
+  if (token.empty() || token.size() > maxLength) return false;
+  const char* last = token.data() + token.size();
+  double parsed = 0;
+  const auto [end, error] = std::from_chars(numberStart(token), last, parsed);
+  if (error != std::errc() || end != last || !std::isfinite(parsed)) return false;
+  *number = parsed;
+  return true;
+}
+
+bool KeyFileFormat::parseInt(const std::string& token, std::size_t maxLength, int* number) {
+  if (token.empty() || token.size() > maxLength) return false;
+  const char* last = token.data() + token.size();
+  int parsed = 0;
+  const auto [end, error] = std::from_chars(numberStart(token), last, parsed, 10);
+  if (error != std::errc() || end != last) return false;
+  *number = parsed;
+  return true;
+}
+
+double KeyFileFormat::toDouble(const std::string& token, std::size_t maxLength) {
+  double number = 0;
+  return parseDouble(token, maxLength, &number) ? number : 0;
+}
+
+int KeyFileFormat::toInt(const std::string& token, std::size_t maxLength) {
+  int number = 0;
+  return parseInt(token, maxLength, &number) ? number : 0;
+}
+
+std::string KeyFileFormat::formatDouble(double value) {
+  char buffer[64];
+  const auto [end, error] =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+  if (error != std::errc()) return "0";
+  return std::string(buffer, end);
+}
+
+bool KeyFileFormat::splitKeyLine(const std::string& line, std::string* key, std::string* valueText) {
+  const std::size_t separator = line.find_first_of(": ");
+  if (separator == std::string::npos) return false;
+  *key = line.substr(0, separator);
+  *valueText = separator + 2 <= line.size() ? line.substr(separator + 2) : std::string();
+  return true;
+}
+
+std::string KeyFileFormat::keyName(const char* keyAsWritten) {
+  const std::string key(keyAsWritten);
+  return key.substr(0, key.find_first_of("(:"));
+}
+
+void KeyFileFormat::splitValueText(const std::string& text, QString* value, QString* min,
+                                   QString* max, const char* messagePrefix) {
+  const std::vector<std::string> parts = tokens(text, 3);
+  if (parts.empty()) return;
+  if (value) *value = QString::fromStdString(parts[0]);
+  if (parts.size() < 3) return;
+  if (min) *min = QString::fromStdString(parts[1]);
+  if (max) *max = QString::fromStdString(parts[2]);
+  if (!min || !max) return;
+
+  const double number = toDouble(parts[0], maxProfileToken);
+  if (toDouble(parts[1], maxProfileToken) > number)
+    std::cout << messagePrefix << "min value - " << parts[1] << ", current value - " << parts[0]
+              << std::endl;
+  if (number > toDouble(parts[2], maxProfileToken))
+    std::cout << messagePrefix << "max value - " << parts[2] << ", current value - " << parts[0]
+              << std::endl;
+}
+
+void KeyFileFormat::readValue(const std::string& text, double* value, double* min, double* max,
+                              const char* messagePrefix) {
+  QString valueText, minText, maxText;
+  splitValueText(text, &valueText, min ? &minText : nullptr, max ? &maxText : nullptr, messagePrefix);
+  if (!valueText.isEmpty()) *value = toDouble(valueText.toStdString(), maxProfileToken);
+  if (!minText.isEmpty()) *min = toDouble(minText.toStdString(), maxProfileToken);
+  if (!maxText.isEmpty()) *max = toDouble(maxText.toStdString(), maxProfileToken);
+}
+
+void KeyFileFormat::readValue(const std::string& text, int* value, int* min, int* max,
+                              const char* messagePrefix) {
+  QString valueText, minText, maxText;
+  splitValueText(text, &valueText, min ? &minText : nullptr, max ? &maxText : nullptr, messagePrefix);
+  if (!valueText.isEmpty()) *value = toInt(valueText.toStdString(), maxProfileToken);
+  if (!minText.isEmpty()) *min = toInt(minText.toStdString(), maxProfileToken);
+  if (!maxText.isEmpty()) *max = toInt(maxText.toStdString(), maxProfileToken);
+}
+
+void KeyFileFormat::readValue(const std::string& text, bool* value) {
+  QString valueText;
+  splitValueText(text, &valueText, nullptr, nullptr, "");
+  if (!valueText.isEmpty()) *value = toInt(valueText.toStdString(), maxProfileToken) != 0;
+}
+
+QString KeyFileFormat::readText(const std::string& text) {
+  return QString::fromUtf8(text.data(), int(text.size())).trimmed();
+}
+
+void KeyFileFormat::appendLine(std::string* text, const char* key, const ProfileDataD& entry, bool range) {
+  *text += key;
+  *text += ' ' + formatDouble(entry.value);
+  if (range) *text += ' ' + formatDouble(entry.min) + ' ' + formatDouble(entry.max);
+  *text += '\n';
+}
+
+void KeyFileFormat::appendLine(std::string* text, const char* key, const ProfileDataI& entry, bool range) {
+  *text += key;
+  *text += ' ' + std::to_string(entry.value);
+  if (range) *text += ' ' + std::to_string(entry.min) + ' ' + std::to_string(entry.max);
+  *text += '\n';
+}
+
+void KeyFileFormat::appendLine(std::string* text, const char* key, const ProfileDataB& entry) {
+  *text += key;
+  *text += entry.value ? " 1\n" : " 0\n";
+}
+
+std::string KeyFileFormat::oneLine(const QString& text) {
+  std::string bytes = text.toStdString();
+  for (char& c : bytes)
+    if (c == '\n' || c == '\r') c = ' ';
+  return bytes;
+}
+
+bool KeyFileFormat::readLines(const char* path, std::vector<std::string>* lines) {
+  // QFile refuses folders, which the C library would open and read as empty files.
+  QFile file(QString::fromUtf8(path));
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  lines->clear();
+  while (!file.atEnd()) {
+    QByteArray line = file.readLine();
+    if (line.endsWith('\n')) line.chop(1);
+    lines->emplace_back(line.constData(), std::size_t(line.size()));
+  }
+  return true;
+}
+
+bool KeyFileFormat::writeFile(const char* path, const std::string& content) {
+  QSaveFile file(QString::fromUtf8(path));
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  if (file.write(content.data(), qint64(content.size())) != qint64(content.size())) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
+
+bool KeyFileFormat::startsWith(const std::string& text, const std::string& prefix) {
+  return text.compare(0, prefix.size(), prefix) == 0;
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "profile/ProfileDataB.h"
+#include "profile/ProfileDataD.h"
+#include "profile/ProfileDataI.h"
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+// The text format shared by profile key files and machine files: lines of a key and
+// blank-separated value tokens. Numbers are read and written in the C locale whatever
+// the user's locale, so a file means the same under every interface language.
+class KeyFileFormat {
+public:
+  // Longest token that counts as a number in a profile key file; a longer token is no
+  // number (it cannot come from the writer, which writes at most 13 characters).
+  static constexpr std::size_t maxProfileToken = 31;
+  // The same for machine files.
+  static constexpr std::size_t maxMachineToken = 111;
+
+  // Up to maxTokens runs of non-white-space characters of text, leading white space
+  // skipped; later tokens are ignored.
+  static std::vector<std::string> tokens(const std::string& text, std::size_t maxTokens);
+
+  // The whole token as a decimal number with a dot as decimal point (an optional sign,
+  // an exponent allowed). False for an empty token, anything else after the number, a
+  // token longer than maxLength, and infinities and NaN.
+  static bool parseDouble(const std::string& token, std::size_t maxLength, double* number);
+  // The whole token as a base-10 integer that fits 32 bits; false otherwise.
+  static bool parseInt(const std::string& token, std::size_t maxLength, int* number);
+  // As above, with 0 for a token that is no number.
+  static double toDouble(const std::string& token, std::size_t maxLength);
+  static int toInt(const std::string& token, std::size_t maxLength);
+
+  // printf's %g with precision 6 in the C locale: 0.4, 210, 1.75, -0.5, 1e+06.
+  static std::string formatDouble(double value);
+
+  // Splits a profile key-file line at its first colon or blank: the key is the text
+  // before it, the value text starts two characters after it (empty when the line ends
+  // before). False when the line has neither a colon nor a blank.
+  static bool splitKeyLine(const std::string& line, std::string* key, std::string* valueText);
+  // The name of a key as written: its text before the legend or the colon.
+  static std::string keyName(const char* keyAsWritten);
+
+  // The value, minimum and maximum texts of a value text, as the profile readers split
+  // them: the value is set from the first token; the minimum and maximum, where asked
+  // for, only when there are three tokens. With three tokens and both asked for, a value
+  // outside the range prints messagePrefix + "min value - " (or "max value - "), the
+  // limit text, ", current value - ", the value text and a line end on standard output.
+  static void splitValueText(const std::string& text, QString* value, QString* min, QString* max,
+                             const char* messagePrefix);
+  // Typed reads on top of splitValueText; an absent or empty token leaves its target
+  // as it was, a token that is no number gives 0, and a switch is true for a non-zero
+  // integer.
+  static void readValue(const std::string& text, double* value, double* min, double* max,
+                        const char* messagePrefix);
+  static void readValue(const std::string& text, int* value, int* min, int* max,
+                        const char* messagePrefix);
+  static void readValue(const std::string& text, bool* value);
+  // The text as UTF-8 with leading and trailing white space removed.
+  static QString readText(const std::string& text);
+
+  // Appends one key-file line: the key as written, a blank, the value (with the
+  // minimum and maximum when range is set) separated by blanks, and a line feed.
+  static void appendLine(std::string* text, const char* key, const ProfileDataD& entry, bool range);
+  static void appendLine(std::string* text, const char* key, const ProfileDataI& entry, bool range);
+  static void appendLine(std::string* text, const char* key, const ProfileDataB& entry);
+
+  // The text as UTF-8 on one line: line breaks become blanks, so a name cannot break the
+  // line structure of the file it is written into.
+  static std::string oneLine(const QString& text);
+
+  // The lines of the file at path (UTF-8), split at line feeds (a carriage return stays
+  // in its line; a last line without a line feed counts). False when the file cannot be
+  // opened or is no regular file.
+  static bool readLines(const char* path, std::vector<std::string>* lines);
+  // Writes content to the file at path (UTF-8) through a temporary file in the same
+  // folder that then replaces it, so a failed write leaves the old file intact.
+  static bool writeFile(const char* path, const std::string& content);
+
+  static bool startsWith(const std::string& text, const std::string& prefix);
+};

@@ -1,0 +1,272 @@
+#include "profile/MachineData.h"
+#include "profile/MachineProfile.h"
+#include "profile/Profile.h"
+#include "tests/profile/ProfileTestSupport.h"
+#include "tests/support/TestSupport.h"
+
+#include <QTemporaryDir>
+
+using namespace tavikp::profiletest;
+
+namespace {
+
+QString golden() { return tavikp::test::dataDir() + "/profile/machine_setting_value.ini"; }
+
+}  // namespace
+
+class MachineProfileTest : public QObject {
+  Q_OBJECT
+
+private:
+  QTemporaryDir dir;
+
+  // Reads content as a machine file into a record that holds 11 / 12 / 13 (value,
+  // minimum, maximum) in machine_width, extruder_count and machine_max_feedrate_X.
+  MachineData read(const QByteArray& content, bool* result = nullptr) {
+    MachineData data;
+    data.machine_width = {12, 13, 11};
+    data.extruder_count = {12, 13, 11};
+    data.machine_max_feedrate_X = {12, 13, 11};
+    data.machine_model = "before";
+    const QString file = dir.filePath("machine.ini");
+    writeFile(file, content);
+    StdoutCapture quiet;
+    const bool ok = MachineProfile().SetMachineDataDefault2(file.toUtf8().constData(), &data);
+    if (result) *result = ok;
+    return data;
+  }
+
+private slots:
+  void initTestCase() {
+    openLog();
+    QVERIFY(dir.isValid());
+  }
+
+  void readsLines_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::newRow("single value clears the range") << QByteArray("extruder_count: 2\n") << "extruder_count" << 2.0 << 0.0 << 0.0;
+    QTest::newRow("value and range") << QByteArray("extruder_count: 2 1 2\n") << "extruder_count" << 2.0 << 1.0 << 2.0;
+    QTest::newRow("three tokens count as a value alone") << QByteArray("extruder_count: 2 1\n") << "extruder_count" << 2.0 << 0.0 << 0.0;
+    QTest::newRow("value-only entry keeps its range") << QByteArray("machine_max_feedrate_X: 600 0 1000\n") << "machine_max_feedrate_X" << 600.0 << 12.0 << 13.0;
+    QTest::newRow("integer truncated toward zero") << QByteArray("machine_width(mm): 210.9\n") << "machine_width" << 210.0 << 0.0 << 0.0;
+    QTest::newRow("negative truncated toward zero") << QByteArray("machine_width(mm): -3.7\n") << "machine_width" << -3.0 << 0.0 << 0.0;
+    QTest::newRow("number beyond 32 bits") << QByteArray("machine_width(mm): 1e12\n") << "machine_width" << 0.0 << 0.0 << 0.0;
+    QTest::newRow("no number") << QByteArray("machine_width(mm): wide\n") << "machine_width" << 0.0 << 0.0 << 0.0;
+    QTest::newRow("comma decimal is no number") << QByteArray("machine_max_feedrate_X(mm/s): 2,5\n") << "machine_max_feedrate_X" << 0.0 << 12.0 << 13.0;
+    QTest::newRow("overlong token") << QByteArray("machine_width(mm): " + QByteArray(112, '1') + "\n") << "machine_width" << 0.0 << 0.0 << 0.0;
+    QTest::newRow("key without its unit does not match the first key")
+        << QByteArray("machine_width: 300\n") << "machine_width" << 11.0 << 12.0 << 13.0;
+    QTest::newRow("prefix match") << QByteArray("machine_heightXYZ 5\n") << "machine_height" << 5.0 << 0.0 << 0.0;
+    QTest::newRow("unknown key") << QByteArray("machine_colour: 5\n") << "machine_width" << 11.0 << 12.0 << 13.0;
+    QTest::newRow("switch 0") << QByteArray("has_heated_bed: 0\n") << "has_heated_bed" << 0.0 << 0.0 << 0.0;
+    QTest::newRow("switch 1") << QByteArray("has_heated_bed: 1\n") << "has_heated_bed" << 1.0 << 0.0 << 0.0;
+    QTest::newRow("switch 0.5") << QByteArray("has_heated_bed: 0.5\n") << "has_heated_bed" << 1.0 << 0.0 << 0.0;
+    QTest::newRow("key alone") << QByteArray("auto_center\n") << "auto_center" << 0.0 << 0.0 << 0.0;
+    QTest::newRow("carriage return") << QByteArray("extruder_count: 2 1 2\r\n") << "extruder_count" << 2.0 << 1.0 << 2.0;
+    QTest::newRow("company legend with blanks") << QByteArray("company(0=Tarvel, 1=Brenlow, 2=Vantor): 2\n") << "company" << 2.0 << 0.0 << 0.0;
+    QTest::newRow("legend never closed reads as usual") << QByteArray("company(0=Tarvel, 2\n") << "company" << 2.0 << 0.0 << 0.0;
+  }
+
+  void readsLines() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, field);
+    QFETCH(double, value);
+    QFETCH(double, min);
+    QFETCH(double, max);
+    bool ok = false;
+    MachineData data = read(content, &ok);
+    QVERIFY(ok);
+    ProfileDataD entry;
+    auto fromInt = [](const ProfileDataI& i) { return ProfileDataD{double(i.min), double(i.max), double(i.value)}; };
+    if (field == "extruder_count") entry = fromInt(data.extruder_count);
+    else if (field == "machine_width") entry = fromInt(data.machine_width);
+    else if (field == "machine_height") entry = fromInt(data.machine_height);
+    else if (field == "company") entry = fromInt(data.company);
+    else if (field == "machine_max_feedrate_X") entry = data.machine_max_feedrate_X;
+    else if (field == "has_heated_bed") entry.value = data.has_heated_bed.value;
+    else if (field == "auto_center") entry.value = data.auto_center.value;
+    QCOMPARE(entry.value, value);
+    QCOMPARE(entry.min, min);
+    QCOMPARE(entry.max, max);
+  }
+
+  void readsTexts_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("materials");
+    QTest::addColumn<QStringList>("list");
+    QTest::newRow("one word") << QByteArray("machine_model: QN740\n") << "QN740" << "" << QStringList();
+    QTest::newRow("two words") << QByteArray("machine_model: QN740 X\n") << "QN740 X" << "" << QStringList();
+    QTest::newRow("four tokens are no name") << QByteArray("machine_model: QN740 X Y\n") << "before" << "" << QStringList();
+    QTest::newRow("UTF-8 name") << QByteArray("machine_model: Dr\xC3\xBC""cker\n") << QString::fromUtf8("Dr\xC3\xBC""cker") << "" << QStringList();
+    QTest::newRow("materials with an empty last part")
+        << QByteArray("available_materials: PLA_ABS_\n") << "before" << "PLA_ABS_" << QStringList{"PLA", "ABS", ""};
+    QTest::newRow("materials keep their case")
+        << QByteArray("available_materials: pla_PVA+\n") << "before" << "pla_PVA+" << QStringList{"pla", "PVA+"};
+  }
+
+  void readsTexts() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, model);
+    QFETCH(QString, materials);
+    QFETCH(QStringList, list);
+    const MachineData data = read(content);
+    QCOMPARE(data.machine_model, model);
+    QCOMPARE(data.available_materials, materials);
+    QCOMPARE(data.material_list, list);
+  }
+
+  void groupModel() {
+    const MachineData data = read("group_model: TP-200\n");
+    QCOMPARE(data.group_model, QString("TP-200"));
+    QCOMPARE(data.machine_model, QString("before"));
+  }
+
+  void readingClearsTheOpenMaterialFlag() {
+    MachineData data;
+    data.open_material_detected = true;
+    const QString file = dir.filePath("flag.ini");
+    QVERIFY(writeFile(file, "extruder_count: 1\n"));
+    StdoutCapture quiet;
+    QVERIFY(MachineProfile().SetMachineDataDefault2(file.toUtf8().constData(), &data));
+    QVERIFY(!data.open_material_detected);
+  }
+
+  void missingFileChangesNothingButTheFlag() {
+    MachineData data;
+    data.machine_width = {1, 2, 3};
+    data.open_material_detected = true;
+    const QString file = dir.filePath("missing.ini");
+    StdoutCapture capture;
+    QVERIFY(!MachineProfile().SetMachineDataDefault2(file.toUtf8().constData(), &data));
+    QCOMPARE(capture.text(), QByteArray("Default Machine profile loading failure!!\n\n"));
+    QCOMPARE(data.machine_width.value, 3);
+    QVERIFY(!data.open_material_detected);
+    const QByteArray log = logText();
+    QVERIFY(log.contains("Default Machine profile : " + file.toUtf8() + " ("));
+    QVERIFY(log.contains("Default Machine profile loading failure!! ("));
+  }
+
+  void badFilesNeverCrash_data() {
+    QTest::addColumn<QByteArray>("content");
+    QByteArray binary(64 * 1024, '\0');
+    for (int i = 0; i < binary.size(); ++i) binary[i] = char((i * 7919) ^ (i >> 3));
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("binary") << binary;
+    QTest::newRow("truncated") << readFile(golden()).left(300);
+    QTest::newRow("one long line") << QByteArray(1 << 20, 'm');
+    QTest::newRow("many tokens") << QByteArray("extruder_count:") + QByteArray(100000, ' ') + QByteArray(20000, '1');
+  }
+
+  void badFilesNeverCrash() {
+    QFETCH(QByteArray, content);
+    bool ok = false;
+    read(content, &ok);
+    QVERIFY(ok);
+  }
+
+  void roundTripGivesTheSameBytes_data() {
+    addLocaleRows();
+  }
+
+  void roundTripGivesTheSameBytes() {
+    QFETCH(QByteArray, locale);
+    tavikp::test::ScopedLocale scoped(locale.constData());
+    QVERIFY2(scoped.available(), locale.constData());
+    const MachineData previous = Profile::machineProfile;
+    Profile::machineProfile = MachineData();
+    StdoutCapture quiet;
+    QVERIFY(MachineProfile().SetMachineDataDefault2(golden().toUtf8().constData(), &Profile::machineProfile));
+    quiet.text();
+    QCOMPARE(Profile::machineProfile.company.value, 2);
+    QCOMPARE(Profile::machineProfile.raft_base_retraction_amount.min, -29.0);
+    QCOMPARE(Profile::machineProfile.material_list, (QStringList{"PLA", "ABS", "PVA+"}));
+    const QString file = dir.filePath("machine-out.ini");
+    MachineProfile().SaveMachineProfile(file.toUtf8().constData());
+    Profile::machineProfile = previous;
+    QCOMPARE(readFile(file), readFile(golden()));
+  }
+
+  void defaults() {
+    const MachineData previous = Profile::machineProfile;
+    Profile::machineProfile = MachineData();
+    Profile::machineProfile.replication_print_mode.value = true;
+    Profile::machineProfile.machine_width.max = 500;
+    MachineProfile().SetMachineDataDefault();
+    const MachineData defaults = Profile::machineProfile;
+    Profile::machineProfile = previous;
+    QCOMPARE(defaults.machine_width.value, 210);
+    QCOMPARE(defaults.machine_width.max, 500);
+    QCOMPARE(defaults.machine_min_feedrate.value, 0.01);
+    QCOMPARE(defaults.raft_base_retraction_amount.value, -6.0);
+    QCOMPARE(defaults.startcode_Z_offsetFuction_value.value, -0.15);
+    QCOMPARE(defaults.machine_model, QString("QN740"));
+    QCOMPARE(defaults.available_materials, QString("PLA_ABS"));
+    QCOMPARE(defaults.material_list, (QStringList{"PLA", "ABS"}));
+    QCOMPARE(defaults.thumbnail_image_height.value, 360);
+    QCOMPARE(defaults.has_web_camera.value, true);
+    QCOMPARE(defaults.replication_print_mode.value, true);
+  }
+
+  void startEndCode_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<QByteArray>("end");
+    QTest::newRow("markers anywhere in their lines")
+        << QByteArray("G28 ;[START CODE]\nA\nB ;[END CODE] C\nD\n") << QByteArray("A\n") << QByteArray("D\n");
+    QTest::newRow("first line without the start marker")
+        << QByteArray("G28\n;[START CODE]\nA\n;[END CODE]\nD\n") << QByteArray() << QByteArray();
+    QTest::newRow("no end marker") << QByteArray(";[START CODE]\nA\nB") << QByteArray("A\nB\n") << QByteArray();
+    QTest::newRow("second end marker belongs to the end code")
+        << QByteArray(";[START CODE]\n;[END CODE]\nE\n;[END CODE]\n") << QByteArray() << QByteArray("E\n;[END CODE]\n");
+    QTest::newRow("empty file") << QByteArray() << QByteArray() << QByteArray();
+    QTest::newRow("carriage returns stay") << QByteArray(";[START CODE]\r\nA\r\n;[END CODE]\r\nD\r\n")
+                                           << QByteArray("A\r\n") << QByteArray("D\r\n");
+  }
+
+  void startEndCode() {
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, start);
+    QFETCH(QByteArray, end);
+    Profile::machineProfile.start_code = "old start";
+    Profile::machineProfile.end_code = "old end";
+    const QString file = dir.filePath("start_end.ini");
+    QVERIFY(writeFile(file, content));
+    MachineProfile().LoadStartEndDefaultCode(file.toUtf8().constData());
+    QCOMPARE(QByteArray::fromStdString(Profile::machineProfile.start_code), start);
+    QCOMPARE(QByteArray::fromStdString(Profile::machineProfile.end_code), end);
+    QVERIFY(logText().contains(">>> Start_End file loading complete!! ("));
+  }
+
+  void missingStartEndFileEmptiesBothCodes() {
+    Profile::machineProfile.start_code = "old start";
+    Profile::machineProfile.end_code = "old end";
+    MachineProfile().LoadStartEndDefaultCode(dir.filePath("none.ini").toUtf8().constData());
+    QVERIFY(Profile::machineProfile.start_code.empty());
+    QVERIFY(Profile::machineProfile.end_code.empty());
+    QVERIFY(logText().contains(">>> Start_End file loading failure!! ("));
+  }
+
+  void copyTakesEveryMemberAndTheFlag() {
+    MachineData data;
+    data.open_material_detected = true;
+    data.start_code = "G28\n";
+    data.material_list = QStringList{"PLA"};
+    data.extruder_count = {1, 2, 2};
+    const MachineData copy = data;
+    QVERIFY(copy.open_material_detected);
+    QCOMPARE(copy.start_code, std::string("G28\n"));
+    QCOMPARE(copy.material_list, QStringList{"PLA"});
+    QCOMPARE(copy.extruder_count.max, 2);
+    MachineData assigned;
+    assigned = copy;
+    QVERIFY(assigned.open_material_detected.load());
+  }
+};
+
+TAVIKP_REGISTER_TEST(MachineProfileTest);
+#include "MachineProfileTest.moc"
