@@ -35,4 +35,19 @@
         <translation>Printing %1 together with %2 is difficult and may fail. Slicing goes on.</translation>
     </message>
 </context>
+<context>
+    <name>ProfileControl</name>
+    <message>
+        <source>ProfileMsg_FileNotRead</source>
+        <translation>The file %1 could not be read. The profiles were left as they were.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_BadMachineFile</source>
+        <translation>The printer file %1 does not give a usable number of cartridges. The profiles were left as they were.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ExportFailed</source>
+        <translation>The profile could not be written to %1.</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,718 @@
+#include "profile/ProfileControl.h"
+
+#include "common/Generals.h"
+#include "common/Logger.h"
+#include "common/PathFinder.h"
+#include "common/commonDialog.h"
+#include "profile/ConfigSettings.h"
+#include "profile/CustomProfileList.h"
+#include "profile/KeyFileFormat.h"
+#include "profile/MachineData.h"
+#include "profile/MachineProfile.h"
+#include "profile/Profile.h"
+#include "profile/ProfileToConfig.h"
+#include "profile/SliceProfile.h"
+#include "profile/SliceProfileForCommon.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <iostream>
+#include <stdexcept>
+
+namespace {
+
+// More cartridges than any engine-settings record has extruder offsets for.
+constexpr int maxCartridges = ConfigSettings::extruderOffsetCount;
+
+std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
+
+// The read-only files installed for the current printer model, with a final "/".
+QString modelProfileFolder() {
+  return PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")) + QLatin1Char('/') +
+         Profile::params[1] + QLatin1Char('/');
+}
+
+// The current printer model's folder in the data folder, with a final "/"; created when
+// missing, which throws when it cannot be.
+QString modelDataFolder() { return PathFinder::FilePathInApplictionDataLocationDirectory2(Profile::params[1]); }
+
+QString factoryProfilePath(const QString& material) {
+  return modelProfileFolder() + QStringLiteral("profile_setting_value_") +
+         Generals::getMaterialShortName(material) + QStringLiteral(".ini");
+}
+
+bool loadProfile(SliceProfile* profile, const QString& path) {
+  return profile->SetProfileDataDefault2(path.toUtf8().constData());
+}
+
+// Tells the user through the message dialog (printed instead in a headless run) and
+// logs the same fact.
+void tellUser(const char* key, const QString& file) {
+  Logger::GetInstance() << ">>> ProfileControl: " << key << " " << utf8(file) << std::endl;
+  const QString message = QCoreApplication::translate("ProfileControl", key).arg(file);
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    std::cerr << utf8(message) << std::endl;
+    return;
+  }
+  commonDialog dialog(QApplication::activeWindow(), message, 2, true, false, false, false, false, false);
+}
+
+void logError(const std::string& text) { Logger::GetInstance() << ">>> ProfileControl: " << text << std::endl; }
+
+// The cartridge count of the printer model, checked against the lists it indexes.
+bool cartridgeCount(const char* operation, size_t profiles, size_t configs, int* n) {
+  *n = Profile::machineProfile.extruder_count.value;
+  if (*n < 1 || size_t(*n) > profiles || size_t(*n) > configs) {
+    logError(std::string(operation) + ": the printer model has " + std::to_string(*n) + " cartridges, the lists hold " +
+             std::to_string(profiles) + " profiles and " + std::to_string(configs) + " engine settings");
+    return false;
+  }
+  return true;
+}
+
+// A cartridge index from a profile or a caller: -1 means the first cartridge; an index
+// the list does not have falls back to it as well, with a log line, since profile files
+// may come from a printer model with more cartridges.
+int checkedCartridge(const char* operation, int index, size_t count) {
+  if (index == -1) return 0;
+  if (index < 0 || size_t(index) >= count) {
+    logError(std::string(operation) + ": cartridge " + std::to_string(index) + " does not exist (" +
+             std::to_string(count) + " profiles); cartridge 0 is used");
+    return 0;
+  }
+  return index;
+}
+
+// The names of every key that a cartridge key file carries, taken from the writer
+// itself so they can never disagree.
+const std::vector<std::string>& cartridgeKeyNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> keys;
+    QTemporaryDir folder;
+    if (!folder.isValid()) return keys;
+    const QByteArray path = folder.filePath(QStringLiteral("keys.ini")).toUtf8();
+    SliceProfile().SaveSliceProfile(path.constData());
+    std::vector<std::string> lines;
+    if (!KeyFileFormat::readLines(path.constData(), &lines)) return keys;
+    for (const std::string& line : lines) {
+      std::string key, value;
+      if (KeyFileFormat::splitKeyLine(line, &key, &value)) keys.push_back(KeyFileFormat::keyName(key.c_str()));
+    }
+    return keys;
+  }();
+  return names;
+}
+
+// The keys of cartridgeKeyNames() that the key file at path does not carry, matched as
+// the reader matches them: a line's key carries a name when it begins with it.
+QStringList missingKeys(const QString& path) {
+  std::vector<std::string> lines;
+  if (!KeyFileFormat::readLines(path.toUtf8().constData(), &lines)) return {};
+  std::vector<std::string> lineKeys;
+  for (const std::string& line : lines) {
+    std::string key, value;
+    if (KeyFileFormat::splitKeyLine(line, &key, &value)) lineKeys.push_back(key);
+  }
+  QStringList missing;
+  for (const std::string& name : cartridgeKeyNames()) {
+    const bool found = std::any_of(lineKeys.begin(), lineKeys.end(), [&](const std::string& key) {
+      return KeyFileFormat::startsWith(key, name);
+    });
+    if (!found) missing.append(QString::fromStdString(name));
+  }
+  return missing;
+}
+
+// Imported profiles may come from another printer model or an older program: say in
+// the log what the file lacks or names that this model does not have.
+void logImportFindings(const QString& path, const SliceProfile& loaded, int cartridges) {
+  const QStringList missing = missingKeys(path);
+  if (!missing.isEmpty())
+    logError("importProfile: " + utf8(path) + " lacks " + std::to_string(missing.size()) +
+             " keys, which keep their built-in defaults: " + utf8(missing.join(QStringLiteral(", "))));
+  const int support = loaded.support_cartridge_index.value;
+  const int adhesion = loaded.adhesion_cartridge_index.value;
+  if (support < 0 || support >= cartridges || adhesion < 0 || adhesion >= cartridges)
+    logError("importProfile: " + utf8(path) + " names support cartridge " + std::to_string(support) +
+             " and adhesion cartridge " + std::to_string(adhesion) + "; this printer model has " +
+             std::to_string(cartridges) + " cartridges, so the common profile keeps its own");
+}
+
+// A loading step on working copies: false when it failed, with the file that could not
+// be read in *unreadFile (empty when the failure was only logged).
+using Loader = bool (*)(ProfileControl&, std::vector<SliceProfile>&, SliceProfileForCommon&,
+                        std::vector<ConfigSettings>&, QString* unreadFile);
+
+// Runs a loader on copies of the containers and commits them only when it succeeds, so
+// that a missing file leaves everything the user had as it was.
+bool runLoader(ProfileControl& control, Loader loader, std::vector<SliceProfile>* profiles,
+               SliceProfileForCommon* common, std::vector<ConfigSettings>* configs) {
+  std::vector<SliceProfile> workProfiles = *profiles;
+  SliceProfileForCommon workCommon = *common;
+  std::vector<ConfigSettings> workConfigs = *configs;
+  QString unreadFile;
+  bool ok = false;
+  try {
+    ok = loader(control, workProfiles, workCommon, workConfigs, &unreadFile);
+  } catch (const std::exception& error) {
+    // The model's folder in the data folder could not be created.
+    logError(error.what());
+    unreadFile = PathFinder::FilePathInApplictionDataLocationDirectory(Profile::params[1]);
+  }
+  if (!ok) {
+    if (!unreadFile.isEmpty()) tellUser("ProfileMsg_FileNotRead", unreadFile);
+    return false;
+  }
+  *profiles = std::move(workProfiles);
+  *common = workCommon;
+  *configs = std::move(workConfigs);
+  return true;
+}
+
+bool easyPresets(ProfileControl& control, std::vector<SliceProfile>& profiles, SliceProfileForCommon& common,
+                 std::vector<ConfigSettings>& configs, QString* unreadFile) {
+  int n = 0;
+  if (!cartridgeCount("resetEasyProfile", profiles.size(), configs.size(), &n)) return false;
+  for (int i = 0; i < n; ++i) {
+    QString material = profiles.at(size_t(i)).filament_material;
+    if (material.isEmpty() || material == QLatin1String("ETC")) material = QStringLiteral("PLA");
+    const QString path = modelProfileFolder() + QStringLiteral("profile_setting_easy_normal_") +
+                         Generals::getMaterialShortName(material) + QStringLiteral(".ini");
+    if (!loadProfile(&profiles.at(size_t(i)), path)) {
+      *unreadFile = path;
+      return false;
+    }
+  }
+  control.generateCommonProfileFromSliceProfile(&profiles, &common, -1, -1, -1, -1, {});
+  control.updateConfigForMultiCartridge(&profiles, &common, &configs);
+  return true;
+}
+
+bool recentProfiles(ProfileControl& control, std::vector<SliceProfile>& profiles, SliceProfileForCommon& common,
+                    std::vector<ConfigSettings>& configs, QString* unreadFile) {
+  int n = 0;
+  if (!cartridgeCount("loadRecentProfile", profiles.size(), configs.size(), &n)) return false;
+  const QString& model = Profile::params[1];
+  for (int i = 0; i < n; ++i) {
+    SliceProfile& profile = profiles.at(size_t(i));
+    const QString recent =
+        PathFinder::GetReceneSettingFileName(model, QStringLiteral("recent_profile_setting_value_%1").arg(i + 1));
+    if (loadProfile(&profile, recent)) continue;
+    const QString factory = modelProfileFolder() + QStringLiteral("profile_setting_value_PLA.ini");
+    if (!loadProfile(&profile, factory)) {
+      *unreadFile = factory;
+      return false;
+    }
+  }
+  const QString recentCommon =
+      PathFinder::GetReceneSettingFileName(model, QStringLiteral("recent_profile_setting_common_value"));
+  if (!common.SetProfileDataDefault2(recentCommon.toUtf8().constData())) {
+    const SliceProfile& first = profiles.front();
+    control.generateCommonProfileFromSliceProfile(&profiles, &common, first.platform_adhesion.value,
+                                                  first.adhesion_cartridge_index.value,
+                                                  first.support_placement.value,
+                                                  first.support_cartridge_index.value, {});
+  }
+  control.updateConfigForMultiCartridge(&profiles, &common, &configs);
+  return true;
+}
+
+bool namedProfiles(ProfileControl& control, std::vector<SliceProfile>& profiles, SliceProfileForCommon& common,
+                   std::vector<ConfigSettings>& configs, QString* unreadFile) {
+  int n = 0;
+  if (!cartridgeCount("resetProfile", profiles.size(), configs.size(), &n)) return false;
+  CustomProfileList lists;
+  const std::vector<Generals::ProfileList> entries = lists.getProfileList(true, false);
+  for (int i = 0; i < n; ++i) {
+    SliceProfile& profile = profiles.at(size_t(i));
+    const QString name = profile.profile_name;
+    // Every factory file below is the one of the material the cartridge had at first.
+    const QString material = profile.filament_material;
+    const QString factory = factoryProfilePath(material);
+    std::cout << "l_material1 : " << utf8(material) << std::endl;
+    if (name.isEmpty() || name == Generals::unknownProfileName) {
+      if (!loadProfile(&profile, factory)) {
+        *unreadFile = factory;
+        return false;
+      }
+    }
+    const auto entry = std::find_if(entries.begin(), entries.end(), [&](const Generals::ProfileList& e) {
+      return e.name == profile.profile_name;
+    });
+    if (entry == entries.end()) {
+      std::cout << "l_material2 : " << utf8(material) << std::endl;
+      if (!loadProfile(&profile, factory)) {
+        *unreadFile = factory;
+        return false;
+      }
+      continue;
+    }
+    const QString listed = lists.profileFilePath(*entry);
+    if (listed.isEmpty() || !loadProfile(&profile, listed)) {
+      std::cout << "l_material3 : " << utf8(material) << std::endl;
+      if (!loadProfile(&profile, factory)) {
+        *unreadFile = factory;
+        return false;
+      }
+    }
+  }
+  control.generateCommonProfileFromSliceProfile(&profiles, &common, -1, 0, -1, 0, {});
+  control.updateConfigForMultiCartridge(&profiles, &common, &configs);
+  return true;
+}
+
+// Writes profile to a staging file in the model's data folder and copies that over
+// target, which is replaced only by a complete copy. False when either step fails.
+bool writeProfile(SliceProfile& profile, const QString& staging, const QString& target) {
+  QFile::remove(staging);
+  profile.SaveSliceProfile(staging.toUtf8().constData());
+  const bool written = QFile::exists(staging) && Generals::fileCopyFuction(staging, target);
+  QFile::remove(staging);
+  return written;
+}
+
+}  // namespace
+
+ProfileControl::ProfileControl() = default;
+
+ProfileControl::ProfileControl(std::vector<SliceProfile>* sliceProfiles, SliceProfileForCommon* commonProfile,
+                               std::vector<ConfigSettings>* configSettings)
+    : sliceProfiles(sliceProfiles), configSettings(configSettings), commonProfile(commonProfile) {}
+
+ProfileControl::~ProfileControl() = default;
+
+bool ProfileControl::loadProfileByMachine(QString mode, bool reloadMachine) {
+  if (!sliceProfiles || !commonProfile || !configSettings) return false;
+  return loadProfileByMachine(mode, reloadMachine, sliceProfiles, commonProfile, configSettings);
+}
+
+bool ProfileControl::loadProfileByMachine(QString mode, bool reloadMachine, std::vector<SliceProfile>* profiles,
+                                          SliceProfileForCommon* common, std::vector<ConfigSettings>* configs) {
+  // Everything below changes the machine record; a failure puts it back.
+  const MachineData previousMachine = Profile::machineProfile;
+  const auto restore = [&](const char* key, const QString& file) {
+    Profile::machineProfile = previousMachine;
+    tellUser(key, file);
+    return false;
+  };
+  MachineProfile machineFiles;
+  const QString machineFile = modelProfileFolder() + QStringLiteral("machine_setting_value.ini");
+  if (reloadMachine && !machineFiles.SetMachineDataDefault2(machineFile.toUtf8().constData(), &Profile::machineProfile))
+    return restore("ProfileMsg_FileNotRead", machineFile);
+  // The count sizes every per-cartridge list of the program.
+  const int n = Profile::machineProfile.extruder_count.value;
+  if (n < 1 || n > maxCartridges) {
+    logError("loadProfileByMachine: the printer model has " + std::to_string(n) + " cartridges");
+    return restore("ProfileMsg_BadMachineFile", machineFile);
+  }
+  std::vector<SliceProfile> workProfiles = *profiles;
+  std::vector<ConfigSettings> workConfigs = *configs;
+  workProfiles.resize(size_t(n));
+  workConfigs.resize(size_t(n));
+  machineFiles.LoadStartEndDefaultCode(
+      (modelProfileFolder() + QStringLiteral("profile_start_end_code.ini")).toUtf8().constData());
+
+  SliceProfileForCommon workCommon = *common;
+  const bool loaded = mode == QLatin1String("easy")
+                          ? resetEasyProfile(&workProfiles, &workCommon, &workConfigs)
+                          : loadRecentProfile(&workProfiles, &workCommon, &workConfigs);
+  if (!loaded) {
+    Profile::machineProfile = previousMachine;
+    return false;
+  }
+  *profiles = std::move(workProfiles);
+  *common = workCommon;
+  *configs = std::move(workConfigs);
+  return true;
+}
+
+int ProfileControl::getCartridgeCountTotal() { return Profile::machineProfile.extruder_count.value; }
+
+bool ProfileControl::resetEasyProfile() {
+  if (!sliceProfiles || !commonProfile || !configSettings) return false;
+  return resetEasyProfile(sliceProfiles, commonProfile, configSettings);
+}
+
+bool ProfileControl::resetEasyProfile(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common,
+                                      std::vector<ConfigSettings>* configs) {
+  return runLoader(*this, easyPresets, profiles, common, configs);
+}
+
+bool ProfileControl::loadRecentProfile() {
+  if (!sliceProfiles || !commonProfile || !configSettings) return false;
+  return loadRecentProfile(sliceProfiles, commonProfile, configSettings);
+}
+
+bool ProfileControl::loadRecentProfile(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common,
+                                       std::vector<ConfigSettings>* configs) {
+  return runLoader(*this, recentProfiles, profiles, common, configs);
+}
+
+bool ProfileControl::resetProfile() {
+  if (!sliceProfiles || !commonProfile || !configSettings) return false;
+  return resetProfile(sliceProfiles, commonProfile, configSettings);
+}
+
+bool ProfileControl::resetProfile(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common,
+                                  std::vector<ConfigSettings>* configs) {
+  return runLoader(*this, namedProfiles, profiles, common, configs);
+}
+
+bool ProfileControl::importProfile(QString path, int cartridge) {
+  if (!sliceProfiles || !commonProfile || !configSettings) return false;
+  return importProfile(path, cartridge, sliceProfiles, commonProfile, configSettings);
+}
+
+bool ProfileControl::importProfile(QString path, int cartridge, std::vector<SliceProfile>* profiles,
+                                   SliceProfileForCommon* common, std::vector<ConfigSettings>* configs) {
+  if (cartridge < 0 || size_t(cartridge) >= profiles->size()) {
+    logError("importProfile: cartridge " + std::to_string(cartridge) + " does not exist (" +
+             std::to_string(profiles->size()) + " profiles)");
+    return false;
+  }
+  const int n = getCartridgeCountTotal();
+  const int supportCartridge = n == 1 ? 0 : common->support_cartridge_index.value;
+  const int adhesionCartridge = n == 1 ? 0 : common->adhesion_cartridge_index.value;
+
+  SliceProfile loaded;
+  if (!loadProfile(&loaded, path)) {
+    logError("importProfile: " + utf8(path) + " cannot be read");
+    return false;
+  }
+  if (!Profile::machineProfile.material_selection_enabled.value &&
+      profiles->at(size_t(cartridge)).filament_material != QLatin1String("PLA")) {
+    logError("importProfile: this printer model takes no profile for a cartridge of " +
+             utf8(profiles->at(size_t(cartridge)).filament_material));
+    return false;
+  }
+  logImportFindings(path, loaded, n);
+
+  std::vector<SliceProfile> workProfiles = *profiles;
+  SliceProfileForCommon workCommon = *common;
+  std::vector<ConfigSettings> workConfigs = *configs;
+  workProfiles.at(size_t(cartridge)) = loaded;
+  if (workProfiles.size() == 1)
+    workCommon.GetCommonProfileFromSliceProfile(&workProfiles.front());
+  else
+    generateCommonProfileFromSliceProfile(&workProfiles, &workCommon, -1, -1, -1, -1, {});
+  workCommon.support_cartridge_index.value = supportCartridge;
+  workCommon.adhesion_cartridge_index.value = adhesionCartridge;
+  updateConfigForMultiCartridge(&workProfiles, &workCommon, &workConfigs);
+  *profiles = std::move(workProfiles);
+  *common = workCommon;
+  *configs = std::move(workConfigs);
+  return true;
+}
+
+bool ProfileControl::exportProfile(QString path, int cartridge) {
+  if (!sliceProfiles || !commonProfile) return false;
+  return exportProfile(path, cartridge, sliceProfiles, commonProfile);
+}
+
+bool ProfileControl::exportProfile(QString path, int cartridge, std::vector<SliceProfile>* profiles,
+                                   SliceProfileForCommon* common) {
+  const size_t count = profiles->size();
+  if (count == 0 || (count > 1 && (cartridge < 0 || size_t(cartridge) > count))) {
+    logError("exportProfile: cartridge " + std::to_string(cartridge) + " does not exist (" + std::to_string(count) +
+             " profiles)");
+    return false;
+  }
+  QString folder;
+  try {
+    folder = modelDataFolder();
+  } catch (const std::exception& error) {
+    logError(error.what());
+    tellUser("ProfileMsg_ExportFailed", path);
+    return false;
+  }
+  // Staging names carry the process id, so two running copies never share one.
+  const QString pid = QString::number(QCoreApplication::applicationPid());
+  const QString staging = folder + QStringLiteral("temp_profile_setting_value_%1.ini").arg(pid);
+
+  if (count == 1) {
+    SliceProfile copy = profiles->front();
+    common->SetSliceProfileDataFromCommon(&copy);
+    if (!writeProfile(copy, staging, path)) {
+      tellUser("ProfileMsg_ExportFailed", path);
+      return false;
+    }
+    return true;
+  }
+  if (size_t(cartridge) == count) {
+    const QFileInfo target(path);
+    for (size_t i = 0; i < count; ++i) {
+      SliceProfile& profile = profiles->at(i);
+      common->SetSliceProfileDataFromCommon(&profile);
+      const QString name = QStringLiteral("%1_%2.ini").arg(target.completeBaseName()).arg(i + 1);
+      const QString file = target.dir().filePath(name);
+      if (!writeProfile(profile, folder + QStringLiteral("temp_profile_setting_value_%1_%2.ini").arg(i + 1).arg(pid),
+                        file)) {
+        tellUser("ProfileMsg_ExportFailed", file);
+        return false;
+      }
+    }
+    return true;
+  }
+  SliceProfile& profile = profiles->at(size_t(cartridge));
+  common->SetSliceProfileDataFromCommon(&profile);
+  if (!writeProfile(profile, staging, path)) {
+    tellUser("ProfileMsg_ExportFailed", path);
+    return false;
+  }
+  return true;
+}
+
+void ProfileControl::generateCommonProfileFromSliceProfile(std::vector<SliceProfile>* profiles,
+                                                           SliceProfileForCommon* common, int adhesionType,
+                                                           int adhesionCartridge, int supportPlacement,
+                                                           int supportCartridge, std::vector<int> used) {
+  if (profiles->empty()) {
+    logError("generateCommonProfileFromSliceProfile: no cartridge profile");
+    return;
+  }
+  adhesionCartridge = checkedCartridge("generateCommonProfileFromSliceProfile", adhesionCartridge, profiles->size());
+  if (adhesionType == -1) adhesionType = profiles->at(size_t(adhesionCartridge)).platform_adhesion.value;
+  supportCartridge = checkedCartridge("generateCommonProfileFromSliceProfile", supportCartridge, profiles->size());
+  if (supportPlacement == -1) supportPlacement = profiles->at(size_t(supportCartridge)).support_placement.value;
+
+  common->GetCommonProfileFromSliceProfile(&profiles->front());
+  setRaftProfile(profiles, common, adhesionType, adhesionCartridge);
+  setSupportProfile(profiles, common, supportPlacement, supportCartridge);
+  setCommonProfile(profiles, common, std::move(used));
+}
+
+void ProfileControl::generateCommonProfileFromSliceProfile(int adhesionType, int adhesionCartridge,
+                                                           int supportPlacement, int supportCartridge,
+                                                           std::vector<int> used) {
+  if (!sliceProfiles || !commonProfile) return;
+  generateCommonProfileFromSliceProfile(sliceProfiles, commonProfile, adhesionType, adhesionCartridge,
+                                        supportPlacement, supportCartridge, std::move(used));
+}
+
+void ProfileControl::setRaftProfile(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common, int type,
+                                    int cart) {
+  if (profiles->empty()) {
+    logError("setRaftProfile: no cartridge profile");
+    return;
+  }
+  cart = checkedCartridge("setRaftProfile", cart, profiles->size());
+  const SliceProfile& source = profiles->at(size_t(cart));
+  const SliceProfile& first = profiles->front();
+  if (type == -1) type = source.platform_adhesion.value;
+
+  SliceProfileForCommon& c = *common;
+  c.platform_adhesion.value = type;
+  c.adhesion_cartridge_index.value = cart;
+
+  c.raft_margin = source.raft_margin;
+  c.raft_line_spacing = source.raft_line_spacing;
+  c.raft_incline_enabled = source.raft_incline_enabled;
+  c.raft_temperature_control = source.raft_temperature_control;
+  c.raft_airgap_layer0 = source.raft_airgap_layer0;
+  c.raft_base_thickness = source.raft_base_thickness;
+  c.raft_base_linewidth = source.raft_base_linewidth;
+  c.raft_base_speed = source.raft_base_speed;
+  c.raft_interface_thickness = source.raft_interface_thickness;
+  c.raft_interface_linewidth = source.raft_interface_linewidth;
+  c.raft_interface_speed = source.raft_interface_speed;
+  c.raft_surface_layers = source.raft_surface_layers;
+  c.raft_surface_thickness = source.raft_surface_thickness;
+  c.raft_surface_linewidth = source.raft_surface_linewidth;
+  c.raft_surface_speed = source.raft_surface_speed;
+  c.raft_inset_enabled = source.raft_inset_enabled;
+  c.raft_inset_offset = source.raft_inset_offset;
+  c.print_bed_temperature = source.print_bed_temperature;
+  c.layer0_width_factor = source.layer0_width_factor;
+
+  // Skirt and brim follow the first cartridge whatever prints them.
+  c.brim_line_count = first.brim_line_count;
+  c.skirt_line_count = first.skirt_line_count;
+  c.skirt_gap = first.skirt_gap;
+  c.skirt_minimal_length = first.skirt_minimal_length;
+
+  const bool heatedBed = Profile::machineProfile.has_heated_bed.value;
+  if (!heatedBed) {
+    c.print_bed_temperature.value = 0;
+    c.raft_temperature_control.value = false;
+  } else if (type != 3) {
+    c.print_bed_temperature = getMaxBedTemperature(*profiles);
+  }
+
+  if (!first.custom_profile) {
+    if (type == 2 || type == 3)
+      c.layer0_width_factor.value = heatedBed ? 100 : 120;
+    else
+      c.layer0_width_factor.value = 200;
+  }
+}
+
+void ProfileControl::setSupportProfile(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common,
+                                       int placement, int cart) {
+  if (profiles->empty()) {
+    logError("setSupportProfile: no cartridge profile");
+    return;
+  }
+  cart = checkedCartridge("setSupportProfile", cart, profiles->size());
+  const SliceProfile& source = profiles->at(size_t(cart));
+  if (placement == -1) placement = source.support_placement.value;
+
+  SliceProfileForCommon& c = *common;
+  c.support_placement.value = placement;
+  c.support_cartridge_index.value = cart;
+  c.support_pattern = source.support_pattern;
+  c.support_xy_distance = source.support_xy_distance;
+  c.support_z_distance = source.support_z_distance;
+  c.support_interface_enabled = source.support_interface_enabled;
+  c.support_interface_count = source.support_interface_count;
+  c.support_interface_pattern = source.support_interface_pattern;
+  c.support_angle = source.support_angle;
+  c.support_fill_rate = source.support_fill_rate;
+  c.support_horizontal_expansion = source.support_horizontal_expansion;
+}
+
+void ProfileControl::setCommonProfile(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common,
+                                      std::vector<int> used) {
+  if (profiles->empty()) {
+    logError("setCommonProfile: no cartridge profile");
+    return;
+  }
+  if (used.empty())
+    for (size_t i = 0; i < profiles->size(); ++i) used.push_back(int(i));
+
+  SliceProfileForCommon& c = *common;
+  const SliceProfile& first = profiles->front();
+  c.layer_height = first.layer_height;
+  c.nozzle_size = first.nozzle_size;
+  c.brim_line_count = first.brim_line_count;
+  c.skirt_line_count = first.skirt_line_count;
+  c.skirt_gap = first.skirt_gap;
+  c.skirt_minimal_length = first.skirt_minimal_length;
+  c.toolchange_lowering_bed = first.toolchange_lowering_bed;
+  c.spiralize = first.spiralize;
+  c.simple_mode = first.simple_mode;
+  c.fix_horrible_union_all_type_a = first.fix_horrible_union_all_type_a;
+  c.fix_horrible_union_all_type_b = first.fix_horrible_union_all_type_b;
+  c.fix_horrible_use_open_bits = first.fix_horrible_use_open_bits;
+  c.fix_horrible_extensive_stitching = first.fix_horrible_extensive_stitching;
+  c.retraction_combing = first.retraction_combing;
+  c.overlap_dual = first.overlap_dual;
+  c.object_sink = first.object_sink;
+
+  // The wipe tower and the first layer follow the heaviest material in use.
+  const SliceProfile& heaviest = profiles->at(size_t(getCartIndex_maxWeight(profiles, used)));
+  c.wipe_tower_enabled = heaviest.wipe_tower_enabled;
+  c.wipe_tower_position = heaviest.wipe_tower_position;
+  c.wipe_tower_fill_density = heaviest.wipe_tower_fill_density;
+  c.wipe_tower_raft_margin = heaviest.wipe_tower_raft_margin;
+  c.wipe_tower_base_size = heaviest.wipe_tower_base_size;
+  c.wipe_tower_outer_size = heaviest.wipe_tower_outer_size;
+  c.wipe_tower_inner_size = heaviest.wipe_tower_inner_size;
+  c.layer0_thickness = heaviest.layer0_thickness;
+  c.raft_airgap_all = heaviest.raft_airgap_all;
+  c.wipe_tower_outer_cartridge_index = heaviest.wipe_tower_outer_cartridge_index;
+  c.wipe_tower_inner_cartridge_index = heaviest.wipe_tower_inner_cartridge_index;
+}
+
+ProfileDataD ProfileControl::getMaxBedTemperature(std::vector<SliceProfile> profiles) {
+  ProfileDataD best;
+  for (const SliceProfile& profile : profiles)
+    if (profile.print_bed_temperature.value > best.value) best = profile.print_bed_temperature;
+  return best;
+}
+
+int ProfileControl::getCartIndex_maxWeight(std::vector<SliceProfile>* profiles, std::vector<int> used) {
+  int result = 0;
+  int best = 0;
+  for (const int index : used) {
+    if (index < 0 || size_t(index) >= profiles->size()) {
+      logError("getCartIndex_maxWeight: cartridge " + std::to_string(index) + " does not exist (" +
+               std::to_string(profiles->size()) + " profiles)");
+      continue;
+    }
+    const int weight = Generals::getWeightForMaterial(profiles->at(size_t(index)).filament_material);
+    if (weight > best) {
+      best = weight;
+      result = index;
+    }
+  }
+  return result;
+}
+
+void ProfileControl::setSliceProfileFromCommon(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common) {
+  const SliceProfileForCommon& c = *common;
+  for (SliceProfile& p : *profiles) {
+    p.layer_height = c.layer_height;
+    p.nozzle_size = c.nozzle_size;
+    p.support_placement = c.support_placement;
+    p.platform_adhesion = c.platform_adhesion;
+    p.wipe_tower_enabled = c.wipe_tower_enabled;
+    p.wipe_tower_position = c.wipe_tower_position;
+    p.wipe_tower_fill_density = c.wipe_tower_fill_density;
+    p.wipe_tower_raft_margin = c.wipe_tower_raft_margin;
+    p.wipe_tower_base_size = c.wipe_tower_base_size;
+    p.wipe_tower_outer_size = c.wipe_tower_outer_size;
+    p.wipe_tower_inner_size = c.wipe_tower_inner_size;
+    p.retraction_combing = c.retraction_combing;
+    p.toolchange_lowering_bed = c.toolchange_lowering_bed;
+    p.object_sink = c.object_sink;
+    p.overlap_dual = c.overlap_dual;
+    p.support_cartridge_index = c.support_cartridge_index;
+    p.support_pattern = c.support_pattern;
+    p.support_angle = c.support_angle;
+    p.support_fill_rate = c.support_fill_rate;
+    p.support_xy_distance = c.support_xy_distance;
+    p.support_z_distance = c.support_z_distance;
+    p.support_horizontal_expansion = c.support_horizontal_expansion;
+    p.spiralize = c.spiralize;
+    p.simple_mode = c.simple_mode;
+    p.brim_line_count = c.brim_line_count;
+    p.skirt_line_count = c.skirt_line_count;
+    p.skirt_gap = c.skirt_gap;
+    p.skirt_minimal_length = c.skirt_minimal_length;
+    p.adhesion_cartridge_index = c.adhesion_cartridge_index;
+    p.raft_margin = c.raft_margin;
+    p.raft_line_spacing = c.raft_line_spacing;
+    p.raft_base_thickness = c.raft_base_thickness;
+    p.raft_base_linewidth = c.raft_base_linewidth;
+    p.raft_base_speed = c.raft_base_speed;
+    p.raft_interface_thickness = c.raft_interface_thickness;
+    p.raft_interface_linewidth = c.raft_interface_linewidth;
+    p.raft_interface_speed = c.raft_interface_speed;
+    p.raft_airgap_layer0 = c.raft_airgap_layer0;
+    p.raft_surface_layers = c.raft_surface_layers;
+    p.raft_surface_thickness = c.raft_surface_thickness;
+    p.raft_surface_linewidth = c.raft_surface_linewidth;
+    p.raft_surface_speed = c.raft_surface_speed;
+    p.raft_inset_enabled = c.raft_inset_enabled;
+    p.raft_inset_offset = c.raft_inset_offset;
+    p.raft_temperature_control = c.raft_temperature_control;
+    p.raft_incline_enabled = c.raft_incline_enabled;
+    p.fix_horrible_union_all_type_a = c.fix_horrible_union_all_type_a;
+    p.fix_horrible_union_all_type_b = c.fix_horrible_union_all_type_b;
+    p.fix_horrible_use_open_bits = c.fix_horrible_use_open_bits;
+    p.fix_horrible_extensive_stitching = c.fix_horrible_extensive_stitching;
+    p.wipe_tower_outer_cartridge_index = c.wipe_tower_outer_cartridge_index;
+    p.wipe_tower_inner_cartridge_index = c.wipe_tower_inner_cartridge_index;
+    p.ooze_shield = c.ooze_shield;
+  }
+}
+
+void ProfileControl::updateConfigForMultiCartridge() {
+  if (!sliceProfiles || !commonProfile || !configSettings) return;
+  updateConfigForMultiCartridge(sliceProfiles, commonProfile, configSettings);
+}
+
+void ProfileControl::updateConfigForMultiCartridge(std::vector<SliceProfile>* profiles,
+                                                   SliceProfileForCommon* common,
+                                                   std::vector<ConfigSettings>* configs) {
+  int n = 0;
+  if (!cartridgeCount("updateConfigForMultiCartridge", profiles->size(), configs->size(), &n)) return;
+  ProfileToConfig converter;
+  for (size_t i = 0; i < size_t(n); ++i) converter.ConvertToConfig(&profiles->at(i), common, &configs->at(i));
+}

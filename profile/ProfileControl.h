@@ -1,0 +1,104 @@
+#pragma once
+
+#include "profile/ProfileDataD.h"
+
+#include <QString>
+
+#include <vector>
+
+class ConfigSettings;
+class SliceProfile;
+class SliceProfileForCommon;
+
+// Keeps the main window's three profile containers (the cartridge profiles, the common
+// profile and the engine settings, one record per cartridge) consistent with each other
+// and with the profile files of the current printer model: loads them when the model or
+// the settings mode changes, resets them to the factory or easy-mode files, imports and
+// exports profiles, derives the common profile from the cartridge profiles and refreshes
+// the engine settings. Owns nothing; made on the stack per request.
+//
+// The bound forms work on the three pointers and return false (or do nothing) when a
+// pointer they need is null; the explicit forms take the containers as arguments.
+//
+// An operation that loads files either completes or changes nothing: when a file it
+// needs cannot be read, the containers keep what they held, the user is told which file
+// is missing, and the result is false.
+class ProfileControl {
+public:
+  ProfileControl();
+  ProfileControl(std::vector<SliceProfile>* sliceProfiles, SliceProfileForCommon* commonProfile,
+                 std::vector<ConfigSettings>* configSettings);
+  ~ProfileControl();
+
+  // Reads the model's machine file (when reloadMachine), sizes the lists to its
+  // cartridge count, reads its start and end G-code, then loads the easy presets (mode
+  // "easy") or the recent profiles (any other mode). On failure the machine record and
+  // the containers are left as they were.
+  bool loadProfileByMachine(QString mode, bool reloadMachine);
+  bool loadProfileByMachine(QString mode, bool reloadMachine, std::vector<SliceProfile>* profiles,
+                            SliceProfileForCommon* common, std::vector<ConfigSettings>* configs);
+  // The cartridge count of the current printer model.
+  int getCartridgeCountTotal();
+
+  // Every cartridge gets the easy "normal" preset of its material (PLA for "ETC" or none).
+  bool resetEasyProfile();
+  bool resetEasyProfile(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common,
+                        std::vector<ConfigSettings>* configs);
+  // Every cartridge gets its recent profile (or the PLA factory profile), the common
+  // profile its recent file (or a derivation from cartridge 0's choices).
+  bool loadRecentProfile();
+  bool loadRecentProfile(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common,
+                         std::vector<ConfigSettings>* configs);
+  // Every cartridge back to the listed profile of its name, or the factory profile of
+  // its material.
+  bool resetProfile();
+  bool resetProfile(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common,
+                    std::vector<ConfigSettings>* configs);
+  // Replaces cartridge profile `cartridge` by the key file at path. False, with nothing
+  // changed, for an unreadable file, an unknown cartridge, or a non-PLA cartridge on a
+  // model without material selection.
+  bool importProfile(QString path, int cartridge);
+  bool importProfile(QString path, int cartridge, std::vector<SliceProfile>* profiles,
+                     SliceProfileForCommon* common, std::vector<ConfigSettings>* configs);
+  // Writes cartridge profile `cartridge`, with the common values laid over it, to path;
+  // with one cartridge that one whatever the number; with cartridge == the number of
+  // profiles, every cartridge to <base>_<k>.ini beside path. False, with a message,
+  // when a file cannot be written.
+  bool exportProfile(QString path, int cartridge);
+  bool exportProfile(QString path, int cartridge, std::vector<SliceProfile>* profiles,
+                     SliceProfileForCommon* common);
+
+  // Rebuilds the common profile: every value from cartridge 0, then the adhesion values
+  // from the adhesion cartridge, the support values from the support cartridge and the
+  // shared values by the rules of setCommonProfile. -1 means "not given"; an empty
+  // `used` means every cartridge.
+  void generateCommonProfileFromSliceProfile(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common,
+                                             int adhesionType, int adhesionCartridge,
+                                             int supportPlacement, int supportCartridge,
+                                             std::vector<int> used);
+  void generateCommonProfileFromSliceProfile(int adhesionType, int adhesionCartridge,
+                                             int supportPlacement, int supportCartridge,
+                                             std::vector<int> used);
+  void setRaftProfile(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common, int adhesionType,
+                      int adhesionCartridge);
+  void setSupportProfile(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common,
+                         int supportPlacement, int supportCartridge);
+  void setCommonProfile(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common,
+                        std::vector<int> used);
+  // The bed temperature entry of the first cartridge with the highest value above 0; an
+  // all-zero entry when none is above 0.
+  ProfileDataD getMaxBedTemperature(std::vector<SliceProfile> profiles);
+  // The first used cartridge whose material weighs most; 0 when none weighs anything.
+  int getCartIndex_maxWeight(std::vector<SliceProfile>* profiles, std::vector<int> used);
+  // Copies the shared values of the common profile into every cartridge profile.
+  void setSliceProfileFromCommon(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common);
+  // Converts every cartridge profile, with the common values laid over a copy, into its
+  // engine settings.
+  void updateConfigForMultiCartridge();
+  void updateConfigForMultiCartridge(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common,
+                                     std::vector<ConfigSettings>* configs);
+
+  std::vector<SliceProfile>* sliceProfiles = nullptr;      // the cartridge profiles
+  std::vector<ConfigSettings>* configSettings = nullptr;   // the engine settings, one per cartridge
+  SliceProfileForCommon* commonProfile = nullptr;          // the values shared by all cartridges
+};

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+class ConfigSettings;
+class MachineData;
+class SliceProfile;
+class SliceProfileForCommon;
+
+// Turns profiles in user units (mm, mm/s, %, °C, s) into the engine's integer settings
+// (micrometres for lengths) and into the start, end and header G-code texts. Stateless
+// apart from the three result texts; callers create one on the stack per request.
+class ProfileToConfig {
+public:
+  ProfileToConfig();
+  ~ProfileToConfig();
+
+  // Lays the common profile over a copy of the cartridge profile and converts the copy.
+  // Neither *profile nor *common changes. This is the form every caller uses.
+  void ConvertToConfig(SliceProfile* profile, SliceProfileForCommon* common, ConfigSettings* settings);
+  // The conversion proper. Writes the converted settings and leaves every other member
+  // of *settings (retractionAmountPrime, the extruder offsets, the header and start/end
+  // texts) as it was.
+  void ConvertToConfig(SliceProfile* profile, ConfigSettings* settings);
+
+  // Line width E in mm, from the wall thickness and the nozzle size.
+  double CalculateEdgeWidth(SliceProfile* profile);
+  int CalculateSolidLayerCount(SliceProfile* profile);
+  int CalculateLineCount(SliceProfile* profile);
+  int MinimalExtruderCount(SliceProfile* profile);
+  // Zeroes the seventeen raft settings from raftMargin to raftAirGapLayer0.
+  void RaftSettingReset(ConfigSettings* settings);
+  std::string GeneratePreSwitchExtruderCode(SliceProfile* profile);
+  std::string GeneratePostSwitchExtruderCode(SliceProfile* profile);
+
+  // Fills the thumbnail, e-mail, start and end texts of every engine-settings record
+  // (all get the same four texts) and the two heat-up blocks of the machine record, from
+  // copies of the profiles with the common profile laid over each. usedCartridges has
+  // one flag per cartridge; of firstCartridges only the first element is read. The int
+  // is not used.
+  void GenerateStartEndCode(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common,
+                            std::vector<ConfigSettings>* configs, int,
+                            std::vector<bool> usedCartridges, std::vector<int> firstCartridges);
+  // The same on profiles that already carry the common values; profiles[0]'s bed
+  // temperature becomes 0 on a printer model without a heated bed.
+  void GenerateStartEndCode(std::vector<SliceProfile>* profiles, std::vector<ConfigSettings>* configs,
+                            int, std::vector<bool> usedCartridges, std::vector<int> firstCartridges);
+  // Bed and nozzle heating without waiting.
+  std::string GenerateStartTemperatureCode(std::vector<SliceProfile>* profiles,
+                                           std::vector<bool> usedCartridges,
+                                           std::vector<int> firstCartridges);
+  // Waiting for the bed and the first nozzle, then heating the others to standby.
+  std::string GenerateStartTemperatureCode2(std::vector<SliceProfile>* profiles,
+                                            std::vector<bool> usedCartridges,
+                                            std::vector<int> firstCartridges);
+  // One heat-up line for a cartridge; empty (with a log line) for an index that has no
+  // profile.
+  std::string GenerateM104Code(std::vector<SliceProfile>* profiles, int index);
+  std::string GenerateM109Code(std::vector<SliceProfile>* profiles, int index);
+  // The Z-offset line that the G-code writer places right after the start code.
+  std::string GenerateZoffsetCode(SliceProfile* profile, SliceProfileForCommon* common);
+  // The thumbnail at path as ";IMAGE[k/T] ..." lines of Base64 text.
+  std::string GenerateImageText(const char* path);
+  std::string GenerateEmailCount(int count);
+  // The recipients as ";EMAIL_RECIPIENTS[k/T] ..." lines of Base64 text. The address
+  // itself is never printed or logged.
+  std::string GenerateEmailAddress(QString address);
+  // Fills the three result texts below.
+  void GenerateSlicingResult(double seconds, double filamentLength, double supportLength);
+
+  std::string printTimeText;         // ";Print time ..." line
+  std::string filamentText;          // ";Filament: ..." line
+  std::string supportFilamentText;   // ";Support Filament: ..." line
+
+private:
+  MachineData* machine;  // the current printer model's record, Profile::machineProfile
+};

@@ -1,0 +1,694 @@
+#include "tests/support/TestSupport.h"
+
+#include "common/PathFinder.h"
+#include "common/commonDialog.h"
+#include "profile/ConfigSettings.h"
+#include "profile/MachineData.h"
+#include "profile/Profile.h"
+#include "profile/ProfileControl.h"
+#include "profile/ProfileToConfig.h"
+#include "profile/SliceProfile.h"
+#include "profile/SliceProfileForCommon.h"
+#include "tests/profile/ProfileTestSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+#include <memory>
+#include <vector>
+
+using tavikp::profiletest::logText;
+using tavikp::profiletest::readFile;
+using tavikp::profiletest::writeFile;
+
+namespace {
+
+QString installedProfileFolder() { return PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")); }
+
+// Writes a cartridge key file whose name tells which file a test loaded.
+void writeProfile(const QString& path, const QString& name, const QString& material, double fill) {
+  SliceProfile profile;
+  profile.SetProfileDataDefault();
+  profile.profile_name = name;
+  profile.filament_material = material;
+  profile.layer_height = ProfileDataD{0.05, 0.4, 0.2};
+  profile.fill_density = ProfileDataD{0, 100, fill};
+  profile.print_bed_temperature = ProfileDataD{0, 110, 60};
+  profile.SaveSliceProfile(path.toUtf8().constData());
+}
+
+// What a fixture printer model holds.
+struct ModelFiles {
+  int cartridges = 1;
+  bool heatedBed = true;
+  bool materialSelection = true;
+  bool machineFile = true;
+  QStringList easyMaterials{"PLA"};     // short names of the easy "normal" presets
+  QStringList factoryMaterials{"PLA"};  // short names of the factory profiles
+  bool standardList = false;            // a profile_list.xml naming "Fine PLA"
+};
+
+// A printer-model folder made for one test beside the installed ones, so the missing
+// and present files are exactly the ones the test names. Removed at the end.
+class FixtureModel {
+public:
+  explicit FixtureModel(const ModelFiles& files)
+      : dir(installedProfileFolder() + QStringLiteral("/fixture-XXXXXX")) {
+    if (!dir.isValid()) return;
+    if (files.machineFile)
+      writeFile(dir.filePath("machine_setting_value.ini"),
+                QStringLiteral("machine_width(mm): 210 100 300\n"
+                               "machine_depth(mm): 200 100 300\n"
+                               "machine_height(mm): 195 100 300\n"
+                               "extruder_count: %1 1 2\n"
+                               "has_heated_bed(0=False,1=True): %2\n"
+                               "material_selection_enabled(0=False,1=True): %3\n"
+                               "startcode_Z_leveling(mm): 3 0 10\n")
+                    .arg(files.cartridges)
+                    .arg(files.heatedBed ? 1 : 0)
+                    .arg(files.materialSelection ? 1 : 0)
+                    .toUtf8());
+    writeFile(dir.filePath("profile_start_end_code.ini"), ";[START CODE]\nM107\n;[END CODE]\nM2\n");
+    for (const QString& material : files.easyMaterials)
+      writeProfile(dir.filePath("profile_setting_easy_normal_" + material + ".ini"), "Easy " + material,
+                   material == "FLEX" ? "FLEXIBLE" : material, 21);
+    for (const QString& material : files.factoryMaterials)
+      writeProfile(dir.filePath("profile_setting_value_" + material + ".ini"), "Factory " + material,
+                   material == "FLEX" ? "FLEXIBLE" : material, 31);
+    if (files.standardList) {
+      writeProfile(dir.filePath("fine_pla.ini"), "Fine PLA", "PLA", 41);
+      writeFile(dir.filePath("profile_list.xml"),
+                "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<profiles><standard><profile><name>Fine PLA</name>"
+                "<description/><fileLocation>fine_pla.ini</fileLocation><visible>Y</visible></profile>"
+                "</standard></profiles>\n");
+    }
+  }
+  bool isValid() const { return dir.isValid(); }
+  QString name() const { return QFileInfo(dir.path()).fileName(); }
+  QString file(const QString& name) const { return dir.filePath(name); }
+
+private:
+  QTemporaryDir dir;
+};
+
+// The three containers of the main window.
+struct Containers {
+  std::vector<SliceProfile> profiles;
+  SliceProfileForCommon common;
+  std::vector<ConfigSettings> configs;
+  ProfileControl control() { return ProfileControl(&profiles, &common, &configs); }
+};
+
+// Every value of the containers as bytes, to show that a failed operation changed
+// nothing: the key files of the profiles and every keyed engine setting.
+QByteArray snapshot(Containers& c) {
+  QTemporaryDir dir;
+  QByteArray bytes;
+  for (SliceProfile& profile : c.profiles) {
+    const QString path = dir.filePath("p.ini");
+    profile.SaveSliceProfile(path.toUtf8().constData());
+    bytes += readFile(path);
+  }
+  const QString path = dir.filePath("c.ini");
+  c.common.SaveSliceProfile(path.toUtf8().constData());
+  bytes += readFile(path);
+  for (ConfigSettings& config : c.configs) {
+    for (const auto& [key, member] : config.settingIndex) bytes += QByteArray(key) + '=' + QByteArray::number(member(config));
+    bytes += QByteArray::fromStdString(config.material + config.preSwitchExtruderCode);
+  }
+  return bytes;
+}
+
+// Every keyed engine setting of `config` equals a fresh conversion of the profile with
+// the common profile laid over it.
+bool agreesWithProfile(ConfigSettings& config, SliceProfile& profile, SliceProfileForCommon& common) {
+  ConfigSettings fresh;
+  ProfileToConfig().ConvertToConfig(&profile, &common, &fresh);
+  for (size_t k = 0; k < fresh.settingIndex.size(); ++k) {
+    const auto& member = fresh.settingIndex[k].second;
+    if (member(fresh) != config.settingIndex[k].second(config)) {
+      qWarning("%s: %d, converted afresh %d", fresh.settingIndex[k].first, member(config), member(fresh));
+      return false;
+    }
+  }
+  return fresh.material == config.material && fresh.preSwitchExtruderCode == config.preSwitchExtruderCode;
+}
+
+// The installed printer models and their cartridge counts.
+QList<QPair<QString, int>> installedModels() {
+  QList<QPair<QString, int>> models;
+  const QDir folder(installedProfileFolder());
+  for (const QString& name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+    if (name.startsWith("fixture-")) continue;
+    const QString machineFile = folder.filePath(name + "/machine_setting_value.ini");
+    if (!QFileInfo::exists(machineFile)) continue;
+    const QString text = QString::fromUtf8(readFile(machineFile));
+    int cartridges = 0;
+    for (const QString& line : text.split('\n'))
+      if (line.startsWith("extruder_count")) cartridges = line.section(' ', 1, 1, QString::SectionSkipEmpty).toInt();
+    models.append({name, cartridges});
+  }
+  return models;
+}
+
+}  // namespace
+
+class ProfileControlTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> data;
+  std::unique_ptr<PathFinder::ScopedInstance> dataFolder;
+  const MachineData savedMachine = Profile::machineProfile;
+  QTranslator english;
+
+  // Loads a fixture model into fresh containers as a model change in advanced mode does.
+  bool loadFixture(const FixtureModel& model, Containers* c, const QString& mode = "advanced") {
+    Profile::params[1] = model.name();
+    return c->control().loadProfileByMachine(mode, true);
+  }
+
+private slots:
+  void initTestCase() {
+    tavikp::profiletest::openLog();
+    commonDialog::setNonInteractive(true);
+    QDir().mkpath(installedProfileFolder());
+    // The messages as the user reads them, with the file they name.
+    QVERIFY(english.load(PathFinder::PathInApplicationOwnDirectory("languages/tavikp_en.qm")));
+    QCoreApplication::installTranslator(&english);
+  }
+
+  void cleanupTestCase() { QCoreApplication::removeTranslator(&english); }
+
+  void init() {
+    // A fresh data folder per test: no recent profiles, no custom lists.
+    data = std::make_unique<QTemporaryDir>();
+    dataFolder = std::make_unique<PathFinder::ScopedInstance>(data->path());
+  }
+
+  void cleanup() {
+    dataFolder.reset();
+    data.reset();
+    Profile::machineProfile = savedMachine;
+    Profile::params[1].clear();
+  }
+
+  void bothPrinterModelsAreInstalled() {
+    bool one = false, two = false;
+    for (const auto& [name, cartridges] : installedModels()) {
+      one = one || cartridges == 1;
+      two = two || cartridges == 2;
+    }
+    QVERIFY2(one, "no installed printer model with one cartridge");
+    QVERIFY2(two, "no installed printer model with two cartridges");
+  }
+
+  void loadsEveryInstalledModel_data() {
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("mode");
+    for (const auto& [name, cartridges] : installedModels())
+      for (const char* mode : {"easy", "advanced"})
+        QTest::newRow(qPrintable(name + " " + mode)) << name << QString(mode);
+  }
+
+  void loadsEveryInstalledModel() {
+    QFETCH(QString, model);
+    QFETCH(QString, mode);
+    Profile::params[1] = model;
+    Containers c;
+    QVERIFY(c.control().loadProfileByMachine(mode, true));
+    const MachineData& machine = Profile::machineProfile;
+    const size_t n = size_t(machine.extruder_count.value);
+    QVERIFY(n == 1 || n == 2);
+    QCOMPARE(c.profiles.size(), n);
+    QCOMPARE(c.configs.size(), n);
+    QVERIFY(machine.machine_width.value > 0 && machine.machine_depth.value > 0 && machine.machine_height.value > 0);
+    QVERIFY(!machine.start_code.empty());
+    QVERIFY(!machine.end_code.empty());
+    for (size_t i = 0; i < n; ++i) {
+      SliceProfile& profile = c.profiles[i];
+      QVERIFY(!profile.profile_name.isEmpty());
+      QVERIFY(profile.profile_name != "Unknown Profile");
+      QVERIFY(!profile.filament_material.isEmpty());
+      QVERIFY(profile.layer_height.value > 0 && profile.layer_height.max >= profile.layer_height.value);
+      QVERIFY(profile.nozzle_size.value > 0);
+      QVERIFY(profile.print_temperature.value > 0);
+      QVERIFY(agreesWithProfile(c.configs[i], profile, c.common));
+      QVERIFY(c.configs[i].layerThickness > 0);
+    }
+    // The common profile is derived from the first cartridge.
+    QCOMPARE(c.common.layer_height.value, c.profiles[0].layer_height.value);
+    QCOMPARE(c.common.nozzle_size.value, c.profiles[0].nozzle_size.value);
+    if (mode == "advanced")  // no recent profiles yet: the PLA factory profile
+      for (const SliceProfile& profile : c.profiles) QCOMPARE(profile.filament_material, QString("PLA"));
+  }
+
+  void recentProfilesCarryTheVersionAndReadBack() {
+    FixtureModel model(ModelFiles{2});
+    QVERIFY(model.isValid());
+    Containers c;
+    QVERIFY(loadFixture(model, &c));
+    c.profiles[0].fill_density.value = 44;
+    c.profiles[1].filament_material = "ABS";
+    c.profiles[1].profile_name = "My ABS";
+    c.common.platform_adhesion.value = 1;
+    c.common.support_cartridge_index.value = 1;
+
+    // Saved as the main window saves them when it leaves the advanced mode.
+    QStringList written;
+    for (int k = 1; k <= 2; ++k) {
+      const QString path =
+          PathFinder::GetReceneSettingFileName(model.name(), QString("recent_profile_setting_value_%1").arg(k));
+      c.profiles[size_t(k - 1)].SaveSliceProfile(path.toUtf8().constData());
+      written << path;
+    }
+    const QString commonPath = PathFinder::GetReceneSettingFileName(model.name(), "recent_profile_setting_common_value");
+    c.common.SaveSliceProfile(commonPath.toUtf8().constData());
+    written << commonPath;
+    for (const QString& path : written) {
+      QVERIFY2(path.endsWith("_" TAVIKP_VERSION ".ini"), qPrintable(path));
+      QVERIFY(path.endsWith("_1.3.860.ini"));
+      QVERIFY(QFileInfo::exists(path));
+    }
+
+    Containers back;
+    QVERIFY(loadFixture(model, &back));
+    QCOMPARE(back.profiles[0].fill_density.value, 44.0);
+    QCOMPARE(back.profiles[1].filament_material, QString("ABS"));
+    QCOMPARE(back.profiles[1].profile_name, QString("My ABS"));
+    QCOMPARE(back.common.platform_adhesion.value, 1);
+    QCOMPARE(back.common.support_cartridge_index.value, 1);
+    QVERIFY(agreesWithProfile(back.configs[1], back.profiles[1], back.common));
+  }
+
+  void withoutRecentCommonTheCommonProfileIsDerived() {
+    FixtureModel model(ModelFiles{2});
+    Containers c;
+    QVERIFY(loadFixture(model, &c));
+    SliceProfile first = c.profiles[0];
+    first.platform_adhesion.value = 1;
+    first.adhesion_cartridge_index.value = 1;
+    first.support_placement.value = 2;
+    first.support_cartridge_index.value = 1;
+    first.SaveSliceProfile(
+        PathFinder::GetReceneSettingFileName(model.name(), "recent_profile_setting_value_1").toUtf8().constData());
+    QVERIFY(c.control().loadRecentProfile());
+    QCOMPARE(c.common.platform_adhesion.value, 1);
+    QCOMPARE(c.common.adhesion_cartridge_index.value, 1);
+    QCOMPARE(c.common.support_placement.value, 2);
+    QCOMPARE(c.common.support_cartridge_index.value, 1);
+  }
+
+  void exportAndImportRoundTrip() {
+    tavikp::test::ScopedLocale german("de_DE.UTF-8");
+    QVERIFY(german.available());
+    FixtureModel model(ModelFiles{2});
+    Containers c;
+    QVERIFY(loadFixture(model, &c));
+    c.profiles[1].fill_density = ProfileDataD{5, 95, 37.5};
+    c.profiles[1].infill_pattern.value = 2;
+    c.profiles[1].profile_name = "Exported";
+    c.common.layer_height.value = 0.15;
+    QTemporaryDir out;
+    const QString path = out.filePath("exported.ini");
+    QVERIFY(c.control().exportProfile(path, 1));
+    QVERIFY(readFile(path).contains("fill_density(%): 37.5 5 95\n"));
+
+    Containers other;
+    QVERIFY(loadFixture(model, &other));
+    QVERIFY(other.control().importProfile(path, 0));
+    SliceProfile& imported = other.profiles[0];
+    QCOMPARE(imported.fill_density.value, 37.5);
+    QCOMPARE(imported.fill_density.min, 5.0);
+    QCOMPARE(imported.fill_density.max, 95.0);
+    QCOMPARE(imported.infill_pattern.value, 2);
+    QCOMPARE(imported.profile_name, QString("Exported"));
+    // The common values travel with the exported profile.
+    QCOMPARE(imported.layer_height.value, 0.15);
+    QVERIFY(agreesWithProfile(other.configs[0], other.profiles[0], other.common));
+  }
+
+  void exportOfTheOnlyCartridgeIgnoresTheNumber() {
+    FixtureModel model(ModelFiles{1});
+    Containers c;
+    QVERIFY(loadFixture(model, &c));
+    c.common.layer_height.value = 0.3;
+    const QByteArray before = snapshot(c);
+    QTemporaryDir out;
+    QVERIFY(c.control().exportProfile(out.filePath("one.ini"), 7));
+    QVERIFY(readFile(out.filePath("one.ini")).contains("layer_height(mm): 0.3 "));
+    QCOMPARE(snapshot(c), before);
+  }
+
+  void exportOfAllCartridgesWritesOneFileEach() {
+    FixtureModel model(ModelFiles{2});
+    Containers c;
+    QVERIFY(loadFixture(model, &c));
+    c.profiles[1].profile_name = "Second";
+    QTemporaryDir out;
+    QVERIFY(c.control().exportProfile(out.filePath("all.profile.ini"), 2));
+    QVERIFY(!QFileInfo::exists(out.filePath("all.profile.ini")));
+    QVERIFY(readFile(out.filePath("all.profile_1.ini")).contains("profile_name: Factory PLA\n"));
+    QVERIFY(readFile(out.filePath("all.profile_2.ini")).contains("profile_name: Second\n"));
+    QCOMPARE(QDir(data->path() + "/" + model.name()).entryList({"temp_*"}, QDir::Files), QStringList());
+  }
+
+  void exportThatCannotBeWrittenFails() {
+    FixtureModel model(ModelFiles{1});
+    Containers c;
+    QVERIFY(loadFixture(model, &c));
+    const QString path = "/nonexistent-folder/profile.ini";
+    QVERIFY(!c.control().exportProfile(path, 0));
+    QVERIFY(logText().contains("commonDialog - The profile could not be written to " + path.toUtf8()));
+  }
+
+  void badImportsChangeNothing_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("cartridge");
+    QTest::addColumn<bool>("materialSelection");
+    QTest::addColumn<QString>("material");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("unreadable file") << "/nonexistent/profile.ini" << 0 << true << "PLA" << "cannot be read";
+    QTest::newRow("cartridge out of range") << "good" << 5 << true << "PLA" << "cartridge 5 does not exist";
+    QTest::newRow("negative cartridge") << "good" << -1 << true << "PLA" << "cartridge -1 does not exist";
+    QTest::newRow("non-PLA cartridge without material selection") << "good" << 0 << false << "ABS"
+                                                                   << "takes no profile for a cartridge of ABS";
+  }
+
+  void badImportsChangeNothing() {
+    QFETCH(QString, file);
+    QFETCH(int, cartridge);
+    QFETCH(bool, materialSelection);
+    QFETCH(QString, material);
+    QFETCH(QString, logged);
+    ModelFiles files{2};
+    files.materialSelection = materialSelection;
+    FixtureModel model(files);
+    Containers c;
+    QVERIFY(loadFixture(model, &c));
+    c.profiles[0].filament_material = material;
+    if (file == "good") file = model.file("profile_setting_value_PLA.ini");
+    const QByteArray before = snapshot(c);
+    QVERIFY(!c.control().importProfile(file, cartridge));
+    QCOMPARE(snapshot(c), before);
+    QVERIFY2(logText().contains(logged.toUtf8()), qPrintable(logged));
+  }
+
+  void importFromAnotherPrinterModel() {
+    // Exported on a two-cartridge model with support and raft on the second cartridge.
+    FixtureModel twoCartridges(ModelFiles{2});
+    Containers two;
+    QVERIFY(loadFixture(twoCartridges, &two));
+    two.profiles[1].support_cartridge_index.value = 1;
+    two.profiles[1].adhesion_cartridge_index.value = 1;
+    two.common.support_cartridge_index.value = 1;
+    two.common.adhesion_cartridge_index.value = 1;
+    two.common.support_placement.value = 1;
+    QTemporaryDir out;
+    const QString path = out.filePath("from_two.ini");
+    QVERIFY(two.control().exportProfile(path, 1));
+
+    FixtureModel oneCartridge(ModelFiles{1});
+    Containers one;
+    QVERIFY(loadFixture(oneCartridge, &one));
+    one.common.support_cartridge_index.value = 1;
+    one.common.adhesion_cartridge_index.value = 1;
+    QVERIFY(one.control().importProfile(path, 0));
+    QCOMPARE(one.common.support_cartridge_index.value, 0);
+    QCOMPARE(one.common.adhesion_cartridge_index.value, 0);
+    QCOMPARE(one.common.support_placement.value, 1);
+    QVERIFY(logText().contains("names support cartridge 1 and adhesion cartridge 1; this printer model has 1"));
+    // Deriving the common profile again later must not reach for the missing cartridge.
+    one.control().generateCommonProfileFromSliceProfile(one.profiles[0].platform_adhesion.value,
+                                                        one.profiles[0].adhesion_cartridge_index.value,
+                                                        one.profiles[0].support_placement.value,
+                                                        one.profiles[0].support_cartridge_index.value, {});
+    QCOMPARE(one.common.adhesion_cartridge_index.value, 0);
+    QVERIFY(logText().contains("cartridge 1 does not exist (1 profiles); cartridge 0 is used"));
+  }
+
+  void importOfAFileWithMissingKeys() {
+    FixtureModel model(ModelFiles{1});
+    Containers c;
+    QVERIFY(loadFixture(model, &c));
+    QTemporaryDir out;
+    const QString path = out.filePath("partial.ini");
+    QVERIFY(writeFile(path, "layer_height(mm): 0.1 0.05 0.4\nfilament_material: PLA\nprofile_name: Partial\n"));
+    QVERIFY(c.control().importProfile(path, 0));
+    QCOMPARE(c.profiles[0].layer_height.value, 0.1);
+    QCOMPARE(c.profiles[0].profile_name, QString("Partial"));
+    QCOMPARE(c.profiles[0].wall_thickness.value, 0.8);  // built-in default
+    QVERIFY(logText().contains("partial.ini lacks 98 keys, which keep their built-in defaults: wall_thickness, "));
+  }
+
+  void importOnOneCartridgeKeepsCartridgeZeroInCommon() {
+    FixtureModel model(ModelFiles{1});
+    Containers c;
+    QVERIFY(loadFixture(model, &c));
+    c.common.support_cartridge_index.value = 3;
+    c.common.adhesion_cartridge_index.value = 2;
+    QVERIFY(c.control().importProfile(model.file("profile_setting_value_PLA.ini"), 0));
+    QCOMPARE(c.common.support_cartridge_index.value, 0);
+    QCOMPARE(c.common.adhesion_cartridge_index.value, 0);
+  }
+
+  // A file that an operation needs is missing: the operation returns false, tells the
+  // user which file, and leaves every container as it was.
+  void missingFileLeavesProfilesAsTheyWere_data() {
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QStringList>("easy");
+    QTest::addColumn<QStringList>("factory");
+    QTest::addColumn<QString>("secondMaterial");
+    QTest::addColumn<QString>("missing");
+    QTest::newRow("easy preset of the second cartridge") << "resetEasyProfile" << QStringList{"PLA"}
+                                                         << QStringList{"PLA"} << "ABS"
+                                                         << "profile_setting_easy_normal_ABS.ini";
+    QTest::newRow("PLA factory profile for the recent profiles") << "loadRecentProfile" << QStringList{"PLA"}
+                                                                 << QStringList{} << "PLA"
+                                                                 << "profile_setting_value_PLA.ini";
+    QTest::newRow("factory profile of an unnamed cartridge") << "resetProfile" << QStringList{"PLA"}
+                                                             << QStringList{"PLA"} << "WOOD"
+                                                             << "profile_setting_value_WOOD.ini";
+    QTest::newRow("easy preset on a model change") << "loadProfileByMachine" << QStringList{"PLA"}
+                                                   << QStringList{"PLA"} << "ABS"
+                                                   << "profile_setting_easy_normal_ABS.ini";
+  }
+
+  void missingFileLeavesProfilesAsTheyWere() {
+    QFETCH(QString, operation);
+    QFETCH(QStringList, easy);
+    QFETCH(QStringList, factory);
+    QFETCH(QString, secondMaterial);
+    QFETCH(QString, missing);
+    // Loaded first from a complete model.
+    FixtureModel complete(ModelFiles{2});
+    Containers c;
+    QVERIFY(loadFixture(complete, &c));
+    c.profiles[1].filament_material = secondMaterial;
+    c.profiles[1].profile_name = "Unknown Profile";
+    c.profiles[0].fill_density.value = 55;
+    c.common.layer_height.value = 0.33;
+    ProfileControl(&c.profiles, &c.common, &c.configs).updateConfigForMultiCartridge();
+    const QByteArray before = snapshot(c);
+    const int machineWidth = Profile::machineProfile.machine_width.value;
+
+    ModelFiles files{2};
+    files.easyMaterials = easy;
+    files.factoryMaterials = factory;
+    FixtureModel incomplete(files);
+    Profile::params[1] = incomplete.name();
+    Profile::machineProfile.machine_width.value = machineWidth + 1;
+    ProfileControl control = c.control();
+    bool result = true;
+    if (operation == "resetEasyProfile") result = control.resetEasyProfile();
+    if (operation == "loadRecentProfile") result = control.loadRecentProfile();
+    if (operation == "resetProfile") result = control.resetProfile();
+    if (operation == "loadProfileByMachine") result = control.loadProfileByMachine("easy", true);
+    QVERIFY(!result);
+    QCOMPARE(snapshot(c), before);
+    QCOMPARE(Profile::machineProfile.machine_width.value, machineWidth + 1);
+    QVERIFY(logText().contains("commonDialog - The file " + incomplete.file(missing).toUtf8() +
+                               " could not be read. The profiles were left as they were."));
+  }
+
+  void unusableMachineFileChangesNothing_data() {
+    QTest::addColumn<bool>("machineFile");
+    QTest::addColumn<int>("cartridges");
+    QTest::addColumn<QString>("message");
+    const QString badCount = "The printer file %1 does not give a usable number of cartridges.";
+    QTest::newRow("no machine file") << false << 1 << "The file %1 could not be read.";
+    QTest::newRow("no cartridge") << true << 0 << badCount;
+    QTest::newRow("negative cartridge count") << true << -2 << badCount;
+    QTest::newRow("absurd cartridge count") << true << 100000 << badCount;
+  }
+
+  void unusableMachineFileChangesNothing() {
+    QFETCH(bool, machineFile);
+    QFETCH(int, cartridges);
+    QFETCH(QString, message);
+    FixtureModel complete(ModelFiles{2});
+    Containers c;
+    QVERIFY(loadFixture(complete, &c));
+    const QByteArray before = snapshot(c);
+    ModelFiles files{cartridges};
+    files.machineFile = machineFile;
+    FixtureModel broken(files);
+    QVERIFY(!loadFixture(broken, &c));
+    QCOMPARE(snapshot(c), before);
+    QCOMPARE(Profile::machineProfile.extruder_count.value, 2);
+    QVERIFY(logText().contains("commonDialog - " + message.arg(broken.file("machine_setting_value.ini")).toUtf8()));
+  }
+
+  void listsShorterThanTheCartridgeCountFailWithALogLine() {
+    FixtureModel model(ModelFiles{2});
+    Containers c;
+    QVERIFY(loadFixture(model, &c));
+    c.profiles.resize(1);
+    c.configs.resize(1);
+    const QByteArray before = snapshot(c);
+    c.control().updateConfigForMultiCartridge();
+    QVERIFY(!c.control().resetEasyProfile());
+    QVERIFY(!c.control().loadRecentProfile());
+    QVERIFY(!c.control().resetProfile());
+    QCOMPARE(snapshot(c), before);
+    QVERIFY(logText().contains(
+        "updateConfigForMultiCartridge: the printer model has 2 cartridges, the lists hold 1 profiles and 1 engine settings"));
+  }
+
+  void easyPresetsByMaterial_data() {
+    QTest::addColumn<QString>("material");
+    QTest::addColumn<QString>("loaded");
+    QTest::newRow("ETC takes PLA") << "ETC" << "Easy PLA";
+    QTest::newRow("no material takes PLA") << "" << "Easy PLA";
+    QTest::newRow("FLEXIBLE reads the FLEX file") << "FLEXIBLE" << "Easy FLEX";
+    QTest::newRow("ABS") << "ABS" << "Easy ABS";
+  }
+
+  void easyPresetsByMaterial() {
+    QFETCH(QString, material);
+    QFETCH(QString, loaded);
+    ModelFiles files{2};
+    files.easyMaterials = QStringList{"PLA", "ABS", "FLEX"};
+    FixtureModel model(files);
+    Containers c;
+    QVERIFY(loadFixture(model, &c));
+    c.profiles[1].filament_material = material;
+    QVERIFY(c.control().resetEasyProfile());
+    QCOMPARE(c.profiles[0].profile_name, QString("Easy PLA"));
+    QCOMPARE(c.profiles[1].profile_name, loaded);
+    QCOMPARE(c.profiles[1].fill_density.value, 21.0);
+    QVERIFY(agreesWithProfile(c.configs[1], c.profiles[1], c.common));
+  }
+
+  void resetProfileFindsListedProfiles() {
+    ModelFiles files{2};
+    files.factoryMaterials = QStringList{"PLA", "ABS"};
+    files.standardList = true;
+    FixtureModel model(files);
+    Containers c;
+    QVERIFY(loadFixture(model, &c));
+    // Unnamed: the factory file, which names "Factory PLA", which is not listed.
+    c.profiles[0].profile_name = "Unknown Profile";
+    // Listed: the listed file is loaded.
+    c.profiles[1].profile_name = "Fine PLA";
+    c.profiles[1].fill_density.value = 99;
+    tavikp::profiletest::StdoutCapture output;
+    QVERIFY(c.control().resetProfile());
+    QCOMPARE(c.profiles[0].profile_name, QString("Factory PLA"));
+    QCOMPARE(c.profiles[1].profile_name, QString("Fine PLA"));
+    QCOMPARE(c.profiles[1].fill_density.value, 41.0);
+    const QByteArray printed = output.text();
+    QVERIFY(printed.contains("l_material1 : PLA\n"));
+    QVERIFY(printed.contains("l_material2 : PLA\n"));
+  }
+
+  void bedTemperatureOfTheHottestCartridge() {
+    std::vector<SliceProfile> profiles(3);
+    profiles[0].print_bed_temperature = ProfileDataD{0, 100, 60};
+    profiles[1].print_bed_temperature = ProfileDataD{1, 111, 110};
+    profiles[2].print_bed_temperature = ProfileDataD{2, 112, 110};
+    ProfileControl control;
+    const ProfileDataD hottest = control.getMaxBedTemperature(profiles);
+    QCOMPARE(hottest.value, 110.0);
+    QCOMPARE(hottest.min, 1.0);
+    QCOMPARE(hottest.max, 111.0);
+    for (SliceProfile& profile : profiles) profile.print_bed_temperature = ProfileDataD{5, 6, 0};
+    const ProfileDataD none = control.getMaxBedTemperature(profiles);
+    QCOMPARE(none.value, 0.0);
+    QCOMPARE(none.min, 0.0);
+    QCOMPARE(none.max, 0.0);
+  }
+
+  void heaviestUsedCartridge_data() {
+    QTest::addColumn<QStringList>("materials");
+    QTest::addColumn<QVector<int>>("used");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("unknown material used alone") << QStringList{"PLA", "XYZ"} << QVector<int>{1} << 0;
+    QTest::newRow("PVA outweighs PLA") << QStringList{"PLA", "PVA"} << QVector<int>{0, 1} << 1;
+    QTest::newRow("nothing used: cartridge 0") << QStringList{"PLA", "PVA"} << QVector<int>{} << 0;
+    QTest::newRow("equal weights: the first") << QStringList{"ABS", "PETG"} << QVector<int>{1, 0} << 1;
+    QTest::newRow("index beyond the list is skipped") << QStringList{"PLA", "ABS"} << QVector<int>{1, 9} << 1;
+  }
+
+  void heaviestUsedCartridge() {
+    QFETCH(QStringList, materials);
+    QFETCH(QVector<int>, used);
+    QFETCH(int, expected);
+    std::vector<SliceProfile> profiles(size_t(materials.size()));
+    for (int i = 0; i < materials.size(); ++i) profiles[size_t(i)].filament_material = materials[i];
+    QCOMPARE(ProfileControl().getCartIndex_maxWeight(&profiles, std::vector<int>(used.begin(), used.end())), expected);
+  }
+
+  void raftProfileRules_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("cartridge");
+    QTest::addColumn<bool>("heatedBed");
+    QTest::addColumn<bool>("customFirst");
+    QTest::addColumn<int>("adhesion");
+    QTest::addColumn<double>("bed");
+    QTest::addColumn<double>("firstLayerWidth");
+    // Cartridge 0 has brim, bed 60, width 130; cartridge 1 raft, bed 90, width 140.
+    QTest::newRow("not given: cartridge 0's type") << -1 << -1 << true << false << 2 << 90.0 << 100.0;
+    QTest::newRow("no heated bed") << -1 << -1 << false << false << 2 << 0.0 << 120.0;
+    QTest::newRow("skirt") << 1 << 0 << true << false << 1 << 90.0 << 200.0;
+    QTest::newRow("raft keeps the raft cartridge's bed") << 3 << 1 << true << false << 3 << 90.0 << 100.0;
+    QTest::newRow("raft on cartridge 0") << 3 << 0 << true << false << 3 << 60.0 << 100.0;
+    QTest::newRow("custom profile keeps the cartridge's width") << 2 << 1 << true << true << 2 << 90.0 << 140.0;
+    QTest::newRow("cartridge out of range: the first") << 2 << 4 << true << false << 2 << 90.0 << 100.0;
+  }
+
+  void raftProfileRules() {
+    QFETCH(int, type);
+    QFETCH(int, cartridge);
+    QFETCH(bool, heatedBed);
+    QFETCH(bool, customFirst);
+    QFETCH(int, adhesion);
+    QFETCH(double, bed);
+    QFETCH(double, firstLayerWidth);
+    Profile::machineProfile.has_heated_bed.value = heatedBed;
+    std::vector<SliceProfile> profiles(2);
+    profiles[0].platform_adhesion.value = 2;
+    profiles[0].print_bed_temperature.value = 60;
+    profiles[0].layer0_width_factor.value = 130;
+    profiles[0].custom_profile = customFirst;
+    profiles[0].brim_line_count.value = 7;
+    profiles[1].platform_adhesion.value = 3;
+    profiles[1].print_bed_temperature.value = 90;
+    profiles[1].layer0_width_factor.value = 140;
+    profiles[1].raft_margin.value = 9;
+    profiles[1].brim_line_count.value = 8;
+    SliceProfileForCommon common;
+    ProfileControl().setRaftProfile(&profiles, &common, type, cartridge);
+    QCOMPARE(common.platform_adhesion.value, adhesion);
+    QCOMPARE(common.print_bed_temperature.value, bed);
+    QCOMPARE(common.layer0_width_factor.value, firstLayerWidth);
+    QCOMPARE(common.brim_line_count.value, 7);  // always the first cartridge's
+    const int expectedCartridge = (cartridge == 1) ? 1 : 0;
+    QCOMPARE(common.adhesion_cartridge_index.value, expectedCartridge);
+    QCOMPARE(common.raft_margin.value, expectedCartridge == 1 ? 9.0 : 0.0);
+  }
+};
+
+TAVIKP_REGISTER_TEST(ProfileControlTest);
+#include "ProfileControlTest.moc"
