@@ -50,4 +50,42 @@
         <translation>The profile could not be written to %1.</translation>
     </message>
 </context>
+<context>
+    <name>ModelIO</name>
+    <message>
+        <source>File Loading..</source>
+        <translation>File Loading..</translation>
+    </message>
+    <message>
+        <source>Post Processing..</source>
+        <translation>Post Processing..</translation>
+    </message>
+</context>
+<context>
+    <name>FFFProcessor</name>
+    <message>
+        <source>Slicing..</source>
+        <translation>Slicing..</translation>
+    </message>
+    <message>
+        <source>Generating polygons..</source>
+        <translation>Generating polygons..</translation>
+    </message>
+    <message>
+        <source>Generating Inset..</source>
+        <translation>Generating Inset..</translation>
+    </message>
+    <message>
+        <source>Generating Skin..</source>
+        <translation>Generating Skin..</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>ProcessorMsgB</source>
+        <translation>The settings name a cartridge that this printer does not have. Choose one of the printer&apos;s cartridges for the models, the support and the adhesion, then slice again.</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,103 @@
+// Speed of reading and slicing the benchmark model, one core:
+//   build/bin/bench_model [--benchmark_filter=...]
+// The model is ../shared/bench/benchy.stl (binary STL, 225,154 facets).
+#include "engine/SliceLayer.h"
+#include "engine/Slicer.h"
+#include "model/ModelIO.h"
+#include "model/Volume.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+const char* benchyPath() { return TAVIKP_BENCH_DIR "/benchy.stl"; }
+
+double peakResidentMegabytes()
+{
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// The readers report on standard output; keep the benchmark table readable.
+bool loadQuietly(std::vector<Volume>& volumes)
+{
+  std::fflush(stdout);
+  const int saved = dup(STDOUT_FILENO);
+  std::FILE* sink = std::freopen("/dev/null", "w", stdout);
+  ModelIO reader;
+  const bool loaded = sink && reader.loadModel(benchyPath(), volumes);
+  std::fflush(stdout);
+  dup2(saved, STDOUT_FILENO);
+  close(saved);
+  return loaded;
+}
+
+// Read, weld, find the face neighbours and check the model, as loading a file does.
+void BM_LoadBenchy(benchmark::State& state)
+{
+  for (auto _ : state) {
+    std::vector<Volume> volumes;
+    if (!loadQuietly(volumes)) {
+      state.SkipWithError("benchy.stl is missing or unreadable");
+      return;
+    }
+    benchmark::DoNotOptimize(volumes.front().faces.data());
+  }
+  state.counters["peak_rss_MB"] = peakResidentMegabytes();
+}
+BENCHMARK(BM_LoadBenchy)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+Volume* slicedModel()
+{
+  static std::vector<Volume> volumes;
+  if (volumes.empty() && !loadQuietly(volumes)) return nullptr;
+  Volume* volume = &volumes.front();
+  volume->init();
+  volume->min();
+  volume->max();
+  return volume;
+}
+
+// Cutting into 0.2 mm planes and chaining each plane's polygons.
+void BM_SliceBenchy(benchmark::State& state)
+{
+  Volume* volume = slicedModel();
+  if (!volume) {
+    state.SkipWithError("benchy.stl is missing or unreadable");
+    return;
+  }
+  std::fflush(stdout);
+  for (auto _ : state) {
+    volume->slicer.run(100, 200, false, false, true);
+    benchmark::DoNotOptimize(volume->slicer.layers.data());
+  }
+  state.counters["planes"] = static_cast<double>(volume->slicer.layers.size());
+}
+BENCHMARK(BM_SliceBenchy)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The same plus the islands of every layer, as the engine's slicing stage does.
+void BM_SliceBenchyWithParts(benchmark::State& state)
+{
+  Volume* volume = slicedModel();
+  if (!volume) {
+    state.SkipWithError("benchy.stl is missing or unreadable");
+    return;
+  }
+  for (auto _ : state) {
+    volume->slicer.run(100, 200, false, false, true);
+    std::vector<SliceLayer> layers(volume->slicer.layers.size());
+    for (std::size_t i = 0; i < layers.size(); ++i) Slicer::createLayerWithParts(layers[i], &volume->slicer.layers[i], 0);
+    benchmark::DoNotOptimize(layers.data());
+  }
+}
+BENCHMARK(BM_SliceBenchyWithParts)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/SlicerLayer.h"
+
+#include <vector>
+
+class Volume;
+struct SliceLayer;
+
+// Cuts one model's triangles with horizontal planes, one per layer, and chains each
+// plane's cuts into polygons. Held by value in its Volume, which points it back at itself.
+class Slicer {
+public:
+  std::vector<SlicerLayer> layers;  // one per slicing plane, lowest first
+  Volume* volume = nullptr;         // the model it slices; set by Volume::init
+
+  // Rebuilds the planes from the model's world positions: the first at the smaller of
+  // firstZ and the model's top, then every layerThickness micrometres up to the top.
+  void run(int firstZ, int layerThickness, bool keepOpenAsClosed, bool extensiveStitching, bool clearSegments);
+
+  // Fills layer's islands and open lines from one plane. repairFlags: bit 1 turns every
+  // closed polygon the same way, bit 3 bridges narrow gaps (grow and shrink by 1 mm, holes
+  // dropped), any bit merges overlapping outlines. Leaves sliceZ and printZ alone.
+  static void createLayerWithParts(SliceLayer& layer, SlicerLayer* slicerLayer, int repairFlags);
+};

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "model/FPoint3.h"
+#include "model/Point3.h"
+#include "model/VertexCellMap.h"
+
+#include <QColor>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+class Volume;
+
+// Reads one model file (STL ASCII or binary, PLY ASCII or binary, OBJ) into welded
+// triangle meshes with edge neighbours. One object per load; progress runs from 0 to 80
+// while reading and from 80 to 100 while the neighbours are found, and LoadCancel stops a
+// running load. A failed or cancelled load leaves the caller's list as it was and says
+// why in errorString().
+class ModelIO : public QObject {
+  Q_OBJECT
+
+public:
+  // Which reader produced the model.
+  enum class Format { None, StlBinary, StlAscii, PlyBinary, PlyAscii, Obj };
+
+  explicit ModelIO(QObject* parent = nullptr);
+  ~ModelIO() override;
+
+  // Reads path (bytes as given, UTF-8 from the interface) and appends one Volume to
+  // volumes. False when the file cannot be opened or read, its extension is not one of
+  // ".stl", ".ply", ".obj" (any case), its data is damaged, or the load was cancelled.
+  bool loadModel(const char* path, std::vector<Volume>& volumes);
+
+  // Why the last load failed; empty after a successful one.
+  QString errorString() const { return error; }
+  // The reader that produced the last loaded model.
+  Format loadedFormat() const { return format; }
+  static const char* formatName(Format format);
+
+  bool isBinarySTL(const char* path);
+  bool loadVolumeSTL_binary_new(const char* path);
+  bool loadVolumeSTL_ascii_new(const char* path);
+  bool isBinaryPLY(const char* path);
+  bool loadVolumePLY_binary(const char* path);
+  bool loadVolumePLY_ascii(const char* path);
+  bool loadVolumeOBJ_ascii(const char* path);
+  // The detection and fallback of one format on currentVolume.
+  bool loadModelSTL(const char* path);
+  bool loadModelPLY(const char* path);
+  bool loadModelOBJ(const char* path);
+
+  // Angle in degrees at point a between the directions to b and c, measured in the XY
+  // plane (0 to 360); 0 when a coincides with b or c. Indices are 1-based.
+  static double getAngle(int a, int b, int c, const std::vector<FPoint3>& points);
+  // 0 when equal ignoring case, else the difference of the first differing characters.
+  static int stringcasecompare(const char* a, const char* b);
+
+  // Welding: the index of the vertex of currentVolume within 0.03 micrometres of p in p's
+  // 30-micrometre cell, created when there is none.
+  std::uint32_t findIndexOfVertex(const FPoint3& p);
+  static std::uint32_t findIndexOfVertex(const FPoint3& p, Volume* volume, VertexCellMap& cells);
+  std::uint32_t findIndexOfVertex(const Point3& p);
+  // Welds the corners and appends the face unless two corners weld together.
+  void addFace(const FPoint3& p1, const FPoint3& p2, const FPoint3& p3);
+  static void addFace(const FPoint3& p1, const FPoint3& p2, const FPoint3& p3, Volume* volume, VertexCellMap& cells);
+  void addFace(const Point3& p1, const Point3& p2, const Point3& p3);
+
+  // Post-processing every reader ends with: finds the edge neighbours; true when the model
+  // has at least one vertex and one face and no cancel arrived.
+  bool finish();
+  // The face across edge a-b of face f, or -1.
+  int getFaceIdxWithPoints(int a, int b, int f);
+  static int getFaceIdxWithPoints(int a, int b, int f, const Volume* volume);
+  static void updateFaceTouching(Volume* volume);
+
+  // Reports holes, or turns a closed model whose faces point inwards the right way round.
+  bool loadCondition(const char* path);
+  static bool hasHole(const Volume* volume);
+  // Signed volume in cubic millimetres; negative when the faces point inwards.
+  static double calcVolume(const Volume* volume);
+  static void flipFaceNormal(Volume* volume);
+
+public slots:
+  void LoadCancel();
+
+signals:
+  void fileMaxSize(int maximum);
+  void fileCurrentLocate(int value);
+  void fileLoadingState(QString state);
+
+private:
+  // Records why a reader failed. A reader that found nothing of its format (not telling)
+  // gives way to a telling message of the other reader of the same format.
+  bool fail(const QString& message, bool telling = true);
+  // Opens the file for a reader; null (with the reason recorded) when the load was
+  // cancelled or the file cannot be opened.
+  std::FILE* beginReading(const char* path, const char* mode, bool wrongPathLine);
+  // Updates progress from a file position; false when a cancel arrived.
+  bool reportProgress(std::int64_t position);
+  // Whether a coordinate can be welded and sliced: finite and within a kilometre.
+  bool acceptCoordinate(double value);
+  bool acceptPoint(const FPoint3& p);
+  // Checks every corner index of a file that numbers its own vertices and records each
+  // face with its vertices.
+  bool linkFacesToVertices();
+
+  VertexCellMap vertexCellMap;
+  QList<QColor> materialColors;
+  QList<QColor> objectColors;
+  QColor workColor;
+  Volume* currentVolume = nullptr;
+  bool cancelRequested = false;
+  std::int64_t fileSize = 0;        // bytes; 64-bit so that files past 2 GiB report progress too
+  double fileSizeInverse = 0.0;
+  int progressMax = 100;
+  int readProgressMax = 80;
+  int progressValue = 0;
+  int progressShown = 0;
+
+  QString error;
+  bool errorIsTelling = false;
+  Format format = Format::None;
+};
+
+// Reads one line byte by byte, ending at LF or CR (replaced by a terminating zero); returns
+// a pointer to that zero, or null at the end of the file or when n bytes hold no line end.
+char* fgets_meshmodel(char* buffer, int n, std::FILE* file);

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/SliceLayer.h"
+#include "engine/Slicer.h"
+#include "model/FPoint3.h"
+#include "model/Point3.h"
+#include "model/VolumeFace.h"
+#include "model/VolumePart.h"
+#include "model/VolumeVertex.h"
+#include "view/VboVolume.h"
+
+#include <vector>
+
+// One loaded model: a triangle mesh with shared vertices and edge neighbours, its box, its
+// part records, the slice data of the engine and its two view objects. A value type: a
+// copy duplicates everything, the slicer's back-pointer included, so a copy that is to be
+// used is given init() first.
+class Volume {
+public:
+  std::vector<VolumeVertex> vertices;
+  std::vector<VolumeFace> faces;
+  Point3 boxMin;                    // minimum corner of the world positions, micrometres
+  Point3 boxMax;                    // maximum corner of the world positions, micrometres
+  std::vector<SliceLayer> layers;   // this model's layers after slicing
+  Slicer slicer;                    // per-plane slicer state, pointing back at this model
+  VboVolume vbo;                    // the model view: placement, scale, GPU buffers
+  VboVolume vboLayer;               // the layer-view copy of vbo
+  bool changed = false;             // geometry or placement changed since the scene took note
+  std::vector<VolumePart> parts;    // part records, in face order
+  std::vector<FPoint3> worldPoints; // world positions in millimetres, empty or one per vertex
+
+  Volume() = default;
+
+  // Marks the model changed, points the slicer at it and binds the model view to it.
+  void init();
+
+  // Recompute, store and return the corners of the world positions; (0, 0, 0) when empty.
+  Point3 min();
+  Point3 max();
+  // Corners of the as-loaded positions, millimetres; (0, 0, 0) when empty.
+  FPoint3 minF() const;
+  FPoint3 maxF() const;
+  // Corners of worldPoints; the outputs stay as they were when it is empty.
+  void calMinMax_mm(FPoint3& minimum, FPoint3& maximum) const;
+  // Scales the as-loaded positions about the model origin.
+  void scaleOringPts(double sx, double sy, double sz);
+
+  // Rebuilds every vertex's face list and every face's neighbours from shared vertex
+  // indices. Edges shared by more than two faces stay open (-1).
+  void updateNeighboringInformation();
+  // Labels every face with its edge-connected shell, numbered from 1 in the order of the
+  // shells' lowest face; returns the shell count.
+  int split(std::vector<int>& labels) const;
+  // A new model of the listed faces (vertices renumbered by first use) with a copy of part
+  // record partIndex. Indices outside the lists give an empty model.
+  Volume getPart(const std::vector<int>& faceIndices, int partIndex) const;
+  // Appends the other model's vertices, faces and part records; merging a model into
+  // itself does nothing.
+  void merging(const Volume* other);
+  // Welds coincident corners into shared vertices and rebuilds the neighbours; faces whose
+  // corners weld together are dropped.
+  void converting_PLY_STL_PLY();
+};

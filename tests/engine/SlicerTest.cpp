@@ -1,0 +1,326 @@
+#include "tests/support/TestSupport.h"
+
+#include "engine/SliceLayer.h"
+#include "engine/Slicer.h"
+#include "model/ModelIO.h"
+#include "model/Volume.h"
+
+#include <QFile>
+
+#include <cmath>
+
+using ClipperLib::IntPoint;
+using ClipperLib::Path;
+
+namespace {
+
+// A closed box in millimetres, welded and with neighbours as a reader leaves it.
+Volume makeBox(double x0, double y0, double z0, double sx, double sy, double sz)
+{
+  Volume volume;
+  VertexCellMap cells;
+  const FPoint3 v[8] = {{x0, y0, z0},           {x0 + sx, y0, z0},      {x0 + sx, y0 + sy, z0},      {x0, y0 + sy, z0},
+                        {x0, y0, z0 + sz},      {x0 + sx, y0, z0 + sz}, {x0 + sx, y0 + sy, z0 + sz}, {x0, y0 + sy, z0 + sz}};
+  const int quads[6][4] = {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}};
+  for (const auto& q : quads) {
+    ModelIO::addFace(v[q[0]], v[q[1]], v[q[2]], &volume, cells);
+    ModelIO::addFace(v[q[0]], v[q[2]], v[q[3]], &volume, cells);
+  }
+  ModelIO::updateFaceTouching(&volume);
+  volume.min();
+  volume.max();
+  return volume;
+}
+
+// A model of `count` faces with no edge neighbours, for planes whose segments are set by
+// hand; linked lists faces i -> i + 1 within each ring given by ringSizes.
+Volume faceHolder(int count, const std::vector<int>& ringSizes = {})
+{
+  Volume volume;
+  volume.faces.resize(static_cast<std::size_t>(count));
+  for (VolumeFace& face : volume.faces) face.neighborIdx[0] = face.neighborIdx[1] = face.neighborIdx[2] = -1;
+  int first = 0;
+  for (int size : ringSizes) {
+    for (int i = 0; i < size; ++i) volume.faces[static_cast<std::size_t>(first + i)].neighborIdx[0] = first + (i + 1) % size;
+    first += size;
+  }
+  return volume;
+}
+
+void addSegments(SlicerLayer& plane, const Path& points, bool closed)
+{
+  const std::size_t count = closed ? points.size() : points.size() - 1;
+  for (std::size_t i = 0; i < count; ++i) {
+    CutSegment segment;
+    segment.start = points[i];
+    segment.end = points[(i + 1) % points.size()];
+    segment.faceIndex = static_cast<int>(plane.segments.size());
+    plane.faceToSegment[segment.faceIndex] = segment.faceIndex;
+    plane.segments.push_back(segment);
+  }
+}
+
+double area(const Path& path) { return std::fabs(ClipperLib::Area(path)); }
+
+}  // namespace
+
+Q_DECLARE_METATYPE(ClipperLib::Path)
+
+class SlicerTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void cubeCutsIntoOneIslandPerLayer_data();
+  void cubeCutsIntoOneIslandPerLayer();
+  void zeroLayerHeightMakesNoPlanes();
+  void facesFlatInOrTouchingAPlaneGiveNoSegment();
+  void ringGapsCloseUpToTenMillimetres_data();
+  void ringGapsCloseUpToTenMillimetres();
+  void facingEndsJoinShorterReversedOntoLonger();
+  void loopsShorterThanAMillimetreAreDropped_data();
+  void loopsShorterThanAMillimetreAreDropped();
+  void keepOpenAsClosedKeepsAnOpenPolylineInBothLists();
+  void extensiveStitchingClosesAlongAClosedPolygon();
+  void gapBridgingDropsHolesAndMergesNearIslands();
+  void newPartHasTheSmallestBox();
+  void hollowCubeGivesIslandWithHole();
+  void benchmarkModelSlicesIntoClosedLayers();
+};
+
+void SlicerTest::cubeCutsIntoOneIslandPerLayer_data()
+{
+  QTest::addColumn<int>("firstZ");
+  QTest::addColumn<int>("layerHeight");
+  QTest::addColumn<int>("planes");
+  QTest::addColumn<int>("lowestZ");
+  QTest::newRow("first 150, layers 300") << 150 << 300 << 33 << 150;
+  QTest::newRow("first 100, layers 200") << 100 << 200 << 50 << 100;
+  QTest::newRow("first above the top: one plane at the top") << 20000 << 300 << 1 << 10000;
+}
+
+void SlicerTest::cubeCutsIntoOneIslandPerLayer()
+{
+  QFETCH(int, firstZ);
+  QFETCH(int, layerHeight);
+  QFETCH(int, planes);
+  QFETCH(int, lowestZ);
+  Volume cube = makeBox(0, 0, 0, 10, 10, 10);
+  cube.init();
+  cube.slicer.run(firstZ, layerHeight, false, false, true);
+  QCOMPARE(cube.slicer.layers.size(), std::size_t(planes));
+  for (std::size_t i = 0; i < cube.slicer.layers.size(); ++i) {
+    SlicerLayer& plane = cube.slicer.layers[i];
+    QCOMPARE(plane.z, lowestZ + static_cast<int>(i) * layerHeight);
+    QVERIFY(plane.segments.empty());
+    QCOMPARE(plane.closedPolygons.size(), std::size_t(1));
+    QCOMPARE(area(plane.closedPolygons[0].path()), 1.0e8);
+    QVERIFY(plane.openPolygons.empty());
+    SliceLayer layer;
+    Slicer::createLayerWithParts(layer, &plane, 0);
+    QCOMPARE(layer.parts.size(), std::size_t(1));
+    QCOMPARE(layer.parts[0].box.min, IntPoint(0, 0));
+    QCOMPARE(layer.parts[0].box.max, IntPoint(10000, 10000));
+    QCOMPARE(layer.parts[0].outline.size(), std::size_t(1));
+  }
+}
+
+void SlicerTest::zeroLayerHeightMakesNoPlanes()
+{
+  Volume cube = makeBox(0, 0, 0, 10, 10, 10);
+  cube.init();
+  cube.slicer.run(150, 0, false, false, true);
+  QVERIFY(cube.slicer.layers.empty());
+  cube.slicer.run(150, -300, false, false, true);
+  QVERIFY(cube.slicer.layers.empty());
+}
+
+void SlicerTest::facesFlatInOrTouchingAPlaneGiveNoSegment()
+{
+  Volume volume;
+  VertexCellMap cells;
+  // Flat in the plane z = 1 mm, and touching it with one corner only.
+  ModelIO::addFace({0, 0, 1}, {5, 0, 1}, {0, 5, 1}, &volume, cells);
+  ModelIO::addFace({10, 0, 1}, {15, 0, 2}, {10, 5, 2}, &volume, cells);
+  // One corner on the plane, one above, one below: a cut ending at that corner.
+  ModelIO::addFace({20, 0, 1}, {45, 0, 0}, {20, 25, 2}, &volume, cells);
+  ModelIO::updateFaceTouching(&volume);
+  volume.min();
+  volume.max();
+  volume.init();
+  volume.slicer.run(1000, 1000, false, false, true);
+  QCOMPARE(volume.slicer.layers.size(), std::size_t(2));
+  const SlicerLayer& plane = volume.slicer.layers[0];
+  QCOMPARE(plane.z, 1000);
+  QVERIFY(plane.closedPolygons.empty());
+  // The only cut: from the corner (20, 0) to the middle of the far edge, more than 10 mm
+  // long, so it stays an open polyline.
+  QCOMPARE(plane.openPolygons.size(), std::size_t(1));
+  const Path& cut = plane.openPolygons[0].path();
+  QCOMPARE(cut.size(), std::size_t(2));
+  QVERIFY(cut[0] == IntPoint(20000, 0) || cut[1] == IntPoint(20000, 0));
+  QVERIFY(cut[0] == IntPoint(32500, 12500) || cut[1] == IntPoint(32500, 12500));
+}
+
+void SlicerTest::ringGapsCloseUpToTenMillimetres_data()
+{
+  QTest::addColumn<int>("gap");
+  QTest::addColumn<bool>("closes");
+  QTest::newRow("10 um: closed while chaining") << 10 << true;
+  QTest::newRow("15 um: closed by joining ends") << 15 << true;
+  QTest::newRow("30 um: closed as the smallest gap") << 30 << true;
+  QTest::newRow("9.999 mm: still closed") << 9999 << true;
+  QTest::newRow("10 mm: never joined") << 10000 << false;
+}
+
+void SlicerTest::ringGapsCloseUpToTenMillimetres()
+{
+  QFETCH(int, gap);
+  QFETCH(bool, closes);
+  // A 20 mm square ring of four cuts whose last one stops `gap` short of the first corner.
+  SlicerLayer plane;
+  addSegments(plane, Path{{0, 0}, {20000, 0}, {20000, 20000}, {0, 20000}, {0, gap}}, false);
+  Volume volume = faceHolder(4, {4});
+  plane.makePolygons(&volume, false, false, true);
+  QCOMPARE(plane.closedPolygons.size(), std::size_t(closes ? 1 : 0));
+  QCOMPARE(plane.openPolygons.size(), std::size_t(closes ? 0 : 1));
+  if (closes) QVERIFY(std::fabs(area(plane.closedPolygons[0].path()) - 4.0e8) < 20000.0 * gap);
+}
+
+void SlicerTest::facingEndsJoinShorterReversedOntoLonger()
+{
+  SlicerLayer plane;
+  addSegments(plane, Path{{0, 0}, {10000, 0}, {10000, 10000}}, false);
+  addSegments(plane, Path{{0, 30}, {0, 10000}, {9970, 10000}}, false);
+  Volume volume = faceHolder(4);
+  plane.makePolygons(&volume, false, false, true);
+  QVERIFY(plane.openPolygons.empty());
+  QCOMPARE(plane.closedPolygons.size(), std::size_t(1));
+  // The shorter polyline runs backwards after the longer one; the straight point at
+  // (9970, 10000) is optimised away.
+  QCOMPARE(plane.closedPolygons[0].path(), (Path{{0, 0}, {10000, 0}, {10000, 10000}, {0, 10000}, {0, 30}}));
+}
+
+void SlicerTest::loopsShorterThanAMillimetreAreDropped_data()
+{
+  QTest::addColumn<Path>("loop");
+  QTest::addColumn<bool>("kept");
+  QTest::newRow("999 um") << Path{{0, 0}, {300, 0}, {300, 200}, {1, 200}} << false;
+  QTest::newRow("1000 um") << Path{{0, 0}, {300, 0}, {300, 200}, {0, 200}} << true;
+}
+
+void SlicerTest::loopsShorterThanAMillimetreAreDropped()
+{
+  QFETCH(Path, loop);
+  QFETCH(bool, kept);
+  SlicerLayer plane;
+  addSegments(plane, loop, true);
+  Volume volume = faceHolder(4, {4});
+  plane.makePolygons(&volume, false, false, true);
+  QVERIFY(plane.openPolygons.empty());
+  QCOMPARE(plane.closedPolygons.size(), std::size_t(kept ? 1 : 0));
+}
+
+void SlicerTest::keepOpenAsClosedKeepsAnOpenPolylineInBothLists()
+{
+  for (bool keep : {false, true}) {
+    SlicerLayer plane;
+    addSegments(plane, Path{{0, 0}, {20000, 0}, {20000, 20000}}, false);
+    Volume volume = faceHolder(2);
+    plane.makePolygons(&volume, keep, false, true);
+    QCOMPARE(plane.openPolygons.size(), std::size_t(1));
+    QCOMPARE(plane.closedPolygons.size(), std::size_t(keep ? 1 : 0));
+  }
+}
+
+void SlicerTest::extensiveStitchingClosesAlongAClosedPolygon()
+{
+  for (bool stitch : {false, true}) {
+    SlicerLayer plane;
+    addSegments(plane, Path{{0, 0}, {30000, 0}, {30000, 30000}, {0, 30000}}, true);
+    // Both ends on the square's right edge, 20 mm apart: too far for the gap passes.
+    addSegments(plane, Path{{30000, 5000}, {40000, 5000}, {40000, 25000}, {30000, 25000}}, false);
+    Volume volume = faceHolder(7, {4});
+    plane.makePolygons(&volume, false, stitch, true);
+    QCOMPARE(plane.openPolygons.size(), std::size_t(stitch ? 0 : 1));
+    QCOMPARE(plane.closedPolygons.size(), std::size_t(stitch ? 2 : 1));
+    if (stitch) QCOMPARE(area(plane.closedPolygons[1].path()), 2.0e8);
+  }
+}
+
+void SlicerTest::gapBridgingDropsHolesAndMergesNearIslands()
+{
+  SlicerLayer plane;
+  plane.closedPolygons.add(Path{{0, 0}, {10000, 0}, {10000, 10000}, {0, 10000}});
+  plane.closedPolygons.add(Path{{3000, 3000}, {3000, 7000}, {7000, 7000}, {7000, 3000}});
+  plane.closedPolygons.add(Path{{11500, 0}, {15000, 0}, {15000, 10000}, {11500, 10000}});
+  SlicerLayer bridged = plane;
+
+  SliceLayer plain;
+  Slicer::createLayerWithParts(plain, &plane, 0);
+  QCOMPARE(plain.parts.size(), std::size_t(2));
+  SliceLayer repaired;
+  Slicer::createLayerWithParts(repaired, &bridged, 8);
+  QCOMPARE(repaired.parts.size(), std::size_t(1));
+  QCOMPARE(repaired.parts[0].outline.size(), std::size_t(1));
+  QCOMPARE(repaired.parts[0].box.min, IntPoint(0, 0));
+  QCOMPARE(repaired.parts[0].box.max, IntPoint(15000, 10000));
+}
+
+void SlicerTest::newPartHasTheSmallestBox()
+{
+  const SliceLayerPart part;
+  const ClipperLib::cInt smallest = std::numeric_limits<ClipperLib::cInt>::min();
+  QCOMPARE(part.box.min, IntPoint(smallest, smallest));
+  QCOMPARE(part.box.max, IntPoint(smallest, smallest));
+}
+
+void SlicerTest::hollowCubeGivesIslandWithHole()
+{
+  // A 10 mm cube with a 4 mm void in the middle: the void's faces point into it.
+  Volume volume = makeBox(0, 0, 0, 10, 10, 10);
+  Volume cavity = makeBox(3, 3, 3, 4, 4, 4);
+  ModelIO::flipFaceNormal(&cavity);
+  volume.merging(&cavity);
+  volume.min();
+  volume.max();
+  volume.slicer.run(150, 300, false, false, true);
+  QCOMPARE(volume.slicer.layers.size(), std::size_t(33));
+  for (int index : {5, 16}) {
+    SliceLayer layer;
+    Slicer::createLayerWithParts(layer, &volume.slicer.layers[static_cast<std::size_t>(index)], 0);
+    QCOMPARE(layer.parts.size(), std::size_t(1));
+    const bool throughVoid = index == 16;  // z 4.95 mm
+    QCOMPARE(layer.parts[0].outline.size(), std::size_t(throughVoid ? 2 : 1));
+    QCOMPARE(layer.parts[0].outline.inside(IntPoint(5000, 5000)), !throughVoid);
+    QVERIFY(layer.parts[0].outline.inside(IntPoint(1500, 5000)));
+  }
+}
+
+void SlicerTest::benchmarkModelSlicesIntoClosedLayers()
+{
+  const QString bench = tavikp::test::benchDir();
+  if (bench.isEmpty() || !QFile::exists(bench + "/benchy.stl")) QSKIP("the benchmark model ../shared/bench/benchy.stl is not here");
+  std::vector<Volume> volumes;
+  ModelIO reader;
+  QVERIFY(reader.loadModel((bench + "/benchy.stl").toUtf8().constData(), volumes));
+  Volume& benchy = volumes.front();
+  benchy.init();
+  benchy.min();
+  benchy.max();
+  benchy.slicer.run(100, 200, false, false, true);
+  QCOMPARE(benchy.slicer.layers.size(), std::size_t(240));
+  for (std::size_t i = 0; i < benchy.slicer.layers.size(); ++i) {
+    SlicerLayer& plane = benchy.slicer.layers[i];
+    QVERIFY2(plane.openPolygons.empty(), qPrintable(QString("open polylines at z %1").arg(plane.z)));
+    SliceLayer layer;
+    Slicer::createLayerWithParts(layer, &plane, 0);
+    QVERIFY2(!layer.parts.empty(), qPrintable(QString("no island at z %1").arg(plane.z)));
+    for (const SliceLayerPart& part : layer.parts) {
+      QVERIFY(part.box.min.X >= benchy.boxMin.x && part.box.max.X <= benchy.boxMax.x);
+      QVERIFY(part.box.min.Y >= benchy.boxMin.y && part.box.max.Y <= benchy.boxMax.y);
+    }
+  }
+}
+
+TAVIKP_REGISTER_TEST(SlicerTest);
+#include "SlicerTest.moc"

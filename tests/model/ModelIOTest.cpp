@@ -1,0 +1,499 @@
+#include "tests/support/TestSupport.h"
+
+#include "model/ModelIO.h"
+#include "model/Volume.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+QString fixture(const char* name) { return tavikp::test::dataDir() + "/model/" + name; }
+
+QByteArray readFile(const QString& path)
+{
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& data)
+{
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+int openEdges(const Volume& volume)
+{
+  int count = 0;
+  for (const VolumeFace& face : volume.faces) {
+    for (int k = 0; k < 3; ++k) count += face.neighborIdx[k] == -1 ? 1 : 0;
+  }
+  return count;
+}
+
+QByteArray asciiStl(const QList<QVector<double>>& triangles)
+{
+  QByteArray text = "solid test\n";
+  for (const QVector<double>& t : triangles) {
+    text += " facet normal 0 0 0\n  outer loop\n";
+    for (int c = 0; c < 3; ++c)
+      text += "   vertex " + QByteArray::number(t[3 * c], 'g', 10) + ' ' + QByteArray::number(t[3 * c + 1], 'g', 10) + ' ' +
+              QByteArray::number(t[3 * c + 2], 'g', 10) + '\n';
+    text += "  endloop\n endfacet\n";
+  }
+  return text + "endsolid test\n";
+}
+
+}  // namespace
+
+class ModelIOTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void readsFixtures_data();
+  void readsFixtures();
+  void choosesReaderByExtension_data();
+  void choosesReaderByExtension();
+  void weldsCornersWithinOneCell_data();
+  void weldsCornersWithinOneCell();
+  void badInputFailsAndLeavesTheListAlone_data();
+  void badInputFailsAndLeavesTheListAlone();
+  void cancelLeavesTheListAlone_data();
+  void cancelLeavesTheListAlone();
+  void progressRisesToOneHundred();
+  void readsNumbersWithADecimalPointUnderAnyLocale();
+  void turnsAnInwardClosedModelOutward();
+  void asciiStlDropsAnUnfinishedTriangle();
+  void objSplitsPolygonsAtTheSmallestAngle();
+  void plyFacesOtherThanTrianglesKeepTheZeroRecord();
+  void threeFacesOnOneEdgeTakeTheNearestByAngle();
+  void comparesNamesIgnoringCase();
+  void fuzzFindingsEndQuickly_data();
+  void fuzzFindingsEndQuickly();
+  void readsBenchmarkModel();
+
+private:
+  QTemporaryDir temp;
+};
+
+void ModelIOTest::readsFixtures_data()
+{
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<int>("format");
+  QTest::addColumn<int>("vertices");
+  QTest::addColumn<int>("faces");
+  QTest::addColumn<int>("open");
+  QTest::addColumn<double>("volume");
+  const int stlA = int(ModelIO::Format::StlAscii), stlB = int(ModelIO::Format::StlBinary);
+  QTest::newRow("ASCII STL cube") << "cube_ascii.stl" << stlA << 8 << 12 << 0 << 1000.0;
+  QTest::newRow("binary STL cube") << "cube_binary.stl" << stlB << 8 << 12 << 0 << 1000.0;
+  QTest::newRow("cube with a hole") << "cube_open.stl" << stlA << 8 << 10 << 4 << 0.0;
+  QTest::newRow("two shells") << "two_cubes.stl" << stlB << 16 << 24 << 0 << 1125.0;
+  QTest::newRow("OBJ quads, negative indices") << "cube_quads.obj" << int(ModelIO::Format::Obj) << 8 << 12 << 0 << 1000.0;
+  QTest::newRow("binary PLY, double x, extra property") << "cube_binary.ply" << int(ModelIO::Format::PlyBinary) << 8 << 12 << 0 << 1000.0;
+  QTest::newRow("ASCII PLY") << "cube_ascii.ply" << int(ModelIO::Format::PlyAscii) << 8 << 12 << 0 << 1000.0;
+}
+
+void ModelIOTest::readsFixtures()
+{
+  QFETCH(QString, file);
+  QFETCH(int, format);
+  QFETCH(int, vertices);
+  QFETCH(int, faces);
+  QFETCH(int, open);
+  QFETCH(double, volume);
+  std::vector<Volume> volumes;
+  ModelIO reader;
+  QVERIFY2(reader.loadModel(fixture(file.toUtf8().constData()).toUtf8().constData(), volumes),
+           qPrintable(reader.errorString()));
+  QCOMPARE(volumes.size(), std::size_t(1));
+  const Volume& model = volumes.front();
+  QCOMPARE(int(reader.loadedFormat()), format);
+  QCOMPARE(int(model.vertices.size()), vertices);
+  QCOMPARE(int(model.faces.size()), faces);
+  QCOMPARE(openEdges(model), open);
+  QCOMPARE(ModelIO::calcVolume(&model), volume);
+  QCOMPARE(model.maxF().z, 10.0);
+  QCOMPARE(model.parts.size(), std::size_t(1));
+  QCOMPARE(model.parts[0].faceEnd, faces);
+  QCOMPARE(model.parts[0].materialId, -1);
+  QCOMPARE(model.parts[0].color.alpha(), 0);
+  for (const VolumeVertex& v : model.vertices) {
+    for (std::uint32_t f : v.vertexFaces) QVERIFY(f < model.faces.size());
+  }
+  QVERIFY(reader.errorString().isEmpty());
+}
+
+void ModelIOTest::choosesReaderByExtension_data()
+{
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<bool>("loads");
+  QTest::newRow("upper case") << "MODEL.STL" << true;
+  QTest::newRow("mixed case") << "model.Stl" << true;
+  QTest::newRow("longer extension") << "model.stl2" << false;
+  QTest::newRow("no dot") << "model" << false;
+  QTest::newRow("last suffix counts") << "archive.tar.obj" << true;
+}
+
+void ModelIOTest::choosesReaderByExtension()
+{
+  QFETCH(QString, name);
+  QFETCH(bool, loads);
+  const QString path = temp.filePath(name);
+  const QByteArray data = name.endsWith("obj") ? readFile(fixture("cube_quads.obj")) : readFile(fixture("cube_binary.stl"));
+  QVERIFY(writeFile(path, data));
+  std::vector<Volume> volumes;
+  ModelIO reader;
+  QCOMPARE(reader.loadModel(path.toUtf8().constData(), volumes), loads);
+  QCOMPARE(volumes.size(), std::size_t(loads ? 1 : 0));
+}
+
+void ModelIOTest::weldsCornersWithinOneCell_data()
+{
+  QTest::addColumn<double>("x1");
+  QTest::addColumn<double>("x2");
+  QTest::addColumn<bool>("welded");
+  QTest::newRow("0.00002 mm apart in one cell") << 5.0 << 5.00002 << true;
+  QTest::newRow("0.00004 mm apart") << 5.0 << 5.00004 << false;
+  QTest::newRow("either side of a cell border") << 0.01499999 << 0.01500001 << false;
+  QTest::newRow("same wide cell 0, far apart") << -0.040 << 0.010 << false;
+}
+
+void ModelIOTest::weldsCornersWithinOneCell()
+{
+  QFETCH(double, x1);
+  QFETCH(double, x2);
+  QFETCH(bool, welded);
+  Volume volume;
+  VertexCellMap cells;
+  const std::uint32_t a = ModelIO::findIndexOfVertex(FPoint3(x1, 1, 1), &volume, cells);
+  const std::uint32_t b = ModelIO::findIndexOfVertex(FPoint3(x2, 1, 1), &volume, cells);
+  QCOMPARE(a == b, welded);
+  QCOMPARE(volume.vertices[a].worldPos, Point3(static_cast<int>(x1 * 1000), 1000, 1000));
+  // A triangle whose corners weld to two vertices is dropped; its new vertex stays.
+  ModelIO::addFace(FPoint3(x1, 1, 1), FPoint3(x2, 1, 1), FPoint3(9, 9, 9), &volume, cells);
+  QCOMPARE(volume.faces.size(), std::size_t(welded ? 0 : 1));
+  QCOMPARE(volume.vertices.size(), std::size_t(welded ? 2 : 3));
+}
+
+void ModelIOTest::badInputFailsAndLeavesTheListAlone_data()
+{
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QByteArray>("data");
+  QTest::addColumn<QString>("message");
+
+  const QByteArray binary = readFile(fixture("cube_binary.stl"));
+  const QByteArray plyBinary = readFile(fixture("cube_binary.ply"));
+  const QByteArray plyAscii = readFile(fixture("cube_ascii.ply"));
+  const QByteArray obj = readFile(fixture("cube_quads.obj"));
+
+  QByteArray lying = binary;
+  const quint32 count = 1000000;
+  lying.replace(80, 4, QByteArray(reinterpret_cast<const char*>(&count), 4));
+  QByteArray nanBinary = binary;
+  const float nan = std::nanf("");
+  nanBinary.replace(84 + 12, 4, QByteArray(reinterpret_cast<const char*>(&nan), 4));
+  QByteArray plyLying = plyBinary;
+  plyLying.replace("element face 12", "element face 999999999");
+  QByteArray plyAsciiLying = plyAscii;
+  plyAsciiLying.replace("element vertex 8", "element vertex 9");
+  QByteArray plyAsciiHuge = plyAscii;
+  plyAsciiHuge.replace("element face 12", "element face 2000000000");
+  QByteArray plyOutOfRange = plyAscii;
+  plyOutOfRange.replace("3 0 3 2\n", "3 0 3 8\n");
+
+  QTest::newRow("empty file") << "empty.stl" << QByteArray() << "empty";
+  QTest::newRow("truncated binary STL") << "truncated.stl" << binary.left(84 + 50 * 5 + 20) << "ends after 5 of the 12";
+  QTest::newRow("STL face count larger than the file") << "lying.stl" << lying << "ends after 12 of the 1000000";
+  QTest::newRow("binary STL shorter than its header") << "short.stl" << binary.left(40) << "no triangles";
+  QTest::newRow("NaN in a binary STL") << "nan.stl" << nanBinary << "not a number";
+  QTest::newRow("NaN in an ASCII STL") << "nan_ascii.stl" << asciiStl({{0, 0, 0, 1, 0, 0, 0, NAN, 0}}) << "not a number";
+  QTest::newRow("coordinate beyond a kilometre") << "far.stl" << asciiStl({{0, 0, 0, 1, 0, 0, 0, 2e6, 0}}) << "beyond";
+  QTest::newRow("binary PLY header announces more faces than the file holds") << "lying.ply" << plyLying << "more than the file holds";
+  QTest::newRow("ASCII PLY header announces more vertices than there are lines") << "short_ascii.ply" << plyAsciiLying << "data ends";
+  QTest::newRow("ASCII PLY face count beyond any size") << "huge_ascii.ply" << plyAsciiHuge << "more than the file holds";
+  QTest::newRow("PLY face names a vertex that does not exist") << "range.ply" << plyOutOfRange << "refers to vertex 8";
+  QTest::newRow("PLY vertex with NaN") << "nan.ply" << QByteArray(plyAscii).replace("10 10 10\n", "10 nan 10\n") << "not a number";
+  QTest::newRow("PLY without end_header or elements") << "junk.ply" << QByteArray("ply\nformat ascii 1.0\n") << "no vertex or no face";
+  QTest::newRow("OBJ index past the last point") << "range.obj" << QByteArray("v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 4\n") << "names no point";
+  QTest::newRow("OBJ negative index before the first point") << "negative.obj" << QByteArray("v 0 0 0\nv 1 0 0\nv 0 1 0\nf -1 -2 -4\n") << "names no point";
+  QTest::newRow("OBJ index 0") << "zero.obj" << QByteArray("v 0 0 0\nv 1 0 0\nv 0 1 0\nf 0 1 2\n") << "names no point";
+  QTest::newRow("OBJ with NaN") << "nan.obj" << QByteArray(obj).replace("v 10 10 10", "v 10 nan 10") << "not a number";
+  QTest::newRow("OBJ without faces") << "points.obj" << QByteArray("v 0 0 0\nv 1 0 0\n") << "no triangles";
+  QTest::newRow("text that is no STL") << "words.stl" << QByteArray("hello world\nno vertices here\n") << "no triangles";
+  QTest::newRow("a directory") << "folder.stl" << QByteArray() << "not a file";
+  QTest::newRow("a missing file") << "missing.stl" << QByteArray() << "cannot open";
+}
+
+void ModelIOTest::badInputFailsAndLeavesTheListAlone()
+{
+  QFETCH(QString, name);
+  QFETCH(QByteArray, data);
+  QFETCH(QString, message);
+  const QString path = temp.filePath(name);
+  if (name == "folder.stl") {
+    QVERIFY(QDir(temp.path()).mkpath(name));
+  } else if (name != "missing.stl") {
+    QVERIFY(writeFile(path, data));
+  }
+
+  std::vector<Volume> volumes;
+  ModelIO first;
+  QVERIFY(first.loadModel(fixture("cube_ascii.stl").toUtf8().constData(), volumes));
+  const std::size_t vertexCount = volumes.front().vertices.size();
+
+  ModelIO reader;
+  QVERIFY(!reader.loadModel(path.toUtf8().constData(), volumes));
+  QVERIFY2(reader.errorString().contains(message), qPrintable(reader.errorString()));
+  QCOMPARE(volumes.size(), std::size_t(1));
+  QCOMPARE(volumes.front().vertices.size(), vertexCount);
+  QCOMPARE(volumes.front().faces.size(), std::size_t(12));
+}
+
+void ModelIOTest::cancelLeavesTheListAlone_data()
+{
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<int>("cancelAt");
+  QTest::newRow("binary STL while reading") << "two_cubes.stl" << 10;
+  QTest::newRow("binary STL while finding neighbours") << "two_cubes.stl" << 81;
+  QTest::newRow("ASCII STL while reading") << "cube_ascii.stl" << 10;
+  QTest::newRow("binary PLY") << "cube_binary.ply" << 10;
+  QTest::newRow("ASCII PLY") << "cube_ascii.ply" << 10;
+  QTest::newRow("OBJ") << "cube_quads.obj" << 10;
+}
+
+void ModelIOTest::cancelLeavesTheListAlone()
+{
+  QFETCH(QString, file);
+  QFETCH(int, cancelAt);
+  std::vector<Volume> volumes(1);
+  ModelIO reader;
+  connect(&reader, &ModelIO::fileCurrentLocate, &reader, [&](int value) {
+    if (value >= cancelAt) reader.LoadCancel();
+  });
+  QVERIFY(!reader.loadModel(fixture(file.toUtf8().constData()).toUtf8().constData(), volumes));
+  QVERIFY(reader.errorString().contains("cancelled"));
+  QCOMPARE(volumes.size(), std::size_t(1));
+  QVERIFY(volumes.front().faces.empty());
+  // The same object loads again without a cancel.
+  disconnect(&reader, &ModelIO::fileCurrentLocate, &reader, nullptr);
+  QVERIFY(reader.loadModel(fixture(file.toUtf8().constData()).toUtf8().constData(), volumes));
+  QCOMPARE(volumes.size(), std::size_t(2));
+}
+
+void ModelIOTest::progressRisesToOneHundred()
+{
+  std::vector<Volume> volumes;
+  ModelIO reader;
+  // Progress values per stage, a new stage at every state text.
+  QList<QList<int>> stages;
+  QStringList states;
+  int maximum = 0;
+  connect(&reader, &ModelIO::fileCurrentLocate, [&](int value) { stages.last() << value; });
+  connect(&reader, &ModelIO::fileLoadingState, [&](const QString& state) {
+    states << state;
+    stages.append(QList<int>());
+  });
+  connect(&reader, &ModelIO::fileMaxSize, [&](int value) { maximum = value; });
+  QVERIFY(reader.loadModel(fixture("two_cubes.stl").toUtf8().constData(), volumes));
+  QCOMPARE(maximum, 100);
+  QCOMPARE(states, (QStringList{"File Loading..", "Post Processing.."}));
+  QCOMPARE(stages.size(), 2);
+  QVERIFY(!stages[0].isEmpty() && stages[0].first() > 0 && stages[0].last() == 80);
+  QCOMPARE(stages[1].first(), 80);
+  QCOMPARE(stages[1].last(), 100);
+  for (const QList<int>& stage : stages) {
+    for (int i = 1; i < stage.size(); ++i) QVERIFY2(stage[i] > stage[i - 1], "progress must rise within a stage");
+  }
+}
+
+void ModelIOTest::readsNumbersWithADecimalPointUnderAnyLocale()
+{
+  tavikp::test::ScopedLocale german("de_DE.UTF-8");
+  if (!german.available()) QSKIP("de_DE.UTF-8 is not installed");
+  const QString path = temp.filePath("decimals.stl");
+  QVERIFY(writeFile(path, asciiStl({{0.5, 1.25, 2.75, 10.5, 0, 0, 0, 10.5, 0}})));
+  std::vector<Volume> volumes;
+  ModelIO reader;
+  QVERIFY2(reader.loadModel(path.toUtf8().constData(), volumes), qPrintable(reader.errorString()));
+  QCOMPARE(volumes.front().vertices[0].loadedPos, FPoint3(0.5, 1.25, 2.75));
+  QCOMPARE(volumes.front().vertices[0].worldPos, Point3(500, 1250, 2750));
+  QCOMPARE(volumes.front().vertices[1].loadedPos.x, 10.5);
+
+  const QString objPath = temp.filePath("decimals.obj");
+  QVERIFY(writeFile(objPath, "v 0.5 1.5 2.5\nv 1 0 0\nv 0 1 0\nf 1 2 3\n"));
+  QVERIFY(reader.loadModel(objPath.toUtf8().constData(), volumes));
+  const std::vector<VolumeVertex>& objVertices = volumes.back().vertices;
+  QVERIFY(std::any_of(objVertices.begin(), objVertices.end(),
+                      [](const VolumeVertex& v) { return v.loadedPos == FPoint3(0.5, 1.5, 2.5); }));
+}
+
+void ModelIOTest::turnsAnInwardClosedModelOutward()
+{
+  // The binary cube with every triangle's corners in the other order.
+  QByteArray data = readFile(fixture("cube_binary.stl"));
+  for (int i = 0; i < 12; ++i) {
+    char* record = data.data() + 84 + 50 * i;
+    char corner[12];
+    std::memcpy(corner, record + 24, 12);
+    std::memcpy(record + 24, record + 36, 12);
+    std::memcpy(record + 36, corner, 12);
+  }
+  const QString path = temp.filePath("inward.stl");
+  QVERIFY(writeFile(path, data));
+  std::vector<Volume> volumes;
+  ModelIO reader;
+  QVERIFY(reader.loadModel(path.toUtf8().constData(), volumes));
+  const Volume& volume = volumes.front();
+  QCOMPARE(ModelIO::calcVolume(&volume), 1000.0);
+  // Each neighbour entry still names the face across its own edge.
+  for (std::size_t f = 0; f < volume.faces.size(); ++f) {
+    const VolumeFace& face = volume.faces[f];
+    for (int k = 0; k < 3; ++k) {
+      const VolumeFace& across = volume.faces[static_cast<std::size_t>(face.neighborIdx[k])];
+      int shared = 0;
+      for (int a = 0; a < 3; ++a) {
+        for (int b : {face.vertexIdx[k], face.vertexIdx[(k + 1) % 3]}) shared += across.vertexIdx[a] == b ? 1 : 0;
+      }
+      QCOMPARE(shared, 2);
+    }
+  }
+}
+
+void ModelIOTest::asciiStlDropsAnUnfinishedTriangle()
+{
+  QByteArray text = asciiStl({{0, 0, 0, 1, 0, 0, 0, 1, 0}, {0, 0, 1, 1, 0, 1, 0, 1, 1}});
+  text.replace("endsolid", "vertex 5 5 5\r\nendsolid");
+  text.replace("\n", "\r\n");
+  const QString path = temp.filePath("seven.stl");
+  QVERIFY(writeFile(path, text));
+  std::vector<Volume> volumes;
+  ModelIO reader;
+  QVERIFY(reader.loadModel(path.toUtf8().constData(), volumes));
+  QCOMPARE(volumes.front().faces.size(), std::size_t(2));
+  QCOMPARE(volumes.front().vertices.size(), std::size_t(6));
+}
+
+void ModelIOTest::objSplitsPolygonsAtTheSmallestAngle()
+{
+  const QString square = temp.filePath("square.obj");
+  QVERIFY(writeFile(square, "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nvn 0 0 1\nf 1 2 3 4\n"));
+  std::vector<Volume> volumes;
+  ModelIO reader;
+  QVERIFY(reader.loadModel(square.toUtf8().constData(), volumes));
+  const Volume& model = volumes.back();
+  QCOMPARE(model.faces.size(), std::size_t(2));
+  QCOMPARE(model.vertices[3].loadedPos, FPoint3(1, 1, 0));
+  const std::vector<int> expected{0, 1, 2, 1, 3, 2};
+  for (int i = 0; i < 6; ++i) QCOMPARE(model.faces[static_cast<std::size_t>(i / 3)].vertexIdx[i % 3], expected[static_cast<std::size_t>(i)]);
+
+  const QString slashes = temp.filePath("slashes.obj");
+  QVERIFY(writeFile(slashes, "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 7 7 7\nf 1/4/7 2/5/8 3/6/9\n"));
+  QVERIFY(reader.loadModel(slashes.toUtf8().constData(), volumes));
+  QCOMPARE(volumes.back().vertices.size(), std::size_t(3));
+  QCOMPARE(volumes.back().faces[0].vertexIdx[2], 2);
+  QCOMPARE(ModelIO::getAngle(1, 2, 4, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}), 90.0);
+  QCOMPARE(ModelIO::getAngle(1, 1, 4, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}), 0.0);
+}
+
+void ModelIOTest::plyFacesOtherThanTrianglesKeepTheZeroRecord()
+{
+  QByteArray text = readFile(fixture("cube_ascii.ply"));
+  text.replace("3 0 3 2\n", "4 0 3 2 1\n");
+  const QString path = temp.filePath("quad.ply");
+  QVERIFY(writeFile(path, text));
+  std::vector<Volume> volumes;
+  ModelIO reader;
+  QVERIFY(reader.loadModel(path.toUtf8().constData(), volumes));
+  const VolumeFace& face = volumes.front().faces[0];
+  QCOMPARE(face.vertexIdx[0] + face.vertexIdx[1] + face.vertexIdx[2], 0);
+}
+
+void ModelIOTest::threeFacesOnOneEdgeTakeTheNearestByAngle()
+{
+  // Three triangles on the edge (0,0,0)-(0,0,1): turning from face 0 about the edge, face 2
+  // comes before face 1.
+  const QString path = temp.filePath("fan.stl");
+  QVERIFY(writeFile(path, asciiStl({{0, 0, 0, 0, 0, 1, 1, 0, 0}, {0, 0, 1, 0, 0, 0, -1, 0.1, 0}, {0, 0, 1, 0, 0, 0, 0, 1, 0}})));
+  std::vector<Volume> volumes;
+  ModelIO reader;
+  QVERIFY(reader.loadModel(path.toUtf8().constData(), volumes));
+  const Volume& stl = volumes.front();
+  QCOMPARE(stl.faces[0].neighborIdx[0], 2);
+
+  // The same from PLY: no world positions, so the edge stays open.
+  const QString ply = temp.filePath("fan.ply");
+  QVERIFY(writeFile(ply, "ply\nformat ascii 1.0\nelement vertex 5\nproperty float x\nproperty float y\nproperty float z\n"
+                         "element face 3\nproperty list uchar int vertex_indices\nend_header\n"
+                         "0 0 0\n0 0 1\n1 0 0\n-1 0.1 0\n0 1 0\n3 0 1 2\n3 1 0 3\n3 1 0 4\n"));
+  QVERIFY(reader.loadModel(ply.toUtf8().constData(), volumes));
+  QCOMPARE(volumes.back().faces[0].neighborIdx[0], -1);
+}
+
+void ModelIOTest::comparesNamesIgnoringCase()
+{
+  QCOMPARE(ModelIO::stringcasecompare(".STL", ".stl"), 0);
+  QVERIFY(ModelIO::stringcasecompare(".stl2", ".stl") > 0);
+  QVERIFY(ModelIO::stringcasecompare(".ply", ".stl") < 0);
+}
+
+void ModelIOTest::fuzzFindingsEndQuickly_data()
+{
+  QTest::addColumn<QString>("file");
+  const QDir folder(tavikp::test::dataDir() + "/model/fuzz");
+  for (const QString& name : folder.entryList(QDir::Files)) QTest::newRow(qPrintable(name)) << folder.filePath(name);
+  QVERIFY(folder.count() > 0);
+}
+
+void ModelIOTest::fuzzFindingsEndQuickly()
+{
+  // Inputs that once hung or crashed a reader: each must now be read or refused at once,
+  // and a model that is read must hold only valid indices.
+  QFETCH(QString, file);
+  std::vector<Volume> volumes;
+  ModelIO reader;
+  QElapsedTimer timer;
+  timer.start();
+  const bool loaded = reader.loadModel(file.toUtf8().constData(), volumes);
+  QVERIFY2(timer.elapsed() < 2000, "a damaged file must not keep the reader busy");
+  QCOMPARE(volumes.size(), std::size_t(loaded ? 1 : 0));
+  QVERIFY(loaded || !reader.errorString().isEmpty());
+  for (const Volume& volume : volumes) {
+    for (const VolumeFace& face : volume.faces) {
+      for (int k = 0; k < 3; ++k) {
+        QVERIFY(face.vertexIdx[k] >= 0 && face.vertexIdx[k] < int(volume.vertices.size()));
+        QVERIFY(face.neighborIdx[k] >= -1 && face.neighborIdx[k] < int(volume.faces.size()));
+      }
+    }
+  }
+}
+
+void ModelIOTest::readsBenchmarkModel()
+{
+  const QString bench = tavikp::test::benchDir();
+  if (bench.isEmpty() || !QFile::exists(bench + "/benchy.stl")) QSKIP("the benchmark model ../shared/bench/benchy.stl is not here");
+  std::vector<Volume> volumes;
+  ModelIO reader;
+  QVERIFY(reader.loadModel((bench + "/benchy.stl").toUtf8().constData(), volumes));
+  const Volume& benchy = volumes.front();
+  QCOMPARE(reader.loadedFormat(), ModelIO::Format::StlBinary);
+  // 225,154 facets, 8 of them degenerate.
+  QCOMPARE(benchy.faces.size(), std::size_t(225146));
+  QCOMPARE(openEdges(benchy), 0);
+  std::vector<int> labels;
+  QCOMPARE(benchy.split(labels), 1);
+  const FPoint3 lo = benchy.minF();
+  const FPoint3 hi = benchy.maxF();
+  QVERIFY(std::fabs(lo.x + 29.176) < 0.001 && std::fabs(lo.y + 15.502) < 0.001 && std::fabs(lo.z) < 0.001);
+  QVERIFY(std::fabs(hi.x - 30.825) < 0.001 && std::fabs(hi.y - 15.502) < 0.001 && std::fabs(hi.z - 48.0) < 0.001);
+  QVERIFY(std::fabs(ModelIO::calcVolume(&benchy) - 15550.0) < 15.0);
+}
+
+TAVIKP_REGISTER_TEST(ModelIOTest);
+#include "ModelIOTest.moc"

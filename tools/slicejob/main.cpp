@@ -1,0 +1,94 @@
+// slicejob: loads models with the program's own readers and reports on them.
+//
+//   slicejob info FILE...   one line of key=value pairs per file
+#include "model/ModelIO.h"
+#include "model/Volume.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QStringList>
+
+#include <clocale>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+int usage()
+{
+  std::fprintf(stderr, "usage: slicejob info FILE...\n");
+  return 2;
+}
+
+// The readers report on standard output; while a model loads that goes to standard error,
+// so that standard output carries only the result lines.
+class StdoutToStderr {
+public:
+  StdoutToStderr()
+  {
+    std::fflush(stdout);
+    saved = dup(STDOUT_FILENO);
+    dup2(STDERR_FILENO, STDOUT_FILENO);
+  }
+  ~StdoutToStderr()
+  {
+    std::fflush(stdout);
+    dup2(saved, STDOUT_FILENO);
+    close(saved);
+  }
+  StdoutToStderr(const StdoutToStderr&) = delete;
+  StdoutToStderr& operator=(const StdoutToStderr&) = delete;
+
+private:
+  int saved;
+};
+
+bool info(const QString& path)
+{
+  const QByteArray file = path.toUtf8();
+  std::vector<Volume> volumes;
+  ModelIO reader;
+  QElapsedTimer timer;
+  bool loaded;
+  {
+    StdoutToStderr redirect;
+    timer.start();
+    loaded = reader.loadModel(file.constData(), volumes);
+  }
+  const double loadMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+  if (!loaded) {
+    std::fprintf(stderr, "slicejob: cannot load %s: %s\n", file.constData(), reader.errorString().toUtf8().constData());
+    return false;
+  }
+  const Volume& volume = volumes.back();
+  long long openEdges = 0;
+  for (const VolumeFace& face : volume.faces) {
+    for (int k = 0; k < 3; ++k) openEdges += face.neighborIdx[k] == -1 ? 1 : 0;
+  }
+  const FPoint3 lo = volume.minF();
+  const FPoint3 hi = volume.maxF();
+  std::printf("file=%s format=%s vertices=%zu faces=%zu parts=%zu open_edges=%lld min=%.3f,%.3f,%.3f "
+              "max=%.3f,%.3f,%.3f volume=%.3f load_ms=%.1f\n",
+              file.constData(), ModelIO::formatName(reader.loadedFormat()), volume.vertices.size(), volume.faces.size(),
+              volume.parts.size(), openEdges, lo.x, lo.y, lo.z, hi.x, hi.y, hi.z, ModelIO::calcVolume(&volume), loadMs);
+  std::fflush(stdout);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+  QCoreApplication app(argc, argv);
+  // Figures are written with a decimal point whatever the user's locale.
+  std::setlocale(LC_NUMERIC, "C");
+  const QStringList args = app.arguments();
+  if (args.size() < 2) return usage();
+  if (args.at(1) == QLatin1String("info")) {
+    if (args.size() < 3) return usage();
+    bool allLoaded = true;
+    for (int i = 2; i < args.size(); ++i) allLoaded = info(args.at(i)) && allLoaded;
+    return allLoaded ? 0 : 1;
+  }
+  return usage();
+}
