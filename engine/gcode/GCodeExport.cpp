@@ -1,0 +1,631 @@
+#include "engine/gcode/GCodeExport.h"
+
+#include "engine/gcode/PathType.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+constexpr double PI = 3.141592653589793;
+// The extrusion axis restarts from 0 once it passes this many millimetres, so that the
+// numbers keep their precision in the firmware.
+constexpr double EXTRUSION_RESET_LIMIT = 10000.0;
+// Output buffer of the C library stream: large blocks, no flush per line.
+constexpr std::size_t OUTPUT_BUFFER_SIZE = 1 << 20;
+
+void printToStdout(const std::string& text)
+{
+  std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+std::string formatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+std::string formatText(const char* format, ...)
+{
+  char buffer[256];
+  std::va_list args;
+  va_start(args, format);
+  const int n = GCodeLine::formatC(buffer, sizeof buffer, format, args);
+  va_end(args);
+  return n > 0 ? std::string(buffer, std::min<std::size_t>(static_cast<std::size_t>(n), sizeof buffer - 1))
+               : std::string();
+}
+
+}  // namespace
+
+GCodeExport::GCodeExport()
+{
+  firstMovePending = true;
+  noAdhesion = false;
+  skipSwitchRetraction = false;
+  wipeTowerLifted = false;
+  onWipeTower = false;
+  clear();
+}
+
+GCodeExport::~GCodeExport()
+{
+  closeOutput();
+}
+
+void GCodeExport::closeOutput()
+{
+  if (out == nullptr) return;
+  if (out == stdout) {
+    if (std::fflush(stdout) != 0) writeFailed = true;
+  } else if (std::fclose(out) != 0) {
+    writeFailed = true;
+  }
+  out = nullptr;
+}
+
+void GCodeExport::clear()
+{
+  headPosition = Point3();
+  lastMoveEnd = Point3();
+  lastMoveEnd.x = INT_MIN;
+  lastMoveEnd.y = INT_MIN;
+  supportFilament = 0;
+  eValue = 0;
+  printTime = 0;
+  speedNow = 0;
+  extruder = 0;
+  eAtLastRetract = -10000;
+  eFactor.fill(0);
+  fanSpeed.fill(-1);
+  filamentUsed.fill(0);
+  nozzleOffset.fill(ClipperLib::IntPoint());
+  retracted = false;
+  flavour = FLAVOR_REPRAP;
+  eLetter = 'E';
+  // A file left open by an earlier job is closed rather than leaked, so that what was
+  // written to it is not lost.
+  if (out != nullptr && out != stdout) closeOutput();
+  out = stdout;
+  writeFailed = false;
+  preview.clear();
+  estimator.clear();
+}
+
+bool GCodeExport::setFilename(const char* path)
+{
+  if (out != nullptr && out != stdout) closeOutput();
+  writeFailed = false;
+  out = path != nullptr ? std::fopen(path, "w+") : nullptr;
+  if (out == nullptr) return false;
+  std::setvbuf(out, nullptr, _IOFBF, OUTPUT_BUFFER_SIZE);
+  return true;
+}
+
+bool GCodeExport::close()
+{
+  closeOutput();
+  return !writeFailed;
+}
+
+void GCodeExport::setFlavor(int flavor)
+{
+  flavour = flavor;
+  eLetter = 'E';
+}
+
+void GCodeExport::setExtrusion(int layerThickness, int filamentDiameter, const std::vector<int>& flows,
+                               int wipeTowerFlow)
+{
+  const double radius = filamentDiameter / 1000.0 * 0.5;
+  const double area = PI * radius * radius;
+  // A filament diameter of zero would make every extrusion value infinite.
+  const double perSquareMm = area > 0 ? (layerThickness / 1000.0) / area : 0.0;
+  const std::size_t count = std::min<std::size_t>(flows.size(), MAX_CARTRIDGES);
+  for (std::size_t i = 0; i < count; ++i) eFactor[i] = flows[i] * perSquareMm / 100.0;
+  eFactorWipeTower = perSquareMm * wipeTowerFlow / 100.0;
+}
+
+void GCodeExport::setRetractionSettings(int retractionAmount, int retractionSpeed,
+                                        int minimalExtrusionBeforeRetraction, int zHopHeight,
+                                        int primeExtraAmount, int cartridge)
+{
+  if (!validCartridge(cartridge)) return;
+  const std::size_t c = static_cast<std::size_t>(cartridge);
+  retractLength[c] = retractionAmount / 1000.0;
+  retractSpeed[c] = retractionSpeed;
+  retractMinExtrusion[c] = minimalExtrusionBeforeRetraction / 1000.0;
+  zHop[c] = zHopHeight;
+  primeExtra[c] = primeExtraAmount / 1000.0;
+}
+
+void GCodeExport::setToolChangeSettings(int retractLengthUm, int retractSpeedMmS, int restartExtraUm,
+                                        int restartSpeedMmS, int cartridge)
+{
+  if (!validCartridge(cartridge)) return;
+  const std::size_t c = static_cast<std::size_t>(cartridge);
+  toolRetractLength[c] = retractLengthUm / 1000.0;
+  toolRetractSpeed[c] = retractSpeedMmS;
+  toolRestartExtra[c] = restartExtraUm / 1000.0;
+  toolRestartSpeed[c] = restartSpeedMmS;
+}
+
+void GCodeExport::setSwitchExtruderCode(std::string before, std::string after, int cartridge)
+{
+  if (!validCartridge(cartridge)) return;
+  switchCodeBefore[static_cast<std::size_t>(cartridge)] = std::move(before);
+  switchCodeAfter[static_cast<std::size_t>(cartridge)] = std::move(after);
+}
+
+void GCodeExport::setExtruderOffset(int cartridge, ClipperLib::IntPoint offset)
+{
+  if (validCartridge(cartridge)) nozzleOffset[static_cast<std::size_t>(cartridge)] = offset;
+}
+
+void GCodeExport::resetStartPosition()
+{
+  lastMoveEnd.x = INT_MIN;
+  lastMoveEnd.y = INT_MIN;
+}
+
+double GCodeExport::getTotalFilamentUsed(int cartridge) const
+{
+  return slot(filamentUsed, cartridge) + (cartridge == extruder ? eValue : 0.0);
+}
+
+long GCodeExport::getFileSize() const
+{
+  return out != nullptr ? std::ftell(out) : 0L;
+}
+
+void GCodeExport::updateTotalPrintTime()
+{
+  printTime += estimator.calculate();
+  estimator.reset();
+}
+
+void GCodeExport::updatePathPrintTime_timeCalculate()
+{
+  pathTime = pathEstimator.calculate();
+  pathEstimator.reset();
+}
+
+void GCodeExport::reset_pathPrintTime_pathEndPrintTime()
+{
+  std::fill(pathPrintTime.begin(), pathPrintTime.end(), 0.0);
+  std::fill(pathEndPrintTime.begin(), pathEndPrintTime.end(), 0.0);
+}
+
+void GCodeExport::emit(const char* data, std::size_t size)
+{
+  if (out == nullptr) {
+    writeFailed = true;
+    return;
+  }
+  if (size > 0 && std::fwrite(data, 1, size, out) != size) writeFailed = true;
+}
+
+void GCodeExport::writeNewLine()
+{
+  emit("\n", 1);
+}
+
+void GCodeExport::writeLineEnded(bool comment, const char* format, std::va_list args)
+{
+  std::va_list again;
+  va_copy(again, args);
+  line.clear();
+  if (comment) line.ch(';');
+  if (line.vformat(format, args)) {
+    line.text(commentLineEnd());
+    emitLine();
+  } else {
+    // Longer than a G-code line buffer: format it once more at its full length rather
+    // than cut it.
+    std::va_list measure;
+    va_copy(measure, again);
+    const int size = GCodeLine::formatC(nullptr, 0, format, measure);
+    va_end(measure);
+    if (size > 0) {
+      std::string text(static_cast<std::size_t>(size) + 1, '\0');
+      GCodeLine::formatC(&text[0], text.size(), format, again);
+      text.resize(static_cast<std::size_t>(size));
+      if (comment) emit(";", 1);
+      emit(text.data(), text.size());
+      emit(commentLineEnd());
+    }
+  }
+  va_end(again);
+}
+
+void GCodeExport::emit(const char* text)
+{
+  emit(text, std::strlen(text));
+}
+
+void GCodeExport::writeComment(const char* format, ...)
+{
+  std::va_list args;
+  va_start(args, format);
+  writeLineEnded(true, format, args);
+  va_end(args);
+}
+
+void GCodeExport::writeLine(const char* format, ...)
+{
+  std::va_list args;
+  va_start(args, format);
+  writeLineEnded(false, format, args);
+  va_end(args);
+}
+
+void GCodeExport::writeCode(const char* text)
+{
+  if (text != nullptr) emit(text, std::strlen(text));
+}
+
+void GCodeExport::planMain(double xMm, double yMm, double zMm, double e, double speed)
+{
+  estimator.plan(TimeEstimateCalculator::Position(xMm, yMm, zMm, e), speed);
+}
+
+void GCodeExport::resetExtrusionAxis()
+{
+  if (eValue == 0 || keepsExtrusionAxis()) return;
+  line.clear();
+  line.text("G92 ").ch(eLetter).text("0\n");
+  emitLine();
+  if (validCartridge(extruder)) filamentUsed[static_cast<std::size_t>(extruder)] += eValue;
+  eAtLastRetract -= eValue;
+  eValue = 0;
+  // The firmware's axis restarts at 0 too; left at the old value, the estimator would
+  // see the next move pull back the whole length and count minutes of extruder travel.
+  estimator.position.E = 0;
+}
+
+void GCodeExport::resetExtrusionValue()
+{
+  resetExtrusionAxis();
+}
+
+void GCodeExport::writeMove(ClipperLib::IntPoint p, int speed, int lineWidth, bool resetE)
+{
+  writeMoveImpl(p, speed, lineWidth, resetE);
+}
+
+double GCodeExport::writeMove_extrusionPathLength(ClipperLib::IntPoint p, int speed, int lineWidth, bool resetE)
+{
+  return writeMoveImpl(p, speed, lineWidth, resetE);
+}
+
+double GCodeExport::writeMoveImpl(ClipperLib::IntPoint p, int speed, int lineWidth, bool resetE)
+{
+  const int px = static_cast<int>(p.X);
+  const int py = static_cast<int>(p.Y);
+  const int x = headPosition.x;
+  const int y = headPosition.y;
+  const int z = headPosition.z;
+  if (px == x && py == y && z == targetZ) return 0.0;
+
+  double e0 = eValue;
+
+  if (preview.paths.empty() || preview.paths.back().type != pathType) {
+    preview.paths.emplace_back();
+    PreviewPath& record = preview.paths.back();
+    record.type = pathType;
+    record.extruder = extruder;
+    record.points.push_back(PreviewPoint{x / 1000.0, y / 1000.0, z / 1000.0});
+  }
+  preview.paths.back().points.push_back(PreviewPoint{px / 1000.0, py / 1000.0, targetZ / 1000.0});
+
+  if (wipeTowerLifted && !onWipeTower && zHop[0] == 0 && zHop[1] == 0) {
+    line.clear();
+    line.text("G0 F").integer(static_cast<long long>(static_cast<int>(liftSpeed)) * 60).text(" Z");
+    line.micrometres(z).ch('\n');
+    emitLine();
+    wipeTowerLifted = false;
+  }
+
+  double length = 0.0;
+  if (lineWidth != 0) {
+    if (retracted) {
+      if (slot(zHop, extruder) > 0) {
+        line.clear();
+        line.text("G1 Z").fixed(static_cast<float>(z) / 1000.0f, 3).ch('\n');
+        emitLine();
+      }
+      if (firmwareRetraction()) {
+        emit("G11\n", 4);
+      } else {
+        const int primeSpeed = slot(retractSpeed, extruder);
+        eValue += slot(primeExtra, extruder);
+        line.clear();
+        line.text("G1 F").integer(static_cast<long long>(primeSpeed) * 60).ch(' ').ch(eLetter);
+        line.fixed(eValue, 5).ch('\n');
+        emitLine();
+        speedNow = primeSpeed;
+        planMain(x / 1000.0, y / 1000.0, z / 1000.0, eValue, primeSpeed);
+      }
+      if (eValue > EXTRUSION_RESET_LIMIT) {
+        // Support filament is counted from e0 below; shift e0 with the reset so that
+        // the primed length and this move both still count.
+        const double beforeReset = eValue;
+        resetExtrusionAxis();
+        e0 -= beforeReset - eValue;
+      }
+      retracted = false;
+    }
+    const double factor = pathType == PATH_WIPE_TOWER ? eFactorWipeTower : slot(eFactor, extruder);
+    const double dx = (static_cast<std::int64_t>(px) - x) / 1000.0;
+    const double dy = (static_cast<std::int64_t>(py) - y) / 1000.0;
+    length = std::sqrt(dx * dx + dy * dy);
+    eValue += length * (lineWidth / 1000.0) * factor;
+  } else if (resetE) {
+    eValue = 0;
+  }
+  line.clear();
+  line.text(lineWidth != 0 || resetE ? "G1" : "G0");
+
+  if (speed != speedNow) {
+    line.text(" F").integer(static_cast<long long>(speed) * 60);
+    speedNow = speed;
+  }
+  if (px != x || py != y) {
+    const ClipperLib::IntPoint offset = slot(nozzleOffset, extruder);
+    line.text(" X").micrometres(px - offset.X).text(" Y").micrometres(py - offset.Y);
+  }
+  if (lineWidth != 0 && pathType == PATH_SUPPORT) supportFilament += eValue - e0;
+  if (targetZ != z) line.text(" Z").micrometres(targetZ);
+  if (lineWidth != 0 || resetE) line.ch(' ').ch(eLetter).fixed(eValue, 5);
+  line.ch('\n');
+  emitLine();
+
+  headPosition = Point3{px, py, targetZ};
+  lastMoveEnd = headPosition;
+  planMain(px / 1000.0, py / 1000.0, targetZ / 1000.0, eValue, speed);
+  return lineWidth != 0 ? length : 0.0;
+}
+
+void GCodeExport::writeRetraction(bool force)
+{
+  const double length = slot(retractLength, extruder);
+  if (length <= 0 || retracted) return;
+  if (!force && !(eValue > eAtLastRetract + slot(retractMinExtrusion, extruder))) return;
+
+  if (firmwareRetraction()) {
+    emit("G10\n", 4);
+  } else {
+    const int speed = slot(retractSpeed, extruder);
+    line.clear();
+    line.text("G1 F").integer(static_cast<long long>(speed) * 60).ch(' ').ch(eLetter);
+    line.fixed(eValue - length, 5).ch('\n');
+    emitLine();
+    speedNow = speed;
+    planMain(headPosition.x / 1000.0, headPosition.y / 1000.0, headPosition.z / 1000.0, eValue - length, speed);
+    if (onWipeTower && zHop[0] == 0 && zHop[1] == 0) {
+      line.clear();
+      line.text("G0 F").integer(static_cast<long long>(static_cast<int>(liftSpeed)) * 60).text(" Z");
+      line.fixed((headPosition.z + liftHeight) / 1000.0, 3).ch('\n');
+      emitLine();
+      wipeTowerLifted = true;
+    }
+  }
+  const int hop = slot(zHop, extruder);
+  if (hop > 0) {
+    line.clear();
+    line.text("G1 Z").micrometres(static_cast<long long>(headPosition.z) + hop).ch('\n');
+    emitLine();
+  }
+  eAtLastRetract = eValue;
+  retracted = true;
+}
+
+void GCodeExport::switchExtruder(int newExtruder)
+{
+  if (newExtruder == extruder) return;
+  resetExtrusionAxis();
+
+  const int left = extruder;
+  if (skipSwitchRetraction) {
+    speedNow = toolRetractSpeed[0];
+  } else {
+    const int speed = slot(toolRetractSpeed, left);
+    line.clear();
+    line.text("G1 F").integer(static_cast<long long>(speed) * 60).ch(' ').ch(eLetter);
+    line.fixed(eValue - slot(toolRetractLength, left), 5).ch('\n');
+    emitLine();
+    const int hop = slot(zHop, left);
+    if (hop > 0) {
+      line.clear();
+      line.text("G1 Z").micrometres(static_cast<long long>(headPosition.z) + hop).ch('\n');
+      emitLine();
+    }
+    speedNow = speed;
+  }
+  skipSwitchRetraction = left == NO_CARTRIDGE;
+  extruder = newExtruder;
+  retracted = true;
+
+  toolChangeZ = headPosition.z + toolChangeLowering;
+  line.clear();
+  line.text("\nG0 F").integer(static_cast<long long>(static_cast<int>(liftSpeed)) * 60).text(" Z");
+  line.fixed(toolChangeZ / 1000.0, 3).text("\nT").integer(newExtruder).text("\n\n");
+  emitLine();
+
+  // Waiting for the new nozzle to reach its temperature: from standby with or without
+  // preheat, or a plain change.
+  if (slot(standbyEnabled, newExtruder))
+    printTime += slot(preheatOn, newExtruder) ? 30.0 : 85.0;
+  else
+    printTime += 8.5;
+}
+
+void GCodeExport::writeDelay(double seconds)
+{
+  line.clear();
+  line.text("G4 P").integer(static_cast<int>(1000 * seconds)).ch('\n');
+  emitLine();
+  printTime += seconds;
+}
+
+void GCodeExport::writeBedLifting(double speed, double z)
+{
+  line.clear();
+  line.text("G0 F").integer(static_cast<long long>(static_cast<int>(speed)) * 60).text(" Z");
+  line.fixed(z / 1000.0, 3).ch('\n');
+  emitLine();
+}
+
+void GCodeExport::writeFanCommand(int cartridge, double percent)
+{
+  if (percent == slot(fanSpeed, cartridge)) return;
+  line.clear();
+  if (percent > 0)
+    line.text("M106 T").integer(cartridge).text(" S").integer(static_cast<int>(255 * percent / 100)).ch('\n');
+  else
+    line.text("M107 T").integer(cartridge).ch('\n');
+  emitLine();
+  if (validCartridge(cartridge)) fanSpeed[static_cast<std::size_t>(cartridge)] = static_cast<int>(percent);
+}
+
+void GCodeExport::writeExtrusion(int speed, double e)
+{
+  if (speed == 0 || e == 0) return;
+  line.clear();
+  line.text("G1 F").integer(static_cast<long long>(speed) * 60).ch(' ').ch(eLetter).fixed(e, 5).ch('\n');
+  emitLine();
+}
+
+void GCodeExport::writeExtrusionReset(double e)
+{
+  line.clear();
+  line.text("G92 ").ch(eLetter).fixed(e, 5).ch('\n');
+  emitLine();
+}
+
+void GCodeExport::replaceTagInStart(const char* tag, const char* text)
+{
+  if (tag == nullptr || text == nullptr) return;
+  if (out == stdout) {
+    printToStdout(formatText("Replace:%s:%s\n", tag, text));
+    return;
+  }
+  if (out == nullptr) return;
+  const std::size_t tagLength = std::strlen(tag);
+  if (tagLength == 0) return;
+
+  const long writePosition = std::ftell(out);
+  char head[1024];
+  std::fseek(out, 0, SEEK_SET);
+  const std::size_t got = std::fread(head, 1, sizeof head, out);
+  char* found = std::search(head, head + got, tag, tag + tagLength);
+  if (found != head + got) {
+    std::memset(found, ' ', tagLength);
+    std::memcpy(found, text, std::min(std::strlen(text), tagLength));
+    std::fseek(out, 0, SEEK_SET);
+    if (std::fwrite(head, 1, got, out) != got) writeFailed = true;
+  }
+  std::fseek(out, writePosition, SEEK_SET);
+}
+
+std::string GCodeExport::fileSizeText(long bytes)
+{
+  const float size = static_cast<float>(bytes);
+  if (size > 1048576.0f) return formatText("Wrote %5.1f MB.\n", size / 1048576.0f);
+  if (size > 1024.0f) return formatText("Wrote %5.1f kilobytes.\n", size / 1024.0f);
+  return std::string();
+}
+
+void GCodeExport::tellFileSize()
+{
+  printToStdout(fileSizeText(getFileSize()));
+}
+
+std::string GCodeExport::printTimeText(double seconds)
+{
+  const int t = static_cast<int>(seconds);
+  if (static_cast<int>(seconds / 3600) > 0)
+    return formatText("Print time: %d hours %d mins %d sec\n", t / 3600, t % 3600 / 60, t % 60);
+  return formatText("Print time: %d mins %d sec\n", t % 3600 / 60, t % 60);
+}
+
+double GCodeExport::filamentMass(double millimetres)
+{
+  // Cross-section of 1.75 mm filament (mm^2) times the density the printers assume.
+  return static_cast<float>(millimetres * 2.4052813750000004 * static_cast<double>(0.00125f));
+}
+
+std::string GCodeExport::filamentText(const char* label, double millimetres)
+{
+  return formatText("%s: %.2f meter / %.2f g\n", label, millimetres / 1000.0, filamentMass(millimetres));
+}
+
+bool GCodeExport::finalize(int /*maxObjectHeight*/, int /*moveSpeed*/, const char* /*endCode*/)
+{
+  const bool written = close();
+  printToStdout(printTimeText(printTime));
+  const double filament = filamentUsed[0] + (extruder == 0 ? eValue : 0.0);
+  printToStdout(filamentText("Filament", filament));
+  printToStdout(filamentText("support Filament", supportFilament));
+  return written;
+}
+
+void GCodeExport::writeMove_timeCalculate(ClipperLib::IntPoint p, int speed, int lineWidth, bool resetE)
+{
+  const int px = static_cast<int>(p.X);
+  const int py = static_cast<int>(p.Y);
+  if (px == headPositionTimed.x && py == headPositionTimed.y && headPositionTimed.z == targetZ) return;
+
+  if (lineWidth != 0) {
+    if (retractedTimed) {
+      const int primeSpeed = slot(retractSpeed, extruder);
+      eValueTimed += slot(primeExtra, extruder);
+      speedNowTimed = primeSpeed;
+      pathEstimator.plan(TimeEstimateCalculator::Position(headPositionTimed.x / 1000.0, headPositionTimed.y / 1000.0,
+                                                          headPositionTimed.z / 1000.0, eValueTimed),
+                         primeSpeed);
+      if (eValueTimed > EXTRUSION_RESET_LIMIT) resetExtrusionValue_timeCalculate();
+      retractedTimed = false;
+    }
+    const double dx = (static_cast<std::int64_t>(px) - headPositionTimed.x) / 1000.0;
+    const double dy = (static_cast<std::int64_t>(py) - headPositionTimed.y) / 1000.0;
+    eValueTimed += std::sqrt(dx * dx + dy * dy) * (lineWidth / 1000.0) * slot(eFactor, extruder);
+  } else if (resetE) {
+    eValueTimed = 0;
+  }
+  speedNowTimed = speed;
+  headPositionTimed = Point3{px, py, targetZ};
+  pathEstimator.plan(TimeEstimateCalculator::Position(px / 1000.0, py / 1000.0, targetZ / 1000.0, eValueTimed),
+                     speed);
+}
+
+void GCodeExport::writeRetraction_timeCalculate(bool force)
+{
+  if (flavour == FLAVOR_BFB) return;
+  const double length = slot(retractLength, extruder);
+  if (length <= 0 || retractedTimed) return;
+  if (!force && !(eValueTimed > eAtLastRetractTimed + slot(retractMinExtrusion, extruder))) return;
+  const int speed = slot(retractSpeed, extruder);
+  speedNowTimed = speed;
+  pathEstimator.plan(TimeEstimateCalculator::Position(headPositionTimed.x / 1000.0, headPositionTimed.y / 1000.0,
+                                                      headPositionTimed.z / 1000.0, eValueTimed - length),
+                     speed);
+  eAtLastRetractTimed = eValueTimed;
+  retractedTimed = true;
+}
+
+void GCodeExport::resetExtrusionValue_timeCalculate()
+{
+  if (eValueTimed == 0 || keepsExtrusionAxis()) return;
+  eAtLastRetractTimed -= eValueTimed;
+  eValueTimed = 0;
+  pathEstimator.position.E = 0;
+}
+
+void GCodeExport::publishPreview()
+{
+  if (previewSink != nullptr) previewSink->addLayer(preview, cartridgeCount);
+  preview.clear();
+}
+
+}  // namespace engine

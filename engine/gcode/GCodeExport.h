@@ -1,0 +1,265 @@
+#pragma once
+
+#include "engine/gcode/GCodeLine.h"
+#include "engine/gcode/LayerPathG.h"
+#include "engine/gcode/PreviewSink.h"
+#include "engine/gcode/TimeEstimateCalculator.h"
+
+#include <polyclipping/clipper.hpp>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Turns moves into G-code text. It keeps the machine state the text depends on (nozzle
+// position, current cartridge, extrusion axis value, retraction, last feed rate and fan
+// speeds), the per-cartridge retraction, tool-change and extrusion settings, the
+// filament and print-time totals, and the preview records of the layer being written.
+//
+// Direct operations write to the output and plan every move on the main estimator.
+// The time-only operations (names ending in _timeCalculate) write nothing: they move a
+// separate copy of the position and extrusion state on the path estimator, so that the
+// layer planner can learn how long a layer takes before writing it.
+//
+// Cartridge indexes select one of MAX_CARTRIDGES slots; NO_CARTRIDGE (100) stands for
+// no cartridge chosen yet, and reading a setting for it gives 0.
+class GCodeExport {
+public:
+  static constexpr int MAX_CARTRIDGES = 8;
+  static constexpr int NO_CARTRIDGE = 100;
+
+  template <typename T>
+  using PerCartridge = std::array<T, MAX_CARTRIDGES>;
+
+  // A nozzle position, micrometres.
+  struct Point3 {
+    int x = 0;
+    int y = 0;
+    int z = 0;
+  };
+
+  GCodeExport();
+  ~GCodeExport();
+  GCodeExport(const GCodeExport&) = delete;
+  GCodeExport& operator=(const GCodeExport&) = delete;
+
+  // --- setup ---------------------------------------------------------------------
+  // Resets the writing state for a new G-code file: position, extrusion, totals, fan
+  // speeds, flavour and preview. Per-cartridge settings, flags and the time-only state
+  // survive. A file still open is closed; the output becomes standard output.
+  void clear();
+  // Opens path for writing (created or truncated) and makes it the output. False, with
+  // no output set, when the file cannot be opened.
+  bool setFilename(const char* path);
+  bool isOpened() const { return out != nullptr; }
+  // Closes the output (standard output is only flushed). False when any write since
+  // setFilename failed or the close failed.
+  bool close();
+  // False once a write to the output has failed.
+  bool writeSucceeded() const { return !writeFailed; }
+
+  void setFlavor(int flavor);
+  int getFlavor() const { return flavour; }
+  // Filament per square millimetre of path for the layer: every cartridge's flow in
+  // percent in order, and the wipe tower's.
+  void setExtrusion(int layerThickness, int filamentDiameter, const std::vector<int>& flows, int wipeTowerFlow);
+  void setRetractionSettings(int retractionAmount, int retractionSpeed, int minimalExtrusionBeforeRetraction,
+                             int zHopHeight, int primeExtraAmount, int cartridge);
+  void setToolChangeSettings(int retractLengthUm, int retractSpeedMmS, int restartExtraUm, int restartSpeedMmS,
+                             int cartridge);
+  void setSwitchExtruderCode(std::string before, std::string after, int cartridge);
+  void setExtruderOffset(int cartridge, ClipperLib::IntPoint offset);
+  void setZ(int z) { targetZ = z; }
+  void setZ_timeCalculate(int z) { targetZTimed = z; }
+
+  // --- queries -------------------------------------------------------------------
+  ClipperLib::IntPoint getPositionXY() const { return ClipperLib::IntPoint(headPosition.x, headPosition.y); }
+  int getPositionZ() const { return headPosition.z; }
+  ClipperLib::IntPoint getPositionXY_timeCalculate() const
+  {
+    return ClipperLib::IntPoint(headPositionTimed.x, headPositionTimed.y);
+  }
+  int getPositionZ_timeCalculate() const { return headPositionTimed.z; }
+  void resetStartPosition();
+  ClipperLib::IntPoint getStartPositionXY() const { return ClipperLib::IntPoint(lastMoveEnd.x, lastMoveEnd.y); }
+  int getExtruderNr() const { return extruder; }
+  // Filament of the cartridge in millimetres, including what the extrusion axis holds
+  // now when it is the current cartridge.
+  double getTotalFilamentUsed(int cartridge) const;
+  double getTotalPrintTime() const { return printTime; }
+  // Bytes written to the output so far.
+  long getFileSize() const;
+
+  // --- print time ----------------------------------------------------------------
+  void resetTotalPrintTime() { estimator.reset(); }
+  void updateTotalPrintTime();
+  void updatePathPrintTime_timeCalculate();
+  void resetPathPrintTime_timeCalculate() { pathTime = 0; }
+  void reset_pathPrintTime_pathEndPrintTime();
+
+  // --- writing -------------------------------------------------------------------
+  void writeNewLine();
+  void writeComment(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  void writeLine(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  void writeCode(const char* text);
+  // Writes a complete line of text as it stands.
+  void writeText(const GCodeLine& line) { emit(line.data(), line.size()); }
+  void writeMove(ClipperLib::IntPoint p, int speed, int lineWidth, bool resetE = false);
+  // writeMove that returns the XY length of an extrusion move, millimetres (0 for a
+  // travel or when nothing is written).
+  double writeMove_extrusionPathLength(ClipperLib::IntPoint p, int speed, int lineWidth, bool resetE = false);
+  void writeRetraction(bool force = false);
+  void switchExtruder(int newExtruder);
+  void resetExtrusionValue();
+  void writeDelay(double seconds);
+  void writeBedLifting(double speed, double z);
+  void writeFanCommand(int cartridge, double percent);
+  void writeExtrusion(int speed, double e);
+  void writeExtrusionReset(double e);
+  void replaceTagInStart(const char* tag, const char* text);
+  // Reports the output's size on standard output.
+  void tellFileSize();
+  // Closes the output and prints the print time and filament summary on standard
+  // output. False when the G-code could not be written completely.
+  bool finalize(int maxObjectHeight = 0, int moveSpeed = 0, const char* endCode = nullptr);
+
+  // --- time-only operations ------------------------------------------------------
+  void writeMove_timeCalculate(ClipperLib::IntPoint p, int speed, int lineWidth, bool resetE = false);
+  void writeRetraction_timeCalculate(bool force = false);
+  void resetExtrusionValue_timeCalculate();
+
+  // --- preview -------------------------------------------------------------------
+  // The receiver of every written layer's preview records; none by default.
+  void setPreviewSink(PreviewSink* sink) { previewSink = sink; }
+  PreviewSink* getPreviewSink() const { return previewSink; }
+  // Hands the preview records of the layer just written to the sink, then empties them.
+  void publishPreview();
+
+  // Texts of the diagnostics on standard output, for a print time in seconds, a file
+  // size in bytes and a filament length in millimetres.
+  static std::string printTimeText(double seconds);
+  static std::string fileSizeText(long bytes);
+  static std::string filamentText(const char* label, double millimetres);
+  // Grams of 1.75 mm filament of the given length.
+  static double filamentMass(double millimetres);
+
+  // --- state (read and set directly by the engine and the layer planner) ----------
+  double supportFilament = 0;          // mm extruded by support moves since clear
+  double eValue = 0;                   // extrusion axis value as written, mm
+  double eValueTimed = 0;              // time-only copy
+  PerCartridge<double> eFactor{};      // filament per mm^2 of path, per cartridge
+  double eFactorWipeTower = 0;         // the same for wipe-tower moves
+  PerCartridge<double> retractLength{};       // mm
+  PerCartridge<double> primeExtra{};          // extra filament at a prime, mm
+  PerCartridge<int> zHop{};                   // Z lift during a retraction, micrometres
+  PerCartridge<double> retractMinExtrusion{}; // extrusion needed between retractions, mm
+  double eAtLastRetract = -10000;      // eValue at the last retraction, mm
+  double eAtLastRetractTimed = -10000; // time-only copy
+  PerCartridge<double> toolRetractLength{};   // retraction at a tool change, mm
+  PerCartridge<int> toolRetractSpeed{};       // mm/s
+  PerCartridge<double> toolRestartExtra{};    // extra filament at the restart after a tool change, mm
+  PerCartridge<int> toolRestartSpeed{};       // mm/s
+  double toolChangeZ = 0;              // Z of the lowered bed during the last tool change, micrometres
+  double toolChangeLowering = 0;       // how far the bed is lowered at a tool change, micrometres
+  PerCartridge<bool> cartridgeStarted{};      // the cartridge has had its first tool change
+  int platformAdhesion = 0;            // 0 none, 1 skirt, 2 brim, 3 raft
+  double liftHeight = 0;               // layer height; bed lowering for a wipe-tower retraction, micrometres
+  double liftSpeed = 0;                // speed of bed-lowering moves, mm/s
+  double firstLayerSpeed = 0;          // first extrusion of a print without raft, mm/s
+  double firstLayerWidth = 0;          // line width of that first extrusion, micrometres
+  bool multiCartridge = false;         // the printer model has more than one cartridge
+  PerCartridge<double> printTemperature{};          // degrees C
+  PerCartridge<bool> standbyEnabled{};              // standby temperature while idle
+  PerCartridge<double> standbyTemperature{};        // operating standby temperature, degrees C
+  PerCartridge<double> initialStandbyTemperature{}; // standby before the first use, degrees C
+  std::vector<bool> usedCartridges;    // which cartridges the print uses
+  bool anyPreheat = false;             // some cartridge preheats while idle
+  PerCartridge<bool> preheatOn{};            // preheat of the idle cartridge is enabled
+  PerCartridge<double> preheatThreshold{};   // seconds
+  PerCartridge<double> coolDownRate{};       // nozzle cooling rate, degrees C per second
+  PerCartridge<double> heatUpRate{};         // nozzle heating rate, degrees C per second
+  std::vector<double> timeEnd;         // per cartridge, end time of its paths in the layer, s
+  std::vector<double> timeStandby;     // per cartridge, standby time, s
+  std::vector<double> timePreheat;     // per cartridge, preheat time, s (-1: none)
+  int cartridgeCount = 0;              // the printer model's cartridge count
+  double raftFirstSpeed = 0;           // first extrusion on a raft, mm/s
+  bool raftFanControl = false;         // the fan comes on for the raft base
+  bool firstMovePending = true;        // the print's first extrusion is still to be written
+  bool noAdhesion = false;             // platformAdhesion is 0
+  bool skipSwitchRetraction = false;   // the next switchExtruder writes no retraction
+  bool layerOnRaft = false;            // the layer being written is the first above a raft
+  bool wipeTowerLifted = false;        // the bed is lowered after a wipe-tower retraction
+  bool onWipeTower = false;            // the path being written is a wipe-tower path
+  PerCartridge<std::string> switchCodeBefore;  // G-code for before switching to the cartridge
+  PerCartridge<std::string> switchCodeAfter;   // G-code for after switching to it
+  Point3 headPosition;                 // nozzle after the last written move
+  Point3 headPositionTimed;            // time-only copy
+  Point3 lastMoveEnd;                  // end of the last written move
+  PerCartridge<ClipperLib::IntPoint> nozzleOffset{};  // subtracted from written X and Y
+  char eLetter = 'E';                  // the extrusion axis letter
+  int speedNow = 0;                    // last feed rate written, mm/s
+  int speedNowTimed = 0;               // time-only copy
+  PerCartridge<int> retractSpeed{};    // retraction and prime speed, mm/s
+  int targetZ = 0;                     // Z of the moves to come, micrometres
+  int targetZTimed = 0;                // time-only copy
+  bool retracted = false;              // the filament is retracted
+  bool retractedTimed = false;         // time-only copy
+  int extruder = 0;                    // current cartridge; NO_CARTRIDGE before the first choice
+  PerCartridge<int> fanSpeed{};        // last fan speed written, percent; -1 after clear
+  int flavour = 0;                     // G-code flavour (0 REPRAP ... 5 VOLUMATRIC)
+  LayerPathG preview;                  // preview records of the layer being written
+  std::uint8_t pathType = 0;           // current path type code
+  PerCartridge<double> filamentUsed{}; // filament up to the last extrusion-axis reset, mm
+  double printTime = 0;                // estimated print time, s
+  double pathTime = 0;                 // result of the last updatePathPrintTime_timeCalculate, s
+  std::vector<double> pathPrintTime;   // per cartridge, path print times of the layer, s
+  std::vector<double> pathEndPrintTime;  // per cartridge, path end times of the layer, s
+  TimeEstimateCalculator estimator;      // main estimator: every written move
+  TimeEstimateCalculator pathEstimator;  // time-only moves
+
+  // G-code flavours that change the text.
+  static constexpr int FLAVOR_REPRAP = 0;
+  static constexpr int FLAVOR_ULTIGCODE = 1;
+  static constexpr int FLAVOR_MAKERBOT = 2;
+  static constexpr int FLAVOR_BFB = 3;
+  static constexpr int FLAVOR_MACH3 = 4;
+  static constexpr int FLAVOR_VOLUMATRIC = 5;
+
+  static bool validCartridge(int cartridge) { return cartridge >= 0 && cartridge < MAX_CARTRIDGES; }
+  // The cartridge's entry of a per-cartridge setting; a default value for an index
+  // outside the slots (such as NO_CARTRIDGE).
+  template <typename T>
+  static T slot(const PerCartridge<T>& values, int cartridge)
+  {
+    return validCartridge(cartridge) ? values[static_cast<std::size_t>(cartridge)] : T();
+  }
+
+private:
+  // Firmware retraction (G10/G11) instead of extrusion-axis moves.
+  bool firmwareRetraction() const { return flavour == FLAVOR_ULTIGCODE || flavour == FLAVOR_VOLUMATRIC; }
+  // The extrusion axis is never reset with G92 under these flavours.
+  bool keepsExtrusionAxis() const { return flavour == FLAVOR_MAKERBOT || flavour == FLAVOR_BFB; }
+  const char* commentLineEnd() const { return flavour == FLAVOR_BFB ? "\r\n" : "\n"; }
+
+  void emit(const char* data, std::size_t size);
+  void emit(const char* text);
+  void emitLine() { emit(line.data(), line.size()); }
+  void writeLineEnded(bool comment, const char* format, std::va_list args);
+  void closeOutput();
+  double writeMoveImpl(ClipperLib::IntPoint p, int speed, int lineWidth, bool resetE);
+  void resetExtrusionAxis();
+  void planMain(double xMm, double yMm, double zMm, double e, double speed);
+
+  // The output: standard output after clear, the file after setFilename, none after
+  // close. Private so that every text goes through the operations above, in order.
+  std::FILE* out = nullptr;
+  PreviewSink* previewSink = nullptr;  // receiver of the written layers' previews
+  bool writeFailed = false;            // a write to the output has failed
+  GCodeLine line;                      // scratch line of the writing operations
+};
+
+}  // namespace engine

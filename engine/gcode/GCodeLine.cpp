@@ -1,0 +1,120 @@
+#include "engine/gcode/GCodeLine.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <locale.h>
+
+namespace engine {
+
+namespace {
+
+locale_t cLocale()
+{
+  static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  return locale;
+}
+
+}  // namespace
+
+int GCodeLine::formatC(char* out, std::size_t size, const char* format, std::va_list args)
+{
+  const locale_t c = cLocale();
+  const locale_t previous = c ? uselocale(c) : static_cast<locale_t>(nullptr);
+  const int written = std::vsnprintf(out, size, format, args);
+  if (c) uselocale(previous);
+  return written;
+}
+
+GCodeLine& GCodeLine::text(const char* s)
+{
+  const std::size_t n = std::strlen(s);
+  const std::size_t room = CAPACITY - length;
+  const std::size_t take = n < room ? n : room;
+  std::memcpy(buffer + length, s, take);
+  length += take;
+  buffer[length] = '\0';
+  return *this;
+}
+
+GCodeLine& GCodeLine::ch(char c)
+{
+  if (length < CAPACITY) {
+    buffer[length++] = c;
+    buffer[length] = '\0';
+  }
+  return *this;
+}
+
+GCodeLine& GCodeLine::integer(long long value)
+{
+  const std::to_chars_result r = std::to_chars(buffer + length, buffer + CAPACITY, value);
+  if (r.ec == std::errc()) length = static_cast<std::size_t>(r.ptr - buffer);
+  buffer[length] = '\0';
+  return *this;
+}
+
+GCodeLine& GCodeLine::micrometres(long long value)
+{
+  // value / 1000.0 printed with three decimals is exactly the integer's own digits:
+  // a double holds the quotient far more precisely than the rounding needs.
+  unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                                           : static_cast<unsigned long long>(value);
+  char digits[32];
+  int n = 0;
+  const unsigned long long whole = magnitude / 1000;
+  unsigned long long fraction = magnitude % 1000;
+  for (int i = 0; i < 3; ++i) {
+    digits[n++] = static_cast<char>('0' + fraction % 10);
+    fraction /= 10;
+  }
+  digits[n++] = '.';
+  unsigned long long w = whole;
+  do {
+    digits[n++] = static_cast<char>('0' + w % 10);
+    w /= 10;
+  } while (w != 0);
+  if (value < 0) digits[n++] = '-';
+  if (length + static_cast<std::size_t>(n) > CAPACITY) return *this;
+  while (n > 0) buffer[length++] = digits[--n];
+  buffer[length] = '\0';
+  return *this;
+}
+
+GCodeLine& GCodeLine::fixed(double value, int precision)
+{
+  const std::to_chars_result r =
+      std::to_chars(buffer + length, buffer + CAPACITY, value, std::chars_format::fixed, precision);
+  if (r.ec == std::errc()) length = static_cast<std::size_t>(r.ptr - buffer);
+  buffer[length] = '\0';
+  return *this;
+}
+
+GCodeLine& GCodeLine::general(double value)
+{
+  return format("%g", value);
+}
+
+GCodeLine& GCodeLine::format(const char* format, ...)
+{
+  std::va_list args;
+  va_start(args, format);
+  vformat(format, args);
+  va_end(args);
+  return *this;
+}
+
+bool GCodeLine::vformat(const char* format, std::va_list args)
+{
+  const int written = formatC(buffer + length, CAPACITY + 1 - length, format, args);
+  bool complete = written >= 0;
+  if (written > 0) {
+    const std::size_t added = static_cast<std::size_t>(written);
+    complete = length + added <= CAPACITY;
+    length = complete ? length + added : CAPACITY;
+  }
+  buffer[length] = '\0';
+  return complete;
+}
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "engine/Polygons.h"
+#include "engine/gcode/Comb.h"
+#include "engine/gcode/GCodeExport.h"
+#include "engine/gcode/GCodePath.h"
+#include "engine/gcode/GCodePathConfig.h"
+#include "engine/gcode/PathOrderOptimizer.h"
+#include "engine/gcode/PathPrintTimeInfo_accumulated.h"
+
+#include <polyclipping/clipper.hpp>
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+// Collects the moves of one layer before any G-code of it is written: travels are
+// routed inside the current part by the comb and marked for retraction, polygon sets are
+// visited in the order the path order optimizer chooses. Then the layer is slowed down
+// to its minimal layer time and written through the G-code writer, with tool-change
+// temperatures and the preheat command of an idle cartridge. Micrometres, mm/s, seconds.
+//
+// One planner lives for one layer: construct, add, forceMinimalLayerTime, write.
+class GCodePlanner {
+public:
+  GCodePlanner(GCodeExport& gcode, const std::vector<int>& travelSpeeds,
+               const std::vector<int>& retractionMinimalDistances, bool spiralize);
+  GCodePlanner(const GCodePlanner&) = delete;
+  GCodePlanner& operator=(const GCodePlanner&) = delete;
+
+  // --- path selection ------------------------------------------------------------
+  GCodePath* getLatestPathWithConfig(GCodePathConfig* config);
+  GCodePath* getLatestPathWithConfigAndUserExtruder(GCodePathConfig* config, int extruder);
+  void forceNewPathStart();
+
+  // --- adding moves --------------------------------------------------------------
+  void addTravel(ClipperLib::IntPoint p);
+  void addTravelWithUserExtruder(ClipperLib::IntPoint p, int extruder);
+  void addExtrusionMove(ClipperLib::IntPoint p, GCodePathConfig* config);
+  void addExtrusionMoveWithUserExturder(ClipperLib::IntPoint p, GCodePathConfig* config, int extruder);
+  // Travels back inside the comb boundary when the last position lies outside it.
+  void moveInsideCombBoundary(int distance);
+  void addPolygon(ConstPolygonRef polygon, int startIndex, GCodePathConfig* config);
+  void addPolygonWithUserExtruder(ConstPolygonRef polygon, int startIndex, GCodePathConfig* config, int extruder);
+  void addPolygonsByOptimizer(const Polygons& polygons, GCodePathConfig* config);
+  void addPolygonsByOptimizerWithUserExtruder(const Polygons& polygons, GCodePathConfig* config, int extruder);
+  void addPolygonsByOptimizer_insetToinfill_filteredTheta(const Polygons& polygons, GCodePathConfig* config);
+  // A closed polygon whose last preretractLength micrometres use preretractConfig.
+  void addPolygonWithPreretraction(ConstPolygonRef polygon, int startIndex, GCodePathConfig* config,
+                                   GCodePathConfig* preretractConfig, int preretractLength);
+  // overmoveLength micrometres along the polygon from its start, continuing from
+  // wherever the nozzle is.
+  void addPolygonWithOverMove(ConstPolygonRef polygon, int startIndex, GCodePathConfig* overmoveConfig,
+                              int overmoveLength);
+  void addPolygonWithPreretractionAndOvermoving(ConstPolygonRef polygon, int startIndex, GCodePathConfig* config,
+                                                GCodePathConfig* preretractConfig, GCodePathConfig* overmoveConfig,
+                                                int preretractLength, int overmoveLength);
+  void addPolygonsByOptimizerWithPreretractionAndOvermoving(const Polygons& polygons, GCodePathConfig* config,
+                                                            GCodePathConfig* preretractConfig,
+                                                            GCodePathConfig* overmoveConfig, int preretractLength,
+                                                            int overmoveLength);
+
+  // --- layer time ----------------------------------------------------------------
+  // Slows extrusion down so that the layer takes at least the minimal layer time of the
+  // current cartridge; what slowing down cannot make up becomes extraTime.
+  void forceMinimalLayerTime(const std::vector<double>& minimalLayerTimes, const std::vector<int>& minimalFeedrates);
+  // Seconds of the one move of path that ends at point index.
+  double calculateNaivePrintTotalTime(bool, bool, GCodePath* path, int index) const;
+
+  // --- output --------------------------------------------------------------------
+  // Writes a raft layer.
+  void writeGCode(bool liftHead, int layerThickness, bool firstPath);
+  // Writes a model layer with tool-change temperatures and the preheat command.
+  // firstCartridgeList receives (cartridge, layer) pairs in order of first use.
+  void writeGCode2(bool liftHead, int layerThickness, int layerNr, std::vector<int>* firstCartridgeList,
+                   std::vector<PathPrintTimeInfo_accumulated> infos, std::vector<double> preheatTimes,
+                   bool firstPath);
+  // writeGCode that returns the extruded length, millimetres, of the points it wrote one
+  // by one.
+  double writeGcode_extrusionPathLength(bool liftHead, int layerThickness, bool firstPath);
+  // Times every path of the layer for the preheat command.
+  void getPathPrintTimeInfo(bool liftHead, int layerThickness, int layerNr, bool);
+  double calculatePathPrintTime(GCodePath* path, bool liftHead, int layerThickness, int, bool skipFirst);
+  // Per cartridge, when in the layer the idle nozzle must start heating (-1: never).
+  std::vector<double> getPreheatStartTime();
+
+  // --- state ---------------------------------------------------------------------
+  GCodeExport& gcode;                 // the writer the layer is planned for
+  int angleInWeight = 0;              // weights and angle of the filtered orderings
+  int edgeAngleWeight = 0;
+  int distanceWeight = 0;
+  int thetaDegrees = 0;
+  ClipperLib::IntPoint previousPosition;  // where the move before the last one ended
+  ClipperLib::IntPoint lastPosition;      // where the last added move ends
+  bool retractWhenCombing = false;    // every travel retracts, combed or not
+  std::vector<GCodePathConfig> travelConfigs;        // one per cartridge, named "travel"
+  std::vector<int> retractionMinimalDistances;       // per cartridge, micrometres
+  std::vector<PathPrintTimeInfo_accumulated> pathTimeInfos;  // per path, for the preheat timing
+  std::vector<GCodePath> paths;       // the planned paths, in print order
+  std::unique_ptr<Comb> comb;         // comb of the part being written, or none
+  int extrudeSpeedFactor = 100;       // percent applied to extrusion speeds at output
+  int travelSpeedFactor = 100;        // percent applied to travel speeds at output
+  int currentExtruder = 0;            // cartridge new paths are given
+  bool forceRetraction = false;       // the next travel is straight and retracts when long
+  bool alwaysRetract = false;         // without a comb, every long travel retracts
+  double extraTime = 0;               // seconds still missing to the minimal layer time
+
+private:
+  enum class OutputMode { Raft, RaftLength, Model };
+
+  void addTravelTo(ClipperLib::IntPoint p, GCodePath* path);
+  // An optimizer over the polygons from the last position, with the planner's weights.
+  PathOrderOptimizer weightedOptimizer(const Polygons& polygons) const;
+  GCodePathConfig* currentTravelConfig();
+  double writeLayer(OutputMode mode, bool liftHead, int layerThickness, int layerNr,
+                    std::vector<int>* firstCartridgeList, const std::vector<PathPrintTimeInfo_accumulated>& infos,
+                    const std::vector<double>& preheatTimes, bool firstPath);
+  void writeToolChange(int newExtruder, int layerNr, std::vector<int>* firstCartridgeList,
+                       const std::vector<double>& preheatTimes, bool& firstToolChange);
+  void writeRestartAfterToolChange(bool firstToolChange);
+  bool tryWriteMergedRun(std::size_t first, int speed, int lineWidth, std::size_t& lastWritten);
+  void writeSpiralized(const GCodePath& path, int speed, int lineWidth, int layerThickness);
+  void writeSmallLayerWait();
+  int outputSpeed(const GCodePathConfig& config) const;
+};
+
+}  // namespace engine
