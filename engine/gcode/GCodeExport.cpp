@@ -196,7 +196,7 @@ void GCodeExport::reset_pathPrintTime_pathEndPrintTime()
   std::fill(pathEndPrintTime.begin(), pathEndPrintTime.end(), 0.0);
 }
 
-void GCodeExport::emit(const char* data, std::size_t size)
+void GCodeExport::put(const char* data, std::size_t size)
 {
   if (out == nullptr) {
     writeFailed = true;
@@ -207,7 +207,7 @@ void GCodeExport::emit(const char* data, std::size_t size)
 
 void GCodeExport::writeNewLine()
 {
-  emit("\n", 1);
+  put("\n", 1);
 }
 
 void GCodeExport::writeLineEnded(bool comment, const char* format, std::va_list args)
@@ -218,7 +218,7 @@ void GCodeExport::writeLineEnded(bool comment, const char* format, std::va_list 
   if (comment) line.ch(';');
   if (line.vformat(format, args)) {
     line.text(commentLineEnd());
-    emitLine();
+    putLine();
   } else {
     // Longer than a G-code line buffer: format it once more at its full length rather
     // than cut it.
@@ -230,17 +230,17 @@ void GCodeExport::writeLineEnded(bool comment, const char* format, std::va_list 
       std::string text(static_cast<std::size_t>(size) + 1, '\0');
       GCodeLine::formatC(&text[0], text.size(), format, again);
       text.resize(static_cast<std::size_t>(size));
-      if (comment) emit(";", 1);
-      emit(text.data(), text.size());
-      emit(commentLineEnd());
+      if (comment) put(";", 1);
+      put(text.data(), text.size());
+      put(commentLineEnd());
     }
   }
   va_end(again);
 }
 
-void GCodeExport::emit(const char* text)
+void GCodeExport::put(const char* text)
 {
-  emit(text, std::strlen(text));
+  put(text, std::strlen(text));
 }
 
 void GCodeExport::writeComment(const char* format, ...)
@@ -261,7 +261,7 @@ void GCodeExport::writeLine(const char* format, ...)
 
 void GCodeExport::writeCode(const char* text)
 {
-  if (text != nullptr) emit(text, std::strlen(text));
+  if (text != nullptr) put(text, std::strlen(text));
 }
 
 void GCodeExport::planMain(double xMm, double yMm, double zMm, double e, double speed)
@@ -274,7 +274,7 @@ void GCodeExport::resetExtrusionAxis()
   if (eValue == 0 || keepsExtrusionAxis()) return;
   line.clear();
   line.text("G92 ").ch(eLetter).text("0\n");
-  emitLine();
+  putLine();
   if (validCartridge(extruder)) filamentUsed[static_cast<std::size_t>(extruder)] += eValue;
   eAtLastRetract -= eValue;
   eValue = 0;
@@ -322,7 +322,7 @@ double GCodeExport::writeMoveImpl(ClipperLib::IntPoint p, int speed, int lineWid
     line.clear();
     line.text("G0 F").integer(static_cast<long long>(static_cast<int>(liftSpeed)) * 60).text(" Z");
     line.micrometres(z).ch('\n');
-    emitLine();
+    putLine();
     wipeTowerLifted = false;
   }
 
@@ -332,17 +332,17 @@ double GCodeExport::writeMoveImpl(ClipperLib::IntPoint p, int speed, int lineWid
       if (slot(zHop, extruder) > 0) {
         line.clear();
         line.text("G1 Z").fixed(static_cast<float>(z) / 1000.0f, 3).ch('\n');
-        emitLine();
+        putLine();
       }
       if (firmwareRetraction()) {
-        emit("G11\n", 4);
+        put("G11\n", 4);
       } else {
         const int primeSpeed = slot(retractSpeed, extruder);
         eValue += slot(primeExtra, extruder);
         line.clear();
         line.text("G1 F").integer(static_cast<long long>(primeSpeed) * 60).ch(' ').ch(eLetter);
         line.fixed(eValue, 5).ch('\n');
-        emitLine();
+        putLine();
         speedNow = primeSpeed;
         planMain(x / 1000.0, y / 1000.0, z / 1000.0, eValue, primeSpeed);
       }
@@ -378,7 +378,7 @@ double GCodeExport::writeMoveImpl(ClipperLib::IntPoint p, int speed, int lineWid
   if (targetZ != z) line.text(" Z").micrometres(targetZ);
   if (lineWidth != 0 || resetE) line.ch(' ').ch(eLetter).fixed(eValue, 5);
   line.ch('\n');
-  emitLine();
+  putLine();
 
   headPosition = Point3{px, py, targetZ};
   lastMoveEnd = headPosition;
@@ -393,20 +393,20 @@ void GCodeExport::writeRetraction(bool force)
   if (!force && !(eValue > eAtLastRetract + slot(retractMinExtrusion, extruder))) return;
 
   if (firmwareRetraction()) {
-    emit("G10\n", 4);
+    put("G10\n", 4);
   } else {
     const int speed = slot(retractSpeed, extruder);
     line.clear();
     line.text("G1 F").integer(static_cast<long long>(speed) * 60).ch(' ').ch(eLetter);
     line.fixed(eValue - length, 5).ch('\n');
-    emitLine();
+    putLine();
     speedNow = speed;
     planMain(headPosition.x / 1000.0, headPosition.y / 1000.0, headPosition.z / 1000.0, eValue - length, speed);
     if (onWipeTower && zHop[0] == 0 && zHop[1] == 0) {
       line.clear();
       line.text("G0 F").integer(static_cast<long long>(static_cast<int>(liftSpeed)) * 60).text(" Z");
       line.fixed((headPosition.z + liftHeight) / 1000.0, 3).ch('\n');
-      emitLine();
+      putLine();
       wipeTowerLifted = true;
     }
   }
@@ -414,7 +414,7 @@ void GCodeExport::writeRetraction(bool force)
   if (hop > 0) {
     line.clear();
     line.text("G1 Z").micrometres(static_cast<long long>(headPosition.z) + hop).ch('\n');
-    emitLine();
+    putLine();
   }
   eAtLastRetract = eValue;
   retracted = true;
@@ -433,12 +433,12 @@ void GCodeExport::switchExtruder(int newExtruder)
     line.clear();
     line.text("G1 F").integer(static_cast<long long>(speed) * 60).ch(' ').ch(eLetter);
     line.fixed(eValue - slot(toolRetractLength, left), 5).ch('\n');
-    emitLine();
+    putLine();
     const int hop = slot(zHop, left);
     if (hop > 0) {
       line.clear();
       line.text("G1 Z").micrometres(static_cast<long long>(headPosition.z) + hop).ch('\n');
-      emitLine();
+      putLine();
     }
     speedNow = speed;
   }
@@ -450,7 +450,7 @@ void GCodeExport::switchExtruder(int newExtruder)
   line.clear();
   line.text("\nG0 F").integer(static_cast<long long>(static_cast<int>(liftSpeed)) * 60).text(" Z");
   line.fixed(toolChangeZ / 1000.0, 3).text("\nT").integer(newExtruder).text("\n\n");
-  emitLine();
+  putLine();
 
   // Waiting for the new nozzle to reach its temperature: from standby with or without
   // preheat, or a plain change.
@@ -464,7 +464,7 @@ void GCodeExport::writeDelay(double seconds)
 {
   line.clear();
   line.text("G4 P").integer(static_cast<int>(1000 * seconds)).ch('\n');
-  emitLine();
+  putLine();
   printTime += seconds;
 }
 
@@ -473,7 +473,7 @@ void GCodeExport::writeBedLifting(double speed, double z)
   line.clear();
   line.text("G0 F").integer(static_cast<long long>(static_cast<int>(speed)) * 60).text(" Z");
   line.fixed(z / 1000.0, 3).ch('\n');
-  emitLine();
+  putLine();
 }
 
 void GCodeExport::writeFanCommand(int cartridge, double percent)
@@ -484,7 +484,7 @@ void GCodeExport::writeFanCommand(int cartridge, double percent)
     line.text("M106 T").integer(cartridge).text(" S").integer(static_cast<int>(255 * percent / 100)).ch('\n');
   else
     line.text("M107 T").integer(cartridge).ch('\n');
-  emitLine();
+  putLine();
   if (validCartridge(cartridge)) fanSpeed[static_cast<std::size_t>(cartridge)] = static_cast<int>(percent);
 }
 
@@ -493,14 +493,14 @@ void GCodeExport::writeExtrusion(int speed, double e)
   if (speed == 0 || e == 0) return;
   line.clear();
   line.text("G1 F").integer(static_cast<long long>(speed) * 60).ch(' ').ch(eLetter).fixed(e, 5).ch('\n');
-  emitLine();
+  putLine();
 }
 
 void GCodeExport::writeExtrusionReset(double e)
 {
   line.clear();
   line.text("G92 ").ch(eLetter).fixed(e, 5).ch('\n');
-  emitLine();
+  putLine();
 }
 
 void GCodeExport::replaceTagInStart(const char* tag, const char* text)

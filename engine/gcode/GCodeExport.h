@@ -107,7 +107,7 @@ public:
   void writeLine(const char* format, ...) __attribute__((format(printf, 2, 3)));
   void writeCode(const char* text);
   // Writes a complete line of text as it stands.
-  void writeText(const GCodeLine& line) { emit(line.data(), line.size()); }
+  void writeText(const GCodeLine& line) { put(line.data(), line.size()); }
   void writeMove(ClipperLib::IntPoint p, int speed, int lineWidth, bool resetE = false);
   // writeMove that returns the XY length of an extrusion move, millimetres (0 for a
   // travel or when nothing is written).
@@ -245,9 +245,9 @@ private:
   bool keepsExtrusionAxis() const { return flavour == FLAVOR_MAKERBOT || flavour == FLAVOR_BFB; }
   const char* commentLineEnd() const { return flavour == FLAVOR_BFB ? "\r\n" : "\n"; }
 
-  void emit(const char* data, std::size_t size);
-  void emit(const char* text);
-  void emitLine() { emit(line.data(), line.size()); }
+  void put(const char* data, std::size_t size);
+  void put(const char* text);
+  void putLine() { put(line.data(), line.size()); }
   void writeLineEnded(bool comment, const char* format, std::va_list args);
   void closeOutput();
   double writeMoveImpl(ClipperLib::IntPoint p, int speed, int lineWidth, bool resetE);

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "common/ColoredLayer.h"
+#include "model/DataStorage.h"
+#include "profile/SliceProfile.h"
+#include "profile/SliceProfileForCommon.h"
+
+#include <QString>
+
+#include <vector>
+
+class QWidget;
+
+// What the slicing engine needs of the window that holds it: the profiles, the scene,
+// the layer-change lists, the flags and results it reads or writes, and the few calls it
+// makes. The main window implements it; so do tests and the headless driver, which is
+// how the engine runs without a window. The tool-path preview does not go through here:
+// the G-code writer hands its layers to a PreviewSink.
+class EngineHost {
+public:
+  virtual ~EngineHost();
+
+  std::vector<SliceProfile> sliceProfiles;    // one per cartridge
+  SliceProfileForCommon commonProfile;        // values shared by all cartridges
+  DataStorage dataStorage;                    // the scene; the engine's storage points here
+  std::vector<ColoredLayer> cartridgeLayerList;  // layer-change list without pauses, by layer
+  std::vector<int> pauseLayerList;            // layer numbers of the pauses
+  std::vector<bool> usedCartridgeStateFromIndex;  // per cartridge: prints a part, the support or the adhesion
+  std::vector<bool> usedCartridgesAfterSlicing;   // per cartridge: filament used by the last G-code
+  bool isSlicing = false;                     // a slice runs; the engine clears it on Cancel
+  int layerViewZOffset = 0;                   // base height of the layer view, micrometres
+  double printingArea[6] = {0, 0, 0, 0, 0, 0};  // x min, x max, y min, y max, z min, z max, mm
+  std::vector<int> cartridgeOrder;            // (cartridge, layer) pairs in order of first use
+  // Facts of a loaded G-code file.
+  QString gcodePrinterModel = QStringLiteral("NONE");
+  bool gcodeReplicationPrint = false;
+  double gcodePrintTime = 0;                  // s
+  std::vector<double> gcodeFilament;          // per cartridge, mm
+  std::vector<double> gcodeMass;              // per cartridge, g
+  std::vector<QString> gcodeMaterials;        // per cartridge
+  int gcodeCartridgeCount = 0;
+  int gcodeUsedNozzle = 0;
+  std::vector<bool> gcodeUsedCartridges;      // per cartridge
+
+  // The coloured-layer switch is on: each layer's cartridge comes from cartridgeLayerList.
+  virtual bool coloredLayerSwitchOn() const = 0;
+  // Replication printing is chosen.
+  virtual bool replicationPrintChecked() const = 0;
+  // Parent of the engine's progress and message dialogs; null for none.
+  virtual QWidget* dialogParent() = 0;
+  // Recomputes the printing area: 3 from the slice outlines (raft), 0 from the models.
+  virtual void calculatePrintingArea(int mode) = 0;
+  // Back to the normal edit view after a failed slice.
+  virtual void setNormalViewUI() = 0;
+
+  // The current printer model's cartridge count.
+  int getCartridgeCountTotal() const;
+  // The cartridge the list gives for layerNr: the entry whose range [layerNr of the
+  // entry, layerNr of the next) holds it; 0 when none does.
+  static int getCartIndexFromCartridgeLayerList(std::vector<ColoredLayer> list, int layerNr);
+  static bool isPauseFromPauseLayerList(std::vector<int> list, int layerNr);
+};

@@ -1,0 +1,472 @@
+#include "engine/FFFProcessor.h"
+
+#include "common/PathFinder.h"
+#include "common/commonDialog.h"
+#include "engine/EngineHost.h"
+#include "engine/Inset.h"
+#include "engine/Skin.h"
+#include "engine/StageProgress.h"
+#include "engine/SupportGrid.h"
+#include "engine/SupportPolyGenerator.h"
+#include "model/DataStorage.h"
+#include "profile/Profile.h"
+
+#include <QApplication>
+#include <QTime>
+
+#include <omp.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <limits>
+
+namespace {
+
+double secondsSince(std::clock_t start)
+{
+  return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+// The cartridge that prints a model: that of its first part record.
+int cartridgeOf(const Volume& volume)
+{
+  return volume.parts.empty() ? 0 : volume.parts.front().cartridgeIdx;
+}
+
+// Temporary G-code files in the data folder, named by the time of day. The process id
+// keeps two running copies of the program apart; ':' is not allowed in every file system.
+QString temporaryGCodePath(const char* suffix)
+{
+  QString path = PathFinder::FilePathInApplictionDataLocationDirectory(QString()) +
+                 QTime::currentTime().toString(Qt::TextDate) + QStringLiteral("-%1").arg(::getpid()) +
+                 QLatin1String(suffix);
+  return path.replace(QLatin1Char(':'), QLatin1Char('_'));
+}
+
+}  // namespace
+
+FFFProcessor::FFFProcessor(QObject* parent) : QObject(parent)
+{
+  finalGCodePath = temporaryGCodePath(".tempGcodeF");
+  incompleteGCodePath = temporaryGCodePath(".tempGcodeI");
+}
+
+FFFProcessor::~FFFProcessor() = default;
+
+int FFFProcessor::commonSupportCartridge() const
+{
+  return mainWindow ? mainWindow->commonProfile.support_cartridge_index.value : -1;
+}
+
+const ConfigSettings& FFFProcessor::settingsOf(int cartridge) const
+{
+  if (cartridge >= 0 && static_cast<std::size_t>(cartridge) < configs.size())
+    return configs[static_cast<std::size_t>(cartridge)];
+  return configs.front();
+}
+
+int FFFProcessor::supportCartridgeOfLayer(int layerNr) const
+{
+  if (mainWindow && mainWindow->coloredLayerSwitchOn())
+    return EngineHost::getCartIndexFromCartridgeLayerList(mainWindow->cartridgeLayerList, layerNr);
+  return configs.front().supportExtruder;
+}
+
+void FFFProcessor::showMessage(const char* key)
+{
+  const QString text = tr(key);
+  if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    commonDialog(mainWindow ? mainWindow->dialogParent() : nullptr, text, 2, true, false, false, false, false, false);
+  } else {
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+  }
+}
+
+bool FFFProcessor::setConfig(std::vector<ConfigSettings>& newConfigs)
+{
+  if (!mainWindow) {
+    std::fprintf(stderr, "FFFProcessor::setConfig: no window to read the common profile from\n");
+    return false;
+  }
+  const int count = static_cast<int>(newConfigs.size());
+  const int s = commonSupportCartridge();
+  const int a = mainWindow->commonProfile.adhesion_cartridge_index.value;
+  // Every cartridge the settings name must have settings; a wrong index would otherwise
+  // end the program with a range error in the middle of a slice.
+  bool valid = count > 0 && s >= 0 && s < count && a >= 0 && a < count;
+  for (const ConfigSettings& config : newConfigs) {
+    valid = valid && config.supportExtruder < count && config.adhesionExtruder >= 0 &&
+            config.adhesionExtruder < count;
+  }
+  if (!valid) {
+    showMessage("ProcessorMsgB");
+    return false;
+  }
+
+  const std::size_t n = newConfigs.size();
+  if (n != configs.size()) {
+    configs.assign(n, ConfigSettings());
+    skirtConfigs.assign(n, engine::GCodePathConfig());
+    inset0Configs.assign(n, engine::GCodePathConfig());
+    insetXConfigs.assign(n, engine::GCodePathConfig());
+    infillConfigs.assign(n, engine::GCodePathConfig());
+    skinConfigs.assign(n, engine::GCodePathConfig());
+  }
+
+  const ConfigSettings& oldSupport = configs[static_cast<std::size_t>(s)];
+  const ConfigSettings& newSupport = newConfigs[static_cast<std::size_t>(s)];
+  supportSettingsChanged = oldSupport.supportEverywhere != newSupport.supportEverywhere ||
+                           oldSupport.supportAngle != newSupport.supportAngle ||
+                           oldSupport.supportExtruder != newSupport.supportExtruder ||
+                           oldSupport.supportLineDistance != newSupport.supportLineDistance ||
+                           oldSupport.supportType != newSupport.supportType ||
+                           oldSupport.supportXYDistance != newSupport.supportXYDistance ||
+                           oldSupport.supportZDistance != newSupport.supportZDistance ||
+                           oldSupport.supportHorizontalExpansion != newSupport.supportHorizontalExpansion;
+
+  gcode.anyPreheat = false;
+  const int cartridgeCount = mainWindow->getCartridgeCountTotal();
+  for (std::size_t i = 0; i < n; ++i) {
+    configs[i] = newConfigs[i];
+    const ConfigSettings& c = configs[i];
+    const ConfigSettings& first = configs.front();
+    const bool spiralize = first.spiralizeMode != 0;
+    const int width = c.extrusionWidth;
+    skirtConfigs[i] = engine::GCodePathConfig(c.printSpeed, width, "SKIRT", spiralize);
+    inset0Configs[i] = engine::GCodePathConfig(c.inset0Speed, width, "WALL-OUTER", spiralize);
+    insetXConfigs[i] = engine::GCodePathConfig(c.insetXSpeed, width, "WALL-INNER", spiralize);
+    infillConfigs[i] = engine::GCodePathConfig(c.infillSpeed, width, "FILL", spiralize);
+    skinConfigs[i] = engine::GCodePathConfig(c.skinSpeed, width, "SKIN", spiralize);
+
+    const int cartridge = static_cast<int>(i);
+    gcode.setToolChangeSettings(c.toolchangeRetractionAmount, c.toolchangeRetractionSpeed,
+                                c.toolchangeExtraRestartAmount, c.toolchangeExtraRestartSpeed, cartridge);
+    gcode.setSwitchExtruderCode(c.preSwitchExtruderCode, c.postSwitchExtruderCode, cartridge);
+    gcode.setFlavor(c.gcodeFlavor);
+    gcode.setRetractionSettings(c.retractionAmount, c.retractionSpeed, c.minimalExtrusionBeforeRetraction,
+                                c.retractionZHop, c.retractionAmountPrime, cartridge);
+
+    gcode.liftHeight = first.layerThickness;
+    gcode.liftSpeed = first.printSpeed;
+    gcode.firstLayerWidth = first.layer0extrusionWidth;
+    gcode.firstLayerSpeed = first.bottomLayerSpeed;
+    gcode.toolChangeLowering = first.toolchangeLoweringBed;
+    gcode.raftFirstSpeed = first.raftBaseSpeed;
+    gcode.cartridgeCount = cartridgeCount;
+    gcode.multiCartridge = cartridgeCount > 1;
+    gcode.raftFanControl = Profile::machineProfile.raft_base_fan_control_enabled.value;
+
+    // A new centre rule moves every model, so the support grid must be rebuilt.
+    const bool centerIsZero = c.machineCenterIsZero != 0;
+    if (centerIsZero != lastCenterIsZero) {
+      lastCenterIsZero = centerIsZero;
+      if (storage) storage->changed = true;
+    }
+
+    if (i < static_cast<std::size_t>(engine::GCodeExport::MAX_CARTRIDGES)) {
+      gcode.cartridgeStarted[i] = false;
+      gcode.printTemperature[i] = c.print_temperature;
+      gcode.standbyEnabled[i] = c.standby_temperature_enabled != 0;
+      gcode.standbyTemperature[i] = c.operating_standby_temperature;
+      gcode.initialStandbyTemperature[i] = c.initial_standby_temperature;
+      gcode.preheatOn[i] = c.preheatEnabled != 0;
+      if (gcode.preheatOn[i]) gcode.anyPreheat = true;
+      gcode.preheatThreshold[i] = c.preheatThresholdTime;
+      gcode.coolDownRate[i] = c.preheatCoolingRate * 0.001;
+      gcode.heatUpRate[i] = c.preheatHeatingRate * 0.001;
+    }
+  }
+
+  const ConfigSettings& support = configs[static_cast<std::size_t>(s)];
+  const bool spiralize = configs.front().spiralizeMode != 0;
+  supportConfig = engine::GCodePathConfig(support.supportSpeed, support.extrusionWidth, "SUPPORT", spiralize);
+  supportSkinConfig =
+      engine::GCodePathConfig(support.supportSpeed, support.extrusionWidth, "SUPPORT_SKIN", spiralize);
+  wipeTowerConfig = engine::GCodePathConfig(support.printSpeed, support.extrusionWidth, "WIPE_TOWER", spiralize);
+
+  gcode.platformAdhesion = mainWindow->commonProfile.platform_adhesion.value;
+  gcode.noAdhesion = gcode.platformAdhesion == 0;
+  if (!gcode.multiCartridge) {
+    gcode.standbyEnabled.fill(false);
+    gcode.preheatOn.fill(false);
+  }
+  return true;
+}
+
+bool FFFProcessor::cartridgesExist()
+{
+  const int count = static_cast<int>(configs.size());
+  bool valid = true;
+  for (const Volume& volume : storage->volumes) {
+    const int cartridge = cartridgeOf(volume);
+    valid = valid && cartridge >= 0 && cartridge < count;
+  }
+  if (mainWindow && mainWindow->coloredLayerSwitchOn()) {
+    for (const ColoredLayer& entry : mainWindow->cartridgeLayerList)
+      valid = valid && entry.cartIdx >= 0 && entry.cartIdx < count;
+  }
+  if (!valid) showMessage("ProcessorMsgB");
+  return valid;
+}
+
+bool FFFProcessor::processing(bool supportEditOnly)
+{
+  if (!ready()) return false;
+  if (!supportEditOnly && !cartridgesExist()) return false;
+
+  positioning();
+  generatingSupportDataStructure();
+  if (supportEditOnly) return true;
+
+  SupportStorage& grid = storage->supportStorage;
+  overhangFound = grid.checkOverhang();
+  grid.needSupport();
+  std::printf(overhangFound ? "there is overhang\n" : "there isn't overhang\n");
+
+  if (!slicing()) return false;
+  generatingSupportLayers();
+  applyingRaftThickness();
+  generatingInsetFirstLayer();
+  if (!generatingInset(true)) return false;
+  return generatingSkinAndSparse();
+}
+
+void FFFProcessor::positioning()
+{
+  if (!ready()) return;
+  const std::clock_t start = std::clock();
+  const ConfigSettings& c = configs.front();
+  const Point3& low = storage->boxMin;
+  const Point3& high = storage->boxMax;
+  std::int64_t dx, dy, dz;
+  if (c.autoCenter == 1) {
+    dx = (static_cast<std::int64_t>(low.x) + high.x) / 2 - c.objectPosition.X;
+    dy = (static_cast<std::int64_t>(low.y) + high.y) / 2 - c.objectPosition.Y;
+    dz = static_cast<std::int64_t>(low.z) + c.objectSink;
+  } else {
+    dx = c.objectPosition.X;
+    dy = c.objectPosition.Y;
+    dz = c.objectSink;
+  }
+  shiftX = dx / 1000.0;
+  shiftY = dy / 1000.0;
+  shiftZ = dz / 1000.0;
+  if (dx != 0 || dy != 0 || dz != 0) {
+    for (Volume& volume : storage->volumes) {
+      for (VolumeVertex& vertex : volume.vertices) {
+        vertex.worldPos.x = static_cast<std::int32_t>(vertex.worldPos.x - dx);
+        vertex.worldPos.y = static_cast<std::int32_t>(vertex.worldPos.y - dy);
+        vertex.worldPos.z = static_cast<std::int32_t>(vertex.worldPos.z - dz);
+      }
+    }
+  }
+  std::printf("positioning time : %lfsec\n", secondsSince(start));
+}
+
+bool FFFProcessor::slicing()
+{
+  if (!ready()) return false;
+  const std::clock_t start = std::clock();
+  const ConfigSettings& c = configs.front();
+  layerCount = 0;
+  writtenLayerCount = 0;
+  for (Volume& volume : storage->volumes) {
+    // The slicer takes its plane count from the box, which must enclose the vertices as
+    // they are now, after positioning moved them.
+    volume.min();
+    volume.max();
+    // A model copied into the scene without init would still point at its original.
+    volume.slicer.volume = &volume;
+    volume.slicer.run(c.initialLayerThickness - c.layerThickness / 2, c.layerThickness, (c.fixHorrible & 16) != 0,
+                      (c.fixHorrible & 4) != 0, true);
+    volume.layers.clear();
+    volume.layers.resize(volume.slicer.layers.size());
+    layerCount = std::max(layerCount, static_cast<int>(volume.slicer.layers.size()));
+  }
+  omp_set_num_threads(omp_get_max_threads());
+  storage->layerCount = layerCount;
+
+  StageProgress progress(*this, "Generating polygons..", layerCount);
+  const int repairFlags = c.fixHorrible & 11;
+  for (int i = 0; i < layerCount; ++i) {
+    if (!progress.beginLayer(i)) continue;
+    const std::size_t layer = static_cast<std::size_t>(i);
+    for (Volume& volume : storage->volumes) {
+      if (volume.slicer.layers.size() <= layer) continue;
+      SlicerLayer& plane = volume.slicer.layers[layer];
+      SliceLayer& sliceLayer = volume.layers[layer];
+      sliceLayer.sliceZ = plane.z;
+      sliceLayer.printZ = plane.z;
+      Slicer::createLayerWithParts(sliceLayer, &plane, repairFlags);
+    }
+    for (Volume& volume : storage->volumes) {
+      if (volume.slicer.layers.size() <= layer) continue;
+      volume.slicer.layers[layer].closedPolygons.clear();
+      volume.slicer.layers[layer].openPolygons.clear();
+    }
+  }
+  const bool completed = progress.finish();
+  std::printf("slicing time : %lfsec\n", secondsSince(start));
+  return completed;
+}
+
+void FFFProcessor::generatingSupportDataStructure()
+{
+  if (!ready()) return;
+  if (!storage->changed && !supportSettingsChanged) return;
+  const std::clock_t start = std::clock();
+  storage->updateDataChange();
+  const ConfigSettings& c = configs.front();
+  generateSupportGrid(storage->supportStorage, storage, c.supportAngle, c.supportEverywhere != 0,
+                      c.supportXYDistance, c.supportZDistance, c.supportHorizontalExpansion, storage->changed,
+                      supportSettingsChanged, c.layerThickness);
+  storage->changed = false;
+  supportEditor.setZ(&storage->supportStorage, storage->boxMax.z / 3);
+  std::printf("supporting time : %lfsec\n", secondsSince(start));
+  if (c.supportPlacement == 0) storage->supportStorage.generated = false;
+}
+
+void FFFProcessor::generatingSupportLayers()
+{
+  if (!ready()) return;
+  const ConfigSettings& c = configs.front();
+  storage->supportLayers.clear();
+  storage->supportLayers.reserve(static_cast<std::size_t>(std::max(layerCount, 0)));
+  for (int i = 0; i < layerCount; ++i) {
+    storage->supportLayers.emplace_back();
+    const ConfigSettings& support = settingsOf(supportCartridgeOfLayer(i));
+    engine::Polygons area =
+        SupportPolyGenerator(storage->supportStorage, i * c.layerThickness + c.initialLayerThickness).polygons;
+    for (const Volume& volume : storage->volumes) {
+      if (volume.layers.size() <= static_cast<std::size_t>(i)) continue;
+      for (const SliceLayerPart& part : volume.layers[static_cast<std::size_t>(i)].parts) {
+        if (area.empty()) break;
+        area = area.difference(part.outline.offset(c.supportXYDistance));
+      }
+    }
+    // Opening by three line widths removes pieces too narrow to print.
+    area = area.offset(-3 * support.extrusionWidth).offset(3 * support.extrusionWidth);
+
+    SupportLayer& layer = storage->supportLayers.back();
+    for (engine::PolygonsPart& island : area.splitIntoParts(false)) {
+      SupportLayerPart part;
+      part.box.min = ClipperLib::IntPoint(std::numeric_limits<ClipperLib::cInt>::max(),
+                                          std::numeric_limits<ClipperLib::cInt>::max());
+      part.box.max = ClipperLib::IntPoint(std::numeric_limits<ClipperLib::cInt>::min(),
+                                          std::numeric_limits<ClipperLib::cInt>::min());
+      for (const ClipperLib::Path& path : island.paths) {
+        for (const ClipperLib::IntPoint& p : path) {
+          part.box.min.X = std::min(part.box.min.X, p.X);
+          part.box.min.Y = std::min(part.box.min.Y, p.Y);
+          part.box.max.X = std::max(part.box.max.X, p.X);
+          part.box.max.Y = std::max(part.box.max.Y, p.Y);
+        }
+      }
+      part.outline = std::move(island);
+      layer.parts.push_back(std::move(part));
+    }
+  }
+}
+
+void FFFProcessor::applyingRaftThickness()
+{
+  if (!ready()) return;
+  const std::clock_t start = std::clock();
+  const ConfigSettings& c = configs.front();
+  const int raft = c.raftBaseThickness + c.raftInterfaceThickness + c.raftSurfaceLayers * c.raftSurfaceThickness;
+  for (Volume& volume : storage->volumes) {
+    for (std::size_t i = 0; i < volume.layers.size(); ++i) {
+      SliceLayer& layer = volume.layers[i];
+      layer.printZ = layer.sliceZ + raft + (i == 0 ? c.raftAirGapLayer0 : c.raftAirGapAll);
+    }
+  }
+  std::printf("applyingRaftThickness time : %lfsec\n", secondsSince(start));
+}
+
+void FFFProcessor::generatingInsetFirstLayer()
+{
+  if (!ready()) return;
+  const std::clock_t start = std::clock();
+  const ConfigSettings& support = settingsOf(commonSupportCartridge());
+  for (Volume& volume : storage->volumes) {
+    if (volume.layers.empty()) continue;
+    const ConfigSettings& c = settingsOf(cartridgeOf(volume));
+    generateInsets(&volume.layers.front(), c.layer0extrusionWidth, c.insetCount, false);
+    // Repeated for every model; each call gives the same walls.
+    if (!storage->supportLayers.empty())
+      generateSupportInsets(&storage->supportLayers.front(), support.extrusionWidth, support.insetCount);
+  }
+  std::printf("generatingInsetFirstLayer time : %lfsec\n", secondsSince(start));
+}
+
+bool FFFProcessor::generatingInset(bool thinCheck)
+{
+  if (!ready()) return false;
+  const std::clock_t start = std::clock();
+  thinPartFound = false;
+  const ConfigSettings& first = configs.front();
+  const ConfigSettings& support = settingsOf(commonSupportCartridge());
+  omp_set_num_threads(omp_get_max_threads());
+  StageProgress progress(*this, "Generating Inset..", layerCount);
+  for (int i = 1; i < layerCount; ++i) {
+    if (!progress.beginLayer(i)) continue;
+    const std::size_t layer = static_cast<std::size_t>(i);
+    for (Volume& volume : storage->volumes) {
+      const ConfigSettings& c = settingsOf(cartridgeOf(volume));
+      int insetCount = c.insetCount;
+      // A spiralized print gets thick bottom walls on every other bottom layer.
+      if (first.spiralizeMode != 0 && i % 2 == 1 && i < c.downSkinCount) insetCount += 5;
+      if (volume.layers.size() > layer)
+        generateInsets(&volume.layers[layer], c.extrusionWidth, insetCount, first.simpleMode != 0);
+    }
+    if (storage->supportLayers.size() > layer)
+      generateSupportInsets(&storage->supportLayers[layer], support.extrusionWidth, 0);
+
+    if (thinCheck && !thinPartFound) {
+      for (const Volume& volume : storage->volumes) {
+        if (volume.layers.size() <= layer) continue;
+        const int width = settingsOf(cartridgeOf(volume)).extrusionWidth;
+        for (const SliceLayerPart& part : volume.layers[layer].parts) {
+          if (part.insets.empty()) continue;
+          const engine::Polygons uncovered =
+              part.outline.difference(part.insets.front().offset(static_cast<int>(width * 1.5)));
+          if (!uncovered.empty()) thinPartFound = true;
+        }
+      }
+    }
+  }
+  const bool completed = progress.finish();
+  std::printf("generatingInset time : %lfsec\n", secondsSince(start));
+  return completed;
+}
+
+bool FFFProcessor::generatingSkinAndSparse()
+{
+  if (!ready()) return false;
+  const std::clock_t start = std::clock();
+  const ConfigSettings& first = configs.front();
+  omp_set_num_threads(omp_get_max_threads());
+  StageProgress progress(*this, "Generating Skin..", layerCount);
+  for (int i = 0; i < layerCount; ++i) {
+    if (!progress.beginLayer(i)) continue;
+    for (Volume& volume : storage->volumes) {
+      const ConfigSettings& c = settingsOf(cartridgeOf(volume));
+      // A spiralized print gets skins and infill only on its bottom layers.
+      if (first.spiralizeMode != 0 && i >= c.downSkinCount) continue;
+      if (volume.layers.size() <= static_cast<std::size_t>(i)) continue;
+      const int width = i == 0 ? c.layer0extrusionWidth : c.extrusionWidth;
+      generateSkins(i, &volume, width, c.downSkinCount, c.upSkinCount, c.infillOverlap);
+      generateSparse(i, &volume, width, c.downSkinCount, c.upSkinCount);
+    }
+    const ConfigSettings& support = settingsOf(supportCartridgeOfLayer(i));
+    const int width = i == 0 ? support.layer0extrusionWidth : support.extrusionWidth;
+    generateSupportSkins(i, storage, width, support.supportInterfaceCount, support.supportInterfaceCount,
+                         support.supportInterfaceOverlap);
+    generateSupportSparse(i, storage, width, support.supportInterfaceCount, support.supportInterfaceCount);
+  }
+  const bool completed = progress.finish();
+  std::printf("generatingSkinAndSparse time : %lfsec\n", secondsSince(start));
+  return completed;
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "engine/gcode/GCodeExport.h"
+#include "engine/gcode/GCodePathConfig.h"
+#include "profile/ConfigSettings.h"
+#include "view/SupportEditor.h"
+
+#include <QObject>
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+class DataStorage;
+class EngineHost;
+
+// The slicing engine: takes the engine settings of every cartridge and runs the slicing
+// stages over the scene in a fixed order, from placing the models on the bed to the
+// walls, skins and sparse regions of every layer. The window that holds it gives it
+// mainWindow and storage. Everything runs on the user-interface thread; the long stages
+// show a modal progress dialog whose Cancel stops them after the current layer.
+class FFFProcessor : public QObject {
+  Q_OBJECT
+
+public:
+  explicit FFFProcessor(QObject* parent = nullptr);
+  ~FFFProcessor() override;
+
+  // Takes a copy of every cartridge's settings (one record per cartridge of the printer
+  // model) and builds the path configurations and the G-code writer's settings from
+  // them. False, with a message and nothing changed, when the settings or the common
+  // profile name a support or adhesion cartridge that the list does not hold.
+  bool setConfig(std::vector<ConfigSettings>& newConfigs);
+  // Runs the stages; with supportEditOnly only the placement and the support grid. False
+  // when a stage was cancelled or failed.
+  bool processing(bool supportEditOnly);
+  // Moves every model to its print position (the configured object position and sink).
+  void positioning();
+  // Cuts every model into layers of islands; false when cancelled.
+  bool slicing();
+
+  // Region stages, in the order processing runs them.
+  // Rebuilds the support grid when the scene or the support settings changed.
+  void generatingSupportDataStructure();
+  // The support area of every layer, split into islands.
+  void generatingSupportLayers();
+  // Raises every layer's print height by the raft.
+  void applyingRaftThickness();
+  // Walls of layer 0 of every model and of the first support layer.
+  void generatingInsetFirstLayer();
+  // Walls of every further layer; with thinCheck, sets thinPartFound when a part has
+  // outline that its first wall does not cover. False when cancelled.
+  bool generatingInset(bool thinCheck);
+  // Skin and sparse regions of every layer of the models and the support. False when
+  // cancelled.
+  bool generatingSkinAndSparse();
+
+  EngineHost* mainWindow = nullptr;  // the holding window; parent of every dialog shown
+  int maxObjectHeight = 0;           // scene height minus the object sink, micrometres
+  DataStorage* storage = nullptr;    // the scene
+  int layerCount = 0;                // layers of the tallest model, set by slicing
+  int writtenLayerCount = 0;         // running layer number of the G-code, raft layers included
+  std::vector<ConfigSettings> configs;  // engine settings, one per cartridge
+  bool lastCenterIsZero = false;     // machineCenterIsZero of the last setConfig
+  engine::GCodeExport gcode;         // the G-code writer
+  std::vector<engine::GCodePathConfig> skirtConfigs;   // per cartridge, "SKIRT"
+  std::vector<engine::GCodePathConfig> inset0Configs;  // per cartridge, "WALL-OUTER"
+  std::vector<engine::GCodePathConfig> insetXConfigs;  // per cartridge, "WALL-INNER"
+  std::vector<engine::GCodePathConfig> infillConfigs;  // per cartridge, "FILL"
+  std::vector<engine::GCodePathConfig> skinConfigs;    // per cartridge, "SKIN"
+  engine::GCodePathConfig supportConfig;      // "SUPPORT"
+  engine::GCodePathConfig supportSkinConfig;  // "SUPPORT_SKIN"
+  engine::GCodePathConfig wipeTowerConfig;    // "WIPE_TOWER"
+  std::vector<std::pair<int, int>> volumeOrder;            // (cartridge, volume index) per volume
+  std::vector<std::pair<int, int>> volumeOrderAscending;   // volumeOrder by cartridge, ascending
+  std::vector<std::pair<int, int>> volumeOrderDescending;  // volumeOrder by cartridge, descending
+  SupportEditor supportEditor;       // the support brush
+  double shiftX = 0;                 // translation positioning subtracted from every vertex, mm
+  double shiftY = 0;
+  double shiftZ = 0;
+  bool supportSettingsChanged = true;  // the support cartridge's support settings changed
+  bool thinPartFound = false;        // a part too thin for its walls was found
+  bool overhangFound = false;        // the support grid reports an unsupported overhang
+  bool raftPathTooShort = false;     // set by the raft G-code
+  bool solubleSupport = false;       // support is printed in PVA or PVA+
+  bool ownGCodeFile = false;         // a read G-code file carries this program's header
+  bool profileBlockFound = false;    // a read G-code file holds a cartridge profile block
+  bool profileBlockMissing = false;  // its first lines held no such block
+  bool skirtWritten = false;         // the skirt of the current G-code file is written
+  int newSupportOriginX = 0;         // strip-partitioned support state, micrometres
+  int newSupportOriginY = 0;
+  int newSupportStripSpacing = 0;
+  QString finalGCodePath;            // temporary file: header, start code, body, end code
+  QString incompleteGCodePath;       // temporary file that receives the layer bodies
+  std::vector<double> filamentPerCartridge;  // filament length per cartridge of the last G-code, mm
+  std::vector<double> massPerCartridge;      // filament mass per cartridge of the last G-code, g
+  // Densities in g/mm³: PLA, ABS, WOOD, PETG, HIPS, FLEXIBLE, PVA, PVA+.
+  double materialDensity[8] = {0.00124, 0.00104, 0.0007, 0.00123, 0.00105, 0.00121, 0.00125, 0.00125};
+  bool firstWipeTowerPending = false;  // no wipe-tower block written yet in this G-code file
+
+signals:
+  // The layer index a long stage has reached.
+  void updateProgressValue(int value);
+
+private:
+  // A scene and settings to work on: storage is set and setConfig has taken settings.
+  bool ready() const { return storage && !configs.empty(); }
+  // The settings of cartridge k; those of cartridge 0 when the index holds no settings.
+  const ConfigSettings& settingsOf(int cartridge) const;
+  // The cartridge whose settings the support of layer layerNr uses.
+  int supportCartridgeOfLayer(int layerNr) const;
+  // The common profile's support cartridge, or -1 without a window.
+  int commonSupportCartridge() const;
+  // Whether every cartridge the models and the layer-change list name has settings;
+  // shows the message when not.
+  bool cartridgesExist();
+  void showMessage(const char* key);
+};

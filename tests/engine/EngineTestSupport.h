@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/EngineHost.h"
+#include "model/Volume.h"
+#include "profile/ConfigSettings.h"
+
+#include <QByteArray>
+#include <QTemporaryFile>
+#include <QVector>
+#include <QWidget>
+
+#include <vector>
+
+// Fixtures shared by the engine tests: models built from boxes, and a window stand-in
+// through which the engine runs without the main window.
+namespace tavikp::enginetest {
+
+// The box of the polygons as (min x, min y, max x, max y), micrometres.
+QVector<qint64> boxOf(const ClipperLib::Paths& paths);
+
+// Collects what the process writes to a file descriptor (1 standard output, 2 standard
+// error) between construction and text().
+class OutputCapture {
+public:
+  explicit OutputCapture(int fd);
+  ~OutputCapture();
+  OutputCapture(const OutputCapture&) = delete;
+  OutputCapture& operator=(const OutputCapture&) = delete;
+  // Stops capturing (once) and returns everything written.
+  QByteArray text();
+
+private:
+  int fd;
+  int saved = -1;
+  QTemporaryFile file;
+  QByteArray captured;
+};
+
+// An axis-aligned box in millimetres: corner and size.
+struct Box {
+  double x, y, z;
+  double sx, sy, sz;
+};
+
+// One model of closed boxes (welded, with neighbours, one part record for cartridge 0),
+// world positions in micrometres and its box computed.
+Volume makeBoxes(const std::vector<Box>& boxes);
+
+// A pillar of 4 x 4 mm, 6 mm high, under a 16 x 4 x 2 mm bar centred on it: the T-shaped
+// overhang, arms 6 mm long on either side, at (x, y) on the plate.
+Volume makeT(double x, double y);
+// Two 4 x 4 mm pillars 6.1 mm high, 8 mm apart along X, carrying a 16 x 4 x 2 mm slab,
+// centred at (x, y). At 0.2 mm layers from 0.2 mm no slicing plane meets the joint:
+// layers 0 to 29 cut the pillars, 30 to 39 the slab.
+Volume makeBridge(double x, double y);
+
+// The engine's window: a plain widget as dialog parent, the coloured-layer switch as a
+// flag, and counts of the window calls the engine makes.
+class TestHost : public EngineHost {
+public:
+  QWidget window;
+  bool coloredLayer = false;
+  int printingAreaCalls = 0;
+  int normalViewCalls = 0;
+
+  bool coloredLayerSwitchOn() const override { return coloredLayer; }
+  bool replicationPrintChecked() const override { return false; }
+  QWidget* dialogParent() override { return &window; }
+  void calculatePrintingArea(int) override { ++printingAreaCalls; }
+  void setNormalViewUI() override { ++normalViewCalls; }
+
+  // Appends a copy of the model to the scene and takes note of it as loading does.
+  Volume& addModel(const Volume& volume);
+};
+
+// Loads the one-cartridge printer model TP-100 with its easy "normal" PLA profile into
+// the host's profiles, lets adjust change the profiles, and converts them into one
+// settings record per cartridge. False when the printer model cannot be loaded.
+template <typename Adjust>
+bool loadTp100(TestHost& host, std::vector<ConfigSettings>& configs, Adjust adjust);
+bool loadTp100Profiles(TestHost& host);
+void convertProfiles(TestHost& host, std::vector<ConfigSettings>& configs);
+
+template <typename Adjust>
+bool loadTp100(TestHost& host, std::vector<ConfigSettings>& configs, Adjust adjust)
+{
+  if (!loadTp100Profiles(host)) return false;
+  adjust(host);
+  convertProfiles(host, configs);
+  return true;
+}
+
+}  // namespace tavikp::enginetest
