@@ -1,18 +1,25 @@
 #include "model/ModelIO.h"
 
+#include "common/PathFinder.h"
 #include "model/Volume.h"
 
+#include <QSaveFile>
+
+#include <minizip/unzip.h>
 #include <sys/stat.h>
+#include <tinyxml.h>
 
 #include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cmath>
+#include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <locale.h>
 #include <memory>
+#include <new>
 #include <string>
 
 namespace {
@@ -235,6 +242,8 @@ const char* ModelIO::formatName(Format format)
     case Format::PlyBinary: return "ply-binary";
     case Format::PlyAscii: return "ply-ascii";
     case Format::Obj: return "obj";
+    case Format::Amf: return "amf";
+    case Format::AmfZipped: return "amf-zip";
     case Format::None: break;
   }
   return "none";
@@ -335,6 +344,21 @@ bool ModelIO::loadModel(const char* path, std::vector<Volume>& volumes)
 
   const char* dot = std::strrchr(path, '.');
   const char* extension = dot ? dot : "";
+  if (stringcasecompare(extension, ".amf") == 0) {
+    // Every object is assembled apart from the caller's list, which takes them all or none.
+    std::vector<Volume> models;
+    const bool loaded = loadModelAMF(path, models);
+    currentVolume = nullptr;
+    vertexCellMap.clear();
+    if (!loaded) {
+      std::printf("%s is not loaded: %s\n", path, error.toUtf8().constData());
+      return false;
+    }
+    error.clear();
+    for (Volume& model : models) volumes.push_back(std::move(model));
+    currentVolume = &volumes[volumes.size() - models.size()];
+    return true;
+  }
   // The model is assembled apart from the caller's list, so that a failed or cancelled
   // load leaves the list exactly as it was.
   Volume volume;
@@ -347,7 +371,7 @@ bool ModelIO::loadModel(const char* path, std::vector<Volume>& volumes)
   } else if (stringcasecompare(extension, ".obj") == 0) {
     loaded = loadModelOBJ(path);
   } else {
-    loaded = fail(QStringLiteral("%1 is not an STL, PLY or OBJ file").arg(QString::fromUtf8(path)));
+    loaded = fail(QStringLiteral("%1 is not an STL, PLY, OBJ or AMF file").arg(QString::fromUtf8(path)));
   }
   if (!loaded) {
     currentVolume = nullptr;
@@ -1084,4 +1108,681 @@ bool ModelIO::loadCondition(const char* path)
   }
   std::printf("%s is loaded\n", path);
   return true;
+}
+
+// AMF reading.
+
+namespace {
+
+constexpr char amfWorkFileName[] = "result.txt";
+
+// Colour fractions are written with six decimals. A component whose product with 255 falls
+// short of a whole number by no more than that rounding error is taken as that number, so
+// that a colour this program wrote reads back unchanged.
+constexpr double colourTolerance = 1.0 / 4096.0;
+
+int colourComponent(const char* text)
+{
+  const double value = parseDouble(text) * 255.0 + colourTolerance;
+  if (!(value > 0.0)) return 0;
+  if (value >= 255.0) return 255;
+  return static_cast<int>(value);
+}
+
+// Marks a corner whose text is not a number.
+constexpr std::int32_t notANumber = INT32_MIN;
+
+// A corner index as the file gives it, truncated.
+std::int32_t cornerIndex(const char* text)
+{
+  bool ok = false;
+  const double value = parseDouble(text, nullptr, &ok);
+  if (!ok || std::isnan(value)) return notANumber;
+  return static_cast<std::int32_t>(std::clamp(value, -2147483647.0, 2147483647.0));
+}
+
+bool named(const TiXmlNode* node, const char* name) { return node && std::strcmp(node->Value(), name) == 0; }
+
+// The deepest element nesting of an XML text, counted the way TinyXML descends: an element
+// starts at "<" followed by a letter, '_' or a byte above 126, quoted attribute values
+// follow an '=', comments, CDATA sections and other markup end where the parser ends them.
+// Counting stops once the depth passes limit.
+int xmlNestingDepth(const std::string& text, int limit)
+{
+  const std::size_t n = text.size();
+  const auto skipPast = [&](std::size_t from, const char* end) {
+    const std::size_t found = text.find(end, from);
+    return found == std::string::npos ? n : found + std::strlen(end);
+  };
+  int depth = 0;
+  int deepest = 0;
+  std::size_t i = 0;
+  while (i < n && (i = text.find('<', i)) != std::string::npos) {
+    const unsigned char next = i + 1 < n ? static_cast<unsigned char>(text[i + 1]) : 0;
+    if (text.compare(i, 4, "<!--") == 0) {
+      i = skipPast(i + 4, "-->");
+    } else if (text.compare(i, 9, "<![CDATA[") == 0) {
+      i = skipPast(i + 9, "]]>");
+    } else if (next == '/') {
+      --depth;
+      i = skipPast(i + 2, ">");
+    } else if (!(std::isalpha(next) || next == '_' || next >= 127)) {
+      i = skipPast(i + 1, ">");
+    } else {
+      std::size_t j = i + 1;
+      while (j < n && text[j] != '>') {
+        if (text[j] == '=') {
+          ++j;
+          while (j < n && std::isspace(static_cast<unsigned char>(text[j]))) ++j;
+          if (j < n && (text[j] == '"' || text[j] == '\'')) j = text.find(text[j], j + 1);
+          if (j == std::string::npos) return deepest;
+        }
+        ++j;
+      }
+      if (j >= n) break;
+      if (text[j - 1] != '/' && ++depth > deepest) {
+        deepest = depth;
+        if (deepest > limit) break;
+      }
+      i = j + 1;
+    }
+  }
+  return deepest;
+}
+
+QString sizeText(std::int64_t bytes)
+{
+  constexpr std::int64_t mebibyte = std::int64_t(1) << 20;
+  if (bytes >= mebibyte && bytes % mebibyte == 0) return QStringLiteral("%1 MiB").arg(bytes / mebibyte);
+  return QStringLiteral("%1 bytes").arg(bytes);
+}
+
+// Closes a minizip archive on every way out.
+struct ArchiveCloser {
+  void operator()(void* archive) const { unzClose(archive); }
+};
+
+}  // namespace
+
+int getAttribute(const TiXmlElement* element)
+{
+  const TiXmlAttribute* attribute = element ? element->FirstAttribute() : nullptr;
+  int value = 0;
+  if (!attribute || attribute->QueryIntValue(&value) != TIXML_SUCCESS) return 0;
+  return value;
+}
+
+namespace {
+
+// The zip signature a file starts with: 4 for a local file header, 6 for the end record
+// that an archive without entries starts with, 8 for a spanned archive's marker; else 0.
+int zipSignature(const char* path)
+{
+  const FileHandle handle(std::fopen(path, "rb"));
+  unsigned char magic[4];
+  if (!handle || std::fread(magic, 1, 4, handle.get()) != 4 || magic[0] != 'P' || magic[1] != 'K') return 0;
+  if ((magic[2] == 3 && magic[3] == 4) || (magic[2] == 5 && magic[3] == 6) || (magic[2] == 7 && magic[3] == 8))
+    return magic[3];
+  return 0;
+}
+
+}  // namespace
+
+bool ModelIO::isZippedAMF(const char* path) { return zipSignature(path) != 0; }
+
+bool ModelIO::toTextAMF(const char* path, std::string& text)
+{
+  text.clear();
+  const FileHandle handle(std::fopen(path, "rb"));
+  std::FILE* file = handle.get();
+  if (!file) return fail(QStringLiteral("cannot open %1").arg(QString::fromUtf8(path)));
+  std::fseek(file, 0, SEEK_END);
+  const std::int64_t size = std::ftell(file);
+  if (size > amfLimit) {
+    return fail(QStringLiteral("the AMF text is larger than %1, the most this program reads").arg(sizeText(amfLimit)));
+  }
+  std::rewind(file);
+  text.resize(static_cast<std::size_t>(std::max<std::int64_t>(size, 0)));
+  if (std::fread(&text[0], 1, text.size(), file) != text.size()) {
+    text.clear();
+    return fail(QStringLiteral("cannot read %1").arg(QString::fromUtf8(path)));
+  }
+  return true;
+}
+
+bool ModelIO::unzipAMF(const char* archive, std::string& text)
+{
+  text.clear();
+  const std::unique_ptr<void, ArchiveCloser> handle(unzOpen64(archive));
+  unzFile zip = handle.get();
+  if (!zip) {
+    // minizip refuses an archive without entries, which starts with its end record.
+    if (zipSignature(archive) == 6) return fail(QStringLiteral("the zip archive holds no model file"));
+    return fail(QStringLiteral("%1 is neither AMF text nor a readable zip archive").arg(QString::fromUtf8(archive)));
+  }
+  unz_global_info64 global;
+  if (unzGetGlobalInfo64(zip, &global) != UNZ_OK) return fail(QStringLiteral("the zip archive is damaged"));
+
+  // The first entry that is a file; folders hold no model.
+  unz_file_info64 info{};
+  char name[4096] = "";
+  bool found = false;
+  for (ZPOS64_T i = 0; i < global.number_entry && !found; ++i) {
+    const int status = i == 0 ? unzGoToFirstFile(zip) : unzGoToNextFile(zip);
+    if (status == UNZ_END_OF_LIST_OF_FILE) break;
+    if (status != UNZ_OK || unzGetCurrentFileInfo64(zip, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK)
+      return fail(QStringLiteral("the zip archive is damaged"));
+    const std::size_t length = std::min<std::size_t>(info.size_filename, sizeof name - 1);
+    name[length] = '\0';
+    const bool folder = info.size_filename < sizeof name && length > 0 && (name[length - 1] == '/' || name[length - 1] == '\\');
+    found = !folder;
+  }
+  if (!found) return fail(QStringLiteral("the zip archive holds no model file"));
+  const QString entry = QString::fromUtf8(name);
+  if (info.flag & 1) return fail(QStringLiteral("%1 in the zip archive is encrypted").arg(entry));
+  if (unzOpenCurrentFile(zip) != UNZ_OK) {
+    return fail(QStringLiteral("%1 in the zip archive cannot be unpacked (method %2)").arg(entry).arg(info.compression_method));
+  }
+  // The sizes in the archive's headers are not trusted: the limit holds for what is unpacked.
+  text.reserve(static_cast<std::size_t>(std::min<ZPOS64_T>(info.uncompressed_size, static_cast<ZPOS64_T>(std::max<std::int64_t>(amfLimit, 0)))));
+  std::vector<char> piece(std::size_t(1) << 16);
+  int read;
+  while ((read = unzReadCurrentFile(zip, piece.data(), static_cast<unsigned>(piece.size()))) > 0) {
+    if (static_cast<std::int64_t>(text.size()) + read > amfLimit) {
+      unzCloseCurrentFile(zip);
+      text.clear();
+      return fail(QStringLiteral("%1 in the zip archive unpacks to more than %2, the most this program reads")
+                      .arg(entry).arg(sizeText(amfLimit)));
+    }
+    text.append(piece.data(), static_cast<std::size_t>(read));
+  }
+  if (read < 0) {
+    std::printf("error %d\n", read);
+    unzCloseCurrentFile(zip);
+    text.clear();
+    return fail(QStringLiteral("%1 in the zip archive is damaged (error %2)").arg(entry).arg(read));
+  }
+  if (unzCloseCurrentFile(zip) != UNZ_OK) {
+    text.clear();
+    return fail(QStringLiteral("%1 in the zip archive is damaged (checksum)").arg(entry));
+  }
+  return true;
+}
+
+void ModelIO::writeAmfWorkFile(const std::string& text)
+{
+  const QString path = PathFinder::FilePathInApplictionDataLocationDirectory(QString::fromLatin1(amfWorkFileName));
+  QSaveFile file(path);
+  const qint64 size = static_cast<qint64>(text.size());
+  if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), size) != size || !file.flush() || file.size() != size ||
+      !file.commit()) {
+    std::printf("cannot write %s\n", path.toUtf8().constData());
+  }
+}
+
+bool ModelIO::loadModelAMF(const char* path, std::vector<Volume>& volumes)
+{
+  std::string text;
+  const bool zipped = isZippedAMF(path);
+  const bool read = zipped ? unzipAMF(path, text) : toTextAMF(path, text);
+  // The work file never keeps an earlier load's text.
+  writeAmfWorkFile(read ? text : std::string());
+  if (!read) return false;
+  const std::size_t first = volumes.size();
+  if (!loadVolumeAMF(text, volumes)) return false;
+  for (std::size_t i = first; i < volumes.size(); ++i) {
+    currentVolume = &volumes[i];
+    loadCondition(path);
+  }
+  format = zipped ? Format::AmfZipped : Format::Amf;
+  return true;
+}
+
+bool ModelIO::loadVolumeAMF(const std::string& text, std::vector<Volume>& volumes)
+{
+  if (cancelRequested) return fail(QStringLiteral("loading cancelled"));
+  const QByteArray workPath =
+      PathFinder::FilePathInApplictionDataLocationDirectory(QString::fromLatin1(amfWorkFileName)).toUtf8();
+  materialColors.clear();
+  materialIds.clear();
+  objectColors.clear();
+  workColor = QColor();
+  std::vector<Volume> models;
+  std::vector<std::vector<FPoint3>> pointLists;
+  try {
+    if (xmlNestingDepth(text, maxXmlDepth) > maxXmlDepth) {
+      std::printf("Failed to parse file \"%s\"\n", workPath.constData());
+      return fail(QStringLiteral("the AMF text nests its elements deeper than %1 levels").arg(maxXmlDepth));
+    }
+    TiXmlDocument document;
+    document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
+    if (document.Error()) {
+      std::printf("Failed to parse file \"%s\"\n", workPath.constData());
+      return fail(QStringLiteral("the AMF text is not well-formed XML: %1 (line %2, column %3)")
+                      .arg(QString::fromUtf8(document.ErrorDesc()))
+                      .arg(document.ErrorRow())
+                      .arg(document.ErrorCol()));
+    }
+    std::printf("\nStart Parsing %s:\n", workPath.constData());
+    parseXML(&document, 0, models, pointLists);
+  } catch (const std::bad_alloc&) {
+    return fail(QStringLiteral("not enough memory to parse the AMF text"));
+  }
+  if (pointLists.empty()) return fail(QStringLiteral("the AMF text holds no object"));
+
+  // Objects are finished from the last to the first.
+  for (std::size_t k = pointLists.size(); k-- > 0;) {
+    Volume& model = models[k];
+    if (!buildAmfObject(k, model, pointLists[k])) return false;
+    currentVolume = &model;
+    if (!finish()) return false;
+    std::puts("111111dslfdsf");
+  }
+  currentVolume = nullptr;
+  for (Volume& model : models) volumes.push_back(std::move(model));
+  return true;
+}
+
+void ModelIO::parseXML(const TiXmlNode* node, int depth, std::vector<Volume>& volumes,
+                       std::vector<std::vector<FPoint3>>& pointLists)
+{
+  if (!node || depth > maxXmlDepth + 1) return;
+  if (const TiXmlElement* element = node->ToElement()) {
+    parseAmfElement(element, volumes, pointLists);
+  } else if (node->ToText()) {
+    parseAmfText(node, volumes, pointLists);
+  }
+  // Texture data is long and holds nothing of the mesh.
+  if (named(node, "texture")) return;
+  for (const TiXmlNode* child = node->FirstChild(); child; child = child->NextSibling())
+    parseXML(child, depth + 1, volumes, pointLists);
+}
+
+void ModelIO::parseAmfElement(const TiXmlElement* element, std::vector<Volume>& volumes,
+                              std::vector<std::vector<FPoint3>>& pointLists)
+{
+  if (named(element, "amf")) {
+    // Objects and their colours are counted from the start of the document's amf element.
+    volumes.clear();
+    pointLists.clear();
+    objectColors.clear();
+    materialColors.clear();
+    materialIds.clear();
+  } else if (named(element, "object")) {
+    volumes.emplace_back();
+    pointLists.emplace_back();
+    objectColors.append(QColor(255, 255, 255, 0));
+  } else if (named(element, "volume")) {
+    if (volumes.empty()) return;
+    Volume& model = volumes.back();
+    if (!model.parts.empty()) model.parts.back().faceEnd = static_cast<std::int32_t>(model.faces.size());
+    VolumePart part;
+    // A volume without any attribute names no material.
+    part.materialId = element->FirstAttribute() ? getAttribute(element) : -1;
+    part.color = QColor(255, 255, 255, 0);
+    model.parts.push_back(part);
+  } else if (named(element, "material")) {
+    materialIds.append(getAttribute(element));
+    materialColors.append(QColor(0, 0, 0, 0));
+  }
+}
+
+void ModelIO::parseAmfText(const TiXmlNode* text, std::vector<Volume>& volumes,
+                           std::vector<std::vector<FPoint3>>& pointLists)
+{
+  const TiXmlNode* element = text->Parent();
+  if (!element) return;
+  const char* name = element->Value();
+  const char* value = text->Value();
+  if (name[0] != '\0' && name[1] == '\0') {
+    switch (name[0]) {
+      case 'x':
+        if (!pointLists.empty()) pointLists.back().emplace_back(parseDouble(value), 0.0, 0.0);
+        return;
+      case 'y':
+      case 'z':
+        if (pointLists.empty() || pointLists.back().empty()) return;
+        (name[0] == 'y' ? pointLists.back().back().y : pointLists.back().back().z) = parseDouble(value);
+        return;
+      case 'r':
+      case 'g':
+      case 'b': {
+        if (!workColor.isValid()) workColor = QColor(0, 0, 0);
+        const int component = colourComponent(value);
+        if (name[0] == 'r') workColor.setRed(component);
+        else if (name[0] == 'g') workColor.setGreen(component);
+        else workColor.setBlue(component);
+        workColor.setAlpha(255);
+        if (name[0] != 'b') return;
+        // A colour is stored when its blue is read, by the element that holds it.
+        const TiXmlNode* colour = element->Parent();
+        const TiXmlNode* holder = colour ? colour->Parent() : nullptr;
+        if (named(holder, "material") && !materialColors.isEmpty()) {
+          materialColors.last() = QColor(workColor.red(), workColor.green(), workColor.blue(), 255);
+        } else if (named(holder, "volume") && !volumes.empty() && !volumes.back().parts.empty()) {
+          volumes.back().parts.back().color = workColor;
+        } else if (named(holder, "object") && !objectColors.isEmpty()) {
+          objectColors.last() = workColor;
+        }
+        return;
+      }
+      default: return;
+    }
+  }
+  if (name[0] == 'v' && name[1] >= '1' && name[1] <= '3' && name[2] == '\0' && named(element->Parent(), "triangle")) {
+    if (volumes.empty()) return;
+    std::vector<VolumeFace>& faces = volumes.back().faces;
+    if (name[1] == '1') faces.emplace_back();
+    else if (faces.empty()) return;
+    faces.back().vertexIdx[name[1] - '1'] = cornerIndex(value);
+  }
+}
+
+bool ModelIO::buildAmfObject(std::size_t k, Volume& volume, const std::vector<FPoint3>& points)
+{
+  const int object = static_cast<int>(k) + 1;
+  std::vector<VolumeFace>& faces = volume.faces;
+  if (points.empty() || faces.empty()) return fail(QStringLiteral("AMF object %1 holds no triangles").arg(object));
+  // Triangles outside any volume element still form a part.
+  if (volume.parts.empty()) volume.parts.emplace_back();
+  volume.parts.back().faceEnd = static_cast<std::int32_t>(faces.size());
+
+  // A volume's own colour comes first, then its object's, then its material's.
+  const QColor objectColor = objectColors.value(static_cast<int>(k), QColor(255, 255, 255, 0));
+  for (VolumePart& part : volume.parts) {
+    if (part.color.alpha() == 0) part.color = objectColor;
+  }
+  for (int m = 0; m < materialColors.size(); ++m) {
+    // A material without a colour leaves its parts to their cartridge's colour.
+    const QColor& colour = materialColors[m];
+    if (colour.alpha() == 0) continue;
+    for (VolumePart& part : volume.parts) {
+      if (part.materialId == materialIds[m] && part.color.alpha() == 0)
+        part.color = QColor(colour.red(), colour.green(), colour.blue(), 255);
+    }
+  }
+
+  for (const FPoint3& p : points) {
+    if (!acceptPoint(p)) return false;
+  }
+  // Vertices are used as the file numbers them, without welding.
+  std::vector<VolumeVertex>& vertices = volume.vertices;
+  vertices.assign(points.size(), VolumeVertex());
+  for (std::size_t i = 0; i < points.size(); ++i) vertices[i].loadedPos = points[i];
+  for (std::size_t f = 0; f < faces.size(); ++f) {
+    for (int c = 0; c < 3; ++c) {
+      const std::int32_t v = faces[f].vertexIdx[c];
+      if (v < 0 || static_cast<std::size_t>(v) >= vertices.size()) {
+        return fail(QStringLiteral("AMF object %1: triangle %2 names vertex %3, but the object has %4 vertices")
+                        .arg(object).arg(f + 1).arg(v == notANumber ? QStringLiteral("that is no number") : QString::number(v))
+                        .arg(vertices.size()));
+      }
+      vertices[static_cast<std::size_t>(v)].vertexFaces.push_back(static_cast<std::uint32_t>(f));
+    }
+  }
+  return true;
+}
+
+// Mesh file writing.
+
+namespace {
+
+// A text file written in the C locale. The text goes to a temporary file beside the target,
+// which replaces the target only when everything was written.
+class TextFileWriter {
+public:
+  explicit TextFileWriter(const char* path) : file(QString::fromUtf8(path)), previousLocale(uselocale(cLocale()))
+  {
+    ok = file.open(QIODevice::WriteOnly);
+    if (!ok) std::printf("cannot create %s\n", path);
+    buffer.reserve(flushSize + 1024);
+  }
+  ~TextFileWriter() { uselocale(previousLocale); }
+  TextFileWriter(const TextFileWriter&) = delete;
+  TextFileWriter& operator=(const TextFileWriter&) = delete;
+
+  bool isOpen() const { return ok; }
+
+  __attribute__((format(printf, 2, 3))) void print(const char* format, ...)
+  {
+    if (!ok) return;
+    char line[256];
+    va_list args;
+    va_start(args, format);
+    const int length = std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    if (length < 0) {
+      ok = false;
+      return;
+    }
+    if (static_cast<std::size_t>(length) < sizeof line) {
+      buffer.append(line, static_cast<std::size_t>(length));
+    } else {
+      std::vector<char> longer(static_cast<std::size_t>(length) + 1);
+      va_start(args, format);
+      std::vsnprintf(longer.data(), longer.size(), format, args);
+      va_end(args);
+      buffer.append(longer.data(), static_cast<std::size_t>(length));
+    }
+    if (buffer.size() >= flushSize) flush();
+  }
+
+  // True when the whole text reached the file.
+  bool commit()
+  {
+    flush();
+    // QSaveFile::commit() does not notice a short write (a full disk) on its own: the
+    // file's own buffer is flushed here and the size it reached is checked.
+    if (ok && (!file.flush() || file.size() != written)) ok = false;
+    if (!ok) file.cancelWriting();
+    if (ok && file.commit()) return true;
+    std::printf("cannot write %s\n", file.fileName().toUtf8().constData());
+    return false;
+  }
+
+private:
+  void flush()
+  {
+    const qint64 size = static_cast<qint64>(buffer.size());
+    if (ok && size > 0 && file.write(buffer.data(), size) != size) ok = false;
+    written += size;
+    buffer.clear();
+  }
+
+  static constexpr std::size_t flushSize = std::size_t(1) << 20;
+  QSaveFile file;
+  locale_t previousLocale;
+  std::string buffer;
+  qint64 written = 0;  // bytes handed to the file
+  bool ok = false;
+};
+
+// The path inside the "solid" lines, which must stay one line each.
+std::string oneLine(const char* text)
+{
+  std::string line(text ? text : "");
+  std::replace(line.begin(), line.end(), '\n', ' ');
+  std::replace(line.begin(), line.end(), '\r', ' ');
+  return line;
+}
+
+// The facets of one model at the given positions, one per vertex; false when there are
+// not as many positions as vertices.
+bool printStlFacets(TextFileWriter& out, const Volume& volume, const std::vector<FPoint3>& positions)
+{
+  if (positions.size() != volume.vertices.size()) {
+    std::printf("the model has %zu vertices but %zu positions\n", volume.vertices.size(), positions.size());
+    return false;
+  }
+  for (const VolumeFace& face : volume.faces) {
+    const FPoint3& p0 = positions[static_cast<std::size_t>(face.vertexIdx[0])];
+    const FPoint3& p1 = positions[static_cast<std::size_t>(face.vertexIdx[1])];
+    const FPoint3& p2 = positions[static_cast<std::size_t>(face.vertexIdx[2])];
+    const FPoint3 a(p1.x - p0.x, p1.y - p0.y, p1.z - p0.z);
+    const FPoint3 b(p2.x - p0.x, p2.y - p0.y, p2.z - p0.z);
+    FPoint3 n(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
+    // A face without area has no direction: its normal prints as not-a-number.
+    const double length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+    n = FPoint3(n.x / length, n.y / length, n.z / length);
+    out.print("\t%s %lf %lf %lf\n", "facet normal", n.x, n.y, n.z);
+    out.print("\t\t%s\n", "outer loop");
+    for (const FPoint3* p : {&p0, &p1, &p2}) out.print("\t\t\t%s %lf %lf %lf\n", "vertex", p->x, p->y, p->z);
+    out.print("\t\t%s\n", "endloop");
+    out.print("\t%s\n", "endfacet");
+  }
+  return true;
+}
+
+std::vector<FPoint3> loadedPositions(const Volume& volume)
+{
+  std::vector<FPoint3> positions;
+  positions.reserve(volume.vertices.size());
+  for (const VolumeVertex& v : volume.vertices) positions.push_back(v.loadedPos);
+  return positions;
+}
+
+bool writeStl(const char* path, const std::list<const Volume*>& volumes, bool world)
+{
+  // Positions first, so that nothing is created for a model that cannot be placed.
+  std::vector<std::vector<FPoint3>> positions;
+  for (const Volume* volume : volumes)
+    positions.push_back(world ? ModelIO::worldPositions(*volume) : loadedPositions(*volume));
+  TextFileWriter out(path);
+  if (!out.isOpen()) return false;
+  const std::string name = oneLine(path);
+  out.print("%s %s\n", "solid", name.c_str());
+  auto position = positions.begin();
+  for (const Volume* volume : volumes) {
+    if (!printStlFacets(out, *volume, *position++)) return false;
+  }
+  out.print("%s %s\n", "endsolid", name.c_str());
+  return out.commit();
+}
+
+}  // namespace
+
+std::vector<FPoint3> ModelIO::worldPositions(const Volume& volume)
+{
+  const VboVolume* view = &volume.vbo;
+  VboVolume bound(volume.vbo);
+  if (volume.vbo.parent != &volume) {
+    // Only read through the pointer: the points and their box centre.
+    bound.parent = const_cast<Volume*>(&volume);
+    bound.calcCOG_fromOringPoints();
+    view = &bound;
+  }
+  const std::vector<QVector3D> points = view->getPtsAfterScale_fromParent();
+  std::vector<FPoint3> world;
+  world.reserve(points.size());
+  for (const QVector3D& p : points) {
+    const qglviewer::Vec w = view->frame.inverseCoordinatesOf(qglviewer::Vec(p.x(), p.y(), p.z()));
+    world.emplace_back(w.x, w.y, w.z);
+  }
+  return world;
+}
+
+bool ModelIO::writeVolumeSTL_globalCoordinate(const char* path, const Volume* volume)
+{
+  return volume && writeStl(path, {volume}, true);
+}
+
+bool ModelIO::writeVolumeSTL(const char* path, const Volume* volume) { return volume && writeStl(path, {volume}, false); }
+
+bool ModelIO::writeVolumeSTL_globalCoordinate_All(const char* path, const std::list<Volume>& volumes)
+{
+  std::list<const Volume*> models;
+  for (const Volume& volume : volumes) models.push_back(&volume);
+  return writeStl(path, models, true);
+}
+
+bool ModelIO::writeVolumeAMF(const char* path, const std::list<Volume>& volumes)
+{
+  std::vector<std::vector<FPoint3>> positions;
+  for (const Volume& volume : volumes) {
+    positions.push_back(worldPositions(volume));
+    if (positions.back().size() != volume.vertices.size()) {
+      std::printf("the model has %zu vertices but %zu positions\n", volume.vertices.size(), positions.back().size());
+      return false;
+    }
+  }
+  TextFileWriter out(path);
+  if (!out.isOpen()) return false;
+  out.print("<?xml version=\"1.0\"?>\n");
+  out.print("<amf>\n");
+  // Material ids run 0, 1, 2 over every coloured part of the file, so that the parts of
+  // two models never share an id by accident.
+  QList<QColor> materials;
+  auto position = positions.begin();
+  for (const Volume& volume : volumes) {
+    out.print("  <object>\n");
+    out.print("    <mesh>\n");
+    out.print("      <vertices>\n");
+    for (const FPoint3& p : *position++) {
+      out.print("        <vertex>\n");
+      out.print("          <coordinates>\n");
+      out.print("            <x>%f</x>\n", p.x);
+      out.print("            <y>%f</y>\n", p.y);
+      out.print("            <z>%f</z>\n", p.z);
+      out.print("          </coordinates>\n");
+      out.print("        </vertex>\n");
+    }
+    out.print("      </vertices>\n");
+    // Every face is written: a model without part records gets one plain volume, and the
+    // last volume also takes faces that lie past the recorded part ends.
+    const std::vector<VolumePart> parts = volume.parts.empty() ? std::vector<VolumePart>(1) : volume.parts;
+    std::size_t begin = 0;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+      const VolumePart& part = parts[k];
+      if (part.materialId != -1 && part.color.alpha() != 0) {
+        out.print("      <volume materialid = \"%d\">\n", materials.size());
+        materials.append(part.color);
+      } else {
+        out.print("      <volume>\n");
+      }
+      const std::size_t end = k + 1 == parts.size()
+                                  ? volume.faces.size()
+                                  : std::min(static_cast<std::size_t>(std::max(part.faceEnd, 0)), volume.faces.size());
+      for (std::size_t f = begin; f < end; ++f) {
+        const VolumeFace& face = volume.faces[f];
+        out.print("        <triangle>\n");
+        out.print("          <v1>%d</v1>\n", face.vertexIdx[0]);
+        out.print("          <v2>%d</v2>\n", face.vertexIdx[1]);
+        out.print("          <v3>%d</v3>\n", face.vertexIdx[2]);
+        out.print("        </triangle>\n");
+      }
+      begin = std::max(begin, end);
+      out.print("      </volume>\n");
+    }
+    out.print("    </mesh>\n");
+    out.print("  </object>\n");
+  }
+  for (int i = 0; i < materials.size(); ++i) {
+    const QColor& colour = materials[i];
+    out.print("  <material id= \"%d\">\n", i);
+    out.print("    <color><r>%f</r><g>%f</g><b>%f</b></color>\n", colour.redF(), colour.greenF(), colour.blueF());
+    out.print("  </material>\n");
+  }
+  out.print("</amf>\n");
+  return out.commit();
+}
+
+bool ModelIO::writeVolumePly(const char* path, const Volume* volume)
+{
+  if (!volume) return false;
+  TextFileWriter out(path);
+  if (!out.isOpen()) return false;
+  out.print("ply\n");
+  out.print("format ascii 1.0\n");
+  out.print("comment VCGLIB generated\n");
+  out.print("element vertex %zu\n", volume->vertices.size());
+  out.print("property float x\n");
+  out.print("property float y\n");
+  out.print("property float z\n");
+  out.print("element face %zu\n", volume->faces.size());
+  out.print("property list uchar int vertex_indices\n");
+  out.print("end_header\n");
+  for (const VolumeVertex& v : volume->vertices) out.print("%lf %lf %lf\n", v.loadedPos.x, v.loadedPos.y, v.loadedPos.z);
+  for (const VolumeFace& face : volume->faces)
+    out.print("3 %d %d %d\n", face.vertexIdx[0], face.vertexIdx[1], face.vertexIdx[2]);
+  return out.commit();
 }

@@ -11,28 +11,39 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <list>
+#include <string>
 #include <vector>
 
+class TiXmlElement;
+class TiXmlNode;
 class Volume;
 
-// Reads one model file (STL ASCII or binary, PLY ASCII or binary, OBJ) into welded
-// triangle meshes with edge neighbours. One object per load; progress runs from 0 to 80
-// while reading and from 80 to 100 while the neighbours are found, and LoadCancel stops a
-// running load. A failed or cancelled load leaves the caller's list as it was and says
-// why in errorString().
+// Reads one model file (STL ASCII or binary, PLY ASCII or binary, OBJ, AMF plain or
+// zipped) into triangle meshes with edge neighbours, and writes models as ASCII STL, AMF
+// and ASCII PLY. One file per load; progress runs from 0 to 80 while reading and from 80
+// to 100 while the neighbours are found, and LoadCancel stops a running load. A failed or
+// cancelled load leaves the caller's list as it was and says why in errorString().
 class ModelIO : public QObject {
   Q_OBJECT
 
 public:
-  // Which reader produced the model.
-  enum class Format { None, StlBinary, StlAscii, PlyBinary, PlyAscii, Obj };
+  // Which reader produced the models.
+  enum class Format { None, StlBinary, StlAscii, PlyBinary, PlyAscii, Obj, Amf, AmfZipped };
+
+  // The largest AMF text, plain or unpacked from an archive, that is read, bytes. Parsing
+  // holds the whole text and its element tree in memory.
+  static constexpr std::int64_t defaultAmfTextLimit = std::int64_t(256) << 20;
+  // The deepest element nesting of an AMF text that is parsed; the parser recurses per level.
+  static constexpr int maxXmlDepth = 256;
 
   explicit ModelIO(QObject* parent = nullptr);
   ~ModelIO() override;
 
-  // Reads path (bytes as given, UTF-8 from the interface) and appends one Volume to
-  // volumes. False when the file cannot be opened or read, its extension is not one of
-  // ".stl", ".ply", ".obj" (any case), its data is damaged, or the load was cancelled.
+  // Reads path (bytes as given, UTF-8 from the interface) and appends its models to
+  // volumes: one for STL, PLY and OBJ, one per object for AMF. False, with the list as it
+  // was, when the file cannot be opened or read, its extension is not one of ".stl",
+  // ".ply", ".obj", ".amf" (any case), its data is damaged, or the load was cancelled.
   bool loadModel(const char* path, std::vector<Volume>& volumes);
 
   // Why the last load failed; empty after a successful one.
@@ -52,6 +63,40 @@ public:
   bool loadModelSTL(const char* path);
   bool loadModelPLY(const char* path);
   bool loadModelOBJ(const char* path);
+
+  // AMF: one model per object element, one part record per volume element with its
+  // material id and colour. The text, plain or unpacked from the archive's first file, is
+  // also left in the data folder as "result.txt". Models are appended only when every
+  // object was read.
+  bool loadModelAMF(const char* path, std::vector<Volume>& volumes);
+  // True when the file starts with a zip signature.
+  bool isZippedAMF(const char* path);
+  // The first file of the archive, refused when it unpacks to more than amfTextLimit().
+  bool unzipAMF(const char* archive, std::string& text);
+  // The whole file, refused when it is larger than amfTextLimit().
+  bool toTextAMF(const char* path, std::string& text);
+  // Parses the text and appends one finished model per object.
+  bool loadVolumeAMF(const std::string& text, std::vector<Volume>& volumes);
+  // Handles one node, then its children (those of a texture excepted).
+  void parseXML(const TiXmlNode* node, int depth, std::vector<Volume>& volumes,
+                std::vector<std::vector<FPoint3>>& pointLists);
+  void setAmfTextLimit(std::int64_t bytes) { amfLimit = bytes; }
+  std::int64_t amfTextLimit() const { return amfLimit; }
+
+  // Writers. Each returns false, and leaves an existing file as it was, when the file
+  // cannot be created or written completely. Numbers are written with a decimal point
+  // whatever the locale. "World" positions are the model as its view places, rotates and
+  // scales it on the build plate, in millimetres.
+  static bool writeVolumeSTL_globalCoordinate(const char* path, const Volume* volume);
+  static bool writeVolumeAMF(const char* path, const std::list<Volume>& volumes);
+  // ASCII STL of the as-loaded positions.
+  static bool writeVolumeSTL(const char* path, const Volume* volume);
+  static bool writeVolumeSTL_globalCoordinate_All(const char* path, const std::list<Volume>& volumes);
+  // ASCII PLY of the as-loaded positions.
+  static bool writeVolumePly(const char* path, const Volume* volume);
+  // One world position per vertex, in vertex order, millimetres. A model whose view is not
+  // bound to it (a copy not yet given init()) is placed by a view bound to it for the call.
+  static std::vector<FPoint3> worldPositions(const Volume& volume);
 
   // Angle in degrees at point a between the directions to b and c, measured in the XY
   // plane (0 to 360); 0 when a coincides with b or c. Indices are 1-based.
@@ -107,11 +152,21 @@ private:
   // Checks every corner index of a file that numbers its own vertices and records each
   // face with its vertices.
   bool linkFacesToVertices();
+  // The two kinds of node the AMF walk acts on.
+  void parseAmfElement(const TiXmlElement* element, std::vector<Volume>& volumes,
+                       std::vector<std::vector<FPoint3>>& pointLists);
+  void parseAmfText(const TiXmlNode* text, std::vector<Volume>& volumes, std::vector<std::vector<FPoint3>>& pointLists);
+  // Gives object k's model its vertices, part ends and colours; false on a corner index
+  // that names no vertex, a bad coordinate or an object without triangles.
+  bool buildAmfObject(std::size_t k, Volume& volume, const std::vector<FPoint3>& points);
+  // Leaves the AMF text as the work file in the data folder (empty when there is none).
+  void writeAmfWorkFile(const std::string& text);
 
   VertexCellMap vertexCellMap;
-  QList<QColor> materialColors;
-  QList<QColor> objectColors;
-  QColor workColor;
+  QList<QColor> materialColors;     // per AMF material element; alpha 0 until it has a colour
+  QList<int> materialIds;           // per AMF material element, its id
+  QList<QColor> objectColors;       // per AMF object element; alpha 0 until it has a colour
+  QColor workColor;                 // the AMF colour being read
   Volume* currentVolume = nullptr;
   bool cancelRequested = false;
   std::int64_t fileSize = 0;        // bytes; 64-bit so that files past 2 GiB report progress too
@@ -120,6 +175,7 @@ private:
   int readProgressMax = 80;
   int progressValue = 0;
   int progressShown = 0;
+  std::int64_t amfLimit = defaultAmfTextLimit;
 
   QString error;
   bool errorIsTelling = false;
@@ -129,3 +185,7 @@ private:
 // Reads one line byte by byte, ending at LF or CR (replaced by a terminating zero); returns
 // a pointer to that zero, or null at the end of the file or when n bytes hold no line end.
 char* fgets_meshmodel(char* buffer, int n, std::FILE* file);
+
+// The integer value of the element's first attribute; 0 when it has none or the value is
+// not an integer.
+int getAttribute(const TiXmlElement* element);

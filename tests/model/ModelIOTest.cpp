@@ -2,6 +2,7 @@
 
 #include "model/ModelIO.h"
 #include "model/Volume.h"
+#include "tests/model/MeshFileFixtures.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,30 +13,12 @@
 #include <cmath>
 #include <cstring>
 
+using modeltest::fixture;
+using modeltest::openEdges;
+using modeltest::readFile;
+using modeltest::writeFile;
+
 namespace {
-
-QString fixture(const char* name) { return tavikp::test::dataDir() + "/model/" + name; }
-
-QByteArray readFile(const QString& path)
-{
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& data)
-{
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
-
-int openEdges(const Volume& volume)
-{
-  int count = 0;
-  for (const VolumeFace& face : volume.faces) {
-    for (int k = 0; k < 3; ++k) count += face.neighborIdx[k] == -1 ? 1 : 0;
-  }
-  return count;
-}
 
 QByteArray asciiStl(const QList<QVector<double>>& triangles)
 {

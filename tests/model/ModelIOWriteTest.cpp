@@ -1,0 +1,380 @@
+#include "tests/support/TestSupport.h"
+
+#include "common/PathFinder.h"
+#include "model/DataStorage.h"
+#include "model/ModelIO.h"
+#include "model/Volume.h"
+#include "tests/model/MeshFileFixtures.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <cmath>
+#include <csignal>
+#include <functional>
+#include <memory>
+
+using modeltest::fixture;
+using modeltest::openEdges;
+using modeltest::readFile;
+using modeltest::writeFile;
+
+namespace {
+
+// Appends a copy of each model to the scene the way the main window does: the stored copy
+// is bound with init() and placed with its box centre at the world origin plus offset.
+void addToScene(DataStorage& scene, std::vector<Volume>& models, const qglviewer::Vec& offset = qglviewer::Vec())
+{
+  for (const Volume& model : models) {
+    scene.volumes.push_back(model);
+    Volume& stored = scene.volumes.back();
+    stored.init();
+    const QVector3D centre = stored.vbo.boxCenter;
+    stored.vbo.frame.setPosition(qglviewer::Vec(centre.x(), centre.y(), centre.z()) + offset);
+  }
+}
+
+std::vector<Volume> load(const QString& path)
+{
+  std::vector<Volume> models;
+  ModelIO reader;
+  if (!reader.loadModel(path.toUtf8().constData(), models)) qWarning("%s", qPrintable(reader.errorString()));
+  return models;
+}
+
+void worldBox(const Volume& volume, FPoint3& low, FPoint3& high)
+{
+  const std::vector<FPoint3> world = ModelIO::worldPositions(volume);
+  low = high = world.front();
+  for (const FPoint3& p : world) {
+    low = FPoint3(std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z));
+    high = FPoint3(std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z));
+  }
+}
+
+bool near(const FPoint3& a, const FPoint3& b, double tolerance)
+{
+  return std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance && std::fabs(a.z - b.z) <= tolerance;
+}
+
+}  // namespace
+
+class ModelIOWriteTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void init();
+  void cleanup();
+  void stlRoundTripKeepsFacesAndBox_data();
+  void stlRoundTripKeepsFacesAndBox();
+  void amfRoundTripKeepsModelsPartsAndMaterials();
+  void amfNumbersMaterialsAcrossModels();
+  void emptySceneIsABareAmf();
+  void writesThePlacedModel();
+  void modelNotBoundToItsViewIsPlacedFromItsOwnPoints();
+  void faceWithoutAreaHasNoNormal();
+  void writesDecimalPointsUnderAnyLocale_data();
+  void writesDecimalPointsUnderAnyLocale();
+  void unwritableFileReportsFailure_data();
+  void unwritableFileReportsFailure();
+
+private:
+  QTemporaryDir temp;
+  std::unique_ptr<PathFinder::ScopedInstance> dataFolder;
+};
+
+void ModelIOWriteTest::init()
+{
+  QVERIFY(QDir(temp.path()).mkpath("data"));
+  dataFolder = std::make_unique<PathFinder::ScopedInstance>(temp.filePath("data"));
+}
+
+void ModelIOWriteTest::cleanup() { dataFolder.reset(); }
+
+void ModelIOWriteTest::stlRoundTripKeepsFacesAndBox_data()
+{
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<double>("degrees");
+  QTest::addColumn<double>("scale");
+  QTest::newRow("cube in place") << "cube_ascii.stl" << 0.0 << 1.0;
+  QTest::newRow("two shells turned 30 degrees") << "two_cubes.stl" << 30.0 << 1.0;
+  QTest::newRow("AMF object of two volumes, scaled") << "three_objects.amf" << 0.0 << 2.5;
+}
+
+void ModelIOWriteTest::stlRoundTripKeepsFacesAndBox()
+{
+  QFETCH(QString, file);
+  QFETCH(double, degrees);
+  QFETCH(double, scale);
+  std::vector<Volume> models = load(fixture(file.toUtf8().constData()));
+  QVERIFY(!models.empty());
+  models.resize(1);
+  DataStorage scene;
+  addToScene(scene, models, qglviewer::Vec(3, -4, 5));
+  Volume& placed = scene.volumes.back();
+  placed.vbo.rotate_global(degrees, 0, 0, 1);
+  if (scale != 1.0) placed.vbo.setScale(scale, scale, scale);
+
+  const QString path = temp.filePath("round.stl");
+  QVERIFY(ModelIO::writeVolumeSTL_globalCoordinate(path.toUtf8().constData(), &placed));
+  const std::vector<Volume> back = load(path);
+  QCOMPARE(back.size(), std::size_t(1));
+  QCOMPARE(back[0].faces.size(), placed.faces.size());
+  QCOMPARE(back[0].parts.size(), std::size_t(1));
+  QCOMPARE(openEdges(back[0]), openEdges(placed));
+  FPoint3 low, high;
+  worldBox(placed, low, high);
+  QVERIFY(near(back[0].minF(), low, 1e-5));
+  QVERIFY(near(back[0].maxF(), high, 1e-5));
+  const double expected = ModelIO::calcVolume(&placed) * scale * scale * scale;
+  QVERIFY(std::fabs(ModelIO::calcVolume(&back[0]) - expected) < 1e-3 * expected);
+}
+
+void ModelIOWriteTest::amfRoundTripKeepsModelsPartsAndMaterials()
+{
+  // Three AMF objects (coloured volumes, an object colour, a material without colour) and
+  // an STL model, in one file.
+  std::vector<Volume> models = load(fixture("three_objects.amf"));
+  std::vector<Volume> cube = load(fixture("cube_ascii.stl"));
+  QCOMPARE(models.size(), std::size_t(3));
+  QCOMPARE(cube.size(), std::size_t(1));
+  models.push_back(cube[0]);
+  DataStorage scene;
+  addToScene(scene, models);
+
+  const QString first = temp.filePath("first.amf");
+  QVERIFY(ModelIO::writeVolumeAMF(first.toUtf8().constData(), scene.volumes));
+  std::vector<Volume> back = load(first);
+  QCOMPARE(back.size(), std::size_t(4));
+  const std::vector<std::vector<int>> ids{{0, 1}, {2}, {-1}, {-1}};
+  auto original = scene.volumes.begin();
+  for (std::size_t m = 0; m < back.size(); ++m, ++original) {
+    QCOMPARE(back[m].faces.size(), original->faces.size());
+    QCOMPARE(back[m].vertices.size(), original->vertices.size());
+    QCOMPARE(back[m].parts.size(), ids[m].size());
+    for (std::size_t k = 0; k < back[m].parts.size(); ++k) {
+      const VolumePart& read = back[m].parts[k];
+      const VolumePart& written = original->parts[k];
+      QCOMPARE(read.faceEnd, written.faceEnd);
+      QCOMPARE(read.materialId, ids[m][k]);
+      QCOMPARE(read.color.alpha(), written.color.alpha());
+      if (written.color.alpha() != 0) QCOMPARE(read.color, written.color);
+    }
+    QVERIFY(near(back[m].minF(), original->minF(), 1e-6));
+    QVERIFY(near(back[m].maxF(), original->maxF(), 1e-6));
+  }
+
+  // Written again, the models give the same file: ids, colours and geometry are kept.
+  DataStorage again;
+  addToScene(again, back);
+  const QString second = temp.filePath("second.amf");
+  QVERIFY(ModelIO::writeVolumeAMF(second.toUtf8().constData(), again.volumes));
+  QCOMPARE(readFile(second), readFile(first));
+}
+
+void ModelIOWriteTest::amfNumbersMaterialsAcrossModels()
+{
+  std::vector<Volume> models = load(fixture("three_objects.amf"));
+  models.push_back(models[0]);
+  // A part with a material id but no colour is a plain volume.
+  models[1].parts[0].materialId = 0;
+  models[1].parts[0].color = QColor(0, 255, 0, 0);
+  DataStorage scene;
+  addToScene(scene, models);
+  const QString path = temp.filePath("numbered.amf");
+  QVERIFY(ModelIO::writeVolumeAMF(path.toUtf8().constData(), scene.volumes));
+  const QList<QByteArray> lines = readFile(path).split('\n');
+  QList<QByteArray> volumes;
+  QList<QByteArray> materials;
+  for (const QByteArray& line : lines) {
+    if (line.contains("<volume")) volumes << line;
+    if (line.startsWith("  <material") || line.startsWith("    <color>")) materials << line;
+  }
+  const QList<QByteArray> expectedVolumes{"      <volume materialid = \"0\">", "      <volume materialid = \"1\">",
+                                          "      <volume>", "      <volume>",
+                                          "      <volume materialid = \"2\">", "      <volume materialid = \"3\">"};
+  QCOMPARE(volumes, expectedVolumes);
+  const QList<QByteArray> expectedMaterials{
+      "  <material id= \"0\">", "    <color><r>1.000000</r><g>0.498039</g><b>0.000000</b></color>",
+      "  <material id= \"1\">", "    <color><r>0.000000</r><g>0.000000</g><b>1.000000</b></color>",
+      "  <material id= \"2\">", "    <color><r>1.000000</r><g>0.498039</g><b>0.000000</b></color>",
+      "  <material id= \"3\">", "    <color><r>0.000000</r><g>0.000000</g><b>1.000000</b></color>"};
+  QCOMPARE(materials, expectedMaterials);
+}
+
+void ModelIOWriteTest::emptySceneIsABareAmf()
+{
+  const QString path = temp.filePath("empty.amf");
+  QVERIFY(ModelIO::writeVolumeAMF(path.toUtf8().constData(), std::list<Volume>()));
+  QCOMPARE(readFile(path), QByteArray("<?xml version=\"1.0\"?>\n<amf>\n</amf>\n"));
+}
+
+void ModelIOWriteTest::writesThePlacedModel()
+{
+  // Each written vertex is its as-loaded position minus its view's box centre, placed by
+  // the view's frame; the model itself is not changed.
+  std::vector<Volume> models{modeltest::boxModel(FPoint3(1, 2, 3), FPoint3(5, 4, 7))};
+  DataStorage scene;
+  addToScene(scene, models);
+  Volume& box = scene.volumes.back();
+  box.vbo.frame.setPosition(qglviewer::Vec(10, 0, 0));
+  const QString path = temp.filePath("placed.stl");
+  QVERIFY(ModelIO::writeVolumeSTL_globalCoordinate(path.toUtf8().constData(), &box));
+  const QByteArray text = readFile(path);
+  QVERIFY(text.startsWith("solid " + path.toUtf8() + "\n\tfacet normal 0.000000 0.000000 -1.000000\n\t\touter loop\n"
+                          "\t\t\tvertex 8.000000 -1.000000 -2.000000\n"));
+  QVERIFY(text.endsWith("\t\tendloop\n\tendfacet\nendsolid " + path.toUtf8() + "\n"));
+  const std::vector<Volume> back = load(path);
+  QCOMPARE(back[0].minF(), FPoint3(8, -1, -2));
+  QCOMPARE(back[0].maxF(), FPoint3(12, 1, 2));
+  QCOMPARE(box.minF(), FPoint3(1, 2, 3));
+
+  // The as-loaded writers ignore the placement.
+  const QString loaded = temp.filePath("loaded.stl");
+  QVERIFY(ModelIO::writeVolumeSTL(loaded.toUtf8().constData(), &box));
+  QCOMPARE(load(loaded)[0].minF(), FPoint3(1, 2, 3));
+  const QString ply = temp.filePath("loaded.ply");
+  QVERIFY(ModelIO::writeVolumePly(ply.toUtf8().constData(), &box));
+  const std::vector<Volume> fromPly = load(ply);
+  QCOMPARE(fromPly[0].faces.size(), std::size_t(12));
+  QCOMPARE(fromPly[0].maxF(), FPoint3(5, 4, 7));
+  QCOMPARE(openEdges(fromPly[0]), 0);
+
+  // All models of a scene in one STL.
+  std::vector<Volume> second{modeltest::boxModel(FPoint3(0, 0, 0), FPoint3(1, 1, 1))};
+  addToScene(scene, second, qglviewer::Vec(50, 0, 0));
+  const QString all = temp.filePath("all.stl");
+  QVERIFY(ModelIO::writeVolumeSTL_globalCoordinate_All(all.toUtf8().constData(), scene.volumes));
+  const std::vector<Volume> both = load(all);
+  QCOMPARE(both[0].faces.size(), std::size_t(24));
+  QCOMPARE(both[0].maxF(), FPoint3(51, 1, 2));
+  QCOMPARE(readFile(all).count("solid"), 2);
+}
+
+void ModelIOWriteTest::modelNotBoundToItsViewIsPlacedFromItsOwnPoints()
+{
+  std::vector<Volume> models{modeltest::boxModel(FPoint3(0, 0, 0), FPoint3(4, 2, 2))};
+  DataStorage scene;
+  addToScene(scene, models, qglviewer::Vec(0, 0, 10));
+  const Volume& placed = scene.volumes.back();
+  // A copy's view is bound to no model until init(); the copy is placed by the same frame
+  // about the centre of its own points, not of the original's.
+  Volume copy = placed;
+  copy.vertices[0].loadedPos.x = -4;
+  const std::vector<FPoint3> world = ModelIO::worldPositions(copy);
+  QCOMPARE(world.size(), copy.vertices.size());
+  QCOMPARE(world[0], FPoint3(-2, 0, 10));
+  // A model that never had a view bound: its box centre goes to the origin.
+  const std::vector<FPoint3> unbound = ModelIO::worldPositions(models[0]);
+  QCOMPARE(unbound.front(), FPoint3(-2, -1, -1));
+}
+
+void ModelIOWriteTest::faceWithoutAreaHasNoNormal()
+{
+  Volume flat = modeltest::boxModel(FPoint3(0, 0, 0), FPoint3(1, 1, 1));
+  flat.faces[0].vertexIdx[1] = flat.faces[0].vertexIdx[0];
+  flat.faces[0].vertexIdx[2] = flat.faces[0].vertexIdx[0];
+  const QString path = temp.filePath("flat.stl");
+  QVERIFY(ModelIO::writeVolumeSTL(path.toUtf8().constData(), &flat));
+  const QList<QByteArray> lines = readFile(path).split('\n');
+  QVERIFY2(lines[1].startsWith("\tfacet normal ") && lines[1].count("nan") == 3, lines[1].constData());
+  QVERIFY(!lines[8].contains("nan"));
+}
+
+void ModelIOWriteTest::writesDecimalPointsUnderAnyLocale_data()
+{
+  QTest::addColumn<QString>("writer");
+  QTest::newRow("STL, world positions") << "stl-world";
+  QTest::newRow("STL, as loaded") << "stl";
+  QTest::newRow("AMF") << "amf";
+  QTest::newRow("PLY") << "ply";
+}
+
+void ModelIOWriteTest::writesDecimalPointsUnderAnyLocale()
+{
+  QFETCH(QString, writer);
+  tavikp::test::ScopedLocale german("de_DE.UTF-8");
+  if (!german.available()) QSKIP("de_DE.UTF-8 is not installed");
+  QCOMPARE(QByteArray::fromStdString([] {
+             char text[16];
+             std::snprintf(text, sizeof text, "%.1f", 0.5);
+             return std::string(text);
+           }()),
+           QByteArray("0,5"));
+  std::vector<Volume> models{modeltest::boxModel(FPoint3(0.25, 1.5, 2.125), FPoint3(10.5, 11.75, 12.0625))};
+  models[0].parts[0].materialId = 3;
+  models[0].parts[0].color = QColor(51, 102, 153);
+  DataStorage scene;
+  addToScene(scene, models);
+  const QString path = temp.filePath("decimals." + writer.section('-', 0, 0));
+  const QByteArray file = path.toUtf8();
+  const Volume& box = scene.volumes.back();
+  if (writer == "stl-world") QVERIFY(ModelIO::writeVolumeSTL_globalCoordinate(file.constData(), &box));
+  if (writer == "stl") QVERIFY(ModelIO::writeVolumeSTL(file.constData(), &box));
+  if (writer == "amf") QVERIFY(ModelIO::writeVolumeAMF(file.constData(), scene.volumes));
+  if (writer == "ply") QVERIFY(ModelIO::writeVolumePly(file.constData(), &box));
+  const QByteArray text = readFile(path);
+  QVERIFY(text.contains("0.250000") && text.contains("12.062500"));
+  QVERIFY(!text.contains(','));
+  const std::vector<Volume> back = load(path);
+  QCOMPARE(back.size(), std::size_t(1));
+  QCOMPARE(back[0].minF(), FPoint3(0.25, 1.5, 2.125));
+  QCOMPARE(back[0].maxF(), FPoint3(10.5, 11.75, 12.0625));
+  if (writer == "amf") QCOMPARE(back[0].parts[0].color, QColor(51, 102, 153));
+}
+
+void ModelIOWriteTest::unwritableFileReportsFailure_data()
+{
+  QTest::addColumn<QString>("target");
+  QTest::newRow("folder that does not exist") << "missing/model";
+  QTest::newRow("a folder") << "folder";
+  QTest::newRow("disk full part way") << "full";
+}
+
+void ModelIOWriteTest::unwritableFileReportsFailure()
+{
+  QFETCH(QString, target);
+  std::vector<Volume> models = load(fixture("three_objects.amf"));
+  DataStorage scene;
+  addToScene(scene, models);
+  const Volume* first = &scene.volumes.front();
+  const QTemporaryDir local;
+  const QString path = local.filePath(target);
+  const QByteArray file = path.toUtf8();
+  if (target == "folder") QVERIFY(QDir(local.path()).mkpath(target));
+  if (target == "full") QVERIFY(writeFile(path, "the user's earlier file"));
+
+  const std::vector<std::pair<const char*, std::function<bool()>>> writers{
+      {"STL world", [&] { return ModelIO::writeVolumeSTL_globalCoordinate(file.constData(), first); }},
+      {"STL", [&] { return ModelIO::writeVolumeSTL(file.constData(), first); }},
+      {"STL of all", [&] { return ModelIO::writeVolumeSTL_globalCoordinate_All(file.constData(), scene.volumes); }},
+      {"AMF", [&] { return ModelIO::writeVolumeAMF(file.constData(), scene.volumes); }},
+      {"PLY", [&] { return ModelIO::writeVolumePly(file.constData(), first); }}};
+  for (const auto& [name, write] : writers) {
+    bool written;
+    if (target == "full") {
+      // A file-size limit stands in for a full disk: writes past it fail.
+      const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+      rlimit previous;
+      QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
+      rlimit small = previous;
+      small.rlim_cur = 200;
+      QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+      written = write();
+      setrlimit(RLIMIT_FSIZE, &previous);
+      std::signal(SIGXFSZ, previousHandler);
+    } else {
+      written = write();
+    }
+    QVERIFY2(!written, name);
+  }
+  if (target == "full") QCOMPARE(readFile(path), QByteArray("the user's earlier file"));
+  if (target == "folder") QVERIFY(QFileInfo(path).isDir());
+  // No temporary file is left behind.
+  QCOMPARE(QDir(local.path()).entryList(QDir::Files | QDir::Hidden).size(), target == "full" ? 1 : 0);
+}
+
+TAVIKP_REGISTER_TEST(ModelIOWriteTest);
+#include "ModelIOWriteTest.moc"
