@@ -1,8 +1,9 @@
 // Speed of the slicing stages on the benchmark model, one core:
 //   taskset -c 0 build/bin/bench_engine [--benchmark_filter=...]
 // The model is ../shared/bench/benchy.stl, placed in the middle of the TP-100's bed and
-// sliced with its easy "normal" PLA profile (0.2 mm layers). Before the benchmarks the
-// program runs the stages once and prints each stage's processor time.
+// sliced with its easy "normal" PLA profile (0.2 mm layers, 20 % infill) and the chosen
+// support placement and adhesion (1 skirt, 2 brim, 3 raft). Before the benchmarks the
+// program runs the stages once with a skirt and prints each stage's processor time.
 #include "engine/EngineHost.h"
 #include "engine/FFFProcessor.h"
 #include "model/ModelIO.h"
@@ -59,7 +60,7 @@ struct Job {
   FFFProcessor processor;
   std::vector<Point3> placed;  // world positions of the model on the bed
 
-  bool prepare(int supportPlacement)
+  bool prepare(int supportPlacement, int adhesion)
   {
     processor.mainWindow = &host;
     processor.storage = &host.dataStorage;
@@ -72,6 +73,7 @@ struct Job {
       if (!ModelIO().loadModel(benchyPath(), volumes) || volumes.empty()) return false;
     }
     host.commonProfile.support_placement.value = supportPlacement;
+    host.commonProfile.platform_adhesion.value = adhesion;
     for (std::size_t i = 0; i < configs.size(); ++i)
       ProfileToConfig().ConvertToConfig(&host.sliceProfiles[i], &host.commonProfile, &configs[i]);
     if (!processor.setConfig(configs)) return false;
@@ -99,11 +101,12 @@ struct Job {
 };
 
 // Placement, support grid, slicing, support layers, raft lift, walls, skins and sparse
-// regions: processing as the slice action runs it.
+// regions, wipe tower, skirt and raft with the bed check: processing as the slice action
+// runs it.
 void BM_ProcessingBenchy(benchmark::State& state)
 {
   Job job;
-  if (!job.prepare(static_cast<int>(state.range(0)))) {
+  if (!job.prepare(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)))) {
     state.SkipWithError("benchy.stl or the TP-100 profiles are missing");
     return;
   }
@@ -119,7 +122,14 @@ void BM_ProcessingBenchy(benchmark::State& state)
   }
   state.counters["layers"] = job.processor.layerCount;
 }
-BENCHMARK(BM_ProcessingBenchy)->ArgName("support")->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(5.0);
+BENCHMARK(BM_ProcessingBenchy)
+    ->ArgNames({"support", "adhesion"})
+    ->Args({0, 1})
+    ->Args({2, 1})
+    ->Args({0, 2})
+    ->Args({0, 3})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(5.0);
 
 }  // namespace
 
@@ -128,12 +138,12 @@ int main(int argc, char** argv)
   QCoreApplication app(argc, argv);
   for (int support : {0, 2}) {
     Job job;
-    if (!job.prepare(support)) {
+    if (!job.prepare(support, 1)) {
       std::fprintf(stderr, "benchy.stl or the TP-100 profiles are missing\n");
       return 1;
     }
     job.reset();
-    std::printf("--- stage times, support placement %d ---\n", support);
+    std::printf("--- stage times, support placement %d, skirt ---\n", support);
     job.processor.processing(false);
   }
   benchmark::Initialize(&argc, argv);

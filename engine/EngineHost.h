@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <string>
 #include <vector>
 
 class QWidget;
@@ -59,4 +60,24 @@ public:
   // entry, layerNr of the next) holds it; 0 when none does.
   static int getCartIndexFromCartridgeLayerList(std::vector<ColoredLayer> list, int layerNr);
   static bool isPauseFromPauseLayerList(std::vector<int> list, int layerNr);
+
+  // Fills usedCartridgeStateFromIndex, one flag per cartridge of the printer model:
+  // every cartridge the layer-change list (coloured-layer mode), replication printing or
+  // the models' part records name, and the common profile's adhesion and support
+  // cartridges when adhesion or support is on.
+  void getUsedCartridgeStateFromIndex();
+
+  // Texts of the final G-code file's header block.
+  // "\n;<application name> Version : <version>\n\n".
+  static std::string currentVersionOutput();
+  // The number of true flags.
+  static int getUsedCountFromCartridgeState(std::vector<bool> state);
+  // One letter per flag, "T" or "F", joined by ":".
+  static std::string getTFstringFromCartridgeState(std::vector<bool> state);
+  // The block listing one cartridge's settings, one comment line per setting; profile is
+  // the cartridge's profile with the common values laid over it.
+  static std::string currentProfileOutput(SliceProfile profile, int cartridgeIndex);
+  // The model's file name without folder and suffix as ";FILENAME[k/n] <Base64>" lines of
+  // at most 80 Base64 characters; empty for a name that is empty without its suffix.
+  static std::string encodeFileName(QString path);
 };

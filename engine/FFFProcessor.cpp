@@ -4,10 +4,13 @@
 #include "common/commonDialog.h"
 #include "engine/EngineHost.h"
 #include "engine/Inset.h"
+#include "engine/Raft.h"
 #include "engine/Skin.h"
+#include "engine/Skirt.h"
 #include "engine/StageProgress.h"
 #include "engine/SupportGrid.h"
 #include "engine/SupportPolyGenerator.h"
+#include "engine/WipeTower.h"
 #include "model/DataStorage.h"
 #include "profile/Profile.h"
 
@@ -17,6 +20,7 @@
 #include <omp.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
@@ -45,6 +49,60 @@ QString temporaryGCodePath(const char* suffix)
   return path.replace(QLatin1Char(':'), QLatin1Char('_'));
 }
 
+// The bed in engine coordinates, micrometres, limits included.
+struct BedRectangle {
+  std::int64_t minX, maxX, minY, maxY;
+
+  // Whether every point lies at least margin inside the bed.
+  bool holds(const ClipperLib::Paths& paths, std::int64_t margin) const
+  {
+    for (const ClipperLib::Path& path : paths) {
+      for (const ClipperLib::IntPoint& p : path) {
+        if (p.X < minX + margin || p.X > maxX - margin || p.Y < minY + margin || p.Y > maxY - margin)
+          return false;
+      }
+    }
+    return true;
+  }
+};
+
+BedRectangle bedOf(const ConfigSettings& c)
+{
+  BedRectangle bed;
+  if (c.machineCenterIsZero != 0) {
+    bed = {-(c.machineWidth / 2), c.machineWidth / 2, -(c.machineDepth / 2), c.machineDepth / 2};
+  } else {
+    bed = {0, c.machineWidth, 0, c.machineDepth};
+  }
+  const std::int64_t dx = static_cast<std::int64_t>(Profile::machineProfile.machine_width_offset.value) * 1000;
+  const std::int64_t dy = static_cast<std::int64_t>(Profile::machineProfile.machine_depth_offset.value) * 1000;
+  bed.minX += dx;
+  bed.maxX += dx;
+  bed.minY += dy;
+  bed.maxY += dy;
+  return bed;
+}
+
+// Whether every island of every layer of the models and the support, and the wipe
+// tower's base, lie on the bed. The skirt and raft go around all of them, but a print
+// without adhesion has neither.
+bool printedPartsOnBed(const DataStorage& scene, const BedRectangle& bed)
+{
+  for (const Volume& volume : scene.volumes) {
+    for (const SliceLayer& layer : volume.layers) {
+      for (const SliceLayerPart& part : layer.parts) {
+        if (!bed.holds(part.outline.paths, 0)) return false;
+      }
+    }
+  }
+  for (const SupportLayer& layer : scene.supportLayers) {
+    for (const SupportLayerPart& part : layer.parts) {
+      if (!bed.holds(part.outline.paths, 0)) return false;
+    }
+  }
+  return scene.wipeTowerLayers.empty() || bed.holds(scene.wipeTowerFootprint.paths, 0);
+}
+
 }  // namespace
 
 FFFProcessor::FFFProcessor(QObject* parent) : QObject(parent)
@@ -58,6 +116,11 @@ FFFProcessor::~FFFProcessor() = default;
 int FFFProcessor::commonSupportCartridge() const
 {
   return mainWindow ? mainWindow->commonProfile.support_cartridge_index.value : -1;
+}
+
+int FFFProcessor::adhesionCartridge() const
+{
+  return mainWindow ? mainWindow->commonProfile.adhesion_cartridge_index.value : 0;
 }
 
 const ConfigSettings& FFFProcessor::settingsOf(int cartridge) const
@@ -230,7 +293,12 @@ bool FFFProcessor::processing(bool supportEditOnly)
   applyingRaftThickness();
   generatingInsetFirstLayer();
   if (!generatingInset(true)) return false;
-  return generatingSkinAndSparse();
+  if (!generatingSkinAndSparse()) return false;
+  generatingWipeTower();
+  if (generatingSkirtRaft()) return true;
+  showMessage("ProcessorMsgA");
+  if (mainWindow) mainWindow->setNormalViewUI();
+  return false;
 }
 
 void FFFProcessor::positioning()
@@ -469,4 +537,59 @@ bool FFFProcessor::generatingSkinAndSparse()
   const bool completed = progress.finish();
   std::printf("generatingSkinAndSparse time : %lfsec\n", secondsSince(start));
   return completed;
+}
+
+void FFFProcessor::generatingWipeTower()
+{
+  if (!ready()) return;
+  // The tower stands beside the models where they are now: positioning has moved them
+  // since the scene's box was last computed, the models' own boxes are current.
+  ClipperLib::IntPoint low(storage->boxMin.x, storage->boxMin.y);
+  ClipperLib::IntPoint high(storage->boxMax.x, storage->boxMax.y);
+  bool first = true;
+  for (const Volume& volume : storage->volumes) {
+    if (volume.vertices.empty()) continue;
+    if (first) {
+      low = ClipperLib::IntPoint(volume.boxMin.x, volume.boxMin.y);
+      high = ClipperLib::IntPoint(volume.boxMax.x, volume.boxMax.y);
+      first = false;
+      continue;
+    }
+    low.X = std::min<ClipperLib::cInt>(low.X, volume.boxMin.x);
+    low.Y = std::min<ClipperLib::cInt>(low.Y, volume.boxMin.y);
+    high.X = std::max<ClipperLib::cInt>(high.X, volume.boxMax.x);
+    high.Y = std::max<ClipperLib::cInt>(high.Y, volume.boxMax.y);
+  }
+  generateWipeTower(*storage, configs.front(), layerCount, low, high);
+}
+
+bool FFFProcessor::generatingSkirtRaft()
+{
+  if (!ready()) return false;
+  const std::clock_t start = std::clock();
+  const ConfigSettings& c = configs.front();
+  const ConfigSettings& adhesion = settingsOf(adhesionCartridge());
+  const bool raft = c.raftBaseThickness > 0 && c.raftInterfaceThickness > 0;
+
+  if (raft) {
+    generateSkirt(storage, c.raftMargin + c.raftBaseLinewidth, c.raftBaseLinewidth, c.skirtLineCount,
+                  c.skirtMinLength, c.raftBaseThickness);
+    generateRaft(storage, c.raftMargin, adhesion.extrusionWidth, c.wipeTowerRaftMargin);
+  } else {
+    generateSkirt(storage, c.skirtDistance, c.layer0extrusionWidth, c.skirtLineCount, c.skirtMinLength,
+                  c.initialLayerThickness);
+    // An outline from an earlier run with a raft is nothing this print lays down.
+    storage->raftOutline.clear();
+  }
+  if (mainWindow) mainWindow->calculatePrintingArea(raft ? 3 : 0);
+
+  // The margins keep the printed lines, not only their centres, on the bed.
+  const BedRectangle bed = bedOf(c);
+  const std::int64_t skirtMargin = static_cast<std::int64_t>(c.layer0extrusionWidth * 0.7071067811865476);
+  const std::int64_t raftMargin = static_cast<std::int64_t>(adhesion.raftBaseLinewidth * 0.7071067811865476);
+  if (!bed.holds(storage->skirt.paths, skirtMargin)) return false;
+  if (!bed.holds(storage->raftOutline.paths, raftMargin)) return false;
+  if (!printedPartsOnBed(*storage, bed)) return false;
+  std::printf("generatingSkirtRaft time : %lfsec\n", secondsSince(start));
+  return true;
 }

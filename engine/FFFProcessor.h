@@ -2,6 +2,7 @@
 
 #include "engine/gcode/GCodeExport.h"
 #include "engine/gcode/GCodePathConfig.h"
+#include "engine/gcode/PairIndexInfo_Cartridge_WipeTower.h"
 #include "profile/ConfigSettings.h"
 #include "view/SupportEditor.h"
 
@@ -13,12 +14,16 @@
 
 class DataStorage;
 class EngineHost;
+namespace engine {
+class GCodePlanner;
+}
 
 // The slicing engine: takes the engine settings of every cartridge and runs the slicing
-// stages over the scene in a fixed order, from placing the models on the bed to the
-// walls, skins and sparse regions of every layer. The window that holds it gives it
-// mainWindow and storage. Everything runs on the user-interface thread; the long stages
-// show a modal progress dialog whose Cancel stops them after the current layer.
+// stages over the scene in a fixed order, from placing the models on the bed through the
+// walls, skins and sparse regions of every layer to the wipe tower, skirt and raft. The
+// window that holds it gives it mainWindow and storage. Everything runs on the
+// user-interface thread; the long stages show a modal progress dialog whose Cancel stops
+// them after the current layer.
 class FFFProcessor : public QObject {
   Q_OBJECT
 
@@ -54,6 +59,11 @@ public:
   // Skin and sparse regions of every layer of the models and the support. False when
   // cancelled.
   bool generatingSkinAndSparse();
+  // The wipe tower of every layer beside the models, when it is on.
+  void generatingWipeTower();
+  // The skirt (or brim) and, with a raft, the raft outline; then the check that they and
+  // everything printed lie on the bed. False when something leaves it.
+  bool generatingSkirtRaft();
 
   EngineHost* mainWindow = nullptr;  // the holding window; parent of every dialog shown
   int maxObjectHeight = 0;           // scene height minus the object sink, micrometres
@@ -98,6 +108,25 @@ public:
   double materialDensity[8] = {0.00124, 0.00104, 0.0007, 0.00123, 0.00105, 0.00121, 0.00125, 0.00125};
   bool firstWipeTowerPending = false;  // no wipe-tower block written yet in this G-code file
 
+  // --- G-code of a processed scene (FFFProcessorGCode.cpp, FFFProcessorFinalFile.cpp) ---
+  // Writes the raft and every layer into the writer's open output. False when the user
+  // cancelled (the output is then closed) or nothing could be written.
+  bool writeGCode(DataStorage& scene);
+  // The layer-count comment, the prime line and, with a raft, the raft layers.
+  void writeRaftGCode(DataStorage& scene);
+  // Plans one layer of one model, with the wipe-tower blocks its cartridge change needs.
+  void addVolumeLayerToGCode(engine::GCodePlanner& planner, int volumeIndex, int layerNr,
+                             std::vector<PairIndexInfo_Cartridge_WipeTower> cartridges);
+  // Plans the support of one layer.
+  void addSupportToGCode(engine::GCodePlanner& planner, int layerNr,
+                         std::vector<PairIndexInfo_Cartridge_WipeTower> cartridges);
+  // Plans one wipe-tower block of the layer for the cartridge.
+  void addWipeTower(engine::GCodePlanner& planner, int layerNr, int cartridge,
+                    std::vector<PairIndexInfo_Cartridge_WipeTower> cartridges);
+  // Writes the final file: header block, start code, the layer body, end code. False,
+  // with a message, when a file cannot be read or written completely.
+  bool writeStartEndCode();
+
 signals:
   // The layer index a long stage has reached.
   void updateProgressValue(int value);
@@ -111,6 +140,8 @@ private:
   int supportCartridgeOfLayer(int layerNr) const;
   // The common profile's support cartridge, or -1 without a window.
   int commonSupportCartridge() const;
+  // The common profile's adhesion cartridge, or 0 without a window.
+  int adhesionCartridge() const;
   // Whether every cartridge the models and the layer-change list name has settings;
   // shows the message when not.
   bool cartridgesExist();

@@ -14,6 +14,8 @@ public:
   // view needs to size its per-cartridge buffers. The records are valid only during
   // the call.
   virtual void addLayer(const LayerPathG& layer, int cartridgeCount) = 0;
+  // Forgets every layer received so far: a new G-code file begins.
+  virtual void clear() {}
 };
 
 }  // namespace engine

@@ -14,7 +14,7 @@ public:
   std::vector<int> cartridgeCounts; // the cartridge count that came with each layer
 
   void addLayer(const LayerPathG& layer, int cartridgeCount) override;
-  void clear();
+  void clear() override;
 };
 
 }  // namespace engine

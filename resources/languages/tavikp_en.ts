@@ -87,5 +87,20 @@
         <source>ProcessorMsgB</source>
         <translation>The settings name a cartridge that this printer does not have. Choose one of the printer&apos;s cartridges for the models, the support and the adhesion, then slice again.</translation>
     </message>
+    <message>
+        <source>ProcessorMsgA</source>
+        <translation>The model, its skirt, brim or raft, or the wipe tower reaches beyond the build plate. Move the models towards the middle of the plate or make the adhesion smaller, then slice again.</translation>
+    </message>
+</context>
+<context>
+    <name>FFFProcessor</name>
+    <message>
+        <source>Generating GCode..</source>
+        <translation>Generating GCode..</translation>
+    </message>
+    <message>
+        <source>ProcessorMsg_GCodeNotWritten</source>
+        <translation>The G-code file could not be written in the data folder. Check that the disk has free space and that the data folder can be written, then slice again.</translation>
+    </message>
 </context>
 </TS>

@@ -97,10 +97,70 @@ Volume& TestHost::addModel(const Volume& volume)
 
 bool loadTp100Profiles(TestHost& host)
 {
-  Profile::params[1] = QStringLiteral("TP-100");
+  return loadPrinterProfiles(host, QStringLiteral("TP-100"), 1);
+}
+
+bool loadPrinterProfiles(TestHost& host, const QString& printerModel, std::size_t cartridges)
+{
+  Profile::params[1] = printerModel;
   std::vector<ConfigSettings> loaded;
   ProfileControl control(&host.sliceProfiles, &host.commonProfile, &loaded);
-  return control.loadProfileByMachine(QStringLiteral("easy"), true) && host.sliceProfiles.size() == 1;
+  return control.loadProfileByMachine(QStringLiteral("easy"), true) && host.sliceProfiles.size() == cartridges;
+}
+
+ClipperLib::Path rectangle(ClipperLib::cInt x0, ClipperLib::cInt y0, ClipperLib::cInt x1, ClipperLib::cInt y1,
+                           bool hole)
+{
+  ClipperLib::Path path{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+  if (hole) ClipperLib::ReversePath(path);
+  return path;
+}
+
+engine::Polygons polygonsOf(std::initializer_list<ClipperLib::Path> paths)
+{
+  engine::Polygons polygons;
+  for (const ClipperLib::Path& path : paths) polygons.add(path);
+  return polygons;
+}
+
+Volume firstLayerModel(const engine::Polygons& outline)
+{
+  Volume volume;
+  SliceLayerPart part;
+  const QVector<qint64> box = boxOf(outline.paths);
+  part.box.min = ClipperLib::IntPoint(box[0], box[1]);
+  part.box.max = ClipperLib::IntPoint(box[2], box[3]);
+  part.outline = outline;
+  volume.layers.resize(1);
+  volume.layers[0].parts.push_back(part);
+  return volume;
+}
+
+void supportOnPlate(SupportStorage& grid, const std::vector<QRect>& cells)
+{
+  grid.gridWidth = 100;
+  grid.gridHeight = 100;
+  grid.gridScale = 400;
+  grid.gridOffset = ClipperLib::IntPoint(0, 0);
+  grid.layerThickness = 200;
+  grid.ZDistance = 0;
+  grid.horizontalExpansion = 0;
+  grid.grid.assign(grid.cellCount(), {});
+  grid.enabled.assign(grid.cellCount(), {});
+  grid.activeCells.assign(grid.cellCount(), false);
+  for (const QRect& rect : cells) {
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+      for (int x = rect.left(); x <= rect.right(); ++x) {
+        SupportPoint underside;
+        underside.z = 5000;
+        underside.cosAngle = -1;
+        grid.grid[grid.cellIndex(x, y)] = {underside};
+        grid.enabled[grid.cellIndex(x, y)] = {true};
+        grid.activeCells[grid.cellIndex(x, y)] = true;
+      }
+    }
+  }
+  grid.generated = true;
 }
 
 void convertProfiles(TestHost& host, std::vector<ConfigSettings>& configs)

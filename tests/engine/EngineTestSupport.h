@@ -1,14 +1,18 @@
 #pragma once
 
 #include "engine/EngineHost.h"
+#include "engine/Polygons.h"
+#include "engine/SupportStorage.h"
 #include "model/Volume.h"
 #include "profile/ConfigSettings.h"
 
 #include <QByteArray>
+#include <QRect>
 #include <QTemporaryFile>
 #include <QVector>
 #include <QWidget>
 
+#include <initializer_list>
 #include <vector>
 
 // Fixtures shared by the engine tests: models built from boxes, and a window stand-in
@@ -54,6 +58,22 @@ Volume makeT(double x, double y);
 // layers 0 to 29 cut the pillars, 30 to 39 the slab.
 Volume makeBridge(double x, double y);
 
+// An axis-aligned rectangle, counter-clockwise, or clockwise for a hole.
+ClipperLib::Path rectangle(ClipperLib::cInt x0, ClipperLib::cInt y0, ClipperLib::cInt x1, ClipperLib::cInt y1,
+                           bool hole = false);
+// A polygon set of the given paths, in order.
+engine::Polygons polygonsOf(std::initializer_list<ClipperLib::Path> paths);
+
+// A model of one layer whose one island is outline (outer boundary first, then its
+// holes), with the island's box: enough for the stages that read only the first layer.
+Volume firstLayerModel(const engine::Polygons& outline);
+
+// Support standing on the plate up to 5 mm under each rectangle of cells (first and last
+// column, first and last row, inclusive). Cells are 400 micrometres, cell (0, 0) centred
+// on the origin, 100 by 100 of them; the outermost ring never holds support. A strip k
+// cells wide gives a support area (k - 0.5) * 400 wide.
+void supportOnPlate(SupportStorage& grid, const std::vector<QRect>& cells);
+
 // The engine's window: a plain widget as dialog parent, the coloured-layer switch as a
 // flag, and counts of the window calls the engine makes.
 class TestHost : public EngineHost {
@@ -61,12 +81,17 @@ public:
   QWidget window;
   bool coloredLayer = false;
   int printingAreaCalls = 0;
+  int printingAreaMode = -1;  // the mode of the last calculatePrintingArea
   int normalViewCalls = 0;
 
   bool coloredLayerSwitchOn() const override { return coloredLayer; }
   bool replicationPrintChecked() const override { return false; }
   QWidget* dialogParent() override { return &window; }
-  void calculatePrintingArea(int) override { ++printingAreaCalls; }
+  void calculatePrintingArea(int mode) override
+  {
+    ++printingAreaCalls;
+    printingAreaMode = mode;
+  }
   void setNormalViewUI() override { ++normalViewCalls; }
 
   // Appends a copy of the model to the scene and takes note of it as loading does.
@@ -78,13 +103,26 @@ public:
 // settings record per cartridge. False when the printer model cannot be loaded.
 template <typename Adjust>
 bool loadTp100(TestHost& host, std::vector<ConfigSettings>& configs, Adjust adjust);
+// The same with the two-cartridge printer model TP-200 (PLA in both cartridges).
+template <typename Adjust>
+bool loadTp200(TestHost& host, std::vector<ConfigSettings>& configs, Adjust adjust);
 bool loadTp100Profiles(TestHost& host);
+bool loadPrinterProfiles(TestHost& host, const QString& printerModel, std::size_t cartridges);
 void convertProfiles(TestHost& host, std::vector<ConfigSettings>& configs);
 
 template <typename Adjust>
 bool loadTp100(TestHost& host, std::vector<ConfigSettings>& configs, Adjust adjust)
 {
   if (!loadTp100Profiles(host)) return false;
+  adjust(host);
+  convertProfiles(host, configs);
+  return true;
+}
+
+template <typename Adjust>
+bool loadTp200(TestHost& host, std::vector<ConfigSettings>& configs, Adjust adjust)
+{
+  if (!loadPrinterProfiles(host, QStringLiteral("TP-200"), 2)) return false;
   adjust(host);
   convertProfiles(host, configs);
   return true;

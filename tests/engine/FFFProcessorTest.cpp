@@ -17,10 +17,14 @@
 #include <memory>
 
 using tavikp::enginetest::Box;
+using tavikp::enginetest::boxOf;
+using tavikp::enginetest::firstLayerModel;
 using tavikp::enginetest::loadTp100;
+using tavikp::enginetest::loadTp200;
 using tavikp::enginetest::makeBoxes;
 using tavikp::enginetest::makeBridge;
 using tavikp::enginetest::OutputCapture;
+using tavikp::enginetest::rectangle;
 using tavikp::enginetest::TestHost;
 
 namespace {
@@ -47,6 +51,37 @@ struct Rig {
     processor.storage = &host.dataStorage;
   }
 };
+
+// Whether box a (min x, min y, max x, max y) lies inside box b.
+bool within(const QVector<qint64>& a, const QVector<qint64>& b)
+{
+  return a[0] >= b[0] && a[1] >= b[1] && a[2] <= b[2] && a[3] <= b[3];
+}
+
+// The box of every first-layer island of the models.
+QVector<qint64> firstLayerBox(const DataStorage& scene)
+{
+  ClipperLib::Paths outlines;
+  for (const Volume& volume : scene.volumes)
+    for (const SliceLayerPart& part : volume.layers.front().parts)
+      outlines.insert(outlines.end(), part.outline.paths.begin(), part.outline.paths.end());
+  return boxOf(outlines);
+}
+
+// The first stage whose line is missing from a run's standard output, or is out of
+// order; empty when every stage ran, in order.
+QByteArray missingStage(const QByteArray& printed)
+{
+  const char* stages[] = {"positioning time", "supporting time", "there is", "slicing time",
+                          "applyingRaftThickness time", "generatingInsetFirstLayer time", "generatingInset time",
+                          "generatingSkinAndSparse time", "generatingSkirtRaft time"};
+  int at = 0;
+  for (const char* stage : stages) {
+    at = printed.indexOf(stage, at);
+    if (at < 0) return stage;
+  }
+  return QByteArray();
+}
 
 // Parts of every layer of a model, summed over a range of layers, by what they hold.
 struct LayerFacts {
@@ -118,18 +153,7 @@ private slots:
 
     OutputCapture out(1);
     QVERIFY(rig.processor.processing(false));
-    const QByteArray printed = out.text();
-
-    // Stage order, read from the timing line each stage prints.
-    const char* stages[] = {"positioning time", "supporting time", "there is", "slicing time",
-                            "applyingRaftThickness time", "generatingInsetFirstLayer time", "generatingInset time",
-                            "generatingSkinAndSparse time"};
-    int at = 0;
-    for (const char* stage : stages) {
-      const int found = printed.indexOf(stage, at);
-      QVERIFY2(found >= 0, stage);
-      at = found;
-    }
+    QCOMPARE(missingStage(out.text()), QByteArray());
     QVERIFY(rig.host.isSlicing);
 
     // Layers 0 to 29 cut the pillars, 30 to 39 the slab.
@@ -179,6 +203,12 @@ private slots:
       }
     }
     QVERIFY(!rig.processor.thinPartFound);
+
+    // The profile's brim: ten rings around the pillars and the support between them.
+    QCOMPARE(rig.host.printingAreaMode, 0);
+    QVERIFY(scene.raftOutline.empty());
+    QVERIFY(scene.wipeTowerLayers.empty());
+    QCOMPARE(int(scene.skirt.size()), 10);
   }
 
   // Cancel in a stage's dialog, pressed while layer 10 is reported: the stage sees it
@@ -454,7 +484,12 @@ private slots:
     std::vector<ConfigSettings> next = rig.configs;
     if (change == "angle") next[0].supportAngle += 5;
     if (change == "speed") next[0].printSpeed += 5;
-    if (change == "centre") next[0].machineCenterIsZero = 1;
+    if (change == "centre") {
+      // The bed's centre becomes the origin; the model moves with it and stays on the bed.
+      next[0].machineCenterIsZero = 1;
+      next[0].objectPosition.X = int(CX * 1000);
+      next[0].objectPosition.Y = int(CY * 1000);
+    }
     QVERIFY(rig.processor.setConfig(next));
     QCOMPARE(rig.processor.supportSettingsChanged, change == "angle");
     if (change == "moved") model.vbo.moved = true;
@@ -535,6 +570,268 @@ private slots:
       const SliceLayerPart& part = model.layers[i].parts[0];
       QCOMPARE(!part.skinOutline.empty() || !part.sparseOutline.empty(), i < 6);
     }
+  }
+
+  // Every stage in order for one and two cartridges, each adhesion, with and without
+  // support and wipe tower, and what the G-code stages read from the result.
+  void completesTheSliceData_data()
+  {
+    QTest::addColumn<int>("cartridges");
+    QTest::addColumn<int>("adhesion");  // 0 none, 1 skirt, 2 brim, 3 raft
+    QTest::addColumn<int>("support");   // placement: 0 none, 1 from the plate
+    QTest::addColumn<bool>("tower");
+    QTest::addColumn<int>("modelCartridge");
+
+    for (int cartridges : {1, 2}) {
+      for (int adhesion : {0, 1, 2, 3}) {
+        for (int support : {0, 1}) {
+          for (bool tower : {false, true}) {
+            if (cartridges == 1 && tower) continue;
+            QTest::addRow("%d cartridge(s), adhesion %d, support %d%s", cartridges, adhesion, support,
+                          tower ? ", wipe tower" : "")
+                << cartridges << adhesion << support << tower << 0;
+          }
+        }
+      }
+    }
+    QTest::newRow("model on cartridge 1 with tower and raft") << 2 << 3 << 1 << true << 1;
+  }
+
+  void completesTheSliceData()
+  {
+    QFETCH(int, cartridges);
+    QFETCH(int, adhesion);
+    QFETCH(int, support);
+    QFETCH(bool, tower);
+    QFETCH(int, modelCartridge);
+
+    Rig rig;
+    auto adjust = [&](TestHost& host) {
+      host.commonProfile.platform_adhesion.value = adhesion;
+      host.commonProfile.support_placement.value = support;
+      host.commonProfile.wipe_tower_enabled.value = tower;
+    };
+    QVERIFY(cartridges == 1 ? loadTp100(rig.host, rig.configs, adjust) : loadTp200(rig.host, rig.configs, adjust));
+    const ConfigSettings& c = rig.configs[0];
+    const double centreX = c.machineWidth / 2000.0, centreY = c.machineDepth / 2000.0;
+    Volume& model = rig.host.addModel(makeBridge(centreX, centreY));
+    model.parts[0].cartridgeIdx = modelCartridge;
+    QVERIFY(rig.processor.setConfig(rig.configs));
+
+    OutputCapture out(1);
+    QVERIFY(rig.processor.processing(false));
+    QCOMPARE(missingStage(out.text()), QByteArray());
+
+    const DataStorage& scene = rig.host.dataStorage;
+    const int layers = rig.processor.layerCount;
+    QCOMPARE(layers, 40);
+    QCOMPARE(int(scene.supportLayers.size()), layers);
+    bool supported = false;
+    for (const SupportLayer& layer : scene.supportLayers) supported = supported || !layer.parts.empty();
+    QCOMPARE(supported, support != 0);
+    const int width = rig.configs[std::size_t(modelCartridge)].extrusionWidth;
+    for (const SliceLayer& layer : model.layers) {
+      QVERIFY(!layer.parts.empty());
+      for (const SliceLayerPart& part : layer.parts) {
+        QVERIFY(!part.insets.empty());
+        QVERIFY(!part.skinOutline.empty() || !part.sparseOutline.empty());
+      }
+    }
+    // Walls in the model's own cartridge's line width: the first lies half of it inside.
+    const QVector<qint64> outlineBox = boxOf(model.layers[10].parts[0].outline.paths);
+    QCOMPARE(boxOf(model.layers[10].parts[0].insets[0].paths)[0], outlineBox[0] + width / 2);
+
+    // The raft lifts every layer.
+    const int raft = c.raftBaseThickness + c.raftInterfaceThickness + c.raftSurfaceLayers * c.raftSurfaceThickness;
+    QCOMPARE(raft > 0, adhesion == 3);
+    QCOMPARE(model.layers[0].printZ, model.layers[0].sliceZ + raft + c.raftAirGapLayer0);
+    QCOMPARE(model.layers[5].printZ, model.layers[5].sliceZ + raft + c.raftAirGapAll);
+    QCOMPARE(rig.host.printingAreaMode, adhesion == 3 ? 3 : 0);
+
+    QCOMPARE(int(scene.wipeTowerLayers.size()), tower ? layers : 0);
+    QCOMPARE(scene.wipeTowerFootprint.empty(), !tower);
+    if (tower) {
+      // Beside the models, not over them.
+      const QVector<qint64> footprint = boxOf(scene.wipeTowerFootprint.paths);
+      QVERIFY(footprint[1] > boxOf(model.layers[30].parts[0].outline.paths)[3]);
+    }
+
+    // The skirt or brim goes around the first layer (and the tower); the raft lies under
+    // both.
+    QCOMPARE(scene.skirt.empty(), adhesion == 0 || adhesion == 3);
+    QCOMPARE(scene.raftOutline.empty(), adhesion != 3);
+    const QVector<qint64> firstLayer = firstLayerBox(scene);
+    if (!scene.skirt.empty()) {
+      QVERIFY(within(firstLayer, boxOf(scene.skirt.paths)));
+      if (tower) QVERIFY(within(boxOf(scene.wipeTowerFootprint.paths), boxOf(scene.skirt.paths)));
+    }
+    if (!scene.raftOutline.empty()) {
+      QVERIFY(within(firstLayer, boxOf(scene.raftOutline.paths)));
+      if (tower) QVERIFY(within(boxOf(scene.wipeTowerFootprint.paths), boxOf(scene.raftOutline.paths)));
+    }
+  }
+
+  // Centring moves the models after the scene's box was computed (when the support grid
+  // is not rebuilt, that box is not recomputed either); the tower stands 5 mm beyond
+  // where the models are printed, not where they were loaded. As in the window, every
+  // slice starts from the loaded positions and takes the settings again.
+  void wipeTowerStandsBesideTheCentredModels()
+  {
+    Rig rig;
+    QVERIFY(loadTp200(rig.host, rig.configs, [](TestHost& host) {
+      host.commonProfile.wipe_tower_enabled.value = true;
+      host.commonProfile.wipe_tower_position.value = 1;
+    }));
+    rig.configs[0].autoCenter = 1;
+    rig.configs[0].objectPosition.X = 115000;
+    rig.configs[0].objectPosition.Y = 100000;
+    Volume& model = rig.host.addModel(makeBridge(40, 50));
+    const std::vector<VolumeVertex> loaded = model.vertices;
+
+    for (int run = 0; run < 2; ++run) {
+      model.vertices = loaded;
+      rig.host.dataStorage.updateDataChange();
+      QVERIFY(rig.processor.setConfig(rig.configs));
+      OutputCapture out(1);
+      QVERIFY(rig.processor.processing(false));
+      QCOMPARE(out.text().contains("supporting time"), run == 0);
+
+      const QVector<qint64> slab = boxOf(model.layers[35].parts[0].outline.paths);
+      QCOMPARE(slab[1] + slab[3], qint64(2 * 100000));
+      const QVector<qint64> footprint = boxOf(rig.host.dataStorage.wipeTowerFootprint.paths);
+      QCOMPARE(footprint[1], slab[3] + 5000);
+      QCOMPARE(footprint[0] + footprint[2], qint64(2 * 115000));
+    }
+  }
+
+  // The 16 mm wide bridge at x on the TP-100's bed (210 mm wide): whatever is printed,
+  // the model or its adhesion, must stay on the bed; a failure shows the message and
+  // takes the window back to its edit view.
+  void leavingTheBedFailsTheSlice_data()
+  {
+    QTest::addColumn<int>("adhesion");
+    QTest::addColumn<double>("x");  // centre of the model, mm
+    QTest::addColumn<bool>("passes");
+
+    QTest::newRow("brim, in the middle") << 2 << 105.0 << true;
+    QTest::newRow("brim, partly off the bed") << 2 << 2.0 << false;
+    QTest::newRow("brim leaves the bed, the model not") << 2 << 10.0 << false;
+    QTest::newRow("brim clear of the edge") << 2 << 13.0 << true;
+    QTest::newRow("skirt leaves the bed") << 1 << 10.0 << false;
+    QTest::newRow("skirt leaves the right edge") << 1 << 200.0 << false;
+    QTest::newRow("raft leaves the bed") << 3 << 10.0 << false;
+    QTest::newRow("raft clear of the edge") << 3 << 13.0 << true;
+    QTest::newRow("no adhesion, close to the edge") << 0 << 10.0 << true;
+    QTest::newRow("no adhesion, partly off the bed") << 0 << 2.0 << false;
+    QTest::newRow("no adhesion, off the right edge") << 0 << 205.0 << false;
+  }
+
+  void leavingTheBedFailsTheSlice()
+  {
+    QFETCH(int, adhesion);
+    QFETCH(double, x);
+    QFETCH(bool, passes);
+    Rig rig;
+    QVERIFY(loadTp100(rig.host, rig.configs, [&](TestHost& host) {
+      host.commonProfile.platform_adhesion.value = adhesion;
+    }));
+    Volume& model = rig.host.addModel(makeBridge(x, CY));
+    QVERIFY(rig.processor.setConfig(rig.configs));
+
+    OutputCapture err(2);
+    QCOMPARE(rig.processor.processing(false), passes);
+    const QByteArray message = err.text();
+    QCOMPARE(message.contains("reaches beyond the build plate"), !passes);
+    QCOMPARE(rig.host.normalViewCalls, passes ? 0 : 1);
+    // The layers stay for a look at what went wrong.
+    QCOMPARE(int(model.layers.size()), 40);
+  }
+
+  // The bed check's margins, on a first layer built by hand: the skirt line's centre may
+  // come to within 0.7071 line widths of the edge, the raft outline to within 0.7071 raft
+  // base line widths; a model without adhesion may touch the edge.
+  void checksTheBedEdge_data()
+  {
+    QTest::addColumn<QString>("adhesion");  // "skirt", "raft" or "none"
+    QTest::addColumn<bool>("centreIsZero");
+    QTest::addColumn<int>("left");   // the square's left edge, micrometres
+    QTest::addColumn<int>("right");  // its right edge
+    QTest::addColumn<bool>("passes");
+
+    // Skirt line 400 wide at 3200 from the square: margin 282.
+    QTest::newRow("skirt at the left margin") << "skirt" << false << 3482 << 23482 << true;
+    QTest::newRow("skirt 1 past the left margin") << "skirt" << false << 3481 << 23481 << false;
+    QTest::newRow("skirt at the right margin") << "skirt" << false << 186518 << 206518 << true;
+    QTest::newRow("skirt 1 past the right margin") << "skirt" << false << 186519 << 206519 << false;
+    // Bed centred on zero, 200 mm wide, moved 5 mm: x from -95 to 105 mm.
+    QTest::newRow("centred bed, left margin") << "skirt" << true << -91518 << -71518 << true;
+    QTest::newRow("centred bed, 1 past the left") << "skirt" << true << -91519 << -71519 << false;
+    QTest::newRow("centred bed, right margin") << "skirt" << true << 81518 << 101518 << true;
+    QTest::newRow("centred bed, 1 past the right") << "skirt" << true << 81519 << 101519 << false;
+    // Raft outline 3000 around the square, base lines 1000 wide: margin 707.
+    QTest::newRow("raft at the margin") << "raft" << false << 3707 << 23707 << true;
+    QTest::newRow("raft 1 past the margin") << "raft" << false << 3706 << 23706 << false;
+    QTest::newRow("no adhesion, on the edge") << "none" << false << 0 << 20000 << true;
+    QTest::newRow("no adhesion, 1 off the edge") << "none" << false << -1 << 19999 << false;
+  }
+
+  void checksTheBedEdge()
+  {
+    QFETCH(QString, adhesion);
+    QFETCH(bool, centreIsZero);
+    QFETCH(int, left);
+    QFETCH(int, right);
+    QFETCH(bool, passes);
+    Rig rig;
+    ConfigSettings c;
+    c.machineWidth = centreIsZero ? 200000 : 210000;
+    c.machineDepth = 200000;
+    c.machineCenterIsZero = centreIsZero ? 1 : 0;
+    c.layer0extrusionWidth = 400;
+    c.extrusionWidth = 400;
+    c.initialLayerThickness = 300;
+    c.skirtDistance = 3000;
+    c.skirtLineCount = adhesion == "skirt" ? 1 : 0;
+    if (adhesion == "raft") {
+      c.raftBaseThickness = 300;
+      c.raftInterfaceThickness = 270;
+      c.raftMargin = 3000;
+      c.raftBaseLinewidth = 1000;
+    }
+    Profile::machineProfile.machine_width_offset.value = centreIsZero ? 5 : 0;
+    rig.processor.configs.assign(1, c);
+    const int bottom = centreIsZero ? -10000 : 90000;
+    rig.host.dataStorage.volumes.push_back(
+        firstLayerModel(engine::Polygons({rectangle(left, bottom, right, bottom + 20000)})));
+
+    QCOMPARE(rig.processor.generatingSkirtRaft(), passes);
+    QCOMPARE(rig.host.dataStorage.skirt.empty(), adhesion != "skirt");
+    QCOMPARE(rig.host.dataStorage.raftOutline.empty(), adhesion != "raft");
+  }
+
+  // A raft outline from an earlier run is not tested again once the raft is off: it is
+  // nothing this print lays down.
+  void earlierRaftDoesNotFailALaterRun()
+  {
+    Rig rig;
+    auto withAdhesion = [&](int adhesion) {
+      rig.host.commonProfile.platform_adhesion.value = adhesion;
+      tavikp::enginetest::convertProfiles(rig.host, rig.configs);
+      return rig.processor.setConfig(rig.configs);
+    };
+    QVERIFY(loadTp100(rig.host, rig.configs, noChange));
+    rig.host.addModel(makeBridge(10, CY));  // 2 mm from the left edge
+
+    QVERIFY(withAdhesion(3));
+    OutputCapture err(2);
+    QVERIFY(!rig.processor.processing(false));
+    QVERIFY(!rig.host.dataStorage.raftOutline.empty());
+
+    QVERIFY(withAdhesion(0));
+    QVERIFY(rig.processor.processing(false));
+    QVERIFY(rig.host.dataStorage.raftOutline.empty());
+    QCOMPARE(rig.host.normalViewCalls, 1);
+    err.text();
   }
 
   void emptySceneSlicesNothing()

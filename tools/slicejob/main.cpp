@@ -1,8 +1,16 @@
-// slicejob: loads models with the program's own readers and reports on them.
+// slicejob: loads models with the program's own readers and reports on them, or slices
+// them into G-code the way the main window does.
 //
-//   slicejob info FILE...   one line of key=value pairs per file
+//   slicejob info FILE...   one line of key=value pairs per model (AMF: per object)
+//   slicejob slice MODEL... --printer FOLDER [--easy normal|fast|silent|fine]
+//                  [--material MAT] -o OUT.gcode
+//                           the models side by side in the middle of the bed, sliced with
+//                           the printer model's factory profile (or easy-mode preset) for
+//                           the material; prints the stage times, the print time and the
+//                           filament per cartridge
 #include "model/ModelIO.h"
 #include "model/Volume.h"
+#include "tools/slicejob/SliceCommand.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -16,7 +24,9 @@ namespace {
 
 int usage()
 {
-  std::fprintf(stderr, "usage: slicejob info FILE...\n");
+  std::fprintf(stderr, "usage: slicejob info FILE...\n"
+                       "       slicejob slice MODEL... --printer FOLDER [--easy normal|fast|silent|fine]"
+                       " [--material MAT] -o OUT.gcode\n");
   return 2;
 }
 
@@ -43,6 +53,8 @@ private:
   int saved;
 };
 
+// One line per model the file holds (AMF: one per object), each with its part records:
+// the end of each part's face range, its material id and its colour as r,g,b,a.
 bool info(const QString& path)
 {
   const QByteArray file = path.toUtf8();
@@ -60,17 +72,26 @@ bool info(const QString& path)
     std::fprintf(stderr, "slicejob: cannot load %s: %s\n", file.constData(), reader.errorString().toUtf8().constData());
     return false;
   }
-  const Volume& volume = volumes.back();
-  long long openEdges = 0;
-  for (const VolumeFace& face : volume.faces) {
-    for (int k = 0; k < 3; ++k) openEdges += face.neighborIdx[k] == -1 ? 1 : 0;
+  for (std::size_t m = 0; m < volumes.size(); ++m) {
+    const Volume& volume = volumes[m];
+    long long openEdges = 0;
+    for (const VolumeFace& face : volume.faces) {
+      for (int k = 0; k < 3; ++k) openEdges += face.neighborIdx[k] == -1 ? 1 : 0;
+    }
+    const FPoint3 lo = volume.minF();
+    const FPoint3 hi = volume.maxF();
+    std::printf("file=%s format=%s model=%zu vertices=%zu faces=%zu parts=%zu open_edges=%lld min=%.3f,%.3f,%.3f "
+                "max=%.3f,%.3f,%.3f volume=%.3f load_ms=%.1f",
+                file.constData(), ModelIO::formatName(reader.loadedFormat()), m, volume.vertices.size(),
+                volume.faces.size(), volume.parts.size(), openEdges, lo.x, lo.y, lo.z, hi.x, hi.y, hi.z,
+                ModelIO::calcVolume(&volume), loadMs);
+    for (std::size_t k = 0; k < volume.parts.size(); ++k) {
+      const VolumePart& part = volume.parts[k];
+      std::printf(" part%zu_face_end=%d part%zu_material=%d part%zu_color=%d,%d,%d,%d", k, part.faceEnd, k,
+                  part.materialId, k, part.color.red(), part.color.green(), part.color.blue(), part.color.alpha());
+    }
+    std::printf("\n");
   }
-  const FPoint3 lo = volume.minF();
-  const FPoint3 hi = volume.maxF();
-  std::printf("file=%s format=%s vertices=%zu faces=%zu parts=%zu open_edges=%lld min=%.3f,%.3f,%.3f "
-              "max=%.3f,%.3f,%.3f volume=%.3f load_ms=%.1f\n",
-              file.constData(), ModelIO::formatName(reader.loadedFormat()), volume.vertices.size(), volume.faces.size(),
-              volume.parts.size(), openEdges, lo.x, lo.y, lo.z, hi.x, hi.y, hi.z, ModelIO::calcVolume(&volume), loadMs);
   std::fflush(stdout);
   return true;
 }
@@ -89,6 +110,10 @@ int main(int argc, char** argv)
     bool allLoaded = true;
     for (int i = 2; i < args.size(); ++i) allLoaded = info(args.at(i)) && allLoaded;
     return allLoaded ? 0 : 1;
+  }
+  if (args.at(1) == QLatin1String("slice")) {
+    const int result = sliceCommand(args);
+    return result == 2 ? usage() : result;
   }
   return usage();
 }

@@ -1,0 +1,148 @@
+// Cost of the crystal (voxel-plane) infill against line infill on the benchmark model:
+//   build/bin/bench_infill_voxel
+// ../shared/bench/benchy.stl is placed on the TP-100's bed and processed with its easy
+// "normal" PLA profile up to the sparse regions. Then every layer part's sparse region is
+// filled once with lines (as infill pattern 2 plans them) and once with the crystal fill
+// (pattern 4: the volume's walls planned once, then each layer's lines cut out). Wall
+// clock times of the best of three runs.
+#include "engine/EngineHost.h"
+#include "engine/FFFProcessor.h"
+#include "engine/Infill.h"
+#include "engine/InfillVoxel.h"
+#include "model/ModelIO.h"
+#include "profile/Profile.h"
+#include "profile/ProfileControl.h"
+#include "profile/ProfileToConfig.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+class BenchHost : public EngineHost {
+public:
+  bool coloredLayerSwitchOn() const override { return false; }
+  bool replicationPrintChecked() const override { return false; }
+  QWidget* dialogParent() override { return nullptr; }
+  void calculatePrintingArea(int) override {}
+  void setNormalViewUI() override {}
+};
+
+// Standard output goes to /dev/null while one of these lives (the stages report there).
+class QuietStdout {
+public:
+  QuietStdout()
+  {
+    std::fflush(stdout);
+    saved = dup(STDOUT_FILENO);
+    if (std::freopen("/dev/null", "w", stdout) == nullptr) saved = -1;
+  }
+  ~QuietStdout()
+  {
+    std::fflush(stdout);
+    if (saved >= 0) {
+      dup2(saved, STDOUT_FILENO);
+      close(saved);
+    }
+  }
+
+private:
+  int saved = -1;
+};
+
+double seconds(std::chrono::steady_clock::time_point since)
+{
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+  QCoreApplication app(argc, argv);
+  BenchHost host;
+  std::vector<ConfigSettings> configs;
+  FFFProcessor processor;
+  processor.mainWindow = &host;
+  processor.storage = &host.dataStorage;
+  Profile::params[1] = QStringLiteral("TP-100");
+  std::vector<Volume> volumes;
+  {
+    QuietStdout quiet;
+    ProfileControl control(&host.sliceProfiles, &host.commonProfile, &configs);
+    if (!control.loadProfileByMachine(QStringLiteral("easy"), true) ||
+        !ModelIO().loadModel(TAVIKP_BENCH_DIR "/benchy.stl", volumes) || volumes.empty()) {
+      std::fprintf(stderr, "benchy.stl or the TP-100 profiles are missing\n");
+      return 1;
+    }
+  }
+  for (std::size_t i = 0; i < configs.size(); ++i)
+    ProfileToConfig().ConvertToConfig(&host.sliceProfiles[i], &host.commonProfile, &configs[i]);
+  if (!processor.setConfig(configs)) return 1;
+  host.dataStorage.volumes.push_back(std::move(volumes.front()));
+  Volume& model = host.dataStorage.volumes.back();
+  model.init();
+  for (VolumeVertex& vertex : model.vertices) {
+    vertex.worldPos.x += 105000;
+    vertex.worldPos.y += 100000;
+  }
+  model.changed = true;
+  host.dataStorage.updateDataChange();
+
+  auto start = std::chrono::steady_clock::now();
+  {
+    QuietStdout quiet;
+    if (!processor.processing(false)) return 1;
+  }
+  const double processing = seconds(start);
+
+  const ConfigSettings& c = processor.configs.front();
+  const int spacing = c.sparseInfillLineDistance;
+  std::printf("layers %zu, sparse line distance %d um, line width %d um, processing up to sparse regions %.3f s\n",
+              model.layers.size(), spacing, c.extrusionWidth, processing);
+  double bestLine = 1e9, bestPlan = 1e9, bestCut = 1e9;
+  std::size_t lineCount = 0, crystalCount = 0;
+  for (int run = 0; run < 3; ++run) {
+    start = std::chrono::steady_clock::now();
+    lineCount = 0;
+    for (std::size_t layer = 0; layer < model.layers.size(); ++layer) {
+      const int width = layer == 0 ? c.layer0extrusionWidth : c.extrusionWidth;
+      for (const SliceLayerPart& part : model.layers[layer].parts) {
+        engine::Polygons fill;
+        engine::generateLineInfill(part.sparseOutline, fill, width, spacing, c.infillOverlap, layer % 2 ? 135 : 45);
+        lineCount += fill.size();
+      }
+    }
+    bestLine = std::min(bestLine, seconds(start));
+
+    InfillVoxel voxel;
+    start = std::chrono::steady_clock::now();
+    {
+      QuietStdout quiet;
+      voxel.plan(&model, 4, spacing);
+    }
+    bestPlan = std::min(bestPlan, seconds(start));
+    start = std::chrono::steady_clock::now();
+    crystalCount = 0;
+    for (std::size_t layer = 0; layer < model.layers.size(); ++layer) {
+      const int width = layer == 0 ? c.layer0extrusionWidth : c.extrusionWidth;
+      const double z = (static_cast<double>(layer) * c.layerThickness + c.initialLayerThickness) * 0.001;
+      for (const SliceLayerPart& part : model.layers[layer].parts) {
+        engine::Polygons fill;
+        voxel.generateInfill(part.sparseOutline, fill, width, c.infillOverlap, z);
+        crystalCount += fill.size();
+      }
+    }
+    bestCut = std::min(bestCut, seconds(start));
+  }
+  std::printf("line infill: %.3f s (%zu lines)\n", bestLine, lineCount);
+  std::printf("crystal infill: planning %.3f s + layer lines %.3f s = %.3f s (%zu lines)\n", bestPlan, bestCut,
+              bestPlan + bestCut, crystalCount);
+  std::printf("processing + infill: lines %.3f s, crystal %.3f s, ratio %.2f\n", processing + bestLine,
+              processing + bestPlan + bestCut, (processing + bestPlan + bestCut) / (processing + bestLine));
+  return 0;
+}

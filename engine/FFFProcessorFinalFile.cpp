@@ -1,0 +1,170 @@
+// The final G-code file: the header block of job facts that the printer and the G-code
+// reader read back, the start code, the layer body copied unchanged and the end code.
+#include "engine/FFFProcessor.h"
+
+#include "engine/EngineHost.h"
+#include "engine/gcode/GCodeLine.h"
+#include "model/DataStorage.h"
+#include "profile/Profile.h"
+#include "profile/ProfileToConfig.h"
+
+#include <QDebug>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// Cross-section of 1.75 mm filament, square millimetres.
+constexpr double FILAMENT_SECTION = 2.405281875404683;
+
+// The header's material names, in the order of the engine's density table.
+const char* const DENSITY_MATERIALS[8] = {"PLA", "ABS", "WOOD", "PETG", "HIPS", "FLEXIBLE", "PVA", "PVA+"};
+
+// printf in the C locale, appended to text.
+void appendC(std::string& text, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+void appendC(std::string& text, const char* format, ...)
+{
+  char buffer[256];
+  std::va_list args;
+  va_start(args, format);
+  const int n = engine::GCodeLine::formatC(buffer, sizeof buffer, format, args);
+  va_end(args);
+  if (n > 0) text.append(buffer, std::min(static_cast<std::size_t>(n), sizeof buffer - 1));
+}
+
+// A name from a profile or a printer-model file as one header value: a line break in it
+// would end the header line and leave the rest as a G-code command.
+std::string oneLine(const QByteArray& bytes)
+{
+  std::string text = bytes.toStdString();
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  std::replace(text.begin(), text.end(), '\r', ' ');
+  return text;
+}
+
+}  // namespace
+
+bool FFFProcessor::writeStartEndCode()
+{
+  if (!ready() || !mainWindow) return false;
+  EngineHost& host = *mainWindow;
+  const ConfigSettings& c0 = configs.front();
+  const MachineData& machine = Profile::machineProfile;
+  const int count = std::max(machine.extruder_count.value, 0);
+  const std::vector<bool>& used = host.usedCartridgesAfterSlicing;
+  const auto isUsed = [&](int i) { return static_cast<std::size_t>(i) < used.size() && used[static_cast<std::size_t>(i)]; };
+  const auto profileOf = [&](int i) -> SliceProfile* {
+    return i >= 0 && static_cast<std::size_t>(i) < host.sliceProfiles.size() ? &host.sliceProfiles[static_cast<std::size_t>(i)]
+                                                                              : nullptr;
+  };
+
+  std::FILE* body = std::fopen(incompleteGCodePath.toLocal8Bit().constData(), "rb");
+  if (body == nullptr) {
+    std::fprintf(stderr, "cannot read the layer G-code %s\n", incompleteGCodePath.toLocal8Bit().constData());
+    showMessage("ProcessorMsg_GCodeNotWritten");
+    return false;
+  }
+  std::FILE* out = std::fopen(finalGCodePath.toLocal8Bit().constData(), "wb");
+  if (out == nullptr) {
+    std::fclose(body);
+    std::fprintf(stderr, "cannot write the G-code %s\n", finalGCodePath.toLocal8Bit().constData());
+    showMessage("ProcessorMsg_GCodeNotWritten");
+    return false;
+  }
+
+  std::string header = EngineHost::currentVersionOutput();
+  for (int i = 0; i < count; ++i) {
+    SliceProfile* profile = profileOf(i);
+    if (!isUsed(i) || profile == nullptr) continue;
+    SliceProfile copy = *profile;
+    host.commonProfile.SetSliceProfileDataFromCommon(&copy);
+    header += EngineHost::currentProfileOutput(copy, i);
+  }
+  header += c0.imageText;
+  header += EngineHost::encodeFileName(storage->getFullFileName());
+  header += "\n;PRINTER_MODEL: [" + oneLine(machine.machine_model.toUtf8()) + "]";
+  header += c0.emailText;
+
+  const int seconds = static_cast<int>(gcode.getTotalPrintTime());
+  appendC(header, ";ESTIMATION_TIME: [%04d:%02d:%02d]\n\n", seconds / 3600, seconds % 3600 / 60, seconds % 60);
+  appendC(header, ";DIMENSION: [%d:%d:%d]\n", storage->sceneSize.x / 1000, storage->sceneSize.y / 1000,
+          storage->sceneSize.z / 1000);
+  const double* area = host.printingArea;
+  appendC(header, ";LOCATION: [%d:%d]\n", static_cast<int>(std::floor(area[0])), static_cast<int>(std::floor(area[2])));
+  appendC(header, ";OPERATINGZONE: [%d:%d:%d]\n\n", static_cast<int>(std::ceil(area[1] - area[0])),
+          static_cast<int>(std::ceil(area[3] - area[2])), static_cast<int>(std::ceil(area[5] - area[4])));
+
+  filamentPerCartridge.resize(static_cast<std::size_t>(count), 0.0);
+  massPerCartridge.resize(static_cast<std::size_t>(count), 0.0);
+  appendC(header, ";CARTRIDGE_COUNT_TOTAL: [%d]\n", count);
+  appendC(header, ";USEDNOZZLE: [%d]\n", EngineHost::getUsedCountFromCartridgeState(used));
+  appendC(header, ";CARTRIDGE_USED_STATE: [%s]\n\n", EngineHost::getTFstringFromCartridgeState(used).c_str());
+
+  double totalMass = 0;
+  for (int i = 0; i < count; ++i) {
+    if (!isUsed(i)) continue;
+    const std::size_t u = static_cast<std::size_t>(i);
+    const QString material = profileOf(i) ? profileOf(i)->filament_material : QString();
+    // A material outside the table is weighed as PLA, the printers' default material.
+    double density = materialDensity[0];
+    for (int m = 0; m < 8; ++m) {
+      if (material == QLatin1String(DENSITY_MATERIALS[m])) {
+        density = materialDensity[m];
+        break;
+      }
+    }
+    filamentPerCartridge[u] = gcode.getTotalFilamentUsed(i);
+    massPerCartridge[u] = static_cast<double>(static_cast<float>(density)) * (filamentPerCartridge[u] * FILAMENT_SECTION);
+    appendC(header, ";ESTIMATION_FILAMENT_CARTRIDGE_%d: [%d]\n", i, static_cast<int>(filamentPerCartridge[u]));
+    appendC(header, ";MASS_CARTRIDGE_%d: [%.1f]\n", i, massPerCartridge[u]);
+    header += ";MATERIAL_CARTRIDGE_" + std::to_string(i) + ": [" + oneLine(material.toLatin1()) + "]\n";
+    totalMass += massPerCartridge[u];
+  }
+  header += "\n";
+  if (count == 1) {
+    appendC(header, ";ESTIMATION_FILAMENT: [%d]\n", static_cast<int>(filamentPerCartridge[0]));
+    appendC(header, ";MASS: [%.1f]\n", massPerCartridge[0]);
+    const QString material = profileOf(0) ? profileOf(0)->filament_material : QString();
+    header += ";MATERIAL: [" + oneLine(material.toLatin1()) + "]\n";
+  }
+  appendC(header, "\n;TOTAL_MASS: [%.1f]\n", totalMass);
+
+  const bool raft = host.commonProfile.platform_adhesion.value == 3;
+  appendC(header, ";TOTAL_RAFTLAYER: [%d]\n", raft ? c0.raftSurfaceLayers + 2 : 0);
+  int first;
+  if (raft) {
+    first = host.commonProfile.adhesion_cartridge_index.value;
+    appendC(header, "\nT%d\t;Raft Cartridge No: [%d]", first, first);
+  } else {
+    if (host.cartridgeOrder.empty()) host.cartridgeOrder = {0, 0};
+    first = host.cartridgeOrder.front();
+    appendC(header, "\nT%d\t;First Cartridge No: [%d]", first, first);
+  }
+  if (host.replicationPrintChecked()) header += "\n\nM605 S2\t;Replication Print";
+  header += c0.startCode;
+  qDebug("slicing 8");
+  if (SliceProfile* profile = profileOf(first)) header += ProfileToConfig().GenerateZoffsetCode(profile, &host.commonProfile);
+
+  bool written = std::fwrite(header.data(), 1, header.size(), out) == header.size();
+  char block[1000];
+  std::size_t got;
+  while (written && (got = std::fread(block, 1, sizeof block, body)) > 0)
+    written = std::fwrite(block, 1, got, out) == got;
+  const bool bodyRead = std::ferror(body) == 0;
+  qDebug("slicing 9");
+  written = written && std::fwrite(c0.endCode.data(), 1, c0.endCode.size(), out) == c0.endCode.size();
+  qDebug("slicing 10");
+  std::fclose(body);
+  written = std::fclose(out) == 0 && written;
+  if (!written || !bodyRead) {
+    std::fprintf(stderr, "the G-code %s could not be written completely\n", finalGCodePath.toLocal8Bit().constData());
+    showMessage("ProcessorMsg_GCodeNotWritten");
+    return false;
+  }
+  return true;
+}

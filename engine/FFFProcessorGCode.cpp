@@ -1,0 +1,786 @@
+// The layer half of the engine's G-code: the raft layers, and every model layer planned
+// with its skirt, support, models and wipe-tower blocks, then written with its header,
+// pause, preheat and fan lines.
+#include "engine/FFFProcessor.h"
+
+#include "engine/EngineHost.h"
+#include "engine/Infill.h"
+#include "engine/StageProgress.h"
+#include "engine/gcode/Comb.h"
+#include "engine/gcode/GCodeLine.h"
+#include "engine/gcode/GCodePlanner.h"
+#include "engine/gcode/PathOrderOptimizer.h"
+#include "model/DataStorage.h"
+#include "profile/Profile.h"
+#include "profile/ProfileToConfig.h"
+
+#include <QDebug>
+#include <QProgressDialog>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace {
+
+using ClipperLib::IntPoint;
+
+// The cartridge that prints a model: that of its first part record.
+int cartridgeOfVolume(const Volume& volume)
+{
+  return volume.parts.empty() ? 0 : volume.parts.front().cartridgeIdx;
+}
+
+// Sparse infill and skin lines without a bridge run at 45 degrees on even layers and at
+// 135 on odd ones, so that neighbouring layers cross.
+double layerAngle(int layerNr)
+{
+  return layerNr % 2 == 0 ? 45 : 135;
+}
+
+// The first layers print slower: from the bottom layer speed on layer 0 the speed rises
+// linearly to its own value on layer `layers`. Unsigned 32-bit arithmetic, as the
+// printers' own slicer computed it, so the figures in the G-code stay the same.
+int rampedSpeed(int speed, int bottomSpeed, int layerNr, int layers)
+{
+  if (layerNr >= layers) return speed;
+  const std::uint32_t v = static_cast<std::uint32_t>(speed);
+  const std::uint32_t b = static_cast<std::uint32_t>(bottomSpeed);
+  const std::uint32_t i = static_cast<std::uint32_t>(layerNr);
+  const std::uint32_t n = static_cast<std::uint32_t>(layers);
+  return static_cast<int>(std::min(v, v * i / n + b * (n - i) / n));
+}
+
+// min(value, maximum) where a maximum above the value is taken as whole degrees.
+int cappedTemperature(int value, double maximum)
+{
+  return value <= maximum ? value : static_cast<int>(maximum);
+}
+
+// The polygon a part is ordered by: its first polygon, or an empty one that the path
+// order optimizer leaves out.
+engine::ConstPolygonRef firstPolygon(const engine::Polygons& polygons)
+{
+  static const ClipperLib::Path none;
+  return polygons.empty() ? engine::ConstPolygonRef(none) : polygons[0];
+}
+
+// A cartridge index that has settings: the index itself, or 0 for one the list does not
+// hold (processing and setConfig refuse such settings before any G-code is written).
+int withSettings(int cartridge, const std::vector<ConfigSettings>& configs)
+{
+  return cartridge >= 0 && static_cast<std::size_t>(cartridge) < configs.size() ? cartridge : 0;
+}
+
+bool isSolubleSupportMaterial(const std::string& material)
+{
+  return material == "PVA" || material == "PVA+";
+}
+
+// "M532 L<n>": the running layer number the printer shows, then a line feed.
+void writeLayerCounter(engine::GCodeExport& gcode, int number)
+{
+  engine::GCodeLine line;
+  line.text("M532 L").integer(number).ch('\n');
+  gcode.writeText(line);
+}
+
+}  // namespace
+
+bool FFFProcessor::writeGCode(DataStorage& scene)
+{
+  if (!ready() || !mainWindow) return false;
+  const ConfigSettings& c0 = configs.front();
+  const std::size_t cartridgeSettings = configs.size();
+
+  gcode.resetTotalPrintTime();
+  gcode.firstMovePending = true;
+  gcode.layerOnRaft = false;
+  raftPathTooShort = false;
+  solubleSupport = false;
+  firstWipeTowerPending = true;
+  gcode.usedCartridges = mainWindow->usedCartridgeStateFromIndex;
+
+  writeRaftGCode(scene);
+
+  StageProgress progress(*this, "Generating GCode..", layerCount);
+  QProgressDialog* dialog = progress.dialog();
+  qDebug("writeGcode 5");
+
+  skirtWritten = false;
+  std::vector<int> flows, travelSpeeds, retractionDistances, minimalFeedrates;
+  std::vector<double> minimalLayerTimes;
+  for (const ConfigSettings& c : configs) {
+    flows.push_back(c.filamentFlow);
+    travelSpeeds.push_back(c.moveSpeed);
+    retractionDistances.push_back(c.retractionMinimalDistance);
+    minimalLayerTimes.push_back(static_cast<double>(c.minimalLayerTime));
+    minimalFeedrates.push_back(c.minimalFeedrate);
+  }
+
+  const bool raftPresent = c0.raftBaseThickness > 0 && c0.raftInterfaceThickness > 0;
+  const int cartridgeCount = mainWindow->getCartridgeCountTotal();
+  const bool coloredLayer = mainWindow->coloredLayerSwitchOn();
+  bool ascending = true;
+
+  for (int i = 0; i < layerCount; ++i) {
+    std::vector<int> widths;
+    for (const ConfigSettings& c : configs) widths.push_back(i == 0 ? c.layer0extrusionWidth : c.extrusionWidth);
+    const int s = withSettings(mainWindow->commonProfile.support_cartridge_index.value, configs);
+
+    // Speeds and widths of the path kinds for this layer.
+    const int rampLayers = c0.bottomSpeedupLayers;
+    const bool spiralize = c0.spiralizeMode != 0;
+    for (std::size_t j = 0; j < cartridgeSettings; ++j) {
+      const ConfigSettings& c = configs[j];
+      const auto refresh = [&](engine::GCodePathConfig& config, int speed) {
+        config.lineWidth = widths[j];
+        config.spiralize = spiralize;
+        config.speed = rampedSpeed(speed, c.bottomLayerSpeed, i, rampLayers);
+      };
+      refresh(skirtConfigs[j], c.printSpeed);
+      refresh(inset0Configs[j], c.inset0Speed);
+      refresh(insetXConfigs[j], c.insetXSpeed);
+      refresh(infillConfigs[j], c.infillSpeed);
+      refresh(skinConfigs[j], c.skinSpeed);
+    }
+    const ConfigSettings& support = configs[static_cast<std::size_t>(s)];
+    const int lastBottomSpeed = configs.back().bottomLayerSpeed;
+    for (engine::GCodePathConfig* config : {&supportConfig, &supportSkinConfig, &wipeTowerConfig}) {
+      config->lineWidth = widths[static_cast<std::size_t>(s)];
+      config->spiralize = spiralize;
+    }
+    supportConfig.speed = rampedSpeed(support.supportSpeed, lastBottomSpeed, i, rampLayers);
+    supportSkinConfig.speed = rampedSpeed(support.supportSpeed, lastBottomSpeed, i, rampLayers);
+    wipeTowerConfig.speed = rampedSpeed(support.printSpeed, lastBottomSpeed, i, rampLayers);
+
+    const int layerThickness = i == 0 ? c0.initialLayerThickness : c0.layerThickness;
+    gcode.setExtrusion(layerThickness, c0.filamentDiameter, flows, c0.wipeTowerFlow);
+    engine::GCodePlanner planner(gcode, travelSpeeds, retractionDistances, spiralize);
+
+    int z = i * c0.layerThickness + c0.initialLayerThickness + c0.raftBaseThickness + c0.raftInterfaceThickness +
+            c0.raftSurfaceThickness * c0.raftSurfaceLayers;
+    if (raftPresent) {
+      z += i == 0 ? c0.raftAirGapLayer0 : c0.raftAirGapAll;
+      gcode.layerOnRaft = i == 0;
+    }
+    gcode.setZ(z);
+    gcode.resetStartPosition();
+    if (i == layerCount - 1) mainWindow->layerViewZOffset = z - i * c0.layerThickness;
+
+    std::vector<PairIndexInfo_Cartridge_WipeTower> cartridges(static_cast<std::size_t>(std::max(cartridgeCount, 0)));
+    if (cartridgeCount >= 2 && c0.wipeTowerEnabled != 0) {
+      for (int j = 0; j < cartridgeCount; ++j)
+        cartridges[static_cast<std::size_t>(j)] =
+            PairIndexInfo_Cartridge_WipeTower(j, j != c0.wipeTowerOuterExtruder ? 1 : 0);
+    }
+
+    const bool supportPrinted = scene.supportStorage.generated && c0.supportExtruder >= 0;
+
+    if (i == 0) {
+      volumeOrder.clear();
+      int index = 0;
+      for (const Volume& volume : scene.volumes) volumeOrder.emplace_back(cartridgeOfVolume(volume), index++);
+      const auto byCartridge = [](const std::pair<int, int>& a, const std::pair<int, int>& b) {
+        return a.first < b.first;
+      };
+      // A stable sort keeps models of one cartridge in scene order, so a scene slices
+      // the same way every time.
+      volumeOrderAscending = volumeOrder;
+      std::stable_sort(volumeOrderAscending.begin(), volumeOrderAscending.end(), byCartridge);
+      volumeOrderDescending = volumeOrder;
+      std::stable_sort(volumeOrderDescending.begin(), volumeOrderDescending.end(),
+                       [&](const std::pair<int, int>& a, const std::pair<int, int>& b) { return byCartridge(b, a); });
+
+      // Start with the cartridge that is current already (the raft's), else the one
+      // the support is not printed with, so that layer 0 changes cartridge least.
+      const int current = planner.currentExtruder;
+      if (current == 0)
+        ascending = true;
+      else if (current == 1)
+        ascending = false;
+      else if (supportPrinted)
+        ascending = c0.supportExtruder != 0;
+      else
+        ascending = true;
+
+      const auto& order = ascending ? volumeOrderAscending : volumeOrderDescending;
+      if (coloredLayer)
+        planner.currentExtruder = EngineHost::getCartIndexFromCartridgeLayerList(mainWindow->cartridgeLayerList, 0);
+      else if (!order.empty())
+        planner.currentExtruder = order.front().first;
+
+      if (!raftPresent && !scene.skirt.empty() && !skirtWritten) {
+        const IntPoint here = gcode.getPositionXY();
+        const engine::ConstPolygonRef last = scene.skirt.back();
+        IntPoint start = here;
+        float best = 0;
+        for (std::size_t k = 0; k < last.size(); ++k) {
+          const float dx = static_cast<float>(last[k].X - here.X);
+          const float dy = static_cast<float>(last[k].Y - here.Y);
+          const float d = dx * dx + dy * dy;
+          if (k == 0 || d < best) {
+            best = d;
+            start = last[k];
+          }
+        }
+        planner.addTravel(start);
+        planner.addPolygonsByOptimizer(scene.skirt, &skirtConfigs[0]);
+        skirtWritten = true;
+      }
+    }
+
+    if (supportPrinted) addSupportToGCode(planner, i, cartridges);
+    for (const std::pair<int, int>& entry : ascending ? volumeOrderAscending : volumeOrderDescending)
+      addVolumeLayerToGCode(planner, entry.second, i, cartridges);
+
+    planner.forceMinimalLayerTime(minimalLayerTimes, minimalFeedrates);
+
+    // Fan: between the regular speed when the layer prints at full speed and the
+    // maximum when minimal layer time halved the speed or more.
+    const int factor = planner.extrudeSpeedFactor;
+    std::vector<int> fans;
+    for (const ConfigSettings& c : configs) {
+      if (factor > 50)
+        fans.push_back((factor - 50) * c.fanSpeedRegular / 50 + (100 - factor) * c.fanSpeedMax / 50);
+      else
+        fans.push_back(c.fanSpeedMax);
+    }
+
+    gcode.writeNewLine();
+    gcode.writeNewLine();
+    gcode.writeComment("%s", std::string(71, '-').c_str());
+    gcode.writeComment("LAYER:%d", i);
+    writeLayerCounter(gcode, ++writtenLayerCount);
+
+    if (coloredLayer && i > 0 && !mainWindow->pauseLayerList.empty() &&
+        EngineHost::isPauseFromPauseLayerList(mainWindow->pauseLayerList, i)) {
+      gcode.writeNewLine();
+      gcode.writeCode("TX\t\t;Pause");
+      gcode.writeNewLine();
+    }
+
+    planner.pathTimeInfos.clear();
+    gcode.resetPathPrintTime_timeCalculate();
+    gcode.resetExtrusionValue_timeCalculate();
+    gcode.reset_pathPrintTime_pathEndPrintTime();
+    const bool liftHead = c0.coolHeadLift > 0;
+    if (gcode.multiCartridge) {
+      planner.getPathPrintTimeInfo(liftHead, layerThickness, i, false);
+      planner.getPreheatStartTime();
+      if (gcode.anyPreheat) {
+        gcode.writeNewLine();
+        for (int j = 0; j < gcode.cartridgeCount; ++j) {
+          const std::size_t u = static_cast<std::size_t>(j);
+          const int other = j >= 1 ? j - 1 : 1;
+          const double threshold = engine::GCodeExport::slot(gcode.preheatThreshold, j);
+          gcode.writeComment("T%d time_end (path print end time of T%d): %g ", j, j,
+                             u < gcode.timeEnd.size() ? gcode.timeEnd[u] : 0.0);
+          gcode.writeComment("T%d time_threshold (based of T%d)        : %g ", j, other, threshold);
+          gcode.writeComment("T%d time_standby (based of T%d)          : %g ", j, other,
+                             u < gcode.timeStandby.size() ? gcode.timeStandby[u] : 0.0);
+          gcode.writeComment("T%d time_preheat (preheat code for T%d)  : %g ", j, other,
+                             u < gcode.timePreheat.size() ? gcode.timePreheat[u] : 0.0);
+        }
+        gcode.writeNewLine();
+      }
+    } else {
+      gcode.timeEnd.clear();
+      gcode.timeStandby.clear();
+      gcode.timePreheat.clear();
+    }
+
+    if (Profile::machineProfile.raft_base_fan_control_enabled.value) {
+      // Only the adhesion cartridge's fan, in fixed steps over the first layers.
+      const int a = c0.adhesionExtruder;
+      const bool raftProfile =
+          !mainWindow->sliceProfiles.empty() && mainWindow->sliceProfiles.front().platform_adhesion.value == 3;
+      if (raftProfile)
+        gcode.writeFanCommand(a, i == 0 ? 12.5 : i == 1 ? 25 : 100);
+      else if (i > 0)
+        gcode.writeFanCommand(a, i == 1 ? 25 : i == 2 ? 50 : 100);
+    } else {
+      const int fanCount = mainWindow->replicationPrintChecked() ? 1 : cartridgeCount;
+      const int lowLimit = Profile::machineProfile.fan_speed_low_limit_value.value;
+      for (int j = 0; j < fanCount && static_cast<std::size_t>(j) < cartridgeSettings; ++j) {
+        const ConfigSettings& c = configs[static_cast<std::size_t>(j)];
+        int fan = fans[static_cast<std::size_t>(j)];
+        if (i < c.fanFullOnLayerNr)
+          fan = static_cast<int>(static_cast<std::uint32_t>(fan) * static_cast<std::uint32_t>(i) /
+                                 static_cast<std::uint32_t>(c.fanFullOnLayerNr));
+        if (fan != 0 && fan < lowLimit) fan = lowLimit;
+        gcode.writeFanCommand(j, fan);
+      }
+    }
+
+    planner.writeGCode2(liftHead, layerThickness, i, &mainWindow->cartridgeOrder, planner.pathTimeInfos,
+                        gcode.timePreheat, false);
+    gcode.layerOnRaft = false;
+    gcode.publishPreview();
+
+    if (dialog && dialog->wasCanceled()) {
+      mainWindow->isSlicing = false;
+      gcode.close();
+      std::printf("canceled!\n");
+      return false;
+    }
+    if (dialog) dialog->setValue(i);
+  }
+
+  qDebug("writeGcode 6");
+  gcode.tellFileSize();
+  maxObjectHeight = std::max(maxObjectHeight, scene.sceneSize.z - c0.objectSink);
+  mainWindow->printingArea[4] = 0;
+  mainWindow->printingArea[5] = gcode.targetZ / 1000.0;
+  return true;
+}
+
+void FFFProcessor::writeRaftGCode(DataStorage& scene)
+{
+  if (!ready() || !mainWindow) return;
+  const ConfigSettings& c0 = configs.front();
+  gcode.writeComment("Layer count: %d", layerCount);
+  qDebug("writeGcode 1");
+  maxObjectHeight = 0;
+  gcode.preview.clear();
+  if (engine::PreviewSink* sink = gcode.getPreviewSink()) sink->clear();
+
+  const MachineData& machine = Profile::machineProfile;
+  engine::GCodeLine line;
+  const auto writePrimeLine = [&](int retractionSpeed) {
+    line.clear();
+    line.format("G1 F%d E%lf\n", retractionSpeed * 60, machine.raft_base_retraction_amount.value);
+    gcode.writeText(line);
+  };
+
+  if (c0.raftBaseThickness <= 0 || c0.raftInterfaceThickness <= 0) {
+    writePrimeLine(c0.retractionSpeed);
+    qDebug("writeGcode 4");
+    return;
+  }
+  qDebug("writeGcode 2");
+  qDebug("writeGcode 3");
+
+  const int a = withSettings(c0.adhesionExtruder, configs);
+  const ConfigSettings& r = configs[static_cast<std::size_t>(a)];
+  const int surfaceLayers = r.raftSurfaceLayers;
+  const int incline = r.raftInclineEnabled != 0 ? r.raftBaseLinewidth / 3 : 0;
+  engine::GCodePathConfig baseConfig(r.raftBaseSpeed > 0 ? r.raftBaseSpeed : r.bottomLayerSpeed,
+                                     r.raftBaseLinewidth, "RAFT", false);
+  engine::GCodePathConfig interfaceConfig(r.raftInterfaceSpeed > 0 ? r.raftInterfaceSpeed : r.bottomLayerSpeed,
+                                          r.raftInterfaceLinewidth, "RAFT", false);
+  engine::GCodePathConfig surfaceConfig(r.raftSurfaceSpeed > 0 ? r.raftSurfaceSpeed : r.printSpeed,
+                                        r.raftSurfaceLinewidth, "RAFT", false);
+  std::vector<int> flows, travelSpeeds, retractionDistances;
+  for (const ConfigSettings& c : configs) {
+    flows.push_back(c.filamentFlow);
+    travelSpeeds.push_back(c.moveSpeed);
+    retractionDistances.push_back(c.retractionMinimalDistance);
+  }
+
+  const int temperature = r.print_temperature;
+  const std::size_t profileIndex = static_cast<std::size_t>(a);
+  const double maximum = profileIndex < mainWindow->sliceProfiles.size()
+                             ? mainWindow->sliceProfiles[profileIndex].print_temperature.max
+                             : static_cast<double>(temperature);
+  const bool hotMaterial = r.material == "PLA" || r.material == "ETC";
+  const auto writeTemperature = [&](const char* command, int value) {
+    line.clear();
+    line.format("%s T%i S%d\n", command, a, value);
+    gcode.writeText(line);
+  };
+  const auto writeLayerHeader = [&](const char* label, const char* name, int number) {
+    gcode.writeNewLine();
+    if (number > 0) {
+      gcode.writeComment("%s_%d", label, number);
+      gcode.writeComment("%s_%d", name, number);
+    } else {
+      gcode.writeComment("%s", label);
+      gcode.writeComment("%s", name);
+    }
+    writeLayerCounter(gcode, ++writtenLayerCount);
+  };
+  const bool raftProfile =
+      !mainWindow->sliceProfiles.empty() && mainWindow->sliceProfiles.front().platform_adhesion.value == 3;
+
+  // Base layer: the outline, shrunk once more per surface layer when the raft's edges
+  // incline, and its lines.
+  {
+    if (r.raftFanSpeed != 0) gcode.writeFanCommand(a, r.raftFanSpeed);
+    writeLayerHeader("LAYER:-3", "RAFT BASE", 0);
+    if (machine.raft_base_fan_control_enabled.value) gcode.writeFanCommand(a, 12.5);
+    if (r.raftTemperatureControl != 0) {
+      if (hotMaterial)
+        writeTemperature("M109", cappedTemperature(temperature + 30, maximum));
+      else
+        writeTemperature("M104", cappedTemperature(temperature + 20, maximum));
+    }
+    writePrimeLine(r.retractionSpeed);
+
+    engine::GCodePlanner planner(gcode, travelSpeeds, retractionDistances, r.spiralizeMode != 0);
+    planner.currentExtruder = a;
+    gcode.setZ(r.raftBaseThickness);
+    gcode.writeMove(IntPoint(gcode.headPosition.x, gcode.headPosition.y), r.moveSpeed, 0, false);
+    gcode.setExtrusion(r.raftBaseThickness, r.filamentDiameter, flows, c0.wipeTowerFlow);
+
+    const int shrink = (surfaceLayers + 1) * incline;
+    planner.addPolygonsByOptimizer(scene.skirt, &baseConfig);
+    planner.addPolygonsByOptimizer(scene.raftOutline.offset(-shrink), &baseConfig);
+    const int regionShrink = r.raftInsetEnabled != 0 ? shrink + r.raftInsetOffset : shrink;
+    const engine::Polygons region = scene.raftOutline.offset(-regionShrink);
+    if (r.raftInsetEnabled != 0) planner.addPolygonsByOptimizer(region, &baseConfig);
+    engine::Polygons lines;
+    engine::generateLineInfill_vertical_offset(region, lines, r.raftBaseLinewidth, r.raftLineSpacing,
+                                               r.infillOverlap, 0, r.raftBaseLinewidth);
+    planner.addPolygonsByOptimizer(lines, &baseConfig);
+
+    if (machine.raft_base_pathLengthLimit_enabled.value && raftProfile) {
+      const double length = planner.writeGcode_extrusionPathLength(false, r.raftBaseThickness, true);
+      std::printf("raftPathLength = %f\n", length);
+      raftPathTooShort = length < 780;
+      std::printf(raftPathTooShort ? "raftPathLength limit (<780)\n" : "raftPathLength not limit (>=780)\n");
+    } else {
+      planner.writeGCode(false, r.raftBaseThickness, true);
+      raftPathTooShort = false;
+    }
+    gcode.publishPreview();
+  }
+
+  // Interface layer: lines across the base, at 45 degrees under surface layers.
+  {
+    if (r.raftFanSpeed != 0) gcode.writeFanCommand(a, r.raftFanSpeed);
+    writeLayerHeader("LAYER:-2", "RAFT INTERFACE", 0);
+    if (machine.raft_base_fan_control_enabled.value) gcode.writeFanCommand(a, 25);
+    if (r.raftTemperatureControl != 0) {
+      const int rise = surfaceLayers < 1 ? 0 : surfaceLayers == 1 ? 10 : hotMaterial ? 13 : 10;
+      writeTemperature("M104", cappedTemperature(temperature + rise, maximum));
+    }
+    engine::GCodePlanner planner(gcode, travelSpeeds, retractionDistances, r.spiralizeMode != 0);
+    gcode.setZ(r.raftBaseThickness + r.raftInterfaceThickness);
+    gcode.setExtrusion(r.raftInterfaceThickness, r.filamentDiameter, flows, c0.wipeTowerFlow);
+    const engine::Polygons outline = scene.raftOutline.offset(-surfaceLayers * incline);
+    planner.addPolygonsByOptimizer(outline, &surfaceConfig);
+    engine::Polygons lines;
+    engine::generateLineInfill(outline, lines, r.raftInterfaceLinewidth, r.raftInterfaceLineSpacing, r.infillOverlap,
+                               surfaceLayers > 0 ? 45 : 90);
+    planner.addPolygonsByOptimizer(lines, &interfaceConfig);
+    planner.writeGCode(false, r.raftInterfaceThickness, false);
+    gcode.publishPreview();
+  }
+
+  // Surface layers: each a quarter turn from the one below.
+  for (int s = 1; s <= surfaceLayers; ++s) {
+    writeLayerHeader("LAYER:-1", "RAFT SURFACE", s);
+    if (machine.raft_base_fan_control_enabled.value) gcode.writeFanCommand(a, 50);
+    int surfaceTemperature = temperature;
+    if (r.raftTemperatureControl != 0 && surfaceLayers >= 2)
+      surfaceTemperature = cappedTemperature(s == 1 ? temperature + 5 : temperature, maximum);
+    writeTemperature("M104", surfaceTemperature);
+
+    engine::GCodePlanner planner(gcode, travelSpeeds, retractionDistances, r.spiralizeMode != 0);
+    gcode.setZ(r.raftBaseThickness + r.raftInterfaceThickness + r.raftSurfaceThickness * s);
+    gcode.setExtrusion(r.raftSurfaceThickness, r.filamentDiameter, flows, c0.wipeTowerFlow);
+    const engine::Polygons outline = scene.raftOutline.offset(-(surfaceLayers - s) * incline);
+    planner.addPolygonsByOptimizer(outline, &baseConfig);
+    engine::Polygons lines;
+    engine::generateLineInfill(outline, lines, r.raftSurfaceLinewidth, r.raftSurfaceLineSpacing, r.infillOverlap,
+                               90.0 * s);
+    planner.addPolygonsByOptimizer(lines, &surfaceConfig);
+    planner.writeGCode(false, r.raftInterfaceThickness, false);
+    gcode.publishPreview();
+  }
+  qDebug("writeGcode 4");
+}
+
+void FFFProcessor::addVolumeLayerToGCode(engine::GCodePlanner& planner, int volumeIndex, int layerNr,
+                                         std::vector<PairIndexInfo_Cartridge_WipeTower> cartridges)
+{
+  Volume* volume = storage ? storage->getVolume(volumeIndex) : nullptr;
+  if (!volume || layerNr < 0 || static_cast<std::size_t>(layerNr) >= volume->layers.size()) return;
+  SliceLayer& layer = volume->layers[static_cast<std::size_t>(layerNr)];
+  const ConfigSettings& c0 = configs.front();
+
+  int c = cartridgeOfVolume(*volume);
+  if (mainWindow && mainWindow->coloredLayerSwitchOn())
+    c = EngineHost::getCartIndexFromCartridgeLayerList(mainWindow->cartridgeLayerList, layerNr);
+  c = withSettings(c, configs);
+  const std::size_t k = static_cast<std::size_t>(c);
+  const ConfigSettings& cc = configs[k];
+
+  const bool changed = c != planner.currentExtruder;
+  planner.currentExtruder = c;
+
+  if (c0.wipeTowerEnabled != 0) {
+    if (layerNr == 0) {
+      if (firstWipeTowerPending || changed) {
+        const int block = solubleSupport ? c0.supportExtruder : c;
+        addWipeTower(planner, 0, block, cartridges);
+        addWipeTower(planner, 0, block, cartridges);
+        firstWipeTowerPending = false;
+      }
+    } else if (changed) {
+      addWipeTower(planner, layerNr, c, cartridges);
+    }
+  }
+
+  std::vector<int> flows;
+  for (const ConfigSettings& settings : configs) flows.push_back(settings.filamentFlow);
+  gcode.setExtrusion(layerNr == 0 ? c0.initialLayerThickness : c0.layerThickness, c0.filamentDiameter, flows,
+                     c0.wipeTowerFlow);
+
+  if (c0.simpleMode != 0) {
+    // Only the surface of the mesh: every edge of every outline and open line as its own
+    // line, printed as outer wall.
+    engine::Polygons segments;
+    const auto addSegment = [&](const IntPoint& from, const IntPoint& to) { segments.add(ClipperLib::Path{from, to}); };
+    for (const SliceLayerPart& part : layer.parts) {
+      for (const ClipperLib::Path& polygon : part.outline.paths) {
+        for (std::size_t p = 0; p + 1 < polygon.size(); ++p) addSegment(polygon[p], polygon[p + 1]);
+        if (!polygon.empty()) addSegment(polygon.back(), polygon.front());
+      }
+    }
+    for (const ClipperLib::Path& polyline : layer.openLines.paths) {
+      for (std::size_t p = 0; p + 1 < polyline.size(); ++p) addSegment(polyline[p], polyline[p + 1]);
+    }
+    planner.addPolygonsByOptimizer(segments, &inset0Configs[k]);
+    return;
+  }
+
+  engine::PathOrderOptimizer partOrder(gcode.getStartPositionXY());
+  for (const SliceLayerPart& part : layer.parts)
+    partOrder.addPolygon(firstPolygon(part.insets.empty() ? part.outline : part.insets.front()));
+  partOrder.optimize();
+  if (layer.parts.empty()) {
+    planner.comb.reset();
+    return;
+  }
+
+  const double angle = layerAngle(layerNr);
+  for (const int partIndex : partOrder.order) {
+    SliceLayerPart& part = layer.parts[static_cast<std::size_t>(partIndex)];
+    if (cc.enableCombing != 0) {
+      planner.comb = std::make_unique<engine::Comb>(part.combBoundary);
+      planner.alwaysRetract = false;
+    } else {
+      planner.alwaysRetract = true;
+    }
+    const int width = layerNr == 0 ? cc.layer0extrusionWidth : cc.extrusionWidth;
+
+    const auto walls = [&]() {
+      if (cc.insetCount <= 0) return;
+      if (c0.spiralizeMode != 0 && layerNr == cc.downSkinCount && !part.insets.empty())
+        planner.addPolygonsByOptimizer(part.insets.front(), &insetXConfigs[k]);
+      for (std::size_t inset = part.insets.size(); inset-- > 0;) {
+        if (inset > 0) {
+          planner.addPolygonsByOptimizer(part.insets[inset], &insetXConfigs[k]);
+          continue;
+        }
+        planner.addPolygonsByOptimizer(part.insets[0], &inset0Configs[k]);
+        if (c0.skinOutline != 0 && !part.skinOutline.empty())
+          planner.addPolygonsByOptimizer(part.skinOutline.offset(static_cast<int>(cc.extrusionWidth * -0.5)),
+                                         &inset0Configs[k]);
+      }
+    };
+    const auto infill = [&]() {
+      const int spacing = cc.sparseInfillLineDistance;
+      if (spacing <= 0) return;
+      engine::Polygons lines;
+      switch (cc.infillPattern) {
+      case 0:
+        engine::generateAutomaticInfill(part.sparseOutline, lines, width, spacing, cc.infillOverlap, angle);
+        break;
+      case 1:
+        engine::generateGridInfill(part.sparseOutline, lines, width, spacing, cc.infillOverlap, angle);
+        break;
+      case 2:
+        engine::generateLineInfill(part.sparseOutline, lines, width, spacing, cc.infillOverlap, angle);
+        break;
+      case 3:
+        engine::generateConcentricInfill(part.sparseOutline, lines, spacing);
+        break;
+      default:
+        // Patterns without a line generator here plan no sparse lines.
+        break;
+      }
+      planner.addPolygonsByOptimizer(lines, &infillConfigs[k]);
+    };
+
+    if (cc.infillBeforeWall != 0) {
+      if (cc.retractionWithComb != 0) planner.retractWhenCombing = false;
+      infill();
+      if (cc.retractionWithComb != 0) planner.retractWhenCombing = true;
+      walls();
+    } else {
+      if (cc.retractionWithComb != 0) planner.retractWhenCombing = true;
+      walls();
+      if (cc.retractionWithComb != 0) planner.retractWhenCombing = false;
+      infill();
+    }
+
+    engine::Polygons skin;
+    for (std::size_t j = 0; j < part.skinParts.size(); ++j) {
+      const int bridge = j < part.bridgeAngles.size() ? part.bridgeAngles[j] : -1;
+      if (cc.skinType == 0)
+        engine::generateLineInfill(part.skinParts[j], skin, width, width, cc.infillOverlap,
+                                   bridge >= 0 ? bridge : angle);
+      else if (cc.skinType == 1)
+        engine::generateConcentricInfill(part.skinParts[j], skin, width);
+    }
+    if (c0.enableCombing == 2) {
+      planner.comb.reset();
+      planner.alwaysRetract = true;
+    }
+    planner.addPolygonsByOptimizer(skin, &skinConfigs[k]);
+
+    if (!(c0.spiralizeMode != 0 && cc.downSkinCount <= layerNr)) planner.moveInsideCombBoundary(2 * cc.extrusionWidth);
+  }
+  planner.comb.reset();
+}
+
+void FFFProcessor::addSupportToGCode(engine::GCodePlanner& planner, int layerNr,
+                                     std::vector<PairIndexInfo_Cartridge_WipeTower> cartridges)
+{
+  if (!ready() || !storage->supportStorage.generated) return;
+  const ConfigSettings& c0 = configs.front();
+  int c = c0.supportExtruder;
+  if (mainWindow && mainWindow->coloredLayerSwitchOn())
+    c = EngineHost::getCartIndexFromCartridgeLayerList(mainWindow->cartridgeLayerList, layerNr);
+  if (c < 0) return;
+  c = withSettings(c, configs);
+  // Soluble support does not stick to the bed: its first layer is printed with the
+  // other cartridge.
+  if (layerNr == 0 && isSolubleSupportMaterial(configs[static_cast<std::size_t>(c)].material)) {
+    c = c > 0 ? c - 1 : 1 - c;
+    c = withSettings(c, configs);
+    solubleSupport = true;
+  }
+  const bool changed = c != planner.currentExtruder;
+  planner.currentExtruder = c;
+
+  if (c0.wipeTowerEnabled != 0) {
+    if (layerNr == 0) {
+      addWipeTower(planner, 0, c, cartridges);
+      addWipeTower(planner, 0, c, cartridges);
+    } else if (changed) {
+      addWipeTower(planner, layerNr, c, cartridges);
+    }
+  }
+
+  if (layerNr < 0 || static_cast<std::size_t>(layerNr) >= storage->supportLayers.size()) return;
+  std::vector<SupportLayerPart> parts = storage->supportLayers[static_cast<std::size_t>(layerNr)].parts;
+  engine::PathOrderOptimizer partOrder(gcode.getPositionXY());
+  for (const SupportLayerPart& part : parts) partOrder.addPolygon(firstPolygon(part.outline));
+  partOrder.optimize();
+
+  const double lineAngle = layerNr % 2 == 0 ? 90 : 0;
+  const double skinAngle = layerAngle(layerNr);
+  const ConfigSettings& s = configs[static_cast<std::size_t>(c)];
+  const int width = s.extrusionWidth;
+  const int overlap = s.infillOverlap;
+  for (const int partIndex : partOrder.order) {
+    SupportLayerPart& part = parts[static_cast<std::size_t>(partIndex)];
+    const engine::Polygons& region = s.supportInterfaceEnabled != 0 ? part.sparseOutline : part.outline;
+
+    engine::Polygons lines;
+    const int distance = s.supportLineDistance;
+    if (distance > 0) {
+      switch (s.supportType) {
+      case 0:
+        if (distance > 4 * width) {
+          engine::generateLineInfill(region, lines, width, 2 * distance, overlap, 0);
+          engine::generateLineInfill(region, lines, width, 2 * distance, overlap, 90);
+        } else {
+          engine::generateLineInfill(region, lines, width, distance, overlap, lineAngle);
+        }
+        break;
+      case 1:
+        if (layerNr == 0) {
+          // A denser first layer holds the support on the bed.
+          engine::generateLineInfill(region, lines, width, distance, overlap + 150, 0);
+          engine::generateLineInfill(region, lines, width, distance, overlap + 150, 90);
+        } else {
+          engine::generateLineInfill(region, lines, width, distance, overlap, 0);
+        }
+        break;
+      default:
+        // Support types without a line generator here plan no support lines.
+        break;
+      }
+    }
+
+    planner.forceRetraction = true;
+    if (s.enableCombing != 0) planner.comb = std::make_unique<engine::Comb>(part.outline);
+    if (s.supportType == 0) planner.addPolygonsByOptimizer(part.sparseOutline, &supportConfig);
+    planner.addPolygonsByOptimizer(lines, &supportConfig);
+
+    if (s.supportInterfaceEnabled != 0) {
+      engine::Polygons interfaceLines;
+      if (layerNr < c0.supportInterfaceCount) {
+        if (s.supportInterfacePattern == 0)
+          engine::generateLineInfill(part.outline, interfaceLines, width, width, overlap, lineAngle);
+        else if (s.supportInterfacePattern == 1)
+          engine::generateConcentricInfill(part.outline, interfaceLines, width);
+      } else {
+        for (std::size_t j = 0; j < part.skinParts.size(); ++j) {
+          const int bridge = j < part.bridgeAngles.size() ? part.bridgeAngles[j] : -1;
+          if (s.supportInterfacePattern == 0)
+            engine::generateLineInfill(part.skinParts[j], interfaceLines, width, width, overlap,
+                                       bridge >= 0 ? bridge : skinAngle);
+          else if (s.supportInterfacePattern == 1)
+            engine::generateConcentricInfill(part.skinParts[j], interfaceLines, width);
+        }
+      }
+      planner.addPolygonsByOptimizer(interfaceLines, &supportSkinConfig);
+      if (!(c0.spiralizeMode != 0 && s.supportInterfaceCount <= layerNr))
+        planner.moveInsideCombBoundary(2 * s.extrusionWidth);
+    }
+    planner.comb.reset();
+  }
+}
+
+void FFFProcessor::addWipeTower(engine::GCodePlanner& planner, int layerNr, int cartridge,
+                                std::vector<PairIndexInfo_Cartridge_WipeTower> cartridges)
+{
+  if (!ready()) return;
+  const ConfigSettings& c0 = configs.front();
+  if (c0.wipeTowerEnabled == 0 || c0.wipeTowerOuterSize < 1) return;
+  if (c0.raftFanSpeed != 0) gcode.writeFanCommand(c0.adhesionExtruder, c0.raftFanSpeed);
+
+  const int d = cartridge == engine::GCodeExport::NO_CARTRIDGE ? 0 : cartridge;
+  engine::Polygons region;
+  if (d >= 0 && static_cast<std::size_t>(d) < cartridges.size() && layerNr >= 0 &&
+      static_cast<std::size_t>(layerNr) < storage->wipeTowerLayers.size()) {
+    const WipeTowerLayer& tower = storage->wipeTowerLayers[static_cast<std::size_t>(layerNr)];
+    const int set = cartridges[static_cast<std::size_t>(d)].wipeTowerIndex;
+    if (set == 0)
+      region = tower.outerRing;
+    else if (set == 1)
+      region = tower.innerCore;
+  }
+  planner.addPolygonsByOptimizer(region, &wipeTowerConfig);
+
+  const ConfigSettings& cd = configs[static_cast<std::size_t>(withSettings(d, configs))];
+  const int width = cd.extrusionWidth;
+  const double angle = layerAngle(layerNr);
+  int spacing = width;
+  if (layerNr > 6) {
+    // Solid up to layer 6, then ten percentage points thinner per layer down to the
+    // configured density.
+    const int fill = 170 - 10 * layerNr;
+    const bool profile = mainWindow && !mainWindow->sliceProfiles.empty();
+    const double density = profile ? mainWindow->sliceProfiles.front().wipe_tower_fill_density.value : 0.0;
+    // At a configured density of 0 % the percentage reaches 0; from there the configured
+    // (empty) fill applies instead of a division by zero.
+    if (profile && fill > 0 && fill >= density) {
+      const double lineWidth = ProfileToConfig().CalculateEdgeWidth(&mainWindow->sliceProfiles.front());
+      spacing = static_cast<int>(lineWidth * 100 * 1000 / fill);
+    } else {
+      spacing = c0.wipeTowerLineDistance;
+    }
+  }
+  engine::Polygons lines;
+  engine::generateLineInfill(region, lines, width, spacing, cd.infillOverlap, angle);
+  planner.addPolygonsByOptimizer(lines, &wipeTowerConfig);
+}

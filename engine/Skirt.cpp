@@ -1,0 +1,65 @@
+#include "engine/Skirt.h"
+
+#include "engine/Polygons.h"
+#include "engine/SupportPolyGenerator.h"
+#include "model/DataStorage.h"
+
+#include <cstdint>
+
+namespace {
+
+// Closed perimeter of every polygon, each edge's length truncated to whole micrometres.
+std::int64_t perimeterOf(const engine::Polygons& polygons)
+{
+  std::int64_t total = 0;
+  for (const ClipperLib::Path& path : polygons.paths) {
+    if (path.empty()) continue;
+    ClipperLib::IntPoint previous = path.back();
+    for (const ClipperLib::IntPoint& p : path) {
+      total += engine::truncatedSqrt(engine::squaredDistance(previous, p));
+      previous = p;
+    }
+  }
+  return total;
+}
+
+}  // namespace
+
+void generateSkirt(DataStorage* storage, int distance, int lineWidth, int lineCount, int minimalLength, int z)
+{
+  storage->skirt.clear();
+
+  engine::Polygons base;
+  if (!storage->wipeTowerLayers.empty()) base = storage->wipeTowerFootprint.offset(distance);
+  // Opening by the line width drops support strips too narrow to matter for the skirt.
+  const engine::Polygons support = SupportPolyGenerator(storage->supportStorage, z).polygons;
+  if (!support.empty())
+    base = base.unionPolygons(support.offset(-lineWidth).offset(lineWidth).offset(distance));
+  bool firstLayerPrinted = false;
+  for (const Volume& volume : storage->volumes) {
+    if (volume.layers.empty()) continue;
+    for (const SliceLayerPart& part : volume.layers.front().parts) {
+      base = base.unionPolygons(part.outline.offset(distance));
+      firstLayerPrinted = true;
+    }
+  }
+  if (lineCount <= 0) return;
+
+  const double smallestHole = -100.0 * lineWidth * lineWidth;
+  engine::Polygons lines;
+  std::int64_t length = 0;
+  for (int i = 0; i < lineCount; ++i) {
+    // Each ring is the union of everything so far with the base grown further; the
+    // rings grow, so this equals the ring's own region with earlier small holes closed.
+    if (firstLayerPrinted) lines = lines.unionPolygons(base.offset(i * lineWidth + lineWidth / 2));
+    for (std::size_t k = lines.size(); k-- > 0;) {
+      const double area = lines[k].area();
+      if (area < 0 && area > smallestHole) lines.remove(k);
+    }
+    storage->skirt.add(lines);
+    length += perimeterOf(lines);
+    // Without a line width every ring would be the same; it could never add length
+    // that a further ring needs.
+    if (lineWidth > 0 && length > 0 && length < minimalLength && i + 1 >= lineCount) ++lineCount;
+  }
+}

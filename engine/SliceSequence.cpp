@@ -1,0 +1,114 @@
+#include "engine/SliceSequence.h"
+
+#include "common/commonDialog.h"
+#include "engine/EngineHost.h"
+#include "engine/FFFProcessor.h"
+#include "profile/ProfileToConfig.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// Tells the user, in the engine's words, that the G-code file could not be written: in
+// the message dialog, or on standard error when no window can be shown.
+void tellGCodeNotWritten(EngineHost& host, const QString& path)
+{
+  const QString text = QCoreApplication::translate("FFFProcessor", "ProcessorMsg_GCodeNotWritten");
+  std::fprintf(stderr, "cannot write the G-code %s\n", path.toLocal8Bit().constData());
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+    commonDialog(host.dialogParent(), text, 2, true, false, false, false, false, false);
+  else
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
+}  // namespace
+
+SliceSequence::SliceSequence(EngineHost& host, FFFProcessor& processor) : host(host), processor(processor) {}
+
+bool SliceSequence::fail(const char* step)
+{
+  failedStep = step;
+  host.isSlicing = false;
+  return false;
+}
+
+bool SliceSequence::run(std::vector<ConfigSettings>& configs)
+{
+  stages.clear();
+  failedStep.clear();
+  engine::GCodeExport& gcode = processor.gcode;
+  QElapsedTimer timer;
+  const auto endStage = [&](const char* name) {
+    stages.push_back(Stage{name, static_cast<double>(timer.nsecsElapsed()) / 1e9});
+    timer.restart();
+  };
+  timer.start();
+
+  host.isSlicing = true;
+  QFile::remove(processor.finalGCodePath);
+  // Both estimators time moves from the first layer on: the writer's for the print time,
+  // the path estimator for the preheat of an idle cartridge.
+  gcode.estimator.updateInitValue();
+  gcode.pathEstimator.updateInitValue();
+
+  const bool wipeTowerOff = host.replicationPrintChecked() || host.coloredLayerSwitchOn();
+  configs.resize(host.sliceProfiles.size());
+  for (std::size_t i = 0; i < configs.size(); ++i) {
+    ProfileToConfig().ConvertToConfig(&host.sliceProfiles[i], &host.commonProfile, &configs[i]);
+    if (wipeTowerOff) configs[i].wipeTowerEnabled = 0;
+  }
+  if (!processor.setConfig(configs)) return fail("settings");
+  endStage("settings");
+
+  if (!processor.processing(false)) return fail("processing");
+  endStage("processing");
+
+  gcode.clear();
+  // The data folder holds both temporary files; the window creates it at start-up, a
+  // driver or test may not have.
+  QDir().mkpath(QFileInfo(processor.incompleteGCodePath).absolutePath());
+  if (!gcode.setFilename(processor.incompleteGCodePath.toLocal8Bit().constData())) {
+    tellGCodeNotWritten(host, processor.incompleteGCodePath);
+    return fail("layer G-code");
+  }
+  if (host.commonProfile.platform_adhesion.value == 3) {
+    gcode.extruder = host.commonProfile.adhesion_cartridge_index.value;
+    gcode.skipSwitchRetraction = false;
+  } else {
+    gcode.extruder = engine::GCodeExport::NO_CARTRIDGE;
+    gcode.skipSwitchRetraction = true;
+  }
+  host.cartridgeOrder.clear();
+  host.getUsedCartridgeStateFromIndex();
+  if (!processor.writeGCode(host.dataStorage)) {
+    QFile::remove(processor.incompleteGCodePath);
+    return fail("layer G-code");
+  }
+  if (!gcode.finalize(processor.maxObjectHeight)) {
+    QFile::remove(processor.incompleteGCodePath);
+    tellGCodeNotWritten(host, processor.incompleteGCodePath);
+    return fail("layer G-code");
+  }
+  endStage("layer G-code");
+
+  const int cartridgeCount = host.getCartridgeCountTotal();
+  host.usedCartridgesAfterSlicing.assign(static_cast<std::size_t>(std::max(cartridgeCount, 0)), false);
+  for (int i = 0; i < cartridgeCount; ++i)
+    host.usedCartridgesAfterSlicing[static_cast<std::size_t>(i)] = gcode.getTotalFilamentUsed(i) != 0;
+  ProfileToConfig().GenerateStartEndCode(&host.sliceProfiles, &host.commonProfile, &configs, 0,
+                                         host.usedCartridgesAfterSlicing, host.cartridgeOrder);
+  const bool configured = processor.setConfig(configs);
+  const bool written = configured && processor.writeStartEndCode();
+  QFile::remove(processor.incompleteGCodePath);
+  if (!written) return fail("final file");
+  endStage("final file");
+  host.isSlicing = false;
+  return true;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "profile/ConfigSettings.h"
+
+#include <string>
+#include <vector>
+
+class EngineHost;
+class FFFProcessor;
+
+// The road of one slice from the window's profiles and scene to the final G-code file,
+// in the order the engine needs: motion limits into both print-time estimators,
+// profiles converted into engine settings, every slicing stage, the layer G-code into
+// the intermediate file, the start and end code regenerated, and the final file with
+// its header block. The main window runs it between its own checks (materials, models
+// inside the printable area, model split) and its preview; the headless driver and the
+// tests run it as it stands.
+//
+// Before run: the host's profiles, scene and (in coloured-layer mode) its cartridge and
+// pause lists are set, and the processor points at the host and its scene.
+class SliceSequence {
+public:
+  // Wall-clock time of one step of the sequence.
+  struct Stage {
+    std::string name;     // "settings", "processing", "layer G-code" or "final file"
+    double seconds = 0;
+  };
+
+  SliceSequence(EngineHost& host, FFFProcessor& processor);
+
+  // Runs the slice with one settings record per cartridge profile (configs is refilled
+  // from the profiles). True when the final file is complete; false when a step failed
+  // or was cancelled, with failedStep naming it. The user has been told through the
+  // message dialog wherever the engine tells them.
+  bool run(std::vector<ConfigSettings>& configs);
+
+  std::vector<Stage> stages;  // the steps run by the last call, in order
+  std::string failedStep;     // the step that failed, empty after a complete slice
+
+private:
+  bool fail(const char* step);
+
+  EngineHost& host;
+  FFFProcessor& processor;
+};

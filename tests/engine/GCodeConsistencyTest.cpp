@@ -1,0 +1,104 @@
+#include "tests/support/TestSupport.h"
+
+#include "common/commonDialog.h"
+#include "model/ModelIO.h"
+#include "tests/engine/SliceTestSupport.h"
+
+#include <QDir>
+
+#include <cmath>
+
+using tavikp::slicetest::boxAt;
+using tavikp::slicetest::headerFacts;
+using tavikp::slicetest::replay;
+using tavikp::slicetest::Replay;
+using tavikp::slicetest::SliceRig;
+
+namespace {
+
+// A model file stood in the middle of the TP-100's bed (210 x 200 mm).
+bool placeFile(const QString& path, SliceRig& rig)
+{
+  std::vector<Volume> volumes;
+  ModelIO reader;
+  if (!reader.loadModel(path.toUtf8().constData(), volumes) || volumes.size() != 1) return false;
+  Volume& volume = volumes.front();
+  const FPoint3 low = volume.minF(), high = volume.maxF();
+  const double dx = 105 - (low.x + high.x) / 2, dy = 100 - (low.y + high.y) / 2, dz = -low.z;
+  for (VolumeVertex& vertex : volume.vertices) {
+    vertex.worldPos = Point3(static_cast<std::int32_t>((vertex.loadedPos.x + dx) * 1000),
+                             static_cast<std::int32_t>((vertex.loadedPos.y + dy) * 1000),
+                             static_cast<std::int32_t>((vertex.loadedPos.z + dz) * 1000));
+  }
+  volume.min();
+  volume.max();
+  rig.host.addModel(volume);
+  return true;
+}
+
+// "hhhh:mm:ss" in seconds.
+int secondsOf(const QString& text)
+{
+  const QStringList fields = text.split(':');
+  return fields.size() == 3 ? fields[0].toInt() * 3600 + fields[1].toInt() * 60 + fields[2].toInt() : -1;
+}
+
+}  // namespace
+
+// Properties every real G-code file must have, replayed move by move.
+class GCodeConsistencyTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void initTestCase() { commonDialog::setNonInteractive(true); }
+  void realGCodeIsConsistent_data();
+  void realGCodeIsConsistent();
+};
+
+void GCodeConsistencyTest::realGCodeIsConsistent_data()
+{
+  QTest::addColumn<QString>("modelFile");
+  QTest::addColumn<int>("adhesion");
+  QTest::newRow("10 mm cube, brim") << QString() << 2;
+  QTest::newRow("10 mm cube, skirt") << QString() << 1;
+  QTest::newRow("benchy") << QStringLiteral("benchy.stl") << 2;
+}
+
+void GCodeConsistencyTest::realGCodeIsConsistent()
+{
+  QFETCH(QString, modelFile);
+  QFETCH(int, adhesion);
+  SliceRig rig;
+  QVERIFY(rig.loadPrinter("TP-100"));
+  rig.host.commonProfile.platform_adhesion.value = adhesion;
+  if (modelFile.isEmpty()) {
+    rig.host.addModel(boxAt(105, 100, 10, 10, 10));
+  } else {
+    if (tavikp::test::benchDir().isEmpty()) QSKIP("the shared benchmark models are not on this machine");
+    QVERIFY(placeFile(QDir(tavikp::test::benchDir()).filePath(modelFile), rig));
+  }
+  QByteArray gcode;
+  QVERIFY2(rig.slice(&gcode), qPrintable(rig.failedStep));
+
+  const Replay moves = replay(gcode);
+  QVERIFY2(moves.faults.isEmpty(), qPrintable(moves.faults.value(0)));
+  QVERIFY2(moves.minX >= 0 && moves.maxX <= 210 && moves.minY >= 0 && moves.maxY <= 200,
+           qPrintable(QString("X %1..%2 Y %3..%4").arg(moves.minX).arg(moves.maxX).arg(moves.minY).arg(moves.maxY)));
+
+  const QMap<QString, QString> facts = headerFacts(gcode);
+  const double filament = moves.filament.count(0) ? moves.filament.at(0) : 0.0;
+  QVERIFY(filament > 100);
+  const double header = facts.value("ESTIMATION_FILAMENT_CARTRIDGE_0").toDouble();
+  QVERIFY2(std::fabs(header - filament) <= 0.01 * filament,
+           qPrintable(QString("header %1 mm, moves %2 mm").arg(header).arg(filament)));
+  QCOMPARE(facts.value("ESTIMATION_FILAMENT").toDouble(), header);
+  // Nothing is extruded before the first cartridge is chosen.
+  QVERIFY(moves.filament.count(-1) == 0 || moves.filament.at(-1) == 0);
+
+  const double seconds = rig.processor.gcode.getTotalPrintTime();
+  QVERIFY(seconds > 60);
+  QCOMPARE(secondsOf(facts.value("ESTIMATION_TIME")), static_cast<int>(seconds));
+}
+
+TAVIKP_REGISTER_TEST(GCodeConsistencyTest);
+#include "GCodeConsistencyTest.moc"

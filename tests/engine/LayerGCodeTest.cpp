@@ -1,0 +1,266 @@
+#include "tests/support/TestSupport.h"
+
+#include "common/commonDialog.h"
+#include "profile/Profile.h"
+#include "tests/engine/SliceTestSupport.h"
+
+#include <QRegularExpression>
+
+using tavikp::slicetest::boxAt;
+using tavikp::slicetest::bodyLines;
+using tavikp::slicetest::headerFacts;
+using tavikp::slicetest::replay;
+using tavikp::slicetest::Replay;
+using tavikp::slicetest::SliceRig;
+
+namespace {
+
+// The layer labels after ";LAYER:" and the running numbers after "M532 L", in file order.
+struct LayerHeaders {
+  QStringList labels;
+  QList<int> counters;
+};
+
+LayerHeaders layerHeaders(const QByteArray& gcode)
+{
+  LayerHeaders headers;
+  for (const QByteArray& line : bodyLines(gcode)) {
+    if (line.startsWith(";LAYER:")) headers.labels.append(QString::fromLatin1(line.mid(7)));
+    if (line.startsWith("M532 L")) headers.counters.append(line.mid(6).toInt());
+  }
+  return headers;
+}
+
+// The lines of layer `layer`'s block (from its ";LAYER:" line to the next one).
+QList<QByteArray> layerBlock(const QByteArray& gcode, int layer)
+{
+  QList<QByteArray> block;
+  bool inside = false;
+  const QByteArray start = ";LAYER:" + QByteArray::number(layer);
+  for (const QByteArray& line : bodyLines(gcode)) {
+    if (line.startsWith(";LAYER:")) inside = line == start;
+    if (inside) block.append(line);
+  }
+  return block;
+}
+
+// The feed rate of the first outer-wall move of a layer block, mm/min; 0 when none.
+int firstOuterWallFeedrate(const QList<QByteArray>& block)
+{
+  static const QRegularExpression feed(QStringLiteral("^G1 F(\\d+) "));
+  bool wall = false;
+  for (const QByteArray& line : block) {
+    if (line.startsWith(";TYPE:")) wall = line == ";TYPE:WALL-OUTER";
+    const QRegularExpressionMatch match = feed.match(QString::fromLatin1(line));
+    if (wall && match.hasMatch()) return match.captured(1).toInt();
+  }
+  return 0;
+}
+
+// Makes every cartridge print with the given layer heights, in millimetres.
+void setLayers(SliceRig& rig, double layer, double firstLayer)
+{
+  rig.host.commonProfile.layer_height.value = layer;
+  rig.host.commonProfile.layer0_thickness.value = firstLayer;
+}
+
+}  // namespace
+
+class LayerGCodeTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void initTestCase() { commonDialog::setNonInteractive(true); }
+
+  void cubeLayersAreNumberedAfterTheRaft_data();
+  void cubeLayersAreNumberedAfterTheRaft();
+  void emptySceneWritesOnlyTheStartOfTheBody();
+  void firstLayersRampUpTheirSpeed_data();
+  void firstLayersRampUpTheirSpeed();
+  void fanFollowsTheFirstLayers_data();
+  void fanFollowsTheFirstLayers();
+  void twoCartridgesChangeToolsAtTheWipeTower();
+};
+
+void LayerGCodeTest::cubeLayersAreNumberedAfterTheRaft_data()
+{
+  QTest::addColumn<int>("adhesion");
+  QTest::addColumn<int>("surfaceLayers");
+  QTest::addColumn<QStringList>("raftLabels");
+
+  QTest::newRow("brim") << 2 << 0 << QStringList();
+  QTest::newRow("no adhesion") << 0 << 0 << QStringList();
+  QTest::newRow("raft of two surface layers")
+      << 3 << 2 << QStringList({"-3", "-2", "-1_1", "-1_2"});
+  QTest::newRow("raft without surface layers") << 3 << 0 << QStringList({"-3", "-2"});
+}
+
+void LayerGCodeTest::cubeLayersAreNumberedAfterTheRaft()
+{
+  QFETCH(int, adhesion);
+  QFETCH(int, surfaceLayers);
+  QFETCH(QStringList, raftLabels);
+
+  SliceRig rig;
+  QVERIFY(rig.loadPrinter("TP-100"));
+  setLayers(rig, 0.3, 0.3);
+  rig.host.commonProfile.platform_adhesion.value = adhesion;
+  rig.host.commonProfile.raft_surface_layers.value = surfaceLayers;
+  rig.host.addModel(boxAt(105, 100, 10, 10, 10));
+  QByteArray gcode;
+  QVERIFY2(rig.slice(&gcode), qPrintable(rig.failedStep));
+
+  // Cut from 0.15 mm every 0.3 mm up to the top at 10 mm.
+  const int layers = 33;
+  QCOMPARE(rig.processor.layerCount, layers);
+  QStringList expectedLabels = raftLabels;
+  for (int i = 0; i < layers; ++i) expectedLabels.append(QString::number(i));
+  QList<int> expectedCounters;
+  for (int n = 1; n <= expectedLabels.size(); ++n) expectedCounters.append(n);
+
+  const LayerHeaders headers = layerHeaders(gcode);
+  QCOMPARE(headers.labels, expectedLabels);
+  QCOMPARE(headers.counters, expectedCounters);
+  QVERIFY(bodyLines(gcode).front() == ";Layer count: 33");
+  // Every raft and model layer reached the preview, once.
+  QCOMPARE(static_cast<int>(rig.preview.layers.size()), expectedLabels.size());
+  QCOMPARE(headerFacts(gcode).value("TOTAL_RAFTLAYER").toInt(), raftLabels.size());
+  // Both print-time estimators timed the layers with the TP-100's own limits.
+  for (const engine::TimeEstimateCalculator* estimator :
+       {&rig.processor.gcode.estimator, &rig.processor.gcode.pathEstimator}) {
+    QCOMPARE(estimator->axisSpeedMax[0], 300.0);
+    QCOMPARE(estimator->jerkXY, 10.0);
+  }
+
+  // Each model layer block opens with its rule line and counter.
+  const QList<QByteArray> block = layerBlock(gcode, 5);
+  QVERIFY(block.size() > 3);
+  QCOMPARE(block.at(1), QByteArray("M532 L" + QByteArray::number(raftLabels.size() + 6)));
+  const QList<QByteArray> body = bodyLines(gcode);
+  const int at = body.indexOf(";LAYER:5");
+  QCOMPARE(body.at(at - 1), QByteArray(";" + QByteArray(71, '-')));
+  QCOMPARE(body.at(at - 2), QByteArray());
+  QCOMPARE(body.at(at - 3), QByteArray());
+}
+
+void LayerGCodeTest::emptySceneWritesOnlyTheStartOfTheBody()
+{
+  SliceRig rig;
+  QVERIFY(rig.loadPrinter("TP-100"));
+  rig.host.commonProfile.platform_adhesion.value = 0;
+  QByteArray gcode;
+  QVERIFY2(rig.slice(&gcode), qPrintable(rig.failedStep));
+  QList<QByteArray> body = bodyLines(gcode);
+  QCOMPARE(body.at(0), QByteArray(";Layer count: 0"));
+  QCOMPARE(body.at(1), QByteArray("G1 F2400 E-6.000000"));
+  QVERIFY(!gcode.contains(";LAYER:"));
+  QVERIFY(rig.preview.layers.empty());
+}
+
+void LayerGCodeTest::firstLayersRampUpTheirSpeed_data()
+{
+  QTest::addColumn<int>("layer");
+  QTest::addColumn<int>("feedrate");
+  // From 20 mm/s on layer 0 to 50 mm/s on layer 4, in whole mm/s.
+  QTest::newRow("layer 0") << 0 << 20 * 60;
+  QTest::newRow("layer 1") << 1 << 27 * 60;
+  QTest::newRow("layer 2") << 2 << 35 * 60;
+  QTest::newRow("layer 3") << 3 << 42 * 60;
+  QTest::newRow("layer 4") << 4 << 50 * 60;
+  QTest::newRow("layer 6") << 6 << 50 * 60;
+}
+
+void LayerGCodeTest::firstLayersRampUpTheirSpeed()
+{
+  QFETCH(int, layer);
+  QFETCH(int, feedrate);
+  SliceRig rig;
+  QVERIFY(rig.loadPrinter("TP-100"));
+  for (SliceProfile& profile : rig.host.sliceProfiles) {
+    profile.inset0_speed.value = 50;
+    profile.bottom_layer_speed.value = 20;
+    profile.cool_min_layer_time.value = 0;  // no slowing down of small layers
+  }
+  rig.host.addModel(boxAt(105, 100, 20, 20, 3));
+  QByteArray gcode;
+  QVERIFY2(rig.slice(&gcode), qPrintable(rig.failedStep));
+  QCOMPARE(firstOuterWallFeedrate(layerBlock(gcode, layer)), feedrate);
+}
+
+void LayerGCodeTest::fanFollowsTheFirstLayers_data()
+{
+  QTest::addColumn<int>("layer");
+  QTest::addColumn<QByteArray>("fanLine");
+  // Regular speed 50 % reached on layer 2 (0.6 mm at 0.3 mm and then 0.2 mm layers).
+  QTest::newRow("layer 0: off") << 0 << QByteArray("M107 T0");
+  QTest::newRow("layer 1: half of 50 %") << 1 << QByteArray("M106 T0 S63");
+  QTest::newRow("layer 2: 50 %") << 2 << QByteArray("M106 T0 S127");
+  QTest::newRow("layer 3: unchanged") << 3 << QByteArray();
+}
+
+void LayerGCodeTest::fanFollowsTheFirstLayers()
+{
+  QFETCH(int, layer);
+  QFETCH(QByteArray, fanLine);
+  SliceRig rig;
+  QVERIFY(rig.loadPrinter("TP-100"));
+  for (SliceProfile& profile : rig.host.sliceProfiles) {
+    profile.fan_enabled.value = true;
+    profile.fan_speed_regular.value = 50;
+    profile.fan_speed_max.value = 100;
+    profile.fan_full_height.value = 0.6;
+    profile.cool_min_layer_time.value = 0;
+  }
+  rig.host.addModel(boxAt(105, 100, 20, 20, 3));
+  QByteArray gcode;
+  QVERIFY2(rig.slice(&gcode), qPrintable(rig.failedStep));
+  QList<QByteArray> fans;
+  for (const QByteArray& line : layerBlock(gcode, layer)) {
+    if (line.startsWith("M106") || line.startsWith("M107")) fans.append(line);
+  }
+  QCOMPARE(fans, fanLine.isEmpty() ? QList<QByteArray>() : QList<QByteArray>({fanLine}));
+}
+
+void LayerGCodeTest::twoCartridgesChangeToolsAtTheWipeTower()
+{
+  SliceRig rig;
+  QVERIFY(rig.loadPrinter("TP-200"));
+  QCOMPARE(rig.host.sliceProfiles.size(), std::size_t(2));
+  // A two-part model, split for slicing into one model per part and cartridge.
+  rig.host.addModel(boxAt(105, 100, 20, 20, 4, 0));
+  rig.host.addModel(boxAt(130, 100, 20, 20, 4, 1));
+  QByteArray gcode;
+  QVERIFY2(rig.slice(&gcode), qPrintable(rig.failedStep));
+  const int layers = rig.processor.layerCount;
+  QVERIFY(layers > 10);
+
+  const Replay moves = replay(gcode);
+  QVERIFY2(moves.faults.isEmpty(), qPrintable(moves.faults.value(0)));
+  // Every layer prints with both cartridges: at least one change per layer after the first.
+  QVERIFY2(moves.toolChanges >= layers, qPrintable(QString::number(moves.toolChanges)));
+  QVERIFY(moves.minX >= 0 && moves.maxX <= 230 && moves.minY >= 0 && moves.maxY <= 200);
+
+  // The idle nozzle waits at its standby temperature and is heated back for its turn.
+  QVERIFY(gcode.contains("M104 T1 S175\t\t;Heat up the 1th nozzle - standby temperature"));
+  QVERIFY(gcode.contains("M104 T0 S175\t\t;Heat up the 0th nozzle - standby temperature"));
+  QVERIFY(gcode.contains("M104 T1 S205\t\t;Heat up the 1th nozzle - print temperature"));
+  QVERIFY(gcode.contains("M104 T0 S205\t\t;Heat up the 0th nozzle - print temperature"));
+  // Each layer lists its preheat timing for both cartridges.
+  QCOMPARE(gcode.count(";T0 time_preheat (preheat code for T1)  : "), layers);
+  QCOMPARE(gcode.count(";T1 time_preheat (preheat code for T0)  : "), layers);
+  // Wipe-tower blocks on every layer, each cartridge on its own region.
+  for (int layer : {0, 1, layers / 2, layers - 1}) {
+    const QList<QByteArray> block = layerBlock(gcode, layer);
+    QVERIFY2(block.count(";TYPE:WIPE_TOWER") >= 2, qPrintable(QString::number(layer)));
+  }
+
+  const QMap<QString, QString> facts = headerFacts(gcode);
+  QCOMPARE(facts.value("USEDNOZZLE"), QString("2"));
+  QCOMPARE(facts.value("CARTRIDGE_USED_STATE"), QString("T:T"));
+  QVERIFY(facts.value("ESTIMATION_FILAMENT_CARTRIDGE_0").toInt() > 0);
+  QVERIFY(facts.value("ESTIMATION_FILAMENT_CARTRIDGE_1").toInt() > 0);
+  QVERIFY(!facts.contains("ESTIMATION_FILAMENT"));
+}
+
+TAVIKP_REGISTER_TEST(LayerGCodeTest);
+#include "LayerGCodeTest.moc"

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/FFFProcessor.h"
+#include "engine/gcode/RecordingPreviewSink.h"
+#include "tests/engine/EngineTestSupport.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <map>
+#include <vector>
+
+// Whole slices for the G-code tests: a window stand-in and an engine run through the
+// slice sequence, and readers of the G-code they write.
+namespace tavikp::slicetest {
+
+// A window stand-in joined to an engine whose written layers are recorded.
+struct SliceRig {
+  enginetest::TestHost host;
+  FFFProcessor processor;
+  engine::RecordingPreviewSink preview;
+  std::vector<ConfigSettings> configs;
+
+  SliceRig();
+
+  // Loads the installed printer model folder and gives every cartridge its factory
+  // profile of the material, the common profile derived as the profile dialogs do.
+  bool loadPrinter(const QString& folder, const QString& material = QStringLiteral("PLA"));
+  // Runs the slice sequence; the final file's text goes to gcode. False when the
+  // sequence failed (the step is in failedStep).
+  bool slice(QByteArray* gcode);
+
+  QString failedStep;
+};
+
+// A box model of the given size in millimetres standing in the middle of the TP-100's
+// bed (or at centre x, y), printed by the cartridge.
+Volume boxAt(double x, double y, double sx, double sy, double sz, int cartridge = 0);
+
+// The values of the header lines ";KEY: [value]", by key.
+QMap<QString, QString> headerFacts(const QByteArray& gcode);
+
+// The lines of the body, from the layer-count comment to the end code.
+QList<QByteArray> bodyLines(const QByteArray& gcode);
+
+// What a G-code file does, replayed move by move in absolute coordinates (stopping at a
+// switch to relative positioning, where the end code parks the head).
+struct Replay {
+  double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;  // over every XY written, mm
+  std::map<int, double> filament;  // per cartridge: filament pushed, mm
+  QStringList faults;              // Z falling under extrusion, E falling on a printing move
+  int toolChanges = 0;             // "T<n>" lines that change the cartridge
+};
+Replay replay(const QByteArray& gcode);
+
+}  // namespace tavikp::slicetest
