@@ -19,6 +19,7 @@ bool CopyTofile(const QString& from, const QString& to) {
   QSaveFile target(to);
   if (!target.open(QIODevice::WriteOnly)) return false;
   char block[64 * 1024];
+  qint64 total = 0;
   for (;;) {
     const qint64 got = source.read(block, sizeof block);
     if (got < 0) {
@@ -30,8 +31,17 @@ bool CopyTofile(const QString& from, const QString& to) {
       target.cancelWriting();
       return false;
     }
+    total += got;
   }
-  return target.commit();
+  return CommitWhole(target, total);
+}
+
+bool CommitWhole(QSaveFile& file, qint64 size) {
+  if (!file.flush() || file.size() != size) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
 }
 
 }  // namespace Utilities

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QSaveFile;
+
 namespace Utilities {
 
 // The folder that holds the executable.
@@ -14,5 +16,10 @@ bool IsFileExist(const QString& path);
 // at the end, so a source that cannot be read or a failed write leaves `to` as it was.
 // True when `to` holds the whole copy.
 bool CopyTofile(const QString& from, const QString& to);
+
+// Renames a finished QSaveFile over its target when exactly `size` bytes reached the disk.
+// QSaveFile::commit() alone misses a write that fails while its buffer is flushed (a full
+// disk), and would rename a cut-off file over the user's file; this discards it instead.
+bool CommitWhole(QSaveFile& file, qint64 size);
 
 }  // namespace Utilities

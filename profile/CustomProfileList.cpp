@@ -1,5 +1,7 @@
 #include "profile/CustomProfileList.h"
 
+#include "common/Utilities.h"
+
 #include "common/Logger.h"
 #include "common/PathFinder.h"
 #include "profile/Profile.h"
@@ -152,7 +154,7 @@ bool CustomProfileList::writeCustomList(const QDomDocument& document) {
     file.cancelWriting();
     return false;
   }
-  return file.commit();
+  return Utilities::CommitWhole(file, bytes.size());
 }
 
 bool CustomProfileList::parseList(const QString& path, QDomDocument* document) {

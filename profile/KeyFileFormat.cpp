@@ -1,5 +1,7 @@
 #include "profile/KeyFileFormat.h"
 
+#include "common/Utilities.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -181,7 +183,7 @@ bool KeyFileFormat::writeFile(const char* path, const std::string& content) {
     file.cancelWriting();
     return false;
   }
-  return file.commit();
+  return Utilities::CommitWhole(file, qint64(content.size()));
 }
 
 bool KeyFileFormat::startsWith(const std::string& text, const std::string& prefix) {

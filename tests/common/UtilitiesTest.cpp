@@ -4,7 +4,29 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+// Runs `fn` with a 4 KiB file-size limit, which stands in for a full disk: writes past it
+// fail as they would with ENOSPC.
+template <typename Fn>
+bool onFullDisk(Fn fn) {
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit previous;
+  getrlimit(RLIMIT_FSIZE, &previous);
+  rlimit small = previous;
+  small.rlim_cur = 4096;
+  setrlimit(RLIMIT_FSIZE, &small);
+  const bool result = fn();
+  setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, previousHandler);
+  return result;
+}
+}  // namespace
 
 class UtilitiesTest : public QObject {
   Q_OBJECT
@@ -53,6 +75,47 @@ private slots:
     QVERIFY(target.open(QIODevice::ReadOnly));
     QCOMPARE(target.readAll(), QByteArray("precious"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"target"});
+  }
+
+  // A copy cut short by a full disk is reported and never renamed over the target.
+  void copyOntoFullDiskKeepsTarget() {
+    QTemporaryDir dir;
+    QFile source(dir.filePath("source"));
+    QVERIFY(source.open(QIODevice::WriteOnly) && source.write(QByteArray(100000, 'x')) == 100000);
+    source.close();
+    QFile target(dir.filePath("target"));
+    QVERIFY(target.open(QIODevice::WriteOnly) && target.write("precious") == 8);
+    target.close();
+    QVERIFY(!onFullDisk([&] { return Utilities::CopyTofile(dir.filePath("source"), dir.filePath("target")); }));
+    QVERIFY(target.open(QIODevice::ReadOnly));
+    QCOMPARE(target.readAll(), QByteArray("precious"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"source", "target"}));
+  }
+
+  void commitWholeChecksTheSize_data() {
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<bool>("committed");
+    QTest::newRow("small file") << 100 << false << true;
+    QTest::newRow("large file") << 100000 << false << true;
+    QTest::newRow("small file, full disk") << 100 << true << true;
+    QTest::newRow("large file, full disk") << 100000 << true << false;
+    QTest::newRow("buffered file, full disk") << 10000 << true << false;
+  }
+  void commitWholeChecksTheSize() {
+    QFETCH(int, bytes);
+    QFETCH(bool, fullDisk);
+    QFETCH(bool, committed);
+    QTemporaryDir dir;
+    const QByteArray content(bytes, 'y');
+    auto save = [&] {
+      QSaveFile file(dir.filePath("out"));
+      if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) return false;
+      return Utilities::CommitWhole(file, content.size());
+    };
+    QCOMPARE(fullDisk ? onFullDisk(save) : save(), committed);
+    QCOMPARE(QFileInfo::exists(dir.filePath("out")), committed);
+    if (committed) QCOMPARE(QFileInfo(dir.filePath("out")).size(), qint64(bytes));
   }
 
   void copiesLargeBinaryFile() {
