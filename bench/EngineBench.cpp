@@ -4,7 +4,8 @@
 // sliced with its easy "normal" PLA profile (0.2 mm layers, 20 % infill) and the chosen
 // support placement and adhesion (1 skirt, 2 brim, 3 raft). Before the benchmarks the
 // program runs the stages once with a skirt and prints each stage's processor time.
-#include "engine/EngineHost.h"
+#include "bench/QuietStdout.h"
+#include "engine/HeadlessHost.h"
 #include "engine/FFFProcessor.h"
 #include "model/ModelIO.h"
 #include "profile/Profile.h"
@@ -22,40 +23,9 @@ namespace {
 
 const char* benchyPath() { return TAVIKP_BENCH_DIR "/benchy.stl"; }
 
-// The engine's window, without a window: no dialogs, no view.
-class BenchHost : public EngineHost {
-public:
-  bool coloredLayerSwitchOn() const override { return false; }
-  bool replicationPrintChecked() const override { return false; }
-  QWidget* dialogParent() override { return nullptr; }
-  void calculatePrintingArea(int) override {}
-  void setNormalViewUI() override {}
-};
-
-// Standard output goes to /dev/null while one of these lives.
-class QuietStdout {
-public:
-  QuietStdout()
-  {
-    std::fflush(stdout);
-    saved = dup(STDOUT_FILENO);
-    sink = std::freopen("/dev/null", "w", stdout);
-  }
-  ~QuietStdout()
-  {
-    std::fflush(stdout);
-    dup2(saved, STDOUT_FILENO);
-    close(saved);
-  }
-
-private:
-  int saved = -1;
-  std::FILE* sink = nullptr;
-};
-
 // The slicing set-up: printer model, profiles, settings, engine and the placed model.
 struct Job {
-  BenchHost host;
+  HeadlessHost host;
   std::vector<ConfigSettings> configs;
   FFFProcessor processor;
   std::vector<Point3> placed;  // world positions of the model on the bed

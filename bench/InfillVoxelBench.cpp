@@ -5,7 +5,8 @@
 // filled once with lines (as infill pattern 2 plans them) and once with the crystal fill
 // (pattern 4: the volume's walls planned once, then each layer's lines cut out). Wall
 // clock times of the best of three runs.
-#include "engine/EngineHost.h"
+#include "bench/QuietStdout.h"
+#include "engine/HeadlessHost.h"
 #include "engine/FFFProcessor.h"
 #include "engine/Infill.h"
 #include "engine/InfillVoxel.h"
@@ -23,37 +24,6 @@
 
 namespace {
 
-class BenchHost : public EngineHost {
-public:
-  bool coloredLayerSwitchOn() const override { return false; }
-  bool replicationPrintChecked() const override { return false; }
-  QWidget* dialogParent() override { return nullptr; }
-  void calculatePrintingArea(int) override {}
-  void setNormalViewUI() override {}
-};
-
-// Standard output goes to /dev/null while one of these lives (the stages report there).
-class QuietStdout {
-public:
-  QuietStdout()
-  {
-    std::fflush(stdout);
-    saved = dup(STDOUT_FILENO);
-    if (std::freopen("/dev/null", "w", stdout) == nullptr) saved = -1;
-  }
-  ~QuietStdout()
-  {
-    std::fflush(stdout);
-    if (saved >= 0) {
-      dup2(saved, STDOUT_FILENO);
-      close(saved);
-    }
-  }
-
-private:
-  int saved = -1;
-};
-
 double seconds(std::chrono::steady_clock::time_point since)
 {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
@@ -64,7 +34,7 @@ double seconds(std::chrono::steady_clock::time_point since)
 int main(int argc, char** argv)
 {
   QCoreApplication app(argc, argv);
-  BenchHost host;
+  HeadlessHost host;
   std::vector<ConfigSettings> configs;
   FFFProcessor processor;
   processor.mainWindow = &host;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ColoredLayer.h"
+#include "engine/gcode/GCodeFileFacts.h"
 #include "model/DataStorage.h"
 #include "profile/SliceProfile.h"
 #include "profile/SliceProfileForCommon.h"
@@ -32,16 +33,10 @@ public:
   int layerViewZOffset = 0;                   // base height of the layer view, micrometres
   double printingArea[6] = {0, 0, 0, 0, 0, 0};  // x min, x max, y min, y max, z min, z max, mm
   std::vector<int> cartridgeOrder;            // (cartridge, layer) pairs in order of first use
-  // Facts of a loaded G-code file.
-  QString gcodePrinterModel = QStringLiteral("NONE");
-  bool gcodeReplicationPrint = false;
-  double gcodePrintTime = 0;                  // s
-  std::vector<double> gcodeFilament;          // per cartridge, mm
-  std::vector<double> gcodeMass;              // per cartridge, g
-  std::vector<QString> gcodeMaterials;        // per cartridge
-  int gcodeCartridgeCount = 0;
-  int gcodeUsedNozzle = 0;
-  std::vector<bool> gcodeUsedCartridges;      // per cartridge
+  // Facts of the G-code file loaded for the preview (FFFProcessor::loadPathfromGCode).
+  // The window resets gcodeReplicationPrint before a load and, after it, checks its
+  // replication action when the file turned replication printing on.
+  engine::GCodeFileFacts gcodeFile;
 
   // The coloured-layer switch is on: each layer's cartridge comes from cartridgeLayerList.
   virtual bool coloredLayerSwitchOn() const = 0;

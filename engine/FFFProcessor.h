@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/InfillVoxel.h"
 #include "engine/gcode/GCodeExport.h"
 #include "engine/gcode/GCodePathConfig.h"
 #include "engine/gcode/PairIndexInfo_Cartridge_WipeTower.h"
@@ -107,6 +108,7 @@ public:
   // Densities in g/mm³: PLA, ABS, WOOD, PETG, HIPS, FLEXIBLE, PVA, PVA+.
   double materialDensity[8] = {0.00124, 0.00104, 0.0007, 0.00123, 0.00105, 0.00121, 0.00125, 0.00125};
   bool firstWipeTowerPending = false;  // no wipe-tower block written yet in this G-code file
+  std::vector<InfillVoxel> infillVoxels;  // crystal infill, one per model in scene order; empty when unused
 
   // --- G-code of a processed scene (FFFProcessorGCode.cpp, FFFProcessorFinalFile.cpp) ---
   // Writes the raft and every layer into the writer's open output. False when the user
@@ -127,6 +129,20 @@ public:
   // with a message, when a file cannot be read or written completely.
   bool writeStartEndCode();
 
+  // --- G-code files read back, and scene edits that drop the preview (FFFProcessorGCodeFile.cpp) ---
+  // Reads the G-code file at path (UTF-8) for the preview: the writer's preview sink gets
+  // one layer per layer of the file, the window the facts of its header block, the scene
+  // box the extent of its extruded paths. False, with nothing changed, when the file
+  // cannot be opened.
+  bool loadPathfromGCode(const char* path);
+  // Splits line in place at the delimiters when it begins with key: (true, the pieces
+  // then one null pointer), else (false, nothing).
+  static std::pair<bool, std::vector<char*>> parserGcodeCommand(char* line, const char* key, const char* delimiters);
+  // Removes the model at index (nothing for an index outside the scene) or every model;
+  // the written G-code and its preview no longer match the scene and are dropped.
+  void deleteVolume(int index);
+  void deleteVolumeAll();
+
 signals:
   // The layer index a long stage has reached.
   void updateProgressValue(int value);
@@ -146,4 +162,7 @@ private:
   // shows the message when not.
   bool cartridgesExist();
   void showMessage(const char* key);
+  // Plans the crystal infill of every model whose cartridge uses a crystal pattern, once
+  // per job before its first layer; frees the plans when no cartridge uses one.
+  void planCrystalInfill(DataStorage& scene);
 };

@@ -5,6 +5,7 @@
 
 #include "engine/EngineHost.h"
 #include "engine/Infill.h"
+#include "engine/NEWSupport.h"
 #include "engine/StageProgress.h"
 #include "engine/gcode/Comb.h"
 #include "engine/gcode/GCodeLine.h"
@@ -74,6 +75,12 @@ int withSettings(int cartridge, const std::vector<ConfigSettings>& configs)
   return cartridge >= 0 && static_cast<std::size_t>(cartridge) < configs.size() ? cartridge : 0;
 }
 
+// Fill patterns whose lines are cut from a plan made for the whole model.
+bool isCrystalPattern(int pattern)
+{
+  return pattern == 4 || pattern == 5;
+}
+
 bool isSolubleSupportMaterial(const std::string& material)
 {
   return material == "PVA" || material == "PVA+";
@@ -108,6 +115,7 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
   StageProgress progress(*this, "Generating GCode..", layerCount);
   QProgressDialog* dialog = progress.dialog();
   qDebug("writeGcode 5");
+  planCrystalInfill(scene);
 
   skirtWritten = false;
   std::vector<int> flows, travelSpeeds, retractionDistances, minimalFeedrates;
@@ -494,6 +502,35 @@ void FFFProcessor::writeRaftGCode(DataStorage& scene)
   qDebug("writeGcode 4");
 }
 
+void FFFProcessor::planCrystalInfill(DataStorage& scene)
+{
+  const bool anyCrystal = std::any_of(configs.begin(), configs.end(),
+                                      [](const ConfigSettings& c) { return c.infillPattern >= 4; });
+  if (!anyCrystal) {
+    infillVoxels.clear();
+    return;
+  }
+  const bool coloredLayer = mainWindow && mainWindow->coloredLayerSwitchOn();
+  infillVoxels.resize(scene.volumes.size());
+  std::size_t v = 0;
+  for (Volume& volume : scene.volumes) {
+    int c = withSettings(cartridgeOfVolume(volume), configs);
+    // In coloured-layer mode the layers of a model are printed by the cartridges of the
+    // layer list, so a crystal pattern of any of them needs the plan.
+    if (coloredLayer && !isCrystalPattern(configs[static_cast<std::size_t>(c)].infillPattern)) {
+      for (const ColoredLayer& entry : mainWindow->cartridgeLayerList) {
+        const int k = withSettings(entry.cartIdx, configs);
+        if (isCrystalPattern(configs[static_cast<std::size_t>(k)].infillPattern)) {
+          c = k;
+          break;
+        }
+      }
+    }
+    const ConfigSettings& cc = configs[static_cast<std::size_t>(c)];
+    infillVoxels[v++].plan(&volume, cc.infillPattern, cc.sparseInfillLineDistance);
+  }
+}
+
 void FFFProcessor::addVolumeLayerToGCode(engine::GCodePlanner& planner, int volumeIndex, int layerNr,
                                          std::vector<PairIndexInfo_Cartridge_WipeTower> cartridges)
 {
@@ -600,8 +637,16 @@ void FFFProcessor::addVolumeLayerToGCode(engine::GCodePlanner& planner, int volu
       case 3:
         engine::generateConcentricInfill(part.sparseOutline, lines, spacing);
         break;
+      case 4:
+      case 5:
+        if (static_cast<std::size_t>(volumeIndex) < infillVoxels.size()) {
+          const double top = (layerNr * c0.layerThickness + c0.initialLayerThickness) * 0.001;
+          infillVoxels[static_cast<std::size_t>(volumeIndex)].generateInfill(part.sparseOutline, lines, width,
+                                                                              cc.infillOverlap, top);
+        }
+        break;
       default:
-        // Patterns without a line generator here plan no sparse lines.
+        // Other patterns plan no sparse lines; 6 and 7 plan crystal walls that no layer cuts.
         break;
       }
       planner.addPolygonsByOptimizer(lines, &infillConfigs[k]);
@@ -703,6 +748,10 @@ void FFFProcessor::addSupportToGCode(engine::GCodePlanner& planner, int layerNr,
         } else {
           engine::generateLineInfill(region, lines, width, distance, overlap, 0);
         }
+        break;
+      case 2:
+        TROV::NEWSupport::addSupportLines(region, lines, distance, width, overlap, layerNr, newSupportOriginX,
+                                          newSupportOriginY, newSupportStripSpacing);
         break;
       default:
         // Support types without a line generator here plan no support lines.

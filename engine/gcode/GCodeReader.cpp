@@ -271,6 +271,8 @@ private:
   void start()
   {
     gcode.clear();
+    // The preview shows this file alone from here on.
+    if (PreviewSink* sink = gcode.getPreviewSink()) sink->clear();
     facts.gcodePrinterModel = QStringLiteral("NONE");
     facts.gcodeUsedNozzle = 0;
     facts.printerModelFound = false;

@@ -27,9 +27,9 @@ public:
   static constexpr int LINE_LIMIT = 9999;  // characters of one line piece or token
 
   // Reads the file at path (UTF-8). False, with nothing changed, when the file cannot be
-  // opened or is not a regular file. Otherwise the writer is cleared, every layer of the
-  // file is handed to the writer's preview sink, facts are updated and the result is
-  // true. The members below then describe this file.
+  // opened or is not a regular file. Otherwise the writer and its preview sink are
+  // cleared, every layer of the file is handed to the sink, facts are updated and the
+  // result is true. The members below then describe this file.
   bool read(const char* path, GCodeExport& gcode, GCodeFileFacts& facts);
 
   // Splits line in place at any of the delimiter characters when it begins with key

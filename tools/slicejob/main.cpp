@@ -10,6 +10,7 @@
 //                           filament per cartridge
 #include "model/ModelIO.h"
 #include "model/Volume.h"
+#include "tools/slicejob/GCodeInfoCommand.h"
 #include "tools/slicejob/SliceCommand.h"
 
 #include <QCoreApplication>
@@ -26,7 +27,8 @@ int usage()
 {
   std::fprintf(stderr, "usage: slicejob info FILE...\n"
                        "       slicejob slice MODEL... --printer FOLDER [--easy normal|fast|silent|fine]"
-                       " [--material MAT] -o OUT.gcode\n");
+                       " [--material MAT] -o OUT.gcode\n"
+                       "       slicejob gcode-info FILE\n");
   return 2;
 }
 
@@ -113,6 +115,10 @@ int main(int argc, char** argv)
   }
   if (args.at(1) == QLatin1String("slice")) {
     const int result = sliceCommand(args);
+    return result == 2 ? usage() : result;
+  }
+  if (args.at(1) == QLatin1String("gcode-info")) {
+    const int result = gcodeInfoCommand(args);
     return result == 2 ? usage() : result;
   }
   return usage();

@@ -1,0 +1,25 @@
+#include "tools/slicejob/GCodeInfoCommand.h"
+
+#include "engine/gcode/GCodeExport.h"
+#include "engine/gcode/GCodeFileFacts.h"
+#include "engine/gcode/GCodeReader.h"
+
+#include <cstdio>
+#include <string>
+
+int gcodeInfoCommand(const QStringList& args)
+{
+  if (args.size() != 3) return 2;
+  const QByteArray path = args.at(2).toUtf8();
+  engine::GCodeExport gcode;
+  engine::GCodeReader reader;
+  engine::GCodeFileFacts facts;
+  if (!reader.read(path.constData(), gcode, facts)) {
+    std::fprintf(stderr, "slicejob: cannot read the G-code file %s\n", path.constData());
+    return 1;
+  }
+  const std::string text = reader.infoText(facts);
+  std::printf("file=%s\n%s", path.constData(), text.c_str());
+  std::fflush(stdout);
+  return 0;
+}
