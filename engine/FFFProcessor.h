@@ -143,6 +143,10 @@ public:
   void deleteVolume(int index);
   void deleteVolumeAll();
 
+  // Shows the translated message key in the message dialog, or on standard error when
+  // no window can be shown.
+  void showMessage(const char* key);
+
 signals:
   // The layer index a long stage has reached.
   void updateProgressValue(int value);
@@ -161,7 +165,6 @@ private:
   // Whether every cartridge the models and the layer-change list name has settings;
   // shows the message when not.
   bool cartridgesExist();
-  void showMessage(const char* key);
   // Plans the crystal infill of every model whose cartridge uses a crystal pattern, once
   // per job before its first layer; frees the plans when no cartridge uses one.
   void planCrystalInfill(DataStorage& scene);

@@ -1,11 +1,9 @@
 #include "engine/SliceSequence.h"
 
-#include "common/commonDialog.h"
 #include "engine/EngineHost.h"
 #include "engine/FFFProcessor.h"
 #include "profile/ProfileToConfig.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -16,16 +14,11 @@
 
 namespace {
 
-// Tells the user, in the engine's words, that the G-code file could not be written: in
-// the message dialog, or on standard error when no window can be shown.
-void tellGCodeNotWritten(EngineHost& host, const QString& path)
+// Tells the user that the G-code file could not be written.
+void tellGCodeNotWritten(FFFProcessor& processor, const QString& path)
 {
-  const QString text = QCoreApplication::translate("FFFProcessor", "ProcessorMsg_GCodeNotWritten");
   std::fprintf(stderr, "cannot write the G-code %s\n", path.toLocal8Bit().constData());
-  if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-    commonDialog(host.dialogParent(), text, 2, true, false, false, false, false, false);
-  else
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+  processor.showMessage("ProcessorMsg_GCodeNotWritten");
 }
 
 }  // namespace
@@ -75,7 +68,7 @@ bool SliceSequence::run(std::vector<ConfigSettings>& configs)
   // driver or test may not have.
   QDir().mkpath(QFileInfo(processor.incompleteGCodePath).absolutePath());
   if (!gcode.setFilename(processor.incompleteGCodePath.toLocal8Bit().constData())) {
-    tellGCodeNotWritten(host, processor.incompleteGCodePath);
+    tellGCodeNotWritten(processor, processor.incompleteGCodePath);
     return fail("layer G-code");
   }
   if (host.commonProfile.platform_adhesion.value == 3) {
@@ -93,7 +86,7 @@ bool SliceSequence::run(std::vector<ConfigSettings>& configs)
   }
   if (!gcode.finalize(processor.maxObjectHeight)) {
     QFile::remove(processor.incompleteGCodePath);
-    tellGCodeNotWritten(host, processor.incompleteGCodePath);
+    tellGCodeNotWritten(processor, processor.incompleteGCodePath);
     return fail("layer G-code");
   }
   endStage("layer G-code");

@@ -19,7 +19,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <iostream>
@@ -89,27 +88,7 @@ int checkedCartridge(const char* operation, int index, size_t count) {
   return index;
 }
 
-// The names of every key that a cartridge key file carries, taken from the writer
-// itself so they can never disagree.
-const std::vector<std::string>& cartridgeKeyNames() {
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> keys;
-    QTemporaryDir folder;
-    if (!folder.isValid()) return keys;
-    const QByteArray path = folder.filePath(QStringLiteral("keys.ini")).toUtf8();
-    SliceProfile().SaveSliceProfile(path.constData());
-    std::vector<std::string> lines;
-    if (!KeyFileFormat::readLines(path.constData(), &lines)) return keys;
-    for (const std::string& line : lines) {
-      std::string key, value;
-      if (KeyFileFormat::splitKeyLine(line, &key, &value)) keys.push_back(KeyFileFormat::keyName(key.c_str()));
-    }
-    return keys;
-  }();
-  return names;
-}
-
-// The keys of cartridgeKeyNames() that the key file at path does not carry, matched as
+// The keys of a cartridge key file that the key file at path does not carry, matched as
 // the reader matches them: a line's key carries a name when it begins with it.
 QStringList missingKeys(const QString& path) {
   std::vector<std::string> lines;
@@ -120,7 +99,8 @@ QStringList missingKeys(const QString& path) {
     if (KeyFileFormat::splitKeyLine(line, &key, &value)) lineKeys.push_back(key);
   }
   QStringList missing;
-  for (const std::string& name : cartridgeKeyNames()) {
+  static const std::vector<std::string> names = SliceProfile::writtenKeyNames();
+  for (const std::string& name : names) {
     const bool found = std::any_of(lineKeys.begin(), lineKeys.end(), [&](const std::string& key) {
       return KeyFileFormat::startsWith(key, name);
     });

@@ -230,20 +230,8 @@ void ProfileToConfig::ConvertToConfig(SliceProfile* profile, ConfigSettings* set
   s.skinType = p.skin_type.value;
   s.infillBeforeWall = p.infill_before_wall.value;
   s.infillOverlap = p.infill_overlap.value;
-  {
-    const double w = p.wall_thickness.value;
-    const double n = p.nozzle_size.value;
-    int insets;
-    if (p.simple_mode.value || w < 0.01) {
-      insets = 0;
-    } else if (p.spiralize.value || w < n) {
-      insets = 1;
-    } else {
-      insets = std::max(1, toInt(w / (n - 0.0001)));
-      if (w / insets > 1.5 * n) ++insets;
-    }
-    s.insetCount = insets;
-  }
+  // The stand-alone line count gives 1 in simple mode; the conversion prints no walls.
+  s.insetCount = p.simple_mode.value ? 0 : CalculateLineCount(profile);
 
   // Speeds; an entry of 0 or less falls back to the print speed.
   s.bottomSpeedupLayers = 4;

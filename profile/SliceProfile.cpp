@@ -307,6 +307,13 @@ void SliceProfile::SaveSliceProfile(const char* path) {
   KeyFileFormat::writeFile(path, text);
 }
 
+std::vector<std::string> SliceProfile::writtenKeyNames() {
+  std::vector<std::string> names;
+  for (const Key& k : keys())
+    if (k.writtenOut) names.push_back(k.name);
+  return names;
+}
+
 void SliceProfile::getProfileValue(std::string text, QString* value, QString* min, QString* max) {
   KeyFileFormat::splitValueText(text, value, min, max, rangeMessage);
 }

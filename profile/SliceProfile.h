@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <string>
+#include <vector>
 
 // The slicing profile of one cartridge: every setting a user can choose per cartridge,
 // in user units, with the profile's name and the filament material. A plain value type,
@@ -137,6 +138,8 @@ public:
   // Writes the record as a profile key file at path (UTF-8), replacing the old file
   // only once the new one is complete. Reports nothing.
   void SaveSliceProfile(const char* path);
+  // The names of the keys SaveSliceProfile writes, in file order (legends left out).
+  static std::vector<std::string> writtenKeyNames();
 
   // Operations on the value text of one key-file line (everything after the key's
   // separator). They use no member of the record. A range violation is printed on
