@@ -1,5 +1,6 @@
 #include "model/ModelIO.h"
 
+#include "common/CLocale.h"
 #include "common/PathFinder.h"
 #include "model/Volume.h"
 
@@ -27,13 +28,6 @@ namespace {
 // Coordinates beyond this many millimetres cannot be welded, boxed and sliced in 32-bit
 // micrometres without overflow.
 constexpr double maxCoordinateMm = 1.0e6;
-
-// Numbers in model files use a decimal point whatever the user's locale.
-locale_t cLocale()
-{
-  static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-  return locale;
-}
 
 // strtod in the C locale; *ok tells whether a number was found.
 double parseDouble(const char* text, const char** end = nullptr, bool* ok = nullptr)
@@ -1531,13 +1525,12 @@ namespace {
 // which replaces the target only when everything was written.
 class TextFileWriter {
 public:
-  explicit TextFileWriter(const char* path) : file(QString::fromUtf8(path)), previousLocale(uselocale(cLocale()))
+  explicit TextFileWriter(const char* path) : file(QString::fromUtf8(path))
   {
     ok = file.open(QIODevice::WriteOnly);
     if (!ok) std::printf("cannot create %s\n", path);
     buffer.reserve(flushSize + 1024);
   }
-  ~TextFileWriter() { uselocale(previousLocale); }
   TextFileWriter(const TextFileWriter&) = delete;
   TextFileWriter& operator=(const TextFileWriter&) = delete;
 
@@ -1591,7 +1584,7 @@ private:
 
   static constexpr std::size_t flushSize = std::size_t(1) << 20;
   QSaveFile file;
-  locale_t previousLocale;
+  ScopedCLocale numbersWithPoint;
   std::string buffer;
   qint64 written = 0;  // bytes handed to the file
   bool ok = false;

@@ -1,6 +1,7 @@
 #include "profile/ProfileToConfig.h"
 
 #include "common/AppInfo.h"
+#include "common/CLocale.h"
 #include "common/Logger.h"
 #include "common/PathFinder.h"
 #include "profile/ConfigSettings.h"
@@ -39,11 +40,12 @@ int um(double millimetres) { return toInt(millimetres * 1000); }
 // vsnprintf into a buffer of `size` bytes (cut when longer), always in the C locale:
 // these texts go into G-code files, which must not change with the user's decimal comma.
 std::string formatInCLocale(size_t size, const char* format, va_list args) {
-  static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr));
-  const locale_t previous = uselocale(cLocale);
   std::string text(size, '\0');
-  const int written = std::vsnprintf(&text[0], size, format, args);
-  uselocale(previous);
+  int written;
+  {
+    const ScopedCLocale numbersWithPoint;
+    written = std::vsnprintf(&text[0], size, format, args);
+  }
   text.resize(written < 0 ? 0 : std::min(size_t(written), size - 1));
   return text;
 }

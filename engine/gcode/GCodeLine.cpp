@@ -1,29 +1,17 @@
 #include "engine/gcode/GCodeLine.h"
 
+#include "common/CLocale.h"
+
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <locale.h>
 
 namespace engine {
 
-namespace {
-
-locale_t cLocale()
-{
-  static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-  return locale;
-}
-
-}  // namespace
-
 int GCodeLine::formatC(char* out, std::size_t size, const char* format, std::va_list args)
 {
-  const locale_t c = cLocale();
-  const locale_t previous = c ? uselocale(c) : static_cast<locale_t>(nullptr);
-  const int written = std::vsnprintf(out, size, format, args);
-  if (c) uselocale(previous);
-  return written;
+  const ScopedCLocale numbersWithPoint;
+  return std::vsnprintf(out, size, format, args);
 }
 
 GCodeLine& GCodeLine::text(const char* s)

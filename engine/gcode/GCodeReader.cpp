@@ -1,6 +1,7 @@
 #include "engine/gcode/GCodeReader.h"
 
 #include "common/AppInfo.h"
+#include "common/CLocale.h"
 #include "engine/gcode/GCodeExport.h"
 
 #include <QByteArray>
@@ -115,12 +116,6 @@ private:
   bool atEnd = false;
   bool readError = false;
 };
-
-locale_t cLocale()
-{
-  static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-  return locale;
-}
 
 // atof in the C locale, whatever the user's locale: the longest decimal prefix, 0 when
 // there is none. Values that overflow a double count as 0, so that no infinite
