@@ -1,26 +1,19 @@
 // Cost of the crystal (voxel-plane) infill against line infill on the benchmark model:
 //   build/bin/bench_infill_voxel
 // ../shared/bench/benchy.stl is placed on the TP-100's bed and processed with its easy
-// "normal" PLA profile up to the sparse regions. Then every layer part's sparse region is
+// "normal" PLA profile. Then every layer part's sparse region is
 // filled once with lines (as infill pattern 2 plans them) and once with the crystal fill
 // (pattern 4: the volume's walls planned once, then each layer's lines cut out). Wall
 // clock times of the best of three runs.
-#include "bench/QuietStdout.h"
-#include "engine/HeadlessHost.h"
-#include "engine/FFFProcessor.h"
+#include "bench/BenchyJob.h"
 #include "engine/Infill.h"
 #include "engine/InfillVoxel.h"
-#include "model/ModelIO.h"
-#include "profile/Profile.h"
-#include "profile/ProfileControl.h"
-#include "profile/ProfileToConfig.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
 
@@ -34,34 +27,13 @@ double seconds(std::chrono::steady_clock::time_point since)
 int main(int argc, char** argv)
 {
   QCoreApplication app(argc, argv);
-  HeadlessHost host;
-  std::vector<ConfigSettings> configs;
-  FFFProcessor processor;
-  processor.mainWindow = &host;
-  processor.storage = &host.dataStorage;
-  Profile::params[1] = QStringLiteral("TP-100");
-  std::vector<Volume> volumes;
-  {
-    QuietStdout quiet;
-    ProfileControl control(&host.sliceProfiles, &host.commonProfile, &configs);
-    if (!control.loadProfileByMachine(QStringLiteral("easy"), true) ||
-        !ModelIO().loadModel(TAVIKP_BENCH_DIR "/benchy.stl", volumes) || volumes.empty()) {
-      std::fprintf(stderr, "benchy.stl or the TP-100 profiles are missing\n");
-      return 1;
-    }
+  BenchyJob job;
+  if (!job.prepare()) {
+    std::fprintf(stderr, "benchy.stl or the TP-100 profiles are missing\n");
+    return 1;
   }
-  for (std::size_t i = 0; i < configs.size(); ++i)
-    ProfileToConfig().ConvertToConfig(&host.sliceProfiles[i], &host.commonProfile, &configs[i]);
-  if (!processor.setConfig(configs)) return 1;
-  host.dataStorage.volumes.push_back(std::move(volumes.front()));
-  Volume& model = host.dataStorage.volumes.back();
-  model.init();
-  for (VolumeVertex& vertex : model.vertices) {
-    vertex.worldPos.x += 105000;
-    vertex.worldPos.y += 100000;
-  }
-  model.changed = true;
-  host.dataStorage.updateDataChange();
+  FFFProcessor& processor = job.processor;
+  Volume& model = job.host.dataStorage.volumes.back();
 
   auto start = std::chrono::steady_clock::now();
   {
@@ -72,7 +44,7 @@ int main(int argc, char** argv)
 
   const ConfigSettings& c = processor.configs.front();
   const int spacing = c.sparseInfillLineDistance;
-  std::printf("layers %zu, sparse line distance %d um, line width %d um, processing up to sparse regions %.3f s\n",
+  std::printf("layers %zu, sparse line distance %d um, line width %d um, processing %.3f s\n",
               model.layers.size(), spacing, c.extrusionWidth, processing);
   double bestLine = 1e9, bestPlan = 1e9, bestCut = 1e9;
   std::size_t lineCount = 0, crystalCount = 0;

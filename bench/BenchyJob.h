@@ -1,0 +1,64 @@
+#pragma once
+
+#include "bench/QuietStdout.h"
+#include "engine/FFFProcessor.h"
+#include "engine/HeadlessHost.h"
+#include "model/ModelIO.h"
+#include "profile/Profile.h"
+#include "profile/ProfileControl.h"
+#include "profile/ProfileToConfig.h"
+
+#include <optional>
+#include <vector>
+
+// The slicing set-up the benchmarks share: ../shared/bench/benchy.stl in the middle of
+// the TP-100's bed, its easy "normal" PLA profile (0.2 mm layers, 20 % infill) converted
+// into engine settings, and an engine that reports to a headless window.
+struct BenchyJob {
+  HeadlessHost host;
+  std::vector<ConfigSettings> configs;
+  FFFProcessor processor;
+  std::vector<Point3> placed;  // world positions of the model on the bed
+
+  // False when the model or the profiles are missing. Support placement and adhesion
+  // (1 skirt, 2 brim, 3 raft) replace the profile's when given.
+  bool prepare(std::optional<int> supportPlacement = std::nullopt, std::optional<int> adhesion = std::nullopt)
+  {
+    processor.mainWindow = &host;
+    processor.storage = &host.dataStorage;
+    Profile::params[1] = QStringLiteral("TP-100");
+    std::vector<Volume> volumes;
+    {
+      QuietStdout quiet;
+      ProfileControl control(&host.sliceProfiles, &host.commonProfile, &configs);
+      if (!control.loadProfileByMachine(QStringLiteral("easy"), true)) return false;
+      if (!ModelIO().loadModel(TAVIKP_BENCH_DIR "/benchy.stl", volumes) || volumes.empty()) return false;
+    }
+    if (supportPlacement) host.commonProfile.support_placement.value = *supportPlacement;
+    if (adhesion) host.commonProfile.platform_adhesion.value = *adhesion;
+    for (std::size_t i = 0; i < configs.size(); ++i)
+      ProfileToConfig().ConvertToConfig(&host.sliceProfiles[i], &host.commonProfile, &configs[i]);
+    if (!processor.setConfig(configs)) return false;
+
+    host.dataStorage.volumes.push_back(std::move(volumes.front()));
+    Volume& model = host.dataStorage.volumes.back();
+    model.init();
+    for (VolumeVertex& vertex : model.vertices) {
+      vertex.worldPos.x += 105000;
+      vertex.worldPos.y += 100000;
+      placed.push_back(vertex.worldPos);
+    }
+    reset();
+    return true;
+  }
+
+  // Puts the model back where it was placed, as the window does before every slice, and
+  // marks it moved so that the support grid is rebuilt too.
+  void reset()
+  {
+    Volume& model = host.dataStorage.volumes.back();
+    for (std::size_t i = 0; i < placed.size(); ++i) model.vertices[i].worldPos = placed[i];
+    model.changed = true;
+    host.dataStorage.updateDataChange();
+  }
+};
