@@ -1,7 +1,32 @@
 #include "common/CLocale.h"
 
+#include <algorithm>
+#include <cstdio>
+
 locale_t cLocale()
 {
   static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
   return locale;
+}
+
+std::string vformatC(std::size_t size, const char* format, std::va_list args)
+{
+  if (size == 0) return std::string();
+  std::string text(size, '\0');
+  int written;
+  {
+    const ScopedCLocale numbersWithPoint;
+    written = std::vsnprintf(&text[0], size, format, args);
+  }
+  text.resize(written < 0 ? 0 : std::min(static_cast<std::size_t>(written), size - 1));
+  return text;
+}
+
+std::string formatC(std::size_t size, const char* format, ...)
+{
+  std::va_list args;
+  va_start(args, format);
+  std::string text = vformatC(size, format, args);
+  va_end(args);
+  return text;
 }

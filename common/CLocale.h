@@ -2,6 +2,10 @@
 
 #include <locale.h>
 
+#include <cstdarg>
+#include <cstddef>
+#include <string>
+
 // Numbers in every file the program reads or writes (profiles, machine files, meshes,
 // G-code) use a decimal point, whatever the user's locale; the C library's locale-aware
 // functions get this locale for them.
@@ -19,3 +23,8 @@ public:
 private:
   locale_t previous;
 };
+
+// printf into a buffer of `size` bytes in the C locale: the text, cut at size - 1 bytes
+// as the fixed buffers of the file formats cut it.
+std::string formatC(std::size_t size, const char* format, ...) __attribute__((format(printf, 2, 3)));
+std::string vformatC(std::size_t size, const char* format, std::va_list args);

@@ -2,8 +2,8 @@
 // reader read back, the start code, the layer body copied unchanged and the end code.
 #include "engine/FFFProcessor.h"
 
+#include "common/CLocale.h"
 #include "engine/EngineHost.h"
-#include "engine/gcode/GCodeLine.h"
 #include "model/DataStorage.h"
 #include "profile/Profile.h"
 #include "profile/ProfileToConfig.h"
@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
 #include <string>
 
@@ -25,18 +24,6 @@ constexpr double FILAMENT_SECTION = 2.405281875404683;
 const char* const DENSITY_MATERIALS[8] = {"PLA", "ABS", "WOOD", "PETG", "HIPS", "FLEXIBLE", "PVA", "PVA+"};
 
 // printf in the C locale, appended to text.
-void appendC(std::string& text, const char* format, ...) __attribute__((format(printf, 2, 3)));
-
-void appendC(std::string& text, const char* format, ...)
-{
-  char buffer[256];
-  std::va_list args;
-  va_start(args, format);
-  const int n = engine::GCodeLine::formatC(buffer, sizeof buffer, format, args);
-  va_end(args);
-  if (n > 0) text.append(buffer, std::min(static_cast<std::size_t>(n), sizeof buffer - 1));
-}
-
 // A name from a profile or a printer-model file as one header value: a line break in it
 // would end the header line and leave the rest as a G-code command.
 std::string oneLine(const QByteArray& bytes)
@@ -91,19 +78,19 @@ bool FFFProcessor::writeStartEndCode()
   header += c0.emailText;
 
   const int seconds = static_cast<int>(gcode.getTotalPrintTime());
-  appendC(header, ";ESTIMATION_TIME: [%04d:%02d:%02d]\n\n", seconds / 3600, seconds % 3600 / 60, seconds % 60);
-  appendC(header, ";DIMENSION: [%d:%d:%d]\n", storage->sceneSize.x / 1000, storage->sceneSize.y / 1000,
+  header += formatC(256, ";ESTIMATION_TIME: [%04d:%02d:%02d]\n\n", seconds / 3600, seconds % 3600 / 60, seconds % 60);
+  header += formatC(256, ";DIMENSION: [%d:%d:%d]\n", storage->sceneSize.x / 1000, storage->sceneSize.y / 1000,
           storage->sceneSize.z / 1000);
   const double* area = host.printingArea;
-  appendC(header, ";LOCATION: [%d:%d]\n", static_cast<int>(std::floor(area[0])), static_cast<int>(std::floor(area[2])));
-  appendC(header, ";OPERATINGZONE: [%d:%d:%d]\n\n", static_cast<int>(std::ceil(area[1] - area[0])),
+  header += formatC(256, ";LOCATION: [%d:%d]\n", static_cast<int>(std::floor(area[0])), static_cast<int>(std::floor(area[2])));
+  header += formatC(256, ";OPERATINGZONE: [%d:%d:%d]\n\n", static_cast<int>(std::ceil(area[1] - area[0])),
           static_cast<int>(std::ceil(area[3] - area[2])), static_cast<int>(std::ceil(area[5] - area[4])));
 
   filamentPerCartridge.resize(static_cast<std::size_t>(count), 0.0);
   massPerCartridge.resize(static_cast<std::size_t>(count), 0.0);
-  appendC(header, ";CARTRIDGE_COUNT_TOTAL: [%d]\n", count);
-  appendC(header, ";USEDNOZZLE: [%d]\n", EngineHost::getUsedCountFromCartridgeState(used));
-  appendC(header, ";CARTRIDGE_USED_STATE: [%s]\n\n", EngineHost::getTFstringFromCartridgeState(used).c_str());
+  header += formatC(256, ";CARTRIDGE_COUNT_TOTAL: [%d]\n", count);
+  header += formatC(256, ";USEDNOZZLE: [%d]\n", EngineHost::getUsedCountFromCartridgeState(used));
+  header += formatC(256, ";CARTRIDGE_USED_STATE: [%s]\n\n", EngineHost::getTFstringFromCartridgeState(used).c_str());
 
   double totalMass = 0;
   for (int i = 0; i < count; ++i) {
@@ -120,30 +107,30 @@ bool FFFProcessor::writeStartEndCode()
     }
     filamentPerCartridge[u] = gcode.getTotalFilamentUsed(i);
     massPerCartridge[u] = static_cast<double>(static_cast<float>(density)) * (filamentPerCartridge[u] * FILAMENT_SECTION);
-    appendC(header, ";ESTIMATION_FILAMENT_CARTRIDGE_%d: [%d]\n", i, static_cast<int>(filamentPerCartridge[u]));
-    appendC(header, ";MASS_CARTRIDGE_%d: [%.1f]\n", i, massPerCartridge[u]);
+    header += formatC(256, ";ESTIMATION_FILAMENT_CARTRIDGE_%d: [%d]\n", i, static_cast<int>(filamentPerCartridge[u]));
+    header += formatC(256, ";MASS_CARTRIDGE_%d: [%.1f]\n", i, massPerCartridge[u]);
     header += ";MATERIAL_CARTRIDGE_" + std::to_string(i) + ": [" + oneLine(material.toLatin1()) + "]\n";
     totalMass += massPerCartridge[u];
   }
   header += "\n";
   if (count == 1) {
-    appendC(header, ";ESTIMATION_FILAMENT: [%d]\n", static_cast<int>(filamentPerCartridge[0]));
-    appendC(header, ";MASS: [%.1f]\n", massPerCartridge[0]);
+    header += formatC(256, ";ESTIMATION_FILAMENT: [%d]\n", static_cast<int>(filamentPerCartridge[0]));
+    header += formatC(256, ";MASS: [%.1f]\n", massPerCartridge[0]);
     const QString material = profileOf(0) ? profileOf(0)->filament_material : QString();
     header += ";MATERIAL: [" + oneLine(material.toLatin1()) + "]\n";
   }
-  appendC(header, "\n;TOTAL_MASS: [%.1f]\n", totalMass);
+  header += formatC(256, "\n;TOTAL_MASS: [%.1f]\n", totalMass);
 
   const bool raft = host.commonProfile.platform_adhesion.value == 3;
-  appendC(header, ";TOTAL_RAFTLAYER: [%d]\n", raft ? c0.raftSurfaceLayers + 2 : 0);
+  header += formatC(256, ";TOTAL_RAFTLAYER: [%d]\n", raft ? c0.raftSurfaceLayers + 2 : 0);
   int first;
   if (raft) {
     first = host.commonProfile.adhesion_cartridge_index.value;
-    appendC(header, "\nT%d\t;Raft Cartridge No: [%d]", first, first);
+    header += formatC(256, "\nT%d\t;Raft Cartridge No: [%d]", first, first);
   } else {
     if (host.cartridgeOrder.empty()) host.cartridgeOrder = {0, 0};
     first = host.cartridgeOrder.front();
-    appendC(header, "\nT%d\t;First Cartridge No: [%d]", first, first);
+    header += formatC(256, "\nT%d\t;First Cartridge No: [%d]", first, first);
   }
   if (host.replicationPrintChecked()) header += "\n\nM605 S2\t;Replication Print";
   header += c0.startCode;

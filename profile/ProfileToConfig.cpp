@@ -37,32 +37,12 @@ int toInt(double x) {
 // Millimetres to micrometres, truncated: int(x × 1000).
 int um(double millimetres) { return toInt(millimetres * 1000); }
 
-// vsnprintf into a buffer of `size` bytes (cut when longer), always in the C locale:
-// these texts go into G-code files, which must not change with the user's decimal comma.
-std::string formatInCLocale(size_t size, const char* format, va_list args) {
-  std::string text(size, '\0');
-  int written;
-  {
-    const ScopedCLocale numbersWithPoint;
-    written = std::vsnprintf(&text[0], size, format, args);
-  }
-  text.resize(written < 0 ? 0 : std::min(size_t(written), size - 1));
-  return text;
-}
-
-// The texts of this class are formatted into buffers of 1000 bytes unless said otherwise.
+// The texts of this class go into G-code files and are formatted in the C locale into
+// buffers of 1000 bytes unless said otherwise.
 __attribute__((format(printf, 1, 2))) std::string cFormat(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  std::string text = formatInCLocale(1000, format, args);
-  va_end(args);
-  return text;
-}
-
-__attribute__((format(printf, 2, 3))) std::string cFormatN(size_t size, const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  std::string text = formatInCLocale(size, format, args);
+  std::string text = vformatC(1000, format, args);
   va_end(args);
   return text;
 }
@@ -452,7 +432,7 @@ void ProfileToConfig::GenerateStartEndCode(std::vector<SliceProfile>* profiles,
       "\n";
   const std::string startCode = "\n\n" + machine->start_temperature_code + machine->start_code +
                                 machine->start_temperature_code2 + "G28\t;Home\n" +
-                                cFormatN(30, "G0 F9000 Z%.2f", machine->startcode_Z_leveling.value) + "\n";
+                                formatC(30, "G0 F9000 Z%.2f", machine->startcode_Z_leveling.value) + "\n";
   const std::string endCode = "\n\n" + machine->end_code;
 
   for (ConfigSettings& config : *configs) {

@@ -1,5 +1,6 @@
 #include "engine/gcode/GCodeExport.h"
 
+#include "common/CLocale.h"
 #include "engine/gcode/PathType.h"
 
 #include <algorithm>
@@ -21,19 +22,6 @@ constexpr std::size_t OUTPUT_BUFFER_SIZE = 1 << 20;
 void printToStdout(const std::string& text)
 {
   std::fwrite(text.data(), 1, text.size(), stdout);
-}
-
-std::string formatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
-std::string formatText(const char* format, ...)
-{
-  char buffer[256];
-  std::va_list args;
-  va_start(args, format);
-  const int n = GCodeLine::formatC(buffer, sizeof buffer, format, args);
-  va_end(args);
-  return n > 0 ? std::string(buffer, std::min<std::size_t>(static_cast<std::size_t>(n), sizeof buffer - 1))
-               : std::string();
 }
 
 }  // namespace
@@ -507,7 +495,7 @@ void GCodeExport::replaceTagInStart(const char* tag, const char* text)
 {
   if (tag == nullptr || text == nullptr) return;
   if (out == stdout) {
-    printToStdout(formatText("Replace:%s:%s\n", tag, text));
+    printToStdout(formatC(256, "Replace:%s:%s\n", tag, text));
     return;
   }
   if (out == nullptr) return;
@@ -531,8 +519,8 @@ void GCodeExport::replaceTagInStart(const char* tag, const char* text)
 std::string GCodeExport::fileSizeText(long bytes)
 {
   const float size = static_cast<float>(bytes);
-  if (size > 1048576.0f) return formatText("Wrote %5.1f MB.\n", size / 1048576.0f);
-  if (size > 1024.0f) return formatText("Wrote %5.1f kilobytes.\n", size / 1024.0f);
+  if (size > 1048576.0f) return formatC(256, "Wrote %5.1f MB.\n", size / 1048576.0f);
+  if (size > 1024.0f) return formatC(256, "Wrote %5.1f kilobytes.\n", size / 1024.0f);
   return std::string();
 }
 
@@ -545,8 +533,8 @@ std::string GCodeExport::printTimeText(double seconds)
 {
   const int t = static_cast<int>(seconds);
   if (static_cast<int>(seconds / 3600) > 0)
-    return formatText("Print time: %d hours %d mins %d sec\n", t / 3600, t % 3600 / 60, t % 60);
-  return formatText("Print time: %d mins %d sec\n", t % 3600 / 60, t % 60);
+    return formatC(256, "Print time: %d hours %d mins %d sec\n", t / 3600, t % 3600 / 60, t % 60);
+  return formatC(256, "Print time: %d mins %d sec\n", t % 3600 / 60, t % 60);
 }
 
 double GCodeExport::filamentMass(double millimetres)
@@ -557,7 +545,7 @@ double GCodeExport::filamentMass(double millimetres)
 
 std::string GCodeExport::filamentText(const char* label, double millimetres)
 {
-  return formatText("%s: %.2f meter / %.2f g\n", label, millimetres / 1000.0, filamentMass(millimetres));
+  return formatC(256, "%s: %.2f meter / %.2f g\n", label, millimetres / 1000.0, filamentMass(millimetres));
 }
 
 bool GCodeExport::finalize(int /*maxObjectHeight*/, int /*moveSpeed*/, const char* /*endCode*/)
