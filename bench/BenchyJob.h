@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bench/QuietStdout.h"
+#include "common/Diagnostics.h"
 #include "engine/FFFProcessor.h"
 #include "engine/HeadlessHost.h"
 #include "model/ModelIO.h"
@@ -29,7 +29,7 @@ struct BenchyJob {
     Profile::params[1] = QStringLiteral("TP-100");
     std::vector<Volume> volumes;
     {
-      QuietStdout quiet;
+      ScopedDiagnosticStream quiet(nullptr);
       ProfileControl control(&host.sliceProfiles, &host.commonProfile, &configs);
       if (!control.loadProfileByMachine(QStringLiteral("easy"), true)) return false;
       if (!ModelIO().loadModel(TAVIKP_BENCH_DIR "/benchy.stl", volumes) || volumes.empty()) return false;
@@ -40,14 +40,11 @@ struct BenchyJob {
       ProfileToConfig().ConvertToConfig(&host.sliceProfiles[i], &host.commonProfile, &configs[i]);
     if (!processor.setConfig(configs)) return false;
 
+    HeadlessHost::placeInMiddle(volumes);
     host.dataStorage.volumes.push_back(std::move(volumes.front()));
     Volume& model = host.dataStorage.volumes.back();
     model.init();
-    for (VolumeVertex& vertex : model.vertices) {
-      vertex.worldPos.x += 105000;
-      vertex.worldPos.y += 100000;
-      placed.push_back(vertex.worldPos);
-    }
+    for (const VolumeVertex& vertex : model.vertices) placed.push_back(vertex.worldPos);
     reset();
     return true;
   }

@@ -24,11 +24,12 @@ void BM_ProcessingBenchy(benchmark::State& state)
     state.SkipWithError("benchy.stl or the TP-100 profiles are missing");
     return;
   }
+  // The stages report their times at every run; the table is what counts here.
+  ScopedDiagnosticStream quiet(nullptr);
   for (auto _ : state) {
     state.PauseTiming();
     job.reset();
     state.ResumeTiming();
-    QuietStdout quiet;
     if (!job.processor.processing(false)) {
       state.SkipWithError("processing failed");
       return;
@@ -50,9 +51,9 @@ BENCHMARK(BM_ProcessingBenchy)
 int main(int argc, char** argv)
 {
   QCoreApplication app(argc, argv);
-  for (int support : {0, 2}) {
+  for (int support : {codeOf(SupportPlacement::None), codeOf(SupportPlacement::Everywhere)}) {
     BenchyJob job;
-    if (!job.prepare(support, 1)) {
+    if (!job.prepare(support, codeOf(AdhesionType::Skirt))) {
       std::fprintf(stderr, "benchy.stl or the TP-100 profiles are missing\n");
       return 1;
     }

@@ -37,7 +37,7 @@ int main(int argc, char** argv)
 
   auto start = std::chrono::steady_clock::now();
   {
-    QuietStdout quiet;
+    ScopedDiagnosticStream quiet(nullptr);
     if (!processor.processing(false)) return 1;
   }
   const double processing = seconds(start);
@@ -64,8 +64,8 @@ int main(int argc, char** argv)
     InfillVoxel voxel;
     start = std::chrono::steady_clock::now();
     {
-      QuietStdout quiet;
-      voxel.plan(&model, 4, spacing);
+      ScopedDiagnosticStream quiet(nullptr);
+      voxel.plan(&model, codeOf(InfillPattern::CrystalI), spacing);
     }
     bestPlan = std::min(bestPlan, seconds(start));
     start = std::chrono::steady_clock::now();

@@ -1,6 +1,7 @@
 // Speed of reading and slicing the benchmark model, one core:
 //   build/bin/bench_model [--benchmark_filter=...]
 // The model is ../shared/bench/benchy.stl (binary STL, 225,154 facets).
+#include "common/Diagnostics.h"
 #include "engine/SliceLayer.h"
 #include "engine/Slicer.h"
 #include "model/ModelIO.h"
@@ -10,8 +11,6 @@
 
 #include <sys/resource.h>
 
-#include <cstdio>
-#include <unistd.h>
 
 namespace {
 
@@ -24,18 +23,11 @@ double peakResidentMegabytes()
   return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-// The readers report on standard output; keep the benchmark table readable.
+// The readers report what they load; keep the benchmark table readable.
 bool loadQuietly(std::vector<Volume>& volumes)
 {
-  std::fflush(stdout);
-  const int saved = dup(STDOUT_FILENO);
-  std::FILE* sink = std::freopen("/dev/null", "w", stdout);
-  ModelIO reader;
-  const bool loaded = sink && reader.loadModel(benchyPath(), volumes);
-  std::fflush(stdout);
-  dup2(saved, STDOUT_FILENO);
-  close(saved);
-  return loaded;
+  ScopedDiagnosticStream quiet(nullptr);
+  return ModelIO().loadModel(benchyPath(), volumes);
 }
 
 // Read, weld, find the face neighbours and check the model, as loading a file does.
@@ -72,7 +64,8 @@ void BM_SliceBenchy(benchmark::State& state)
     state.SkipWithError("benchy.stl is missing or unreadable");
     return;
   }
-  std::fflush(stdout);
+  // The slicer reports its layer count at every run.
+  ScopedDiagnosticStream quiet(nullptr);
   for (auto _ : state) {
     volume->slicer.run(100, 200, false, false, true);
     benchmark::DoNotOptimize(volume->slicer.layers.data());
@@ -89,6 +82,7 @@ void BM_SliceBenchyWithParts(benchmark::State& state)
     state.SkipWithError("benchy.stl is missing or unreadable");
     return;
   }
+  ScopedDiagnosticStream quiet(nullptr);
   for (auto _ : state) {
     volume->slicer.run(100, 200, false, false, true);
     std::vector<SliceLayer> layers(volume->slicer.layers.size());

@@ -1,7 +1,8 @@
 // Speed of the hulls and of the overlap check on the benchmark model, one core:
 //   build/bin/bench_model_hulls [--benchmark_filter=...]
 // The model is ../shared/bench/benchy.stl (binary STL, 225,154 facets). The table goes to
-// standard error: the hull and the mesh reader report on standard output at every run.
+// standard error; what the hull and the mesh reader report at every run is dropped.
+#include "common/Diagnostics.h"
 #include "model/ConvexHull2D.h"
 #include "model/Convex_Hull.h"
 #include "model/ModelIO.h"
@@ -11,7 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <iostream>
 #include <list>
 
@@ -128,8 +128,7 @@ int main(int argc, char** argv)
 {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  std::fflush(stdout);
-  if (!std::freopen("/dev/null", "w", stdout)) return 1;
+  setDiagnosticStream(nullptr);
   benchmark::ConsoleReporter table;
   table.SetOutputStream(&std::cerr);
   table.SetErrorStream(&std::cerr);

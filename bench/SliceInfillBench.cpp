@@ -7,10 +7,10 @@
 // 2 lines, 4 Crystal(I), 5 Crystal(II)). Prints the best wall-clock time of three slices
 // per pattern and its ratio to the first pattern's; the engine's own diagnostics are
 // dropped.
-#include "bench/QuietStdout.h"
-#include "engine/HeadlessHost.h"
+#include "common/Diagnostics.h"
 #include "common/PathFinder.h"
 #include "common/commonDialog.h"
+#include "engine/HeadlessHost.h"
 #include "engine/FFFProcessor.h"
 #include "engine/SliceSequence.h"
 #include "model/ModelIO.h"
@@ -24,10 +24,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 
 namespace {
 
@@ -52,15 +50,8 @@ bool placeModel(HeadlessHost& host)
 {
   std::vector<Volume> volumes;
   if (!ModelIO().loadModel(TAVIKP_BENCH_DIR "/benchy.stl", volumes) || volumes.size() != 1) return false;
-  Volume& volume = volumes.front();
-  const FPoint3 low = volume.minF(), high = volume.maxF();
-  const double dx = 105 - (low.x + high.x) / 2, dy = 100 - (low.y + high.y) / 2, dz = -low.z;
-  for (VolumeVertex& vertex : volume.vertices) {
-    vertex.worldPos = Point3(static_cast<std::int32_t>((vertex.loadedPos.x + dx) * 1000),
-                             static_cast<std::int32_t>((vertex.loadedPos.y + dy) * 1000),
-                             static_cast<std::int32_t>((vertex.loadedPos.z + dz) * 1000));
-  }
-  host.dataStorage.volumes.push_back(std::move(volume));
+  HeadlessHost::placeInMiddle(volumes);
+  host.dataStorage.volumes.push_back(std::move(volumes.front()));
   host.dataStorage.volumes.back().init();
   host.dataStorage.updateDataChange();
   return true;
@@ -96,12 +87,11 @@ int main(int argc, char** argv)
   QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
   std::vector<int> patterns;
   for (int i = 1; i < argc; ++i) patterns.push_back(std::atoi(argv[i]));
-  if (patterns.empty()) patterns = {2, 4, 5};
+  if (patterns.empty())
+    patterns = {codeOf(InfillPattern::Lines), codeOf(InfillPattern::CrystalI), codeOf(InfillPattern::CrystalII)};
 
-  // The report goes to the original standard output, the stages' diagnostics nowhere.
-  std::fflush(stdout);
-  std::FILE* report = fdopen(dup(STDOUT_FILENO), "w");
-  if (report == nullptr || std::freopen("/dev/null", "w", stdout) == nullptr) return 1;
+  // The report goes to standard output, the stages' diagnostics nowhere.
+  setDiagnosticStream(nullptr);
 
   double first = 0;
   for (int pattern : patterns) {
@@ -116,9 +106,9 @@ int main(int argc, char** argv)
       best = std::min(best, seconds);
     }
     if (first == 0) first = best;
-    std::fprintf(report, "infill pattern %d: %d layers, %d fill blocks, best slice %.3f s, %.2f x pattern %d\n",
-                 pattern, layers, fillBlocks, best, best / first, patterns.front());
-    std::fflush(report);
+    std::printf("infill pattern %d: %d layers, %d fill blocks, best slice %.3f s, %.2f x pattern %d\n", pattern,
+                layers, fillBlocks, best, best / first, patterns.front());
+    std::fflush(stdout);
   }
   return 0;
 }

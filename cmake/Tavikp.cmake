@@ -1,7 +1,11 @@
 # Each source folder is one static library made of the sources in that folder (not its
 # subfolders). Headers are included by their path from the project root, e.g.
-# "common/Logger.h". A folder's library links the project libraries it builds on, and the
-# outside libraries it uses.
+# "common/Logger.h". The folders build on each other from left to right:
+#   common -> profile -> model -> engine/gcode -> engine -> view -> printer -> ui/... -> app
+# A folder's library links only libraries to its left (which must already be defined, so
+# the top-level list adds folders in this order), and the outside libraries it uses. A call
+# that runs backwards therefore fails to link, and scripts/check-includes fails on an
+# include that does.
 
 # tavikp_folder(<target> [DEPS <project targets>...] [LIBS <outside targets>...])
 function(tavikp_folder name)
@@ -11,28 +15,21 @@ function(tavikp_folder name)
        ${CMAKE_CURRENT_SOURCE_DIR}/*.ui ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   if(NOT sources)
+    # Folders not written yet have no library; those that build on them skip them.
+    set_property(GLOBAL APPEND PROPERTY TAVIKP_EMPTY_FOLDERS ${name})
     return()
   endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
-  target_compile_definitions(${name} PUBLIC TAVIKP_VERSION="${PROJECT_VERSION}")
-  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
-  # Project dependencies are linked once every folder is known (tavikp_link_folders),
-  # because some folders need each other (a model holds its slicer and view object).
-  set_property(GLOBAL APPEND PROPERTY TAVIKP_FOLDERS ${name})
-  set_property(GLOBAL PROPERTY TAVIKP_DEPS_${name} ${ARG_DEPS})
-endfunction()
-
-function(tavikp_link_folders)
-  get_property(folders GLOBAL PROPERTY TAVIKP_FOLDERS)
-  foreach(name ${folders})
-    get_property(deps GLOBAL PROPERTY TAVIKP_DEPS_${name})
-    foreach(dep ${deps})
-      if(TARGET ${dep})
-        target_link_libraries(${name} PUBLIC ${dep})
-      endif()
-    endforeach()
+  get_property(empty GLOBAL PROPERTY TAVIKP_EMPTY_FOLDERS)
+  foreach(dep ${ARG_DEPS})
+    if(TARGET ${dep})
+      target_link_libraries(${name} PUBLIC ${dep})
+    elseif(NOT dep IN_LIST empty)
+      message(FATAL_ERROR "${name} needs ${dep}, which is not defined before it: a folder may only build on folders to its left")
+    endif()
   endforeach()
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
 endfunction()
 
 # tavikp_tests(<folder-name> LIBS <targets>...): one Qt Test executable for a test
@@ -64,7 +61,7 @@ function(tavikp_tests folder)
       string(REPLACE "/" "." tname "${folder}.${base}")
       add_test(NAME ${tname} COMMAND ${exe} ${base})
       set_tests_properties(${tname} PROPERTIES TIMEOUT 900
-        ENVIRONMENT "TAVIKP_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;TAVIKP_BENCH_DIR=${PROJECT_SOURCE_DIR}/../shared/bench;LIBGL_ALWAYS_SOFTWARE=1;TAVIKP_BUILD_DIR=${PROJECT_BINARY_DIR}")
+        ENVIRONMENT "TAVIKP_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;TAVIKP_BENCH_DIR=${TAVIKP_BENCH_DIR};LIBGL_ALWAYS_SOFTWARE=1;TAVIKP_BUILD_DIR=${PROJECT_BINARY_DIR}")
     endif()
   endforeach()
 endfunction()

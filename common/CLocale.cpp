@@ -9,15 +9,17 @@ locale_t cLocale()
   return locale;
 }
 
+int vsnprintfC(char* out, std::size_t size, const char* format, std::va_list args)
+{
+  const ScopedCLocale numbersWithPoint;
+  return std::vsnprintf(out, size, format, args);
+}
+
 std::string vformatC(std::size_t size, const char* format, std::va_list args)
 {
   if (size == 0) return std::string();
   std::string text(size, '\0');
-  int written;
-  {
-    const ScopedCLocale numbersWithPoint;
-    written = std::vsnprintf(&text[0], size, format, args);
-  }
+  const int written = vsnprintfC(&text[0], size, format, args);
   text.resize(written < 0 ? 0 : std::min(static_cast<std::size_t>(written), size - 1));
   return text;
 }

@@ -24,6 +24,10 @@ private:
   locale_t previous;
 };
 
+// vsnprintf in the C locale: the decimal point is '.' even under a comma-decimal locale.
+// Returns what vsnprintf returns.
+int vsnprintfC(char* out, std::size_t size, const char* format, std::va_list args);
+
 // printf into a buffer of `size` bytes in the C locale: the text, cut at size - 1 bytes
 // as the fixed buffers of the file formats cut it.
 std::string formatC(std::size_t size, const char* format, ...) __attribute__((format(printf, 2, 3)));

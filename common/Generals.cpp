@@ -1,10 +1,9 @@
 #include "common/Generals.h"
 
+#include "common/Diagnostics.h"
 #include "common/Utilities.h"
 
 #include <QDir>
-
-#include <cstdio>
 
 namespace Generals {
 
@@ -54,8 +53,7 @@ void checkPath(const QString& folder) {
 
 bool fileCopyFuction(const QString& source, const QString& target) {
   if (Utilities::CopyTofile(source, target)) return true;
-  std::printf("File copying error!!\n");
-  std::fflush(stdout);
+  diagnostic("File copying error!!\n");
   return false;
 }
 

@@ -3,6 +3,7 @@
 #include "common/ConfigParser.h"
 #include "common/DirectoryPathFactory.h"
 #include "common/Utilities.h"
+#include "common/Version.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace Utilities {
 
 QString PathInApplicationOwnDirectory() { return QCoreApplication::applicationDirPath(); }
@@ -43,5 +45,23 @@ bool CommitWhole(QSaveFile& file, qint64 size) {
   }
   return file.commit();
 }
+
+bool WriteWholeFile(const QString& path, const char* data, qint64 size) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  if (file.write(data, size) != size) {
+    file.cancelWriting();
+    return false;
+  }
+  return CommitWhole(file, size);
+}
+
+std::string OneLine(std::string text) {
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  std::replace(text.begin(), text.end(), '\r', ' ');
+  return text;
+}
+
+std::string OneLine(const QString& text) { return OneLine(text.toStdString()); }
 
 }  // namespace Utilities

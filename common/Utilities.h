@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <string>
+
 class QSaveFile;
 
 namespace Utilities {
@@ -21,5 +23,16 @@ bool CopyTofile(const QString& from, const QString& to);
 // QSaveFile::commit() alone misses a write that fails while its buffer is flushed (a full
 // disk), and would rename a cut-off file over the user's file; this discards it instead.
 bool CommitWhole(QSaveFile& file, qint64 size);
+
+// Writes `size` bytes as the whole content of `path` through a QSaveFile committed with
+// CommitWhole: a failed open or write leaves the file as it was. True when it holds them.
+bool WriteWholeFile(const QString& path, const char* data, qint64 size);
+
+// A text as one line of a line-based file (a key file, a G-code header, an STL "solid"
+// line): line feeds and carriage returns become blanks, so the text cannot end its line
+// early and have the rest read as a line of its own.
+std::string OneLine(std::string text);
+// The same for a text written as UTF-8.
+std::string OneLine(const QString& text);
 
 }  // namespace Utilities

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/dialogs/widgets/ProgressIndicator.h"
+#include "common/ProgressIndicator.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,11 +1,13 @@
 #include "engine/EngineHost.h"
 
 #include "common/AppInfo.h"
-#include "engine/gcode/GCodeLine.h"
+#include "common/CLocale.h"
+#include "common/Utilities.h"
+#include "common/Version.h"
+#include "profile/ConfigSettings.h"
 #include "profile/Profile.h"
 
 #include <algorithm>
-#include <cstdarg>
 
 EngineHost::~EngineHost() = default;
 
@@ -44,51 +46,30 @@ void EngineHost::getUsedCartridgeStateFromIndex()
     }
   }
   if (commonProfile.layer_height.value != 0) {
-    if (commonProfile.platform_adhesion.value != 0) mark(commonProfile.adhesion_cartridge_index.value);
-    if (commonProfile.support_placement.value != 0) mark(commonProfile.support_cartridge_index.value);
+    if (commonProfile.platform_adhesion.value != codeOf(AdhesionType::None)) mark(commonProfile.adhesion_cartridge_index.value);
+    if (commonProfile.support_placement.value != codeOf(SupportPlacement::None)) mark(commonProfile.support_cartridge_index.value);
   }
 }
 
 namespace {
 
-// A text from a profile or a printer-model file, made safe for one line of the header:
-// a line break inside it would end the comment and put the rest into the G-code.
-std::string oneLine(std::string text)
-{
-  std::replace(text.begin(), text.end(), '\n', ' ');
-  std::replace(text.begin(), text.end(), '\r', ' ');
-  return text;
-}
-
-// printf in the C locale: header numbers have a decimal point whatever the user's locale.
-std::string formatC(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
-std::string formatC(const char* format, ...)
-{
-  char buffer[128];
-  std::va_list args;
-  va_start(args, format);
-  const int n = engine::GCodeLine::formatC(buffer, sizeof buffer, format, args);
-  va_end(args);
-  if (n <= 0) return std::string();
-  return std::string(buffer, std::min(static_cast<std::size_t>(n), sizeof buffer - 1));
-}
-
 class ProfileBlock {
 public:
   std::string text;
 
-  void real(const char* label, const ProfileDataD& entry) { text += label + formatC("%f", entry.value) + '\n'; }
+  void real(const char* label, const ProfileDataD& entry) { text += label + formatC(128, "%f", entry.value) + '\n'; }
   void integer(const char* label, const ProfileDataI& entry) { text += label + std::to_string(entry.value) + '\n'; }
   void flag(const char* label, const ProfileDataB& entry) { text += std::string(label) + (entry.value ? "1\n" : "0\n"); }
-  void words(const char* label, const QString& value) { text += label + oneLine(value.toUtf8().toStdString()) + '\n'; }
+  // A text from a profile: a line break inside it would end the comment and put the
+  // rest into the G-code.
+  void words(const char* label, const QString& value) { text += label + Utilities::OneLine(value) + '\n'; }
 };
 
 }  // namespace
 
 std::string EngineHost::currentVersionOutput()
 {
-  return "\n;" + oneLine(AppInfo::getAppName().toUtf8().toStdString()) + " Version : " TAVIKP_VERSION "\n\n";
+  return "\n;" + Utilities::OneLine(AppInfo::getAppName()) + " Version : " TAVIKP_VERSION "\n\n";
 }
 
 int EngineHost::getUsedCountFromCartridgeState(std::vector<bool> state)

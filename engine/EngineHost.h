@@ -44,7 +44,8 @@ public:
   virtual bool replicationPrintChecked() const = 0;
   // Parent of the engine's progress and message dialogs; null for none.
   virtual QWidget* dialogParent() = 0;
-  // Recomputes the printing area: 3 from the slice outlines (raft), 0 from the models.
+  // Recomputes the printing area; mode is an AdhesionType code: Raft takes the raft
+  // outline, any other the skirt or the models.
   virtual void calculatePrintingArea(int mode) = 0;
   // Back to the normal edit view after a failed slice.
   virtual void setNormalViewUI() = 0;

@@ -1,7 +1,8 @@
 #include "engine/FFFProcessor.h"
 
+#include "common/Diagnostics.h"
 #include "common/PathFinder.h"
-#include "common/commonDialog.h"
+#include "common/UserMessage.h"
 #include "engine/EngineHost.h"
 #include "engine/Inset.h"
 #include "engine/Raft.h"
@@ -14,7 +15,6 @@
 #include "model/DataStorage.h"
 #include "profile/Profile.h"
 
-#include <QApplication>
 #include <QTime>
 
 #include <omp.h>
@@ -24,19 +24,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
-#include <limits>
 
 namespace {
 
 double secondsSince(std::clock_t start)
 {
   return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-}
-
-// The cartridge that prints a model: that of its first part record.
-int cartridgeOf(const Volume& volume)
-{
-  return volume.parts.empty() ? 0 : volume.parts.front().cartridgeIdx;
 }
 
 // Temporary G-code files in the data folder, named by the time of day. The process id
@@ -83,6 +76,30 @@ BedRectangle bedOf(const ConfigSettings& c)
   return bed;
 }
 
+// The translation positioning applies to every vertex (subtracted), micrometres.
+struct PlacementShift {
+  std::int64_t dx, dy, dz;
+};
+
+PlacementShift placementShift(const ConfigSettings& c, const DataStorage& scene)
+{
+  const Point3& low = scene.boxMin;
+  const Point3& high = scene.boxMax;
+  if (c.autoCenter == 1) {
+    return {(static_cast<std::int64_t>(low.x) + high.x) / 2 - c.objectPosition.X,
+            (static_cast<std::int64_t>(low.y) + high.y) / 2 - c.objectPosition.Y,
+            static_cast<std::int64_t>(low.z) + c.objectSink};
+  }
+  return {c.objectPosition.X, c.objectPosition.Y, c.objectSink};
+}
+
+// How far applyingRaftThickness raises the layers above the first, micrometres.
+std::int64_t raftLift(const ConfigSettings& c)
+{
+  return static_cast<std::int64_t>(c.raftBaseThickness) + c.raftInterfaceThickness +
+         static_cast<std::int64_t>(c.raftSurfaceLayers) * c.raftSurfaceThickness + c.raftAirGapAll;
+}
+
 // Whether every island of every layer of the models and the support, and the wipe
 // tower's base, lie on the bed. The skirt and raft go around all of them, but a print
 // without adhesion has neither.
@@ -123,11 +140,14 @@ int FFFProcessor::adhesionCartridge() const
   return mainWindow ? mainWindow->commonProfile.adhesion_cartridge_index.value : 0;
 }
 
+int FFFProcessor::settingsIndex(int cartridge) const
+{
+  return cartridge >= 0 && static_cast<std::size_t>(cartridge) < configs.size() ? cartridge : 0;
+}
+
 const ConfigSettings& FFFProcessor::settingsOf(int cartridge) const
 {
-  if (cartridge >= 0 && static_cast<std::size_t>(cartridge) < configs.size())
-    return configs[static_cast<std::size_t>(cartridge)];
-  return configs.front();
+  return configs[static_cast<std::size_t>(settingsIndex(cartridge))];
 }
 
 int FFFProcessor::supportCartridgeOfLayer(int layerNr) const
@@ -139,12 +159,7 @@ int FFFProcessor::supportCartridgeOfLayer(int layerNr) const
 
 void FFFProcessor::showMessage(const char* key)
 {
-  const QString text = tr(key);
-  if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
-    commonDialog(mainWindow ? mainWindow->dialogParent() : nullptr, text, 2, true, false, false, false, false, false);
-  } else {
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-  }
+  showUserMessage(mainWindow ? mainWindow->dialogParent() : nullptr, tr(key));
 }
 
 bool FFFProcessor::setConfig(std::vector<ConfigSettings>& newConfigs)
@@ -250,7 +265,7 @@ bool FFFProcessor::setConfig(std::vector<ConfigSettings>& newConfigs)
   wipeTowerConfig = engine::GCodePathConfig(support.printSpeed, support.extrusionWidth, "WIPE_TOWER", spiralize);
 
   gcode.platformAdhesion = mainWindow->commonProfile.platform_adhesion.value;
-  gcode.noAdhesion = gcode.platformAdhesion == 0;
+  gcode.noAdhesion = gcode.platformAdhesion == codeOf(AdhesionType::None);
   if (!gcode.multiCartridge) {
     gcode.standbyEnabled.fill(false);
     gcode.preheatOn.fill(false);
@@ -263,7 +278,7 @@ bool FFFProcessor::cartridgesExist()
   const int count = static_cast<int>(configs.size());
   bool valid = true;
   for (const Volume& volume : storage->volumes) {
-    const int cartridge = cartridgeOf(volume);
+    const int cartridge = volume.cartridge();
     valid = valid && cartridge >= 0 && cartridge < count;
   }
   if (mainWindow && mainWindow->coloredLayerSwitchOn()) {
@@ -274,10 +289,82 @@ bool FFFProcessor::cartridgesExist()
   return valid;
 }
 
+FFFProcessor::SceneFit FFFProcessor::sceneFit(const ConfigSettings& c, const DataStorage& scene)
+{
+  // The vertices themselves, not the stored boxes: a box may be older than the last move.
+  bool any = false;
+  std::int64_t x0 = 0, y0 = 0, x1 = 0, y1 = 0, z1 = 0;
+  for (const Volume& volume : scene.volumes) {
+    for (const VolumeVertex& vertex : volume.vertices) {
+      const Point3& p = vertex.worldPos;
+      if (!any) {
+        x0 = x1 = p.x;
+        y0 = y1 = p.y;
+        z1 = p.z;
+        any = true;
+        continue;
+      }
+      x0 = std::min<std::int64_t>(x0, p.x);
+      x1 = std::max<std::int64_t>(x1, p.x);
+      y0 = std::min<std::int64_t>(y0, p.y);
+      y1 = std::max<std::int64_t>(y1, p.y);
+      z1 = std::max<std::int64_t>(z1, p.z);
+    }
+  }
+  if (!any) return SceneFit::Fits;
+  const PlacementShift shift = placementShift(c, scene);
+  if (z1 - shift.dz + raftLift(c) > c.machineHeight) return SceneFit::TooTall;
+  const BedRectangle bed = bedOf(c);
+  if (x1 - x0 > bed.maxX - bed.minX || y1 - y0 > bed.maxY - bed.minY) return SceneFit::LargerThanBed;
+  if (x1 - shift.dx < bed.minX || x0 - shift.dx > bed.maxX || y1 - shift.dy < bed.minY || y0 - shift.dy > bed.maxY)
+    return SceneFit::BesideBed;
+  return SceneFit::Fits;
+}
+
+bool FFFProcessor::checkSceneFits()
+{
+  if (!ready()) return false;
+  const char* key = nullptr;
+  switch (sceneFit(configs.front(), *storage)) {
+  case SceneFit::Fits:
+    return true;
+  case SceneFit::TooTall:
+    key = "ProcessorMsg_TooTall";
+    break;
+  case SceneFit::LargerThanBed:
+    key = "ProcessorMsg_LargerThanPlate";
+    break;
+  case SceneFit::BesideBed:
+    key = "ProcessorMsgA";
+    break;
+  }
+  showMessage(key);
+  if (mainWindow) mainWindow->setNormalViewUI();
+  return false;
+}
+
+void FFFProcessor::releaseSliceData()
+{
+  infillVoxels = std::vector<InfillVoxel>();
+  layerCount = 0;
+  if (!storage) return;
+  storage->clear();
+  // clear() keeps the lists' capacity; assigning empty ones hands the memory back.
+  storage->supportLayers = std::vector<SupportLayer>();
+  storage->wipeTowerLayers = std::vector<WipeTowerLayer>();
+  for (Volume& volume : storage->volumes) {
+    volume.layers = std::vector<SliceLayer>();
+    volume.slicer.layers = std::vector<SlicerLayer>();
+  }
+  storage->layerCount = 0;
+  storage->changed = true;
+}
+
 bool FFFProcessor::processing(bool supportEditOnly)
 {
   if (!ready()) return false;
   if (!supportEditOnly && !cartridgesExist()) return false;
+  if (!checkSceneFits()) return false;
 
   positioning();
   generatingSupportDataStructure();
@@ -286,7 +373,7 @@ bool FFFProcessor::processing(bool supportEditOnly)
   SupportStorage& grid = storage->supportStorage;
   overhangFound = grid.checkOverhang();
   grid.needSupport();
-  std::printf(overhangFound ? "there is overhang\n" : "there isn't overhang\n");
+  diagnostic(overhangFound ? "there is overhang\n" : "there isn't overhang\n");
 
   if (!slicing()) return false;
   generatingSupportLayers();
@@ -305,19 +392,8 @@ void FFFProcessor::positioning()
 {
   if (!ready()) return;
   const std::clock_t start = std::clock();
-  const ConfigSettings& c = configs.front();
-  const Point3& low = storage->boxMin;
-  const Point3& high = storage->boxMax;
-  std::int64_t dx, dy, dz;
-  if (c.autoCenter == 1) {
-    dx = (static_cast<std::int64_t>(low.x) + high.x) / 2 - c.objectPosition.X;
-    dy = (static_cast<std::int64_t>(low.y) + high.y) / 2 - c.objectPosition.Y;
-    dz = static_cast<std::int64_t>(low.z) + c.objectSink;
-  } else {
-    dx = c.objectPosition.X;
-    dy = c.objectPosition.Y;
-    dz = c.objectSink;
-  }
+  const PlacementShift shift = placementShift(configs.front(), *storage);
+  const std::int64_t dx = shift.dx, dy = shift.dy, dz = shift.dz;
   shiftX = dx / 1000.0;
   shiftY = dy / 1000.0;
   shiftZ = dz / 1000.0;
@@ -330,7 +406,7 @@ void FFFProcessor::positioning()
       }
     }
   }
-  std::printf("positioning time : %lfsec\n", secondsSince(start));
+  diagnostic("positioning time : %lfsec\n", secondsSince(start));
 }
 
 bool FFFProcessor::slicing()
@@ -376,7 +452,7 @@ bool FFFProcessor::slicing()
     }
   }
   const bool completed = progress.finish();
-  std::printf("slicing time : %lfsec\n", secondsSince(start));
+  diagnostic("slicing time : %lfsec\n", secondsSince(start));
   return completed;
 }
 
@@ -392,8 +468,8 @@ void FFFProcessor::generatingSupportDataStructure()
                       supportSettingsChanged, c.layerThickness);
   storage->changed = false;
   supportEditor.setZ(&storage->supportStorage, storage->boxMax.z / 3);
-  std::printf("supporting time : %lfsec\n", secondsSince(start));
-  if (c.supportPlacement == 0) storage->supportStorage.generated = false;
+  diagnostic("supporting time : %lfsec\n", secondsSince(start));
+  if (c.supportPlacement == codeOf(SupportPlacement::None)) storage->supportStorage.generated = false;
 }
 
 void FFFProcessor::generatingSupportLayers()
@@ -420,18 +496,7 @@ void FFFProcessor::generatingSupportLayers()
     SupportLayer& layer = storage->supportLayers.back();
     for (engine::PolygonsPart& island : area.splitIntoParts(false)) {
       SupportLayerPart part;
-      part.box.min = ClipperLib::IntPoint(std::numeric_limits<ClipperLib::cInt>::max(),
-                                          std::numeric_limits<ClipperLib::cInt>::max());
-      part.box.max = ClipperLib::IntPoint(std::numeric_limits<ClipperLib::cInt>::min(),
-                                          std::numeric_limits<ClipperLib::cInt>::min());
-      for (const ClipperLib::Path& path : island.paths) {
-        for (const ClipperLib::IntPoint& p : path) {
-          part.box.min.X = std::min(part.box.min.X, p.X);
-          part.box.min.Y = std::min(part.box.min.Y, p.Y);
-          part.box.max.X = std::max(part.box.max.X, p.X);
-          part.box.max.Y = std::max(part.box.max.Y, p.Y);
-        }
-      }
+      part.box = island.boundingBox();
       part.outline = std::move(island);
       layer.parts.push_back(std::move(part));
     }
@@ -450,7 +515,7 @@ void FFFProcessor::applyingRaftThickness()
       layer.printZ = layer.sliceZ + raft + (i == 0 ? c.raftAirGapLayer0 : c.raftAirGapAll);
     }
   }
-  std::printf("applyingRaftThickness time : %lfsec\n", secondsSince(start));
+  diagnostic("applyingRaftThickness time : %lfsec\n", secondsSince(start));
 }
 
 void FFFProcessor::generatingInsetFirstLayer()
@@ -460,13 +525,13 @@ void FFFProcessor::generatingInsetFirstLayer()
   const ConfigSettings& support = settingsOf(commonSupportCartridge());
   for (Volume& volume : storage->volumes) {
     if (volume.layers.empty()) continue;
-    const ConfigSettings& c = settingsOf(cartridgeOf(volume));
+    const ConfigSettings& c = settingsOf(volume.cartridge());
     generateInsets(&volume.layers.front(), c.layer0extrusionWidth, c.insetCount, false);
     // Repeated for every model; each call gives the same walls.
     if (!storage->supportLayers.empty())
       generateSupportInsets(&storage->supportLayers.front(), support.extrusionWidth, support.insetCount);
   }
-  std::printf("generatingInsetFirstLayer time : %lfsec\n", secondsSince(start));
+  diagnostic("generatingInsetFirstLayer time : %lfsec\n", secondsSince(start));
 }
 
 bool FFFProcessor::generatingInset(bool thinCheck)
@@ -482,7 +547,7 @@ bool FFFProcessor::generatingInset(bool thinCheck)
     if (!progress.beginLayer(i)) continue;
     const std::size_t layer = static_cast<std::size_t>(i);
     for (Volume& volume : storage->volumes) {
-      const ConfigSettings& c = settingsOf(cartridgeOf(volume));
+      const ConfigSettings& c = settingsOf(volume.cartridge());
       int insetCount = c.insetCount;
       // A spiralized print gets thick bottom walls on every other bottom layer.
       if (first.spiralizeMode != 0 && i % 2 == 1 && i < c.downSkinCount) insetCount += 5;
@@ -495,7 +560,7 @@ bool FFFProcessor::generatingInset(bool thinCheck)
     if (thinCheck && !thinPartFound) {
       for (const Volume& volume : storage->volumes) {
         if (volume.layers.size() <= layer) continue;
-        const int width = settingsOf(cartridgeOf(volume)).extrusionWidth;
+        const int width = settingsOf(volume.cartridge()).extrusionWidth;
         for (const SliceLayerPart& part : volume.layers[layer].parts) {
           if (part.insets.empty()) continue;
           const engine::Polygons uncovered =
@@ -506,7 +571,7 @@ bool FFFProcessor::generatingInset(bool thinCheck)
     }
   }
   const bool completed = progress.finish();
-  std::printf("generatingInset time : %lfsec\n", secondsSince(start));
+  diagnostic("generatingInset time : %lfsec\n", secondsSince(start));
   return completed;
 }
 
@@ -520,7 +585,7 @@ bool FFFProcessor::generatingSkinAndSparse()
   for (int i = 0; i < layerCount; ++i) {
     if (!progress.beginLayer(i)) continue;
     for (Volume& volume : storage->volumes) {
-      const ConfigSettings& c = settingsOf(cartridgeOf(volume));
+      const ConfigSettings& c = settingsOf(volume.cartridge());
       // A spiralized print gets skins and infill only on its bottom layers.
       if (first.spiralizeMode != 0 && i >= c.downSkinCount) continue;
       if (volume.layers.size() <= static_cast<std::size_t>(i)) continue;
@@ -535,7 +600,7 @@ bool FFFProcessor::generatingSkinAndSparse()
     generateSupportSparse(i, storage, width, support.supportInterfaceCount, support.supportInterfaceCount);
   }
   const bool completed = progress.finish();
-  std::printf("generatingSkinAndSparse time : %lfsec\n", secondsSince(start));
+  diagnostic("generatingSkinAndSparse time : %lfsec\n", secondsSince(start));
   return completed;
 }
 
@@ -569,7 +634,7 @@ bool FFFProcessor::generatingSkirtRaft()
   const std::clock_t start = std::clock();
   const ConfigSettings& c = configs.front();
   const ConfigSettings& adhesion = settingsOf(adhesionCartridge());
-  const bool raft = c.raftBaseThickness > 0 && c.raftInterfaceThickness > 0;
+  const bool raft = raftPresent(c);
 
   if (raft) {
     generateSkirt(storage, c.raftMargin + c.raftBaseLinewidth, c.raftBaseLinewidth, c.skirtLineCount,
@@ -581,7 +646,7 @@ bool FFFProcessor::generatingSkirtRaft()
     // An outline from an earlier run with a raft is nothing this print lays down.
     storage->raftOutline.clear();
   }
-  if (mainWindow) mainWindow->calculatePrintingArea(raft ? 3 : 0);
+  if (mainWindow) mainWindow->calculatePrintingArea(codeOf(raft ? AdhesionType::Raft : AdhesionType::None));
 
   // The margins keep the printed lines, not only their centres, on the bed.
   const BedRectangle bed = bedOf(c);
@@ -590,6 +655,6 @@ bool FFFProcessor::generatingSkirtRaft()
   if (!bed.holds(storage->skirt.paths, skirtMargin)) return false;
   if (!bed.holds(storage->raftOutline.paths, raftMargin)) return false;
   if (!printedPartsOnBed(*storage, bed)) return false;
-  std::printf("generatingSkirtRaft time : %lfsec\n", secondsSince(start));
+  diagnostic("generatingSkirtRaft time : %lfsec\n", secondsSince(start));
   return true;
 }

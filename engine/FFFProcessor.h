@@ -1,15 +1,17 @@
 #pragma once
 
+#include "common/Cartridge.h"
 #include "engine/InfillVoxel.h"
 #include "engine/gcode/GCodeExport.h"
 #include "engine/gcode/GCodePathConfig.h"
 #include "engine/gcode/PairIndexInfo_Cartridge_WipeTower.h"
 #include "profile/ConfigSettings.h"
-#include "view/SupportEditor.h"
+#include "engine/SupportEditor.h"
 
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -40,6 +42,24 @@ public:
   // Runs the stages; with supportEditOnly only the placement and the support grid. False
   // when a stage was cancelled or failed.
   bool processing(bool supportEditOnly);
+
+  // Why a scene cannot be printed, whatever its layers turn out to be.
+  enum class SceneFit {
+    Fits,
+    TooTall,        // its top, raised by the raft, lies above the printable height
+    LargerThanBed,  // wider or deeper than the bed
+    BesideBed,      // nowhere over the bed
+  };
+  // Where the scene's models will stand once positioning has placed them, against the
+  // printer of the settings c (cartridge 0's): bed, printable height and raft. Reads the
+  // models where they are now; an empty scene fits.
+  static SceneFit sceneFit(const ConfigSettings& c, const DataStorage& scene);
+  // sceneFit for the scene and settings taken; when the scene does not fit, shows its
+  // message, takes the window back to its edit view and returns false. processing asks
+  // first, so that nothing that grows with the scene's size (the support grid, the
+  // layers) is built for a scene that cannot be printed; the window may ask before it
+  // starts a slice.
+  bool checkSceneFits();
   // Moves every model to its print position (the configured object position and sink).
   void positioning();
   // Cuts every model into layers of islands; false when cancelled.
@@ -105,9 +125,11 @@ public:
   QString incompleteGCodePath;       // temporary file that receives the layer bodies
   std::vector<double> filamentPerCartridge;  // filament length per cartridge of the last G-code, mm
   std::vector<double> massPerCartridge;      // filament mass per cartridge of the last G-code, g
-  // Densities in g/mm³: PLA, ABS, WOOD, PETG, HIPS, FLEXIBLE, PVA, PVA+.
-  double materialDensity[8] = {0.00124, 0.00104, 0.0007, 0.00123, 0.00105, 0.00121, 0.00125, 0.00125};
+  // Densities in g/mm³, in the order of MATERIAL_DENSITIES: PLA, ABS, WOOD, PETG, HIPS,
+  // FLEXIBLE, PVA, PVA+.
+  std::array<double, 8> materialDensity = materialDensities();
   bool firstWipeTowerPending = false;  // no wipe-tower block written yet in this G-code file
+  bool modelPathPlanned = false;     // a wall, skin or fill of a model was planned in this G-code file
   std::vector<InfillVoxel> infillVoxels;  // crystal infill, one per model in scene order; empty when unused
 
   // --- G-code of a processed scene (FFFProcessorGCode.cpp, FFFProcessorFinalFile.cpp) ---
@@ -122,6 +144,10 @@ public:
   // Plans the support of one layer.
   void addSupportToGCode(engine::GCodePlanner& planner, int layerNr,
                          std::vector<PairIndexInfo_Cartridge_WipeTower> cartridges);
+  // The spacing of a wipe-tower block's fill lines above layer 6, micrometres: lines of
+  // lineWidth millimetres at fill percent. NaN or too wide for an int gives the largest
+  // int, a negative width 0 (no lines).
+  static int wipeTowerLineSpacing(double lineWidth, int fill);
   // Plans one wipe-tower block of the layer for the cartridge.
   void addWipeTower(engine::GCodePlanner& planner, int layerNr, int cartridge,
                     std::vector<PairIndexInfo_Cartridge_WipeTower> cartridges);
@@ -146,6 +172,10 @@ public:
   // Shows the translated message key in the message dialog, or on standard error when
   // no window can be shown.
   void showMessage(const char* key);
+  // Frees what the stages built for the scene (layers, support grid and layers, wipe
+  // tower, crystal infill) and marks the scene changed, so the next slice starts afresh:
+  // after a slice that ran out of memory half-way.
+  void releaseSliceData();
 
 signals:
   // The layer index a long stage has reached.
@@ -154,6 +184,9 @@ signals:
 private:
   // A scene and settings to work on: storage is set and setConfig has taken settings.
   bool ready() const { return storage && !configs.empty(); }
+  // A cartridge index that has settings: the index itself, or 0 for one the list does
+  // not hold (processing and setConfig refuse such settings before any G-code is written).
+  int settingsIndex(int cartridge) const;
   // The settings of cartridge k; those of cartridge 0 when the index holds no settings.
   const ConfigSettings& settingsOf(int cartridge) const;
   // The cartridge whose settings the support of layer layerNr uses.
@@ -168,4 +201,35 @@ private:
   // Plans the crystal infill of every model whose cartridge uses a crystal pattern, once
   // per job before its first layer; frees the plans when no cartridge uses one.
   void planCrystalInfill(DataStorage& scene);
+  // Whether cartridge 0's profile chose a raft as adhesion (which prints no raft when
+  // its thicknesses are 0; raftPresent tells that).
+  bool raftChosen() const;
+
+  // Steps of writeGCode for one layer, in the order it runs them.
+  // Line widths and speeds of every path kind; the first layers ramp up from the bottom
+  // layer speed.
+  void setLayerPathConfigs(int layerNr);
+  // Sets the writer to the layer's print height, raised by the raft and its air gap.
+  void moveToLayer(int layerNr, bool raft);
+  // Which wipe-tower region each cartridge prints its blocks on: the outer ring for the
+  // outer cartridge, the inner core for the others (all the outer ring without a tower
+  // or a second cartridge).
+  std::vector<PairIndexInfo_Cartridge_WipeTower> wipeTowerPairs(int cartridgeCount) const;
+  // Layer 0: orders the models by cartridge and sets the cartridge that starts, so that
+  // the first layer changes cartridge least. True when the models go in ascending order.
+  bool chooseStartOrder(engine::GCodePlanner& planner, const DataStorage& scene, bool supportPrinted,
+                        bool coloredLayer);
+  // Whether the planned layer holds a wall, skin or fill line of a model.
+  bool plansModelPath(const engine::GCodePlanner& planner) const;
+  // Plans the skirt once per file, entered at the point nearest to the nozzle.
+  void addSkirtToGCode(engine::GCodePlanner& planner, const DataStorage& scene);
+  // The fan speed of every cartridge, in percent, for the planner's speed factor.
+  std::vector<int> layerFanSpeeds(int extrudeSpeedFactor) const;
+  // The layer's comments, its running number and, in coloured-layer mode, a pause.
+  void writeLayerHeader(int layerNr, bool coloredLayer);
+  // Path times of the planned layer for the preheat planning, with their comments when a
+  // cartridge preheats.
+  void planPreheat(engine::GCodePlanner& planner, bool liftHead, int layerThickness, int layerNr);
+  // The layer's fan commands.
+  void writeFanCommands(int layerNr, const std::vector<int>& fans, int cartridgeCount);
 };

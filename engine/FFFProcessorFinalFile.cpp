@@ -3,8 +3,10 @@
 #include "engine/FFFProcessor.h"
 
 #include "common/CLocale.h"
+#include "common/Utilities.h"
 #include "engine/EngineHost.h"
 #include "model/DataStorage.h"
+#include "model/MeshFileReading.h"
 #include "profile/Profile.h"
 #include "profile/ProfileToConfig.h"
 
@@ -14,27 +16,6 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
-
-namespace {
-
-// Cross-section of 1.75 mm filament, square millimetres.
-constexpr double FILAMENT_SECTION = 2.405281875404683;
-
-// The header's material names, in the order of the engine's density table.
-const char* const DENSITY_MATERIALS[8] = {"PLA", "ABS", "WOOD", "PETG", "HIPS", "FLEXIBLE", "PVA", "PVA+"};
-
-// printf in the C locale, appended to text.
-// A name from a profile or a printer-model file as one header value: a line break in it
-// would end the header line and leave the rest as a G-code command.
-std::string oneLine(const QByteArray& bytes)
-{
-  std::string text = bytes.toStdString();
-  std::replace(text.begin(), text.end(), '\n', ' ');
-  std::replace(text.begin(), text.end(), '\r', ' ');
-  return text;
-}
-
-}  // namespace
 
 bool FFFProcessor::writeStartEndCode()
 {
@@ -50,15 +31,15 @@ bool FFFProcessor::writeStartEndCode()
                                                                               : nullptr;
   };
 
-  std::FILE* body = std::fopen(incompleteGCodePath.toLocal8Bit().constData(), "rb");
-  if (body == nullptr) {
+  // Held so that a failed allocation while the header is built closes both files.
+  const MeshFileReading::FileHandle body(std::fopen(incompleteGCodePath.toLocal8Bit().constData(), "rb"));
+  if (!body) {
     std::fprintf(stderr, "cannot read the layer G-code %s\n", incompleteGCodePath.toLocal8Bit().constData());
     showMessage("ProcessorMsg_GCodeNotWritten");
     return false;
   }
-  std::FILE* out = std::fopen(finalGCodePath.toLocal8Bit().constData(), "wb");
-  if (out == nullptr) {
-    std::fclose(body);
+  MeshFileReading::FileHandle out(std::fopen(finalGCodePath.toLocal8Bit().constData(), "wb"));
+  if (!out) {
     std::fprintf(stderr, "cannot write the G-code %s\n", finalGCodePath.toLocal8Bit().constData());
     showMessage("ProcessorMsg_GCodeNotWritten");
     return false;
@@ -74,7 +55,7 @@ bool FFFProcessor::writeStartEndCode()
   }
   header += c0.imageText;
   header += EngineHost::encodeFileName(storage->getFullFileName());
-  header += "\n;PRINTER_MODEL: [" + oneLine(machine.machine_model.toUtf8()) + "]";
+  header += "\n;PRINTER_MODEL: [" + Utilities::OneLine(machine.machine_model) + "]";
   header += c0.emailText;
 
   const int seconds = static_cast<int>(gcode.getTotalPrintTime());
@@ -97,19 +78,12 @@ bool FFFProcessor::writeStartEndCode()
     if (!isUsed(i)) continue;
     const std::size_t u = static_cast<std::size_t>(i);
     const QString material = profileOf(i) ? profileOf(i)->filament_material : QString();
-    // A material outside the table is weighed as PLA, the printers' default material.
-    double density = materialDensity[0];
-    for (int m = 0; m < 8; ++m) {
-      if (material == QLatin1String(DENSITY_MATERIALS[m])) {
-        density = materialDensity[m];
-        break;
-      }
-    }
     filamentPerCartridge[u] = gcode.getTotalFilamentUsed(i);
-    massPerCartridge[u] = static_cast<double>(static_cast<float>(density)) * (filamentPerCartridge[u] * FILAMENT_SECTION);
+    massPerCartridge[u] = filamentMass(filamentPerCartridge[u], materialDensity[materialDensityRow(material)]);
     header += formatC(256, ";ESTIMATION_FILAMENT_CARTRIDGE_%d: [%d]\n", i, static_cast<int>(filamentPerCartridge[u]));
     header += formatC(256, ";MASS_CARTRIDGE_%d: [%.1f]\n", i, massPerCartridge[u]);
-    header += ";MATERIAL_CARTRIDGE_" + std::to_string(i) + ": [" + oneLine(material.toLatin1()) + "]\n";
+    header += ";MATERIAL_CARTRIDGE_" + std::to_string(i) + ": [" + Utilities::OneLine(material.toLatin1().toStdString()) +
+              "]\n";
     totalMass += massPerCartridge[u];
   }
   header += "\n";
@@ -117,11 +91,11 @@ bool FFFProcessor::writeStartEndCode()
     header += formatC(256, ";ESTIMATION_FILAMENT: [%d]\n", static_cast<int>(filamentPerCartridge[0]));
     header += formatC(256, ";MASS: [%.1f]\n", massPerCartridge[0]);
     const QString material = profileOf(0) ? profileOf(0)->filament_material : QString();
-    header += ";MATERIAL: [" + oneLine(material.toLatin1()) + "]\n";
+    header += ";MATERIAL: [" + Utilities::OneLine(material.toLatin1().toStdString()) + "]\n";
   }
   header += formatC(256, "\n;TOTAL_MASS: [%.1f]\n", totalMass);
 
-  const bool raft = host.commonProfile.platform_adhesion.value == 3;
+  const bool raft = host.commonProfile.platform_adhesion.value == codeOf(AdhesionType::Raft);
   header += formatC(256, ";TOTAL_RAFTLAYER: [%d]\n", raft ? c0.raftSurfaceLayers + 2 : 0);
   int first;
   if (raft) {
@@ -137,17 +111,16 @@ bool FFFProcessor::writeStartEndCode()
   qDebug("slicing 8");
   if (SliceProfile* profile = profileOf(first)) header += ProfileToConfig().GenerateZoffsetCode(profile, &host.commonProfile);
 
-  bool written = std::fwrite(header.data(), 1, header.size(), out) == header.size();
+  bool written = std::fwrite(header.data(), 1, header.size(), out.get()) == header.size();
   char block[1000];
   std::size_t got;
-  while (written && (got = std::fread(block, 1, sizeof block, body)) > 0)
-    written = std::fwrite(block, 1, got, out) == got;
-  const bool bodyRead = std::ferror(body) == 0;
+  while (written && (got = std::fread(block, 1, sizeof block, body.get())) > 0)
+    written = std::fwrite(block, 1, got, out.get()) == got;
+  const bool bodyRead = std::ferror(body.get()) == 0;
   qDebug("slicing 9");
-  written = written && std::fwrite(c0.endCode.data(), 1, c0.endCode.size(), out) == c0.endCode.size();
+  written = written && std::fwrite(c0.endCode.data(), 1, c0.endCode.size(), out.get()) == c0.endCode.size();
   qDebug("slicing 10");
-  std::fclose(body);
-  written = std::fclose(out) == 0 && written;
+  written = std::fclose(out.release()) == 0 && written;
   if (!written || !bodyRead) {
     std::fprintf(stderr, "the G-code %s could not be written completely\n", finalGCodePath.toLocal8Bit().constData());
     showMessage("ProcessorMsg_GCodeNotWritten");

@@ -3,9 +3,12 @@
 // pause, preheat and fan lines.
 #include "engine/FFFProcessor.h"
 
+#include "common/Cartridge.h"
+#include "common/Diagnostics.h"
 #include "engine/EngineHost.h"
 #include "engine/Infill.h"
 #include "engine/NEWSupport.h"
+#include "engine/Raft.h"
 #include "engine/StageProgress.h"
 #include "engine/gcode/Comb.h"
 #include "engine/gcode/GCodeLine.h"
@@ -16,23 +19,16 @@
 #include "profile/ProfileToConfig.h"
 
 #include <QDebug>
-#include <QProgressDialog>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
+#include <limits>
 #include <memory>
 #include <string>
 
 namespace {
 
 using ClipperLib::IntPoint;
-
-// The cartridge that prints a model: that of its first part record.
-int cartridgeOfVolume(const Volume& volume)
-{
-  return volume.parts.empty() ? 0 : volume.parts.front().cartridgeIdx;
-}
 
 // Sparse infill and skin lines without a bridge run at 45 degrees on even layers and at
 // 135 on odd ones, so that neighbouring layers cross.
@@ -68,17 +64,14 @@ engine::ConstPolygonRef firstPolygon(const engine::Polygons& polygons)
   return polygons.empty() ? engine::ConstPolygonRef(none) : polygons[0];
 }
 
-// A cartridge index that has settings: the index itself, or 0 for one the list does not
-// hold (processing and setConfig refuse such settings before any G-code is written).
-int withSettings(int cartridge, const std::vector<ConfigSettings>& configs)
+// One setting of every cartridge, in cartridge order.
+template <typename T = int>
+std::vector<T> perCartridge(const std::vector<ConfigSettings>& configs, int32_t ConfigSettings::*setting)
 {
-  return cartridge >= 0 && static_cast<std::size_t>(cartridge) < configs.size() ? cartridge : 0;
-}
-
-// Fill patterns whose lines are cut from a plan made for the whole model.
-bool isCrystalPattern(int pattern)
-{
-  return pattern == 4 || pattern == 5;
+  std::vector<T> values;
+  values.reserve(configs.size());
+  for (const ConfigSettings& c : configs) values.push_back(static_cast<T>(c.*setting));
+  return values;
 }
 
 bool isSolubleSupportMaterial(const std::string& material)
@@ -100,7 +93,6 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
 {
   if (!ready() || !mainWindow) return false;
   const ConfigSettings& c0 = configs.front();
-  const std::size_t cartridgeSettings = configs.size();
 
   gcode.resetTotalPrintTime();
   gcode.firstMovePending = true;
@@ -108,221 +100,54 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
   raftPathTooShort = false;
   solubleSupport = false;
   firstWipeTowerPending = true;
+  modelPathPlanned = false;
   gcode.usedCartridges = mainWindow->usedCartridgeStateFromIndex;
 
   writeRaftGCode(scene);
 
   StageProgress progress(*this, "Generating GCode..", layerCount);
-  QProgressDialog* dialog = progress.dialog();
+  StageProgressDialog* dialog = progress.dialog();
   qDebug("writeGcode 5");
   planCrystalInfill(scene);
 
   skirtWritten = false;
-  std::vector<int> flows, travelSpeeds, retractionDistances, minimalFeedrates;
-  std::vector<double> minimalLayerTimes;
-  for (const ConfigSettings& c : configs) {
-    flows.push_back(c.filamentFlow);
-    travelSpeeds.push_back(c.moveSpeed);
-    retractionDistances.push_back(c.retractionMinimalDistance);
-    minimalLayerTimes.push_back(static_cast<double>(c.minimalLayerTime));
-    minimalFeedrates.push_back(c.minimalFeedrate);
-  }
+  const std::vector<int> flows = perCartridge(configs, &ConfigSettings::filamentFlow);
+  const std::vector<int> travelSpeeds = perCartridge(configs, &ConfigSettings::moveSpeed);
+  const std::vector<int> retractionDistances = perCartridge(configs, &ConfigSettings::retractionMinimalDistance);
+  const std::vector<double> minimalLayerTimes = perCartridge<double>(configs, &ConfigSettings::minimalLayerTime);
+  const std::vector<int> minimalFeedrates = perCartridge(configs, &ConfigSettings::minimalFeedrate);
 
-  const bool raftPresent = c0.raftBaseThickness > 0 && c0.raftInterfaceThickness > 0;
+  const bool raft = raftPresent(c0);
   const int cartridgeCount = mainWindow->getCartridgeCountTotal();
   const bool coloredLayer = mainWindow->coloredLayerSwitchOn();
+  const bool liftHead = c0.coolHeadLift > 0;
   bool ascending = true;
 
   for (int i = 0; i < layerCount; ++i) {
-    std::vector<int> widths;
-    for (const ConfigSettings& c : configs) widths.push_back(i == 0 ? c.layer0extrusionWidth : c.extrusionWidth);
-    const int s = withSettings(mainWindow->commonProfile.support_cartridge_index.value, configs);
-
-    // Speeds and widths of the path kinds for this layer.
-    const int rampLayers = c0.bottomSpeedupLayers;
-    const bool spiralize = c0.spiralizeMode != 0;
-    for (std::size_t j = 0; j < cartridgeSettings; ++j) {
-      const ConfigSettings& c = configs[j];
-      const auto refresh = [&](engine::GCodePathConfig& config, int speed) {
-        config.lineWidth = widths[j];
-        config.spiralize = spiralize;
-        config.speed = rampedSpeed(speed, c.bottomLayerSpeed, i, rampLayers);
-      };
-      refresh(skirtConfigs[j], c.printSpeed);
-      refresh(inset0Configs[j], c.inset0Speed);
-      refresh(insetXConfigs[j], c.insetXSpeed);
-      refresh(infillConfigs[j], c.infillSpeed);
-      refresh(skinConfigs[j], c.skinSpeed);
-    }
-    const ConfigSettings& support = configs[static_cast<std::size_t>(s)];
-    const int lastBottomSpeed = configs.back().bottomLayerSpeed;
-    for (engine::GCodePathConfig* config : {&supportConfig, &supportSkinConfig, &wipeTowerConfig}) {
-      config->lineWidth = widths[static_cast<std::size_t>(s)];
-      config->spiralize = spiralize;
-    }
-    supportConfig.speed = rampedSpeed(support.supportSpeed, lastBottomSpeed, i, rampLayers);
-    supportSkinConfig.speed = rampedSpeed(support.supportSpeed, lastBottomSpeed, i, rampLayers);
-    wipeTowerConfig.speed = rampedSpeed(support.printSpeed, lastBottomSpeed, i, rampLayers);
-
+    setLayerPathConfigs(i);
     const int layerThickness = i == 0 ? c0.initialLayerThickness : c0.layerThickness;
     gcode.setExtrusion(layerThickness, c0.filamentDiameter, flows, c0.wipeTowerFlow);
-    engine::GCodePlanner planner(gcode, travelSpeeds, retractionDistances, spiralize);
+    engine::GCodePlanner planner(gcode, travelSpeeds, retractionDistances, c0.spiralizeMode != 0);
+    moveToLayer(i, raft);
 
-    int z = i * c0.layerThickness + c0.initialLayerThickness + c0.raftBaseThickness + c0.raftInterfaceThickness +
-            c0.raftSurfaceThickness * c0.raftSurfaceLayers;
-    if (raftPresent) {
-      z += i == 0 ? c0.raftAirGapLayer0 : c0.raftAirGapAll;
-      gcode.layerOnRaft = i == 0;
-    }
-    gcode.setZ(z);
-    gcode.resetStartPosition();
-    if (i == layerCount - 1) mainWindow->layerViewZOffset = z - i * c0.layerThickness;
-
-    std::vector<PairIndexInfo_Cartridge_WipeTower> cartridges(static_cast<std::size_t>(std::max(cartridgeCount, 0)));
-    if (cartridgeCount >= 2 && c0.wipeTowerEnabled != 0) {
-      for (int j = 0; j < cartridgeCount; ++j)
-        cartridges[static_cast<std::size_t>(j)] =
-            PairIndexInfo_Cartridge_WipeTower(j, j != c0.wipeTowerOuterExtruder ? 1 : 0);
-    }
-
+    const std::vector<PairIndexInfo_Cartridge_WipeTower> cartridges = wipeTowerPairs(cartridgeCount);
     const bool supportPrinted = scene.supportStorage.generated && c0.supportExtruder >= 0;
-
     if (i == 0) {
-      volumeOrder.clear();
-      int index = 0;
-      for (const Volume& volume : scene.volumes) volumeOrder.emplace_back(cartridgeOfVolume(volume), index++);
-      const auto byCartridge = [](const std::pair<int, int>& a, const std::pair<int, int>& b) {
-        return a.first < b.first;
-      };
-      // A stable sort keeps models of one cartridge in scene order, so a scene slices
-      // the same way every time.
-      volumeOrderAscending = volumeOrder;
-      std::stable_sort(volumeOrderAscending.begin(), volumeOrderAscending.end(), byCartridge);
-      volumeOrderDescending = volumeOrder;
-      std::stable_sort(volumeOrderDescending.begin(), volumeOrderDescending.end(),
-                       [&](const std::pair<int, int>& a, const std::pair<int, int>& b) { return byCartridge(b, a); });
-
-      // Start with the cartridge that is current already (the raft's), else the one
-      // the support is not printed with, so that layer 0 changes cartridge least.
-      const int current = planner.currentExtruder;
-      if (current == 0)
-        ascending = true;
-      else if (current == 1)
-        ascending = false;
-      else if (supportPrinted)
-        ascending = c0.supportExtruder != 0;
-      else
-        ascending = true;
-
-      const auto& order = ascending ? volumeOrderAscending : volumeOrderDescending;
-      if (coloredLayer)
-        planner.currentExtruder = EngineHost::getCartIndexFromCartridgeLayerList(mainWindow->cartridgeLayerList, 0);
-      else if (!order.empty())
-        planner.currentExtruder = order.front().first;
-
-      if (!raftPresent && !scene.skirt.empty() && !skirtWritten) {
-        const IntPoint here = gcode.getPositionXY();
-        const engine::ConstPolygonRef last = scene.skirt.back();
-        IntPoint start = here;
-        float best = 0;
-        for (std::size_t k = 0; k < last.size(); ++k) {
-          const float dx = static_cast<float>(last[k].X - here.X);
-          const float dy = static_cast<float>(last[k].Y - here.Y);
-          const float d = dx * dx + dy * dy;
-          if (k == 0 || d < best) {
-            best = d;
-            start = last[k];
-          }
-        }
-        planner.addTravel(start);
-        planner.addPolygonsByOptimizer(scene.skirt, &skirtConfigs[0]);
-        skirtWritten = true;
-      }
+      ascending = chooseStartOrder(planner, scene, supportPrinted, coloredLayer);
+      // With a raft the skirt is printed on the raft's base layer.
+      if (!raft) addSkirtToGCode(planner, scene);
     }
-
     if (supportPrinted) addSupportToGCode(planner, i, cartridges);
     for (const std::pair<int, int>& entry : ascending ? volumeOrderAscending : volumeOrderDescending)
       addVolumeLayerToGCode(planner, entry.second, i, cartridges);
+    if (!modelPathPlanned) modelPathPlanned = plansModelPath(planner);
 
     planner.forceMinimalLayerTime(minimalLayerTimes, minimalFeedrates);
+    const std::vector<int> fans = layerFanSpeeds(planner.extrudeSpeedFactor);
 
-    // Fan: between the regular speed when the layer prints at full speed and the
-    // maximum when minimal layer time halved the speed or more.
-    const int factor = planner.extrudeSpeedFactor;
-    std::vector<int> fans;
-    for (const ConfigSettings& c : configs) {
-      if (factor > 50)
-        fans.push_back((factor - 50) * c.fanSpeedRegular / 50 + (100 - factor) * c.fanSpeedMax / 50);
-      else
-        fans.push_back(c.fanSpeedMax);
-    }
-
-    gcode.writeNewLine();
-    gcode.writeNewLine();
-    gcode.writeComment("%s", std::string(71, '-').c_str());
-    gcode.writeComment("LAYER:%d", i);
-    writeLayerCounter(gcode, ++writtenLayerCount);
-
-    if (coloredLayer && i > 0 && !mainWindow->pauseLayerList.empty() &&
-        EngineHost::isPauseFromPauseLayerList(mainWindow->pauseLayerList, i)) {
-      gcode.writeNewLine();
-      gcode.writeCode("TX\t\t;Pause");
-      gcode.writeNewLine();
-    }
-
-    planner.pathTimeInfos.clear();
-    gcode.resetPathPrintTime_timeCalculate();
-    gcode.resetExtrusionValue_timeCalculate();
-    gcode.reset_pathPrintTime_pathEndPrintTime();
-    const bool liftHead = c0.coolHeadLift > 0;
-    if (gcode.multiCartridge) {
-      planner.getPathPrintTimeInfo(liftHead, layerThickness, i, false);
-      planner.getPreheatStartTime();
-      if (gcode.anyPreheat) {
-        gcode.writeNewLine();
-        for (int j = 0; j < gcode.cartridgeCount; ++j) {
-          const std::size_t u = static_cast<std::size_t>(j);
-          const int other = j >= 1 ? j - 1 : 1;
-          const double threshold = engine::GCodeExport::slot(gcode.preheatThreshold, j);
-          gcode.writeComment("T%d time_end (path print end time of T%d): %g ", j, j,
-                             u < gcode.timeEnd.size() ? gcode.timeEnd[u] : 0.0);
-          gcode.writeComment("T%d time_threshold (based of T%d)        : %g ", j, other, threshold);
-          gcode.writeComment("T%d time_standby (based of T%d)          : %g ", j, other,
-                             u < gcode.timeStandby.size() ? gcode.timeStandby[u] : 0.0);
-          gcode.writeComment("T%d time_preheat (preheat code for T%d)  : %g ", j, other,
-                             u < gcode.timePreheat.size() ? gcode.timePreheat[u] : 0.0);
-        }
-        gcode.writeNewLine();
-      }
-    } else {
-      gcode.timeEnd.clear();
-      gcode.timeStandby.clear();
-      gcode.timePreheat.clear();
-    }
-
-    if (Profile::machineProfile.raft_base_fan_control_enabled.value) {
-      // Only the adhesion cartridge's fan, in fixed steps over the first layers.
-      const int a = c0.adhesionExtruder;
-      const bool raftProfile =
-          !mainWindow->sliceProfiles.empty() && mainWindow->sliceProfiles.front().platform_adhesion.value == 3;
-      if (raftProfile)
-        gcode.writeFanCommand(a, i == 0 ? 12.5 : i == 1 ? 25 : 100);
-      else if (i > 0)
-        gcode.writeFanCommand(a, i == 1 ? 25 : i == 2 ? 50 : 100);
-    } else {
-      const int fanCount = mainWindow->replicationPrintChecked() ? 1 : cartridgeCount;
-      const int lowLimit = Profile::machineProfile.fan_speed_low_limit_value.value;
-      for (int j = 0; j < fanCount && static_cast<std::size_t>(j) < cartridgeSettings; ++j) {
-        const ConfigSettings& c = configs[static_cast<std::size_t>(j)];
-        int fan = fans[static_cast<std::size_t>(j)];
-        if (i < c.fanFullOnLayerNr)
-          fan = static_cast<int>(static_cast<std::uint32_t>(fan) * static_cast<std::uint32_t>(i) /
-                                 static_cast<std::uint32_t>(c.fanFullOnLayerNr));
-        if (fan != 0 && fan < lowLimit) fan = lowLimit;
-        gcode.writeFanCommand(j, fan);
-      }
-    }
-
+    writeLayerHeader(i, coloredLayer);
+    planPreheat(planner, liftHead, layerThickness, i);
+    writeFanCommands(i, fans, cartridgeCount);
     planner.writeGCode2(liftHead, layerThickness, i, &mainWindow->cartridgeOrder, planner.pathTimeInfos,
                         gcode.timePreheat, false);
     gcode.layerOnRaft = false;
@@ -331,18 +156,261 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
     if (dialog && dialog->wasCanceled()) {
       mainWindow->isSlicing = false;
       gcode.close();
-      std::printf("canceled!\n");
+      diagnostic("canceled!\n");
       return false;
     }
     if (dialog) dialog->setValue(i);
   }
 
+  if (!modelPathPlanned) {
+    // Walls thinner than a line, a needle, a surface the repair left open: the layers
+    // hold nothing to print, and a job of skirt and start code alone is no print.
+    gcode.close();
+    showMessage("ProcessorMsg_NothingPrinted");
+    return false;
+  }
   qDebug("writeGcode 6");
   gcode.tellFileSize();
   maxObjectHeight = std::max(maxObjectHeight, scene.sceneSize.z - c0.objectSink);
   mainWindow->printingArea[4] = 0;
   mainWindow->printingArea[5] = gcode.targetZ / 1000.0;
   return true;
+}
+
+int FFFProcessor::wipeTowerLineSpacing(double lineWidth, int fill)
+{
+  const double spacing = lineWidth * 100 * 1000 / fill;
+  // A width beyond what 32-bit micrometres hold would overflow the cast; the widest
+  // spacing fills the region as sparsely as such a width would.
+  const double widest = std::numeric_limits<int>::max();
+  if (spacing >= 0 && spacing < widest) return static_cast<int>(spacing);
+  return spacing < 0 ? 0 : std::numeric_limits<int>::max();
+}
+
+bool FFFProcessor::plansModelPath(const engine::GCodePlanner& planner) const
+{
+  for (const engine::GCodePath& path : planner.paths) {
+    if (path.points.empty() || !path.config) continue;
+    for (const std::vector<engine::GCodePathConfig>* kind : {&inset0Configs, &insetXConfigs, &infillConfigs, &skinConfigs}) {
+      for (const engine::GCodePathConfig& config : *kind) {
+        if (path.config == &config) return true;
+      }
+    }
+  }
+  return false;
+}
+
+void FFFProcessor::setLayerPathConfigs(int layerNr)
+{
+  const ConfigSettings& c0 = configs.front();
+  std::vector<int> widths;
+  for (const ConfigSettings& c : configs) widths.push_back(layerNr == 0 ? c.layer0extrusionWidth : c.extrusionWidth);
+  // Read for every layer: the support cartridge is the common profile's.
+  const int s = settingsIndex(mainWindow->commonProfile.support_cartridge_index.value);
+
+  const int rampLayers = c0.bottomSpeedupLayers;
+  const bool spiralize = c0.spiralizeMode != 0;
+  for (std::size_t j = 0; j < configs.size(); ++j) {
+    const ConfigSettings& c = configs[j];
+    const auto refresh = [&](engine::GCodePathConfig& config, int speed) {
+      config.lineWidth = widths[j];
+      config.spiralize = spiralize;
+      config.speed = rampedSpeed(speed, c.bottomLayerSpeed, layerNr, rampLayers);
+    };
+    refresh(skirtConfigs[j], c.printSpeed);
+    refresh(inset0Configs[j], c.inset0Speed);
+    refresh(insetXConfigs[j], c.insetXSpeed);
+    refresh(infillConfigs[j], c.infillSpeed);
+    refresh(skinConfigs[j], c.skinSpeed);
+  }
+  const ConfigSettings& support = configs[static_cast<std::size_t>(s)];
+  const int lastBottomSpeed = configs.back().bottomLayerSpeed;
+  for (engine::GCodePathConfig* config : {&supportConfig, &supportSkinConfig, &wipeTowerConfig}) {
+    config->lineWidth = widths[static_cast<std::size_t>(s)];
+    config->spiralize = spiralize;
+  }
+  supportConfig.speed = rampedSpeed(support.supportSpeed, lastBottomSpeed, layerNr, rampLayers);
+  supportSkinConfig.speed = rampedSpeed(support.supportSpeed, lastBottomSpeed, layerNr, rampLayers);
+  wipeTowerConfig.speed = rampedSpeed(support.printSpeed, lastBottomSpeed, layerNr, rampLayers);
+}
+
+void FFFProcessor::moveToLayer(int layerNr, bool raft)
+{
+  const ConfigSettings& c0 = configs.front();
+  int z = layerNr * c0.layerThickness + c0.initialLayerThickness + c0.raftBaseThickness + c0.raftInterfaceThickness +
+          c0.raftSurfaceThickness * c0.raftSurfaceLayers;
+  if (raft) {
+    z += layerNr == 0 ? c0.raftAirGapLayer0 : c0.raftAirGapAll;
+    gcode.layerOnRaft = layerNr == 0;
+  }
+  gcode.setZ(z);
+  gcode.resetStartPosition();
+  if (layerNr == layerCount - 1) mainWindow->layerViewZOffset = z - layerNr * c0.layerThickness;
+}
+
+std::vector<PairIndexInfo_Cartridge_WipeTower> FFFProcessor::wipeTowerPairs(int cartridgeCount) const
+{
+  const ConfigSettings& c0 = configs.front();
+  std::vector<PairIndexInfo_Cartridge_WipeTower> cartridges(static_cast<std::size_t>(std::max(cartridgeCount, 0)));
+  if (cartridgeCount >= 2 && c0.wipeTowerEnabled != 0) {
+    for (int j = 0; j < cartridgeCount; ++j)
+      cartridges[static_cast<std::size_t>(j)] =
+          PairIndexInfo_Cartridge_WipeTower(j, j != c0.wipeTowerOuterExtruder ? 1 : 0);
+  }
+  return cartridges;
+}
+
+bool FFFProcessor::chooseStartOrder(engine::GCodePlanner& planner, const DataStorage& scene, bool supportPrinted,
+                                    bool coloredLayer)
+{
+  volumeOrder.clear();
+  int index = 0;
+  for (const Volume& volume : scene.volumes) volumeOrder.emplace_back(volume.cartridge(), index++);
+  const auto byCartridge = [](const std::pair<int, int>& a, const std::pair<int, int>& b) {
+    return a.first < b.first;
+  };
+  // A stable sort keeps models of one cartridge in scene order, so a scene slices the
+  // same way every time.
+  volumeOrderAscending = volumeOrder;
+  std::stable_sort(volumeOrderAscending.begin(), volumeOrderAscending.end(), byCartridge);
+  volumeOrderDescending = volumeOrder;
+  std::stable_sort(volumeOrderDescending.begin(), volumeOrderDescending.end(),
+                   [&](const std::pair<int, int>& a, const std::pair<int, int>& b) { return byCartridge(b, a); });
+
+  // Start with the cartridge that is current already (the raft's), else the one the
+  // support is not printed with, so that layer 0 changes cartridge least.
+  const int current = planner.currentExtruder;
+  bool ascending;
+  if (current == 0)
+    ascending = true;
+  else if (current == 1)
+    ascending = false;
+  else if (supportPrinted)
+    ascending = configs.front().supportExtruder != 0;
+  else
+    ascending = true;
+
+  const auto& order = ascending ? volumeOrderAscending : volumeOrderDescending;
+  if (coloredLayer)
+    planner.currentExtruder = EngineHost::getCartIndexFromCartridgeLayerList(mainWindow->cartridgeLayerList, 0);
+  else if (!order.empty())
+    planner.currentExtruder = order.front().first;
+  return ascending;
+}
+
+void FFFProcessor::addSkirtToGCode(engine::GCodePlanner& planner, const DataStorage& scene)
+{
+  if (scene.skirt.empty() || skirtWritten) return;
+  // Enter the skirt at the point of its outermost line nearest to the nozzle.
+  const IntPoint here = gcode.getPositionXY();
+  const engine::ConstPolygonRef last = scene.skirt.back();
+  IntPoint start = here;
+  float best = 0;
+  for (std::size_t k = 0; k < last.size(); ++k) {
+    const float dx = static_cast<float>(last[k].X - here.X);
+    const float dy = static_cast<float>(last[k].Y - here.Y);
+    const float d = dx * dx + dy * dy;
+    if (k == 0 || d < best) {
+      best = d;
+      start = last[k];
+    }
+  }
+  planner.addTravel(start);
+  planner.addPolygonsByOptimizer(scene.skirt, &skirtConfigs[0]);
+  skirtWritten = true;
+}
+
+std::vector<int> FFFProcessor::layerFanSpeeds(int extrudeSpeedFactor) const
+{
+  // Between the regular speed when the layer prints at full speed and the maximum when
+  // the minimal layer time halved the speed or more.
+  const int factor = extrudeSpeedFactor;
+  std::vector<int> fans;
+  for (const ConfigSettings& c : configs) {
+    if (factor > 50)
+      fans.push_back((factor - 50) * c.fanSpeedRegular / 50 + (100 - factor) * c.fanSpeedMax / 50);
+    else
+      fans.push_back(c.fanSpeedMax);
+  }
+  return fans;
+}
+
+void FFFProcessor::writeLayerHeader(int layerNr, bool coloredLayer)
+{
+  gcode.writeNewLine();
+  gcode.writeNewLine();
+  gcode.writeComment("%s", std::string(71, '-').c_str());
+  gcode.writeComment("LAYER:%d", layerNr);
+  writeLayerCounter(gcode, ++writtenLayerCount);
+
+  if (coloredLayer && layerNr > 0 && !mainWindow->pauseLayerList.empty() &&
+      EngineHost::isPauseFromPauseLayerList(mainWindow->pauseLayerList, layerNr)) {
+    gcode.writeNewLine();
+    gcode.writeCode("TX\t\t;Pause");
+    gcode.writeNewLine();
+  }
+}
+
+void FFFProcessor::planPreheat(engine::GCodePlanner& planner, bool liftHead, int layerThickness, int layerNr)
+{
+  planner.pathTimeInfos.clear();
+  gcode.resetPathPrintTime_timeCalculate();
+  gcode.resetExtrusionValue_timeCalculate();
+  gcode.reset_pathPrintTime_pathEndPrintTime();
+  if (!gcode.multiCartridge) {
+    gcode.timeEnd.clear();
+    gcode.timeStandby.clear();
+    gcode.timePreheat.clear();
+    return;
+  }
+  planner.getPathPrintTimeInfo(liftHead, layerThickness, layerNr, false);
+  planner.getPreheatStartTime();
+  if (!gcode.anyPreheat) return;
+  gcode.writeNewLine();
+  for (int j = 0; j < gcode.cartridgeCount; ++j) {
+    const std::size_t u = static_cast<std::size_t>(j);
+    const int other = j >= 1 ? j - 1 : 1;
+    const double threshold = engine::GCodeExport::slot(gcode.preheatThreshold, j);
+    gcode.writeComment("T%d time_end (path print end time of T%d): %g ", j, j,
+                       u < gcode.timeEnd.size() ? gcode.timeEnd[u] : 0.0);
+    gcode.writeComment("T%d time_threshold (based of T%d)        : %g ", j, other, threshold);
+    gcode.writeComment("T%d time_standby (based of T%d)          : %g ", j, other,
+                       u < gcode.timeStandby.size() ? gcode.timeStandby[u] : 0.0);
+    gcode.writeComment("T%d time_preheat (preheat code for T%d)  : %g ", j, other,
+                       u < gcode.timePreheat.size() ? gcode.timePreheat[u] : 0.0);
+  }
+  gcode.writeNewLine();
+}
+
+void FFFProcessor::writeFanCommands(int layerNr, const std::vector<int>& fans, int cartridgeCount)
+{
+  if (Profile::machineProfile.raft_base_fan_control_enabled.value) {
+    // Only the adhesion cartridge's fan, in fixed steps over the first layers.
+    const int a = configs.front().adhesionExtruder;
+    if (raftChosen())
+      gcode.writeFanCommand(a, layerNr == 0 ? 12.5 : layerNr == 1 ? 25 : 100);
+    else if (layerNr > 0)
+      gcode.writeFanCommand(a, layerNr == 1 ? 25 : layerNr == 2 ? 50 : 100);
+    return;
+  }
+  const int fanCount = mainWindow->replicationPrintChecked() ? 1 : cartridgeCount;
+  const int lowLimit = Profile::machineProfile.fan_speed_low_limit_value.value;
+  for (int j = 0; j < fanCount && static_cast<std::size_t>(j) < configs.size(); ++j) {
+    const ConfigSettings& c = configs[static_cast<std::size_t>(j)];
+    int fan = fans[static_cast<std::size_t>(j)];
+    // The fan comes up step by step until the layer where it runs at full speed.
+    if (layerNr < c.fanFullOnLayerNr)
+      fan = static_cast<int>(static_cast<std::uint32_t>(fan) * static_cast<std::uint32_t>(layerNr) /
+                             static_cast<std::uint32_t>(c.fanFullOnLayerNr));
+    if (fan != 0 && fan < lowLimit) fan = lowLimit;
+    gcode.writeFanCommand(j, fan);
+  }
+}
+
+bool FFFProcessor::raftChosen() const
+{
+  return mainWindow && !mainWindow->sliceProfiles.empty() &&
+         mainWindow->sliceProfiles.front().platform_adhesion.value == codeOf(AdhesionType::Raft);
 }
 
 void FFFProcessor::writeRaftGCode(DataStorage& scene)
@@ -363,7 +431,7 @@ void FFFProcessor::writeRaftGCode(DataStorage& scene)
     gcode.writeText(line);
   };
 
-  if (c0.raftBaseThickness <= 0 || c0.raftInterfaceThickness <= 0) {
+  if (!raftPresent(c0)) {
     writePrimeLine(c0.retractionSpeed);
     qDebug("writeGcode 4");
     return;
@@ -371,7 +439,7 @@ void FFFProcessor::writeRaftGCode(DataStorage& scene)
   qDebug("writeGcode 2");
   qDebug("writeGcode 3");
 
-  const int a = withSettings(c0.adhesionExtruder, configs);
+  const int a = settingsIndex(c0.adhesionExtruder);
   const ConfigSettings& r = configs[static_cast<std::size_t>(a)];
   const int surfaceLayers = r.raftSurfaceLayers;
   const int incline = r.raftInclineEnabled != 0 ? r.raftBaseLinewidth / 3 : 0;
@@ -381,12 +449,9 @@ void FFFProcessor::writeRaftGCode(DataStorage& scene)
                                           r.raftInterfaceLinewidth, "RAFT", false);
   engine::GCodePathConfig surfaceConfig(r.raftSurfaceSpeed > 0 ? r.raftSurfaceSpeed : r.printSpeed,
                                         r.raftSurfaceLinewidth, "RAFT", false);
-  std::vector<int> flows, travelSpeeds, retractionDistances;
-  for (const ConfigSettings& c : configs) {
-    flows.push_back(c.filamentFlow);
-    travelSpeeds.push_back(c.moveSpeed);
-    retractionDistances.push_back(c.retractionMinimalDistance);
-  }
+  const std::vector<int> flows = perCartridge(configs, &ConfigSettings::filamentFlow);
+  const std::vector<int> travelSpeeds = perCartridge(configs, &ConfigSettings::moveSpeed);
+  const std::vector<int> retractionDistances = perCartridge(configs, &ConfigSettings::retractionMinimalDistance);
 
   const int temperature = r.print_temperature;
   const std::size_t profileIndex = static_cast<std::size_t>(a);
@@ -410,9 +475,6 @@ void FFFProcessor::writeRaftGCode(DataStorage& scene)
     }
     writeLayerCounter(gcode, ++writtenLayerCount);
   };
-  const bool raftProfile =
-      !mainWindow->sliceProfiles.empty() && mainWindow->sliceProfiles.front().platform_adhesion.value == 3;
-
   // Base layer: the outline, shrunk once more per surface layer when the raft's edges
   // incline, and its lines.
   {
@@ -444,11 +506,11 @@ void FFFProcessor::writeRaftGCode(DataStorage& scene)
                                                r.infillOverlap, 0, r.raftBaseLinewidth);
     planner.addPolygonsByOptimizer(lines, &baseConfig);
 
-    if (machine.raft_base_pathLengthLimit_enabled.value && raftProfile) {
+    if (machine.raft_base_pathLengthLimit_enabled.value && raftChosen()) {
       const double length = planner.writeGcode_extrusionPathLength(false, r.raftBaseThickness, true);
-      std::printf("raftPathLength = %f\n", length);
+      diagnostic("raftPathLength = %f\n", length);
       raftPathTooShort = length < 780;
-      std::printf(raftPathTooShort ? "raftPathLength limit (<780)\n" : "raftPathLength not limit (>=780)\n");
+      diagnostic(raftPathTooShort ? "raftPathLength limit (<780)\n" : "raftPathLength not limit (>=780)\n");
     } else {
       planner.writeGCode(false, r.raftBaseThickness, true);
       raftPathTooShort = false;
@@ -505,7 +567,7 @@ void FFFProcessor::writeRaftGCode(DataStorage& scene)
 void FFFProcessor::planCrystalInfill(DataStorage& scene)
 {
   const bool anyCrystal = std::any_of(configs.begin(), configs.end(),
-                                      [](const ConfigSettings& c) { return c.infillPattern >= 4; });
+                                      [](const ConfigSettings& c) { return plansCrystalWalls(c.infillPattern); });
   if (!anyCrystal) {
     infillVoxels.clear();
     return;
@@ -514,13 +576,13 @@ void FFFProcessor::planCrystalInfill(DataStorage& scene)
   infillVoxels.resize(scene.volumes.size());
   std::size_t v = 0;
   for (Volume& volume : scene.volumes) {
-    int c = withSettings(cartridgeOfVolume(volume), configs);
+    int c = settingsIndex(volume.cartridge());
     // In coloured-layer mode the layers of a model are printed by the cartridges of the
     // layer list, so a crystal pattern of any of them needs the plan.
-    if (coloredLayer && !isCrystalPattern(configs[static_cast<std::size_t>(c)].infillPattern)) {
+    if (coloredLayer && !cutsCrystalLines(configs[static_cast<std::size_t>(c)].infillPattern)) {
       for (const ColoredLayer& entry : mainWindow->cartridgeLayerList) {
-        const int k = withSettings(entry.cartIdx, configs);
-        if (isCrystalPattern(configs[static_cast<std::size_t>(k)].infillPattern)) {
+        const int k = settingsIndex(entry.cartIdx);
+        if (cutsCrystalLines(configs[static_cast<std::size_t>(k)].infillPattern)) {
           c = k;
           break;
         }
@@ -539,10 +601,10 @@ void FFFProcessor::addVolumeLayerToGCode(engine::GCodePlanner& planner, int volu
   SliceLayer& layer = volume->layers[static_cast<std::size_t>(layerNr)];
   const ConfigSettings& c0 = configs.front();
 
-  int c = cartridgeOfVolume(*volume);
+  int c = volume->cartridge();
   if (mainWindow && mainWindow->coloredLayerSwitchOn())
     c = EngineHost::getCartIndexFromCartridgeLayerList(mainWindow->cartridgeLayerList, layerNr);
-  c = withSettings(c, configs);
+  c = settingsIndex(c);
   const std::size_t k = static_cast<std::size_t>(c);
   const ConfigSettings& cc = configs[k];
 
@@ -562,10 +624,8 @@ void FFFProcessor::addVolumeLayerToGCode(engine::GCodePlanner& planner, int volu
     }
   }
 
-  std::vector<int> flows;
-  for (const ConfigSettings& settings : configs) flows.push_back(settings.filamentFlow);
-  gcode.setExtrusion(layerNr == 0 ? c0.initialLayerThickness : c0.layerThickness, c0.filamentDiameter, flows,
-                     c0.wipeTowerFlow);
+  gcode.setExtrusion(layerNr == 0 ? c0.initialLayerThickness : c0.layerThickness, c0.filamentDiameter,
+                     perCartridge(configs, &ConfigSettings::filamentFlow), c0.wipeTowerFlow);
 
   if (c0.simpleMode != 0) {
     // Only the surface of the mesh: every edge of every outline and open line as its own
@@ -597,7 +657,7 @@ void FFFProcessor::addVolumeLayerToGCode(engine::GCodePlanner& planner, int volu
   const double angle = layerAngle(layerNr);
   for (const int partIndex : partOrder.order) {
     SliceLayerPart& part = layer.parts[static_cast<std::size_t>(partIndex)];
-    if (cc.enableCombing != 0) {
+    if (cc.enableCombing != codeOf(CombingMode::Off)) {
       planner.comb = std::make_unique<engine::Comb>(part.combBoundary);
       planner.alwaysRetract = false;
     } else {
@@ -625,20 +685,20 @@ void FFFProcessor::addVolumeLayerToGCode(engine::GCodePlanner& planner, int volu
       if (spacing <= 0) return;
       engine::Polygons lines;
       switch (cc.infillPattern) {
-      case 0:
+      case codeOf(InfillPattern::Automatic):
         engine::generateAutomaticInfill(part.sparseOutline, lines, width, spacing, cc.infillOverlap, angle);
         break;
-      case 1:
+      case codeOf(InfillPattern::Grid):
         engine::generateGridInfill(part.sparseOutline, lines, width, spacing, cc.infillOverlap, angle);
         break;
-      case 2:
+      case codeOf(InfillPattern::Lines):
         engine::generateLineInfill(part.sparseOutline, lines, width, spacing, cc.infillOverlap, angle);
         break;
-      case 3:
+      case codeOf(InfillPattern::Concentric):
         engine::generateConcentricInfill(part.sparseOutline, lines, spacing);
         break;
-      case 4:
-      case 5:
+      case codeOf(InfillPattern::CrystalI):
+      case codeOf(InfillPattern::CrystalII):
         if (static_cast<std::size_t>(volumeIndex) < infillVoxels.size()) {
           const double top = (layerNr * c0.layerThickness + c0.initialLayerThickness) * 0.001;
           infillVoxels[static_cast<std::size_t>(volumeIndex)].generateInfill(part.sparseOutline, lines, width,
@@ -646,7 +706,8 @@ void FFFProcessor::addVolumeLayerToGCode(engine::GCodePlanner& planner, int volu
         }
         break;
       default:
-        // Other patterns plan no sparse lines; 6 and 7 plan crystal walls that no layer cuts.
+        // Other patterns plan no sparse lines; the look-ahead crystal patterns plan walls
+        // that no layer cuts.
         break;
       }
       planner.addPolygonsByOptimizer(lines, &infillConfigs[k]);
@@ -667,13 +728,13 @@ void FFFProcessor::addVolumeLayerToGCode(engine::GCodePlanner& planner, int volu
     engine::Polygons skin;
     for (std::size_t j = 0; j < part.skinParts.size(); ++j) {
       const int bridge = j < part.bridgeAngles.size() ? part.bridgeAngles[j] : -1;
-      if (cc.skinType == 0)
+      if (cc.skinType == codeOf(SkinType::Lines))
         engine::generateLineInfill(part.skinParts[j], skin, width, width, cc.infillOverlap,
                                    bridge >= 0 ? bridge : angle);
-      else if (cc.skinType == 1)
+      else if (cc.skinType == codeOf(SkinType::Concentric))
         engine::generateConcentricInfill(part.skinParts[j], skin, width);
     }
-    if (c0.enableCombing == 2) {
+    if (c0.enableCombing == codeOf(CombingMode::NoSkin)) {
       planner.comb.reset();
       planner.alwaysRetract = true;
     }
@@ -693,12 +754,12 @@ void FFFProcessor::addSupportToGCode(engine::GCodePlanner& planner, int layerNr,
   if (mainWindow && mainWindow->coloredLayerSwitchOn())
     c = EngineHost::getCartIndexFromCartridgeLayerList(mainWindow->cartridgeLayerList, layerNr);
   if (c < 0) return;
-  c = withSettings(c, configs);
+  c = settingsIndex(c);
   // Soluble support does not stick to the bed: its first layer is printed with the
   // other cartridge.
   if (layerNr == 0 && isSolubleSupportMaterial(configs[static_cast<std::size_t>(c)].material)) {
-    c = c > 0 ? c - 1 : 1 - c;
-    c = withSettings(c, configs);
+    c = otherCartridge(c);
+    c = settingsIndex(c);
     solubleSupport = true;
   }
   const bool changed = c != planner.currentExtruder;
@@ -732,7 +793,7 @@ void FFFProcessor::addSupportToGCode(engine::GCodePlanner& planner, int layerNr,
     const int distance = s.supportLineDistance;
     if (distance > 0) {
       switch (s.supportType) {
-      case 0:
+      case codeOf(SupportType::Grid):
         if (distance > 4 * width) {
           engine::generateLineInfill(region, lines, width, 2 * distance, overlap, 0);
           engine::generateLineInfill(region, lines, width, 2 * distance, overlap, 90);
@@ -740,7 +801,7 @@ void FFFProcessor::addSupportToGCode(engine::GCodePlanner& planner, int layerNr,
           engine::generateLineInfill(region, lines, width, distance, overlap, lineAngle);
         }
         break;
-      case 1:
+      case codeOf(SupportType::Lines):
         if (layerNr == 0) {
           // A denser first layer holds the support on the bed.
           engine::generateLineInfill(region, lines, width, distance, overlap + 150, 0);
@@ -749,7 +810,7 @@ void FFFProcessor::addSupportToGCode(engine::GCodePlanner& planner, int layerNr,
           engine::generateLineInfill(region, lines, width, distance, overlap, 0);
         }
         break;
-      case 2:
+      case codeOf(SupportType::StripPartitioned):
         TROV::NEWSupport::addSupportLines(region, lines, distance, width, overlap, layerNr, newSupportOriginX,
                                           newSupportOriginY, newSupportStripSpacing);
         break;
@@ -760,24 +821,24 @@ void FFFProcessor::addSupportToGCode(engine::GCodePlanner& planner, int layerNr,
     }
 
     planner.forceRetraction = true;
-    if (s.enableCombing != 0) planner.comb = std::make_unique<engine::Comb>(part.outline);
-    if (s.supportType == 0) planner.addPolygonsByOptimizer(part.sparseOutline, &supportConfig);
+    if (s.enableCombing != codeOf(CombingMode::Off)) planner.comb = std::make_unique<engine::Comb>(part.outline);
+    if (s.supportType == codeOf(SupportType::Grid)) planner.addPolygonsByOptimizer(part.sparseOutline, &supportConfig);
     planner.addPolygonsByOptimizer(lines, &supportConfig);
 
     if (s.supportInterfaceEnabled != 0) {
       engine::Polygons interfaceLines;
       if (layerNr < c0.supportInterfaceCount) {
-        if (s.supportInterfacePattern == 0)
+        if (s.supportInterfacePattern == codeOf(SupportInterfacePattern::Lines))
           engine::generateLineInfill(part.outline, interfaceLines, width, width, overlap, lineAngle);
-        else if (s.supportInterfacePattern == 1)
+        else if (s.supportInterfacePattern == codeOf(SupportInterfacePattern::Concentric))
           engine::generateConcentricInfill(part.outline, interfaceLines, width);
       } else {
         for (std::size_t j = 0; j < part.skinParts.size(); ++j) {
           const int bridge = j < part.bridgeAngles.size() ? part.bridgeAngles[j] : -1;
-          if (s.supportInterfacePattern == 0)
+          if (s.supportInterfacePattern == codeOf(SupportInterfacePattern::Lines))
             engine::generateLineInfill(part.skinParts[j], interfaceLines, width, width, overlap,
                                        bridge >= 0 ? bridge : skinAngle);
-          else if (s.supportInterfacePattern == 1)
+          else if (s.supportInterfacePattern == codeOf(SupportInterfacePattern::Concentric))
             engine::generateConcentricInfill(part.skinParts[j], interfaceLines, width);
         }
       }
@@ -810,7 +871,7 @@ void FFFProcessor::addWipeTower(engine::GCodePlanner& planner, int layerNr, int 
   }
   planner.addPolygonsByOptimizer(region, &wipeTowerConfig);
 
-  const ConfigSettings& cd = configs[static_cast<std::size_t>(withSettings(d, configs))];
+  const ConfigSettings& cd = settingsOf(d);
   const int width = cd.extrusionWidth;
   const double angle = layerAngle(layerNr);
   int spacing = width;
@@ -824,7 +885,7 @@ void FFFProcessor::addWipeTower(engine::GCodePlanner& planner, int layerNr, int 
     // (empty) fill applies instead of a division by zero.
     if (profile && fill > 0 && fill >= density) {
       const double lineWidth = ProfileToConfig().CalculateEdgeWidth(&mainWindow->sliceProfiles.front());
-      spacing = static_cast<int>(lineWidth * 100 * 1000 / fill);
+      spacing = wipeTowerLineSpacing(lineWidth, fill);
     } else {
       spacing = c0.wipeTowerLineDistance;
     }

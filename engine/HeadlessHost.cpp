@@ -1,6 +1,11 @@
 #include "engine/HeadlessHost.h"
 
+#include "profile/ConfigSettings.h"
+#include "profile/Profile.h"
+
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 void HeadlessHost::calculatePrintingArea(int mode)
 {
@@ -14,24 +19,89 @@ void HeadlessHost::calculatePrintingArea(int mode)
     y1 = std::max(y1, volume.boxMax.y / 1000.0);
   }
   const engine::Polygons* outline = nullptr;
-  if (mode == 3)
+  if (mode == codeOf(AdhesionType::Raft))
     outline = &dataStorage.raftOutline;
   else if (firstSkirtLineCount >= 1)
     outline = &dataStorage.skirt;
   if (outline) {
-    for (const ClipperLib::Path& path : outline->paths) {
-      for (const ClipperLib::IntPoint& p : path) {
-        const double x = static_cast<float>(p.X / 1000.0);
-        const double y = static_cast<float>(p.Y / 1000.0);
-        x0 = std::min(x0, x);
-        y0 = std::min(y0, y);
-        x1 = std::max(x1, x);
-        y1 = std::max(y1, y);
-      }
+    const engine::AABB box = outline->boundingBox();
+    if (box.min.X <= box.max.X) {
+      // Millimetres in single precision; rounding keeps the order, so the box's corners
+      // give the extremes of the rounded points.
+      const auto mm = [](ClipperLib::cInt v) { return static_cast<double>(static_cast<float>(v / 1000.0)); };
+      x0 = std::min(x0, mm(box.min.X));
+      y0 = std::min(y0, mm(box.min.Y));
+      x1 = std::max(x1, mm(box.max.X));
+      y1 = std::max(y1, mm(box.max.Y));
     }
   }
   printingArea[0] = x0;
   printingArea[1] = x1;
   printingArea[2] = y0;
   printingArea[3] = y1;
+}
+
+HeadlessHost::LoadedBox HeadlessHost::loadedBox(const std::vector<Volume>& volumes)
+{
+  LoadedBox box;
+  if (volumes.empty()) return box;
+  box.low = volumes.front().minF();
+  box.high = volumes.front().maxF();
+  for (const Volume& volume : volumes) {
+    const FPoint3 lo = volume.minF(), hi = volume.maxF();
+    box.low = FPoint3(std::min(box.low.x, lo.x), std::min(box.low.y, lo.y), std::min(box.low.z, lo.z));
+    box.high = FPoint3(std::max(box.high.x, hi.x), std::max(box.high.y, hi.y), std::max(box.high.z, hi.z));
+  }
+  return box;
+}
+
+FPoint3 HeadlessHost::bedMiddle()
+{
+  // The scene's origin is the bed's corner even where the printer's is the bed's middle:
+  // positioning moves the models there (the window's view does the same).
+  const MachineData& machine = Profile::machineProfile;
+  return FPoint3(machine.machine_width_offset.value + machine.machine_width.value / 2.0,
+                 machine.machine_depth_offset.value + machine.machine_depth.value / 2.0, 0.0);
+}
+
+namespace {
+
+// Millimetres in the engine's 32-bit micrometres, truncated; false when they do not fit
+// (NaN never does).
+bool fitsMicrometres(double mm)
+{
+  const double micrometres = mm * 1000;
+  return micrometres >= std::numeric_limits<std::int32_t>::min() &&
+         micrometres <= std::numeric_limits<std::int32_t>::max();
+}
+
+}  // namespace
+
+bool HeadlessHost::placeOnBed(std::vector<Volume>& volumes, const LoadedBox& box, double left, double middleY)
+{
+  const double dx = left - box.low.x;
+  const double dy = middleY - (box.low.y + box.high.y) / 2;
+  const double dz = -box.low.z;
+  for (const Volume& volume : volumes) {
+    for (const VolumeVertex& vertex : volume.vertices) {
+      if (!fitsMicrometres(vertex.loadedPos.x + dx) || !fitsMicrometres(vertex.loadedPos.y + dy) ||
+          !fitsMicrometres(vertex.loadedPos.z + dz))
+        return false;
+    }
+  }
+  for (Volume& volume : volumes) {
+    for (VolumeVertex& vertex : volume.vertices) {
+      vertex.worldPos = Point3(static_cast<std::int32_t>((vertex.loadedPos.x + dx) * 1000),
+                               static_cast<std::int32_t>((vertex.loadedPos.y + dy) * 1000),
+                               static_cast<std::int32_t>((vertex.loadedPos.z + dz) * 1000));
+    }
+  }
+  return true;
+}
+
+bool HeadlessHost::placeInMiddle(std::vector<Volume>& volumes)
+{
+  const LoadedBox box = loadedBox(volumes);
+  const FPoint3 middle = bedMiddle();
+  return placeOnBed(volumes, box, middle.x - (box.high.x - box.low.x) / 2, middle.y);
 }

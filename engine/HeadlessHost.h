@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/EngineHost.h"
+#include "model/FPoint3.h"
+
+#include <vector>
 
 // The window the engine reports to, without a window: no coloured layers, no replication,
 // no dialogs; the printing area from the models and the skirt or raft as the main window
@@ -14,4 +17,23 @@ public:
   void calculatePrintingArea(int mode) override;
 
   int firstSkirtLineCount = 0;  // skirtLineCount of the first cartridge's settings
+
+  // Models loaded from files are placed on the bed the same way by the headless driver,
+  // the benchmarks and the tests. Lengths in millimetres.
+
+  // Box of the as-loaded positions of models loaded together; zero when there are none.
+  struct LoadedBox {
+    FPoint3 low, high;
+  };
+  static LoadedBox loadedBox(const std::vector<Volume>& volumes);
+  // The middle of the current printer model's bed (Profile::machineProfile), z = 0, in
+  // the scene's coordinates, whose origin is the bed's corner for every printer model.
+  static FPoint3 bedMiddle();
+  // Gives models loaded together their world positions, keeping their places relative
+  // to each other: the box's low-x side at x = left, its middle at y = middleY and its
+  // bottom on the bed. World positions are truncated to whole micrometres. False, with
+  // nothing changed, when a position would not fit the engine's 32-bit micrometres.
+  static bool placeOnBed(std::vector<Volume>& volumes, const LoadedBox& box, double left, double middleY);
+  // placeOnBed with the models' box in the middle of the bed.
+  static bool placeInMiddle(std::vector<Volume>& volumes);
 };

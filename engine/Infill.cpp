@@ -64,14 +64,9 @@ class ScanLines {
 public:
   ScanLines(const Polygons& extentOf, int spacing) : spacing(spacing)
   {
-    ClipperLib::cInt minX = std::numeric_limits<ClipperLib::cInt>::max();
-    maxX = std::numeric_limits<ClipperLib::cInt>::min();
-    for (const ClipperLib::Path& path : extentOf.paths) {
-      for (const ClipperLib::IntPoint& p : path) {
-        minX = std::min(minX, p.X);
-        maxX = std::max(maxX, p.X);
-      }
-    }
+    const AABB box = extentOf.boundingBox();
+    const ClipperLib::cInt minX = box.min.X;
+    maxX = box.max.X;
     if (minX > maxX) return;
     // One grid for every region at this spacing: start is a whole multiple of it.
     start = (minX / spacing - 1) * spacing;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Polygons.h"
+#include "model/Polygons.h"
 
 // Fill patterns: each turns a region into the lines that fill it and appends them to a
 // result the caller owns (nothing already there is removed, so passes accumulate). Line

@@ -1,11 +1,11 @@
 #include "engine/InfillVoxel.h"
 
+#include "common/Diagnostics.h"
 #include "model/Volume.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -58,24 +58,17 @@ InfillVoxel::InfillVoxel()
 
 void InfillVoxel::plan(Volume* volume, int infillPattern, int sparseInfillLineDistance)
 {
-  if (infillPattern < 4) {
+  if (!plansCrystalWalls(infillPattern)) {
     // No layer cuts crystal lines for these patterns; drop what an earlier slice planned.
     clear();
     numX = numY = numZ = 0;
     return;
   }
-  crystalType = infillPattern - 4;
+  const bool lookAhead = infillPattern == codeOf(InfillPattern::CrystalILookAhead) ||
+                         infillPattern == codeOf(InfillPattern::CrystalIILookAhead);
+  crystalType = infillPattern - codeOf(lookAhead ? InfillPattern::CrystalILookAhead : InfillPattern::CrystalI);
   setMesh(volume);
-  const double spacing = sparseInfillLineDistance * 0.001;
-  if (crystalType == 3) {
-    crystalType = 1;
-    run(spacing, 1);
-  } else if (crystalType == 2) {
-    crystalType = 0;
-    run(spacing, 1);
-  } else {
-    run(spacing, 0);
-  }
+  run(sparseInfillLineDistance * 0.001, lookAhead ? 1 : 0);
 }
 
 void InfillVoxel::clear()
@@ -101,10 +94,10 @@ void InfillVoxel::run(double lineSpacing, int variant)
   if (!hasGrid()) return;
   std::clock_t stage = std::clock();
   updateVoxel();
-  std::printf("(InfillVoxel Class) Time of boundary unit block detection : %lfsec\n", processorSeconds(stage));
+  diagnostic("(InfillVoxel Class) Time of boundary unit block detection : %lfsec\n", processorSeconds(stage));
   stage = std::clock();
   checkOutside();
-  std::printf("(InfillVoxel Class) Time of outside propagation : %lfsec\n", processorSeconds(stage));
+  diagnostic("(InfillVoxel Class) Time of outside propagation : %lfsec\n", processorSeconds(stage));
   findOverhang();
   // Every committed wall ends its overhang, so there are at most as many steps as
   // overhangs; the bound only guards against a step that would not.
@@ -118,8 +111,8 @@ void InfillVoxel::run(double lineSpacing, int variant)
     }
   }
   std::vector<std::int32_t>().swap(voxelState);
-  std::printf("Total Area : %d\n", totalArea);
-  std::printf("(InfillVoxel Class) Total time of infill generation: %lfsec\n", processorSeconds(start));
+  diagnostic("Total Area : %d\n", totalArea);
+  diagnostic("(InfillVoxel Class) Total time of infill generation: %lfsec\n", processorSeconds(start));
 }
 
 void InfillVoxel::rotateMesh()
@@ -162,7 +155,7 @@ void InfillVoxel::makeVoxel(float size)
                            std::ceil((high.z + 3 * s - (low.z - 3 * s)) / s)};
   const double cells = (nodes[0] - 1) * (nodes[1] - 1) * (nodes[2] - 1);
   if (!(cells > 0) || cells > static_cast<double>(MAX_CELLS)) {
-    std::printf("Number of voxel for infill : too many (%.0f cells), no crystal infill\n", cells);
+    diagnostic("Number of voxel for infill : too many (%.0f cells), no crystal infill\n", cells);
     return;
   }
   numX = static_cast<std::int32_t>(nodes[0]);
@@ -182,7 +175,7 @@ void InfillVoxel::makeVoxel(float size)
   backupXY.assign(xy, 0);
   backupYZ.assign(yz, 0);
   backupZX.assign(zx, 0);
-  std::printf("Number of voxel for infill : %d, %d, %d\n", numX, numY, numZ);
+  diagnostic("Number of voxel for infill : %d, %d, %d\n", numX, numY, numZ);
 }
 
 void InfillVoxel::mark(int i, int j, int k, bool hard)
@@ -545,7 +538,7 @@ bool InfillVoxel::step()
   const double before = calcTotalAreaForOverhang();
   growWall(bestFamily, bestNode, true);
   const double after = calcTotalAreaForOverhang();
-  std::printf("before : %lf, after : %lf\n", before, bestArea + after);
+  diagnostic("before : %lf, after : %lf\n", before, bestArea + after);
   return true;
 }
 
@@ -709,10 +702,10 @@ bool InfillVoxel::lookAheadStep(bool greedyCover)
   const int bestArea = savedArea[static_cast<std::size_t>(best)];
   totalArea += bestArea;
   if (greedyCover) {
-    std::printf("before : %lf, after : %lf, num of overhang : %d\n", before + totalArea, after + totalArea,
+    diagnostic("before : %lf, after : %lf, num of overhang : %d\n", before + totalArea, after + totalArea,
                 static_cast<int>(overhangs.size()));
   } else {
-    std::printf("before : %lf, after : %lf, num of overhang : %d\n", before + totalArea, after + bestArea + totalArea,
+    diagnostic("before : %lf, after : %lf, num of overhang : %d\n", before + totalArea, after + bestArea + totalArea,
                 static_cast<int>(overhangs.size()));
   }
   overhangs = savedOverhangs;
@@ -762,7 +755,7 @@ bool InfillVoxel::stepAll(int trials)
     }
     if (sum < totalArea) {
       totalArea = sum;
-      std::printf("area : %d, iter : %d\n", sum, trial);
+      diagnostic("area : %d, iter : %d\n", sum, trial);
     }
     planeXY = savedXY;
     planeYZ = savedYZ;

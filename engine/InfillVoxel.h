@@ -1,8 +1,9 @@
 #pragma once
 
-#include "engine/Polygons.h"
+#include "model/Polygons.h"
 #include "model/FPoint3.h"
 #include "model/Point3.h"
+#include "profile/ConfigSettings.h"
 
 #include <polyclipping/clipper.hpp>
 
@@ -10,6 +11,19 @@
 #include <vector>
 
 class Volume;
+
+// Whether a fill pattern needs its model's crystal walls planned before any layer is
+// written: Crystal(I), Crystal(II) and their look-ahead variants.
+inline bool plansCrystalWalls(int infillPattern)
+{
+  return infillPattern >= codeOf(InfillPattern::CrystalI);
+}
+
+// Whether the layers cut their sparse lines from those walls: only Crystal(I) and (II).
+inline bool cutsCrystalLines(int infillPattern)
+{
+  return infillPattern == codeOf(InfillPattern::CrystalI) || infillPattern == codeOf(InfillPattern::CrystalII);
+}
 
 // The crystal infill of one volume: a support structure planned in three dimensions
 // before any layer is written, from which every layer's fill lines are cut.
@@ -40,8 +54,9 @@ public:
   InfillVoxel();
 
   // Sets crystalType and plans the walls for a volume whose cartridge uses the given
-  // fill pattern (4, 5: planning variant 0; 6, 7: variant 1) with the given sparse line
-  // distance in micrometres. Other patterns leave no grid, as no layer cuts their lines.
+  // fill pattern (Crystal(I) and (II): planning variant 0; their look-ahead variants:
+  // variant 1) with the given sparse line distance in micrometres. Other patterns leave
+  // no grid, as no layer cuts their lines.
   void plan(Volume* volume, int infillPattern, int sparseInfillLineDistance);
 
   void setMesh(Volume* volume) { targetVolume = volume; }

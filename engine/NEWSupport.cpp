@@ -1,10 +1,10 @@
 #include "engine/NEWSupport.h"
 
+#include "common/Diagnostics.h"
 #include "profile/ConfigSettings.h"
 
 #include <cfloat>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 
@@ -89,25 +89,12 @@ void NEWSupport::generateNEWSupport(int& originX, int& originY, int& stripSpacin
 
 bool NEWSupport::takeExtents()
 {
-  std::int64_t lowX = std::numeric_limits<std::int64_t>::max();
-  std::int64_t lowY = std::numeric_limits<std::int64_t>::max();
-  std::int64_t highX = std::numeric_limits<std::int64_t>::min();
-  std::int64_t highY = std::numeric_limits<std::int64_t>::min();
-  bool any = false;
-  for (const ClipperLib::Path& path : area->paths) {
-    for (const IntPoint& p : path) {
-      any = true;
-      lowX = std::min<std::int64_t>(lowX, p.X);
-      lowY = std::min<std::int64_t>(lowY, p.Y);
-      highX = std::max<std::int64_t>(highX, p.X);
-      highY = std::max<std::int64_t>(highY, p.Y);
-    }
-  }
-  scanStartX = lowX;
-  minY = lowY;
-  maxX = highX;
-  maxY = highY;
-  return any;
+  const engine::AABB box = area->boundingBox();
+  scanStartX = box.min.X;
+  minY = box.min.Y;
+  maxX = box.max.X;
+  maxY = box.max.Y;
+  return box.min.X <= box.max.X;
 }
 
 void NEWSupport::init(int&, int&, int&, int pitchIn, int gapIn, bool partitionIn)
@@ -382,7 +369,7 @@ void NEWSupport::connect_OUTLINE_OUTLINE(int line, int crossing, int line2, int 
   } else if (e1.X >= a.x) {
     backward = false;
   } else {
-    std::printf("IMPOSSIBLE\n");
+    diagnostic("IMPOSSIBLE\n");
     backward = false;
   }
   const std::int64_t s = lineSpacing;

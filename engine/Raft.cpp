@@ -1,8 +1,14 @@
 #include "engine/Raft.h"
 
-#include "engine/Polygons.h"
+#include "model/Polygons.h"
 #include "engine/SupportPolyGenerator.h"
 #include "model/DataStorage.h"
+#include "profile/ConfigSettings.h"
+
+bool raftPresent(const ConfigSettings& settings)
+{
+  return settings.raftBaseThickness > 0 && settings.raftInterfaceThickness > 0;
+}
 
 void generateRaft(DataStorage* storage, int margin, int lineWidth, int wipeTowerMargin)
 {

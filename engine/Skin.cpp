@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <vector>
 
 using ClipperLib::IntPoint;
@@ -18,22 +17,6 @@ namespace {
 bool boxesOverlap(const SliceLayerPart::Box& a, const SliceLayerPart::Box& b)
 {
   return a.max.X >= b.min.X && b.max.X >= a.min.X && a.max.Y >= b.min.Y && b.max.Y >= a.min.Y;
-}
-
-SliceLayerPart::Box boxOf(const engine::Polygons& polygons)
-{
-  SliceLayerPart::Box box;
-  box.min = IntPoint(std::numeric_limits<ClipperLib::cInt>::max(), std::numeric_limits<ClipperLib::cInt>::max());
-  box.max = IntPoint(std::numeric_limits<ClipperLib::cInt>::min(), std::numeric_limits<ClipperLib::cInt>::min());
-  for (const ClipperLib::Path& path : polygons.paths) {
-    for (const IntPoint& p : path) {
-      box.min.X = std::min(box.min.X, p.X);
-      box.min.Y = std::min(box.min.Y, p.Y);
-      box.max.X = std::max(box.max.X, p.X);
-      box.max.Y = std::max(box.max.Y, p.Y);
-    }
-  }
-  return box;
 }
 
 // Drops, one polygon at a time (holes too), every polygon under minimumArea square
@@ -65,7 +48,7 @@ void subtractCovered(engine::Polygons& region, const Layer& other, const SliceLa
 template <typename Layer>
 int bridgeAngleOver(const engine::Polygons& skinPart, const Layer& layerBelow)
 {
-  const SliceLayerPart::Box box = boxOf(skinPart);
+  const SliceLayerPart::Box box = skinPart.boundingBox();
   engine::Polygons islands;
   for (const auto& part : layerBelow.parts) {
     if (!boxesOverlap(part.box, box)) continue;

@@ -1,6 +1,6 @@
 #include "engine/Skirt.h"
 
-#include "engine/Polygons.h"
+#include "model/Polygons.h"
 #include "engine/SupportPolyGenerator.h"
 #include "model/DataStorage.h"
 
@@ -12,14 +12,7 @@ namespace {
 std::int64_t perimeterOf(const engine::Polygons& polygons)
 {
   std::int64_t total = 0;
-  for (const ClipperLib::Path& path : polygons.paths) {
-    if (path.empty()) continue;
-    ClipperLib::IntPoint previous = path.back();
-    for (const ClipperLib::IntPoint& p : path) {
-      total += engine::truncatedSqrt(engine::squaredDistance(previous, p));
-      previous = p;
-    }
-  }
+  for (const ClipperLib::Path& path : polygons.paths) total += engine::ConstPolygonRef(path).perimeter();
   return total;
 }
 

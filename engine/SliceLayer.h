@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Polygons.h"
+#include "model/Polygons.h"
 #include "engine/SliceLayerPart.h"
 
 #include <vector>

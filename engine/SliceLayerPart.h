@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/Polygons.h"
+#include "model/Polygons.h"
 
-#include <limits>
 #include <vector>
 
 // One island of a layer of one model. Lengths in micrometres.
@@ -10,12 +9,7 @@ struct SliceLayerPart {
   // Axis-aligned box of the outline, micrometres. A new part holds the smallest 64-bit
   // value in all four fields; computed from an empty outline, min stays at the largest
   // and max at the smallest value.
-  struct Box {
-    ClipperLib::IntPoint min{std::numeric_limits<ClipperLib::cInt>::min(),
-                             std::numeric_limits<ClipperLib::cInt>::min()};
-    ClipperLib::IntPoint max{std::numeric_limits<ClipperLib::cInt>::min(),
-                             std::numeric_limits<ClipperLib::cInt>::min()};
-  };
+  using Box = engine::AABB;
 
   Box box;                                    // of the outline
   engine::Polygons outline;                   // outer boundary first, then the holes

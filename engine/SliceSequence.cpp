@@ -1,7 +1,10 @@
 #include "engine/SliceSequence.h"
 
+#include "common/UserMessage.h"
 #include "engine/EngineHost.h"
 #include "engine/FFFProcessor.h"
+#include "profile/Profile.h"
+#include "profile/ProfileCheck.h"
 #include "profile/ProfileToConfig.h"
 
 #include <QDir>
@@ -11,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
 
 namespace {
 
@@ -36,6 +40,31 @@ bool SliceSequence::run(std::vector<ConfigSettings>& configs)
 {
   stages.clear();
   failedStep.clear();
+  step = "settings";
+  try {
+    return runSteps(configs);
+  } catch (const std::bad_alloc&) {
+    // A scene too large for the memory ends the slice, not the program. What the stages
+    // built goes first, so that the message and the clean-up have memory to work with.
+    processor.releaseSliceData();
+    processor.gcode.close();
+    QFile::remove(processor.incompleteGCodePath);
+    QFile::remove(processor.finalGCodePath);
+    std::fprintf(stderr, "out of memory in the slice step %s\n", step);
+    processor.showMessage("ProcessorMsg_OutOfMemory");
+    return fail(step);
+  }
+}
+
+bool SliceSequence::runSteps(std::vector<ConfigSettings>& configs)
+{
+  // A value the engine cannot use (outside its file's range, no finite number, below a
+  // physical limit) stops the slice before anything is written.
+  ProfileCheck::Fault fault;
+  if (!ProfileCheck::checkSlice(host.sliceProfiles, host.commonProfile, Profile::machineProfile, &fault)) {
+    showUserMessage(host.dialogParent(), fault.message());
+    return fail("settings");
+  }
   engine::GCodeExport& gcode = processor.gcode;
   QElapsedTimer timer;
   const auto endStage = [&](const char* name) {
@@ -60,9 +89,11 @@ bool SliceSequence::run(std::vector<ConfigSettings>& configs)
   if (!processor.setConfig(configs)) return fail("settings");
   endStage("settings");
 
+  step = "processing";
   if (!processor.processing(false)) return fail("processing");
   endStage("processing");
 
+  step = "layer G-code";
   gcode.clear();
   // The data folder holds both temporary files; the window creates it at start-up, a
   // driver or test may not have.
@@ -71,7 +102,7 @@ bool SliceSequence::run(std::vector<ConfigSettings>& configs)
     tellGCodeNotWritten(processor, processor.incompleteGCodePath);
     return fail("layer G-code");
   }
-  if (host.commonProfile.platform_adhesion.value == 3) {
+  if (host.commonProfile.platform_adhesion.value == codeOf(AdhesionType::Raft)) {
     gcode.extruder = host.commonProfile.adhesion_cartridge_index.value;
     gcode.skipSwitchRetraction = false;
   } else {
@@ -91,6 +122,7 @@ bool SliceSequence::run(std::vector<ConfigSettings>& configs)
   }
   endStage("layer G-code");
 
+  step = "final file";
   const int cartridgeCount = host.getCartridgeCountTotal();
   host.usedCartridgesAfterSlicing.assign(static_cast<std::size_t>(std::max(cartridgeCount, 0)), false);
   for (int i = 0; i < cartridgeCount; ++i)

@@ -31,14 +31,18 @@ public:
   // Runs the slice with one settings record per cartridge profile (configs is refilled
   // from the profiles). True when the final file is complete; false when a step failed
   // or was cancelled, with failedStep naming it. The user has been told through the
-  // message dialog wherever the engine tells them.
+  // message dialog wherever the engine tells them. Running out of memory in any step
+  // fails that step with a message; the slice data and both temporary files are gone.
   bool run(std::vector<ConfigSettings>& configs);
 
   std::vector<Stage> stages;  // the steps run by the last call, in order
   std::string failedStep;     // the step that failed, empty after a complete slice
 
 private:
+  bool runSteps(std::vector<ConfigSettings>& configs);
   bool fail(const char* step);
+
+  const char* step = "";  // the step running now
 
   EngineHost& host;
   FFFProcessor& processor;

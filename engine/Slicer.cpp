@@ -1,11 +1,10 @@
 #include "engine/Slicer.h"
 
+#include "common/Diagnostics.h"
 #include "engine/SliceLayer.h"
 #include "model/Volume.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <limits>
 
 using ClipperLib::IntPoint;
 
@@ -59,7 +58,7 @@ void Slicer::run(int firstZ, int layerThickness, bool keepOpenAsClosed, bool ext
   const int top = volume->boxMax.z;
   const int first = std::min(firstZ, top);
   const std::int64_t layerCount = (static_cast<std::int64_t>(top) - first) / layerThickness + 1;
-  std::printf("Layer count: %i\n", static_cast<int>(layerCount));
+  diagnostic("Layer count: %i\n", static_cast<int>(layerCount));
   layers.resize(static_cast<std::size_t>(layerCount));
   for (std::size_t i = 0; i < layers.size(); ++i)
     layers[i].z = static_cast<int>(first + static_cast<std::int64_t>(i) * layerThickness);
@@ -121,15 +120,6 @@ void Slicer::createLayerWithParts(SliceLayer& layer, SlicerLayer* slicerLayer, i
     } else {
       part.outline = island;
     }
-    part.box.min = IntPoint(std::numeric_limits<ClipperLib::cInt>::max(), std::numeric_limits<ClipperLib::cInt>::max());
-    part.box.max = IntPoint(std::numeric_limits<ClipperLib::cInt>::min(), std::numeric_limits<ClipperLib::cInt>::min());
-    for (const ClipperLib::Path& polygon : part.outline.paths) {
-      for (const IntPoint& p : polygon) {
-        part.box.min.X = std::min(part.box.min.X, p.X);
-        part.box.min.Y = std::min(part.box.min.Y, p.Y);
-        part.box.max.X = std::max(part.box.max.X, p.X);
-        part.box.max.Y = std::max(part.box.max.Y, p.Y);
-      }
-    }
+    part.box = part.outline.boundingBox();
   }
 }

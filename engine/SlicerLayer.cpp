@@ -4,6 +4,9 @@
 
 #include <cstdlib>
 #include <limits>
+#include <set>
+#include <tuple>
+#include <unordered_map>
 
 using ClipperLib::IntPoint;
 using ClipperLib::Path;
@@ -18,29 +21,11 @@ bool endsMeet(const IntPoint& a, const IntPoint& b)
   return std::abs(dx) <= 10 && std::abs(dy) <= 10 && dx * dx + dy * dy <= 100;
 }
 
-std::int64_t distance(const IntPoint& a, const IntPoint& b)
-{
-  return engine::truncatedSqrt(engine::squaredDistance(a, b));
-}
-
-// Length of a polyline taken as a closed loop, each edge truncated to whole micrometres.
-std::int64_t loopLength(const Path& path)
-{
-  if (path.empty()) return 0;
-  std::int64_t length = 0;
-  IntPoint previous = path.back();
-  for (const IntPoint& p : path) {
-    length += distance(previous, p);
-    previous = p;
-  }
-  return length;
-}
-
 // Length of a polyline without its closing edge.
 std::int64_t openLength(const Path& path)
 {
   std::int64_t length = 0;
-  for (std::size_t i = 1; i < path.size(); ++i) length += distance(path[i - 1], path[i]);
+  for (std::size_t i = 1; i < path.size(); ++i) length += engine::truncatedLength(path[i - 1], path[i]);
   return length;
 }
 
@@ -54,6 +39,62 @@ void appendRun(Path& to, const Path& polygon, int u, int w)
   const int n = static_cast<int>(polygon.size());
   for (int k = u; k != w; k = (k + 1) % n) to.push_back(polygon[k]);
 }
+
+// End points of open polylines filed by grid cell, so that the ends near a point are
+// found without looking at every polyline. With the cell as wide as the reach of a
+// search, every end within reach lies in the point's cell or one of its eight
+// neighbours. Cell keys may collide far apart; that only adds candidates, which the
+// callers measure anyway.
+class EndGrid {
+public:
+  struct End {
+    std::size_t polyline;  // index in the working list
+    bool last;             // the polyline's last point, else its first
+  };
+
+  explicit EndGrid(std::int64_t cellSize) : cellSize(cellSize) {}
+
+  void insert(const IntPoint& p, std::size_t polyline, bool last) { cells[key(cell(p.X), cell(p.Y))].push_back({polyline, last}); }
+
+  void remove(const IntPoint& p, std::size_t polyline, bool last)
+  {
+    const auto found = cells.find(key(cell(p.X), cell(p.Y)));
+    if (found == cells.end()) return;
+    std::vector<End>& ends = found->second;
+    for (std::size_t k = 0; k < ends.size(); ++k) {
+      if (ends[k].polyline == polyline && ends[k].last == last) {
+        ends[k] = ends.back();
+        ends.pop_back();
+        return;
+      }
+    }
+  }
+
+  // Calls visit(end) for every end filed in the 3 x 3 cells around p.
+  template <typename Visit>
+  void forEachNear(const IntPoint& p, Visit&& visit) const
+  {
+    const std::int64_t cx = cell(p.X);
+    const std::int64_t cy = cell(p.Y);
+    for (std::int64_t x = cx - 1; x <= cx + 1; ++x) {
+      for (std::int64_t y = cy - 1; y <= cy + 1; ++y) {
+        const auto found = cells.find(key(x, y));
+        if (found == cells.end()) continue;
+        for (const End& end : found->second) visit(end);
+      }
+    }
+  }
+
+private:
+  std::int64_t cell(std::int64_t v) const { return v >= 0 ? v / cellSize : -((-v + cellSize - 1) / cellSize); }
+  static std::uint64_t key(std::int64_t x, std::int64_t y)
+  {
+    return (static_cast<std::uint64_t>(x) << 32) ^ (static_cast<std::uint64_t>(y) & 0xffffffffu);
+  }
+
+  std::int64_t cellSize;
+  std::unordered_map<std::uint64_t, std::vector<End>> cells;
+};
 
 }  // namespace
 
@@ -95,63 +136,8 @@ void SlicerLayer::makePolygons(Volume* volume, bool keepOpenAsClosed, bool exten
   }
   if (clearSegments) segments.clear();
 
-  // Joining ends that lie under 20 micrometres apart.
-  for (std::size_t i = 0; i < open.size(); ++i) {
-    if (open[i].empty()) continue;
-    for (std::size_t j = 0; j < open.size(); ++j) {
-      if (open[j].empty()) continue;
-      if (engine::squaredDistance(open[i].back(), open[j].front()) > 399) continue;
-      if (i == j) {
-        closedPolygons.add(open[i]);
-        open[i].clear();
-        break;
-      }
-      appendPath(open[i], open[j]);
-      open[j].clear();
-    }
-  }
-
-  // Closing the smallest gaps first, up to 10 millimetres.
-  while (true) {
-    std::int64_t best = 100000000;
-    std::size_t bestI = 0;
-    std::size_t bestJ = 0;
-    bool reversed = false;
-    bool found = false;
-    const auto consider = [&](std::int64_t gap, std::size_t i, std::size_t j, bool reverse) {
-      if (gap >= best) return;
-      best = gap;
-      bestI = i;
-      bestJ = j;
-      reversed = reverse;
-      found = true;
-    };
-    for (std::size_t i = 0; i < open.size(); ++i) {
-      if (open[i].empty()) continue;
-      for (std::size_t j = 0; j < open.size(); ++j) {
-        if (open[j].empty()) continue;
-        consider(engine::squaredDistance(open[i].back(), open[j].front()), i, j, false);
-        if (i != j) consider(engine::squaredDistance(open[i].back(), open[j].back()), i, j, true);
-      }
-    }
-    if (!found) break;
-    Path& a = open[bestI];
-    Path& b = open[bestJ];
-    if (bestI == bestJ) {
-      closedPolygons.add(a);
-      a.clear();
-    } else if (!reversed) {
-      appendPath(a, b);
-      b.clear();
-    } else if (loopLength(a) > loopLength(b)) {
-      // The shorter polyline is turned round onto the longer one.
-      appendReversed(a, b);
-      b.clear();
-    } else {
-      appendReversed(b, a);
-      a.clear();
-    }
-  }
+  joinNearEnds(open, closedPolygons);
+  closeSmallestGaps(open, closedPolygons);
 
   if (extensiveStitching) stitchAlongClosedPolygons(open);
 
@@ -171,6 +157,168 @@ void SlicerLayer::makePolygons(Volume* volume, bool keepOpenAsClosed, bool exten
     }
   }
   engine::optimizePolygons(closedPolygons);
+}
+
+void SlicerLayer::joinNearEnds(std::vector<Path>& open, engine::Polygons& closed)
+{
+  // Ends join when their squared distance is at most 399, so under 20 micrometres.
+  constexpr std::int64_t reach = 399;
+  constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
+  EndGrid firsts(20);
+  for (std::size_t j = 0; j < open.size(); ++j) {
+    if (!open[j].empty()) firsts.insert(open[j].front(), j, false);
+  }
+  // First points never move here: polylines only grow at their last point, and an
+  // emptied one is skipped when met.
+  for (std::size_t i = 0; i < open.size(); ++i) {
+    if (open[i].empty()) continue;
+    // Polylines are taken in index order, each tested against i's last point as it is
+    // when the scan reaches it, so the next one to join is the lowest index from here on.
+    std::size_t from = 0;
+    while (true) {
+      const IntPoint last = open[i].back();
+      std::size_t next = none;
+      firsts.forEachNear(last, [&](const EndGrid::End& end) {
+        const std::size_t j = end.polyline;
+        if (j < from || j >= next || open[j].empty()) return;
+        if (engine::squaredDistance(last, open[j].front()) <= reach) next = j;
+      });
+      if (next == none) break;
+      if (next == i) {
+        closed.add(open[i]);
+        open[i].clear();
+        break;
+      }
+      appendPath(open[i], open[next]);
+      open[next].clear();
+      from = next + 1;
+    }
+  }
+}
+
+void SlicerLayer::closeSmallestGaps(std::vector<Path>& open, engine::Polygons& closed)
+{
+  // Gaps are squared distances from a polyline's last point to another end; only those
+  // under 10 millimetres are closed. Of equal gaps the one met first in the order
+  // (polyline, other polyline, first point before last point) wins.
+  constexpr std::int64_t limit = 100000000;
+  constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
+  using Choice = std::tuple<std::int64_t, std::size_t, std::size_t, bool>;  // gap, i, j, to j's last point
+
+  // Each polyline keeps its best gap; the smallest of those is the pass's next step. After
+  // a step only the polylines it touched, those whose best gap led to them, and those
+  // now nearer to an end it moved, need looking at.
+  const std::size_t n = open.size();
+  std::vector<Choice> best(n, Choice(limit, none, none, false));
+  std::vector<std::vector<std::size_t>> chosenBy(n);  // who chose the polyline; may hold stale entries
+  std::set<Choice> queue;
+  EndGrid ends(10000);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (open[i].empty()) continue;
+    ends.insert(open[i].front(), i, false);
+    ends.insert(open[i].back(), i, true);
+  }
+  const auto hasChoice = [&](std::size_t i) { return std::get<1>(best[i]) != none; };
+  const auto drop = [&](std::size_t i) {
+    if (hasChoice(i)) queue.erase(best[i]);
+    best[i] = Choice(limit, none, none, false);
+  };
+  const auto take = [&](const Choice& choice) {
+    const std::size_t i = std::get<1>(choice);
+    if (hasChoice(i)) queue.erase(best[i]);
+    best[i] = choice;
+    queue.insert(choice);
+    chosenBy[std::get<2>(choice)].push_back(i);
+  };
+  const auto choose = [&](std::size_t i) {
+    drop(i);
+    if (open[i].empty()) return;
+    const IntPoint from = open[i].back();
+    Choice choice(limit, none, none, false);
+    ends.forEachNear(from, [&](const EndGrid::End& end) {
+      if (end.last && end.polyline == i) return;
+      const Path& other = open[end.polyline];
+      const std::int64_t gap = engine::squaredDistance(from, end.last ? other.back() : other.front());
+      if (gap >= limit) return;
+      const Choice candidate(gap, i, end.polyline, end.last);
+      if (candidate < choice) choice = candidate;
+    });
+    if (std::get<1>(choice) != none) take(choice);
+  };
+  // Offers the polylines whose last point lies near an end of j that end as a gap.
+  const auto offerEndsOf = [&](std::size_t j) {
+    for (const bool toLast : {false, true}) {
+      const IntPoint to = toLast ? open[j].back() : open[j].front();
+      ends.forEachNear(to, [&](const EndGrid::End& end) {
+        const std::size_t i = end.polyline;
+        if (!end.last || (toLast && i == j)) return;
+        const std::int64_t gap = engine::squaredDistance(open[i].back(), to);
+        if (gap >= limit) return;
+        const Choice candidate(gap, i, j, toLast);
+        if (candidate < best[i]) take(candidate);
+      });
+    }
+  };
+  for (std::size_t i = 0; i < n; ++i) choose(i);
+
+  std::vector<std::size_t> again;
+  std::vector<bool> marked(n, false);
+  while (!queue.empty()) {
+    const Choice step = *queue.begin();
+    const std::size_t i = std::get<1>(step);
+    const std::size_t j = std::get<2>(step);
+    const bool reversed = std::get<3>(step);
+    for (const std::size_t k : {i, j}) {
+      if (open[k].empty()) continue;
+      ends.remove(open[k].front(), k, false);
+      ends.remove(open[k].back(), k, true);
+    }
+    Path& a = open[i];
+    Path& b = open[j];
+    if (i == j) {
+      closed.add(a);
+      a.clear();
+    } else if (!reversed) {
+      appendPath(a, b);
+      b.clear();
+    } else if (engine::ConstPolygonRef(a).perimeter() > engine::ConstPolygonRef(b).perimeter()) {
+      // The shorter polyline is turned round onto the longer one.
+      appendReversed(a, b);
+      b.clear();
+    } else {
+      appendReversed(b, a);
+      a.clear();
+    }
+
+    // Whoever chose i or j chooses again, and so do both of them.
+    again.clear();
+    for (const std::size_t k : {i, j}) {
+      if (!marked[k]) {
+        marked[k] = true;
+        again.push_back(k);
+      }
+      for (const std::size_t chooser : chosenBy[k]) {
+        if (!marked[chooser] && std::get<2>(best[chooser]) == k && hasChoice(chooser)) {
+          marked[chooser] = true;
+          again.push_back(chooser);
+        }
+      }
+      chosenBy[k].clear();
+    }
+    for (const std::size_t k : {i, j}) {
+      if (open[k].empty()) continue;
+      ends.insert(open[k].front(), k, false);
+      ends.insert(open[k].back(), k, true);
+    }
+    for (const std::size_t k : again) {
+      marked[k] = false;
+      choose(k);
+    }
+    // The moved ends may now be the best gap of polylines that chose elsewhere.
+    for (const std::size_t k : {i, j}) {
+      if (!open[k].empty()) offerEndsOf(k);
+    }
+  }
 }
 
 void SlicerLayer::stitchAlongClosedPolygons(std::vector<Path>& open)
@@ -248,7 +396,7 @@ SlicerLayer::PolygonProjection SlicerLayer::projectOntoClosedPolygons(IntPoint p
       const IntPoint& b = polygon[j];
       const std::int64_t ex = b.X - a.X;
       const std::int64_t ey = b.Y - a.Y;
-      const std::int64_t length = engine::truncatedSqrt(ex * ex + ey * ey);
+      const std::int64_t length = engine::truncatedLength(a, b);
       if (length < 2) continue;
       const std::int64_t t = ((p.X - a.X) * ex + (p.Y - a.Y) * ey) / length;
       if (t < 0 || t > length) continue;
@@ -277,17 +425,18 @@ SlicerLayer::PolygonGap SlicerLayer::gapAlongClosedPolygon(IntPoint p0, IntPoint
   gap.pointIndexB = r1.pointIndex;
   gap.forward = true;
   if (gap.pointIndexA == gap.pointIndexB) {
-    gap.length = distance(p0, p1);
+    gap.length = engine::truncatedLength(p0, p1);
     return gap;
   }
   const Path& polygon = closedPolygons.paths[static_cast<std::size_t>(gap.polygonIndex)];
   const int n = static_cast<int>(polygon.size());
   // Walks from index from along the polygon up to the point before index to.
   const auto walk = [&](const IntPoint& start, int from, int to, const IntPoint& stop) {
-    std::int64_t length = distance(polygon[from], start);
+    std::int64_t length = engine::truncatedLength(polygon[from], start);
     int k = from;
-    for (int next = (k + 1) % n; next != to; k = next, next = (next + 1) % n) length += distance(polygon[k], polygon[next]);
-    return length + distance(polygon[k], stop);
+    for (int next = (k + 1) % n; next != to; k = next, next = (next + 1) % n)
+      length += engine::truncatedLength(polygon[k], polygon[next]);
+    return length + engine::truncatedLength(polygon[k], stop);
   };
   const std::int64_t forwardLength = walk(p0, gap.pointIndexA, gap.pointIndexB, p1);
   const std::int64_t backwardLength = walk(p1, gap.pointIndexB, gap.pointIndexA, p0);

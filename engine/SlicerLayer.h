@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/CutSegment.h"
-#include "engine/Polygons.h"
+#include "model/Polygons.h"
 
 #include <cstdint>
 #include <map>
@@ -22,6 +22,15 @@ public:
   // Chains the segments into closed and open polygons, following the faces' edge
   // neighbours of volume; closes gaps of damaged meshes in passes of growing reach.
   void makePolygons(Volume* volume, bool keepOpenAsClosed, bool extensiveStitching, bool clearSegments);
+
+  // The two gap passes of makePolygons over its working list of open polylines. A
+  // polyline closed or joined into another stays in the list as an empty entry; loops
+  // go to closed. joinNearEnds appends to each polyline, in index order, every one whose
+  // first point lies under 20 micrometres from its last. closeSmallestGaps then closes
+  // the smallest gap of all, up to 10 millimetres, again and again; two facing last
+  // points join the shorter polyline reversed onto the longer one.
+  static void joinNearEnds(std::vector<ClipperLib::Path>& open, engine::Polygons& closed);
+  static void closeSmallestGaps(std::vector<ClipperLib::Path>& open, engine::Polygons& closed);
 
 private:
   // Where a point meets the edge of a closed polygon.

@@ -7,14 +7,6 @@ int cmp_SupportPoint(const void* a, const void* b)
   return static_cast<const SupportPoint*>(a)->z - static_cast<const SupportPoint*>(b)->z;
 }
 
-void SupportStorage::clearGrid()
-{
-  generated = false;
-  // Swapping with empty lists releases the memory, which clear() would keep.
-  std::vector<std::vector<SupportPoint>>().swap(grid);
-  std::vector<std::vector<bool>>().swap(enabled);
-}
-
 void SupportStorage::needSupport()
 {
   generated = false;

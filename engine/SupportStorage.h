@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Polygons.h"
+#include "model/Polygons.h"
 #include "engine/SupportPoint.h"
 
 #include <cstddef>
@@ -29,7 +29,14 @@ public:
   std::vector<bool> activeCells;   // per cell: holds points or lies inside footprint
 
   // Clears generated and frees the point lists and flags; footprint and activeCells stay.
-  void clearGrid();
+  // Defined here because the scene store clears the grid it holds by value.
+  void clearGrid()
+  {
+    generated = false;
+    // Swapping with empty lists releases the memory, which clear() would keep.
+    std::vector<std::vector<SupportPoint>>().swap(grid);
+    std::vector<std::vector<bool>>().swap(enabled);
+  }
   // generated := some point is enabled and not at z = 0.
   void needSupport();
   // Whether some point faces down beyond the support angle, is not enabled and lies

@@ -1,6 +1,6 @@
 #include "engine/WipeTower.h"
 
-#include "engine/Polygons.h"
+#include "model/Polygons.h"
 #include "model/DataStorage.h"
 #include "profile/ConfigSettings.h"
 

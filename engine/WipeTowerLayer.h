@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Polygons.h"
+#include "model/Polygons.h"
 
 // The wipe tower's regions on one layer, micrometres.
 struct WipeTowerLayer {

@@ -19,11 +19,15 @@ class TiXmlElement;
 class TiXmlNode;
 class Volume;
 
-// Reads one model file (STL ASCII or binary, PLY ASCII or binary, OBJ, AMF plain or
-// zipped) into triangle meshes with edge neighbours, and writes models as ASCII STL, AMF
-// and ASCII PLY. One file per load; progress runs from 0 to 80 while reading and from 80
-// to 100 while the neighbours are found, and LoadCancel stops a running load. A failed or
-// cancelled load leaves the caller's list as it was and says why in errorString().
+// Reads one model file (STL ASCII or binary, PLY ASCII or binary in either byte order, OBJ,
+// AMF plain or zipped) into triangle meshes with edge neighbours, and writes models as ASCII
+// STL, AMF and ASCII PLY. One file per load; progress runs from 0 to 80 while reading and
+// from 80 to 100 while the neighbours are found, and LoadCancel stops a running load. A
+// failed or cancelled load leaves the caller's list as it was and says why in
+// errorString(). The mesh work itself (welding, neighbours, polygon splitting, the closing
+// checks) is MeshTopology's; the mesh operations below forward to it. The readers live in
+// ModelIOStl.cpp, ModelIOPly.cpp, ModelIOObj.cpp and ModelIOAmf.cpp, the writers in
+// ModelIOWriters.cpp.
 class ModelIO : public QObject {
   Q_OBJECT
 
@@ -152,6 +156,10 @@ private:
   // Checks every corner index of a file that numbers its own vertices and records each
   // face with its vertices.
   bool linkFacesToVertices();
+  // Makes currentVolume's faces from the PLY face items (item i has the corners from
+  // start[i] up to start[i + 1]): triangles as they are, larger polygons split; false on a
+  // corner that names no vertex.
+  bool splitPlyFaces(const std::vector<std::int32_t>& corners, const std::vector<std::size_t>& start);
   // The two kinds of node the AMF walk acts on.
   void parseAmfElement(const TiXmlElement* element, std::vector<Volume>& volumes,
                        std::vector<std::vector<FPoint3>>& pointLists);
@@ -184,6 +192,7 @@ private:
 
 // Reads one line byte by byte, ending at LF or CR (replaced by a terminating zero); returns
 // a pointer to that zero, or null at the end of the file or when n bytes hold no line end.
+// The readers themselves read lines of any length.
 char* fgets_meshmodel(char* buffer, int n, std::FILE* file);
 
 // The integer value of the element's first attribute; 0 when it has none or the value is

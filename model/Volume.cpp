@@ -1,6 +1,6 @@
 #include "model/Volume.h"
 
-#include "model/ModelIO.h"
+#include "model/MeshTopology.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -234,6 +234,7 @@ void Volume::converting_PLY_STL_PLY()
   faces.clear();
   VertexCellMap cells;
   cells.reserve(corners.size() / 6 + 1);
-  for (std::size_t i = 0; i + 2 < corners.size(); i += 3) ModelIO::addFace(corners[i], corners[i + 1], corners[i + 2], this, cells);
-  ModelIO::updateFaceTouching(this);
+  for (std::size_t i = 0; i + 2 < corners.size(); i += 3)
+    MeshTopology::addFace(corners[i], corners[i + 1], corners[i + 2], this, cells);
+  MeshTopology::updateFaceTouching(this);
 }

@@ -34,6 +34,9 @@ public:
   // Marks the model changed, points the slicer at it and binds the model view to it.
   void init();
 
+  // The cartridge that prints the model: that of its first part record, 0 without one.
+  int cartridge() const { return parts.empty() ? 0 : parts.front().cartridgeIdx; }
+
   // Recompute, store and return the corners of the world positions; (0, 0, 0) when empty.
   Point3 min();
   Point3 max();

@@ -2,8 +2,86 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
+
+// The settings that hold a code keep it as a plain integer, since the record is copied and
+// stored whole as integers; conditions compare them with a named code through codeOf.
+// The numbers are those of the profile keys and the printer-model file.
+
+// infillPattern, and a profile's infill_pattern (which offers 0 to 5).
+enum class InfillPattern : int32_t {
+  Automatic = 0,
+  Grid = 1,
+  Lines = 2,
+  Concentric = 3,
+  CrystalI = 4,             // voxel-plane infill planned for the whole model: every surface cell solid
+  CrystalII = 5,            // the same, solid only where upward-facing surfaces pass
+  CrystalILookAhead = 6,    // Crystal(I) walls chosen by look-ahead; no layer cuts lines from them
+  CrystalIILookAhead = 7,   // Crystal(II) likewise
+};
+
+// supportType, and a profile's support_pattern.
+enum class SupportType : int32_t {
+  Grid = 0,              // line passes crossing at right angles
+  Lines = 1,
+  StripPartitioned = 2,  // lines in strips across the bed ("Zigzag" in the profile)
+};
+
+// supportPlacement, and a profile's support_placement.
+enum class SupportPlacement : int32_t {
+  None = 0,
+  TouchingBuildplate = 1,
+  Everywhere = 2,
+};
+
+// A profile's platform_adhesion and the G-code writer's platformAdhesion. The engine
+// settings hold no adhesion code: a raft shows there as raft layer thicknesses, a skirt or
+// brim as skirt lines.
+enum class AdhesionType : int32_t {
+  None = 0,
+  Skirt = 1,
+  Brim = 2,
+  Raft = 3,
+};
+
+// skinType, and a profile's skin_type.
+enum class SkinType : int32_t {
+  Lines = 0,
+  Concentric = 1,
+};
+
+// supportInterfacePattern, and a profile's support_interface_pattern.
+enum class SupportInterfacePattern : int32_t {
+  Lines = 0,
+  Concentric = 1,
+};
+
+// enableCombing, and a profile's retraction_combing.
+enum class CombingMode : int32_t {
+  Off = 0,
+  All = 1,
+  NoSkin = 2,  // travels between and after skin lines are not combed
+};
+
+// gcodeFlavor, the printer model's gcode_flavor and the G-code writer's flavour.
+enum class GCodeFlavor : int32_t {
+  RepRap = 0,
+  UltiGCode = 1,
+  MakerBot = 2,
+  BFB = 3,
+  Mach3 = 4,
+  Volumatric = 5,
+};
+
+// The stored number of a named code.
+template <typename Code>
+constexpr int32_t codeOf(Code code)
+{
+  static_assert(std::is_enum_v<Code>, "codeOf takes a named code");
+  return static_cast<int32_t>(code);
+}
 
 // The slicing engine's view of one cartridge: every setting the slicing pipeline and the
 // G-code writer read, as 32-bit integers in engine units (micrometres for lengths, mm/s
@@ -66,7 +144,7 @@ public:
   int32_t toolchangeExtraRestartAmount = 0;   // micrometres
   int32_t toolchangeExtraRestartSpeed = 0;    // mm/s
 
-  int32_t enableCombing = 0;             // 0 off, 1 all, 2 no skin
+  int32_t enableCombing = 0;             // CombingMode
   int32_t enableOozeShield = 0;          // 0 or 1
   int32_t wipeTowerEnabled = 0;          // 0 or 1
   int32_t wipeTowerOuterSize = 0;        // micrometres
@@ -92,15 +170,15 @@ public:
   int32_t sparseInfillLineDistance = 0;  // micrometres, -1 = no infill
   int32_t infillOverlap = 0;             // %
   int32_t infillSpeed = 0;               // mm/s
-  int32_t infillPattern = 0;             // code
+  int32_t infillPattern = 0;             // InfillPattern
   int32_t skinSpeed = 0;                 // mm/s
   int32_t skinOutline = 0;               // 0 or 1
-  int32_t skinType = 0;                  // code
+  int32_t skinType = 0;                  // SkinType
   int32_t infillBeforeWall = 0;          // 0 or 1
 
   int32_t supportExtruderCopy = 0;       // cartridge index
-  int32_t supportPlacement = 0;          // code
-  int32_t supportType = 0;               // code
+  int32_t supportPlacement = 0;          // SupportPlacement
+  int32_t supportType = 0;               // SupportType
   int32_t supportAngle = 0;              // degrees, -1 = no support
   int32_t supportEverywhere = 0;         // 0 or 1
   int32_t supportLineDistance = 0;       // micrometres, -1 = none
@@ -112,7 +190,7 @@ public:
   int32_t supportInterfaceCount = 0;     // layers
   int32_t supportInterfaceCount2 = 0;    // layers
   int32_t supportInterfaceCount3 = 0;    // layers
-  int32_t supportInterfacePattern = 0;   // code
+  int32_t supportInterfacePattern = 0;   // SupportInterfacePattern
   int32_t supportInterfaceOverlap = 0;   // %
   int32_t supportInterfaceSpeed = 0;     // mm/s
   int32_t supportInterfaceFixed1 = 0;    // number
@@ -154,7 +232,7 @@ public:
                                          // 4 extensive stitching, 16 open bits
   int32_t spiralizeMode = 0;             // 0 or 1
   int32_t simpleMode = 0;                // 0 or 1
-  int32_t gcodeFlavor = 0;               // code
+  int32_t gcodeFlavor = 0;               // GCodeFlavor
 
   // One offset per extruder, micrometres. The key index names sixteen extruders, so
   // the record keeps sixteen and every key has a member of its own.

@@ -1,28 +1,42 @@
 #include "profile/CustomProfileList.h"
 
-#include "common/Utilities.h"
-
+#include "common/Diagnostics.h"
 #include "common/Logger.h"
 #include "common/PathFinder.h"
+#include "common/Utilities.h"
 #include "profile/Profile.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QDomNodeList>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QXmlStreamReader>
 
-#include <iostream>
 #include <stdexcept>
 
 namespace {
 
 const char* const listFileName = "profile_list.xml";
 
-// A text from a list file as one log line.
-std::string forLog(QString text) {
-  return text.replace('\n', ' ').replace('\r', ' ').toStdString();
+// True when no element of the XML text lies deeper than maxDepth. The stream reader
+// keeps its open elements in a list, so counting cannot exhaust the stack as the
+// document tree's recursive walks can.
+bool nestedWithin(const QByteArray& text, int maxDepth) {
+  QXmlStreamReader reader(text);
+  int depth = 0;
+  while (!reader.atEnd()) {
+    switch (reader.readNext()) {
+      case QXmlStreamReader::StartElement:
+        if (++depth > maxDepth) return false;
+        break;
+      case QXmlStreamReader::EndElement:
+        --depth;
+        break;
+      default:
+        break;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -54,14 +68,14 @@ bool CustomProfileList::checkCustomPath() {
   // Only a list that is not there at all is created: one that exists but cannot be
   // read is the user's and stays as it is (its reads then fail and are logged).
   if (!QFileInfo::exists(candidate)) {
-    std::cout << "create custom list.xml why no file.." << std::endl;
+    diagnostic("create custom list.xml why no file..\n");
     QDomDocument document;
     QDomElement root = document.createElement(QStringLiteral("profiles"));
     document.appendChild(root);
     root.appendChild(document.createElement(QStringLiteral("custom")));
     customPath = candidate;
     if (!writeCustomList(document)) {
-      qDebug() << "Failed to open file for writing.";
+      diagnostic("Failed to open file for writing.\n");
       customPath.clear();
       return false;
     }
@@ -109,8 +123,8 @@ std::vector<Generals::ProfileList> CustomProfileList::getProfileList(QDomElement
       if (standard && onlyVisible && entry.visible == QLatin1String("N")) continue;
       if (!entry.fileLocation.isEmpty() && !isInsideFolder(entry.fileLocation)) {
         Logger::GetInstance() << ">>> CustomProfileList: refused the file location \""
-                              << forLog(entry.fileLocation) << "\" of the profile \""
-                              << forLog(entry.name) << "\"; it leaves the folder of its list"
+                              << Utilities::OneLine(entry.fileLocation) << "\" of the profile \""
+                              << Utilities::OneLine(entry.name) << "\"; it leaves the folder of its list"
                               << std::endl;
         entry.fileLocation.clear();
       }
@@ -147,14 +161,8 @@ bool CustomProfileList::writeCustomList(const QDomDocument& document) {
   else
     written.insertBefore(declaration, first);
 
-  QSaveFile file(customPath);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
   const QByteArray bytes = written.toByteArray(1);
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
-    return false;
-  }
-  return Utilities::CommitWhole(file, bytes.size());
+  return Utilities::WriteWholeFile(customPath, bytes.constData(), bytes.size());
 }
 
 bool CustomProfileList::parseList(const QString& path, QDomDocument* document) {
@@ -165,13 +173,19 @@ bool CustomProfileList::parseList(const QString& path, QDomDocument* document) {
                           << std::endl;
     return false;
   }
+  const QByteArray text = file.readAll();
+  if (!nestedWithin(text, maxListDepth)) {
+    Logger::GetInstance() << ">>> CustomProfileList: the profile list " << path.toStdString()
+                          << " nests its elements deeper than " << maxListDepth << " levels" << std::endl;
+    return false;
+  }
   QString message;
   int line = 0, column = 0;
-  if (!document->setContent(&file, &message, &line, &column)) {
+  if (!document->setContent(text, &message, &line, &column)) {
     *document = QDomDocument();
     Logger::GetInstance() << ">>> CustomProfileList: the profile list " << path.toStdString()
                           << " is not well-formed XML (line " << line << ", column " << column << ": "
-                          << forLog(message) << ")" << std::endl;
+                          << Utilities::OneLine(message) << ")" << std::endl;
     return false;
   }
   return true;

@@ -37,8 +37,8 @@ public:
 
   // The standard entries (when withStandard; only those whose visible is not "N" when
   // onlyVisible), followed by the custom entries, each in file order. Empty when a list
-  // it needs cannot be read or is not well-formed XML; that is logged. Reparses the
-  // custom list and keeps it as customDocument().
+  // it needs cannot be read, is not well-formed XML or nests deeper than maxListDepth;
+  // that is logged. Reparses the custom list and keeps it as customDocument().
   std::vector<Generals::ProfileList> getProfileList(bool withStandard, bool onlyVisible);
   // The entries of the groups directly under root: "standard" groups when takeStandard,
   // "custom" groups always.
@@ -55,6 +55,10 @@ public:
   // by one space per level. The old list is replaced only once the new one is complete,
   // so a failed write loses nothing; a document without a root element is refused.
   bool writeCustomList(const QDomDocument& document);
+
+  // The deepest element nesting a list may have (a list holds four levels). The document
+  // tree is built, walked and freed recursively, so a deeper file is refused unparsed.
+  static constexpr int maxListDepth = 32;
 
   // The custom list as parsed by the last getProfileList().
   QDomDocument& customDocument() { return customList; }

@@ -1,13 +1,14 @@
 #include "profile/KeyFileFormat.h"
 
+#include "common/Diagnostics.h"
 #include "common/Utilities.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <charconv>
 #include <cmath>
-#include <iostream>
+#include <mutex>
+#include <set>
 
 namespace {
 
@@ -22,6 +23,16 @@ const char* numberStart(const std::string& token) {
   if (!token.empty() && token[0] == '+' && token.size() > 1 && token[1] != '-' && token[1] != '+')
     ++first;
   return first;
+}
+
+// The entry's value came from this value text of a line of file, unless the text holds
+// no value; its range is the file's when the text gave three tokens.
+template <typename Entry>
+void noteOrigin(Entry* entry, const std::string& valueText, const char* file) {
+  const std::size_t count = KeyFileFormat::tokens(valueText, 3).size();
+  if (count == 0) return;
+  entry->file = file;
+  entry->ranged = count == 3;
 }
 
 }  // namespace
@@ -81,7 +92,11 @@ bool KeyFileFormat::splitKeyLine(const std::string& line, std::string* key, std:
   const std::size_t separator = line.find_first_of(": ");
   if (separator == std::string::npos) return false;
   *key = line.substr(0, separator);
-  *valueText = separator + 2 <= line.size() ? line.substr(separator + 2) : std::string();
+  std::size_t start = separator + 1;
+  // The writer puts one blank after the colon; a line written without it keeps the
+  // first character of its value.
+  if (start < line.size() && (line[start] == ' ' || line[start] == ':')) ++start;
+  *valueText = start < line.size() ? line.substr(start) : std::string();
   return true;
 }
 
@@ -102,11 +117,9 @@ void KeyFileFormat::splitValueText(const std::string& text, QString* value, QStr
 
   const double number = toDouble(parts[0], maxProfileToken);
   if (toDouble(parts[1], maxProfileToken) > number)
-    std::cout << messagePrefix << "min value - " << parts[1] << ", current value - " << parts[0]
-              << std::endl;
+    diagnostic("%smin value - %s, current value - %s\n", messagePrefix, parts[1].c_str(), parts[0].c_str());
   if (number > toDouble(parts[2], maxProfileToken))
-    std::cout << messagePrefix << "max value - " << parts[2] << ", current value - " << parts[0]
-              << std::endl;
+    diagnostic("%smax value - %s, current value - %s\n", messagePrefix, parts[2].c_str(), parts[0].c_str());
 }
 
 void KeyFileFormat::readValue(const std::string& text, double* value, double* min, double* max,
@@ -137,6 +150,27 @@ QString KeyFileFormat::readText(const std::string& text) {
   return QString::fromUtf8(text.data(), int(text.size())).trimmed();
 }
 
+const char* KeyFileFormat::lastingPath(const char* path) {
+  // A set's elements never move, so their texts stay where they are; the lock lets any
+  // thread read a profile.
+  static std::mutex lock;
+  static std::set<std::string> paths;
+  const std::lock_guard<std::mutex> guard(lock);
+  return paths.insert(path).first->c_str();
+}
+
+void KeyFileFormat::readEntry(ProfileDataD* entry, const std::string& valueText, const char* messagePrefix,
+                              const char* file) {
+  readValue(valueText, &entry->value, &entry->min, &entry->max, messagePrefix);
+  noteOrigin(entry, valueText, file);
+}
+
+void KeyFileFormat::readEntry(ProfileDataI* entry, const std::string& valueText, const char* messagePrefix,
+                              const char* file) {
+  readValue(valueText, &entry->value, &entry->min, &entry->max, messagePrefix);
+  noteOrigin(entry, valueText, file);
+}
+
 void KeyFileFormat::appendLine(std::string* text, const char* key, const ProfileDataD& entry, bool range) {
   *text += key;
   *text += ' ' + formatDouble(entry.value);
@@ -156,13 +190,6 @@ void KeyFileFormat::appendLine(std::string* text, const char* key, const Profile
   *text += entry.value ? " 1\n" : " 0\n";
 }
 
-std::string KeyFileFormat::oneLine(const QString& text) {
-  std::string bytes = text.toStdString();
-  for (char& c : bytes)
-    if (c == '\n' || c == '\r') c = ' ';
-  return bytes;
-}
-
 bool KeyFileFormat::readLines(const char* path, std::vector<std::string>* lines) {
   // QFile refuses folders, which the C library would open and read as empty files.
   QFile file(QString::fromUtf8(path));
@@ -177,13 +204,7 @@ bool KeyFileFormat::readLines(const char* path, std::vector<std::string>* lines)
 }
 
 bool KeyFileFormat::writeFile(const char* path, const std::string& content) {
-  QSaveFile file(QString::fromUtf8(path));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(content.data(), qint64(content.size())) != qint64(content.size())) {
-    file.cancelWriting();
-    return false;
-  }
-  return Utilities::CommitWhole(file, qint64(content.size()));
+  return Utilities::WriteWholeFile(QString::fromUtf8(path), content.data(), qint64(content.size()));
 }
 
 bool KeyFileFormat::startsWith(const std::string& text, const std::string& prefix) {

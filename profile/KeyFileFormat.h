@@ -38,8 +38,9 @@ public:
   static std::string formatDouble(double value);
 
   // Splits a profile key-file line at its first colon or blank: the key is the text
-  // before it, the value text starts two characters after it (empty when the line ends
-  // before). False when the line has neither a colon nor a blank.
+  // before it, the value text follows it, past one more blank or colon when there is
+  // one, so that "key: 5", "key:5" and "key : 5" all give the value text of 5. False
+  // when the line has neither a colon nor a blank.
   static bool splitKeyLine(const std::string& line, std::string* key, std::string* valueText);
   // The name of a key as written: its text before the legend or the colon.
   static std::string keyName(const char* keyAsWritten);
@@ -62,15 +63,22 @@ public:
   // The text as UTF-8 with leading and trailing white space removed.
   static QString readText(const std::string& text);
 
+  // The same pointer for the same path, valid as long as the program runs, so that every
+  // entry read from a file can name that file at the cost of a pointer.
+  static const char* lastingPath(const char* path);
+  // readValue into the entry from the value text of a line of file (a lasting path),
+  // noting that file as the value's origin; the range counts as the file's when the text
+  // gave three tokens. A text without a value leaves the entry as it was.
+  static void readEntry(ProfileDataD* entry, const std::string& valueText, const char* messagePrefix,
+                        const char* file);
+  static void readEntry(ProfileDataI* entry, const std::string& valueText, const char* messagePrefix,
+                        const char* file);
+
   // Appends one key-file line: the key as written, a blank, the value (with the
   // minimum and maximum when range is set) separated by blanks, and a line feed.
   static void appendLine(std::string* text, const char* key, const ProfileDataD& entry, bool range);
   static void appendLine(std::string* text, const char* key, const ProfileDataI& entry, bool range);
   static void appendLine(std::string* text, const char* key, const ProfileDataB& entry);
-
-  // The text as UTF-8 on one line: line breaks become blanks, so a name cannot break the
-  // line structure of the file it is written into.
-  static std::string oneLine(const QString& text);
 
   // The lines of the file at path (UTF-8), split at line feeds (a carriage return stays
   // in its line; a last line without a line feed counts). False when the file cannot be

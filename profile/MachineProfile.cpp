@@ -1,12 +1,13 @@
 #include "profile/MachineProfile.h"
 
+#include "common/Diagnostics.h"
 #include "common/Logger.h"
+#include "common/Utilities.h"
 #include "profile/KeyFileFormat.h"
 #include "profile/MachineData.h"
 #include "profile/Profile.h"
 
 #include <cmath>
-#include <iostream>
 
 namespace {
 
@@ -95,7 +96,9 @@ const std::vector<Line>& lines() {
 
 // The first four tokens of a machine-file line. A key whose legend holds blanks, as
 // "company(0=Tarvel, 1=Brenlow, 2=Vantor):" does, stays one token, so that the value
-// after it is read as the value and a written file reads back as it was written.
+// after it is read as the value and a written file reads back as it was written. A key
+// written without the blank after its colon ("machine_width(mm):230") is parted from its
+// value there.
 std::vector<std::string> machineTokens(const std::string& line) {
   std::vector<std::string> all = KeyFileFormat::tokens(line, line.size());
   if (!all.empty() && all[0].find('(') != std::string::npos && all[0].find(')') == std::string::npos) {
@@ -106,6 +109,14 @@ std::vector<std::string> machineTokens(const std::string& line) {
       all.erase(all.begin(), all.begin() + long(last) + 1);
       all.insert(all.begin(), key);
       break;
+    }
+  }
+  if (!all.empty()) {
+    const std::size_t colon = all[0].find(':');
+    if (colon != std::string::npos && colon + 1 < all[0].size()) {
+      std::string value = all[0].substr(colon + 1);
+      all[0].resize(colon + 1);
+      all.insert(all.begin() + 1, std::move(value));
     }
   }
   if (all.size() > 4) all.resize(4);
@@ -132,12 +143,14 @@ bool MachineProfile::SetMachineDataDefault2(const char* path, MachineData* data)
 
   std::vector<std::string> fileLines;
   if (!KeyFileFormat::readLines(path, &fileLines)) {
-    std::cout << "Default Machine profile loading failure!!\n" << std::endl;
+    diagnostic("Default Machine profile loading failure!!\n\n");
     Logger::GetInstance() << "Default Machine profile loading failure!!" << std::endl;
     return false;
   }
-  std::cout << "Default Machine profile loading complete!!\n" << std::endl;
+  diagnostic("Default Machine profile loading complete!!\n\n");
   Logger::GetInstance() << "Default Machine profile loading complete!!" << std::endl;
+
+  const char* file = KeyFileFormat::lastingPath(path);
 
   for (const std::string& text : fileLines) {
     const std::vector<std::string> t = machineTokens(text);
@@ -167,15 +180,18 @@ bool MachineProfile::SetMachineDataDefault2(const char* path, MachineData* data)
     }
     for (const Line& line : lines()) {
       if (line.kind == Kind::Text || !KeyFileFormat::startsWith(key, line.key)) continue;
+      const bool ranged = t.size() == 4;
       switch (line.kind) {
         case Kind::IntRange:
-          data->*line.i = {truncated(min), truncated(max), truncated(value)};
+          data->*line.i = {truncated(min), truncated(max), truncated(value), file, ranged};
           break;
         case Kind::DoubleRange:
-          data->*line.d = {min, max, value};
+          data->*line.d = {min, max, value, file, ranged};
           break;
         case Kind::DoubleValue:
           (data->*line.d).value = value;
+          (data->*line.d).file = file;
+          (data->*line.d).ranged = false;
           break;
         case Kind::Switch:
           (data->*line.b).value = value != 0;
@@ -187,6 +203,18 @@ bool MachineProfile::SetMachineDataDefault2(const char* path, MachineData* data)
     }
   }
   return true;
+}
+
+const std::vector<MachineProfile::NumericKey>& MachineProfile::numericKeys() {
+  static const std::vector<NumericKey> table = [] {
+    std::vector<NumericKey> numeric;
+    for (const Line& line : lines()) {
+      if (line.kind == Kind::Switch || line.kind == Kind::Text) continue;
+      numeric.push_back({KeyFileFormat::keyName(line.label), line.d, line.i});
+    }
+    return numeric;
+  }();
+  return table;
 }
 
 void MachineProfile::LoadStartEndDefaultCode(const char* path) {
@@ -233,7 +261,7 @@ void MachineProfile::SaveMachineProfile(const char* path) {
         KeyFileFormat::appendLine(&text, line.label, machine.*line.b);
         break;
       case Kind::Text:
-        text += std::string(line.label) + ' ' + KeyFileFormat::oneLine(machine.available_materials) + '\n';
+        text += std::string(line.label) + ' ' + Utilities::OneLine(machine.available_materials) + '\n';
         break;
     }
   }

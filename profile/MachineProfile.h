@@ -4,6 +4,9 @@
 #include "profile/ProfileDataD.h"
 #include "profile/ProfileDataI.h"
 
+#include <string>
+#include <vector>
+
 class MachineData;
 
 // Reader and writer of a printer model's two machine files: machine_setting_value.ini
@@ -25,6 +28,15 @@ public:
   void SaveMachineProfile(const char* path);
   // Stores the built-in defaults (values only) into Profile::machineProfile.
   void SetMachineDataDefault();
+
+  // A numeric entry of the machine file: its name and the member (one of the two set).
+  struct NumericKey {
+    std::string name;
+    ProfileDataD MachineData::*d;
+    ProfileDataI MachineData::*i;
+  };
+  // Every numeric entry that a machine file carries, in file order.
+  static const std::vector<NumericKey>& numericKeys();
 
   void SetProfileData(ProfileDataI* entry, int value, int min, int max);
   void SetProfileData(ProfileDataD* entry, double value, double min, double max);

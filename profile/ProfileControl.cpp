@@ -1,9 +1,10 @@
 #include "profile/ProfileControl.h"
 
+#include "common/Diagnostics.h"
 #include "common/Generals.h"
 #include "common/Logger.h"
 #include "common/PathFinder.h"
-#include "common/commonDialog.h"
+#include "common/UserMessage.h"
 #include "profile/ConfigSettings.h"
 #include "profile/CustomProfileList.h"
 #include "profile/KeyFileFormat.h"
@@ -21,7 +22,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <iostream>
 #include <stdexcept>
 
 namespace {
@@ -55,11 +55,7 @@ bool loadProfile(SliceProfile* profile, const QString& path) {
 void tellUser(const char* key, const QString& file) {
   Logger::GetInstance() << ">>> ProfileControl: " << key << " " << utf8(file) << std::endl;
   const QString message = QCoreApplication::translate("ProfileControl", key).arg(file);
-  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-    std::cerr << utf8(message) << std::endl;
-    return;
-  }
-  commonDialog dialog(QApplication::activeWindow(), message, 2, true, false, false, false, false, false);
+  showUserMessage(QApplication::activeWindow(), message);
 }
 
 void logError(const std::string& text) { Logger::GetInstance() << ">>> ProfileControl: " << text << std::endl; }
@@ -215,7 +211,7 @@ bool namedProfiles(ProfileControl& control, std::vector<SliceProfile>& profiles,
     // Every factory file below is the one of the material the cartridge had at first.
     const QString material = profile.filament_material;
     const QString factory = factoryProfilePath(material);
-    std::cout << "l_material1 : " << utf8(material) << std::endl;
+    diagnostic("l_material1 : %s\n", utf8(material).c_str());
     if (name.isEmpty() || name == Generals::unknownProfileName) {
       if (!loadProfile(&profile, factory)) {
         *unreadFile = factory;
@@ -226,7 +222,7 @@ bool namedProfiles(ProfileControl& control, std::vector<SliceProfile>& profiles,
       return e.name == profile.profile_name;
     });
     if (entry == entries.end()) {
-      std::cout << "l_material2 : " << utf8(material) << std::endl;
+      diagnostic("l_material2 : %s\n", utf8(material).c_str());
       if (!loadProfile(&profile, factory)) {
         *unreadFile = factory;
         return false;
@@ -235,7 +231,7 @@ bool namedProfiles(ProfileControl& control, std::vector<SliceProfile>& profiles,
     }
     const QString listed = lists.profileFilePath(*entry);
     if (listed.isEmpty() || !loadProfile(&profile, listed)) {
-      std::cout << "l_material3 : " << utf8(material) << std::endl;
+      diagnostic("l_material3 : %s\n", utf8(material).c_str());
       if (!loadProfile(&profile, factory)) {
         *unreadFile = factory;
         return false;
@@ -519,6 +515,9 @@ void ProfileControl::setRaftProfile(std::vector<SliceProfile>* profiles, SlicePr
   const bool heatedBed = Profile::machineProfile.has_heated_bed.value;
   if (!heatedBed) {
     c.print_bed_temperature.value = 0;
+    // A value the program chooses answers to no file's range.
+    c.print_bed_temperature.file = nullptr;
+    c.print_bed_temperature.ranged = false;
     c.raft_temperature_control.value = false;
   } else if (type != 3) {
     c.print_bed_temperature = getMaxBedTemperature(*profiles);
@@ -529,6 +528,8 @@ void ProfileControl::setRaftProfile(std::vector<SliceProfile>* profiles, SlicePr
       c.layer0_width_factor.value = heatedBed ? 100 : 120;
     else
       c.layer0_width_factor.value = 200;
+    c.layer0_width_factor.file = nullptr;
+    c.layer0_width_factor.ranged = false;
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include "common/AppInfo.h"
 #include "common/CLocale.h"
+#include "common/Cartridge.h"
+#include "common/Diagnostics.h"
 #include "common/Logger.h"
 #include "common/PathFinder.h"
 #include "profile/ConfigSettings.h"
@@ -14,19 +16,17 @@
 #include <QFile>
 #include <QSettings>
 
-#include <locale.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
-#include <iostream>
 #include <limits>
 
 namespace {
 
-// int(x): truncation toward zero. Values beyond the int range (a broken profile file)
-// saturate instead of being undefined; NaN gives 0.
+// int(x): truncation toward zero. Values beyond the int range (a broken profile file, a
+// machine size whose micrometres do not fit) saturate instead of being undefined; NaN
+// gives 0. A slice refuses such files before it converts them (ProfileCheck); the
+// conversion runs on every profile edit as well and must never overflow.
 int toInt(double x) {
   if (std::isnan(x)) return 0;
   if (x >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
@@ -38,14 +38,8 @@ int toInt(double x) {
 int um(double millimetres) { return toInt(millimetres * 1000); }
 
 // The texts of this class go into G-code files and are formatted in the C locale into
-// buffers of 1000 bytes unless said otherwise.
-__attribute__((format(printf, 1, 2))) std::string cFormat(const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  std::string text = vformatC(1000, format, args);
-  va_end(args);
-  return text;
-}
+// buffers of this many bytes unless said otherwise.
+constexpr std::size_t TEXT_BUFFER = 1000;
 
 // Base64 text cut into lines of 80 characters: "\n" then one "<prefix>[k/T] chunk\n"
 // per chunk.
@@ -139,7 +133,7 @@ int ProfileToConfig::CalculateLineCount(SliceProfile* profile) {
 }
 
 int ProfileToConfig::MinimalExtruderCount(SliceProfile* profile) {
-  if (profile->support_placement.value == 0) return 1;
+  if (profile->support_placement.value == codeOf(SupportPlacement::None)) return 1;
   return machine->extruder_count.value < 2 ? 1 : 2;
 }
 
@@ -164,11 +158,11 @@ void ProfileToConfig::RaftSettingReset(ConfigSettings* s) {
 }
 
 std::string ProfileToConfig::GeneratePreSwitchExtruderCode(SliceProfile* profile) {
-  return cFormat("G0 Z%.3f\n", profile->layer_height.value);
+  return formatC(TEXT_BUFFER, "G0 Z%.3f\n", profile->layer_height.value);
 }
 
 std::string ProfileToConfig::GeneratePostSwitchExtruderCode(SliceProfile* profile) {
-  return cFormat("G0 Z-%.3f\n", profile->layer_height.value);
+  return formatC(TEXT_BUFFER, "G0 Z-%.3f\n", profile->layer_height.value);
 }
 
 void ProfileToConfig::ConvertToConfig(SliceProfile* profile, ConfigSettings* settings) {
@@ -243,7 +237,7 @@ void ProfileToConfig::ConvertToConfig(SliceProfile* profile, ConfigSettings* set
 
   // Support.
   const int placement = p.support_placement.value;
-  if (placement == 0) {
+  if (placement == codeOf(SupportPlacement::None)) {
     s.supportExtruder = 0;
   } else if (m.extruder_count.value < 2) {
     s.supportExtruder = 0;
@@ -251,11 +245,11 @@ void ProfileToConfig::ConvertToConfig(SliceProfile* profile, ConfigSettings* set
     s.supportExtruder = p.support_cartridge_index.value;
   }
   s.supportPlacement = placement;
-  if (placement == 0)
+  if (placement == codeOf(SupportPlacement::None))
     s.supportAngle = -1;
   else
     s.supportAngle = p.support_angle.value == 0 ? 1 : toInt(p.support_angle.value);
-  s.supportEverywhere = placement == 2 ? 1 : 0;
+  s.supportEverywhere = placement == codeOf(SupportPlacement::Everywhere) ? 1 : 0;
   s.supportLineDistance = p.support_fill_rate.value < 1
                               ? -1
                               : toInt(edgeWidth * 100 * 1000 / p.support_fill_rate.value);
@@ -285,7 +279,9 @@ void ProfileToConfig::ConvertToConfig(SliceProfile* profile, ConfigSettings* set
   s.toolchangeExtraRestartAmount = um(p.toolchange_extra_restart_amount.value);
   s.toolchangeExtraRestartSpeed = toInt(p.toolchange_extra_restart_speed.value);
   const int combing = p.retraction_combing.value;
-  s.enableCombing = (combing == 1 || combing == 2) ? combing : 0;
+  s.enableCombing = combing == codeOf(CombingMode::All) || combing == codeOf(CombingMode::NoSkin)
+                        ? combing
+                        : codeOf(CombingMode::Off);
   s.retractionWithComb = 0;
   s.multiVolumeOverlap = um(p.overlap_dual.value);
   s.objectSink = toInt(std::max(p.object_sink.value * 1000, 0.0));
@@ -296,24 +292,24 @@ void ProfileToConfig::ConvertToConfig(SliceProfile* profile, ConfigSettings* set
 
   // Adhesion.
   switch (p.platform_adhesion.value) {
-    case 0:
+    case codeOf(AdhesionType::None):
       s.skirtLineCount = 0;
       RaftSettingReset(settings);
       break;
-    case 1:
+    case codeOf(AdhesionType::Skirt):
       s.adhesionExtruder = p.adhesion_cartridge_index.value;
       s.skirtDistance = um(p.skirt_gap.value);
       s.skirtLineCount = p.skirt_line_count.value;
       s.skirtMinLength = um(p.skirt_minimal_length.value);
       RaftSettingReset(settings);
       break;
-    case 2:
+    case codeOf(AdhesionType::Brim):
       s.adhesionExtruder = p.adhesion_cartridge_index.value;
       s.skirtDistance = 0;
       s.skirtLineCount = p.brim_line_count.value;
       RaftSettingReset(settings);
       break;
-    case 3: {
+    case codeOf(AdhesionType::Raft): {
       s.adhesionExtruder = p.adhesion_cartridge_index.value;
       s.skirtDistance = 0;
       s.skirtLineCount = 0;
@@ -362,7 +358,7 @@ void ProfileToConfig::ConvertToConfig(SliceProfile* profile, ConfigSettings* set
   s.wipeTowerBaseSize = um(p.wipe_tower_base_size.value);
   s.wipeTowerInnerSize = um(p.wipe_tower_inner_size.value);
   s.wipeTowerFlow = 100;
-  s.wipeTowerOuterWallWidth = 3 * lineWidth;
+  s.wipeTowerOuterWallWidth = toInt(3.0 * lineWidth);
   s.wipeTowerPosition = p.wipe_tower_position.value;
   s.wipeTowerRaftMargin = toInt(1000 * p.wipe_tower_raft_margin.value);
   s.wipeTowerOuterExtruder = p.wipe_tower_outer_cartridge_index.value;
@@ -373,15 +369,15 @@ void ProfileToConfig::ConvertToConfig(SliceProfile* profile, ConfigSettings* set
   // coordinates unless the machine's origin already is the centre.
   s.autoCenter = m.auto_center.value;
   if (m.auto_center.value != m.machine_center_is_zero.value) {
-    s.objectPosition.X = m.machine_width.value * 500;
-    s.objectPosition.Y = m.machine_depth.value * 500;
+    s.objectPosition.X = toInt(m.machine_width.value * 500.0);
+    s.objectPosition.Y = toInt(m.machine_depth.value * 500.0);
   } else {
     s.objectPosition.X = 0;
     s.objectPosition.Y = 0;
   }
-  s.machineWidth = m.machine_width.value * 1000;
-  s.machineDepth = m.machine_depth.value * 1000;
-  s.machineHeight = m.machine_height.value * 1000;
+  s.machineWidth = um(m.machine_width.value);
+  s.machineDepth = um(m.machine_depth.value);
+  s.machineHeight = um(m.machine_height.value);
   s.machineCenterIsZero = m.machine_center_is_zero.value;
   s.gcodeFlavor = m.gcode_flavor.value;
   s.spiralizeMode = p.spiralize.value;
@@ -448,7 +444,8 @@ std::string ProfileToConfig::GenerateStartTemperatureCode(std::vector<SliceProfi
                                                           std::vector<int>) {
   SliceProfile* first = bedProfile("GenerateStartTemperatureCode", profiles, *machine);
   if (!first) return "\n";
-  std::string code = cFormat("M140 S%.f\t\t;Heat up the bed without waiting\n", first->print_bed_temperature.value);
+  std::string code =
+      formatC(TEXT_BUFFER, "M140 S%.f\t\t;Heat up the bed without waiting\n", first->print_bed_temperature.value);
   const auto used = std::count(usedCartridges.begin(), usedCartridges.end(), true);
   if (used == 1) {
     code += GenerateM104Code(profiles, usedCartridges.front() ? 0 : 1);
@@ -464,7 +461,7 @@ std::string ProfileToConfig::GenerateStartTemperatureCode2(std::vector<SliceProf
                                                            std::vector<int> firstCartridges) {
   SliceProfile* first = bedProfile("GenerateStartTemperatureCode2", profiles, *machine);
   if (!first) return "\n";
-  std::string code = cFormat("M190 S%.f\t\t;Heat up the bed\n", first->print_bed_temperature.value);
+  std::string code = formatC(TEXT_BUFFER, "M190 S%.f\t\t;Heat up the bed\n", first->print_bed_temperature.value);
 
   const int cartridges = machine->extruder_count.value;
   int target = -1;
@@ -472,7 +469,8 @@ std::string ProfileToConfig::GenerateStartTemperatureCode2(std::vector<SliceProf
     target = 0;
   } else if (cartridges >= 2) {
     const int adhesion = first->platform_adhesion.value;
-    if (adhesion >= 1 && adhesion <= 3) {
+    if (adhesion == codeOf(AdhesionType::Skirt) || adhesion == codeOf(AdhesionType::Brim) ||
+        adhesion == codeOf(AdhesionType::Raft)) {
       target = first->adhesion_cartridge_index.value;
     } else if (!firstCartridges.empty()) {
       target = firstCartridges.front();
@@ -490,7 +488,7 @@ std::string ProfileToConfig::GenerateStartTemperatureCode2(std::vector<SliceProf
         if (j == target) continue;
         const SliceProfile* other = profileOf("GenerateStartTemperatureCode2", profiles, j);
         if (!other) continue;
-        code += cFormat("M104 T%i S%.f\t\t;Heat up the %ith nozzle without waiting\n", j,
+        code += formatC(TEXT_BUFFER, "M104 T%i S%.f\t\t;Heat up the %ith nozzle without waiting\n", j,
                         other->initial_standby_temperature.value, j);
       }
     }
@@ -503,14 +501,15 @@ std::string ProfileToConfig::GenerateM104Code(std::vector<SliceProfile>* profile
   if (!found) return std::string();
   const SliceProfile& cartridge = *found;
   double temperature = cartridge.print_temperature.value;
-  if (profiles->front().platform_adhesion.value == 3 && cartridge.raft_temperature_control.value &&
+  if (profiles->front().platform_adhesion.value == codeOf(AdhesionType::Raft) &&
+      cartridge.raft_temperature_control.value &&
       index == cartridge.adhesion_cartridge_index.value)
     temperature += raftTemperatureRaise(cartridge.filament_material);
   // The entry's range maximum caps the raised temperature. A profile line without a
   // range leaves the maximum at 0, which would mean a cold nozzle, so it caps nothing.
   if (cartridge.print_temperature.max > 0)
     temperature = std::min(temperature, cartridge.print_temperature.max);
-  return cFormat("M104 T%i S%.f\t\t;Heat up the %ith nozzle without waiting\n", index, temperature, index);
+  return formatC(TEXT_BUFFER, "M104 T%i S%.f\t\t;Heat up the %ith nozzle without waiting\n", index, temperature, index);
 }
 
 std::string ProfileToConfig::GenerateM109Code(std::vector<SliceProfile>* profiles, int index) {
@@ -518,20 +517,21 @@ std::string ProfileToConfig::GenerateM109Code(std::vector<SliceProfile>* profile
   if (!found) return std::string();
   const SliceProfile& cartridge = *found;
   const double temperature = std::min(cartridge.print_temperature.value, 250.0);
-  if (profiles->front().platform_adhesion.value == 3 && cartridge.raft_temperature_control.value)
-    return cFormat(";Not applied M109 code to T%i by raft-temperature-control function\n", index);
-  return cFormat("M109 T%i S%.f\t\t;Heat up %ith nozzle nozzle\n", index, temperature, index);
+  if (profiles->front().platform_adhesion.value == codeOf(AdhesionType::Raft) &&
+      cartridge.raft_temperature_control.value)
+    return formatC(TEXT_BUFFER, ";Not applied M109 code to T%i by raft-temperature-control function\n", index);
+  return formatC(TEXT_BUFFER, "M109 T%i S%.f\t\t;Heat up %ith nozzle nozzle\n", index, temperature, index);
 }
 
 std::string ProfileToConfig::GenerateZoffsetCode(SliceProfile* profile, SliceProfileForCommon* common) {
   const std::string notApplied = ";Not applied Z offset function\n\n";
   const std::string fixed = "M206 X0.0 Y0.0 Z-0.15\t\t;Offset z direction\n\n";
   const QString& material = profile->filament_material;
-  const bool raft = common->platform_adhesion.value == 3;
+  const bool raft = common->platform_adhesion.value == codeOf(AdhesionType::Raft);
   if (material == QLatin1String("PLA") || material == QLatin1String("PVA") ||
       material == QLatin1String("PVA+")) {
     if (raft) return notApplied;
-    return cFormat("M206 X0.0 Y0.0 Z%.2f\t\t;Offset z direction\n\n",
+    return formatC(TEXT_BUFFER, "M206 X0.0 Y0.0 Z%.2f\t\t;Offset z direction\n\n",
                    machine->startcode_Z_offsetFuction_value.value);
   }
   if (material == QLatin1String("ABS") || material == QLatin1String("PETG") ||
@@ -542,7 +542,7 @@ std::string ProfileToConfig::GenerateZoffsetCode(SliceProfile* profile, SlicePro
 }
 
 std::string ProfileToConfig::GenerateImageText(const char* path) {
-  std::cout << "GenerateImageText: " << path << std::endl;
+  diagnostic("GenerateImageText: %s\n", path);
   QFile file(QString::fromUtf8(path));
   QByteArray bytes;
   if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
@@ -561,15 +561,12 @@ std::string ProfileToConfig::GenerateEmailAddress(QString address) {
 void ProfileToConfig::GenerateSlicingResult(double seconds, double filamentLength, double supportLength) {
   const int s = toInt(seconds);
   if (toInt(seconds / 3600) <= 0)
-    printTimeText = cFormat(";Print time : %d mins %d sec\n", (s % 3600) / 60, s % 60);
+    printTimeText = formatC(TEXT_BUFFER, ";Print time : %d mins %d sec\n", (s % 3600) / 60, s % 60);
   else
-    printTimeText = cFormat(";Print time: %d hours %d mins %d sec\n", s / 3600, (s % 3600) / 60, s % 60);
+    printTimeText = formatC(TEXT_BUFFER, ";Print time: %d hours %d mins %d sec\n", s / 3600, (s % 3600) / 60, s % 60);
 
-  // Mass of 1.75 mm filament at 0.00125 g/mm³.
-  const double crossSection = 3.141592 * 0.875 * 0.875;
-  const float density = 0.00125f;
-  const auto mass = [&](double length) { return double(float(length * crossSection * density)); };
-  filamentText = cFormat(";Filament: %.2f meter / %.2f g\n", filamentLength / 1000, mass(filamentLength));
-  supportFilamentText =
-      cFormat(";Support Filament: %.2f meter / %.2f g\n", supportLength / 1000, mass(supportLength));
+  filamentText = formatC(TEXT_BUFFER, ";Filament: %.2f meter / %.2f g\n", filamentLength / 1000,
+                         summaryFilamentMass(filamentLength));
+  supportFilamentText = formatC(TEXT_BUFFER, ";Support Filament: %.2f meter / %.2f g\n", supportLength / 1000,
+                                summaryFilamentMass(supportLength));
 }

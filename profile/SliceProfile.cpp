@@ -1,9 +1,9 @@
 #include "profile/SliceProfile.h"
 
+#include "common/Diagnostics.h"
+#include "common/Utilities.h"
 #include "profile/CustomProfileList.h"
 #include "profile/KeyFileFormat.h"
-
-#include <iostream>
 
 namespace {
 
@@ -164,6 +164,17 @@ const std::vector<Key>& keys() {
 }  // namespace
 
 void SliceProfile::SetProfileDataDefault() {
+  // A default is no file's value, and a value kept from an earlier file no longer
+  // belongs to the file read next: the reader notes the origin of what it reads.
+  for (const Key& k : keys()) {
+    if (k.d) {
+      (this->*k.d).file = nullptr;
+      (this->*k.d).ranged = false;
+    } else if (k.i) {
+      (this->*k.i).file = nullptr;
+      (this->*k.i).ranged = false;
+    }
+  }
   custom_profile = true;
   profile_name = QStringLiteral("Unknown Profile");
   filament_material = QStringLiteral("PLA");
@@ -263,24 +274,25 @@ bool SliceProfile::SetProfileDataDefault2(const char* path) {
 
   std::vector<std::string> lines;
   if (!KeyFileFormat::readLines(path, &lines)) {
-    std::cout << "Default profile loading failure!!" << path << "\n" << std::endl;
+    diagnostic("Default profile loading failure!!%s\n\n", path);
     return false;
   }
-  std::cout << "Default profile loading complete!!" << path << "\n" << std::endl;
+  diagnostic("Default profile loading complete!!%s\n\n", path);
 
+  const char* file = KeyFileFormat::lastingPath(path);
   std::string key, valueText;
   for (const std::string& line : lines) {
     if (!KeyFileFormat::splitKeyLine(line, &key, &valueText)) continue;
     for (const Key& k : keys()) {
       if (!KeyFileFormat::startsWith(key, k.name)) continue;
-      if (k.d) SetProfileData(&(this->*k.d), valueText);
-      else if (k.i) SetProfileData(&(this->*k.i), valueText);
+      if (k.d) KeyFileFormat::readEntry(&(this->*k.d), valueText, rangeMessage, file);
+      else if (k.i) KeyFileFormat::readEntry(&(this->*k.i), valueText, rangeMessage, file);
       else if (k.b) SetProfileData(&(this->*k.b), valueText);
       else SetProfileData(&(this->*k.s), valueText);
       break;
     }
   }
-  std::cout << " filament_material : " << filament_material.toStdString() << std::endl;
+  diagnostic(" filament_material : %s\n", filament_material.toUtf8().constData());
 
   if (!profile_name.isEmpty()) {
     CustomProfileList lists;
@@ -302,9 +314,19 @@ void SliceProfile::SaveSliceProfile(const char* path) {
     if (k.d) KeyFileFormat::appendLine(&text, k.written, this->*k.d, k.range);
     else if (k.i) KeyFileFormat::appendLine(&text, k.written, this->*k.i, k.range);
     else if (k.b) KeyFileFormat::appendLine(&text, k.written, this->*k.b);
-    else text += std::string(k.written) + ' ' + KeyFileFormat::oneLine(this->*k.s) + '\n';
+    else text += std::string(k.written) + ' ' + Utilities::OneLine(this->*k.s) + '\n';
   }
   KeyFileFormat::writeFile(path, text);
+}
+
+const std::vector<SliceProfile::NumericKey>& SliceProfile::numericKeys() {
+  static const std::vector<NumericKey> table = [] {
+    std::vector<NumericKey> numeric;
+    for (const Key& k : keys())
+      if (k.d || k.i) numeric.push_back({k.name, k.d, k.i});
+    return numeric;
+  }();
+  return table;
 }
 
 std::vector<std::string> SliceProfile::writtenKeyNames() {

@@ -140,6 +140,14 @@ public:
   void SaveSliceProfile(const char* path);
   // The names of the keys SaveSliceProfile writes, in file order (legends left out).
   static std::vector<std::string> writtenKeyNames();
+  // A numeric entry of the key file: its name and the member (one of the two set).
+  struct NumericKey {
+    std::string name;
+    ProfileDataD SliceProfile::*d;
+    ProfileDataI SliceProfile::*i;
+  };
+  // Every numeric entry that a key file carries, in file order.
+  static const std::vector<NumericKey>& numericKeys();
 
   // Operations on the value text of one key-file line (everything after the key's
   // separator). They use no member of the record. A range violation is printed on

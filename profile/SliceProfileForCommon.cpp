@@ -1,9 +1,8 @@
 #include "profile/SliceProfileForCommon.h"
 
+#include "common/Diagnostics.h"
 #include "profile/KeyFileFormat.h"
 #include "profile/SliceProfile.h"
-
-#include <iostream>
 
 namespace {
 
@@ -151,18 +150,19 @@ void SliceProfileForCommon::SetProfileDataDefault() {
 bool SliceProfileForCommon::SetProfileDataDefault2(const char* path) {
   std::vector<std::string> lines;
   if (!KeyFileFormat::readLines(path, &lines)) {
-    std::cout << "Default profile loading failure!! " << path << "\n" << std::endl;
+    diagnostic("Default profile loading failure!! %s\n\n", path);
     return false;
   }
-  std::cout << "Default profile loading complete!! " << path << "\n" << std::endl;
+  diagnostic("Default profile loading complete!! %s\n\n", path);
 
+  const char* file = KeyFileFormat::lastingPath(path);
   std::string key, valueText;
   for (const std::string& line : lines) {
     if (!KeyFileFormat::splitKeyLine(line, &key, &valueText)) continue;
     for (const Entry& e : entries()) {
       if (!e.written || !KeyFileFormat::startsWith(key, e.name)) continue;
-      if (e.d) SetProfileData(&(this->*e.d), valueText);
-      else if (e.i) SetProfileData(&(this->*e.i), valueText);
+      if (e.d) KeyFileFormat::readEntry(&(this->*e.d), valueText, rangeMessage, file);
+      else if (e.i) KeyFileFormat::readEntry(&(this->*e.i), valueText, rangeMessage, file);
       else SetProfileData(&(this->*e.b), valueText);
       break;
     }

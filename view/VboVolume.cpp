@@ -4,28 +4,13 @@
 #include "profile/CartridgeInfo.h"
 
 #include <QOpenGLContext>
-#include <QQuaternion>
 
 #include <GL/gl.h>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace {
-
-QMatrix4x4 rotationOf(const qglviewer::Quaternion& q)
-{
-  QMatrix4x4 m;
-  m.rotate(QQuaternion(static_cast<float>(q[3]), static_cast<float>(q[0]), static_cast<float>(q[1]),
-                       static_cast<float>(q[2])));
-  return m;
-}
-
-bool sameQuaternion(const qglviewer::Quaternion& a, const qglviewer::Quaternion& b)
-{
-  return a[0] == b[0] && a[1] == b[1] && a[2] == b[2] && a[3] == b[3];
-}
 
 // Uploads one list into a freshly created buffer.
 void upload(QOpenGLBuffer& buffer, const std::vector<float>& data)
@@ -46,142 +31,12 @@ void setColorBytes(const QColor& color, int alpha)
 
 }  // namespace
 
-VboVolume::VboVolume(Volume* volume)
-{
-  if (volume) setVolume(volume);
-}
-
-VboVolume::VboVolume(const VboVolume& other)
-    : frame(other.frame),
-      referenceFrame(other.referenceFrame),
-      size(other.size),
-      minReal(other.minReal),
-      maxReal(other.maxReal),
-      outOfRange(other.outOfRange),
-      moved(other.moved),
-      rotated(other.rotated),
-      scaled(other.scaled),
-      savedScaleFactor(other.savedScaleFactor),
-      scaleFactor(other.scaleFactor),
-      accumulatedScale(other.accumulatedScale),
-      currentScale(other.currentScale),
-      boxCenter(other.boxCenter)
-{
-}
-
-VboVolume& VboVolume::operator=(const VboVolume& other)
-{
-  if (this == &other) return *this;
-  parent = other.parent;
-  // Buffer handles are shared, not duplicated: the GL buffer lives until its last handle goes.
-  vertexBuffer = other.vertexBuffer;
-  normalBuffer = other.normalBuffer;
-  frame = other.frame;
-  referenceFrame = other.referenceFrame;
-  savedOrientation = other.savedOrientation;
-  size = other.size;
-  minReal = other.minReal;
-  maxReal = other.maxReal;
-  outOfRange = other.outOfRange;
-  moved = other.moved;
-  rotated = other.rotated;
-  scaled = other.scaled;
-  savedScaleFactor = other.savedScaleFactor;
-  scaleFactor = other.scaleFactor;
-  accumulatedScale = other.accumulatedScale;
-  currentScale = other.currentScale;
-  boxCenter = other.boxCenter;
-  pendingVertices = other.pendingVertices;
-  pendingNormals = other.pendingNormals;
-  return *this;
-}
-
-VboVolume::~VboVolume() = default;
-
-void VboVolume::setVolume(Volume* volume)
-{
-  if (!volume) return;
-  parent = volume;
-  clear();
-  calcCOG_fromOringPoints();
-  updateBufferData();
-  recomputeBox();
-}
-
-void VboVolume::copyTransform(VboVolume* other) const
-{
-  other->frame = frame;
-  other->referenceFrame = referenceFrame;
-  other->savedScaleFactor = savedScaleFactor;
-  other->scaleFactor = scaleFactor;
-  other->accumulatedScale = accumulatedScale;
-  other->currentScale = currentScale;
-}
-
 void VboVolume::clear()
 {
   // Dropping the handles frees the GL buffers now when their context is current, else
   // when it next is (or with the context).
   vertexBuffer = QOpenGLBuffer(QOpenGLBuffer::VertexBuffer);
   normalBuffer = QOpenGLBuffer(QOpenGLBuffer::VertexBuffer);
-}
-
-void VboVolume::calcCOG_fromOringPoints()
-{
-  if (!parent || parent->vertices.empty()) return;
-  QVector3D lo(std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
-  QVector3D hi = -lo;
-  for (const VolumeVertex& v : parent->vertices) {
-    const QVector3D p(static_cast<float>(v.loadedPos.x), static_cast<float>(v.loadedPos.y),
-                      static_cast<float>(v.loadedPos.z));
-    for (int axis = 0; axis < 3; ++axis) {
-      lo[axis] = std::min(lo[axis], p[axis]);
-      hi[axis] = std::max(hi[axis], p[axis]);
-    }
-  }
-  boxCenter = (lo + hi) / 2.0f;
-}
-
-std::vector<QVector3D> VboVolume::getPtsOrigin_fromParent() const
-{
-  std::vector<QVector3D> points;
-  if (!parent) return points;
-  points.reserve(parent->vertices.size());
-  for (const VolumeVertex& v : parent->vertices) {
-    points.emplace_back(static_cast<float>(v.loadedPos.x) - boxCenter.x(), static_cast<float>(v.loadedPos.y) - boxCenter.y(),
-                        static_cast<float>(v.loadedPos.z) - boxCenter.z());
-  }
-  return points;
-}
-
-std::vector<QVector3D> VboVolume::getPtsAfterScale_fromParent() const
-{
-  std::vector<QVector3D> points = getPtsOrigin_fromParent();
-  const QMatrix4x4 transform = currentScale * accumulatedScale;
-  if (transform.isIdentity()) return points;
-  for (QVector3D& p : points) p = transform.map(p);
-  return points;
-}
-
-std::vector<QVector3D> VboVolume::getPtsDraw_fromParent() const
-{
-  std::vector<QVector3D> corners;
-  if (!parent) return corners;
-  const std::vector<QVector3D> points = getPtsAfterScale_fromParent();
-  corners.reserve(parent->faces.size() * 3);
-  for (const VolumeFace& face : parent->faces) {
-    for (int c = 0; c < 3; ++c) corners.push_back(points[static_cast<std::size_t>(face.vertexIdx[c])]);
-  }
-  return corners;
-}
-
-std::vector<int> VboVolume::getIndexArray_fromParent() const
-{
-  std::vector<int> indices;
-  if (!parent) return indices;
-  indices.reserve(parent->faces.size() * 3);
-  for (const VolumeFace& face : parent->faces) indices.insert(indices.end(), face.vertexIdx, face.vertexIdx + 3);
-  return indices;
 }
 
 void VboVolume::getBufferDate_fromParent(std::vector<QVector3D>& vertices, std::vector<QVector3D>& normals) const
@@ -200,6 +55,12 @@ void VboVolume::getBufferDate_fromParent(std::vector<QVector3D>& vertices, std::
 
 void VboVolume::updateBufferData()
 {
+  meshChanged = false;
+  if (rebound) {
+    // A model bound anew never shows the old model's buffers, even when it has no faces.
+    rebound = false;
+    clear();
+  }
   std::vector<QVector3D> vertices;
   std::vector<QVector3D> normals;
   getBufferDate_fromParent(vertices, normals);
@@ -220,6 +81,7 @@ void VboVolume::updateBufferData()
 
 bool VboVolume::uploadBuffers()
 {
+  if (meshChanged || rebound) updateBufferData();
   if (!pendingVertices.empty() && QOpenGLContext::currentContext()) {
     upload(vertexBuffer, pendingVertices);
     upload(normalBuffer, pendingNormals);
@@ -227,211 +89,6 @@ bool VboVolume::uploadBuffers()
     pendingNormals = std::vector<float>();
   }
   return buffersCreated();
-}
-
-void VboVolume::calc_min_max_real(QVector3D& minimum, QVector3D& maximum) const
-{
-  const std::vector<QVector3D> points = getPtsAfterScale_fromParent();
-  if (points.empty()) return;
-  double lo[3] = {std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
-  double hi[3] = {-lo[0], -lo[1], -lo[2]};
-  for (const QVector3D& p : points) {
-    const qglviewer::Vec w = frame.inverseCoordinatesOf(qglviewer::Vec(p.x(), p.y(), p.z()));
-    for (int axis = 0; axis < 3; ++axis) {
-      lo[axis] = std::min(lo[axis], w[axis]);
-      hi[axis] = std::max(hi[axis], w[axis]);
-    }
-  }
-  minimum = QVector3D(static_cast<float>(lo[0]), static_cast<float>(lo[1]), static_cast<float>(lo[2]));
-  maximum = QVector3D(static_cast<float>(hi[0]), static_cast<float>(hi[1]), static_cast<float>(hi[2]));
-}
-
-void VboVolume::recomputeBox()
-{
-  calc_min_max_real(minReal, maxReal);
-  size = maxReal - minReal;
-}
-
-QVector3D VboVolume::calc_size()
-{
-  recomputeBox();
-  return size;
-}
-
-QVector3D VboVolume::calc_min_real() const
-{
-  QVector3D minimum;
-  QVector3D maximum;
-  calc_min_max_real(minimum, maximum);
-  return minimum;
-}
-
-QVector3D VboVolume::calc_max_real() const
-{
-  QVector3D minimum;
-  QVector3D maximum;
-  calc_min_max_real(minimum, maximum);
-  return maximum;
-}
-
-double VboVolume::calc_max_radius() const
-{
-  double radius = 0.0;
-  for (const QVector3D& p : getPtsAfterScale_fromParent()) radius = std::max(radius, static_cast<double>(p.length()));
-  return radius;
-}
-
-bool VboVolume::translate(double x, double y, double z)
-{
-  if (x == 0.0 && y == 0.0 && z == 0.0) return false;
-  frame.translate(qglviewer::Vec(x, y, z));
-  moved = true;
-  return true;
-}
-
-bool VboVolume::resetPosition()
-{
-  const qglviewer::Vec d = referenceFrame.position() - frame.position();
-  if (d.x == 0.0 && d.y == 0.0 && d.z == 0.0) return false;
-  frame.translate(d);
-  moved = true;
-  return true;
-}
-
-bool VboVolume::rotateInModelFrame(double degree, const qglviewer::Vec& axis)
-{
-  const qglviewer::Quaternion q(axis, degree * M_PI / 180.0);
-  frame.rotateAroundPoint(q, frame.position());
-  recomputeBox();
-  rotated = true;
-  return true;
-}
-
-bool VboVolume::rotate(double degree, double x, double y, double z)
-{
-  if (degree == 0.0 || (x == 0.0 && y == 0.0 && z == 0.0)) return false;
-  return rotateInModelFrame(degree, qglviewer::Vec(x, y, z));
-}
-
-bool VboVolume::rotate_global(double degree, double x, double y, double z)
-{
-  if (degree == 0.0 || (x == 0.0 && y == 0.0 && z == 0.0)) return false;
-  return rotateInModelFrame(degree, frame.orientation().inverseRotate(qglviewer::Vec(x, y, z)));
-}
-
-bool VboVolume::resetOrientation()
-{
-  if (sameQuaternion(frame.orientation().normalized(), referenceFrame.orientation().normalized())) return false;
-  frame.setOrientation(referenceFrame.orientation());
-  recomputeBox();
-  rotated = true;
-  return true;
-}
-
-void VboVolume::saveCurrentOrientation() { savedOrientation = frame.orientation().normalized(); }
-
-bool VboVolume::loadOrientation()
-{
-  if (sameQuaternion(frame.orientation().normalized(), savedOrientation)) return false;
-  frame.setOrientation(savedOrientation);
-  recomputeBox();
-  rotated = true;
-  return true;
-}
-
-void VboVolume::updateScaleTransform_from_ScaleFactor()
-{
-  const QMatrix4x4 r = rotationOf(frame.orientation());
-  QMatrix4x4 s;
-  s.scale(scaleFactor.x() / savedScaleFactor.x(), scaleFactor.y() / savedScaleFactor.y(),
-          scaleFactor.z() / savedScaleFactor.z());
-  currentScale = r.transposed() * s * r;
-}
-
-void VboVolume::applyScale()
-{
-  updateScaleTransform_from_ScaleFactor();
-  updateBufferData();
-  recomputeBox();
-  scaled = true;
-}
-
-bool VboVolume::setScale(double x, double y, double z)
-{
-  const QVector3D factors(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
-  if (factors == scaleFactor) return false;
-  scaleFactor = factors;
-  applyScale();
-  return true;
-}
-
-bool VboVolume::setScale_mm(double x, double y, double z)
-{
-  const QVector3D requested(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
-  if (requested == size) return false;
-  QVector3D factors = scaleFactor;
-  for (int axis = 0; axis < 3; ++axis) {
-    // A flat axis has no size to scale from; it keeps its factor.
-    if (size[axis] != 0.0f) factors[axis] = scaleFactor[axis] * (requested[axis] / size[axis]);
-  }
-  if (factors == scaleFactor) return false;
-  scaleFactor = factors;
-  applyScale();
-  return true;
-}
-
-bool VboVolume::setScale2(double s, int dim, bool isUniform)
-{
-  if (dim < 0 || dim > 2) return false;
-  const float value = static_cast<float>(s);
-  if (value == scaleFactor[dim]) return false;
-  if (isUniform) {
-    if (scaleFactor[dim] == 0.0f) return false;
-    scaleFactor *= value / scaleFactor[dim];
-  } else {
-    scaleFactor[dim] = value;
-  }
-  applyScale();
-  return true;
-}
-
-bool VboVolume::setScale2_mm(double mm, int dim, bool isUniform)
-{
-  if (dim < 0 || dim > 2 || size[dim] == 0.0f) return false;
-  const double r = mm / size[dim];
-  if (r == 1.0) return false;
-  return setScale2(r * scaleFactor[dim], dim, isUniform);
-}
-
-bool VboVolume::resetScale()
-{
-  if (accumulatedScale.isIdentity() && currentScale.isIdentity()) return false;
-  accumulatedScale.setToIdentity();
-  currentScale.setToIdentity();
-  savedScaleFactor = QVector3D(1.0f, 1.0f, 1.0f);
-  scaleFactor = QVector3D(1.0f, 1.0f, 1.0f);
-  updateBufferData();
-  recomputeBox();
-  scaled = true;
-  return true;
-}
-
-bool VboVolume::scaleOrigin(double x, double y, double z)
-{
-  if (!parent) return false;
-  parent->scaleOringPts(x, y, z);
-  scaleFactor = QVector3D(1.0f, 1.0f, 1.0f);
-  updateBufferData();
-  recomputeBox();
-  scaled = true;
-  return true;
-}
-
-void VboVolume::saveCurrentScaleTransform()
-{
-  accumulatedScale = currentScale * accumulatedScale;
-  currentScale.setToIdentity();
-  savedScaleFactor = scaleFactor;
 }
 
 bool VboVolume::partRange(int k, int& first, int& count) const

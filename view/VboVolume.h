@@ -1,95 +1,49 @@
 #pragma once
 
-#include <QGLViewer/frame.h>
-#include <QGLViewer/quaternion.h>
-#include <QMatrix4x4>
+#include "model/VolumePlacement.h"
+
 #include <QOpenGLBuffer>
-#include <QVector3D>
 
 #include <vector>
 
-class Volume;
-
-// The view object of one model: its placement on the build plate, its scale along the
-// plate's axes, its world-space box and its GPU buffers. Coordinates are millimetres; the
-// model frame is the model's as-loaded coordinates shifted so that their box centre is the
-// origin. The model's own coordinates never change with placement or scale (except through
-// scaleOrigin).
+// The view object of one model: its placement (VolumePlacement) and its GPU buffers.
 //
 // GPU buffers are only touched while a GL context is current: the vertex and normal lists
-// are built at once, and uploaded then or at the next draw, so models can be loaded,
-// placed and sliced without any context.
-class VboVolume {
+// are built from the model when it is bound, scaled or reloaded, and uploaded at the next
+// draw (or uploadBuffers), so models can be loaded, placed and sliced without any context.
+// Copying and destroying it needs no GL, so the scene code that holds models by value
+// never calls into the view.
+class VboVolume : public VolumePlacement {
 public:
-  Volume* parent = nullptr;         // the model shown; not owned
   QOpenGLBuffer vertexBuffer{QOpenGLBuffer::VertexBuffer};  // three floats per corner, three corners per face
   QOpenGLBuffer normalBuffer{QOpenGLBuffer::VertexBuffer};  // the face's unit normal per corner
-  qglviewer::Frame frame;           // placement: model frame -> world
-  qglviewer::Frame referenceFrame;  // placement that a position or orientation reset returns to
-  qglviewer::Quaternion savedOrientation;  // kept by saveCurrentOrientation
-  QVector3D size;                   // maxReal - minReal, mm
-  QVector3D minReal;                // world box of the scaled points, mm
-  QVector3D maxReal;
-  bool outOfRange = false;          // outside the printable area (the view's range check)
-  bool moved = true;                // changed since the scene last took note
-  bool rotated = true;
-  bool scaled = true;
-  QVector3D savedScaleFactor{1.0f, 1.0f, 1.0f};  // factors when currentScale was last folded in
-  QVector3D scaleFactor{1.0f, 1.0f, 1.0f};       // current absolute factors along the world axes
-  QMatrix4x4 accumulatedScale;      // earlier scale transforms folded together (model frame)
-  QMatrix4x4 currentScale;          // scale transform since the last fold (model frame)
-  QVector3D boxCenter;              // centre of the box of the model's as-loaded coordinates
 
-  explicit VboVolume(Volume* volume = nullptr);
+  explicit VboVolume(Volume* volume = nullptr)
+  {
+    if (volume) setVolume(volume);
+  }
   // Copies placement, box, flags and scale but no model and no buffers; the copy becomes
   // drawable after setVolume.
-  VboVolume(const VboVolume& other);
-  // Copies every member, the model pointer and the (shared) buffer handles included.
-  VboVolume& operator=(const VboVolume& other);
-  ~VboVolume();
+  VboVolume(const VboVolume& other) : VolumePlacement(other) {}
+  // Copies every member, the model pointer and the (shared) buffer handles included: the
+  // GL buffer lives until its last handle goes.
+  VboVolume& operator=(const VboVolume& other) = default;
+  ~VboVolume() = default;
 
-  // Binds to a model: new centre, new buffers, new box; placement and scale stay.
-  void setVolume(Volume* volume);
   // Copies placement and scale (no buffers, box or flags) into other.
-  void copyTransform(VboVolume* other) const;
+  void copyTransform(VboVolume* other) const { VolumePlacement::copyTransform(other); }
   // Drops the GPU buffers.
   void clear();
 
-  void calcCOG_fromOringPoints();
   // Per-face corner and normal lists of the scaled points; left alone without a model.
   void getBufferDate_fromParent(std::vector<QVector3D>& vertices, std::vector<QVector3D>& normals) const;
   // Rebuilds the buffer contents; an empty model keeps the old buffers.
   void updateBufferData();
-  // Uploads pending buffer contents when a GL context is current; true when both buffers
-  // exist afterwards.
+  // Rebuilds what the model's changes made out of date and uploads pending buffer
+  // contents when a GL context is current; true when both buffers exist afterwards.
   bool uploadBuffers();
   bool buffersCreated() const { return vertexBuffer.isCreated() && normalBuffer.isCreated(); }
-  bool uploadPending() const { return !pendingVertices.empty(); }
-
-  void calc_min_max_real(QVector3D& minimum, QVector3D& maximum) const;
-  QVector3D calc_size();
-  QVector3D calc_min_real() const;
-  QVector3D calc_max_real() const;
-  double calc_max_radius() const;
-
-  // Placement; each returns true when it changed something.
-  bool translate(double x, double y, double z);
-  bool resetPosition();
-  bool rotate(double degree, double x, double y, double z);         // axis in the model frame
-  bool rotate_global(double degree, double x, double y, double z);  // axis in world coordinates
-  bool resetOrientation();
-  void saveCurrentOrientation();
-  bool loadOrientation();
-
-  // Scale along the world axes; each returns true when it changed something.
-  bool setScale(double x, double y, double z);
-  bool setScale_mm(double x, double y, double z);
-  bool setScale2(double s, int dim, bool isUniform);
-  bool setScale2_mm(double mm, int dim, bool isUniform);
-  bool resetScale();
-  bool scaleOrigin(double x, double y, double z);
-  void saveCurrentScaleTransform();
-  void updateScaleTransform_from_ScaleFactor();
+  bool uploadPending() const { return meshChanged || !pendingVertices.empty(); }
 
   // Drawing with the fixed-function client arrays; nothing is drawn without buffers.
   void draw(bool wire, bool useColors);
@@ -97,16 +51,7 @@ public:
   void drawPart(int k, bool wire);
   void draw_transparent_clipped(double layer, double layerHeight, bool wire, bool useColors);
 
-  // Point sets of the model frame, mm; empty without a model.
-  std::vector<QVector3D> getPtsOrigin_fromParent() const;
-  std::vector<QVector3D> getPtsAfterScale_fromParent() const;
-  std::vector<QVector3D> getPtsDraw_fromParent() const;
-  std::vector<int> getIndexArray_fromParent() const;
-
 private:
-  void recomputeBox();
-  void applyScale();
-  bool rotateInModelFrame(double degree, const qglviewer::Vec& axis);
   // Binds both buffers to the client arrays inside the model's placement; false without buffers.
   bool beginDraw(bool wire);
   void endDraw();

@@ -147,7 +147,7 @@ IntPoint Comb::getBounderyPointWithOffset(unsigned int polygonIndex, unsigned in
   auto leftNormal = [](IntPoint a, IntPoint b) {
     const std::int64_t dx = b.X - a.X;
     const std::int64_t dy = b.Y - a.Y;
-    const std::int64_t length = truncatedSqrt(dx * dx + dy * dy);
+    const std::int64_t length = truncatedLength(a, b);
     if (length == 0) return IntPoint(0, 1000);
     return IntPoint(-dy * 1000 / length, dx * 1000 / length);
   };
@@ -155,7 +155,7 @@ IntPoint Comb::getBounderyPointWithOffset(unsigned int polygonIndex, unsigned in
   const IntPoint n1 = leftNormal(p, next);
   const std::int64_t sx = n0.X + n1.X;
   const std::int64_t sy = n0.Y + n1.Y;
-  const std::int64_t length = truncatedSqrt(sx * sx + sy * sy);
+  const std::int64_t length = truncatedLength(IntPoint(sx, sy));
   if (length == 0) return IntPoint(p.X + ROUTE_OFFSET, p.Y);
   return IntPoint(p.X + sx * ROUTE_OFFSET / length, p.Y + sy * ROUTE_OFFSET / length);
 }
@@ -174,7 +174,7 @@ bool Comb::moveInside(IntPoint* point, int distance)
       const IntPoint b = polygon[j];
       const std::int64_t dx = b.X - a.X;
       const std::int64_t dy = b.Y - a.Y;
-      const std::int64_t length = truncatedSqrt(dx * dx + dy * dy);
+      const std::int64_t length = truncatedLength(a, b);
       // Two equal consecutive vertices make no edge to project onto.
       if (length > 0) {
         std::int64_t t = ((p.X - a.X) * dx + (p.Y - a.Y) * dy) / length;

@@ -1,6 +1,8 @@
 #include "engine/gcode/GCodeExport.h"
 
 #include "common/CLocale.h"
+#include "common/Cartridge.h"
+#include "common/Diagnostics.h"
 #include "engine/gcode/PathType.h"
 
 #include <algorithm>
@@ -69,7 +71,7 @@ void GCodeExport::clear()
   filamentUsed.fill(0);
   nozzleOffset.fill(ClipperLib::IntPoint());
   retracted = false;
-  flavour = FLAVOR_REPRAP;
+  flavour = codeOf(GCodeFlavor::RepRap);
   eLetter = 'E';
   // A file left open by an earlier job is closed rather than leaked, so that what was
   // written to it is not lost.
@@ -186,6 +188,10 @@ void GCodeExport::reset_pathPrintTime_pathEndPrintTime()
 
 void GCodeExport::put(const char* data, std::size_t size)
 {
+  if (heldText != nullptr) {
+    heldText->append(data, size);
+    return;
+  }
   if (out == nullptr) {
     writeFailed = true;
     return;
@@ -212,11 +218,11 @@ void GCodeExport::writeLineEnded(bool comment, const char* format, std::va_list 
     // than cut it.
     std::va_list measure;
     va_copy(measure, again);
-    const int size = GCodeLine::formatC(nullptr, 0, format, measure);
+    const int size = vsnprintfC(nullptr, 0, format, measure);
     va_end(measure);
     if (size > 0) {
       std::string text(static_cast<std::size_t>(size) + 1, '\0');
-      GCodeLine::formatC(&text[0], text.size(), format, again);
+      vsnprintfC(&text[0], text.size(), format, again);
       text.resize(static_cast<std::size_t>(size));
       if (comment) put(";", 1);
       put(text.data(), text.size());
@@ -254,7 +260,20 @@ void GCodeExport::writeCode(const char* text)
 
 void GCodeExport::planMain(double xMm, double yMm, double zMm, double e, double speed)
 {
-  estimator.plan(TimeEstimateCalculator::Position(xMm, yMm, zMm, e), speed);
+  const TimeEstimateCalculator::Position target(xMm, yMm, zMm, e);
+  if (heldText != nullptr) {
+    // Held-back moves are part of the print as well; the buffered estimator starts each
+    // one where the main estimator stands, so that it times them as the print runs them.
+    bufferedEstimator.continueFrom(estimator);
+    bufferedEstimator.plan(target, speed);
+  }
+  estimator.plan(target, speed);
+}
+
+void GCodeExport::addTime(double seconds)
+{
+  printTime += seconds;
+  if (heldText != nullptr) bufferedTime += seconds;
 }
 
 void GCodeExport::resetExtrusionAxis()
@@ -317,7 +336,9 @@ double GCodeExport::writeMoveImpl(ClipperLib::IntPoint p, int speed, int lineWid
   double length = 0.0;
   if (lineWidth != 0) {
     if (retracted) {
-      if (slot(zHop, extruder) > 0) {
+      // Before any move has given the head a height, z is 0, the bed: there is no lift
+      // to come down from, and this move's own Z takes the nozzle to its layer.
+      if (slot(zHop, extruder) > 0 && z > 0) {
         line.clear();
         line.text("G1 Z").fixed(static_cast<float>(z) / 1000.0f, 3).ch('\n');
         putLine();
@@ -410,11 +431,16 @@ void GCodeExport::writeRetraction(bool force)
 
 void GCodeExport::switchExtruder(int newExtruder)
 {
+  switchExtruderImpl(newExtruder, false);
+}
+
+void GCodeExport::switchExtruderImpl(int newExtruder, bool noRetraction)
+{
   if (newExtruder == extruder) return;
   resetExtrusionAxis();
 
   const int left = extruder;
-  if (skipSwitchRetraction) {
+  if (skipSwitchRetraction || noRetraction) {
     speedNow = toolRetractSpeed[0];
   } else {
     const int speed = slot(toolRetractSpeed, left);
@@ -443,9 +469,9 @@ void GCodeExport::switchExtruder(int newExtruder)
   // Waiting for the new nozzle to reach its temperature: from standby with or without
   // preheat, or a plain change.
   if (slot(standbyEnabled, newExtruder))
-    printTime += slot(preheatOn, newExtruder) ? 30.0 : 85.0;
+    addTime(slot(preheatOn, newExtruder) ? 30.0 : 85.0);
   else
-    printTime += 8.5;
+    addTime(8.5);
 }
 
 void GCodeExport::writeDelay(double seconds)
@@ -453,7 +479,7 @@ void GCodeExport::writeDelay(double seconds)
   line.clear();
   line.text("G4 P").integer(static_cast<int>(1000 * seconds)).ch('\n');
   putLine();
-  printTime += seconds;
+  addTime(seconds);
 }
 
 void GCodeExport::writeBedLifting(double speed, double z)
@@ -526,7 +552,7 @@ std::string GCodeExport::fileSizeText(long bytes)
 
 void GCodeExport::tellFileSize()
 {
-  printToStdout(fileSizeText(getFileSize()));
+  diagnostic("%s", fileSizeText(getFileSize()).c_str());
 }
 
 std::string GCodeExport::printTimeText(double seconds)
@@ -537,24 +563,18 @@ std::string GCodeExport::printTimeText(double seconds)
   return formatC(256, "Print time: %d mins %d sec\n", t % 3600 / 60, t % 60);
 }
 
-double GCodeExport::filamentMass(double millimetres)
-{
-  // Cross-section of 1.75 mm filament (mm^2) times the density the printers assume.
-  return static_cast<float>(millimetres * 2.4052813750000004 * static_cast<double>(0.00125f));
-}
-
 std::string GCodeExport::filamentText(const char* label, double millimetres)
 {
-  return formatC(256, "%s: %.2f meter / %.2f g\n", label, millimetres / 1000.0, filamentMass(millimetres));
+  return formatC(256, "%s: %.2f meter / %.2f g\n", label, millimetres / 1000.0, summaryFilamentMass(millimetres));
 }
 
 bool GCodeExport::finalize(int /*maxObjectHeight*/, int /*moveSpeed*/, const char* /*endCode*/)
 {
   const bool written = close();
-  printToStdout(printTimeText(printTime));
+  diagnostic("%s", printTimeText(printTime).c_str());
   const double filament = filamentUsed[0] + (extruder == 0 ? eValue : 0.0);
-  printToStdout(filamentText("Filament", filament));
-  printToStdout(filamentText("support Filament", supportFilament));
+  diagnostic("%s", filamentText("Filament", filament).c_str());
+  diagnostic("%s", filamentText("support Filament", supportFilament).c_str());
   return written;
 }
 
@@ -589,7 +609,7 @@ void GCodeExport::writeMove_timeCalculate(ClipperLib::IntPoint p, int speed, int
 
 void GCodeExport::writeRetraction_timeCalculate(bool force)
 {
-  if (flavour == FLAVOR_BFB) return;
+  if (flavour == codeOf(GCodeFlavor::BFB)) return;
   const double length = slot(retractLength, extruder);
   if (length <= 0 || retractedTimed) return;
   if (!force && !(eValueTimed > eAtLastRetractTimed + slot(retractMinExtrusion, extruder))) return;

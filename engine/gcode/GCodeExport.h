@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/gcode/GCodeLine.h"
+#include "engine/gcode/GCodeStorage.h"
 #include "engine/gcode/LayerPathG.h"
 #include "engine/gcode/PreviewSink.h"
 #include "engine/gcode/TimeEstimateCalculator.h"
+#include "profile/ConfigSettings.h"
 
 #include <polyclipping/clipper.hpp>
 
@@ -24,6 +26,9 @@ namespace engine {
 // The time-only operations (names ending in _timeCalculate) write nothing: they move a
 // separate copy of the position and extrusion state on the path estimator, so that the
 // layer planner can learn how long a layer takes before writing it.
+// The buffered operations (names ending in _ToStorage) are the direct ones with the
+// choice to hold their text back in a GCodeStorage instead of writing it; moves so
+// held back are timed on the buffered estimator as well as on the main one.
 //
 // Cartridge indexes select one of MAX_CARTRIDGES slots; NO_CARTRIDGE (100) stands for
 // no cartridge chosen yet, and reading a setting for it gives 0.
@@ -127,6 +132,51 @@ public:
   // output. False when the G-code could not be written completely.
   bool finalize(int maxObjectHeight = 0, int moveSpeed = 0, const char* endCode = nullptr);
 
+  // --- buffered operations -------------------------------------------------------
+  // Each does what its direct counterpart does. With toStorage true its text is
+  // appended to storage's buffer (the writer's own textStore when storage is null)
+  // instead of the output, and its moves and waits are also counted on the buffered
+  // estimator and in bufferedTime.
+  void writeMove_ToStorage(bool toStorage, GCodeStorage* storage, ClipperLib::IntPoint p, int speed, int lineWidth,
+                           bool resetE = false);
+  void writeRetraction_ToStorage(bool toStorage, GCodeStorage* storage, bool force = false);
+  // noRetraction leaves out the tool-change retraction and its Z lift.
+  void switchExtruder_ToStorage(bool toStorage, GCodeStorage* storage, int newExtruder, bool noRetraction);
+  void writeBedLifting_ToStorage(bool toStorage, GCodeStorage* storage, double speed, double z);
+  void writeExtrusion_ToStorage(bool toStorage, GCodeStorage* storage, int speed, double e);
+  void writeExtrusionReset_ToStorage(bool toStorage, GCodeStorage* storage, double e);
+  void writeFanCommand_ToStorage(bool toStorage, GCodeStorage* storage, int cartridge, double percent);
+  void writeDelay_ToStorage(bool toStorage, GCodeStorage* storage, double seconds);
+  void writeNewLine_ToStorage(bool toStorage, GCodeStorage* storage);
+  void resetExtrusionValue_ToString(bool toStorage, GCodeStorage* storage);
+  // Formatted text of at most 1023 characters (longer is cut): as it stands, with "\n"
+  // added, or as ";" text "\n".
+  void writeString_ToStorage(bool toStorage, GCodeStorage* storage, const char* format, ...)
+      __attribute__((format(printf, 4, 5)));
+  void writeCode_ToStorage(bool toStorage, GCodeStorage* storage, const char* format, ...)
+      __attribute__((format(printf, 4, 5)));
+  void writeComment_ToStorage(bool toStorage, GCodeStorage* storage, const char* format, ...)
+      __attribute__((format(printf, 4, 5)));
+  // bufferedTime += the buffered estimator's time, whose list is then emptied.
+  void updateBufferedTime();
+  // Writes the text held in storage's buffer (textStore when null) to the output and
+  // empties the storage's texts.
+  void writeStoredText(GCodeStorage* storage);
+
+  // Holds the writer's text back in a storage while it lives, as the buffered
+  // operations do for one call; with toStorage false it changes nothing. Scopes nest.
+  class StorageScope {
+  public:
+    StorageScope(GCodeExport& writer, bool toStorage, GCodeStorage* storage);
+    ~StorageScope();
+    StorageScope(const StorageScope&) = delete;
+    StorageScope& operator=(const StorageScope&) = delete;
+
+  private:
+    GCodeExport& writer;
+    std::string* previous;
+  };
+
   // --- time-only operations ------------------------------------------------------
   void writeMove_timeCalculate(ClipperLib::IntPoint p, int speed, int lineWidth, bool resetE = false);
   void writeRetraction_timeCalculate(bool force = false);
@@ -139,13 +189,11 @@ public:
   // Hands the preview records of the layer just written to the sink, then empties them.
   void publishPreview();
 
-  // Texts of the diagnostics on standard output, for a print time in seconds, a file
+  // Texts of the writer's diagnostics, for a print time in seconds, a file
   // size in bytes and a filament length in millimetres.
   static std::string printTimeText(double seconds);
   static std::string fileSizeText(long bytes);
   static std::string filamentText(const char* label, double millimetres);
-  // Grams of 1.75 mm filament of the given length.
-  static double filamentMass(double millimetres);
 
   // --- state (read and set directly by the engine and the layer planner) ----------
   double supportFilament = 0;          // mm extruded by support moves since clear
@@ -166,7 +214,7 @@ public:
   double toolChangeZ = 0;              // Z of the lowered bed during the last tool change, micrometres
   double toolChangeLowering = 0;       // how far the bed is lowered at a tool change, micrometres
   PerCartridge<bool> cartridgeStarted{};      // the cartridge has had its first tool change
-  int platformAdhesion = 0;            // 0 none, 1 skirt, 2 brim, 3 raft
+  int platformAdhesion = 0;            // AdhesionType of the print
   double liftHeight = 0;               // layer height; bed lowering for a wipe-tower retraction, micrometres
   double liftSpeed = 0;                // speed of bed-lowering moves, mm/s
   double firstLayerSpeed = 0;          // first extrusion of a print without raft, mm/s
@@ -210,24 +258,19 @@ public:
   bool retractedTimed = false;         // time-only copy
   int extruder = 0;                    // current cartridge; NO_CARTRIDGE before the first choice
   PerCartridge<int> fanSpeed{};        // last fan speed written, percent; -1 after clear
-  int flavour = 0;                     // G-code flavour (0 REPRAP ... 5 VOLUMATRIC)
+  int flavour = 0;                     // GCodeFlavor
   LayerPathG preview;                  // preview records of the layer being written
   std::uint8_t pathType = 0;           // current path type code
   PerCartridge<double> filamentUsed{}; // filament up to the last extrusion-axis reset, mm
   double printTime = 0;                // estimated print time, s
+  double bufferedTime = 0;             // estimated time of the buffered moves and waits, s
   double pathTime = 0;                 // result of the last updatePathPrintTime_timeCalculate, s
   std::vector<double> pathPrintTime;   // per cartridge, path print times of the layer, s
   std::vector<double> pathEndPrintTime;  // per cartridge, path end times of the layer, s
   TimeEstimateCalculator estimator;      // main estimator: every written move
   TimeEstimateCalculator pathEstimator;  // time-only moves
-
-  // G-code flavours that change the text.
-  static constexpr int FLAVOR_REPRAP = 0;
-  static constexpr int FLAVOR_ULTIGCODE = 1;
-  static constexpr int FLAVOR_MAKERBOT = 2;
-  static constexpr int FLAVOR_BFB = 3;
-  static constexpr int FLAVOR_MACH3 = 4;
-  static constexpr int FLAVOR_VOLUMATRIC = 5;
+  TimeEstimateCalculator bufferedEstimator;  // buffered moves, under the main estimator's limits
+  GCodeStorage textStore;                // text held back by the buffered operations
 
   static bool validCartridge(int cartridge) { return cartridge >= 0 && cartridge < MAX_CARTRIDGES; }
   // The cartridge's entry of a per-cartridge setting; a default value for an index
@@ -240,10 +283,16 @@ public:
 
 private:
   // Firmware retraction (G10/G11) instead of extrusion-axis moves.
-  bool firmwareRetraction() const { return flavour == FLAVOR_ULTIGCODE || flavour == FLAVOR_VOLUMATRIC; }
+  bool firmwareRetraction() const
+  {
+    return flavour == codeOf(GCodeFlavor::UltiGCode) || flavour == codeOf(GCodeFlavor::Volumatric);
+  }
   // The extrusion axis is never reset with G92 under these flavours.
-  bool keepsExtrusionAxis() const { return flavour == FLAVOR_MAKERBOT || flavour == FLAVOR_BFB; }
-  const char* commentLineEnd() const { return flavour == FLAVOR_BFB ? "\r\n" : "\n"; }
+  bool keepsExtrusionAxis() const
+  {
+    return flavour == codeOf(GCodeFlavor::MakerBot) || flavour == codeOf(GCodeFlavor::BFB);
+  }
+  const char* commentLineEnd() const { return flavour == codeOf(GCodeFlavor::BFB) ? "\r\n" : "\n"; }
 
   void put(const char* data, std::size_t size);
   void put(const char* text);
@@ -253,11 +302,17 @@ private:
   double writeMoveImpl(ClipperLib::IntPoint p, int speed, int lineWidth, bool resetE);
   void resetExtrusionAxis();
   void planMain(double xMm, double yMm, double zMm, double e, double speed);
+  // Adds to the print time, and to the buffered time while text is held back.
+  void addTime(double seconds);
+  void switchExtruderImpl(int newExtruder, bool noRetraction);
+  void storeFormatted(bool toStorage, GCodeStorage* storage, const char* prefix, const char* suffix,
+                      const char* format, std::va_list args);
 
   // The output: standard output after clear, the file after setFilename, none after
   // close. Private so that every text goes through the operations above, in order.
   std::FILE* out = nullptr;
   PreviewSink* previewSink = nullptr;  // receiver of the written layers' previews
+  std::string* heldText = nullptr;     // while set, the text goes here instead of to out
   bool writeFailed = false;            // a write to the output has failed
   GCodeLine line;                      // scratch line of the writing operations
 };

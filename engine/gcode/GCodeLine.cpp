@@ -3,16 +3,9 @@
 #include "common/CLocale.h"
 
 #include <charconv>
-#include <cstdio>
 #include <cstring>
 
 namespace engine {
-
-int GCodeLine::formatC(char* out, std::size_t size, const char* format, std::va_list args)
-{
-  const ScopedCLocale numbersWithPoint;
-  return std::vsnprintf(out, size, format, args);
-}
 
 GCodeLine& GCodeLine::text(const char* s)
 {
@@ -94,7 +87,7 @@ GCodeLine& GCodeLine::format(const char* format, ...)
 
 bool GCodeLine::vformat(const char* format, std::va_list args)
 {
-  const int written = formatC(buffer + length, CAPACITY + 1 - length, format, args);
+  const int written = vsnprintfC(buffer + length, CAPACITY + 1 - length, format, args);
   bool complete = written >= 0;
   if (written > 0) {
     const std::size_t added = static_cast<std::size_t>(written);

@@ -32,10 +32,6 @@ public:
   bool empty() const { return length == 0; }
   void clear() { length = 0; buffer[0] = '\0'; }
 
-  // vsnprintf in the C locale: the decimal point is '.' even under a comma-decimal
-  // locale. Returns what vsnprintf returns.
-  static int formatC(char* out, std::size_t size, const char* format, std::va_list args);
-
 private:
   char buffer[CAPACITY + 1] = {};
   std::size_t length = 0;

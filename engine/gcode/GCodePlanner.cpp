@@ -19,11 +19,6 @@ double distanceMm(IntPoint a, IntPoint b)
   return std::sqrt(dx * dx + dy * dy);
 }
 
-std::int64_t truncatedLength(IntPoint a, IntPoint b)
-{
-  return truncatedSqrt(squaredDistance(a, b));
-}
-
 }  // namespace
 
 GCodePlanner::GCodePlanner(GCodeExport& gcode, const std::vector<int>& travelSpeeds,
@@ -201,8 +196,7 @@ void GCodePlanner::addPolygonWithPreretraction(ConstPolygonRef polygon, int star
   const std::size_t n = polygon.size();
   if (n == 0 || startIndex < 0) return;
   const std::size_t s = static_cast<std::size_t>(startIndex) % n;
-  float perimeter = 0;
-  for (std::size_t i = 0; i < n; ++i) perimeter += static_cast<float>(truncatedLength(polygon[(i + 1) % n], polygon[i]));
+  const float perimeter = singlePrecisionPerimeter(polygon);
   if (preretractLength == 0 || static_cast<float>(preretractLength) >= perimeter) {
     addPolygon(polygon, startIndex, config);
     return;
@@ -239,8 +233,7 @@ void GCodePlanner::addPolygonWithOverMove(ConstPolygonRef polygon, int startInde
 {
   const std::size_t n = polygon.size();
   if (overmoveLength == 0 || n == 0 || startIndex < 0) return;
-  std::int64_t perimeter = 0;
-  for (std::size_t i = 0; i < n; ++i) perimeter += truncatedLength(polygon[(i + 1) % n], polygon[i]);
+  const std::int64_t perimeter = polygon.perimeter();
   // A polygon without length would be walked round forever without covering the length.
   if (perimeter <= 0 || overmoveLength < 0) return;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Polygons.h"
+#include "model/Polygons.h"
 #include "engine/gcode/Comb.h"
 #include "engine/gcode/GCodeExport.h"
 #include "engine/gcode/GCodePath.h"
@@ -11,6 +11,7 @@
 #include <polyclipping/clipper.hpp>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -79,6 +80,12 @@ public:
   // writeGCode that returns the extruded length, millimetres, of the points it wrote one
   // by one.
   double writeGcode_extrusionPathLength(bool liftHead, int layerThickness, bool firstPath);
+  // writeGCode2 without the preheat command, through the writer's buffered operations:
+  // from a tool change on layer 31 to a cartridge whose other one stands by, the text is
+  // held in the writer's textStore (timed into bufferedTime) until the section ends,
+  // then written out in its place. Heat-up lines take one plain form.
+  void writeGCode2_ToStorage(bool liftHead, int layerThickness, int layerNr, std::vector<int>* firstCartridgeList,
+                             bool firstPath);
   // Times every path of the layer for the preheat command.
   void getPathPrintTimeInfo(bool liftHead, int layerThickness, int layerNr, bool);
   double calculatePathPrintTime(GCodePath* path, bool liftHead, int layerThickness, int, bool skipFirst);
@@ -107,7 +114,7 @@ public:
   double extraTime = 0;               // seconds still missing to the minimal layer time
 
 private:
-  enum class OutputMode { Raft, RaftLength, Model };
+  enum class OutputMode { Raft, RaftLength, Model, ModelBuffered };
 
   void addTravelTo(ClipperLib::IntPoint p, GCodePath* path);
   // An optimizer over the polygons from the last position, with the planner's weights.
@@ -118,6 +125,11 @@ private:
                     const std::vector<double>& preheatTimes, bool firstPath);
   void writeToolChange(int newExtruder, int layerNr, std::vector<int>* firstCartridgeList,
                        const std::vector<double>& preheatTimes, bool& firstToolChange);
+  void writeToolChangeBuffered(int newExtruder, int layerNr, std::vector<int>* firstCartridgeList,
+                               bool& firstToolChange, std::optional<GCodeExport::StorageScope>& holding);
+  // Records a cartridge's first use in the print and whether it makes the first change
+  // between two real cartridges.
+  void noteFirstUse(int cartridge, int layerNr, std::vector<int>* firstCartridgeList, bool& firstToolChange);
   void writeRestartAfterToolChange(bool firstToolChange);
   bool tryWriteMergedRun(std::size_t first, int speed, int lineWidth, std::size_t& lastWritten);
   void writeSpiralized(const GCodePath& path, int speed, int lineWidth, int layerThickness);

@@ -1,5 +1,6 @@
 #include "engine/gcode/GCodePlanner.h"
 
+#include "common/Cartridge.h"
 #include "engine/gcode/GCodeLine.h"
 #include "engine/gcode/PathType.h"
 
@@ -16,12 +17,6 @@ using ClipperLib::IntPoint;
 
 namespace {
 
-// The cartridge that stands by while c prints.
-int otherCartridge(int c)
-{
-  return c > 0 ? c - 1 : 1;
-}
-
 double valueAt(const std::vector<double>& values, int index, double missing)
 {
   return index >= 0 && static_cast<std::size_t>(index) < values.size() ? values[static_cast<std::size_t>(index)]
@@ -33,11 +28,6 @@ bool withinReach(IntPoint a, IntPoint b, std::int64_t reach)
   const std::int64_t dx = a.X - b.X;
   const std::int64_t dy = a.Y - b.Y;
   return std::llabs(dx) <= reach && std::llabs(dy) <= reach && dx * dx + dy * dy <= reach * reach;
-}
-
-std::int64_t truncatedLength(IntPoint a, IntPoint b)
-{
-  return truncatedSqrt(squaredDistance(a, b));
 }
 
 }  // namespace
@@ -64,12 +54,21 @@ double GCodePlanner::writeGcode_extrusionPathLength(bool liftHead, int layerThic
   return writeLayer(OutputMode::RaftLength, liftHead, layerThickness, 0, nullptr, {}, {}, firstPath);
 }
 
+void GCodePlanner::writeGCode2_ToStorage(bool liftHead, int layerThickness, int layerNr,
+                                         std::vector<int>* firstCartridgeList, bool firstPath)
+{
+  writeLayer(OutputMode::ModelBuffered, liftHead, layerThickness, layerNr, firstCartridgeList, {}, {}, firstPath);
+}
+
 double GCodePlanner::writeLayer(OutputMode mode, bool liftHead, int layerThickness, int layerNr,
                                 std::vector<int>* firstCartridgeList,
                                 const std::vector<PathPrintTimeInfo_accumulated>& infos,
                                 const std::vector<double>& preheatTimes, bool firstPath)
 {
-  const bool model = mode == OutputMode::Model;
+  const bool buffered = mode == OutputMode::ModelBuffered;
+  const bool model = mode == OutputMode::Model || buffered;
+  std::optional<GCodeExport::StorageScope> holding;  // the section whose text is held back
+  if (buffered) gcode.writeComment_ToStorage(false, nullptr, "writeGCode2_ToStorage start point..");
   gcode.preview.clear();
   int lastExtruder = gcode.extruder;
   const GCodePathConfig* lastConfig = nullptr;
@@ -80,8 +79,8 @@ double GCodePlanner::writeLayer(OutputMode mode, bool liftHead, int layerThickne
 
   // The first extrusion of the print: from where the start code left the nozzle to the
   // first point, at the raft base or bottom layer speed.
-  const int firstSpeed = gcode.platformAdhesion == 3 ? static_cast<int>(gcode.raftFirstSpeed)
-                                                     : static_cast<int>(gcode.firstLayerSpeed);
+  const bool onRaft = gcode.platformAdhesion == codeOf(AdhesionType::Raft);
+  const int firstSpeed = static_cast<int>(onRaft ? gcode.raftFirstSpeed : gcode.firstLayerSpeed);
   const int firstWidth = static_cast<int>(gcode.firstLayerWidth);
 
   // Only the last spiralized path of the layer rises.
@@ -98,7 +97,9 @@ double GCodePlanner::writeLayer(OutputMode mode, bool liftHead, int layerThickne
     if (i > 0) firstPath = false;
 
     if (path.extruder != lastExtruder) {
-      if (model)
+      if (buffered)
+        writeToolChangeBuffered(path.extruder, layerNr, firstCartridgeList, firstToolChange, holding);
+      else if (model)
         writeToolChange(path.extruder, layerNr, firstCartridgeList, preheatTimes, firstToolChange);
       else
         gcode.switchExtruder(path.extruder);
@@ -174,7 +175,7 @@ double GCodePlanner::writeLayer(OutputMode mode, bool liftHead, int layerThickne
       }
     }
 
-    if (model && gcode.multiCartridge && gcode.anyPreheat) {
+    if (mode == OutputMode::Model && gcode.multiCartridge && gcode.anyPreheat) {
       const int e = lastExtruder;
       const int o = otherCartridge(e);
       const double preheatTime = valueAt(preheatTimes, e, -1);
@@ -191,6 +192,11 @@ double GCodePlanner::writeLayer(OutputMode mode, bool liftHead, int layerThickne
     }
   }
 
+  if (buffered) {
+    holding.reset();
+    gcode.writeStoredText(nullptr);
+    gcode.updateBufferedTime();
+  }
   gcode.updateTotalPrintTime();
   if (liftHead && extraTime > 0) writeSmallLayerWait();
   return extruded;
@@ -276,18 +282,7 @@ void GCodePlanner::writeToolChange(int newExtruder, int layerNr, std::vector<int
                                    const std::vector<double>& preheatTimes, bool& firstToolChange)
 {
   const int e = newExtruder;
-  if (GCodeExport::validCartridge(e) && !gcode.cartridgeStarted[static_cast<std::size_t>(e)]) {
-    if (firstCartridgeList != nullptr) {
-      firstCartridgeList->push_back(e);
-      firstCartridgeList->push_back(layerNr);
-      // The first change between two real cartridges: the second first use when the
-      // print began with no cartridge chosen, the first one when it began on the raft.
-      const std::size_t pairs = firstCartridgeList->size() / 2;
-      if (pairs == 1 && !gcode.skipSwitchRetraction) firstToolChange = true;
-      if (pairs == 2 && gcode.skipSwitchRetraction) firstToolChange = true;
-    }
-    gcode.cartridgeStarted[static_cast<std::size_t>(e)] = true;
-  }
+  noteFirstUse(e, layerNr, firstCartridgeList, firstToolChange);
 
   const int o = otherCartridge(e);
   const double preheatTime = valueAt(preheatTimes, e, -1);
@@ -324,6 +319,55 @@ void GCodePlanner::writeToolChange(int newExtruder, int layerNr, std::vector<int
     GCodeLine line;
     line.text("G92 ").ch(gcode.eLetter).fixed(-20.0, 5).text("\n\n");
     gcode.writeText(line);
+  }
+}
+
+void GCodePlanner::noteFirstUse(int cartridge, int layerNr, std::vector<int>* firstCartridgeList,
+                                bool& firstToolChange)
+{
+  if (!GCodeExport::validCartridge(cartridge) || gcode.cartridgeStarted[static_cast<std::size_t>(cartridge)]) return;
+  if (firstCartridgeList != nullptr) {
+    firstCartridgeList->push_back(cartridge);
+    firstCartridgeList->push_back(layerNr);
+    // The first change between two real cartridges: the second first use when the
+    // print began with no cartridge chosen, the first one when it began on the raft.
+    const std::size_t pairs = firstCartridgeList->size() / 2;
+    if (pairs == 1 && !gcode.skipSwitchRetraction) firstToolChange = true;
+    if (pairs == 2 && gcode.skipSwitchRetraction) firstToolChange = true;
+  }
+  gcode.cartridgeStarted[static_cast<std::size_t>(cartridge)] = true;
+}
+
+void GCodePlanner::writeToolChangeBuffered(int newExtruder, int layerNr, std::vector<int>* firstCartridgeList,
+                                           bool& firstToolChange, std::optional<GCodeExport::StorageScope>& holding)
+{
+  const int e = newExtruder;
+  noteFirstUse(e, layerNr, firstCartridgeList, firstToolChange);
+
+  // A held-back section ends at the next tool change; its text goes out in its place.
+  if (holding) {
+    holding.reset();
+    gcode.writeStoredText(nullptr);
+  }
+  const int o = otherCartridge(e);
+  const bool toStorage = GCodeExport::slot(gcode.standbyEnabled, o) && layerNr == 31;
+  gcode.writeComment_ToStorage(false, nullptr, "%s",
+                               toStorage ? "writeGCode2_isToStorage_TRUE" : "writeGCode2_isToStorage_FALSE");
+  if (toStorage) holding.emplace(gcode, true, nullptr);
+
+  gcode.writeString_ToStorage(toStorage, nullptr, "M104 T%i S%.f\t\t;Heat up the %ith nozzle\n", e,
+                              GCodeExport::slot(gcode.printTemperature, e), e);
+  if (!firstToolChange) {
+    for (int j = 0; j < gcode.cartridgeCount && j < GCodeExport::MAX_CARTRIDGES; ++j) {
+      if (j == e || !gcode.standbyEnabled[static_cast<std::size_t>(j)]) continue;
+      gcode.writeString_ToStorage(toStorage, nullptr, "M104 T%i S%.f\t\t;Heat up the %ith nozzle\n", j,
+                                  gcode.standbyTemperature[static_cast<std::size_t>(j)], j);
+    }
+  }
+  gcode.switchExtruder_ToStorage(toStorage, nullptr, e, false);
+  if (firstToolChange) {
+    gcode.writeComment_ToStorage(toStorage, nullptr, "first toolchange setting");
+    gcode.writeString_ToStorage(toStorage, nullptr, "G92 %c%0.5f\n\n", gcode.eLetter, -20.0);
   }
 }
 

@@ -25,7 +25,7 @@ float dist2(IntPoint a, IntPoint b)
 // v scaled to length L in integers; (L, 0) for a zero vector.
 IntPoint normal(IntPoint v, std::int64_t length)
 {
-  const std::int32_t m = static_cast<std::int32_t>(truncatedSqrt(v.X * v.X + v.Y * v.Y));
+  const std::int32_t m = static_cast<std::int32_t>(truncatedLength(v));
   if (m == 0) return IntPoint(length, 0);
   return IntPoint(v.X * length / m, v.Y * length / m);
 }
@@ -380,9 +380,7 @@ IntPoint PathOrderOptimizer::getOvermovingPoint(ConstPolygonRef polygon, int sta
     return IntPoint();
   }
   const std::size_t s = static_cast<std::size_t>(start) % n;
-  float perimeter = 0;
-  for (std::size_t i = 0; i < n; ++i)
-    perimeter += static_cast<float>(truncatedSqrt(squaredDistance(polygon[(i + 1) % n], polygon[i])));
+  const float perimeter = singlePrecisionPerimeter(polygon);
   // Without length the walk would never cover the distance.
   if (overMove == 0 || perimeter <= 0) {
     before = polygon[(s + n - 1) % n];
@@ -398,7 +396,7 @@ IntPoint PathOrderOptimizer::getOvermovingPoint(ConstPolygonRef polygon, int sta
   for (std::size_t step = 0; step < maxSteps; ++step, ++i) {
     const IntPoint a = polygon[i % n];
     const IntPoint b = polygon[(i + 1) % n];
-    const float length = static_cast<float>(truncatedSqrt(squaredDistance(b, a)));
+    const float length = static_cast<float>(truncatedLength(b, a));
     if (sum + length >= target) {
       before = a;
       const float t = length > 0 ? (target - sum) / length : 0.0f;
@@ -409,6 +407,14 @@ IntPoint PathOrderOptimizer::getOvermovingPoint(ConstPolygonRef polygon, int sta
   }
   before = polygon[(i + n - 1) % n];
   return polygon[i % n];
+}
+
+float singlePrecisionPerimeter(ConstPolygonRef polygon)
+{
+  const std::size_t n = polygon.size();
+  float perimeter = 0;
+  for (std::size_t i = 0; i < n; ++i) perimeter += static_cast<float>(truncatedLength(polygon[(i + 1) % n], polygon[i]));
+  return perimeter;
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Polygons.h"
+#include "model/Polygons.h"
 
 #include <polyclipping/clipper.hpp>
 
@@ -75,5 +75,9 @@ private:
   std::map<std::int32_t, std::vector<int>> lineMap;  // 20 mm cell key -> lines touching it
   bool linesOnly = false;                        // every polygon is treated as a line
 };
+
+// Length of the closed polygon summed edge by edge in single precision, each edge
+// truncated to whole micrometres: the measure of the over-move and pre-retraction walks.
+float singlePrecisionPerimeter(ConstPolygonRef polygon);
 
 }  // namespace engine

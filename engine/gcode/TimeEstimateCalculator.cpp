@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace engine {
 
@@ -75,6 +76,20 @@ void TimeEstimateCalculator::setLimits(double maxFeedrateX, double maxFeedrateY,
   jerkXY = maxJerkXY;
   jerkZ = maxJerkZ;
   jerkE = maxJerkE;
+}
+
+void TimeEstimateCalculator::continueFrom(const TimeEstimateCalculator& other)
+{
+  std::copy(std::begin(other.axisSpeedMax), std::end(other.axisSpeedMax), std::begin(axisSpeedMax));
+  speedFloor = other.speedFloor;
+  baseAcceleration = other.baseAcceleration;
+  std::copy(std::begin(other.axisAccelMax), std::end(other.axisAccelMax), std::begin(axisAccelMax));
+  jerkXY = other.jerkXY;
+  jerkZ = other.jerkZ;
+  jerkE = other.jerkE;
+  lastAxisSpeed = other.lastAxisSpeed;
+  lastCruiseSpeed = other.lastCruiseSpeed;
+  position = other.position;
 }
 
 void TimeEstimateCalculator::clear()

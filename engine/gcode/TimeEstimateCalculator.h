@@ -68,6 +68,9 @@ public:
                  double maxJerkXY, double maxJerkZ, double maxJerkE);
 
   void setPosition(const Position& newPosition) { position = newPosition; }
+  // Takes other's limits and the end of its last move (position and speeds), so that
+  // the next move planned here is timed as it would be there; the list stays.
+  void continueFrom(const TimeEstimateCalculator& other);
   // Appends the move from the current position to target at feedrate (mm/s). A move of
   // no length is ignored, and so is one the limits leave no speed or acceleration for.
   void plan(const Position& target, double feedrate);

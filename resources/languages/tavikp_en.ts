@@ -91,6 +91,22 @@
         <source>ProcessorMsgA</source>
         <translation>The model, its skirt, brim or raft, or the wipe tower reaches beyond the build plate. Move the models towards the middle of the plate or make the adhesion smaller, then slice again.</translation>
     </message>
+    <message>
+        <source>ProcessorMsg_TooTall</source>
+        <translation>The model, with its raft, is taller than this printer can print. Scale the model down or lay it on a lower side, then slice again.</translation>
+    </message>
+    <message>
+        <source>ProcessorMsg_LargerThanPlate</source>
+        <translation>The models are wider or deeper than the build plate. Scale them down or slice fewer of them at a time, then slice again.</translation>
+    </message>
+    <message>
+        <source>ProcessorMsg_NothingPrinted</source>
+        <translation>Nothing of the models would be printed: their walls are thinner than one line, or their surface is open so that no layer encloses anything. Repair the model, make it thicker or choose a thinner line, then slice again.</translation>
+    </message>
+    <message>
+        <source>ProcessorMsg_OutOfMemory</source>
+        <translation>There is not enough memory to slice these models. Close other programs, or slice fewer or smaller models, then slice again.</translation>
+    </message>
 </context>
 <context>
     <name>FFFProcessor</name>
@@ -101,6 +117,33 @@
     <message>
         <source>ProcessorMsg_GCodeNotWritten</source>
         <translation>The G-code file could not be written in the data folder. Check that the disk has free space and that the data folder can be written, then slice again.</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileCheck</name>
+    <message>
+        <source>ProfileMsg_ProgramSettings</source>
+        <translation>the current settings</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueOutsideRange</source>
+        <translation>The setting %1 in %2 is %3, outside the range %4 to %5 written beside it. Slicing stopped.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueNotFinite</source>
+        <translation>The setting %1 in %2 is %3, which is no finite number. Slicing stopped.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueTooLarge</source>
+        <translation>The setting %1 in %2 is %3; no setting may exceed %4 in size. Slicing stopped.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueBelowMinimum</source>
+        <translation>The setting %1 in %2 is %3; it must be at least %4. Slicing stopped.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueNotAboveMinimum</source>
+        <translation>The setting %1 in %2 is %3; it must be greater than %4. Slicing stopped.</translation>
     </message>
 </context>
 </TS>

@@ -1,11 +1,14 @@
 #include "tests/support/TestSupport.h"
 
+#include "common/Diagnostics.h"
 #include "common/Generals.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTranslator>
+
+#include <cstdio>
 
 namespace {
 
@@ -183,10 +186,24 @@ private slots:
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), files);
   }
 
+  // The failure line is a diagnostic: a caller that keeps its standard output for results
+  // can redirect it.
   void fileCopyIntoMissingFolderFails() {
     QTemporaryDir dir;
     QVERIFY(write(dir.filePath("export.ini"), "x"));
-    QVERIFY(!Generals::fileCopyFuction(dir.filePath("export.ini"), dir.filePath("missing/chosen.ini")));
+    std::FILE* stream = std::tmpfile();
+    QVERIFY(stream != nullptr);
+    bool copied;
+    {
+      ScopedDiagnosticStream redirected(stream);
+      copied = Generals::fileCopyFuction(dir.filePath("export.ini"), dir.filePath("missing/chosen.ini"));
+    }
+    QVERIFY(!copied);
+    std::rewind(stream);
+    char line[64] = {};
+    const std::size_t n = std::fread(line, 1, sizeof line - 1, stream);
+    std::fclose(stream);
+    QCOMPARE(QByteArray(line, static_cast<int>(n)), QByteArray("File copying error!!\n"));
   }
 };
 

@@ -118,6 +118,59 @@ private slots:
     if (committed) QCOMPARE(QFileInfo(dir.filePath("out")).size(), qint64(bytes));
   }
 
+  // Line breaks inside a name written into a line-based file become blanks; nothing else
+  // changes, multi-byte UTF-8 included.
+  void oneLine_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("plain") << "PLA 1.75" << QByteArray("PLA 1.75");
+    QTest::newRow("line feed") << "TP-200\nG28" << QByteArray("TP-200 G28");
+    QTest::newRow("carriage return and line feed") << "a\r\nb" << QByteArray("a  b");
+    QTest::newRow("only breaks") << "\n\r\n" << QByteArray("   ");
+    QTest::newRow("tab and form feed stay") << "a\tb\fc" << QByteArray("a\tb\fc");
+    QTest::newRow("UTF-8") << QString::fromUtf8("Prüfdruck\n€") << QByteArray("Pr\xc3\xbc" "fdruck \xe2\x82\xac");
+    QTest::newRow("empty") << "" << QByteArray();
+  }
+  void oneLine() {
+    QFETCH(QString, text);
+    QFETCH(QByteArray, line);
+    QCOMPARE(QByteArray::fromStdString(Utilities::OneLine(text)), line);
+    QCOMPARE(QByteArray::fromStdString(Utilities::OneLine(text.toStdString())), line);
+  }
+
+  // A whole-file write replaces the file only when every byte reached the disk; a failed
+  // one leaves the old file and no temporary file behind.
+  void writeWholeFile_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("replaces the file") << "target" << 100 << false << true;
+    QTest::newRow("empty content") << "target" << 0 << false << true;
+    QTest::newRow("new file") << "new" << 100 << false << true;
+    QTest::newRow("full disk") << "target" << 100000 << true << false;
+    QTest::newRow("missing folder") << "missing/target" << 100 << false << false;
+  }
+  void writeWholeFile() {
+    QFETCH(QString, name);
+    QFETCH(int, bytes);
+    QFETCH(bool, fullDisk);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    QFile old(dir.filePath("target"));
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("precious") == 8);
+    old.close();
+    const QByteArray content(bytes, 'z');
+    auto write = [&] { return Utilities::WriteWholeFile(dir.filePath(name), content.constData(), content.size()); };
+    QCOMPARE(fullDisk ? onFullDisk(write) : write(), written);
+    QFile file(dir.filePath(written ? name : QStringLiteral("target")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), written ? content : QByteArray("precious"));
+    QStringList files{"target"};
+    if (written && name != "target") files << name;
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), files);
+  }
+
   void copiesLargeBinaryFile() {
     QTemporaryDir dir;
     QByteArray content;

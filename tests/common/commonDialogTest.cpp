@@ -3,7 +3,7 @@
 #include "common/Logger.h"
 #include "common/PathFinder.h"
 #include "common/commonDialog.h"
-#include "ui/dialogs/widgets/ProgressIndicator.h"
+#include "common/ProgressIndicator.h"
 
 #include <QApplication>
 #include <QCheckBox>

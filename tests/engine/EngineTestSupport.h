@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/EngineHost.h"
-#include "engine/Polygons.h"
+#include "model/Polygons.h"
 #include "engine/SupportStorage.h"
 #include "model/Volume.h"
 #include "profile/ConfigSettings.h"

@@ -6,10 +6,13 @@
 #include "engine/SupportStorage.h"
 #include "profile/Profile.h"
 #include "tests/engine/EngineTestSupport.h"
+#include "ui/dialogs/SlicingProgressDialog.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTranslator>
@@ -150,11 +153,17 @@ private slots:
     Volume& model = rig.host.addModel(makeBridge(CX, CY));
     QVERIFY(rig.processor.setConfig(rig.configs));
     rig.host.isSlicing = true;
+    // Without the window's dialog factory no stage shows a progress dialog.
+    bool dialogSeen = false;
+    connect(&rig.processor, &FFFProcessor::updateProgressValue, this, [&dialogSeen] {
+      for (QWidget* widget : QApplication::topLevelWidgets()) dialogSeen |= qobject_cast<QProgressDialog*>(widget) != nullptr;
+    });
 
     OutputCapture out(1);
     QVERIFY(rig.processor.processing(false));
     QCOMPARE(missingStage(out.text()), QByteArray());
     QVERIFY(rig.host.isSlicing);
+    QVERIFY(!dialogSeen);
 
     // Layers 0 to 29 cut the pillars, 30 to 39 the slab.
     QCOMPARE(rig.processor.layerCount, 40);
@@ -225,6 +234,9 @@ private slots:
   void cancelStopsAfterTheCurrentLayer()
   {
     QFETCH(QString, label);
+    // The window's dialog factory, as the window sets it at start-up.
+    const StageProgressFactory previous = setStageProgressFactory(&SlicingProgressDialog::create);
+    const auto restore = qScopeGuard([previous] { setStageProgressFactory(previous); });
     Rig rig;
     QVERIFY(loadTp100(rig.host, rig.configs, noChange));
     Volume& model = rig.host.addModel(makeBridge(CX, CY));

@@ -1,11 +1,13 @@
 #include "tests/support/TestSupport.h"
 
 #include "common/commonDialog.h"
+#include "engine/HeadlessHost.h"
 #include "model/ModelIO.h"
 #include "tests/engine/SliceTestSupport.h"
 
 #include <QDir>
 
+#include <algorithm>
 #include <cmath>
 
 using tavikp::slicetest::boxAt;
@@ -16,20 +18,14 @@ using tavikp::slicetest::SliceRig;
 
 namespace {
 
-// A model file stood in the middle of the TP-100's bed (210 x 200 mm).
+// A model file stood in the middle of the loaded printer's bed.
 bool placeFile(const QString& path, SliceRig& rig)
 {
   std::vector<Volume> volumes;
   ModelIO reader;
   if (!reader.loadModel(path.toUtf8().constData(), volumes) || volumes.size() != 1) return false;
+  HeadlessHost::placeInMiddle(volumes);
   Volume& volume = volumes.front();
-  const FPoint3 low = volume.minF(), high = volume.maxF();
-  const double dx = 105 - (low.x + high.x) / 2, dy = 100 - (low.y + high.y) / 2, dz = -low.z;
-  for (VolumeVertex& vertex : volume.vertices) {
-    vertex.worldPos = Point3(static_cast<std::int32_t>((vertex.loadedPos.x + dx) * 1000),
-                             static_cast<std::int32_t>((vertex.loadedPos.y + dy) * 1000),
-                             static_cast<std::int32_t>((vertex.loadedPos.z + dz) * 1000));
-  }
   volume.min();
   volume.max();
   rig.host.addModel(volume);
@@ -41,6 +37,33 @@ int secondsOf(const QString& text)
 {
   const QStringList fields = text.split(':');
   return fields.size() == 3 ? fields[0].toInt() * 3600 + fields[1].toInt() * 60 + fields[2].toInt() : -1;
+}
+
+// The lowest Z written from the line that first chooses a cartridge up to and with the
+// print's first extruding move, mm; -1 when either is missing.
+double lowestZUpToFirstExtrusion(const QByteArray& gcode)
+{
+  bool chosen = false;
+  double lowest = 1e9;
+  for (QByteArray line : tavikp::slicetest::bodyLines(gcode)) {
+    const int comment = line.indexOf(';');
+    if (comment >= 0) line.truncate(comment);
+    const QList<QByteArray> words = line.trimmed().split(' ');
+    const QByteArray& command = words.front();
+    if (!chosen) {
+      chosen = command.size() > 1 && command.at(0) == 'T';
+      continue;
+    }
+    if (command != "G0" && command != "G1") continue;
+    bool moves = false, extrudes = false;
+    for (const QByteArray& word : words) {
+      if (word.startsWith('Z')) lowest = std::min(lowest, word.mid(1).toDouble());
+      moves = moves || word.startsWith('X') || word.startsWith('Y');
+      extrudes = extrudes || word.startsWith('E');
+    }
+    if (moves && extrudes) return lowest;
+  }
+  return -1;
 }
 
 }  // namespace
@@ -59,18 +82,22 @@ void GCodeConsistencyTest::realGCodeIsConsistent_data()
 {
   QTest::addColumn<QString>("modelFile");
   QTest::addColumn<int>("adhesion");
-  QTest::newRow("10 mm cube, brim") << QString() << 2;
-  QTest::newRow("10 mm cube, skirt") << QString() << 1;
-  QTest::newRow("benchy") << QStringLiteral("benchy.stl") << 2;
+  QTest::addColumn<double>("hop");  // retraction Z hop, mm
+  QTest::newRow("10 mm cube, brim") << QString() << 2 << 0.0;
+  QTest::newRow("10 mm cube, skirt") << QString() << 1 << 0.0;
+  QTest::newRow("10 mm cube, skirt, retraction hop 0.5 mm") << QString() << 1 << 0.5;
+  QTest::newRow("benchy") << QStringLiteral("benchy.stl") << 2 << 0.0;
 }
 
 void GCodeConsistencyTest::realGCodeIsConsistent()
 {
   QFETCH(QString, modelFile);
   QFETCH(int, adhesion);
+  QFETCH(double, hop);
   SliceRig rig;
   QVERIFY(rig.loadPrinter("TP-100"));
   rig.host.commonProfile.platform_adhesion.value = adhesion;
+  for (SliceProfile& profile : rig.host.sliceProfiles) profile.retraction_hop.value = hop;
   if (modelFile.isEmpty()) {
     rig.host.addModel(boxAt(105, 100, 10, 10, 10));
   } else {
@@ -82,6 +109,10 @@ void GCodeConsistencyTest::realGCodeIsConsistent()
 
   const Replay moves = replay(gcode);
   QVERIFY2(moves.faults.isEmpty(), qPrintable(moves.faults.value(0)));
+  const double firstLayer = rig.configs.front().initialLayerThickness / 1000.0;
+  QVERIFY(firstLayer > 0);
+  const double lowest = lowestZUpToFirstExtrusion(gcode);
+  QVERIFY2(lowest >= firstLayer - 1e-9, qPrintable(QString("Z %1 under the first layer's %2").arg(lowest).arg(firstLayer)));
   QVERIFY2(moves.minX >= 0 && moves.maxX <= 210 && moves.minY >= 0 && moves.maxY <= 200,
            qPrintable(QString("X %1..%2 Y %3..%4").arg(moves.minX).arg(moves.maxX).arg(moves.minY).arg(moves.maxY)));
 

@@ -1,7 +1,7 @@
 #include "tests/support/TestSupport.h"
 
 #include "engine/InfillVoxel.h"
-#include "engine/Polygons.h"
+#include "model/Polygons.h"
 #include "model/Volume.h"
 #include "tests/engine/EngineTestSupport.h"
 

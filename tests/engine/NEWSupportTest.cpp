@@ -1,7 +1,7 @@
 #include "tests/support/TestSupport.h"
 
 #include "engine/NEWSupport.h"
-#include "engine/Polygons.h"
+#include "model/Polygons.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,7 @@
 #include "tests/support/TestSupport.h"
 
+#include "common/Diagnostics.h"
+#include "common/PathFinder.h"
 #include "model/ModelIO.h"
 #include "model/Volume.h"
 #include "tests/model/MeshFileFixtures.h"
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 using modeltest::fixture;
@@ -33,6 +36,93 @@ QByteArray asciiStl(const QList<QVector<double>>& triangles)
   return text + "endsolid test\n";
 }
 
+// The triangles of a closed cube of edge 10, as ASCII STL.
+QByteArray cubeStl()
+{
+  const Volume cube = modeltest::boxModel(FPoint3(0, 0, 0), FPoint3(10, 10, 10));
+  QList<QVector<double>> triangles;
+  for (const VolumeFace& face : cube.faces) {
+    QVector<double> t;
+    for (int k = 0; k < 3; ++k) {
+      const FPoint3& p = cube.vertices[static_cast<std::size_t>(face.vertexIdx[k])].loadedPos;
+      t << p.x << p.y << p.z;
+    }
+    triangles << t;
+  }
+  return asciiStl(triangles);
+}
+
+// A closed cube of edge 10 whose six sides are quads, as PLY in the given format: "ascii",
+// "binary_little_endian" or "binary_big_endian".
+QByteArray quadCubePly(const QByteArray& format)
+{
+  static const int sides[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+  QByteArray data = "ply\nformat " + format + " 1.0\nelement vertex 8\nproperty float x\nproperty float y\n"
+                    "property float z\nelement face 6\nproperty list uchar int vertex_indices\nend_header\n";
+  const bool ascii = format == "ascii";
+  const bool bigEndian = format == "binary_big_endian";
+  const auto put = [&](const void* value, int size) {
+    QByteArray bytes(static_cast<const char*>(value), size);
+    if (bigEndian) std::reverse(bytes.begin(), bytes.end());
+    data += bytes;
+  };
+  for (int i = 0; i < 8; ++i) {
+    const float p[3] = {i & 1 ? 10.0f : 0.0f, i & 2 ? 10.0f : 0.0f, i & 4 ? 10.0f : 0.0f};
+    if (ascii) data += QByteArray::number(p[0]) + ' ' + QByteArray::number(p[1]) + ' ' + QByteArray::number(p[2]) + '\n';
+    else for (const float& value : p) put(&value, 4);
+  }
+  for (const auto& side : sides) {
+    if (ascii) {
+      data += "4";
+      for (int v : side) data += ' ' + QByteArray::number(v);
+      data += '\n';
+    } else {
+      const unsigned char count = 4;
+      put(&count, 1);
+      for (const std::int32_t& v : side) put(&v, 4);
+    }
+  }
+  return data;
+}
+
+// One face of `corners` corners on a circle of radius 50 at z = 1, counter-clockwise.
+QByteArray circleObj(int corners)
+{
+  QByteArray text;
+  text.reserve(corners * 40);
+  for (int i = 0; i < corners; ++i) {
+    const double a = 2.0 * M_PI * i / corners;
+    text += "v " + QByteArray::number(50.0 * std::cos(a), 'g', 17) + ' ' + QByteArray::number(50.0 * std::sin(a), 'g', 17) + " 1\n";
+  }
+  text += "f";
+  for (int i = 1; i <= corners; ++i) text += ' ' + QByteArray::number(i);
+  return text + '\n';
+}
+
+// Everything written to the diagnostic stream while it lives.
+class DiagnosticCapture {
+public:
+  DiagnosticCapture() : file(std::tmpfile()), scope(file) {}
+  ~DiagnosticCapture() { std::fclose(file); }
+  DiagnosticCapture(const DiagnosticCapture&) = delete;
+  DiagnosticCapture& operator=(const DiagnosticCapture&) = delete;
+
+  QByteArray text() const
+  {
+    std::fflush(file);
+    std::rewind(file);
+    QByteArray all;
+    char piece[4096];
+    std::size_t read;
+    while ((read = std::fread(piece, 1, sizeof piece, file)) > 0) all.append(piece, static_cast<int>(read));
+    return all;
+  }
+
+private:
+  std::FILE* file;
+  ScopedDiagnosticStream scope;
+};
+
 }  // namespace
 
 class ModelIOTest : public QObject {
@@ -54,7 +144,12 @@ private slots:
   void turnsAnInwardClosedModelOutward();
   void asciiStlDropsAnUnfinishedTriangle();
   void objSplitsPolygonsAtTheSmallestAngle();
-  void plyFacesOtherThanTrianglesKeepTheZeroRecord();
+  void plyFacesOfFewerThanThreeCornersKeepTheZeroRecord();
+  void readsWhatOnceWasCutShortOrMisread_data();
+  void readsWhatOnceWasCutShortOrMisread();
+  void asciiStlThatShrinksWhileReadFails();
+  void printsItsLinesThroughTheDiagnosticStream_data();
+  void printsItsLinesThroughTheDiagnosticStream();
   void threeFacesOnOneEdgeTakeTheNearestByAngle();
   void comparesNamesIgnoringCase();
   void fuzzFindingsEndQuickly_data();
@@ -385,10 +480,10 @@ void ModelIOTest::objSplitsPolygonsAtTheSmallestAngle()
   QCOMPARE(ModelIO::getAngle(1, 1, 4, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}), 0.0);
 }
 
-void ModelIOTest::plyFacesOtherThanTrianglesKeepTheZeroRecord()
+void ModelIOTest::plyFacesOfFewerThanThreeCornersKeepTheZeroRecord()
 {
   QByteArray text = readFile(fixture("cube_ascii.ply"));
-  text.replace("3 0 3 2\n", "4 0 3 2 1\n");
+  text.replace("3 0 3 2\n", "2 3 2\n");
   const QString path = temp.filePath("quad.ply");
   QVERIFY(writeFile(path, text));
   std::vector<Volume> volumes;
@@ -396,6 +491,121 @@ void ModelIOTest::plyFacesOtherThanTrianglesKeepTheZeroRecord()
   QVERIFY(reader.loadModel(path.toUtf8().constData(), volumes));
   const VolumeFace& face = volumes.front().faces[0];
   QCOMPARE(face.vertexIdx[0] + face.vertexIdx[1] + face.vertexIdx[2], 0);
+}
+
+void ModelIOTest::readsWhatOnceWasCutShortOrMisread_data()
+{
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QByteArray>("data");
+  QTest::addColumn<int>("format");
+  QTest::addColumn<int>("vertices");
+  QTest::addColumn<int>("faces");
+  QTest::addColumn<int>("open");
+  QTest::addColumn<double>("volume");
+
+  // Reading used to end silently at the first line of 1,024 bytes or more.
+  QByteArray longNumbers = cubeStl();
+  longNumbers.replace("vertex 10 10 10", "vertex 10" + QByteArray(1500, '0') + "e-1500 10 10");
+  QByteArray longName = cubeStl();
+  longName.replace("solid test", "solid " + QByteArray(5000, 'n'));
+  const int stlA = int(ModelIO::Format::StlAscii);
+  QTest::newRow("ASCII STL with vertex lines of 1,500 characters") << "long_numbers.stl" << longNumbers << stlA << 8 << 12 << 0 << 1000.0;
+  QTest::newRow("ASCII STL whose solid line has 5,000 characters") << "long_name.stl" << longName << stlA << 8 << 12 << 0 << 1000.0;
+
+  // Faces of four corners used to stay zero records, leaving a cube without volume.
+  const int plyA = int(ModelIO::Format::PlyAscii), plyB = int(ModelIO::Format::PlyBinary);
+  QTest::newRow("ASCII PLY of quads") << "quads_ascii.ply" << quadCubePly("ascii") << plyA << 8 << 12 << 0 << 1000.0;
+  QTest::newRow("binary PLY of quads") << "quads_binary.ply" << quadCubePly("binary_little_endian") << plyB << 8 << 12 << 0 << 1000.0;
+  // Big-endian data used to be read as little-endian.
+  QTest::newRow("big-endian binary PLY") << "quads_big.ply" << quadCubePly("binary_big_endian") << plyB << 8 << 12 << 0 << 1000.0;
+
+  // Splitting took time quadratic in the corners; the triangles must still cover the face
+  // once, all turning the face's way, so that their signed areas add up to its area.
+  const int corners = 100000;
+  const double area = 0.5 * corners * 50.0 * 50.0 * std::sin(2.0 * M_PI / corners);
+  QTest::newRow("OBJ face of 100,000 corners") << "circle.obj" << circleObj(corners) << int(ModelIO::Format::Obj) << corners
+                                               << corners - 2 << corners << area;
+}
+
+void ModelIOTest::readsWhatOnceWasCutShortOrMisread()
+{
+  QFETCH(QString, name);
+  QFETCH(QByteArray, data);
+  QFETCH(int, format);
+  QFETCH(int, vertices);
+  QFETCH(int, faces);
+  QFETCH(int, open);
+  QFETCH(double, volume);
+  const QString path = temp.filePath(name);
+  QVERIFY(writeFile(path, data));
+  std::vector<Volume> volumes;
+  ModelIO reader;
+  QVERIFY2(reader.loadModel(path.toUtf8().constData(), volumes), qPrintable(reader.errorString()));
+  const Volume& model = volumes.front();
+  QCOMPARE(int(reader.loadedFormat()), format);
+  QCOMPARE(int(model.vertices.size()), vertices);
+  QCOMPARE(int(model.faces.size()), faces);
+  QCOMPARE(openEdges(model), open);
+  QVERIFY2(std::fabs(ModelIO::calcVolume(&model) - volume) <= 1e-9 * volume,
+           qPrintable(QString("volume %1, expected %2").arg(ModelIO::calcVolume(&model), 0, 'g', 17).arg(volume, 0, 'g', 17)));
+  QCOMPARE(model.maxF().z, name.endsWith(".obj") ? 1.0 : 10.0);
+}
+
+void ModelIOTest::asciiStlThatShrinksWhileReadFails()
+{
+  // A cube with long comment lines after its first facet and before its end: the file is
+  // cut in the second one while the reader is past the first.
+  QByteArray text = cubeStl();
+  const int second = text.indexOf("facet", text.indexOf("endfacet") + 8);
+  text.insert(second, QByteArray(60000, 'x') + '\n');
+  text.replace("endsolid", QByteArray(60000, 'y') + "\nendsolid");
+  const QString path = temp.filePath("shrinking.stl");
+  QVERIFY(writeFile(path, text));
+  const qint64 cut = text.size() - 30000;
+
+  std::vector<Volume> volumes;
+  ModelIO first;
+  QVERIFY(first.loadModel(fixture("cube_ascii.stl").toUtf8().constData(), volumes));
+  ModelIO reader;
+  bool truncated = false;
+  connect(&reader, &ModelIO::fileCurrentLocate, &reader, [&](int) {
+    if (!truncated) truncated = QFile::resize(path, cut);
+  });
+  QVERIFY(!reader.loadModel(path.toUtf8().constData(), volumes));
+  QVERIFY(truncated);
+  QVERIFY2(reader.errorString().contains(QString("stopped after %1 of its %2 bytes").arg(cut).arg(text.size())),
+           qPrintable(reader.errorString()));
+  QCOMPARE(volumes.size(), std::size_t(1));
+  QCOMPARE(volumes.front().faces.size(), std::size_t(12));
+}
+
+void ModelIOTest::printsItsLinesThroughTheDiagnosticStream_data()
+{
+  QTest::addColumn<QString>("path");
+  QTest::addColumn<QByteArray>("expected");
+  const QString closed = fixture("cube_ascii.stl");
+  const QString open = fixture("cube_open.stl");
+  const QString missing = temp.filePath("missing.stl");
+  const QString amf = temp.filePath("tetrahedron.amf");
+  writeFile(amf, modeltest::tetrahedronAmf());
+  const QByteArray work = temp.filePath("data/result.txt").toUtf8();
+  QTest::newRow("closed model") << closed << closed.toUtf8() + " is loaded\n";
+  QTest::newRow("model with a hole") << open << open.toUtf8() + " has hole\n" + open.toUtf8() + " is loaded\n";
+  QTest::newRow("missing file") << missing << QByteArray("Wrong file path\n");
+  QTest::newRow("AMF object") << amf << "\nStart Parsing " + work + ":\n111111dslfdsf\n" + amf.toUtf8() + " is loaded\n";
+}
+
+void ModelIOTest::printsItsLinesThroughTheDiagnosticStream()
+{
+  QFETCH(QString, path);
+  QFETCH(QByteArray, expected);
+  QVERIFY(QDir(temp.path()).mkpath("data"));
+  const PathFinder::ScopedInstance dataFolder(temp.filePath("data"));
+  std::vector<Volume> volumes;
+  ModelIO reader;
+  DiagnosticCapture capture;
+  reader.loadModel(path.toUtf8().constData(), volumes);
+  QCOMPARE(capture.text(), expected);
 }
 
 void ModelIOTest::threeFacesOnOneEdgeTakeTheNearestByAngle()

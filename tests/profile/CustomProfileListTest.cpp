@@ -173,6 +173,42 @@ private slots:
     QCOMPARE(readFile(custom() + "profile_list.xml"), customList);
   }
 
+  void deepNestingIsRefusedUnparsed_data() {
+    QTest::addColumn<bool>("inStandardList");
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<int>("entries");
+    // profiles, standard or custom, profile, then wrappers inside the profile.
+    QTest::newRow("standard list at the bound") << true << CustomProfileList::maxListDepth << 2;
+    QTest::newRow("standard list one level deeper") << true << CustomProfileList::maxListDepth + 1 << 0;
+    QTest::newRow("custom list at the bound") << false << CustomProfileList::maxListDepth << 2;
+    QTest::newRow("custom list one level deeper") << false << CustomProfileList::maxListDepth + 1 << 0;
+    // Deep enough that the document tree's recursion ran out of stack.
+    QTest::newRow("standard list 100000 levels deep") << true << 100000 << 0;
+    QTest::newRow("custom list 100000 levels deep") << false << 100000 << 0;
+  }
+
+  void deepNestingIsRefusedUnparsed() {
+    QFETCH(bool, inStandardList);
+    QFETCH(int, depth);
+    QFETCH(int, entries);
+    const int wrappers = depth - 3;
+    QByteArray nested;
+    nested.reserve(wrappers * 7 + 16);
+    for (int i = 0; i < wrappers; ++i) nested += "<x>";
+    for (int i = 0; i < wrappers; ++i) nested += "</x>";
+    const QByteArray deep = list("<" + QByteArray(inStandardList ? "standard" : "custom") + ">" +
+                                 profile("Deep", nested) + "</" + QByteArray(inStandardList ? "standard" : "custom") +
+                                 ">\n");
+    const QByteArray standardList = inStandardList ? deep : list("<standard>" + profile("S") + "</standard>\n");
+    const QByteArray customList = inStandardList ? list("<custom>" + profile("C") + "</custom>\n") : deep;
+    writeLists(standardList, customList);
+    const int logBefore = logText().size();
+    CustomProfileList reader(standard(), custom());
+    QCOMPARE(int(reader.getProfileList(true, false).size()), entries);
+    QCOMPARE(logText().mid(logBefore).contains("nests its elements deeper than"), entries == 0);
+    QCOMPARE(readFile(custom() + "profile_list.xml"), customList);
+  }
+
   void existingListThatCannotBeOpenedIsNotReplaced() {
     writeLists(list(""), QByteArray());
     QVERIFY(QDir().mkpath(custom() + "profile_list.xml"));

@@ -69,6 +69,10 @@ private slots:
     QTest::newRow("carriage return") << QByteArray("extruder_count: 2 1 2\r\n") << "extruder_count" << 2.0 << 1.0 << 2.0;
     QTest::newRow("company legend with blanks") << QByteArray("company(0=Tarvel, 1=Brenlow, 2=Vantor): 2\n") << "company" << 2.0 << 0.0 << 0.0;
     QTest::newRow("legend never closed reads as usual") << QByteArray("company(0=Tarvel, 2\n") << "company" << 2.0 << 0.0 << 0.0;
+    QTest::newRow("no blank after the colon") << QByteArray("machine_width(mm):230\n") << "machine_width" << 230.0 << 0.0 << 0.0;
+    QTest::newRow("no blank after the colon, with range") << QByteArray("extruder_count:2 1 2\n") << "extruder_count" << 2.0 << 1.0 << 2.0;
+    QTest::newRow("no blank after a legend with blanks")
+        << QByteArray("company(0=Tarvel, 1=Brenlow, 2=Vantor):2\n") << "company" << 2.0 << 0.0 << 0.0;
   }
 
   void readsLines() {
@@ -107,6 +111,10 @@ private slots:
         << QByteArray("available_materials: PLA_ABS_\n") << "before" << "PLA_ABS_" << QStringList{"PLA", "ABS", ""};
     QTest::newRow("materials keep their case")
         << QByteArray("available_materials: pla_PVA+\n") << "before" << "pla_PVA+" << QStringList{"pla", "PVA+"};
+    QTest::newRow("name without the blank after the colon") << QByteArray("machine_model:TP-200\n") << "TP-200" << ""
+        << QStringList();
+    QTest::newRow("materials without the blank after the colon")
+        << QByteArray("available_materials:PLA_ABS\n") << "before" << "PLA_ABS" << QStringList{"PLA", "ABS"};
   }
 
   void readsTexts() {

@@ -1,6 +1,7 @@
 #include "tests/support/TestSupport.h"
 
 #include "common/PathFinder.h"
+#include "common/Version.h"
 #include "common/commonDialog.h"
 #include "profile/ConfigSettings.h"
 #include "profile/MachineData.h"

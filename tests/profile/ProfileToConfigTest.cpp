@@ -348,6 +348,37 @@ private slots:
         << Expects{EXPECT(objectPosition.X, 0), EXPECT(objectPosition.Y, 0), EXPECT(machineWidth, 210000),
                    EXPECT(machineDepth, 200000), EXPECT(machineHeight, 195000), EXPECT(gcodeFlavor, 0)};
 
+    // Settings whose micrometres (or whole units) do not fit 32 bits saturate.
+    QTest::newRow("bed beyond 32-bit micrometres saturates") << 1 << none
+        << Setup([](SliceProfile&) {
+             Profile::machineProfile.auto_center.value = true;
+             Profile::machineProfile.machine_width.value = 5000000;
+             Profile::machineProfile.machine_depth.value = -5000000;
+             Profile::machineProfile.machine_height.value = INT_MAX;
+           })
+        << Expects{EXPECT(machineWidth, INT_MAX), EXPECT(machineDepth, INT_MIN), EXPECT(machineHeight, INT_MAX),
+                   EXPECT(objectPosition.X, INT_MAX), EXPECT(objectPosition.Y, INT_MIN)};
+    QTest::newRow("line width beyond 32 bits saturates, the tower ring too") << 1 << none
+        << Setup([](SliceProfile& p) {
+             p.simple_mode.value = true;
+             p.wall_thickness.value = 1e300;
+           })
+        << Expects{EXPECT(extrusionWidth, INT_MAX), EXPECT(wipeTowerOuterWallWidth, INT_MAX),
+                   EXPECT(layer0extrusionWidth, INT_MAX)};
+    QTest::newRow("speeds, flows, lengths and margins saturate") << 1 << none
+        << Setup([](SliceProfile& p) {
+             p.printer_speed.value = 1e12;
+             p.travel_speed.value = -1e12;
+             p.filament_flow.value = 1e300;
+             p.retraction_amount.value = -1e300;
+             p.wipe_tower_raft_margin.value = 1e300;
+             p.skirt_gap.value = 1e300;
+             p.platform_adhesion.value = 1;
+           })
+        << Expects{EXPECT(printSpeed, INT_MAX), EXPECT(supportSpeed, INT_MAX), EXPECT(moveSpeed, INT_MIN),
+                   EXPECT(filamentFlow, INT_MAX), EXPECT(retractionAmount, INT_MIN),
+                   EXPECT(wipeTowerRaftMargin, INT_MAX), EXPECT(skirtDistance, INT_MAX)};
+
     // Temperatures.
     QTest::newRow("temperatures") << 1 << none
         << Setup([](SliceProfile& p) {

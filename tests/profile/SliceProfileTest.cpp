@@ -202,7 +202,12 @@ private slots:
         << QByteArray("\xEF\xBB\xBFlayer_height(mm): 7\nfill_density(%): 30\n") << "layer_height" << 0.4 << 0.0 << 0.0;
     QTest::newRow("second line after a byte-order mark")
         << QByteArray("\xEF\xBB\xBFlayer_height(mm): 7\nfill_density(%): 30\n") << "fill_density" << 30.0 << 0.0 << 0.0;
-    QTest::newRow("no blank after the colon") << QByteArray("fill_density(%):15 0 100\n") << "fill_density" << 5.0 << 0.0 << 100.0;
+    QTest::newRow("no blank after the colon keeps the first digit")
+        << QByteArray("fill_density(%):15 0 100\n") << "fill_density" << 15.0 << 0.0 << 100.0;
+    QTest::newRow("no blank after a key without legend") << QByteArray("support_cartridge_index:1\n")
+        << "support_cartridge_index" << 1.0 << 0.0 << 0.0;
+    QTest::newRow("two blanks after the colon") << QByteArray("fill_density(%):  25 0 100\n") << "fill_density"
+        << 25.0 << 0.0 << 100.0;
     QTest::newRow("blank before the colon") << QByteArray("support_cartridge_index : 1\n") << "support_cartridge_index" << 1.0 << 0.0 << 0.0;
     QTest::newRow("carriage returns") << QByteArray("layer_height(mm): 0.3 0.1 0.4\r\n") << "layer_height" << 0.3 << 0.1 << 0.4;
     QTest::newRow("later line wins") << QByteArray("layer_height(mm): 0.3\nlayer_height(mm): 0.1\n") << "layer_height" << 0.1 << 0.0 << 0.0;

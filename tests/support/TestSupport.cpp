@@ -29,7 +29,7 @@ QString dataDir() {
 
 QString benchDir() {
   const QByteArray env = qgetenv("TAVIKP_BENCH_DIR");
-  const QString dir = env.isEmpty() ? QStringLiteral(TAVIKP_SOURCE_DIR "/../shared/bench")
+  const QString dir = env.isEmpty() ? QStringLiteral(TAVIKP_BENCH_DIR)
                                     : QString::fromLocal8Bit(env);
   return QFileInfo::exists(dir) ? QDir(dir).absolutePath() : QString();
 }

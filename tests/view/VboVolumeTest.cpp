@@ -132,6 +132,9 @@ void VboVolumeTest::uploadsBuffersOnceAContextIsCurrent()
   // The layer-view copy shares the buffers; rebinding the model view leaves them to it.
   box.vboLayer = box.vbo;
   box.init();
+  // The model view rebuilds its buffers when it next draws or uploads.
+  QVERIFY(box.vbo.uploadPending());
+  QVERIFY(box.vbo.uploadBuffers());
   QVERIFY(box.vboLayer.buffersCreated());
   QVERIFY(box.vbo.buffersCreated());
   QVERIFY(box.vboLayer.vertexBuffer.bufferId() != box.vbo.vertexBuffer.bufferId());

@@ -13,9 +13,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
   if (size < 1) return 0;
-  static const char* const extensions[] = {".stl", ".ply", ".obj"};
+  static const char* const extensions[] = {".stl", ".ply", ".obj", ".amf"};
   static const std::string base = "/dev/shm/tavikp-fuzz-" + std::to_string(getpid());
-  const std::string path = base + extensions[data[0] % 3];
+  const std::string path = base + extensions[data[0] % 4];
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) return 0;
   std::fwrite(data + 1, 1, size - 1, file);

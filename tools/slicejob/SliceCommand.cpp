@@ -9,13 +9,18 @@
 #include "model/ModelIO.h"
 #include "model/Volume.h"
 #include "profile/Profile.h"
+#include "profile/ProfileCheck.h"
 #include "profile/ProfileControl.h"
+#include "profile/ProfileToConfig.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
+#include <new>
 
 namespace {
 
@@ -103,13 +108,15 @@ bool loadModels(const QStringList& files, HeadlessHost& host)
 {
   struct Group {
     std::vector<Volume> volumes;
-    FPoint3 low, high;  // box of the as-loaded positions, millimetres
+    HeadlessHost::LoadedBox box;
+    QString file;
   };
   const double gap = 5.0;
   std::vector<Group> groups;
   double rowWidth = 0;
   for (const QString& file : files) {
     Group group;
+    group.file = file;
     ModelIO reader;
     if (!reader.loadModel(file.toUtf8().constData(), group.volumes) || group.volumes.empty()) {
       std::fprintf(stderr, "slicejob: cannot load %s: %s\n", file.toUtf8().constData(),
@@ -122,33 +129,23 @@ bool loadModels(const QStringList& files, HeadlessHost& host)
         if (part.fileName.isEmpty()) part.fileName = file;
       }
     }
-    group.low = group.volumes.front().minF();
-    group.high = group.volumes.front().maxF();
-    for (const Volume& volume : group.volumes) {
-      const FPoint3 lo = volume.minF(), hi = volume.maxF();
-      group.low = FPoint3(std::min(group.low.x, lo.x), std::min(group.low.y, lo.y), std::min(group.low.z, lo.z));
-      group.high = FPoint3(std::max(group.high.x, hi.x), std::max(group.high.y, hi.y), std::max(group.high.z, hi.z));
-    }
-    rowWidth += (groups.empty() ? 0 : gap) + (group.high.x - group.low.x);
+    group.box = HeadlessHost::loadedBox(group.volumes);
+    rowWidth += (groups.empty() ? 0 : gap) + (group.box.high.x - group.box.low.x);
     groups.push_back(std::move(group));
   }
 
-  const MachineData& machine = Profile::machineProfile;
-  const bool centred = machine.machine_center_is_zero.value;
-  const double centreX = centred ? 0.0 : machine.machine_width.value / 2.0;
-  const double centreY = centred ? 0.0 : machine.machine_depth.value / 2.0;
-  double left = centreX - rowWidth / 2;
+  const FPoint3 middle = HeadlessHost::bedMiddle();
+  double left = middle.x - rowWidth / 2;
   for (Group& group : groups) {
-    const double dx = left - group.low.x;
-    const double dy = centreY - (group.low.y + group.high.y) / 2;
-    const double dz = -group.low.z;
-    left += group.high.x - group.low.x + gap;
+    if (!HeadlessHost::placeOnBed(group.volumes, group.box, left, middle.y)) {
+      std::fprintf(stderr,
+                   "slicejob: cannot place the models of %s: on the bed, their points would lie farther than "
+                   "%.0f mm from the origin, beyond what the engine's coordinates hold\n",
+                   group.file.toUtf8().constData(), std::numeric_limits<std::int32_t>::max() / 1000.0);
+      return false;
+    }
+    left += group.box.high.x - group.box.low.x + gap;
     for (Volume& volume : group.volumes) {
-      for (VolumeVertex& vertex : volume.vertices) {
-        vertex.worldPos = Point3(static_cast<std::int32_t>((vertex.loadedPos.x + dx) * 1000),
-                                 static_cast<std::int32_t>((vertex.loadedPos.y + dy) * 1000),
-                                 static_cast<std::int32_t>((vertex.loadedPos.z + dz) * 1000));
-      }
       const std::size_t partCount = volume.parts.size();
       int faceStart = 0;
       for (std::size_t k = 0; k < partCount; ++k) {
@@ -171,21 +168,41 @@ bool loadModels(const QStringList& files, HeadlessHost& host)
   return !host.dataStorage.volumes.empty();
 }
 
-}  // namespace
-
-int sliceCommand(const QStringList& args)
+// The engine's own check of the placed models against the printer, asked before the
+// slice so that the refusal can give the sizes.
+bool fitsPrinter(HeadlessHost& host)
 {
-  SliceOptions options;
-  if (!parseOptions(args, options)) return 2;
-  commonDialog::setNonInteractive(true);
+  if (host.sliceProfiles.empty()) return true;
+  ConfigSettings settings;
+  ProfileToConfig().ConvertToConfig(&host.sliceProfiles.front(), &host.commonProfile, &settings);
+  const FFFProcessor::SceneFit fit = FFFProcessor::sceneFit(settings, host.dataStorage);
+  if (fit == FFFProcessor::SceneFit::Fits) return true;
+  const char* reason = fit == FFFProcessor::SceneFit::TooTall ? "are taller, with the raft, than the printer prints"
+                       : fit == FFFProcessor::SceneFit::LargerThanBed ? "are wider or deeper than the bed"
+                                                                      : "stand beside the bed";
+  const Point3& size = host.dataStorage.sceneSize;
+  const MachineData& machine = Profile::machineProfile;
+  std::fprintf(stderr, "slicejob: the models (%.1f x %.1f x %.1f mm) %s (%d x %d x %d mm); nothing was sliced\n",
+               size.x / 1000.0, size.y / 1000.0, size.z / 1000.0, reason, machine.machine_width.value,
+               machine.machine_depth.value, machine.machine_height.value);
+  return false;
+}
 
-  HeadlessHost host;
+int slice(const SliceOptions& options, HeadlessHost& host, FFFProcessor& processor)
+{
   std::vector<ConfigSettings> configs;
   if (!loadProfiles(options, host, configs)) return 1;
+  // A printer-model file with a value the engine cannot use ends the run here, before
+  // anything is sliced or written.
+  ProfileCheck::Fault fault;
+  if (!ProfileCheck::checkSlice(host.sliceProfiles, host.commonProfile, Profile::machineProfile, &fault)) {
+    std::fprintf(stderr, "slicejob: %s\n", fault.message().toUtf8().constData());
+    return 1;
+  }
   host.firstSkirtLineCount = configs.empty() ? 0 : configs.front().skirtLineCount;
   if (!loadModels(options.models, host)) return 1;
+  if (!fitsPrinter(host)) return 1;
 
-  FFFProcessor processor;
   processor.mainWindow = &host;
   processor.storage = &host.dataStorage;
   SliceSequence sequence(host, processor);
@@ -224,4 +241,26 @@ int sliceCommand(const QStringList& args)
   }
   std::printf("wrote %s\n", options.output.toUtf8().constData());
   return 0;
+}
+
+}  // namespace
+
+int sliceCommand(const QStringList& args)
+{
+  SliceOptions options;
+  if (!parseOptions(args, options)) return 2;
+  commonDialog::setNonInteractive(true);
+  HeadlessHost host;
+  FFFProcessor processor;
+  try {
+    return slice(options, host, processor);
+  } catch (const std::bad_alloc&) {
+    // The slice sequence ends its own allocation failures; this catches those of loading
+    // and placing the models and of copying the result.
+    host.dataStorage.volumes.clear();
+    QFile::remove(processor.incompleteGCodePath);
+    QFile::remove(processor.finalGCodePath);
+    std::fprintf(stderr, "slicejob: out of memory; nothing was written\n");
+    return 1;
+  }
 }

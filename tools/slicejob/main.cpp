@@ -8,6 +8,8 @@
 //                           the printer model's factory profile (or easy-mode preset) for
 //                           the material; prints the stage times, the print time and the
 //                           filament per cartridge
+#include "common/Diagnostics.h"
+#include "common/PathFinder.h"
 #include "model/ModelIO.h"
 #include "model/Volume.h"
 #include "tools/slicejob/GCodeInfoCommand.h"
@@ -16,10 +18,10 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QStringList>
+#include <QTranslator>
 
 #include <clocale>
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
 
@@ -32,29 +34,6 @@ int usage()
   return 2;
 }
 
-// The readers report on standard output; while a model loads that goes to standard error,
-// so that standard output carries only the result lines.
-class StdoutToStderr {
-public:
-  StdoutToStderr()
-  {
-    std::fflush(stdout);
-    saved = dup(STDOUT_FILENO);
-    dup2(STDERR_FILENO, STDOUT_FILENO);
-  }
-  ~StdoutToStderr()
-  {
-    std::fflush(stdout);
-    dup2(saved, STDOUT_FILENO);
-    close(saved);
-  }
-  StdoutToStderr(const StdoutToStderr&) = delete;
-  StdoutToStderr& operator=(const StdoutToStderr&) = delete;
-
-private:
-  int saved;
-};
-
 // One line per model the file holds (AMF: one per object), each with its part records:
 // the end of each part's face range, its material id and its colour as r,g,b,a.
 bool info(const QString& path)
@@ -63,12 +42,8 @@ bool info(const QString& path)
   std::vector<Volume> volumes;
   ModelIO reader;
   QElapsedTimer timer;
-  bool loaded;
-  {
-    StdoutToStderr redirect;
-    timer.start();
-    loaded = reader.loadModel(file.constData(), volumes);
-  }
+  timer.start();
+  const bool loaded = reader.loadModel(file.constData(), volumes);
   const double loadMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
   if (!loaded) {
     std::fprintf(stderr, "slicejob: cannot load %s: %s\n", file.constData(), reader.errorString().toUtf8().constData());
@@ -105,6 +80,13 @@ int main(int argc, char** argv)
   QCoreApplication app(argc, argv);
   // Figures are written with a decimal point whatever the user's locale.
   std::setlocale(LC_NUMERIC, "C");
+  // Standard output carries only the result lines; what the readers and the engine report
+  // while they work goes to standard error.
+  setDiagnosticStream(stderr);
+  // The engine tells the user through message keys; the English texts make them readable.
+  QTranslator english;
+  if (english.load(PathFinder::PathInApplicationOwnDirectory(QStringLiteral("languages/tavikp_en.qm"))))
+    QCoreApplication::installTranslator(&english);
   const QStringList args = app.arguments();
   if (args.size() < 2) return usage();
   if (args.at(1) == QLatin1String("info")) {

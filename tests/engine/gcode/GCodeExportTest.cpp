@@ -182,6 +182,14 @@ void GCodeExportTest::writesExactText_data()
                     "G0 F3000 Z2.300\n"
                     "T1\n"
                     "\n");
+  // The head has no height before its first move: the prime must not lower it to the bed.
+  QTest::newRow("first prime with z hop after choosing the first cartridge")
+      << QStringList{"efactor 0 0.1", "retraction 0 4500 45 100 500 0", "toolchange 0 14500 30 0 0",
+                     "liftSpeed 50", "lowering 2000", "extruder 100", "skipSwitchRetraction 1", "switch 0", "z 300",
+                     "move 10000 0 30 400"}
+      << QByteArray("\nG0 F3000 Z2.000\nT0\n\n"
+                    "G1 F2700 E0.00000\n"
+                    "G1 F1800 X10.000 Y0.000 Z0.300 E0.40000\n");
   QTest::newRow("switch to the current cartridge writes nothing") << QStringList{"switch 0"} << QByteArray();
   // The main window starts a print without raft on cartridge 100 with the retraction
   // skipped; the first real change after that writes none either, later ones do.
@@ -366,7 +374,7 @@ void GCodeExportTest::clearRestoresFlavourAndState()
 {
   gcodetest::CapturedWriter w;
   GCodeExport& g = w.gcode;
-  g.setFlavor(GCodeExport::FLAVOR_BFB);
+  g.setFlavor(codeOf(GCodeFlavor::BFB));
   g.eFactor[0] = 0.1;
   g.setRetractionSettings(4500, 45, 100, 0, 0, 0);
   g.writeMove(IntPoint(10000, 0), 30, 400);

@@ -1,4 +1,4 @@
-#include "engine/Polygons.h"
+#include "model/Polygons.h"
 
 #include <algorithm>
 #include <limits>
@@ -118,7 +118,7 @@ void splitIntoPartsView_processPolyTreeNode(const ClipperLib::PolyNode* node, Po
 IntPoint scaledToUnit(const IntPoint& v)
 {
   constexpr ClipperLib::cInt unit = 10000000;
-  const std::int64_t length = truncatedSqrt(v.X * v.X + v.Y * v.Y);
+  const std::int64_t length = truncatedLength(v);
   if (length == 0) return IntPoint(unit, 0);
   return IntPoint(v.X * unit / length, v.Y * unit / length);
 }
@@ -175,7 +175,7 @@ void PolygonRef::simplify(int smallestLineSegmentSquared, int allowedErrorDistan
       const IntPoint& next = spaced[(i + 1) % spaced.size()];
       const IntPoint ac(next.X - last.X, next.Y - last.Y);
       const IntPoint ab(current.X - last.X, current.Y - last.Y);
-      const std::int64_t length = truncatedSqrt(ac.X * ac.X + ac.Y * ac.Y);
+      const std::int64_t length = truncatedLength(ac);
       // A following point on top of the last kept one gives no direction: the current
       // point is already known to be farther than the allowed error, so it stays.
       if (length != 0) {
@@ -198,7 +198,7 @@ void PolygonRef::simplify(int smallestLineSegmentSquared, int allowedErrorDistan
     const IntPoint& p = kept.front();
     const IntPoint ac(b.X - a.X, b.Y - a.Y);
     const IntPoint ab(p.X - a.X, p.Y - a.Y);
-    const std::int64_t length = truncatedSqrt(ac.X * ac.X + ac.Y * ac.Y);
+    const std::int64_t length = truncatedLength(ac);
     const std::int64_t t = length == 0 ? 0 : (ab.X * ac.X + ab.Y * ac.Y) / length;
     std::int64_t error;
     if (t < 0) {
@@ -212,6 +212,36 @@ void PolygonRef::simplify(int smallestLineSegmentSquared, int allowedErrorDistan
   }
   if (kept.size() <= 2) kept.clear();
   points.swap(kept);
+}
+
+std::int64_t ConstPolygonRef::perimeter() const
+{
+  if (polygon->empty()) return 0;
+  std::int64_t length = 0;
+  IntPoint previous = polygon->back();
+  for (const IntPoint& p : *polygon) {
+    length += truncatedLength(previous, p);
+    previous = p;
+  }
+  return length;
+}
+
+AABB Polygons::boundingBox() const
+{
+  constexpr ClipperLib::cInt highest = std::numeric_limits<ClipperLib::cInt>::max();
+  constexpr ClipperLib::cInt lowest = std::numeric_limits<ClipperLib::cInt>::min();
+  AABB box;
+  box.min = IntPoint(highest, highest);
+  box.max = IntPoint(lowest, lowest);
+  for (const Path& path : paths) {
+    for (const IntPoint& p : path) {
+      box.min.X = std::min(box.min.X, p.X);
+      box.min.Y = std::min(box.min.Y, p.Y);
+      box.max.X = std::max(box.max.X, p.X);
+      box.max.Y = std::max(box.max.Y, p.Y);
+    }
+  }
+  return box;
 }
 
 Polygons Polygons::offset(int distance, ClipperLib::JoinType joinType) const

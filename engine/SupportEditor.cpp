@@ -1,6 +1,7 @@
-#include "view/SupportEditor.h"
+#include "engine/SupportEditor.h"
 
 #include "engine/SupportStorage.h"
+#include "profile/ConfigSettings.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -91,9 +92,9 @@ void SupportEditor::resetAllsupports(int placement)
     const std::vector<SupportPoint>& points = supportStorage->grid[cell];
     std::vector<bool>& flags = supportStorage->enabled[cell];
     const std::size_t count = std::min(points.size(), flags.size());
-    if (placement == 2) {
+    if (placement == codeOf(SupportPlacement::Everywhere)) {
       for (std::size_t k = 0; k < count; ++k) flags[k] = -points[k].cosAngle > sinA;
-    } else if (placement == 1 && count > 0) {
+    } else if (placement == codeOf(SupportPlacement::TouchingBuildplate) && count > 0) {
       flags[0] = -points[0].cosAngle > sinA;
     }
   }

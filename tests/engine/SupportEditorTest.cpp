@@ -1,7 +1,7 @@
 #include "tests/support/TestSupport.h"
 
 #include "engine/SupportStorage.h"
-#include "view/SupportEditor.h"
+#include "engine/SupportEditor.h"
 
 using ClipperLib::IntPoint;
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 // Two-dimensional regions of the slicing engine. Coordinates are ClipperLib::IntPoint,
@@ -32,6 +33,25 @@ inline std::int64_t squaredDistance(const ClipperLib::IntPoint& a, const Clipper
   return dx * dx + dy * dy;
 }
 
+// Length of a vector, truncated to whole micrometres.
+inline std::int64_t truncatedLength(const ClipperLib::IntPoint& v)
+{
+  return truncatedSqrt(v.X * v.X + v.Y * v.Y);
+}
+
+// Distance of two points, truncated to whole micrometres.
+inline std::int64_t truncatedLength(const ClipperLib::IntPoint& a, const ClipperLib::IntPoint& b)
+{
+  return truncatedSqrt(squaredDistance(a, b));
+}
+
+// Axis-aligned box of a polygon set, micrometres. A box not yet computed holds the
+// smallest 64-bit value in all four fields.
+struct AABB {
+  ClipperLib::IntPoint min{std::numeric_limits<ClipperLib::cInt>::min(), std::numeric_limits<ClipperLib::cInt>::min()};
+  ClipperLib::IntPoint max{std::numeric_limits<ClipperLib::cInt>::min(), std::numeric_limits<ClipperLib::cInt>::min()};
+};
+
 // Returned wherever a polygon or part index was searched for and none was found.
 constexpr unsigned int NO_INDEX = static_cast<unsigned int>(-1);
 
@@ -51,6 +71,8 @@ public:
 
   // Signed area in square micrometres; positive for counter-clockwise polygons.
   double area() const { return ClipperLib::Area(*polygon); }
+  // Length of the closed polygon, each edge truncated to whole micrometres; 0 when empty.
+  std::int64_t perimeter() const;
   // True for counter-clockwise polygons (positive area).
   bool orientation() const { return ClipperLib::Orientation(*polygon); }
 
@@ -118,6 +140,10 @@ public:
   }
   void remove(std::size_t index) { paths.erase(paths.begin() + static_cast<std::ptrdiff_t>(index)); }
   void clear() { paths.clear(); }
+
+  // The box of every point of every path. For a set without points min holds the largest
+  // and max the smallest value, so that min.X > max.X.
+  AABB boundingBox() const;
 
   // Grows (positive distance, micrometres) or shrinks (negative) the closed polygons.
   Polygons offset(int distance, ClipperLib::JoinType joinType = ClipperLib::jtMiter) const;

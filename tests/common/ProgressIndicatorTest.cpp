@@ -1,6 +1,6 @@
 #include "tests/support/TestSupport.h"
 
-#include "ui/dialogs/widgets/ProgressIndicator.h"
+#include "common/ProgressIndicator.h"
 
 #include <QImage>
 #include <QTimerEvent>

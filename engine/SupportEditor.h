@@ -29,8 +29,8 @@ public:
   void Disable(double x, double y);
   // Turns every point of the grid off.
   void deleteAllsupports();
-  // Selects the points anew by the grid's support angle for a support placement (0 none,
-  // 1 touching the build plate: only each cell's lowest point, 2 everywhere). The cell
+  // Selects the points anew by the grid's support angle for a SupportPlacement code
+  // (TouchingBuildplate: only each cell's lowest point; None selects nothing). The cell
   // types stay until the next setZ.
   void resetAllsupports(int placement);
   // Brush radius in cells.

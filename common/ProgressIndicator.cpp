@@ -1,4 +1,4 @@
-#include "ui/dialogs/widgets/ProgressIndicator.h"
+#include "common/ProgressIndicator.h"
 
 #include <QPainter>
 

@@ -1,9 +1,10 @@
 #include "tests/support/TestSupport.h"
 
-#include "engine/Polygons.h"
+#include "model/Polygons.h"
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 using ClipperLib::IntPoint;
 using ClipperLib::Path;
@@ -189,6 +190,36 @@ void PolygonsTest::edgeCases_data()
     QCOMPARE(view.getPartContaining(3), engine::NO_INDEX);
     QVERIFY(view.assemblePartContaining(3).empty());
     QVERIFY(view.assemblePart(engine::NO_INDEX).empty());
+  });
+  QTest::newRow("the box spans every path, holes and negative corners included") << Check([] {
+    Polygons polygons = squareHoleIsland();
+    polygons.add(Path{{-2500, 4000}, {-2000, 4000}, {-2000, 7000}});
+    const engine::AABB box = polygons.boundingBox();
+    QCOMPARE(box.min, IntPoint(-2500, 0));
+    QCOMPARE(box.max, IntPoint(3000, 7000));
+  });
+  QTest::newRow("the box of a set without points runs from the largest to the smallest value") << Check([] {
+    Polygons empty;
+    empty.newPoly();
+    const engine::AABB box = empty.boundingBox();
+    QCOMPARE(box.min, IntPoint(std::numeric_limits<ClipperLib::cInt>::max(), std::numeric_limits<ClipperLib::cInt>::max()));
+    QCOMPARE(box.max, IntPoint(std::numeric_limits<ClipperLib::cInt>::min(), std::numeric_limits<ClipperLib::cInt>::min()));
+    // A box not computed yet holds the smallest value everywhere.
+    QCOMPARE(engine::AABB().min, engine::AABB().max);
+    QCOMPARE(engine::AABB().min.X, std::numeric_limits<ClipperLib::cInt>::min());
+  });
+  QTest::newRow("the perimeter closes the polygon and truncates every edge") << Check([] {
+    Polygons polygons;
+    // A right triangle: legs of 1000, the hypotenuse 1414.2 truncated to 1414.
+    polygons.add(Path{{0, 0}, {1000, 0}, {0, 1000}});
+    QCOMPARE(polygons[0].perimeter(), std::int64_t(1000 + 1414 + 1000));
+    polygons.add(Path{{0, 0}, {3, 1}, {6, 2}});
+    // sqrt(10) = 3.16 twice and sqrt(40) = 6.32: truncated per edge 3 + 3 + 6, not 12.6.
+    QCOMPARE(polygons[1].perimeter(), std::int64_t(12));
+    polygons.newPoly();
+    QCOMPARE(polygons[2].perimeter(), std::int64_t(0));
+    polygons[2].add(IntPoint(5, 5));
+    QCOMPARE(polygons[2].perimeter(), std::int64_t(0));
   });
   QTest::newRow("an open path grows into a closed outline around it") << Check([] {
     Polygons line;

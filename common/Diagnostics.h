@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdio>
+
+// The lines the program reports on standard output while it works (a model loaded, a
+// stage's time, a profile read). They all pass through here so that a caller whose
+// standard output carries its own results (the headless driver, the benchmarks) can send
+// them to another stream or drop them, without touching file descriptors.
+void diagnostic(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Sends later diagnostics to `stream` (nullptr drops them) and returns the previous
+// stream. Standard output until changed.
+std::FILE* setDiagnosticStream(std::FILE* stream);
+
+// Redirects diagnostics while it lives.
+class ScopedDiagnosticStream {
+public:
+  explicit ScopedDiagnosticStream(std::FILE* stream) : previous(setDiagnosticStream(stream)) {}
+  ~ScopedDiagnosticStream() { setDiagnosticStream(previous); }
+  ScopedDiagnosticStream(const ScopedDiagnosticStream&) = delete;
+  ScopedDiagnosticStream& operator=(const ScopedDiagnosticStream&) = delete;
+
+private:
+  std::FILE* previous;
+};

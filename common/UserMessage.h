@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Message kinds of the program's message dialog (commonDialog).
+enum class MessageKind { Information = 1, Alert = 2, Error = 3, Confirmation = 4 };
+
+// Tells the user something that needs only OK: through the message dialog in the window,
+// or on standard error when the program runs without a widget application (the headless
+// driver). Code below the window calls this instead of the dialog, so it includes no
+// widget header and never blocks a headless run.
+void showUserMessage(QWidget* parent, const QString& text, MessageKind kind = MessageKind::Alert);

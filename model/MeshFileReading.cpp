@@ -1,0 +1,88 @@
+#include "model/MeshFileReading.h"
+
+#include "common/CLocale.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+namespace MeshFileReading {
+
+double parseDouble(const char* text, const char** end, bool* ok)
+{
+  char* stop = nullptr;
+  const double value = strtod_l(text, &stop, cLocale());
+  if (end) *end = stop;
+  if (ok) *ok = stop != text;
+  return value;
+}
+
+int parseInt(const char* text)
+{
+  const long value = std::strtol(text, nullptr, 10);
+  return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
+}
+
+bool readTextLine(std::FILE* file, std::string& line)
+{
+  line.clear();
+  int c;
+  bool any = false;
+  while ((c = getc_unlocked(file)) != EOF) {
+    any = true;
+    if (c == '\n') break;
+    line.push_back(static_cast<char>(c));
+  }
+  while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r' || line.back() == '\n'))
+    line.pop_back();
+  return any;
+}
+
+bool readRawLine(std::FILE* file, std::string& line)
+{
+  line.clear();
+  int c;
+  while ((c = getc_unlocked(file)) != EOF) {
+    if (c == '\n' || c == '\r') return true;
+    line.push_back(static_cast<char>(c));
+  }
+  return false;
+}
+
+std::vector<std::string> splitTokens(const std::string& line, const char* separators)
+{
+  std::vector<std::string> tokens;
+  std::size_t start = 0;
+  while (start < line.size()) {
+    const std::size_t stop = line.find_first_of(separators, start);
+    const std::size_t end = stop == std::string::npos ? line.size() : stop;
+    if (end > start) tokens.push_back(line.substr(start, end - start));
+    start = end + 1;
+  }
+  return tokens;
+}
+
+std::uint32_t le32(const unsigned char* p)
+{
+  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+float leFloat(const unsigned char* p)
+{
+  const std::uint32_t bits = le32(p);
+  float value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
+double leDouble(const unsigned char* p)
+{
+  const std::uint64_t bits = static_cast<std::uint64_t>(le32(p)) | (static_cast<std::uint64_t>(le32(p + 4)) << 32);
+  double value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
+}  // namespace MeshFileReading

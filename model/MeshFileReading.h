@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Small pieces shared by the mesh file readers of ModelIO: numbers in the C locale, lines of
+// any length, tokens, and byte-order independent decoding of binary data.
+namespace MeshFileReading {
+
+// strtod in the C locale; *ok tells whether a number was found.
+double parseDouble(const char* text, const char** end = nullptr, bool* ok = nullptr);
+
+// atoi without undefined behaviour for numbers out of range.
+int parseInt(const char* text);
+
+// One line of a text stream: up to LF, with trailing blanks, tabs, CR and LF removed.
+// False at the end of the file when nothing was read.
+bool readTextLine(std::FILE* file, std::string& line);
+
+// One line ending at LF or CR, which is not stored (so CR LF gives an empty line after the
+// text). False at the end of the file; text after the last line end is not a line.
+bool readRawLine(std::FILE* file, std::string& line);
+
+// The pieces of line between any of the separator characters, empty pieces left out.
+std::vector<std::string> splitTokens(const std::string& line, const char* separators);
+
+// Closes a file on every way out of a reader.
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+// Little-endian decoding of 4 and 8 byte values, independent of the host's byte order.
+std::uint32_t le32(const unsigned char* p);
+float leFloat(const unsigned char* p);
+double leDouble(const unsigned char* p);
+
+}  // namespace MeshFileReading

@@ -1,0 +1,310 @@
+#include "model/MeshTopology.h"
+
+#include "model/Volume.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+#include <utility>
+
+namespace MeshTopology {
+
+std::uint32_t findIndexOfVertex(const FPoint3& p, Volume* volume, VertexCellMap& cells)
+{
+  const std::int64_t mx = static_cast<std::int64_t>(p.x * 1000.0);
+  const std::int64_t my = static_cast<std::int64_t>(p.y * 1000.0);
+  const std::int64_t mz = static_cast<std::int64_t>(p.z * 1000.0);
+  const std::int32_t qx = static_cast<std::int32_t>((mx + 15) / 30);
+  const std::int32_t qy = static_cast<std::int32_t>((my + 15) / 30);
+  const std::int32_t qz = static_cast<std::int32_t>((mz + 15) / 30);
+  const std::uint32_t key = static_cast<std::uint32_t>(qx) ^ (static_cast<std::uint32_t>(qy) << 10) ^
+                            (static_cast<std::uint32_t>(qz) << 20);
+  const std::uint32_t found = cells.find(key, [&](std::uint32_t index) {
+    const FPoint3& q = volume->vertices[index].loadedPos;
+    const double dx = q.x - p.x;
+    const double dy = q.y - p.y;
+    const double dz = q.z - p.z;
+    return dx * dx + dy * dy + dz * dz <= 8.999999999999999e-10;
+  });
+  if (found != VertexCellMap::none) return found;
+  const std::uint32_t index = static_cast<std::uint32_t>(volume->vertices.size());
+  volume->vertices.emplace_back();
+  VolumeVertex& vertex = volume->vertices.back();
+  vertex.loadedPos = p;
+  vertex.worldPos = Point3(static_cast<std::int32_t>(mx), static_cast<std::int32_t>(my), static_cast<std::int32_t>(mz));
+  cells.insert(key, index);
+  return index;
+}
+
+std::uint32_t findIndexOfVertex(const Point3& p, Volume* volume, VertexCellMap& cells)
+{
+  const std::uint32_t key = static_cast<std::uint32_t>((p.x + 15) / 30) ^ (static_cast<std::uint32_t>((p.y + 15) / 30) << 10) ^
+                            (static_cast<std::uint32_t>((p.z + 15) / 30) << 20);
+  const std::uint32_t found = cells.find(key, [&](std::uint32_t index) {
+    const Point3& q = volume->vertices[index].worldPos;
+    const std::int64_t dx = static_cast<std::int64_t>(q.x) - p.x;
+    const std::int64_t dy = static_cast<std::int64_t>(q.y) - p.y;
+    const std::int64_t dz = static_cast<std::int64_t>(q.z) - p.z;
+    return std::abs(dx) <= 30 && std::abs(dy) <= 30 && std::abs(dz) <= 30 && dx * dx + dy * dy + dz * dz <= 900;
+  });
+  if (found != VertexCellMap::none) return found;
+  const std::uint32_t index = static_cast<std::uint32_t>(volume->vertices.size());
+  volume->vertices.emplace_back();
+  VolumeVertex& vertex = volume->vertices.back();
+  vertex.loadedPos = FPoint3(p.x / 1000.0, p.y / 1000.0, p.z / 1000.0);
+  vertex.worldPos = p;
+  cells.insert(key, index);
+  return index;
+}
+
+namespace {
+
+void appendFace(Volume* volume, std::uint32_t i1, std::uint32_t i2, std::uint32_t i3)
+{
+  if (i1 == i2 || i2 == i3 || i1 == i3) return;
+  const std::uint32_t faceIndex = static_cast<std::uint32_t>(volume->faces.size());
+  VolumeFace face;
+  face.vertexIdx[0] = static_cast<std::int32_t>(i1);
+  face.vertexIdx[1] = static_cast<std::int32_t>(i2);
+  face.vertexIdx[2] = static_cast<std::int32_t>(i3);
+  volume->faces.push_back(face);
+  volume->vertices[i1].vertexFaces.push_back(faceIndex);
+  volume->vertices[i2].vertexFaces.push_back(faceIndex);
+  volume->vertices[i3].vertexFaces.push_back(faceIndex);
+}
+
+}  // namespace
+
+void addFace(const FPoint3& p1, const FPoint3& p2, const FPoint3& p3, Volume* volume, VertexCellMap& cells)
+{
+  const std::uint32_t i1 = findIndexOfVertex(p1, volume, cells);
+  const std::uint32_t i2 = findIndexOfVertex(p2, volume, cells);
+  const std::uint32_t i3 = findIndexOfVertex(p3, volume, cells);
+  appendFace(volume, i1, i2, i3);
+}
+
+void addFace(const Point3& p1, const Point3& p2, const Point3& p3, Volume* volume, VertexCellMap& cells)
+{
+  const std::uint32_t i1 = findIndexOfVertex(p1, volume, cells);
+  const std::uint32_t i2 = findIndexOfVertex(p2, volume, cells);
+  const std::uint32_t i3 = findIndexOfVertex(p3, volume, cells);
+  appendFace(volume, i1, i2, i3);
+}
+
+int getFaceIdxWithPoints(int a, int b, int f, const Volume* volume)
+{
+  const std::vector<VolumeFace>& faces = volume->faces;
+  const std::vector<VolumeVertex>& vertices = volume->vertices;
+  const auto otherCorner = [](const VolumeFace& face, int a, int b) {
+    for (int k = 0; k < 3; ++k) {
+      if (face.vertexIdx[k] != a && face.vertexIdx[k] != b) return face.vertexIdx[k];
+    }
+    return -1;
+  };
+
+  int candidates[2] = {-1, -1};
+  int candidateCount = 0;
+  const std::vector<std::uint32_t>& around = vertices[static_cast<std::size_t>(a)].vertexFaces;
+  for (const std::uint32_t g : around) {
+    if (static_cast<int>(g) == f) continue;
+    const VolumeFace& face = faces[g];
+    if (face.vertexIdx[0] != b && face.vertexIdx[1] != b && face.vertexIdx[2] != b) continue;
+    if (candidateCount < 2) candidates[candidateCount] = static_cast<int>(g);
+    ++candidateCount;
+  }
+  if (candidateCount == 0) return -1;
+  if (candidateCount == 1) return candidates[0];
+
+  // Several faces on one edge: take the one reached first when turning about the edge
+  // from this face's own side.
+  const int o = otherCorner(faces[static_cast<std::size_t>(f)], a, b);
+  if (o < 0) return -1;
+  struct Vec {
+    double x, y, z;
+  };
+  const auto toVec = [&](int v) {
+    const Point3& p = vertices[static_cast<std::size_t>(v)].worldPos;
+    return Vec{p.x * 0.001, p.y * 0.001, p.z * 0.001};
+  };
+  const auto sub = [](Vec p, Vec q) { return Vec{p.x - q.x, p.y - q.y, p.z - q.z}; };
+  const auto cross = [](Vec p, Vec q) { return Vec{p.y * q.z - p.z * q.y, p.z * q.x - p.x * q.z, p.x * q.y - p.y * q.x}; };
+  const auto dot = [](Vec p, Vec q) { return p.x * q.x + p.y * q.y + p.z * q.z; };
+  const auto length = [&](Vec p) { return std::sqrt(dot(p, p)); };
+
+  const Vec pa = toVec(a);
+  const Vec e = sub(toVec(b), pa);
+  const double eLength = length(e);
+  const Vec u{e.x / eLength, e.y / eLength, e.z / eLength};
+  const Vec n0 = cross(sub(toVec(o), pa), e);
+
+  int result = -1;
+  double bound = 1000.0;
+  for (const std::uint32_t g : around) {
+    if (static_cast<int>(g) == f) continue;
+    const VolumeFace& face = faces[g];
+    if (face.vertexIdx[0] != b && face.vertexIdx[1] != b && face.vertexIdx[2] != b) continue;
+    const int d = otherCorner(face, a, b);
+    if (d < 0) continue;
+    const Vec n1 = cross(sub(toVec(d), pa), e);
+    double angle = std::atan2(static_cast<float>(dot(cross(n0, n1), u)), static_cast<float>(dot(n0, n1)));
+    if (angle < 0) angle += 2.0 * M_PI;
+    if (std::isnan(angle)) continue;
+    // Two faces folded onto each other: reported for whoever repairs the model.
+    if (angle == 0.0) std::cerr << length(u) << "; " << length(n1) << ";" << length(n0) << std::endl;
+    if (angle < bound) {
+      bound = angle;
+      result = static_cast<int>(g);
+    }
+  }
+  return result;
+}
+
+void updateFaceTouching(Volume* volume)
+{
+  for (std::size_t j = 0; j < volume->faces.size(); ++j) {
+    VolumeFace& face = volume->faces[j];
+    const int f = static_cast<int>(j);
+    face.neighborIdx[0] = getFaceIdxWithPoints(face.vertexIdx[0], face.vertexIdx[1], f, volume);
+    face.neighborIdx[1] = getFaceIdxWithPoints(face.vertexIdx[1], face.vertexIdx[2], f, volume);
+    face.neighborIdx[2] = getFaceIdxWithPoints(face.vertexIdx[2], face.vertexIdx[0], f, volume);
+  }
+}
+
+bool hasHole(const Volume* volume)
+{
+  for (const VolumeFace& face : volume->faces) {
+    if (face.neighborIdx[0] == -1 || face.neighborIdx[1] == -1 || face.neighborIdx[2] == -1) return true;
+  }
+  return false;
+}
+
+double calcVolume(const Volume* volume)
+{
+  double total = 0.0;
+  for (const VolumeFace& face : volume->faces) {
+    const FPoint3& p0 = volume->vertices[static_cast<std::size_t>(face.vertexIdx[0])].loadedPos;
+    const FPoint3& p1 = volume->vertices[static_cast<std::size_t>(face.vertexIdx[1])].loadedPos;
+    const FPoint3& p2 = volume->vertices[static_cast<std::size_t>(face.vertexIdx[2])].loadedPos;
+    const auto side = [](const FPoint3& a, const FPoint3& b) {
+      return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
+    };
+    const double l01 = side(p0, p1);
+    const double l12 = side(p1, p2);
+    const double l20 = side(p2, p0);
+    const double h = (l01 + l12 + l20) / 2.0;
+    const double area2 = (h - l01) * (h - l12) * (h - l20) * h;
+    if (area2 < 0.0) continue;
+    const double sign = (p1.x - p0.x) * (p2.y - p0.y) - (p1.y - p0.y) * (p2.x - p0.x) > 0.0 ? 1.0 : -1.0;
+    total += sign * std::sqrt(area2) * (p0.z + p1.z + p2.z) / 3.0;
+  }
+  return total;
+}
+
+void flipFaceNormal(Volume* volume)
+{
+  for (VolumeFace& face : volume->faces) {
+    std::swap(face.vertexIdx[1], face.vertexIdx[2]);
+    std::swap(face.neighborIdx[0], face.neighborIdx[2]);
+  }
+}
+
+double cornerAngle(const FPoint3& a, const FPoint3& b, const FPoint3& c)
+{
+  const auto distance = [](const FPoint3& p, const FPoint3& q) {
+    return std::sqrt((p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y) + (p.z - q.z) * (p.z - q.z));
+  };
+  if (distance(a, b) == 0.0 || distance(a, c) == 0.0) return 0.0;
+  return std::fabs((std::atan2(c.y - a.y, c.x - a.x) - std::atan2(b.y - a.y, b.x - a.x)) * 180.0 / M_PI);
+}
+
+namespace {
+
+// The rank of a corner in the ear order. The corners used to be scanned in polygon order,
+// each taking over when its angle was below the best one's angle rounded to single
+// precision. So the smallest rounded angle wins; among corners of that rounded angle, the
+// last one whose exact angle lies below the rounded value, or else the first one.
+struct EarRank {
+  float rounded;      // the angle rounded to single precision
+  bool above;         // the exact angle is not below the rounded one
+  std::int64_t order; // position in the polygon, negated for corners below their rounded angle
+  std::uint32_t corner;
+  std::uint32_t version;  // the corner's version when ranked; older ranks are stale
+
+  // Reversed, for a heap whose top is the next ear.
+  bool operator<(const EarRank& other) const
+  {
+    if (rounded != other.rounded) return rounded > other.rounded;
+    if (above != other.above) return above;
+    return order > other.order;
+  }
+};
+
+}  // namespace
+
+void splitPolygon(const std::vector<std::int32_t>& corners, const std::vector<FPoint3>& points,
+                  std::vector<VolumeFace>& faces)
+{
+  const std::size_t n = corners.size();
+  if (n < 3) return;
+  // The remaining corners as a ring in polygon order; the first remaining corner is the
+  // lowest position left.
+  std::vector<std::uint32_t> next(n);
+  std::vector<std::uint32_t> previous(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    next[i] = static_cast<std::uint32_t>((i + 1) % n);
+    previous[i] = static_cast<std::uint32_t>((i + n - 1) % n);
+  }
+  std::vector<std::uint32_t> version(n, 0);
+  std::vector<EarRank> heap;
+  heap.reserve(3 * n);
+  const auto rank = [&](std::uint32_t i) {
+    const FPoint3& a = points[static_cast<std::size_t>(corners[i])];
+    const FPoint3& b = points[static_cast<std::size_t>(corners[next[i]])];
+    const FPoint3& c = points[static_cast<std::size_t>(corners[previous[i]])];
+    const double angle = cornerAngle(a, b, c);
+    ++version[i];
+    if (std::isnan(angle)) return;
+    const float rounded = static_cast<float>(angle);
+    const bool above = !(angle < rounded);
+    heap.push_back(EarRank{rounded, above, above ? std::int64_t(i) : -std::int64_t(i), i, version[i]});
+    std::push_heap(heap.begin(), heap.end());
+  };
+  for (std::uint32_t i = 0; i < n; ++i) rank(i);
+
+  const auto face = [&](std::uint32_t p0, std::uint32_t p1, std::uint32_t p2) {
+    VolumeFace triangle;
+    triangle.vertexIdx[0] = corners[p0];
+    triangle.vertexIdx[1] = corners[p1];
+    triangle.vertexIdx[2] = corners[p2];
+    faces.push_back(triangle);
+  };
+  std::vector<bool> removed(n, false);
+  std::uint32_t first = 0;
+  std::size_t left = n;
+  while (left >= 3) {
+    while (!heap.empty() && (removed[heap.front().corner] || heap.front().version != version[heap.front().corner])) {
+      std::pop_heap(heap.begin(), heap.end());
+      heap.pop_back();
+    }
+    if (heap.empty()) {
+      face(first, next[first], next[next[first]]);
+      return;
+    }
+    const std::uint32_t ear = heap.front().corner;
+    std::pop_heap(heap.begin(), heap.end());
+    heap.pop_back();
+    const std::uint32_t after = next[ear];
+    const std::uint32_t before = previous[ear];
+    face(ear, after, before);
+    removed[ear] = true;
+    next[before] = after;
+    previous[after] = before;
+    if (ear == first) first = after;
+    if (--left < 3) break;
+    rank(before);
+    rank(after);
+  }
+}
+
+}  // namespace MeshTopology

@@ -1,0 +1,334 @@
+#include "model/VolumePlacement.h"
+
+#include "model/Volume.h"
+
+#include <QQuaternion>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+QMatrix4x4 rotationOf(const qglviewer::Quaternion& q)
+{
+  QMatrix4x4 m;
+  m.rotate(QQuaternion(static_cast<float>(q[3]), static_cast<float>(q[0]), static_cast<float>(q[1]),
+                       static_cast<float>(q[2])));
+  return m;
+}
+
+bool sameQuaternion(const qglviewer::Quaternion& a, const qglviewer::Quaternion& b)
+{
+  return a[0] == b[0] && a[1] == b[1] && a[2] == b[2] && a[3] == b[3];
+}
+
+}  // namespace
+
+VolumePlacement::VolumePlacement(const VolumePlacement& other)
+    : frame(other.frame),
+      referenceFrame(other.referenceFrame),
+      size(other.size),
+      minReal(other.minReal),
+      maxReal(other.maxReal),
+      outOfRange(other.outOfRange),
+      moved(other.moved),
+      rotated(other.rotated),
+      scaled(other.scaled),
+      savedScaleFactor(other.savedScaleFactor),
+      scaleFactor(other.scaleFactor),
+      accumulatedScale(other.accumulatedScale),
+      currentScale(other.currentScale),
+      boxCenter(other.boxCenter)
+{
+}
+
+void VolumePlacement::setVolume(Volume* volume)
+{
+  if (!volume) return;
+  parent = volume;
+  rebound = true;
+  calcCOG_fromOringPoints();
+  markMeshChanged();
+  recomputeBox();
+}
+
+void VolumePlacement::copyTransform(VolumePlacement* other) const
+{
+  other->frame = frame;
+  other->referenceFrame = referenceFrame;
+  other->savedScaleFactor = savedScaleFactor;
+  other->scaleFactor = scaleFactor;
+  other->accumulatedScale = accumulatedScale;
+  other->currentScale = currentScale;
+}
+
+void VolumePlacement::markMeshChanged()
+{
+  // A model without faces has nothing to draw, so there is nothing to rebuild.
+  meshChanged = parent && !parent->faces.empty();
+}
+
+void VolumePlacement::calcCOG_fromOringPoints()
+{
+  if (!parent || parent->vertices.empty()) return;
+  QVector3D lo(std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
+  QVector3D hi = -lo;
+  for (const VolumeVertex& v : parent->vertices) {
+    const QVector3D p(static_cast<float>(v.loadedPos.x), static_cast<float>(v.loadedPos.y),
+                      static_cast<float>(v.loadedPos.z));
+    for (int axis = 0; axis < 3; ++axis) {
+      lo[axis] = std::min(lo[axis], p[axis]);
+      hi[axis] = std::max(hi[axis], p[axis]);
+    }
+  }
+  boxCenter = (lo + hi) / 2.0f;
+}
+
+std::vector<QVector3D> VolumePlacement::getPtsOrigin_fromParent() const
+{
+  std::vector<QVector3D> points;
+  if (!parent) return points;
+  points.reserve(parent->vertices.size());
+  for (const VolumeVertex& v : parent->vertices) {
+    points.emplace_back(static_cast<float>(v.loadedPos.x) - boxCenter.x(), static_cast<float>(v.loadedPos.y) - boxCenter.y(),
+                        static_cast<float>(v.loadedPos.z) - boxCenter.z());
+  }
+  return points;
+}
+
+std::vector<QVector3D> VolumePlacement::getPtsAfterScale_fromParent() const
+{
+  std::vector<QVector3D> points = getPtsOrigin_fromParent();
+  const QMatrix4x4 transform = currentScale * accumulatedScale;
+  if (transform.isIdentity()) return points;
+  for (QVector3D& p : points) p = transform.map(p);
+  return points;
+}
+
+std::vector<QVector3D> VolumePlacement::getPtsDraw_fromParent() const
+{
+  std::vector<QVector3D> corners;
+  if (!parent) return corners;
+  const std::vector<QVector3D> points = getPtsAfterScale_fromParent();
+  corners.reserve(parent->faces.size() * 3);
+  for (const VolumeFace& face : parent->faces) {
+    for (int c = 0; c < 3; ++c) corners.push_back(points[static_cast<std::size_t>(face.vertexIdx[c])]);
+  }
+  return corners;
+}
+
+std::vector<int> VolumePlacement::getIndexArray_fromParent() const
+{
+  std::vector<int> indices;
+  if (!parent) return indices;
+  indices.reserve(parent->faces.size() * 3);
+  for (const VolumeFace& face : parent->faces) indices.insert(indices.end(), face.vertexIdx, face.vertexIdx + 3);
+  return indices;
+}
+
+void VolumePlacement::calc_min_max_real(QVector3D& minimum, QVector3D& maximum) const
+{
+  const std::vector<QVector3D> points = getPtsAfterScale_fromParent();
+  if (points.empty()) return;
+  double lo[3] = {std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+  double hi[3] = {-lo[0], -lo[1], -lo[2]};
+  for (const QVector3D& p : points) {
+    const qglviewer::Vec w = frame.inverseCoordinatesOf(qglviewer::Vec(p.x(), p.y(), p.z()));
+    for (int axis = 0; axis < 3; ++axis) {
+      lo[axis] = std::min(lo[axis], w[axis]);
+      hi[axis] = std::max(hi[axis], w[axis]);
+    }
+  }
+  minimum = QVector3D(static_cast<float>(lo[0]), static_cast<float>(lo[1]), static_cast<float>(lo[2]));
+  maximum = QVector3D(static_cast<float>(hi[0]), static_cast<float>(hi[1]), static_cast<float>(hi[2]));
+}
+
+void VolumePlacement::recomputeBox()
+{
+  calc_min_max_real(minReal, maxReal);
+  size = maxReal - minReal;
+}
+
+QVector3D VolumePlacement::calc_size()
+{
+  recomputeBox();
+  return size;
+}
+
+QVector3D VolumePlacement::calc_min_real() const
+{
+  QVector3D minimum;
+  QVector3D maximum;
+  calc_min_max_real(minimum, maximum);
+  return minimum;
+}
+
+QVector3D VolumePlacement::calc_max_real() const
+{
+  QVector3D minimum;
+  QVector3D maximum;
+  calc_min_max_real(minimum, maximum);
+  return maximum;
+}
+
+double VolumePlacement::calc_max_radius() const
+{
+  double radius = 0.0;
+  for (const QVector3D& p : getPtsAfterScale_fromParent()) radius = std::max(radius, static_cast<double>(p.length()));
+  return radius;
+}
+
+bool VolumePlacement::translate(double x, double y, double z)
+{
+  if (x == 0.0 && y == 0.0 && z == 0.0) return false;
+  frame.translate(qglviewer::Vec(x, y, z));
+  moved = true;
+  return true;
+}
+
+bool VolumePlacement::resetPosition()
+{
+  const qglviewer::Vec d = referenceFrame.position() - frame.position();
+  if (d.x == 0.0 && d.y == 0.0 && d.z == 0.0) return false;
+  frame.translate(d);
+  moved = true;
+  return true;
+}
+
+bool VolumePlacement::rotateInModelFrame(double degree, const qglviewer::Vec& axis)
+{
+  const qglviewer::Quaternion q(axis, degree * M_PI / 180.0);
+  frame.rotateAroundPoint(q, frame.position());
+  recomputeBox();
+  rotated = true;
+  return true;
+}
+
+bool VolumePlacement::rotate(double degree, double x, double y, double z)
+{
+  if (degree == 0.0 || (x == 0.0 && y == 0.0 && z == 0.0)) return false;
+  return rotateInModelFrame(degree, qglviewer::Vec(x, y, z));
+}
+
+bool VolumePlacement::rotate_global(double degree, double x, double y, double z)
+{
+  if (degree == 0.0 || (x == 0.0 && y == 0.0 && z == 0.0)) return false;
+  return rotateInModelFrame(degree, frame.orientation().inverseRotate(qglviewer::Vec(x, y, z)));
+}
+
+bool VolumePlacement::resetOrientation()
+{
+  if (sameQuaternion(frame.orientation().normalized(), referenceFrame.orientation().normalized())) return false;
+  frame.setOrientation(referenceFrame.orientation());
+  recomputeBox();
+  rotated = true;
+  return true;
+}
+
+void VolumePlacement::saveCurrentOrientation() { savedOrientation = frame.orientation().normalized(); }
+
+bool VolumePlacement::loadOrientation()
+{
+  if (sameQuaternion(frame.orientation().normalized(), savedOrientation)) return false;
+  frame.setOrientation(savedOrientation);
+  recomputeBox();
+  rotated = true;
+  return true;
+}
+
+void VolumePlacement::updateScaleTransform_from_ScaleFactor()
+{
+  const QMatrix4x4 r = rotationOf(frame.orientation());
+  QMatrix4x4 s;
+  s.scale(scaleFactor.x() / savedScaleFactor.x(), scaleFactor.y() / savedScaleFactor.y(),
+          scaleFactor.z() / savedScaleFactor.z());
+  currentScale = r.transposed() * s * r;
+}
+
+void VolumePlacement::applyScale()
+{
+  updateScaleTransform_from_ScaleFactor();
+  markMeshChanged();
+  recomputeBox();
+  scaled = true;
+}
+
+bool VolumePlacement::setScale(double x, double y, double z)
+{
+  const QVector3D factors(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
+  if (factors == scaleFactor) return false;
+  scaleFactor = factors;
+  applyScale();
+  return true;
+}
+
+bool VolumePlacement::setScale_mm(double x, double y, double z)
+{
+  const QVector3D requested(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
+  if (requested == size) return false;
+  QVector3D factors = scaleFactor;
+  for (int axis = 0; axis < 3; ++axis) {
+    // A flat axis has no size to scale from; it keeps its factor.
+    if (size[axis] != 0.0f) factors[axis] = scaleFactor[axis] * (requested[axis] / size[axis]);
+  }
+  if (factors == scaleFactor) return false;
+  scaleFactor = factors;
+  applyScale();
+  return true;
+}
+
+bool VolumePlacement::setScale2(double s, int dim, bool isUniform)
+{
+  if (dim < 0 || dim > 2) return false;
+  const float value = static_cast<float>(s);
+  if (value == scaleFactor[dim]) return false;
+  if (isUniform) {
+    if (scaleFactor[dim] == 0.0f) return false;
+    scaleFactor *= value / scaleFactor[dim];
+  } else {
+    scaleFactor[dim] = value;
+  }
+  applyScale();
+  return true;
+}
+
+bool VolumePlacement::setScale2_mm(double mm, int dim, bool isUniform)
+{
+  if (dim < 0 || dim > 2 || size[dim] == 0.0f) return false;
+  const double r = mm / size[dim];
+  if (r == 1.0) return false;
+  return setScale2(r * scaleFactor[dim], dim, isUniform);
+}
+
+bool VolumePlacement::resetScale()
+{
+  if (accumulatedScale.isIdentity() && currentScale.isIdentity()) return false;
+  accumulatedScale.setToIdentity();
+  currentScale.setToIdentity();
+  savedScaleFactor = QVector3D(1.0f, 1.0f, 1.0f);
+  scaleFactor = QVector3D(1.0f, 1.0f, 1.0f);
+  markMeshChanged();
+  recomputeBox();
+  scaled = true;
+  return true;
+}
+
+bool VolumePlacement::scaleOrigin(double x, double y, double z)
+{
+  if (!parent) return false;
+  parent->scaleOringPts(x, y, z);
+  scaleFactor = QVector3D(1.0f, 1.0f, 1.0f);
+  markMeshChanged();
+  recomputeBox();
+  scaled = true;
+  return true;
+}
+
+void VolumePlacement::saveCurrentScaleTransform()
+{
+  accumulatedScale = currentScale * accumulatedScale;
+  currentScale.setToIdentity();
+  savedScaleFactor = scaleFactor;
+}
+

@@ -1,0 +1,71 @@
+#include "tests/support/TestSupport.h"
+
+#include "common/Diagnostics.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+QByteArray contents(std::FILE* file)
+{
+  std::fflush(file);
+  std::rewind(file);
+  QByteArray text;
+  char buffer[256];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, static_cast<int>(n));
+  return text;
+}
+
+}  // namespace
+
+// The lines the libraries report go to a stream the caller chooses, so a driver whose
+// standard output carries its results can keep them apart.
+class DiagnosticsTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void linesGoToTheChosenStreamAndBackAfterwards()
+  {
+    File first(std::tmpfile());
+    File second(std::tmpfile());
+    QVERIFY(first && second);
+    {
+      ScopedDiagnosticStream outer(first.get());
+      diagnostic("stage %s : %d\n", "slicing", 3);
+      {
+        ScopedDiagnosticStream inner(second.get());
+        diagnostic("inner\n");
+      }
+      diagnostic("outer again\n");
+    }
+    QCOMPARE(contents(first.get()), QByteArray("stage slicing : 3\nouter again\n"));
+    QCOMPARE(contents(second.get()), QByteArray("inner\n"));
+    // Restored to standard output once the last scope ends.
+    std::FILE* restored = setDiagnosticStream(nullptr);
+    QCOMPARE(restored, stdout);
+    setDiagnosticStream(restored);
+  }
+
+  void aNullStreamDropsTheLines()
+  {
+    File file(std::tmpfile());
+    QVERIFY(file);
+    {
+      ScopedDiagnosticStream dropped(nullptr);
+      diagnostic("never seen\n");
+    }
+    ScopedDiagnosticStream kept(file.get());
+    diagnostic("seen\n");
+    QCOMPARE(contents(file.get()), QByteArray("seen\n"));
+  }
+};
+
+TAVIKP_REGISTER_TEST(DiagnosticsTest);
+#include "DiagnosticsTest.moc"

@@ -1,0 +1,162 @@
+#include "tests/support/TestSupport.h"
+
+#include "common/Diagnostics.h"
+#include "common/commonDialog.h"
+#include "tests/engine/SliceTestSupport.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+using tavikp::enginetest::OutputCapture;
+using tavikp::slicetest::boxAt;
+using tavikp::slicetest::headerFacts;
+using tavikp::slicetest::SliceRig;
+
+namespace {
+
+// The lines a whole slice reports, in the order it reports them.
+const char* const sliceReport[] = {"positioning time : ",
+                                   "Layer count: ",
+                                   "slicing time : ",
+                                   "applyingRaftThickness time : ",
+                                   "generatingSkirtRaft time : ",
+                                   "Wrote ",
+                                   "Print time: ",
+                                   "Filament: "};
+
+// The first of the report's lines that `text` lacks (in order), or an empty text.
+QByteArray missingReportLine(const QByteArray& text)
+{
+  int at = 0;
+  for (const char* line : sliceReport) {
+    at = text.indexOf(line, at);
+    if (at < 0) return line;
+  }
+  return QByteArray();
+}
+
+// Everything written to a C stream so far.
+QByteArray contents(std::FILE* stream)
+{
+  std::fflush(stream);
+  std::rewind(stream);
+  QByteArray text;
+  char block[4096];
+  std::size_t got;
+  while ((got = std::fread(block, 1, sizeof block, stream)) > 0) text.append(block, static_cast<int>(got));
+  return text;
+}
+
+}  // namespace
+
+class EngineDiagnosticsTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void initTestCase() { commonDialog::setNonInteractive(true); }
+
+  void sliceReportGoesToTheDiagnosticStream();
+  void slicejobKeepsItsResultsApartFromTheReport();
+  void raftChosenWithoutThicknessPrintsNoRaftLayers();
+};
+
+void EngineDiagnosticsTest::sliceReportGoesToTheDiagnosticStream()
+{
+  SliceRig rig;
+  QVERIFY(rig.loadPrinter("TP-100"));
+  rig.host.addModel(boxAt(105, 100, 10, 10, 2));
+
+  std::FILE* stream = std::tmpfile();
+  QVERIFY(stream != nullptr);
+  QByteArray gcode;
+  bool sliced;
+  QByteArray printed;
+  {
+    ScopedDiagnosticStream redirect(stream);
+    OutputCapture out(1);
+    sliced = rig.slice(&gcode);
+    printed = out.text();
+  }
+  const QByteArray reported = contents(stream);
+  std::fclose(stream);
+  QVERIFY2(sliced, qPrintable(rig.failedStep));
+
+  QCOMPARE(missingReportLine(reported), QByteArray());
+  for (const char* line : sliceReport) QVERIFY2(!printed.contains(line), line);
+
+  // Dropped altogether when no stream is set.
+  {
+    ScopedDiagnosticStream drop(nullptr);
+    OutputCapture out(1);
+    QVERIFY2(rig.slice(&gcode), qPrintable(rig.failedStep));
+    QCOMPARE(missingReportLine(out.text()), QByteArray(sliceReport[0]));
+  }
+}
+
+void EngineDiagnosticsTest::slicejobKeepsItsResultsApartFromTheReport()
+{
+  const QString tool = tavikp::test::buildDir() + "/bin/slicejob";
+  if (!QFileInfo(tool).isExecutable()) QSKIP("slicejob is not built in this build folder");
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  const QString output = folder.filePath("box.gcode");
+
+  QProcess process;
+  process.start(tool, {"slice", tavikp::test::dataDir() + "/model/box_20x10x4.stl", "--printer", "TP-100", "-o",
+                       output});
+  QVERIFY(process.waitForFinished(120000));
+  const QByteArray results = process.readAllStandardOutput();
+  const QByteArray report = process.readAllStandardError();
+  QVERIFY2(process.exitCode() == 0, report.constData());
+
+  const QList<QByteArray> lines = results.split('\n');
+  QVERIFY(lines.size() > 4);
+  for (const QByteArray& line : lines) {
+    if (line.isEmpty()) continue;
+    const bool result = line.startsWith("stage ") || line.startsWith("slice total ") ||
+                        line.startsWith("print time ") || line.startsWith("cartridge 1 (PLA) ") ||
+                        line == "wrote " + output.toUtf8();
+    QVERIFY2(result, line.constData());
+  }
+  QVERIFY(results.contains("wrote "));
+  QCOMPARE(missingReportLine(report), QByteArray());
+  QVERIFY(QFileInfo(output).size() > 0);
+}
+
+// A raft chosen in the profile but given no base thickness lays no raft layers (the
+// engine's settings decide that), while the header still reports the chosen raft.
+void EngineDiagnosticsTest::raftChosenWithoutThicknessPrintsNoRaftLayers()
+{
+  SliceRig rig;
+  QVERIFY(rig.loadPrinter("TP-100"));
+  rig.host.commonProfile.platform_adhesion.value = codeOf(AdhesionType::Raft);
+  rig.host.commonProfile.raft_surface_layers.value = 2;
+  rig.host.commonProfile.raft_base_thickness.value = 0;
+  rig.host.addModel(boxAt(105, 100, 10, 10, 2));
+  QByteArray gcode;
+  QVERIFY2(rig.slice(&gcode), qPrintable(rig.failedStep));
+
+  QCOMPARE(rig.configs.front().raftBaseThickness, 0);
+  QVERIFY(rig.configs.front().raftInterfaceThickness > 0);
+  QVERIFY(!gcode.contains(";LAYER:-3"));
+  QVERIFY(!gcode.contains(";RAFT BASE"));
+  QCOMPARE(headerFacts(gcode).value("TOTAL_RAFTLAYER"), QString("4"));
+  QVERIFY(gcode.contains(";Raft Cartridge No: [0]"));
+  // Layer 0 is lifted by the raft thicknesses the settings hold, but without the air gap
+  // that separates a model from a raft.
+  const int layer0 = gcode.indexOf(";LAYER:0\n");
+  QVERIFY(layer0 > 0);
+  const QRegularExpression height(QStringLiteral("^G[01] .*Z(\\d+\\.\\d+)"), QRegularExpression::MultilineOption);
+  const QRegularExpressionMatch firstMove = height.match(QString::fromLatin1(gcode), layer0);
+  QVERIFY(firstMove.hasMatch());
+  const ConfigSettings& c = rig.configs.front();
+  QVERIFY(c.raftAirGapLayer0 > 0);
+  QCOMPARE(qRound(firstMove.captured(1).toDouble() * 1000),
+           c.initialLayerThickness + c.raftInterfaceThickness + c.raftSurfaceLayers * c.raftSurfaceThickness);
+}
+
+TAVIKP_REGISTER_TEST(EngineDiagnosticsTest);
+#include "EngineDiagnosticsTest.moc"

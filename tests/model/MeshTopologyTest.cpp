@@ -1,0 +1,134 @@
+#include "tests/support/TestSupport.h"
+
+#include "model/MeshTopology.h"
+#include "model/Volume.h"
+
+#include <cmath>
+#include <limits>
+#include <random>
+
+Q_DECLARE_METATYPE(std::vector<FPoint3>)
+
+namespace {
+
+// The ear order as the readers always cut polygons, one full scan per ear: every corner in
+// polygon order takes over when its angle is below the best angle so far rounded to single
+// precision; without any usable angle the first three corners make the last face.
+std::vector<VolumeFace> earsByScanning(std::vector<std::int32_t> polygon, const std::vector<FPoint3>& points)
+{
+  std::vector<VolumeFace> faces;
+  while (polygon.size() >= 3) {
+    const std::size_t n = polygon.size();
+    float smallest = std::numeric_limits<float>::max();
+    std::size_t best = n;
+    for (std::size_t j = 0; j < n; ++j) {
+      const double angle = MeshTopology::cornerAngle(points[static_cast<std::size_t>(polygon[j])],
+                                                     points[static_cast<std::size_t>(polygon[(j + 1) % n])],
+                                                     points[static_cast<std::size_t>(polygon[(j + n - 1) % n])]);
+      if (std::isnan(angle)) continue;
+      if (angle < smallest) {
+        smallest = static_cast<float>(angle);
+        best = j;
+      }
+    }
+    VolumeFace face;
+    if (best == n) {
+      for (int k = 0; k < 3; ++k) face.vertexIdx[k] = polygon[static_cast<std::size_t>(k)];
+      faces.push_back(face);
+      break;
+    }
+    face.vertexIdx[0] = polygon[best];
+    face.vertexIdx[1] = polygon[(best + 1) % n];
+    face.vertexIdx[2] = polygon[(best + n - 1) % n];
+    faces.push_back(face);
+    polygon.erase(polygon.begin() + static_cast<std::ptrdiff_t>(best));
+  }
+  return faces;
+}
+
+std::vector<FPoint3> regularPolygon(int corners, double radius, double noise, unsigned seed)
+{
+  std::mt19937 random(seed);
+  std::uniform_real_distribution<double> jitter(-noise, noise);
+  std::vector<FPoint3> points;
+  for (int i = 0; i < corners; ++i) {
+    const double a = 2.0 * M_PI * i / corners;
+    points.emplace_back(radius * std::cos(a) + jitter(random), radius * std::sin(a) + jitter(random), 0.0);
+  }
+  return points;
+}
+
+}  // namespace
+
+class MeshTopologyTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void splitsPolygonsAsTheCornerScanDid_data();
+  void splitsPolygonsAsTheCornerScanDid();
+  void nearTiesFollowTheSinglePrecisionScan();
+};
+
+void MeshTopologyTest::splitsPolygonsAsTheCornerScanDid_data()
+{
+  QTest::addColumn<std::vector<FPoint3>>("points");
+  QTest::newRow("unit square") << std::vector<FPoint3>{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+  QTest::newRow("clockwise square") << std::vector<FPoint3>{{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}};
+  // Equal angles up to rounding: the ties decide every ear.
+  QTest::newRow("regular 12-gon") << regularPolygon(12, 10.0, 0.0, 1);
+  QTest::newRow("regular 257-gon") << regularPolygon(257, 50.0, 0.0, 1);
+  QTest::newRow("257-gon with nanometre noise") << regularPolygon(257, 50.0, 1e-6, 2);
+  std::vector<FPoint3> star;
+  for (int i = 0; i < 40; ++i) {
+    const double a = 2.0 * M_PI * i / 40;
+    const double r = i % 2 ? 4.0 : 10.0;
+    star.emplace_back(r * std::cos(a), r * std::sin(a), 0.0);
+  }
+  QTest::newRow("star of 20 points") << star;
+  QTest::newRow("repeated and collinear corners")
+      << std::vector<FPoint3>{{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {0, 2, 0}, {0, 1, 0}};
+  // Seen from above the side of a box is a line: every angle is 0 or 180 degrees.
+  QTest::newRow("upright quad") << std::vector<FPoint3>{{0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {0, 0, 10}};
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> place(-20.0, 20.0);
+  std::vector<FPoint3> scattered;
+  for (int i = 0; i < 300; ++i) scattered.emplace_back(place(random), place(random), place(random));
+  QTest::newRow("300 scattered corners") << scattered;
+}
+
+void MeshTopologyTest::splitsPolygonsAsTheCornerScanDid()
+{
+  QFETCH(std::vector<FPoint3>, points);
+  std::vector<std::int32_t> polygon;
+  for (std::size_t i = 0; i < points.size(); ++i) polygon.push_back(static_cast<std::int32_t>(i));
+  std::vector<VolumeFace> faces;
+  MeshTopology::splitPolygon(polygon, points, faces);
+  const std::vector<VolumeFace> expected = earsByScanning(polygon, points);
+  QCOMPARE(faces.size(), points.size() - 2);
+  QCOMPARE(faces.size(), expected.size());
+  for (std::size_t f = 0; f < faces.size(); ++f) {
+    for (int k = 0; k < 3; ++k) QCOMPARE(faces[f].vertexIdx[k], expected[f].vertexIdx[k]);
+  }
+}
+
+void MeshTopologyTest::nearTiesFollowTheSinglePrecisionScan()
+{
+  // Corners 0 and 1 have angles 2.3e-6 and 1.1e-6 degrees below 90, both 90 in single
+  // precision: the scan lets the later one take over, so corner 1 is cut first, although
+  // corner 0's angle is the smaller.
+  const std::vector<FPoint3> points{{0, 0, 0}, {1, 0, 0}, {1 - 2e-8, 1, 0}, {4e-8, 1, 0}};
+  const double angle0 = MeshTopology::cornerAngle(points[0], points[1], points[3]);
+  const double angle1 = MeshTopology::cornerAngle(points[1], points[2], points[0]);
+  QVERIFY(angle0 < angle1 && angle1 < 90.0);
+  QCOMPARE(static_cast<float>(angle0), 90.0f);
+  QCOMPARE(static_cast<float>(angle1), 90.0f);
+  std::vector<VolumeFace> faces;
+  MeshTopology::splitPolygon({0, 1, 2, 3}, points, faces);
+  QCOMPARE(faces.size(), std::size_t(2));
+  QCOMPARE(faces[0].vertexIdx[0], 1);
+  QCOMPARE(faces[0].vertexIdx[1], 2);
+  QCOMPARE(faces[0].vertexIdx[2], 0);
+}
+
+TAVIKP_REGISTER_TEST(MeshTopologyTest);
+#include "MeshTopologyTest.moc"

@@ -1,0 +1,339 @@
+#include "profile/MachineData.h"
+#include "profile/MachineProfile.h"
+#include "profile/Profile.h"
+#include "profile/ProfileCheck.h"
+#include "profile/ProfileControl.h"
+#include "profile/SliceProfile.h"
+#include "profile/SliceProfileForCommon.h"
+#include "tests/profile/ProfileTestSupport.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <limits>
+
+using namespace tavikp::profiletest;
+
+namespace {
+
+using Kind = ProfileCheck::Fault::Kind;
+constexpr int passes = -1;
+
+// The machine record of the built-in defaults, which every check passes.
+MachineData defaultMachine() {
+  const MachineData saved = Profile::machineProfile;
+  MachineProfile().SetMachineDataDefault();
+  MachineData machine = Profile::machineProfile;
+  Profile::machineProfile = saved;
+  return machine;
+}
+
+SliceProfile defaultProfile() {
+  SliceProfile profile;
+  profile.SetProfileDataDefault();
+  return profile;
+}
+
+// What a slice of these cartridges checks, the common values taken from cartridge
+// `commonFrom`.
+bool checkSlice(const std::vector<SliceProfile>& profiles, const MachineData& machine, ProfileCheck::Fault* fault,
+                std::size_t commonFrom = 0) {
+  SliceProfileForCommon common;
+  SliceProfile source = profiles.at(commonFrom);
+  common.GetCommonProfileFromSliceProfile(&source);
+  return ProfileCheck::checkSlice(profiles, common, machine, fault);
+}
+
+}  // namespace
+
+class ProfileCheckTest : public QObject {
+  Q_OBJECT
+
+private:
+  QTemporaryDir dir;
+
+  QString write(const QString& name, const QByteArray& content) {
+    const QString path = dir.filePath(name);
+    return writeFile(path, content) ? path : QString();
+  }
+
+private slots:
+  void initTestCase() {
+    openLog();
+    QVERIFY(dir.isValid());
+  }
+
+  // One line of a cartridge key file ("profile") or of a machine file ("machine") over the
+  // built-in defaults; the first value a slice cannot use, or none.
+  void refusesValuesTheEngineCannotUse_data() {
+    QTest::addColumn<QString>("fileKind");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<double>("limit");
+    const int outside = int(Kind::OutsideRange), below = int(Kind::BelowLimit), large = int(Kind::TooLarge);
+    const QString profile = "profile", machine = "machine";
+
+    // The skin stage crashed on a negative layer height and a negative solid thickness.
+    QTest::newRow("layer height below its range") << profile << QByteArray("layer_height(mm): -0.2 0.05 0.4\n")
+        << outside << "layer_height" << -0.2 << 0.05 << 0.4 << 0.0;
+    QTest::newRow("negative layer height without a range") << profile << QByteArray("layer_height(mm): -0.2\n")
+        << below << "layer_height" << -0.2 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("negative solid-layer thickness") << profile
+        << QByteArray("solid_layer_thickness(mm): -0.8 0.2 10\n") << outside << "solid_layer_thickness" << -0.8
+        << 0.2 << 10.0 << 0.0;
+    QTest::newRow("negative solid-layer thickness without a range") << profile
+        << QByteArray("solid_layer_thickness(mm): -0.8\n") << below << "solid_layer_thickness" << -0.8 << 0.0
+        << 0.0 << 0.0;
+    // The wall count overflowed and the slice hung; a negative nozzle ran E backwards.
+    QTest::newRow("nozzle of 0.0001 mm") << profile << QByteArray("nozzle_size(mm): 0.0001 0.4 0.4\n") << outside
+        << "nozzle_size" << 0.0001 << 0.4 << 0.4 << 0.0;
+    QTest::newRow("nozzle of 0.0001 mm without a range") << profile << QByteArray("nozzle_size(mm): 0.0001\n")
+        << below << "nozzle_size" << 0.0001 << 0.0 << 0.0 << 0.01;
+    QTest::newRow("negative nozzle") << profile << QByteArray("nozzle_size(mm): -0.4 0.4 0.4\n") << outside
+        << "nozzle_size" << -0.4 << 0.4 << 0.4 << 0.0;
+    // A brim of 2^31 - 1 lines hung.
+    QTest::newRow("brim of 2147483647 lines") << profile << QByteArray("brim_line_count: 2147483647 0 999\n")
+        << outside << "brim_line_count" << 2147483647.0 << 0.0 << 999.0 << 0.0;
+    QTest::newRow("brim of 2147483647 lines without a range") << profile
+        << QByteArray("brim_line_count: 2147483647\n") << large << "brim_line_count" << 2147483647.0 << 0.0
+        << 0.0 << ProfileCheck::maxMagnitude;
+    // A speed of -50 mm/s was written as F-3000.
+    QTest::newRow("speed -50") << profile << QByteArray("printer_speed(mm/s): -50 10 150\n") << outside
+        << "printer_speed" << -50.0 << 10.0 << 150.0 << 0.0;
+    QTest::newRow("speed -50 without a range") << profile << QByteArray("printer_speed(mm/s): -50\n") << below
+        << "printer_speed" << -50.0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("speed 0 without a range") << profile << QByteArray("printer_speed(mm/s): 0\n") << below
+        << "printer_speed" << 0.0 << 0.0 << 0.0 << 0.0;
+    // Negative raft and tool-change heights were written as negative Z.
+    QTest::newRow("negative raft base") << profile << QByteArray("raft_base_thickness(mm): -0.3 0 0.4\n")
+        << outside << "raft_base_thickness" << -0.3 << 0.0 << 0.4 << 0.0;
+    QTest::newRow("negative raft base without a range") << profile
+        << QByteArray("raft_base_thickness(mm): -0.3\n") << below << "raft_base_thickness" << -0.3 << 0.0 << 0.0
+        << 0.0;
+    QTest::newRow("negative tool-change lowering without a range") << profile
+        << QByteArray("toolchange_lowering_bed(mm): -2\n") << below << "toolchange_lowering_bed" << -2.0 << 0.0
+        << 0.0 << 0.0;
+    // 1e300 was written as E1e+300 and Z2147483.647.
+    QTest::newRow("retraction of 1e300") << profile << QByteArray("retraction_amount(mm): 1e300 0 20\n") << outside
+        << "retraction_amount" << 1e300 << 0.0 << 20.0 << 0.0;
+    QTest::newRow("object sink of 1e300, a key without a range") << profile << QByteArray("object_sink(mm): 1e300\n")
+        << large << "object_sink" << 1e300 << 0.0 << 0.0 << ProfileCheck::maxMagnitude;
+    QTest::newRow("overlap of -1e300") << profile << QByteArray("overlap_dual(mm): -1e300\n") << large
+        << "overlap_dual" << -1e300 << 0.0 << 0.0 << ProfileCheck::maxMagnitude;
+    // Negative jerk limits gave a negative print time.
+    QTest::newRow("negative jerk") << machine << QByteArray("machine_max_jerk_XY(mm/s): -10\n") << below
+        << "machine_max_jerk_XY" << -10.0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("negative acceleration") << machine << QByteArray("machine_acceleration(mm/s^2): -1500\n") << below
+        << "machine_acceleration" << -1500.0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("bed whose micrometres overflow") << machine << QByteArray("machine_width(mm): 3000000\n")
+        << large << "machine_width" << 3000000.0 << 0.0 << 0.0 << ProfileCheck::maxMagnitude;
+    QTest::newRow("bed of no width") << machine << QByteArray("machine_width(mm): 0\n") << below << "machine_width"
+        << 0.0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("machine value outside its range") << machine << QByteArray("startcode_Z_leveling(mm): 30 0 10\n")
+        << outside << "startcode_Z_leveling" << 30.0 << 0.0 << 10.0 << 0.0;
+
+    // What slices today still slices.
+    QTest::newRow("values on the edges of their ranges") << profile
+        << QByteArray("layer_height(mm): 0.4 0.05 0.4\nprinter_speed(mm/s): 10 10 150\nnozzle_size(mm): 0.4 0.4 0.4\n")
+        << passes << "" << 0.0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("negative values that mean something") << profile
+        << QByteArray("toolchange_extra_restart_amount(mm): -0.5 -5 5\nobject_sink(mm): -1\n"
+                      "infill_speed(mm/s): -1\n")
+        << passes << "" << 0.0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("zero layer height, guarded by the conversion") << profile << QByteArray("layer_height(mm): 0\n")
+        << passes << "" << 0.0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("a range of two tokens is no range") << profile << QByteArray("layer_height(mm): 0.6 0.1\n")
+        << passes << "" << 0.0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("zero jerk") << machine << QByteArray("machine_max_jerk_Z(mm/s): 0\n") << passes << "" << 0.0
+        << 0.0 << 0.0 << 0.0;
+  }
+
+  void refusesValuesTheEngineCannotUse() {
+    QFETCH(QString, fileKind);
+    QFETCH(QByteArray, line);
+    QFETCH(int, kind);
+    QFETCH(QString, key);
+    QFETCH(double, value);
+    QFETCH(double, min);
+    QFETCH(double, max);
+    QFETCH(double, limit);
+    const QString path = write(fileKind + ".ini", line);
+    QVERIFY(!path.isEmpty());
+    MachineData machine = defaultMachine();
+    SliceProfile profile = defaultProfile();
+    if (fileKind == "machine")
+      QVERIFY(MachineProfile().SetMachineDataDefault2(path.toUtf8().constData(), &machine));
+    else
+      QVERIFY(profile.SetProfileDataDefault2(path.toUtf8().constData()));
+
+    ProfileCheck::Fault fault;
+    const bool usable = checkSlice({profile}, machine, &fault);
+    if (kind == passes) {
+      QVERIFY2(usable, qPrintable(fault.message()));
+      return;
+    }
+    QVERIFY(!usable);
+    QCOMPARE(int(fault.kind), kind);
+    QCOMPARE(fault.file, path);
+    QCOMPARE(QString::fromStdString(fault.key), key);
+    QCOMPARE(fault.value, value);
+    QCOMPARE(fault.min, min);
+    QCOMPARE(fault.max, max);
+    QCOMPARE(fault.limit, limit);
+    const QString message = fault.message();
+    QVERIFY2(message.contains(path) && message.contains(key), qPrintable(message));
+  }
+
+  void messageNamesFileKeyValueAndRange_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("outside the range") << QByteArray("layer_height(mm): -0.2 0.05 0.4\n")
+        << "The setting layer_height in %1 is -0.2, outside the range 0.05 to 0.4 written beside it. "
+           "Slicing stopped.";
+    QTest::newRow("at least") << QByteArray("nozzle_size(mm): 0.0001\n")
+        << "The setting nozzle_size in %1 is 0.0001; it must be at least 0.01. Slicing stopped.";
+    QTest::newRow("greater than") << QByteArray("travel_speed(mm/s): 0\n")
+        << "The setting travel_speed in %1 is 0; it must be greater than 0. Slicing stopped.";
+    QTest::newRow("too large") << QByteArray("overlap_dual(mm): 1e300\n")
+        << "The setting overlap_dual in %1 is 1e+300; no setting may exceed 2147483 in size. Slicing stopped.";
+  }
+
+  // The numbers are those of the file in the C locale, whatever the user's locale.
+  void messageNamesFileKeyValueAndRange() {
+    QFETCH(QByteArray, line);
+    QFETCH(QString, message);
+    tavikp::test::ScopedLocale german("de_DE.UTF-8");
+    const QString path = write("message.ini", line);
+    SliceProfile profile = defaultProfile();
+    QVERIFY(profile.SetProfileDataDefault2(path.toUtf8().constData()));
+    ProfileCheck::Fault fault;
+    QVERIFY(!checkSlice({profile}, defaultMachine(), &fault));
+    QCOMPARE(fault.message(), message.arg(path));
+  }
+
+  void valueThatIsNoFiniteNumberIsRefused_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << "nan";
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << "inf";
+    QTest::newRow("minus infinity") << -std::numeric_limits<double>::infinity() << "-inf";
+  }
+
+  // No file gives such a value (the readers take it as no number); the program can.
+  void valueThatIsNoFiniteNumberIsRefused() {
+    QFETCH(double, value);
+    QFETCH(QString, shown);
+    SliceProfile profile = defaultProfile();
+    profile.fan_full_height.value = value;
+    ProfileCheck::Fault fault;
+    QVERIFY(!checkSlice({profile}, defaultMachine(), &fault));
+    QCOMPARE(int(fault.kind), int(Kind::NotFinite));
+    QCOMPARE(fault.key, std::string("fan_full_height"));
+    QVERIFY(fault.file.isEmpty());
+    QCOMPARE(fault.message(), QString("The setting fan_full_height in the current settings is %1, which is no "
+                                      "finite number. Slicing stopped.")
+                                  .arg(shown));
+
+    MachineData machine = defaultMachine();
+    machine.machine_max_jerk_E.value = value;
+    QVERIFY(!ProfileCheck::check(machine, &fault));
+    QCOMPARE(int(fault.kind), int(Kind::NotFinite));
+    QCOMPARE(fault.key, std::string("machine_max_jerk_E"));
+  }
+
+  // The common profile carries a value of one cartridge's file into every cartridge's
+  // conversion; the fault names that file, and a fault of the second cartridge's own
+  // file is found as well.
+  void faultNamesTheFileTheValueCameFrom() {
+    const QString first = write("first.ini", "brim_line_count: 10 0 999\nwall_thickness(mm): 0.8 0.4 5\n");
+    const QString second = write("second.ini", "brim_line_count: 1000 0 999\nwall_thickness(mm): 0.8 0.4 5\n");
+    std::vector<SliceProfile> profiles(2, defaultProfile());
+    QVERIFY(profiles[0].SetProfileDataDefault2(first.toUtf8().constData()));
+    QVERIFY(profiles[1].SetProfileDataDefault2(second.toUtf8().constData()));
+    const MachineData machine = defaultMachine();
+
+    ProfileCheck::Fault fault;
+    QVERIFY(checkSlice(profiles, machine, &fault, 0));
+    QVERIFY(!checkSlice(profiles, machine, &fault, 1));
+    QCOMPARE(fault.file, second);
+    QCOMPARE(fault.key, std::string("brim_line_count"));
+
+    const QString third = write("third.ini", "wall_thickness(mm): 9 0.4 5\n");
+    QVERIFY(profiles[1].SetProfileDataDefault2(third.toUtf8().constData()));
+    QVERIFY(!checkSlice(profiles, machine, &fault, 0));
+    QCOMPARE(fault.file, third);
+    QCOMPARE(fault.key, std::string("wall_thickness"));
+  }
+
+  // The recent common profile is a key file of its own; its values name it.
+  void valueOfTheCommonFileNamesThatFile() {
+    const QString path = write("recent_common.ini", "brim_line_count: 5000 0 999\n");
+    SliceProfileForCommon common;
+    QVERIFY(common.SetProfileDataDefault2(path.toUtf8().constData()));
+    ProfileCheck::Fault fault;
+    QVERIFY(!ProfileCheck::checkSlice({defaultProfile()}, common, defaultMachine(), &fault));
+    QCOMPARE(fault.file, path);
+    QCOMPARE(fault.key, std::string("brim_line_count"));
+    QCOMPARE(fault.value, 5000.0);
+  }
+
+  // A value that is no file's (a built-in default, a value the program chose) keeps the
+  // range an earlier file gave the entry but does not answer to it.
+  void valuesNoFileGaveAnswerToNoRange() {
+    const QString narrow = write("narrow.ini", "brim_line_count: 5 0 10\nprint_bed_temperature(C): 60 40 110\n");
+    const QString empty = write("empty.ini", "");
+    SliceProfile profile = defaultProfile();
+    QVERIFY(profile.SetProfileDataDefault2(narrow.toUtf8().constData()));
+    ProfileCheck::Fault fault;
+    QVERIFY(checkSlice({profile}, defaultMachine(), &fault));
+
+    QVERIFY(profile.SetProfileDataDefault2(empty.toUtf8().constData()));
+    QCOMPARE(profile.brim_line_count.value, 20);
+    QCOMPARE(profile.brim_line_count.max, 10);
+    QVERIFY2(checkSlice({profile}, defaultMachine(), &fault), qPrintable(fault.message()));
+
+    // Without a heated bed the common bed temperature becomes 0, below the file's 40.
+    QVERIFY(profile.SetProfileDataDefault2(narrow.toUtf8().constData()));
+    const MachineData saved = Profile::machineProfile;
+    Profile::machineProfile = defaultMachine();
+    Profile::machineProfile.has_heated_bed.value = false;
+    std::vector<SliceProfile> profiles{profile};
+    SliceProfileForCommon common;
+    ProfileControl().setRaftProfile(&profiles, &common, -1, -1);
+    const bool usable = ProfileCheck::checkSlice(profiles, common, Profile::machineProfile, &fault);
+    Profile::machineProfile = saved;
+    QCOMPARE(common.print_bed_temperature.value, 0.0);
+    QVERIFY2(usable, qPrintable(fault.message()));
+  }
+
+  // Every authored printer model slices: its machine file and each of its profiles.
+  void authoredPrinterModelsPass() {
+    const QDir root(authoredProfileFolder());
+    const QStringList models = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QVERIFY(models.size() >= 2);
+    int checked = 0;
+    for (const QString& model : models) {
+      const QDir folder(root.filePath(model));
+      MachineData machine = defaultMachine();
+      QVERIFY(MachineProfile().SetMachineDataDefault2(
+          folder.filePath("machine_setting_value.ini").toUtf8().constData(), &machine));
+      for (const QString& name : folder.entryList({"profile_setting_*.ini"}, QDir::Files)) {
+        SliceProfile profile;
+        QVERIFY(profile.SetProfileDataDefault2(folder.filePath(name).toUtf8().constData()));
+        ProfileCheck::Fault fault;
+        QVERIFY2(checkSlice({profile}, machine, &fault), qPrintable(fault.message()));
+        ++checked;
+      }
+    }
+    QVERIFY(checked >= 20);
+  }
+};
+
+TAVIKP_REGISTER_TEST(ProfileCheckTest);
+#include "ProfileCheckTest.moc"
