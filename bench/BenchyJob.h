@@ -40,7 +40,7 @@ struct BenchyJob {
       ProfileToConfig().ConvertToConfig(&host.sliceProfiles[i], &host.commonProfile, &configs[i]);
     if (!processor.setConfig(configs)) return false;
 
-    HeadlessHost::placeInMiddle(volumes);
+    if (!HeadlessHost::placeInMiddle(volumes)) return false;
     host.dataStorage.volumes.push_back(std::move(volumes.front()));
     Volume& model = host.dataStorage.volumes.back();
     model.init();

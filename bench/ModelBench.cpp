@@ -45,10 +45,14 @@ void BM_LoadBenchy(benchmark::State& state)
 }
 BENCHMARK(BM_LoadBenchy)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
-Volume* slicedModel()
+// The model, loaded once; null, with the benchmark skipped, when it cannot be read.
+Volume* slicedModel(benchmark::State& state)
 {
   static std::vector<Volume> volumes;
-  if (volumes.empty() && !loadQuietly(volumes)) return nullptr;
+  if (volumes.empty() && !loadQuietly(volumes)) {
+    state.SkipWithError("benchy.stl is missing or unreadable");
+    return nullptr;
+  }
   Volume* volume = &volumes.front();
   volume->init();
   volume->min();
@@ -59,11 +63,8 @@ Volume* slicedModel()
 // Cutting into 0.2 mm planes and chaining each plane's polygons.
 void BM_SliceBenchy(benchmark::State& state)
 {
-  Volume* volume = slicedModel();
-  if (!volume) {
-    state.SkipWithError("benchy.stl is missing or unreadable");
-    return;
-  }
+  Volume* volume = slicedModel(state);
+  if (!volume) return;
   // The slicer reports its layer count at every run.
   ScopedDiagnosticStream quiet(nullptr);
   for (auto _ : state) {
@@ -77,11 +78,8 @@ BENCHMARK(BM_SliceBenchy)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 // The same plus the islands of every layer, as the engine's slicing stage does.
 void BM_SliceBenchyWithParts(benchmark::State& state)
 {
-  Volume* volume = slicedModel();
-  if (!volume) {
-    state.SkipWithError("benchy.stl is missing or unreadable");
-    return;
-  }
+  Volume* volume = slicedModel(state);
+  if (!volume) return;
   ScopedDiagnosticStream quiet(nullptr);
   for (auto _ : state) {
     volume->slicer.run(100, 200, false, false, true);

@@ -50,7 +50,7 @@ bool placeModel(HeadlessHost& host)
 {
   std::vector<Volume> volumes;
   if (!ModelIO().loadModel(TAVIKP_BENCH_DIR "/benchy.stl", volumes) || volumes.size() != 1) return false;
-  HeadlessHost::placeInMiddle(volumes);
+  if (!HeadlessHost::placeInMiddle(volumes)) return false;
   host.dataStorage.volumes.push_back(std::move(volumes.front()));
   host.dataStorage.volumes.back().init();
   host.dataStorage.updateDataChange();

@@ -1,6 +1,7 @@
 #include "common/CLocale.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 
 locale_t cLocale()
@@ -31,4 +32,17 @@ std::string formatC(std::size_t size, const char* format, ...)
   std::string text = vformatC(size, format, args);
   va_end(args);
   return text;
+}
+
+int leadingInt(const char* text)
+{
+  while (*text == ' ' || (*text >= '\t' && *text <= '\r')) ++text;
+  const bool negative = *text == '-';
+  if (*text == '+' || *text == '-') ++text;
+  long long number = 0;
+  for (; *text >= '0' && *text <= '9'; ++text) {
+    number = number * 10 + (*text - '0');
+    if (number > INT_MAX) return negative ? INT_MIN : INT_MAX;
+  }
+  return static_cast<int>(negative ? -number : number);
 }

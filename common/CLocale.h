@@ -32,3 +32,8 @@ int vsnprintfC(char* out, std::size_t size, const char* format, std::va_list arg
 // as the fixed buffers of the file formats cut it.
 std::string formatC(std::size_t size, const char* format, ...) __attribute__((format(printf, 2, 3)));
 std::string vformatC(std::size_t size, const char* format, std::va_list args);
+
+// C's atoi as the C locale reads it, without its undefined behaviour: leading white
+// space, one sign and the decimal digits after it; a value beyond the int range
+// saturates, a text without digits gives 0.
+int leadingInt(const char* text);

@@ -18,14 +18,16 @@ struct MaterialDensity {
 };
 
 // The header's materials, in the order the engine holds their densities.
-constexpr std::array<MaterialDensity, 8> MATERIAL_DENSITIES = {{{"PLA", 0.00124},
-                                                                 {"ABS", 0.00104},
-                                                                 {"WOOD", 0.0007},
-                                                                 {"PETG", 0.00123},
-                                                                 {"HIPS", 0.00105},
-                                                                 {"FLEXIBLE", 0.00121},
-                                                                 {"PVA", 0.00125},
-                                                                 {"PVA+", 0.00125}}};
+constexpr std::array<MaterialDensity, 8> MATERIAL_DENSITIES = {{
+    {"PLA", 0.00124},
+    {"ABS", 0.00104},
+    {"WOOD", 0.0007},
+    {"PETG", 0.00123},
+    {"HIPS", 0.00105},
+    {"FLEXIBLE", 0.00121},
+    {"PVA", 0.00125},
+    {"PVA+", 0.00125},
+}};
 
 // The densities of MATERIAL_DENSITIES alone, in its order.
 constexpr std::array<double, MATERIAL_DENSITIES.size()> materialDensities()

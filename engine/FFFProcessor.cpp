@@ -312,10 +312,10 @@ FFFProcessor::SceneFit FFFProcessor::sceneFit(const ConfigSettings& c, const Dat
     }
   }
   if (!any) return SceneFit::Fits;
-  const PlacementShift shift = placementShift(c, scene);
-  if (z1 - shift.dz + raftLift(c) > c.machineHeight) return SceneFit::TooTall;
   const BedRectangle bed = bedOf(c);
   if (x1 - x0 > bed.maxX - bed.minX || y1 - y0 > bed.maxY - bed.minY) return SceneFit::LargerThanBed;
+  const PlacementShift shift = placementShift(c, scene);
+  if (z1 - shift.dz + raftLift(c) > c.machineHeight) return SceneFit::TooTall;
   if (x1 - shift.dx < bed.minX || x0 - shift.dx > bed.maxX || y1 - shift.dy < bed.minY || y0 - shift.dy > bed.maxY)
     return SceneFit::BesideBed;
   return SceneFit::Fits;

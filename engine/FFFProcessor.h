@@ -134,7 +134,9 @@ public:
 
   // --- G-code of a processed scene (FFFProcessorGCode.cpp, FFFProcessorFinalFile.cpp) ---
   // Writes the raft and every layer into the writer's open output. False when the user
-  // cancelled (the output is then closed) or nothing could be written.
+  // cancelled (the output is then closed), nothing could be written, or the scene holds
+  // models of which nothing is printed: no wall, skin or fill line (with a message; the
+  // output is closed).
   bool writeGCode(DataStorage& scene);
   // The layer-count comment, the prime line and, with a raft, the raft layers.
   void writeRaftGCode(DataStorage& scene);

@@ -162,7 +162,9 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
     if (dialog) dialog->setValue(i);
   }
 
-  if (!modelPathPlanned) {
+  const bool modelsPlaced =
+      std::any_of(scene.volumes.begin(), scene.volumes.end(), [](const Volume& v) { return !v.faces.empty(); });
+  if (modelsPlaced && !modelPathPlanned) {
     // Walls thinner than a line, a needle, a surface the repair left open: the layers
     // hold nothing to print, and a job of skirt and start code alone is no print.
     gcode.close();

@@ -49,8 +49,8 @@ HeadlessHost::LoadedBox HeadlessHost::loadedBox(const std::vector<Volume>& volum
   box.high = volumes.front().maxF();
   for (const Volume& volume : volumes) {
     const FPoint3 lo = volume.minF(), hi = volume.maxF();
-    box.low = FPoint3(std::min(box.low.x, lo.x), std::min(box.low.y, lo.y), std::min(box.low.z, lo.z));
-    box.high = FPoint3(std::max(box.high.x, hi.x), std::max(box.high.y, hi.y), std::max(box.high.z, hi.z));
+    box.low = lowerCorner(box.low, lo);
+    box.high = upperCorner(box.high, hi);
   }
   return box;
 }

@@ -135,17 +135,8 @@ void InfillVoxel::makeVoxel(float size)
   clear();
   voxelSize = size;
   numX = numY = numZ = 0;
-  if (rotatedVertices.empty() || !(size > 0)) return;
-  FPoint3 low = rotatedVertices.front();
-  FPoint3 high = low;
-  for (const FPoint3& p : rotatedVertices) {
-    low.x = std::min(low.x, p.x);
-    low.y = std::min(low.y, p.y);
-    low.z = std::min(low.z, p.z);
-    high.x = std::max(high.x, p.x);
-    high.y = std::max(high.y, p.y);
-    high.z = std::max(high.z, p.z);
-  }
+  FPoint3 low, high;
+  if (!(size > 0) || !boxAround(rotatedVertices, low, high)) return;
   const double s = size;
   gridOrigin[0] = low.x - 3 * s;
   gridOrigin[1] = low.y - 3 * s;

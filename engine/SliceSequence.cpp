@@ -40,7 +40,7 @@ bool SliceSequence::run(std::vector<ConfigSettings>& configs)
 {
   stages.clear();
   failedStep.clear();
-  step = "settings";
+  currentStep = "settings";
   try {
     return runSteps(configs);
   } catch (const std::bad_alloc&) {
@@ -50,9 +50,9 @@ bool SliceSequence::run(std::vector<ConfigSettings>& configs)
     processor.gcode.close();
     QFile::remove(processor.incompleteGCodePath);
     QFile::remove(processor.finalGCodePath);
-    std::fprintf(stderr, "out of memory in the slice step %s\n", step);
+    std::fprintf(stderr, "out of memory in the slice step %s\n", currentStep);
     processor.showMessage("ProcessorMsg_OutOfMemory");
-    return fail(step);
+    return fail(currentStep);
   }
 }
 
@@ -89,11 +89,11 @@ bool SliceSequence::runSteps(std::vector<ConfigSettings>& configs)
   if (!processor.setConfig(configs)) return fail("settings");
   endStage("settings");
 
-  step = "processing";
+  currentStep = "processing";
   if (!processor.processing(false)) return fail("processing");
   endStage("processing");
 
-  step = "layer G-code";
+  currentStep = "layer G-code";
   gcode.clear();
   // The data folder holds both temporary files; the window creates it at start-up, a
   // driver or test may not have.
@@ -122,7 +122,7 @@ bool SliceSequence::runSteps(std::vector<ConfigSettings>& configs)
   }
   endStage("layer G-code");
 
-  step = "final file";
+  currentStep = "final file";
   const int cartridgeCount = host.getCartridgeCountTotal();
   host.usedCartridgesAfterSlicing.assign(static_cast<std::size_t>(std::max(cartridgeCount, 0)), false);
   for (int i = 0; i < cartridgeCount; ++i)

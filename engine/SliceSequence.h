@@ -42,7 +42,7 @@ private:
   bool runSteps(std::vector<ConfigSettings>& configs);
   bool fail(const char* step);
 
-  const char* step = "";  // the step running now
+  const char* currentStep = "";  // the step running now
 
   EngineHost& host;
   FFFProcessor& processor;

@@ -54,7 +54,10 @@ public:
 
   explicit EndGrid(std::int64_t cellSize) : cellSize(cellSize) {}
 
-  void insert(const IntPoint& p, std::size_t polyline, bool last) { cells[key(cell(p.X), cell(p.Y))].push_back({polyline, last}); }
+  void insert(const IntPoint& p, std::size_t polyline, bool last)
+  {
+    cells[key(cell(p.X), cell(p.Y))].push_back({polyline, last});
+  }
 
   void remove(const IntPoint& p, std::size_t polyline, bool last)
   {

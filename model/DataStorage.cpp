@@ -1,19 +1,7 @@
 #include "model/DataStorage.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <iterator>
-
-namespace {
-
-// The corner that takes, per axis, pick of the two points' values.
-template <typename Pick>
-Point3 extreme(const Point3& a, const Point3& b, Pick pick)
-{
-  return Point3(pick(a.x, b.x), pick(a.y, b.y), pick(a.z, b.z));
-}
-
-}  // namespace
 
 void DataStorage::clear()
 {
@@ -65,7 +53,7 @@ Point3 DataStorage::max()
   if (volumes.empty()) return boxMax;
   boxMax = volumes.front().boxMax;
   for (const Volume& volume : volumes)
-    boxMax = extreme(boxMax, volume.boxMax, [](std::int32_t a, std::int32_t b) { return std::max(a, b); });
+    boxMax = upperCorner(boxMax, volume.boxMax);
   return boxMax;
 }
 
@@ -74,7 +62,7 @@ Point3 DataStorage::min()
   if (volumes.empty()) return boxMin;
   boxMin = volumes.front().boxMin;
   for (const Volume& volume : volumes)
-    boxMin = extreme(boxMin, volume.boxMin, [](std::int32_t a, std::int32_t b) { return std::min(a, b); });
+    boxMin = lowerCorner(boxMin, volume.boxMin);
   return boxMin;
 }
 

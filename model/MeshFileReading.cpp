@@ -2,8 +2,6 @@
 
 #include "common/CLocale.h"
 
-#include <algorithm>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -16,12 +14,6 @@ double parseDouble(const char* text, const char** end, bool* ok)
   if (end) *end = stop;
   if (ok) *ok = stop != text;
   return value;
-}
-
-int parseInt(const char* text)
-{
-  const long value = std::strtol(text, nullptr, 10);
-  return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
 }
 
 bool readTextLine(std::FILE* file, std::string& line)

@@ -13,9 +13,6 @@ namespace MeshFileReading {
 // strtod in the C locale; *ok tells whether a number was found.
 double parseDouble(const char* text, const char** end = nullptr, bool* ok = nullptr);
 
-// atoi without undefined behaviour for numbers out of range.
-int parseInt(const char* text);
-
 // One line of a text stream: up to LF, with trailing blanks, tabs, CR and LF removed.
 // False at the end of the file when nothing was read.
 bool readTextLine(std::FILE* file, std::string& line);

@@ -2,6 +2,7 @@
 // vertices numbered by first use, without welding.
 #include "model/ModelIO.h"
 
+#include "common/CLocale.h"
 #include "model/MeshFileReading.h"
 #include "model/MeshTopology.h"
 #include "model/Volume.h"
@@ -10,7 +11,6 @@
 
 using MeshFileReading::FileHandle;
 using MeshFileReading::parseDouble;
-using MeshFileReading::parseInt;
 using MeshFileReading::readTextLine;
 using MeshFileReading::splitTokens;
 
@@ -52,7 +52,7 @@ bool ModelIO::loadVolumeOBJ_ascii(const char* path)
       const int pointCount = static_cast<int>(points.size());
       for (std::size_t t = 1; t < tokens.size(); ++t) {
         if (tokens[t] == "\n" || tokens[t] == "\r") continue;
-        int index = parseInt(tokens[t].c_str());
+        int index = leadingInt(tokens[t].c_str());
         // Negative indices count back from the last point read so far.
         if (index < 0) index = pointCount + index + 1;
         if (index < 1 || index > pointCount) {

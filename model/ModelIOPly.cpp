@@ -3,6 +3,7 @@
 // split into triangles.
 #include "model/ModelIO.h"
 
+#include "common/CLocale.h"
 #include "common/Diagnostics.h"
 #include "model/MeshFileReading.h"
 #include "model/MeshTopology.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -19,7 +21,6 @@ using MeshFileReading::le32;
 using MeshFileReading::leDouble;
 using MeshFileReading::leFloat;
 using MeshFileReading::parseDouble;
-using MeshFileReading::parseInt;
 using MeshFileReading::readTextLine;
 using MeshFileReading::splitTokens;
 
@@ -295,7 +296,8 @@ bool ModelIO::loadVolumePLY_binary(const char* path)
           continue;
         }
         if (!readPlyValue(file, property.countType, header.bigEndian, value)) return truncated();
-        if (value < 0 || value > INT_MAX) {
+        // Written so that NaN is refused too.
+        if (!(value >= 0 && value <= INT_MAX)) {
           return fail(QStringLiteral("PLY list of %1 entries").arg(value));
         }
         const int entries = static_cast<int>(value);
@@ -303,8 +305,11 @@ bool ModelIO::loadVolumePLY_binary(const char* path)
         const bool corners = isFace && !faceTaken && entries >= 3;
         for (int k = 0; k < entries; ++k) {
           if (!readPlyValue(file, property.type, header.bigEndian, value)) return truncated();
+          // A NaN corner becomes -1, which the face check refuses like any index out of range.
           if (corners)
-            faceList.corners.push_back(static_cast<std::int32_t>(std::clamp(value, -1.0, static_cast<double>(INT_MAX))));
+            faceList.corners.push_back(std::isnan(value) ? -1
+                                                         : static_cast<std::int32_t>(
+                                                               std::clamp(value, -1.0, static_cast<double>(INT_MAX))));
         }
         if (isFace && !faceTaken) {
           if (corners) faceList.endFace();
@@ -441,7 +446,7 @@ bool ModelIO::loadVolumePLY_ascii(const char* path)
           if (tokens.size() <= count) {
             return fail(QStringLiteral("PLY face %1 names fewer than its %2 corners").arg(item).arg(count));
           }
-          for (std::size_t k = 1; k <= count; ++k) faceList.corners.push_back(parseInt(tokens[k].c_str()));
+          for (std::size_t k = 1; k <= count; ++k) faceList.corners.push_back(leadingInt(tokens[k].c_str()));
           faceList.endFace();
         }
       }

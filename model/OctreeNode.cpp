@@ -98,8 +98,8 @@ void OctreeNode::setRootBox(bool cube)
     if (!hasWorldPoints(model)) continue;
     for (const FPoint3& p : model->worldPoints) {
       if (!finite(p)) continue;
-      lo = FPoint3(std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z));
-      hi = FPoint3(std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z));
+      lo = lowerCorner(lo, p);
+      hi = upperCorner(hi, p);
       any = true;
     }
     std::vector<std::int32_t>& list = facets[i];

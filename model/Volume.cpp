@@ -15,56 +15,41 @@ void Volume::init()
 
 namespace {
 
-// Component-wise extreme of one position of every vertex; a zero point without vertices.
-template <typename Point, typename Member, typename Pick>
-Point extreme(const std::vector<VolumeVertex>& vertices, Member member, Pick pick)
+// One corner of the box around one position of every vertex (lowerCorner or
+// upperCorner); a zero point without vertices.
+template <typename Point, typename Member, typename Corner>
+Point extreme(const std::vector<VolumeVertex>& vertices, Member member, Corner corner)
 {
   if (vertices.empty()) return Point();
   Point result = vertices.front().*member;
-  for (const VolumeVertex& v : vertices) {
-    const Point& p = v.*member;
-    result.x = pick(result.x, p.x);
-    result.y = pick(result.y, p.y);
-    result.z = pick(result.z, p.z);
-  }
+  for (const VolumeVertex& v : vertices) result = corner(result, v.*member);
   return result;
 }
 
-template <typename T>
-T smaller(T a, T b) { return std::min(a, b); }
-template <typename T>
-T larger(T a, T b) { return std::max(a, b); }
+const auto lower = [](const auto& a, const auto& b) { return lowerCorner(a, b); };
+const auto upper = [](const auto& a, const auto& b) { return upperCorner(a, b); };
 
 }  // namespace
 
 Point3 Volume::min()
 {
-  boxMin = extreme<Point3>(vertices, &VolumeVertex::worldPos, smaller<std::int32_t>);
+  boxMin = extreme<Point3>(vertices, &VolumeVertex::worldPos, lower);
   return boxMin;
 }
 
 Point3 Volume::max()
 {
-  boxMax = extreme<Point3>(vertices, &VolumeVertex::worldPos, larger<std::int32_t>);
+  boxMax = extreme<Point3>(vertices, &VolumeVertex::worldPos, upper);
   return boxMax;
 }
 
-FPoint3 Volume::minF() const { return extreme<FPoint3>(vertices, &VolumeVertex::loadedPos, smaller<double>); }
+FPoint3 Volume::minF() const { return extreme<FPoint3>(vertices, &VolumeVertex::loadedPos, lower); }
 
-FPoint3 Volume::maxF() const { return extreme<FPoint3>(vertices, &VolumeVertex::loadedPos, larger<double>); }
+FPoint3 Volume::maxF() const { return extreme<FPoint3>(vertices, &VolumeVertex::loadedPos, upper); }
 
 void Volume::calMinMax_mm(FPoint3& minimum, FPoint3& maximum) const
 {
-  if (worldPoints.empty()) return;
-  minimum = maximum = worldPoints.front();
-  for (const FPoint3& p : worldPoints) {
-    minimum.x = std::min(minimum.x, p.x);
-    minimum.y = std::min(minimum.y, p.y);
-    minimum.z = std::min(minimum.z, p.z);
-    maximum.x = std::max(maximum.x, p.x);
-    maximum.y = std::max(maximum.y, p.y);
-    maximum.z = std::max(maximum.z, p.z);
-  }
+  boxAround(worldPoints, minimum, maximum);
 }
 
 void Volume::scaleOringPts(double sx, double sy, double sz)

@@ -1,6 +1,7 @@
 #include "profile/ConfigSettings.h"
 
-#include <climits>
+#include "common/CLocale.h"
+
 #include <cstring>
 #include <utility>
 
@@ -14,22 +15,6 @@ bool equalIgnoringAsciiCase(const char* a, const char* b) {
     if (x != y) return false;
   }
   return *a == *b;
-}
-
-// C's atoi, without its undefined behaviour on overflow: values beyond 32 bits saturate.
-int32_t leadingInteger(const char* text) {
-  while (*text == ' ' || (*text >= '\t' && *text <= '\r')) ++text;
-  bool negative = false;
-  if (*text == '+' || *text == '-') negative = *text++ == '-';
-  long long number = 0;
-  for (; *text >= '0' && *text <= '9'; ++text) {
-    number = number * 10 + (*text - '0');
-    if (number > INT_MAX) {
-      number = negative ? -(long long)INT_MIN : INT_MAX;
-      break;
-    }
-  }
-  return int32_t(negative ? -number : number);
 }
 
 const char* const extruderOffsetKeys[ConfigSettings::extruderOffsetCount][2] = {
@@ -167,7 +152,7 @@ void ConfigSettings::registerSetting(const char* key, Member member, int32_t def
 bool ConfigSettings::setSetting(const char* key, const char* value) {
   for (const auto& [name, member] : settingIndex) {
     if (equalIgnoringAsciiCase(key, name)) {
-      member(*this) = leadingInteger(value);
+      member(*this) = leadingInt(value);
       return true;
     }
   }

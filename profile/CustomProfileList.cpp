@@ -143,7 +143,8 @@ QString CustomProfileList::profileFilePath(const Generals::ProfileList& entry) c
 bool CustomProfileList::isInsideFolder(const QString& fileLocation) {
   if (fileLocation.isEmpty() || !QDir::isRelativePath(fileLocation)) return false;
   const QStringList parts = fileLocation.split('/');
-  return !parts.contains(QStringLiteral("..")) && !parts.contains(QString());
+  // A location ending in "." ("." or "a/.") names a folder, not a file.
+  return !parts.contains(QStringLiteral("..")) && !parts.contains(QString()) && parts.last() != QLatin1String(".");
 }
 
 bool CustomProfileList::writeCustomList(const QDomDocument& document) {

@@ -4,6 +4,7 @@
 #include "common/CLocale.h"
 #include "common/Cartridge.h"
 #include "common/Diagnostics.h"
+#include "common/Numbers.h"
 #include "common/Logger.h"
 #include "common/PathFinder.h"
 #include "profile/ConfigSettings.h"
@@ -19,23 +20,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <limits>
 
 namespace {
 
-// int(x): truncation toward zero. Values beyond the int range (a broken profile file, a
-// machine size whose micrometres do not fit) saturate instead of being undefined; NaN
-// gives 0. A slice refuses such files before it converts them (ProfileCheck); the
-// conversion runs on every profile edit as well and must never overflow.
-int toInt(double x) {
-  if (std::isnan(x)) return 0;
-  if (x >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-  if (x <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-  return int(x);
-}
-
-// Millimetres to micrometres, truncated: int(x × 1000).
-int um(double millimetres) { return toInt(millimetres * 1000); }
+// Millimetres to micrometres, truncated: int(x × 1000). Every conversion here truncates
+// through truncatedInt: a slice refuses broken files before it converts them
+// (ProfileCheck), but the conversion runs on every profile edit as well and must never
+// overflow.
+int um(double millimetres) { return truncatedInt(millimetres * 1000); }
 
 // The texts of this class go into G-code files and are formatted in the C locale into
 // buffers of this many bytes unless said otherwise.
@@ -110,7 +102,7 @@ double ProfileToConfig::CalculateEdgeWidth(SliceProfile* profile) {
   if (profile->spiralize.value || profile->simple_mode.value) return w;
   if (w < 0.01) return n;
   if (w < n) return w;
-  const int k = toInt(w / (n - 0.0001));
+  const int k = truncatedInt(w / (n - 0.0001));
   if (k == 0) return n;
   const double e = w / k;
   return e > 1.5 * n ? w / (k + 1) : e;
@@ -119,7 +111,7 @@ double ProfileToConfig::CalculateEdgeWidth(SliceProfile* profile) {
 int ProfileToConfig::CalculateSolidLayerCount(SliceProfile* profile) {
   const double layer = profile->layer_height.value;
   if (layer == 0) return 1;
-  return toInt(std::ceil((profile->solid_layer_thickness.value - 0.0001) / layer));
+  return truncatedInt(std::ceil((profile->solid_layer_thickness.value - 0.0001) / layer));
 }
 
 int ProfileToConfig::CalculateLineCount(SliceProfile* profile) {
@@ -127,7 +119,7 @@ int ProfileToConfig::CalculateLineCount(SliceProfile* profile) {
   const double n = profile->nozzle_size.value;
   if (w < 0.01) return 0;
   if (w < n || profile->spiralize.value || profile->simple_mode.value) return 1;
-  int k = std::max(1, toInt(w / (n - 0.0001)));
+  int k = std::max(1, truncatedInt(w / (n - 0.0001)));
   if (w / k > 1.5 * n) ++k;
   return k;
 }
@@ -172,23 +164,23 @@ void ProfileToConfig::ConvertToConfig(SliceProfile* profile, ConfigSettings* set
 
   // Values that several settings derive from, computed once before anything is stored.
   const double edgeWidth = CalculateEdgeWidth(profile);           // E, mm
-  const int lineWidth = toInt(1000 * edgeWidth);                  // W, µm
+  const int lineWidth = truncatedInt(1000 * edgeWidth);                  // W, µm
   const int solidLayers = CalculateSolidLayerCount(profile);      // S
   // Line distance for a fill percentage: -1 for no fill, W for solid.
   const auto lineDistance = [&](double percent) {
     if (percent == 0) return -1;
     if (percent == 100) return lineWidth;
-    return toInt(edgeWidth * 100 * 1000 / percent);
+    return truncatedInt(edgeWidth * 100 * 1000 / percent);
   };
 
   // Material and temperatures.
   s.material = p.filament_material.toStdString();
-  s.print_temperature = toInt(p.print_temperature.value);
+  s.print_temperature = truncatedInt(p.print_temperature.value);
   s.standby_temperature_enabled = p.standby_temperature_enabled.value;
-  s.operating_standby_temperature = toInt(p.operating_standby_temperature.value);
-  s.initial_standby_temperature = toInt(p.initial_standby_temperature.value);
+  s.operating_standby_temperature = truncatedInt(p.operating_standby_temperature.value);
+  s.initial_standby_temperature = truncatedInt(p.initial_standby_temperature.value);
   s.preheatEnabled = p.preheat_enabled.value;
-  s.preheatThresholdTime = toInt(p.preheat_threshold_time.value);
+  s.preheatThresholdTime = truncatedInt(p.preheat_threshold_time.value);
   s.preheatCoolingRate = 10000;
   s.preheatHeatingRate = 400;
 
@@ -197,9 +189,9 @@ void ProfileToConfig::ConvertToConfig(SliceProfile* profile, ConfigSettings* set
   const int layerThickness = s.layerThickness;  // L, before the zero guard at the end
   s.initialLayerThickness = p.layer0_thickness.value > 0 ? um(p.layer0_thickness.value) : layerThickness;
   s.filamentDiameter = um(p.filament_diameter.value);
-  s.filamentFlow = toInt(p.filament_flow.value);
+  s.filamentFlow = truncatedInt(p.filament_flow.value);
   s.extrusionWidth = lineWidth;
-  s.layer0extrusionWidth = toInt(edgeWidth * p.layer0_width_factor.value / 100 * 1000);
+  s.layer0extrusionWidth = truncatedInt(edgeWidth * p.layer0_width_factor.value / 100 * 1000);
   s.downSkinCount = p.solid_bottom.value ? solidLayers : 0;
   s.upSkinCount = p.solid_top.value ? solidLayers : 0;
   s.skinOutline = p.skin_outline.value;
@@ -211,29 +203,29 @@ void ProfileToConfig::ConvertToConfig(SliceProfile* profile, ConfigSettings* set
 
   // Speeds; an entry of 0 or less falls back to the print speed.
   s.bottomSpeedupLayers = 4;
-  s.bottomLayerSpeed = toInt(p.bottom_layer_speed.value);
-  s.printSpeed = toInt(p.printer_speed.value);
+  s.bottomLayerSpeed = truncatedInt(p.bottom_layer_speed.value);
+  s.printSpeed = truncatedInt(p.printer_speed.value);
   const auto speedOrPrintSpeed = [&](double speed) {
-    const int value = toInt(speed);
+    const int value = truncatedInt(speed);
     return value > 0 ? value : s.printSpeed;
   };
   s.infillSpeed = speedOrPrintSpeed(p.infill_speed.value);
   s.inset0Speed = speedOrPrintSpeed(p.inset0_speed.value);
   s.insetXSpeed = speedOrPrintSpeed(p.insetx_speed.value);
   s.skinSpeed = speedOrPrintSpeed(p.solidarea_speed.value);
-  s.moveSpeed = toInt(p.travel_speed.value);
+  s.moveSpeed = truncatedInt(p.travel_speed.value);
   s.supportSpeed = s.printSpeed;
 
   // Cooling.
-  s.fanSpeedRegular = p.fan_enabled.value ? toInt(p.fan_speed_regular.value) : 0;
-  s.fanSpeedMax = p.fan_enabled.value ? toInt(p.fan_speed_max.value) : 0;
-  s.minimalLayerTime = toInt(p.cool_min_layer_time.value);
-  s.minimalFeedrate = toInt(p.cool_min_feedrate.value);
+  s.fanSpeedRegular = p.fan_enabled.value ? truncatedInt(p.fan_speed_regular.value) : 0;
+  s.fanSpeedMax = p.fan_enabled.value ? truncatedInt(p.fan_speed_max.value) : 0;
+  s.minimalLayerTime = truncatedInt(p.cool_min_layer_time.value);
+  s.minimalFeedrate = truncatedInt(p.cool_min_feedrate.value);
   s.coolHeadLift = p.cool_head_lift.value;
   s.fanFullOnLayerNr =
       layerThickness == 0
           ? 0
-          : std::max(0, toInt((p.fan_full_height.value * 1000 - s.initialLayerThickness - 1) / layerThickness + 1));
+          : std::max(0, truncatedInt((p.fan_full_height.value * 1000 - s.initialLayerThickness - 1) / layerThickness + 1));
 
   // Support.
   const int placement = p.support_placement.value;
@@ -248,19 +240,19 @@ void ProfileToConfig::ConvertToConfig(SliceProfile* profile, ConfigSettings* set
   if (placement == codeOf(SupportPlacement::None))
     s.supportAngle = -1;
   else
-    s.supportAngle = p.support_angle.value == 0 ? 1 : toInt(p.support_angle.value);
+    s.supportAngle = p.support_angle.value == 0 ? 1 : truncatedInt(p.support_angle.value);
   s.supportEverywhere = placement == codeOf(SupportPlacement::Everywhere) ? 1 : 0;
   s.supportLineDistance = p.support_fill_rate.value < 1
                               ? -1
-                              : toInt(edgeWidth * 100 * 1000 / p.support_fill_rate.value);
+                              : truncatedInt(edgeWidth * 100 * 1000 / p.support_fill_rate.value);
   s.supportXYDistance = um(p.support_xy_distance.value);
   s.supportZDistance = um(p.support_z_distance.value);
   s.supportHorizontalExpansion = um(p.support_horizontal_expansion.value);
   s.supportInterfaceEnabled = p.support_interface_enabled.value;
   s.supportInterfacePattern = p.support_interface_pattern.value;
-  s.supportInterfaceCount = toInt(p.support_interface_count.value);
-  s.supportInterfaceCount2 = toInt(p.support_interface_count.value);
-  s.supportInterfaceCount3 = toInt(p.support_interface_count.value);
+  s.supportInterfaceCount = truncatedInt(p.support_interface_count.value);
+  s.supportInterfaceCount2 = truncatedInt(p.support_interface_count.value);
+  s.supportInterfaceCount3 = truncatedInt(p.support_interface_count.value);
   s.supportInterfaceOverlap = p.infill_overlap.value;
   s.supportInterfaceSpeed = s.printSpeed;
   s.supportExtruderCopy = s.supportExtruder;
@@ -269,22 +261,22 @@ void ProfileToConfig::ConvertToConfig(SliceProfile* profile, ConfigSettings* set
 
   // Retraction and tool change.
   s.retractionAmount = p.retraction_enable.value ? um(p.retraction_amount.value) : 0;
-  s.retractionSpeed = toInt(p.retraction_speed.value);
+  s.retractionSpeed = truncatedInt(p.retraction_speed.value);
   s.retractionMinimalDistance = um(p.retraction_min_travel.value);
   s.minimalExtrusionBeforeRetraction = um(p.retraction_minimal_extrusion.value);
   s.retractionZHop = um(p.retraction_hop.value);
   s.toolchangeRetractionAmount = um(p.toolchange_retraction_amount.value);
-  s.toolchangeRetractionSpeed = toInt(p.toolchange_retraction_speed.value);
+  s.toolchangeRetractionSpeed = truncatedInt(p.toolchange_retraction_speed.value);
   s.toolchangeLoweringBed = um(p.toolchange_lowering_bed.value);
   s.toolchangeExtraRestartAmount = um(p.toolchange_extra_restart_amount.value);
-  s.toolchangeExtraRestartSpeed = toInt(p.toolchange_extra_restart_speed.value);
+  s.toolchangeExtraRestartSpeed = truncatedInt(p.toolchange_extra_restart_speed.value);
   const int combing = p.retraction_combing.value;
   s.enableCombing = combing == codeOf(CombingMode::All) || combing == codeOf(CombingMode::NoSkin)
                         ? combing
                         : codeOf(CombingMode::Off);
   s.retractionWithComb = 0;
   s.multiVolumeOverlap = um(p.overlap_dual.value);
-  s.objectSink = toInt(std::max(p.object_sink.value * 1000, 0.0));
+  s.objectSink = truncatedInt(std::max(p.object_sink.value * 1000, 0.0));
 
   // Fill.
   s.infillPattern = p.infill_pattern.value;
@@ -318,23 +310,23 @@ void ProfileToConfig::ConvertToConfig(SliceProfile* profile, ConfigSettings* set
       s.raftBaseThickness = um(p.raft_base_thickness.value);
       s.raftBaseLinewidth = um(p.raft_base_linewidth.value);
       // The raft base prints at the bottom-layer speed.
-      s.raftBaseSpeed = toInt(p.bottom_layer_speed.value);
+      s.raftBaseSpeed = truncatedInt(p.bottom_layer_speed.value);
       s.raftInterfaceThickness = um(p.raft_interface_thickness.value);
       const double interfaceWidth =
           p.raft_interface_linewidth.value == 0 ? p.nozzle_size.value : p.raft_interface_linewidth.value;
-      s.raftInterfaceLinewidth = toInt(interfaceWidth * 1000);
-      s.raftInterfaceLineSpacing = toInt(interfaceWidth * 1000 * 2);
-      s.raftInterfaceSpeed = toInt(p.raft_interface_speed.value);
+      s.raftInterfaceLinewidth = truncatedInt(interfaceWidth * 1000);
+      s.raftInterfaceLineSpacing = truncatedInt(interfaceWidth * 1000 * 2);
+      s.raftInterfaceSpeed = truncatedInt(p.raft_interface_speed.value);
       s.raftFanSpeed = 0;
       s.raftSurfaceThickness = um(p.raft_surface_thickness.value);
       const double surfaceWidth =
           p.raft_surface_linewidth.value == 0 ? p.nozzle_size.value : p.raft_surface_linewidth.value;
-      s.raftSurfaceLinewidth = toInt(surfaceWidth * 1000);
-      s.raftSurfaceLineSpacing = toInt(surfaceWidth * 1000);
-      s.raftSurfaceLayers = toInt(p.raft_surface_layers.value);
-      s.raftSurfaceSpeed = toInt(p.raft_surface_speed.value);
+      s.raftSurfaceLinewidth = truncatedInt(surfaceWidth * 1000);
+      s.raftSurfaceLineSpacing = truncatedInt(surfaceWidth * 1000);
+      s.raftSurfaceLayers = truncatedInt(p.raft_surface_layers.value);
+      s.raftSurfaceSpeed = truncatedInt(p.raft_surface_speed.value);
       s.raftAirGapAll = um(p.raft_airgap_all.value);
-      s.raftAirGapLayer0 = toInt(p.raft_airgap_layer0.value * 1000 + p.raft_airgap_all.value * 1000);
+      s.raftAirGapLayer0 = truncatedInt(p.raft_airgap_layer0.value * 1000 + p.raft_airgap_all.value * 1000);
       s.raftInsetEnabled = p.raft_inset_enabled.value;
       s.raftInsetOffset = um(p.raft_inset_offset.value);
       s.raftTemperatureControl = p.raft_temperature_control.value;
@@ -358,9 +350,9 @@ void ProfileToConfig::ConvertToConfig(SliceProfile* profile, ConfigSettings* set
   s.wipeTowerBaseSize = um(p.wipe_tower_base_size.value);
   s.wipeTowerInnerSize = um(p.wipe_tower_inner_size.value);
   s.wipeTowerFlow = 100;
-  s.wipeTowerOuterWallWidth = toInt(3.0 * lineWidth);
+  s.wipeTowerOuterWallWidth = truncatedInt(3.0 * lineWidth);
   s.wipeTowerPosition = p.wipe_tower_position.value;
-  s.wipeTowerRaftMargin = toInt(1000 * p.wipe_tower_raft_margin.value);
+  s.wipeTowerRaftMargin = truncatedInt(1000 * p.wipe_tower_raft_margin.value);
   s.wipeTowerOuterExtruder = p.wipe_tower_outer_cartridge_index.value;
   s.wipeTowerInnerExtruder = p.wipe_tower_inner_cartridge_index.value;
   s.enableOozeShield = p.ooze_shield.value;
@@ -369,8 +361,8 @@ void ProfileToConfig::ConvertToConfig(SliceProfile* profile, ConfigSettings* set
   // coordinates unless the machine's origin already is the centre.
   s.autoCenter = m.auto_center.value;
   if (m.auto_center.value != m.machine_center_is_zero.value) {
-    s.objectPosition.X = toInt(m.machine_width.value * 500.0);
-    s.objectPosition.Y = toInt(m.machine_depth.value * 500.0);
+    s.objectPosition.X = truncatedInt(m.machine_width.value * 500.0);
+    s.objectPosition.Y = truncatedInt(m.machine_depth.value * 500.0);
   } else {
     s.objectPosition.X = 0;
     s.objectPosition.Y = 0;
@@ -559,8 +551,8 @@ std::string ProfileToConfig::GenerateEmailAddress(QString address) {
 }
 
 void ProfileToConfig::GenerateSlicingResult(double seconds, double filamentLength, double supportLength) {
-  const int s = toInt(seconds);
-  if (toInt(seconds / 3600) <= 0)
+  const int s = truncatedInt(seconds);
+  if (truncatedInt(seconds / 3600) <= 0)
     printTimeText = formatC(TEXT_BUFFER, ";Print time : %d mins %d sec\n", (s % 3600) / 60, s % 60);
   else
     printTimeText = formatC(TEXT_BUFFER, ";Print time: %d hours %d mins %d sec\n", s / 3600, (s % 3600) / 60, s % 60);

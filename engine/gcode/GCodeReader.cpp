@@ -2,6 +2,7 @@
 
 #include "common/AppInfo.h"
 #include "common/CLocale.h"
+#include "common/Numbers.h"
 #include "engine/gcode/GCodeExport.h"
 
 #include <QByteArray>
@@ -183,33 +184,6 @@ double parseNumber(const char* text)
   return std::isfinite(value) ? value : 0.0;
 }
 
-// atoi without its undefined behaviour: the decimal prefix, saturated to the int range.
-int parseInt(const char* text)
-{
-  const char* p = text;
-  while (isSpace(static_cast<unsigned char>(*p))) ++p;
-  bool negative = false;
-  if (*p == '+' || *p == '-') {
-    negative = *p == '-';
-    ++p;
-  }
-  long long value = 0;
-  for (; isDigit(static_cast<unsigned char>(*p)); ++p) {
-    if (value <= static_cast<long long>(INT_MAX) + 1) value = value * 10 + (*p - '0');
-  }
-  if (negative) value = -value;
-  if (value > INT_MAX) return INT_MAX;
-  if (value < INT_MIN) return INT_MIN;
-  return static_cast<int>(value);
-}
-
-inline std::int32_t truncatedToInt(double value)
-{
-  if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
-  if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
-  return static_cast<std::int32_t>(value);
-}
-
 inline std::int32_t clampedDifference(std::int32_t high, std::int32_t low)
 {
   const long long difference = static_cast<long long>(high) - low;
@@ -351,12 +325,12 @@ private:
       } else if (split(line, ";ESTIMATION_TIME:")) {
         // Hours, minutes and seconds; a line with fewer fields gives no time at all.
         if (token(3) != nullptr) {
-          facts.gcodePrintTime = parseInt(token(1)) * 3600.0 + parseInt(token(2)) * 60.0 + parseInt(token(3));
+          facts.gcodePrintTime = leadingInt(token(1)) * 3600.0 + leadingInt(token(2)) * 60.0 + leadingInt(token(3));
           facts.printTimeFound = true;
         }
       } else if (single && split(line, ";ESTIMATION_FILAMENT:")) {
         if (token(1) != nullptr) {
-          facts.gcodeFilament.push_back(parseInt(token(1)));
+          facts.gcodeFilament.push_back(leadingInt(token(1)));
           facts.filamentFound = true;
         }
       } else if (single && split(line, ";MASS:")) {
@@ -371,12 +345,12 @@ private:
         }
       } else if (block && split(line, ";CARTRIDGE_COUNT_TOTAL:")) {
         if (token(1) != nullptr) {
-          facts.gcodeCartridgeCount = parseInt(token(1));
+          facts.gcodeCartridgeCount = leadingInt(token(1));
           facts.cartridgeCountFound = true;
         }
       } else if (block && split(line, ";USEDNOZZLE:")) {
         if (token(1) != nullptr) {
-          facts.gcodeUsedNozzle = parseInt(token(1));
+          facts.gcodeUsedNozzle = leadingInt(token(1));
           facts.usedNozzleFound = true;
         }
       } else if (block && split(line, ";CARTRIDGE_USED_STATE:")) {
@@ -434,7 +408,7 @@ private:
       split(line, prefixes[kind]);
       if (token(1) == nullptr) return true;
       if (kind == 0) {
-        facts.gcodeFilament[i] = parseInt(token(1));
+        facts.gcodeFilament[i] = leadingInt(token(1));
         facts.filamentFound = true;
       } else if (kind == 1) {
         facts.gcodeMass[i] = parseNumber(token(1));
@@ -491,8 +465,8 @@ private:
   static void growAxis(double millimetres, std::int32_t& low, std::int32_t& high)
   {
     const double value = millimetres * 1000.0;
-    if (value > high) high = truncatedToInt(value);
-    if (low > value) low = truncatedToInt(value);
+    if (value > high) high = truncatedInt(value);
+    if (low > value) low = truncatedInt(value);
   }
 
   void growBox()

@@ -1,6 +1,7 @@
 #include "tests/support/TestSupport.h"
 
 #include "common/Diagnostics.h"
+#include "tests/support/DiagnosticCapture.h"
 
 #include <cstdio>
 #include <memory>
@@ -11,17 +12,6 @@ struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
-
-QByteArray contents(std::FILE* file)
-{
-  std::fflush(file);
-  std::rewind(file);
-  QByteArray text;
-  char buffer[256];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, static_cast<int>(n));
-  return text;
-}
 
 }  // namespace
 
@@ -45,8 +35,8 @@ private slots:
       }
       diagnostic("outer again\n");
     }
-    QCOMPARE(contents(first.get()), QByteArray("stage slicing : 3\nouter again\n"));
-    QCOMPARE(contents(second.get()), QByteArray("inner\n"));
+    QCOMPARE(tavikp::test::streamContents(first.get()), QByteArray("stage slicing : 3\nouter again\n"));
+    QCOMPARE(tavikp::test::streamContents(second.get()), QByteArray("inner\n"));
     // Restored to standard output once the last scope ends.
     std::FILE* restored = setDiagnosticStream(nullptr);
     QCOMPARE(restored, stdout);
@@ -63,7 +53,7 @@ private slots:
     }
     ScopedDiagnosticStream kept(file.get());
     diagnostic("seen\n");
-    QCOMPARE(contents(file.get()), QByteArray("seen\n"));
+    QCOMPARE(tavikp::test::streamContents(file.get()), QByteArray("seen\n"));
   }
 };
 

@@ -1,14 +1,12 @@
 #include "tests/support/TestSupport.h"
 
-#include "common/Diagnostics.h"
 #include "common/Generals.h"
+#include "tests/support/DiagnosticCapture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTranslator>
-
-#include <cstdio>
 
 namespace {
 
@@ -191,19 +189,10 @@ private slots:
   void fileCopyIntoMissingFolderFails() {
     QTemporaryDir dir;
     QVERIFY(write(dir.filePath("export.ini"), "x"));
-    std::FILE* stream = std::tmpfile();
-    QVERIFY(stream != nullptr);
-    bool copied;
-    {
-      ScopedDiagnosticStream redirected(stream);
-      copied = Generals::fileCopyFuction(dir.filePath("export.ini"), dir.filePath("missing/chosen.ini"));
-    }
-    QVERIFY(!copied);
-    std::rewind(stream);
-    char line[64] = {};
-    const std::size_t n = std::fread(line, 1, sizeof line - 1, stream);
-    std::fclose(stream);
-    QCOMPARE(QByteArray(line, static_cast<int>(n)), QByteArray("File copying error!!\n"));
+    tavikp::test::DiagnosticCapture diagnostics;
+    QVERIFY(diagnostics.isOpen());
+    QVERIFY(!Generals::fileCopyFuction(dir.filePath("export.ini"), dir.filePath("missing/chosen.ini")));
+    QCOMPARE(diagnostics.text(), QByteArray("File copying error!!\n"));
   }
 };
 

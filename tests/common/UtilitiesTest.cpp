@@ -168,6 +168,7 @@ private slots:
     QCOMPARE(file.readAll(), written ? content : QByteArray("precious"));
     QStringList files{"target"};
     if (written && name != "target") files << name;
+    files.sort();
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), files);
   }
 

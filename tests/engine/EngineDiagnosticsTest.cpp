@@ -3,6 +3,7 @@
 #include "common/Diagnostics.h"
 #include "common/commonDialog.h"
 #include "tests/engine/SliceTestSupport.h"
+#include "tests/support/DiagnosticCapture.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -38,18 +39,6 @@ QByteArray missingReportLine(const QByteArray& text)
   return QByteArray();
 }
 
-// Everything written to a C stream so far.
-QByteArray contents(std::FILE* stream)
-{
-  std::fflush(stream);
-  std::rewind(stream);
-  QByteArray text;
-  char block[4096];
-  std::size_t got;
-  while ((got = std::fread(block, 1, sizeof block, stream)) > 0) text.append(block, static_cast<int>(got));
-  return text;
-}
-
 }  // namespace
 
 class EngineDiagnosticsTest : public QObject {
@@ -69,19 +58,18 @@ void EngineDiagnosticsTest::sliceReportGoesToTheDiagnosticStream()
   QVERIFY(rig.loadPrinter("TP-100"));
   rig.host.addModel(boxAt(105, 100, 10, 10, 2));
 
-  std::FILE* stream = std::tmpfile();
-  QVERIFY(stream != nullptr);
   QByteArray gcode;
   bool sliced;
   QByteArray printed;
+  QByteArray reported;
   {
-    ScopedDiagnosticStream redirect(stream);
+    tavikp::test::DiagnosticCapture diagnostics;
+    QVERIFY(diagnostics.isOpen());
     OutputCapture out(1);
     sliced = rig.slice(&gcode);
     printed = out.text();
+    reported = diagnostics.text();
   }
-  const QByteArray reported = contents(stream);
-  std::fclose(stream);
   QVERIFY2(sliced, qPrintable(rig.failedStep));
 
   QCOMPARE(missingReportLine(reported), QByteArray());

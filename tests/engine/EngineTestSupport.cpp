@@ -15,15 +15,8 @@ namespace tavikp::enginetest {
 
 QVector<qint64> boxOf(const ClipperLib::Paths& paths)
 {
-  qint64 x0 = INT64_MAX, y0 = INT64_MAX, x1 = INT64_MIN, y1 = INT64_MIN;
-  for (const ClipperLib::Path& path : paths)
-    for (const ClipperLib::IntPoint& p : path) {
-      x0 = std::min<qint64>(x0, p.X);
-      y0 = std::min<qint64>(y0, p.Y);
-      x1 = std::max<qint64>(x1, p.X);
-      y1 = std::max<qint64>(y1, p.Y);
-    }
-  return {x0, y0, x1, y1};
+  const engine::AABB box = engine::Polygons(paths).boundingBox();
+  return {box.min.X, box.min.Y, box.max.X, box.max.Y};
 }
 
 OutputCapture::OutputCapture(int fd) : fd(fd)

@@ -1,10 +1,10 @@
 #include "tests/support/TestSupport.h"
 
-#include "common/Diagnostics.h"
 #include "common/PathFinder.h"
 #include "model/ModelIO.h"
 #include "model/Volume.h"
 #include "tests/model/MeshFileFixtures.h"
+#include "tests/support/DiagnosticCapture.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 using modeltest::fixture;
@@ -98,30 +97,6 @@ QByteArray circleObj(int corners)
   for (int i = 1; i <= corners; ++i) text += ' ' + QByteArray::number(i);
   return text + '\n';
 }
-
-// Everything written to the diagnostic stream while it lives.
-class DiagnosticCapture {
-public:
-  DiagnosticCapture() : file(std::tmpfile()), scope(file) {}
-  ~DiagnosticCapture() { std::fclose(file); }
-  DiagnosticCapture(const DiagnosticCapture&) = delete;
-  DiagnosticCapture& operator=(const DiagnosticCapture&) = delete;
-
-  QByteArray text() const
-  {
-    std::fflush(file);
-    std::rewind(file);
-    QByteArray all;
-    char piece[4096];
-    std::size_t read;
-    while ((read = std::fread(piece, 1, sizeof piece, file)) > 0) all.append(piece, static_cast<int>(read));
-    return all;
-  }
-
-private:
-  std::FILE* file;
-  ScopedDiagnosticStream scope;
-};
 
 }  // namespace
 
@@ -603,7 +578,7 @@ void ModelIOTest::printsItsLinesThroughTheDiagnosticStream()
   const PathFinder::ScopedInstance dataFolder(temp.filePath("data"));
   std::vector<Volume> volumes;
   ModelIO reader;
-  DiagnosticCapture capture;
+  tavikp::test::DiagnosticCapture capture;
   reader.loadModel(path.toUtf8().constData(), volumes);
   QCOMPARE(capture.text(), expected);
 }

@@ -1,5 +1,6 @@
 #include "tests/support/TestSupport.h"
 
+#include "common/Diagnostics.h"
 #include "common/PathFinder.h"
 #include "common/commonDialog.h"
 #include "profile/MachineData.h"
@@ -51,7 +52,9 @@ private slots:
     commonDialog::setNonInteractive(true);
     const QString installed = PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile"));
     QDir().mkpath(installed);
-    model = std::make_unique<QTemporaryDir>(installed + QStringLiteral("/fuzz-XXXXXX"));
+    // Tests that list the installed models skip "fixture-" folders, so this one may come
+    // and go while they run.
+    model = std::make_unique<QTemporaryDir>(installed + QStringLiteral("/fixture-fuzz-XXXXXX"));
     QVERIFY(model->isValid());
   }
 
@@ -87,6 +90,7 @@ private slots:
   {
     QFETCH(QByteArray, input);
     QFETCH(int, reached);
+    const ScopedDiagnosticStream quiet(nullptr);
     QVERIFY(profilefuzz::writeFolder(model->path(), reinterpret_cast<const std::uint8_t*>(input.constData()),
                                      std::size_t(input.size())));
     const Reached result = profilefuzz::runRoad(QFileInfo(model->path()).fileName(), savedMachine);
@@ -95,5 +99,5 @@ private slots:
   }
 };
 
-TAVIKP_REGISTER_TEST(ProfileFolderFuzzRegressionTest)
+TAVIKP_REGISTER_TEST(ProfileFolderFuzzRegressionTest);
 #include "ProfileFolderFuzzRegressionTest.moc"

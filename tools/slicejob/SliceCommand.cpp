@@ -177,9 +177,11 @@ bool fitsPrinter(HeadlessHost& host)
   ProfileToConfig().ConvertToConfig(&host.sliceProfiles.front(), &host.commonProfile, &settings);
   const FFFProcessor::SceneFit fit = FFFProcessor::sceneFit(settings, host.dataStorage);
   if (fit == FFFProcessor::SceneFit::Fits) return true;
-  const char* reason = fit == FFFProcessor::SceneFit::TooTall ? "are taller, with the raft, than the printer prints"
-                       : fit == FFFProcessor::SceneFit::LargerThanBed ? "are wider or deeper than the bed"
-                                                                      : "stand beside the bed";
+  const bool raft = settings.raftBaseThickness > 0 || settings.raftInterfaceThickness > 0;
+  const char* reason = fit == FFFProcessor::SceneFit::LargerThanBed ? "are wider or deeper than the bed"
+                       : fit == FFFProcessor::SceneFit::BesideBed   ? "stand beside the bed"
+                       : raft ? "are taller, on the raft, than the printer prints"
+                              : "are taller than the printer prints";
   const Point3& size = host.dataStorage.sceneSize;
   const MachineData& machine = Profile::machineProfile;
   std::fprintf(stderr, "slicejob: the models (%.1f x %.1f x %.1f mm) %s (%d x %d x %d mm); nothing was sliced\n",

@@ -20,14 +20,15 @@ enum class Road { Direct, Held, Written };
 // the RepRap flavour.
 void runScript(GCodeExport& g, const QStringList& script, Road road, GCodeStorage* storage)
 {
-  const bool direct = road == Road::Direct;
   const bool held = road == Road::Held;
   for (const QString& step : script) {
     const QStringList w = step.split(' ', Qt::SkipEmptyParts);
     const QString op = w.value(0);
     const QByteArray rest = w.mid(1).join(' ').toUtf8();
+    const char* text = rest.constData();
     auto i = [&](int k) { return w.value(k).toInt(); };
     auto d = [&](int k) { return w.value(k).toDouble(); };
+    const IntPoint p(i(1), i(2));
     if (op == "efactor") g.eFactor[std::size_t(i(1))] = d(2);
     else if (op == "retraction") g.setRetractionSettings(i(2), i(3), i(4), i(5), i(6), i(1));
     else if (op == "toolchange") g.setToolChangeSettings(i(2), i(3), i(4), i(5), i(1));
@@ -37,25 +38,39 @@ void runScript(GCodeExport& g, const QStringList& script, Road road, GCodeStorag
     else if (op == "evalue") g.eValue = d(1);
     else if (op == "retracted") g.retracted = i(1) != 0;
     else if (op == "z") g.setZ(i(1));
-    else if (op == "move")
-      direct ? g.writeMove(IntPoint(i(1), i(2)), i(3), i(4)) : g.writeMove_ToStorage(held, storage, IntPoint(i(1), i(2)), i(3), i(4));
-    else if (op == "moveResetE")
-      direct ? g.writeMove(IntPoint(i(1), i(2)), i(3), 0, true)
-             : g.writeMove_ToStorage(held, storage, IntPoint(i(1), i(2)), i(3), 0, true);
-    else if (op == "retract") direct ? g.writeRetraction(i(1) != 0) : g.writeRetraction_ToStorage(held, storage, i(1) != 0);
-    else if (op == "switch") direct ? g.switchExtruder(i(1)) : g.switchExtruder_ToStorage(held, storage, i(1), false);
-    else if (op == "bed") direct ? g.writeBedLifting(d(1), d(2)) : g.writeBedLifting_ToStorage(held, storage, d(1), d(2));
-    else if (op == "extrusion") direct ? g.writeExtrusion(i(1), d(2)) : g.writeExtrusion_ToStorage(held, storage, i(1), d(2));
-    else if (op == "extrusionReset") direct ? g.writeExtrusionReset(d(1)) : g.writeExtrusionReset_ToStorage(held, storage, d(1));
-    else if (op == "fan") direct ? g.writeFanCommand(i(1), d(2)) : g.writeFanCommand_ToStorage(held, storage, i(1), d(2));
-    else if (op == "delay") direct ? g.writeDelay(d(1)) : g.writeDelay_ToStorage(held, storage, d(1));
-    else if (op == "newline") direct ? g.writeNewLine() : g.writeNewLine_ToStorage(held, storage);
-    else if (op == "resetE") direct ? g.resetExtrusionValue() : g.resetExtrusionValue_ToString(held, storage);
-    else if (op == "string") direct ? g.writeCode(rest.constData()) : g.writeString_ToStorage(held, storage, "%s", rest.constData());
-    else if (op == "code") direct ? g.writeLine("%s", rest.constData()) : g.writeCode_ToStorage(held, storage, "%s", rest.constData());
-    else if (op == "comment")
-      direct ? g.writeComment("%s", rest.constData()) : g.writeComment_ToStorage(held, storage, "%s", rest.constData());
-    else QFAIL(qPrintable("unknown step " + step));
+    else if (road == Road::Direct) {
+      if (op == "move") g.writeMove(p, i(3), i(4));
+      else if (op == "moveResetE") g.writeMove(p, i(3), 0, true);
+      else if (op == "retract") g.writeRetraction(i(1) != 0);
+      else if (op == "switch") g.switchExtruder(i(1));
+      else if (op == "bed") g.writeBedLifting(d(1), d(2));
+      else if (op == "extrusion") g.writeExtrusion(i(1), d(2));
+      else if (op == "extrusionReset") g.writeExtrusionReset(d(1));
+      else if (op == "fan") g.writeFanCommand(i(1), d(2));
+      else if (op == "delay") g.writeDelay(d(1));
+      else if (op == "newline") g.writeNewLine();
+      else if (op == "resetE") g.resetExtrusionValue();
+      else if (op == "string") g.writeCode(text);
+      else if (op == "code") g.writeLine("%s", text);
+      else if (op == "comment") g.writeComment("%s", text);
+      else QFAIL(qPrintable("unknown step " + step));
+    } else {
+      if (op == "move") g.writeMove_ToStorage(held, storage, p, i(3), i(4));
+      else if (op == "moveResetE") g.writeMove_ToStorage(held, storage, p, i(3), 0, true);
+      else if (op == "retract") g.writeRetraction_ToStorage(held, storage, i(1) != 0);
+      else if (op == "switch") g.switchExtruder_ToStorage(held, storage, i(1), false);
+      else if (op == "bed") g.writeBedLifting_ToStorage(held, storage, d(1), d(2));
+      else if (op == "extrusion") g.writeExtrusion_ToStorage(held, storage, i(1), d(2));
+      else if (op == "extrusionReset") g.writeExtrusionReset_ToStorage(held, storage, d(1));
+      else if (op == "fan") g.writeFanCommand_ToStorage(held, storage, i(1), d(2));
+      else if (op == "delay") g.writeDelay_ToStorage(held, storage, d(1));
+      else if (op == "newline") g.writeNewLine_ToStorage(held, storage);
+      else if (op == "resetE") g.resetExtrusionValue_ToString(held, storage);
+      else if (op == "string") g.writeString_ToStorage(held, storage, "%s", text);
+      else if (op == "code") g.writeCode_ToStorage(held, storage, "%s", text);
+      else if (op == "comment") g.writeComment_ToStorage(held, storage, "%s", text);
+      else QFAIL(qPrintable("unknown step " + step));
+    }
   }
 }
 
@@ -337,7 +352,8 @@ void GCodeStorageTest::bufferedLayerHoldsItsToolChangeSectionOnLayer31()
 
   // The held section comes out in its place: the text is that of layer 30.
   QCOMPARE(withoutMarks(texts[1]), withoutMarks(texts[0]));
-  QVERIFY(texts[1].contains(";writeGCode2_isToStorage_FALSE\nM104 T0 S210\t\t;Heat up the 0th nozzle\n\nG0 F3000 Z2.000\nT0\n"));
+  QVERIFY(texts[1].contains(";writeGCode2_isToStorage_FALSE\n"
+                            "M104 T0 S210\t\t;Heat up the 0th nozzle\n\nG0 F3000 Z2.000\nT0\n"));
   // The first change between real cartridges: the new nozzle's line only.
   QVERIFY(texts[1].contains("M104 T1 S220\t\t;Heat up the 1th nozzle\nG92 E0\n\nG0 F3000 Z2.200\nT1\n\n"
                             ";first toolchange setting\nG92 E-20.00000\n"));
