@@ -1,10 +1,14 @@
 #include "tests/engine/EngineTestSupport.h"
 
+#include "common/commonDialog.h"
 #include "model/ModelIO.h"
 #include "model/VertexCellMap.h"
 #include "profile/Profile.h"
 #include "profile/ProfileControl.h"
 #include "profile/ProfileToConfig.h"
+
+#include <QCoreApplication>
+#include <QtTest>
 
 #include <algorithm>
 #include <cstdint>
@@ -161,6 +165,30 @@ void convertProfiles(TestHost& host, std::vector<ConfigSettings>& configs)
   configs.assign(host.sliceProfiles.size(), ConfigSettings());
   for (std::size_t i = 0; i < configs.size(); ++i)
     ProfileToConfig().ConvertToConfig(&host.sliceProfiles[i], &host.commonProfile, &configs[i]);
+}
+
+void SliceTestEnvironment::initTestCase()
+{
+  commonDialog::setNonInteractive(true);
+  QVERIFY(english.load(PathFinder::PathInApplicationOwnDirectory("languages/tavikp_en.qm")));
+  QCoreApplication::installTranslator(&english);
+}
+
+void SliceTestEnvironment::cleanupTestCase() { QCoreApplication::removeTranslator(&english); }
+
+void SliceTestEnvironment::init()
+{
+  savedMachine = Profile::machineProfile;
+  data = std::make_unique<QTemporaryDir>();
+  dataFolder = std::make_unique<PathFinder::ScopedInstance>(data->path());
+}
+
+void SliceTestEnvironment::cleanup()
+{
+  dataFolder.reset();
+  data.reset();
+  Profile::machineProfile = savedMachine;
+  Profile::params[1].clear();
 }
 
 }  // namespace tavikp::enginetest

@@ -4,15 +4,20 @@
 #include "model/Polygons.h"
 #include "engine/SupportStorage.h"
 #include "model/Volume.h"
+#include "common/PathFinder.h"
+#include "profile/MachineData.h"
 #include "profile/ConfigSettings.h"
 
 #include <QByteArray>
 #include <QRect>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QTranslator>
 #include <QVector>
 #include <QWidget>
 
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 // Fixtures shared by the engine tests: models built from boxes, and a window stand-in
@@ -127,5 +132,24 @@ bool loadTp200(TestHost& host, std::vector<ConfigSettings>& configs, Adjust adju
   convertProfiles(host, configs);
   return true;
 }
+
+// What a test of whole stages needs around it: headless messages and the English texts
+// for the whole test class, and a fresh data folder and the printer-model record restored
+// for each test function. Call its four functions from the slots of the same names.
+class SliceTestEnvironment {
+public:
+  void initTestCase();
+  void cleanupTestCase();
+  void init();
+  void cleanup();
+  // A path in this test function's data folder; the folder itself for an empty name.
+  QString dataFile(const QString& name) const { return name.isEmpty() ? data->path() : data->filePath(name); }
+
+private:
+  std::unique_ptr<QTemporaryDir> data;
+  std::unique_ptr<PathFinder::ScopedInstance> dataFolder;
+  MachineData savedMachine;
+  QTranslator english;
+};
 
 }  // namespace tavikp::enginetest

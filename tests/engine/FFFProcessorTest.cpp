@@ -113,34 +113,13 @@ LayerFacts factsOf(const Volume& volume, int first, int last)
 class FFFProcessorTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> data;
-  std::unique_ptr<PathFinder::ScopedInstance> dataFolder;
-  const MachineData savedMachine = Profile::machineProfile;
-  QTranslator english;
+  tavikp::enginetest::SliceTestEnvironment environment;
 
 private slots:
-  void initTestCase()
-  {
-    commonDialog::setNonInteractive(true);
-    QVERIFY(english.load(PathFinder::PathInApplicationOwnDirectory("languages/tavikp_en.qm")));
-    QCoreApplication::installTranslator(&english);
-  }
-
-  void cleanupTestCase() { QCoreApplication::removeTranslator(&english); }
-
-  void init()
-  {
-    data = std::make_unique<QTemporaryDir>();
-    dataFolder = std::make_unique<PathFinder::ScopedInstance>(data->path());
-  }
-
-  void cleanup()
-  {
-    dataFolder.reset();
-    data.reset();
-    Profile::machineProfile = savedMachine;
-    Profile::params[1].clear();
-  }
+  void initTestCase() { environment.initTestCase(); }
+  void cleanupTestCase() { environment.cleanupTestCase(); }
+  void init() { environment.init(); }
+  void cleanup() { environment.cleanup(); }
 
   // The one-cartridge printer model's normal PLA profile with support from the plate, a
   // slab on two pillars in the middle of the bed, and every stage in order.
@@ -346,7 +325,7 @@ private slots:
   void temporaryFilesAreUniquePerProcess()
   {
     QFETCH(QString, folderName);
-    const QString folder = data->filePath(folderName);
+    const QString folder = environment.dataFile(folderName);
     PathFinder::ScopedInstance scoped(folder);
     FFFProcessor processor;
     const QFileInfo finalFile(processor.finalGCodePath);

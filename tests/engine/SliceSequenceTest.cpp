@@ -117,34 +117,13 @@ std::unique_ptr<StageProgressDialog> exhaustedDialog(EngineHost*, const QString&
 class SliceSequenceTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> data;
-  std::unique_ptr<PathFinder::ScopedInstance> dataFolder;
-  const MachineData savedMachine = Profile::machineProfile;
-  QTranslator english;
+  tavikp::enginetest::SliceTestEnvironment environment;
 
 private slots:
-  void initTestCase()
-  {
-    commonDialog::setNonInteractive(true);
-    QVERIFY(english.load(PathFinder::PathInApplicationOwnDirectory("languages/tavikp_en.qm")));
-    QCoreApplication::installTranslator(&english);
-  }
-
-  void cleanupTestCase() { QCoreApplication::removeTranslator(&english); }
-
-  void init()
-  {
-    data = std::make_unique<QTemporaryDir>();
-    dataFolder = std::make_unique<PathFinder::ScopedInstance>(data->path());
-  }
-
-  void cleanup()
-  {
-    dataFolder.reset();
-    data.reset();
-    Profile::machineProfile = savedMachine;
-    Profile::params[1].clear();
-  }
+  void initTestCase() { environment.initTestCase(); }
+  void cleanupTestCase() { environment.cleanupTestCase(); }
+  void init() { environment.init(); }
+  void cleanup() { environment.cleanup(); }
 
   // Where the models will stand once placed, against a bed of 210 x 200 mm and 195 mm
   // of printable height; the window asks the same before it slices.
@@ -246,7 +225,7 @@ private slots:
     QVERIFY(model.layers.empty());
     QVERIFY(rig.host.dataStorage.supportStorage.grid.empty());
     QCOMPARE(rig.host.dataStorage.supportStorage.cellCount(), std::size_t(0));
-    QVERIFY2(filesIn(data->path()).isEmpty(), qPrintable(filesIn(data->path()).join(' ')));
+    QVERIFY2(filesIn(environment.dataFile(QString())).isEmpty(), qPrintable(filesIn(environment.dataFile(QString())).join(' ')));
   }
 
   // A job that would print none of its models fails with a message; a small model that
@@ -287,7 +266,7 @@ private slots:
       return;
     }
     QCOMPARE(rig.failedStep, QString("layer G-code"));
-    QVERIFY2(filesIn(data->path()).isEmpty(), qPrintable(filesIn(data->path()).join(' ')));
+    QVERIFY2(filesIn(environment.dataFile(QString())).isEmpty(), qPrintable(filesIn(environment.dataFile(QString())).join(' ')));
     QVERIFY(!rig.processor.gcode.isOpened());
   }
 
@@ -325,7 +304,7 @@ private slots:
     QCOMPARE(rig.failedStep, step);
     QVERIFY(!rig.host.isSlicing);
     QVERIFY(!rig.processor.gcode.isOpened());
-    QVERIFY2(filesIn(data->path()).isEmpty(), qPrintable(filesIn(data->path()).join(' ')));
+    QVERIFY2(filesIn(environment.dataFile(QString())).isEmpty(), qPrintable(filesIn(environment.dataFile(QString())).join(' ')));
     QVERIFY(model.layers.empty());
     QVERIFY(rig.host.dataStorage.supportStorage.grid.empty());
     QVERIFY(rig.host.dataStorage.supportLayers.empty());
@@ -384,7 +363,7 @@ private slots:
     QVERIFY(model.layers.empty());
     QVERIFY(!QFileInfo::exists(rig.processor.finalGCodePath));
     QVERIFY(!QFileInfo::exists(rig.processor.incompleteGCodePath));
-    QVERIFY2(filesIn(data->path()).isEmpty(), qPrintable(filesIn(data->path()).join(' ')));
+    QVERIFY2(filesIn(environment.dataFile(QString())).isEmpty(), qPrintable(filesIn(environment.dataFile(QString())).join(' ')));
   }
 
   // The headless driver's placement puts the models in the middle of the bed whatever

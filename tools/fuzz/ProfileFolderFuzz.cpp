@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <cstdint>
 #include <cstdlib>
@@ -31,6 +32,19 @@ void removeWorkplace()
   QDir(workplace->dataFolder).removeRecursively();
 }
 
+// A run that stopped on a finding left its folders behind: removes those whose process
+// has ended.
+void removeStaleWorkplaces(const QString& parent, const QString& prefix)
+{
+  const QDir folder(parent);
+  for (const QString& name : folder.entryList({prefix + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+    bool isNumber = false;
+    const qint64 pid = name.mid(prefix.size()).toLongLong(&isNumber);
+    if (isNumber && !QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)))
+      QDir(folder.filePath(name)).removeRecursively();
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -39,9 +53,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
   commonDialog::setNonInteractive(true);
   setDiagnosticStream(nullptr);
   workplace = new Workplace;
+  const QString profiles = QCoreApplication::applicationDirPath() + QStringLiteral("/profile");
+  removeStaleWorkplaces(profiles, QStringLiteral("fuzz-"));
+  removeStaleWorkplaces(QStringLiteral("/dev/shm"), QStringLiteral("tavikp-profile-fuzz-"));
   const QString pid = QString::number(QCoreApplication::applicationPid());
   workplace->modelName = QStringLiteral("fuzz-") + pid;
-  workplace->modelFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/profile/") + workplace->modelName;
+  workplace->modelFolder = profiles + QLatin1Char('/') + workplace->modelName;
   workplace->dataFolder = QStringLiteral("/dev/shm/tavikp-profile-fuzz-") + pid;
   // The program log is opened while the data folder is still missing, so that it stays
   // closed: a log line per input would only slow the run down.
