@@ -5,22 +5,20 @@
 
 namespace {
 
-// Null until first set, meaning standard output (stdout is not a constant expression).
-std::atomic<std::FILE*> target{nullptr};
-std::atomic<bool> targetSet{false};
+// Made on first use, since stdout is no constant a global could start from.
+std::atomic<std::FILE*>& target()
+{
+  static std::atomic<std::FILE*> stream{stdout};
+  return stream;
+}
 
 }  // namespace
 
-std::FILE* setDiagnosticStream(std::FILE* stream)
-{
-  std::FILE* previous = targetSet.exchange(true) ? target.load() : stdout;
-  target.store(stream);
-  return previous;
-}
+std::FILE* setDiagnosticStream(std::FILE* stream) { return target().exchange(stream); }
 
 void diagnostic(const char* format, ...)
 {
-  std::FILE* stream = targetSet.load() ? target.load() : stdout;
+  std::FILE* stream = target().load();
   if (!stream) return;
   va_list args;
   va_start(args, format);

@@ -293,24 +293,15 @@ FFFProcessor::SceneFit FFFProcessor::sceneFit(const ConfigSettings& c, const Dat
 {
   // The vertices themselves, not the stored boxes: a box may be older than the last move.
   bool any = false;
-  std::int64_t x0 = 0, y0 = 0, x1 = 0, y1 = 0, z1 = 0;
+  Point3 low, high;
   for (const Volume& volume : scene.volumes) {
     for (const VolumeVertex& vertex : volume.vertices) {
-      const Point3& p = vertex.worldPos;
-      if (!any) {
-        x0 = x1 = p.x;
-        y0 = y1 = p.y;
-        z1 = p.z;
-        any = true;
-        continue;
-      }
-      x0 = std::min<std::int64_t>(x0, p.x);
-      x1 = std::max<std::int64_t>(x1, p.x);
-      y0 = std::min<std::int64_t>(y0, p.y);
-      y1 = std::max<std::int64_t>(y1, p.y);
-      z1 = std::max<std::int64_t>(z1, p.z);
+      low = any ? lowerCorner(low, vertex.worldPos) : vertex.worldPos;
+      high = any ? upperCorner(high, vertex.worldPos) : vertex.worldPos;
+      any = true;
     }
   }
+  const std::int64_t x0 = low.x, y0 = low.y, x1 = high.x, y1 = high.y, z1 = high.z;
   if (!any) return SceneFit::Fits;
   const BedRectangle bed = bedOf(c);
   if (x1 - x0 > bed.maxX - bed.minX || y1 - y0 > bed.maxY - bed.minY) return SceneFit::LargerThanBed;

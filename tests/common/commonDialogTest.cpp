@@ -591,31 +591,31 @@ private slots:
     QVERIFY(!commonDialog::isNonInteractive());
   }
 
-  // Leaves pictures of the progress, question and busy dialogs in the build folder, to be
-  // looked at.
+  // Leaves pictures of the progress, question and busy dialogs in build/screenshots, to
+  // be looked at.
   void savesScreenshots() {
     QWidget parent;
     commonDialog progress(&parent);
     progress.setDialogContents("Sending the job to the printer...", 5, false, true);
     progress.setProgressValue(40);
     QVERIFY(QTest::qWaitForWindowExposed(&progress));
-    const QString progressFile = tavikp::test::buildDir() + "/commonDialog_progress.png";
-    QVERIFY(progress.grab().save(progressFile));
+    const QString progressFile = tavikp::test::saveScreenshot(progress, "commonDialog_progress");
+    QVERIFY(!progressFile.isEmpty());
     progress.close();
 
     commonDialog question(&parent);
     question.setCheckbox(true, "Do not ask again", false);
     question.setDialogContents("Do you want to close the program?", 4, false, false, true, true);
     QVERIFY(QTest::qWaitForWindowExposed(&question));
-    const QString questionFile = tavikp::test::buildDir() + "/commonDialog_question.png";
-    QVERIFY(question.grab().save(questionFile));
+    const QString questionFile = tavikp::test::saveScreenshot(question, "commonDialog_question");
+    QVERIFY(!questionFile.isEmpty());
     question.close();
 
     commonDialog busy(&parent);
     busy.setDialogContents("Preparing the print job...", 0, false, false, false, false, true, false);
     QVERIFY(QTest::qWaitForWindowExposed(&busy));
-    const QString busyFile = tavikp::test::buildDir() + "/commonDialog_busy.png";
-    QVERIFY(busy.grab().save(busyFile));
+    const QString busyFile = tavikp::test::saveScreenshot(busy, "commonDialog_busy");
+    QVERIFY(!busyFile.isEmpty());
     busy.close();
 
     for (const QString& file : {progressFile, questionFile, busyFile}) {

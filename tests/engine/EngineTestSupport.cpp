@@ -48,7 +48,7 @@ QByteArray OutputCapture::text()
   return captured;
 }
 
-Volume makeBoxes(const std::vector<Box>& boxes)
+Volume makeBoxes(const std::vector<Box>& boxes, bool sideOpen)
 {
   Volume volume;
   VertexCellMap cells;
@@ -59,7 +59,9 @@ Volume makeBoxes(const std::vector<Box>& boxes)
     const double x1 = b.x + b.sx, y1 = b.y + b.sy, z1 = b.z + b.sz;
     const FPoint3 v[8] = {{b.x, b.y, b.z}, {x1, b.y, b.z}, {x1, y1, b.z}, {b.x, y1, b.z},
                           {b.x, b.y, z1},  {x1, b.y, z1},  {x1, y1, z1},  {b.x, y1, z1}};
-    for (const auto& q : quads) {
+    for (int k = 0; k < 6; ++k) {
+      const int* q = quads[k];
+      if (sideOpen && k == 5) continue;
       ModelIO::addFace(v[q[0]], v[q[1]], v[q[2]], &volume, cells);
       ModelIO::addFace(v[q[0]], v[q[2]], v[q[3]], &volume, cells);
     }

@@ -52,8 +52,9 @@ struct Box {
 };
 
 // One model of closed boxes (welded, with neighbours, one part record for cartridge 0),
-// world positions in micrometres and its box computed.
-Volume makeBoxes(const std::vector<Box>& boxes);
+// world positions in micrometres and its box computed. With sideOpen, each box lacks its
+// wall at its lowest x, so every layer cuts it into an open line.
+Volume makeBoxes(const std::vector<Box>& boxes, bool sideOpen = false);
 
 // A pillar of 4 x 4 mm, 6 mm high, under a 16 x 4 x 2 mm bar centred on it: the T-shaped
 // overhang, arms 6 mm long on either side, at (x, y) on the plate.

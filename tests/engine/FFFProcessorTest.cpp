@@ -236,6 +236,7 @@ private slots:
       QPushButton* cancel = dialog->findChild<QPushButton*>();
       QVERIFY(cancel);
       QVERIFY(cancel->isVisible());
+      QVERIFY(!tavikp::test::saveScreenshot(*dialog, "SlicingProgressDialog_" + QString(QTest::currentDataTag())).isEmpty());
       cancelText = cancel->text();
       QTest::mouseClick(cancel, Qt::LeftButton);
       pressed = true;

@@ -5,8 +5,6 @@
 #include "engine/FFFProcessor.h"
 #include "engine/HeadlessHost.h"
 #include "engine/StageProgress.h"
-#include "model/ModelIO.h"
-#include "model/VertexCellMap.h"
 #include "profile/Profile.h"
 #include "profile/ProfileControl.h"
 #include "tests/engine/EngineTestSupport.h"
@@ -40,26 +38,6 @@ using Fit = FFFProcessor::SceneFit;
 QStringList filesIn(const QString& folder)
 {
   return QDir(folder).entryList({"*.tempGcodeI", "*.tempGcodeF", "*.gcode"}, QDir::Files);
-}
-
-// A box with one of its side walls left out: every layer cuts it into an open line.
-Volume openBox(double x, double y, double size)
-{
-  Volume volume;
-  VertexCellMap cells;
-  const double x1 = x + size, y1 = y + size;
-  const FPoint3 v[8] = {{x, y, 0},    {x1, y, 0},    {x1, y1, 0},    {x, y1, 0},
-                        {x, y, size}, {x1, y, size}, {x1, y1, size}, {x, y1, size}};
-  const int quads[5][4] = {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}};
-  for (const auto& q : quads) {
-    ModelIO::addFace(v[q[0]], v[q[1]], v[q[2]], &volume, cells);
-    ModelIO::addFace(v[q[0]], v[q[2]], v[q[3]], &volume, cells);
-  }
-  ModelIO::updateFaceTouching(&volume);
-  VolumePart part;
-  part.faceEnd = static_cast<std::int32_t>(volume.faces.size());
-  volume.parts.push_back(part);
-  return volume;
 }
 
 // Writes an ASCII STL of an axis-aligned box, millimetres.
@@ -248,7 +226,7 @@ private slots:
     QVERIFY(rig.loadPrinter("TP-100"));
     if (model == "needle") rig.host.addModel(boxAt(105, 100, 0.1, 0.1, 10));
     if (model == "pillar") rig.host.addModel(boxAt(105, 100, 2, 2, 5));
-    if (model == "open box") rig.host.addModel(openBox(100, 95, 10));
+    if (model == "open box") rig.host.addModel(makeBoxes({{100, 95, 0, 10, 10, 10}}, true));
     if (model == "thin walls") {
       const double w = 0.2;
       rig.host.addModel(makeBoxes({{95, 90, 0, 20, w, 5},

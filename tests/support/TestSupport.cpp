@@ -1,5 +1,7 @@
 #include "tests/support/TestSupport.h"
 
+#include <QWidget>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -37,6 +39,13 @@ QString benchDir() {
 QString buildDir() {
   const QByteArray env = qgetenv("TAVIKP_BUILD_DIR");
   return env.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(env);
+}
+
+QString saveScreenshot(QWidget& widget, const QString& name) {
+  const QString folder = buildDir() + QStringLiteral("/screenshots");
+  const QString file = folder + QLatin1Char('/') + name + QStringLiteral(".png");
+  if (!QDir().mkpath(folder) || !widget.grab().save(file)) return QString();
+  return file;
 }
 
 ScopedLocale::ScopedLocale(const char* name) : previousQt_(QLocale()) {

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace tavikp::test {
 
 // Points HOME and the XDG folders at a fresh temporary folder so that a test never
@@ -23,6 +25,10 @@ QString benchDir();
 
 // The build folder, where tests leave screenshots and other files to look at.
 QString buildDir();
+
+// Saves what the widget shows now as build/screenshots/<name>.png, for a person to look
+// at; returns the file's path, or an empty string when it could not be written.
+QString saveScreenshot(QWidget& widget, const QString& name);
 
 // Sets the C library's locale and Qt's default locale (e.g. "de_DE.UTF-8") for its
 // lifetime, so that file round trips can be checked under a comma-decimal locale.

@@ -4,6 +4,7 @@
 #include "common/PathFinder.h"
 #include "common/commonDialog.h"
 #include "engine/HeadlessHost.h"
+#include "engine/Raft.h"
 #include "engine/FFFProcessor.h"
 #include "engine/SliceSequence.h"
 #include "model/ModelIO.h"
@@ -170,14 +171,13 @@ bool loadModels(const QStringList& files, HeadlessHost& host)
 
 // The engine's own check of the placed models against the printer, asked before the
 // slice so that the refusal can give the sizes.
-bool fitsPrinter(HeadlessHost& host)
+bool fitsPrinter(const std::vector<ConfigSettings>& configs, HeadlessHost& host)
 {
-  if (host.sliceProfiles.empty()) return true;
-  ConfigSettings settings;
-  ProfileToConfig().ConvertToConfig(&host.sliceProfiles.front(), &host.commonProfile, &settings);
+  if (configs.empty()) return true;
+  const ConfigSettings& settings = configs.front();
   const FFFProcessor::SceneFit fit = FFFProcessor::sceneFit(settings, host.dataStorage);
   if (fit == FFFProcessor::SceneFit::Fits) return true;
-  const bool raft = settings.raftBaseThickness > 0 || settings.raftInterfaceThickness > 0;
+  const bool raft = raftPresent(settings);
   const char* reason = fit == FFFProcessor::SceneFit::LargerThanBed ? "are wider or deeper than the bed"
                        : fit == FFFProcessor::SceneFit::BesideBed   ? "stand beside the bed"
                        : raft ? "are taller, on the raft, than the printer prints"
@@ -203,7 +203,7 @@ int slice(const SliceOptions& options, HeadlessHost& host, FFFProcessor& process
   }
   host.firstSkirtLineCount = configs.empty() ? 0 : configs.front().skirtLineCount;
   if (!loadModels(options.models, host)) return 1;
-  if (!fitsPrinter(host)) return 1;
+  if (!fitsPrinter(configs, host)) return 1;
 
   processor.mainWindow = &host;
   processor.storage = &host.dataStorage;
