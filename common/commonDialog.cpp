@@ -5,6 +5,8 @@
 #include "ui_commonDialog.h"
 
 #include <QHBoxLayout>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -23,6 +25,13 @@ static void registerCommonResources() {
 }
 
 std::atomic<bool> commonDialog::nonInteractive{false};
+std::atomic<commonDialog::Answer> commonDialog::nonInteractiveAnswer{commonDialog::Answer::Default};
+
+namespace {
+// Messages of non-interactive dialogs; any thread may show one.
+QMutex shownMutex;
+QStringList shown;
+}  // namespace
 
 namespace {
 
@@ -91,10 +100,34 @@ void commonDialog::setNonInteractive(bool on) { nonInteractive = on; }
 
 bool commonDialog::isNonInteractive() { return nonInteractive; }
 
+void commonDialog::setNonInteractiveAnswer(Answer answer) { nonInteractiveAnswer = answer; }
+
+QStringList commonDialog::shownMessages() {
+  const QMutexLocker lock(&shownMutex);
+  return shown;
+}
+
+void commonDialog::clearShownMessages() {
+  const QMutexLocker lock(&shownMutex);
+  shown.clear();
+}
+
 int commonDialog::exec() {
   if (!nonInteractive) return QDialog::exec();
-  if (answerDefault())
-    std::fprintf(stderr, "commonDialog: answered %s\n", clickedOk ? "OK" : "Yes");
+  const auto press = [](QPushButton* button, void (commonDialog::*click)(), commonDialog* d) {
+    if (!button->isHidden()) (d->*click)();
+  };
+  switch (nonInteractiveAnswer.load()) {
+  case Answer::Default:
+    if (answerDefault())
+      std::fprintf(stderr, "commonDialog: answered %s\n", clickedOk ? "OK" : "Yes");
+    break;
+  case Answer::Ok: press(ui->buttonOK, &commonDialog::clickOk, this); break;
+  case Answer::Cancel: press(ui->buttonCancel, &commonDialog::clickCancel, this); break;
+  case Answer::Yes: press(ui->buttonYes, &commonDialog::clickYes, this); break;
+  case Answer::No: press(ui->buttonNo, &commonDialog::clickNo, this); break;
+  case Answer::Continue: press(ui->buttonContinue, &commonDialog::clickContinue, this); break;
+  }
   setResult(QDialog::Rejected);
   return QDialog::Rejected;
 }
@@ -121,7 +154,11 @@ void commonDialog::setDialogContents(QString p_message, int p_type, bool p_OkVis
                                      bool p_delay, bool p_continueVisible) {
   Logger::GetInstance() << "commonDialog - " + utf8(p_message) << std::endl;
   const bool headless = nonInteractive;
-  if (headless) std::fprintf(stderr, "[%s] %s\n", kindName(p_type), p_message.toUtf8().constData());
+  if (headless) {
+    std::fprintf(stderr, "[%s] %s\n", kindName(p_type), p_message.toUtf8().constData());
+    const QMutexLocker lock(&shownMutex);
+    shown << p_message;
+  }
 
   ui->progressBar->hide();
   ui->delay->hide();

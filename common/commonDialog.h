@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 
@@ -38,6 +39,15 @@ public:
   // Yes, else none).
   static void setNonInteractive(bool on);
   static bool isNonInteractive();
+  // The answer a non-interactive dialog gives: Default is the one Return would give;
+  // the others press that button when it is shown, and close the dialog unanswered
+  // (every flag false) when it is not.
+  enum class Answer { Default, Ok, Cancel, Yes, No, Continue };
+  static void setNonInteractiveAnswer(Answer answer);
+  // The messages non-interactive dialogs were given, oldest first, so a test can check
+  // which message key the program would have shown.
+  static QStringList shownMessages();
+  static void clearShownMessages();
 
   int exec() override;
 
@@ -92,4 +102,5 @@ private:
   int pressY = 0;
 
   static std::atomic<bool> nonInteractive;
+  static std::atomic<Answer> nonInteractiveAnswer;
 };

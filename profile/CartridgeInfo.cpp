@@ -92,6 +92,17 @@ bool CartridgeInfo::setCustomColorString(int index, const QString& color) {
   return true;
 }
 
+bool CartridgeInfo::isColorText(const QString& text) {
+  const QStringList parts = text.split(QLatin1Char(','));
+  if (parts.size() != 3) return false;
+  for (const QString& part : parts) {
+    bool number = false;
+    const int value = part.trimmed().toInt(&number);
+    if (!number || value < 0 || value > 255) return false;
+  }
+  return true;
+}
+
 int CartridgeInfo::getCartCount() {
   std::lock_guard<std::mutex> lock(mutex);
   return cartDatas.cartList.size();

@@ -50,6 +50,10 @@ public:
   // The user's colour as colour text, stored as given (the settings store keeps them so).
   static bool setCustomColorString(int index, const QString& color);
 
+  // The colour text is exactly "r,g,b" with three whole numbers 0 to 255. Colours that
+  // came from a printer are checked with this before they reach a style sheet.
+  static bool isColorText(const QString& text);
+
   static int getCartCount();
   // A copy of one record; false (and a log line) when the index has no record.
   static bool getCartData(int index, CartData* out);

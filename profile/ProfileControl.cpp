@@ -6,7 +6,7 @@
 #include "common/PathFinder.h"
 #include "common/UserMessage.h"
 #include "profile/ConfigSettings.h"
-#include "profile/CustomProfileList.h"
+#include "profile/CustomProfileListReader.h"
 #include "profile/KeyFileFormat.h"
 #include "profile/MachineData.h"
 #include "profile/MachineProfile.h"
@@ -203,7 +203,7 @@ bool namedProfiles(ProfileControl& control, std::vector<SliceProfile>& profiles,
                    std::vector<ConfigSettings>& configs, QString* unreadFile) {
   int n = 0;
   if (!cartridgeCount("resetProfile", profiles.size(), configs.size(), &n)) return false;
-  CustomProfileList lists;
+  CustomProfileListReader lists;
   const std::vector<Generals::ProfileList> entries = lists.getProfileList(true, false);
   for (int i = 0; i < n; ++i) {
     SliceProfile& profile = profiles.at(size_t(i));

@@ -2,7 +2,7 @@
 
 #include "common/Diagnostics.h"
 #include "common/Utilities.h"
-#include "profile/CustomProfileList.h"
+#include "profile/CustomProfileListReader.h"
 #include "profile/KeyFileFormat.h"
 
 namespace {
@@ -295,7 +295,7 @@ bool SliceProfile::SetProfileDataDefault2(const char* path) {
   diagnostic(" filament_material : %s\n", filament_material.toUtf8().constData());
 
   if (!profile_name.isEmpty()) {
-    CustomProfileList lists;
+    CustomProfileListReader lists;
     for (const Generals::ProfileList& entry : lists.getProfileList(true, true)) {
       if (entry.name == profile_name) {
         custom_profile = entry.isCustom;

@@ -1,3 +1,4 @@
+#include "tests/support/ShowCounter.h"
 #include "tests/support/TestSupport.h"
 
 #include "common/Logger.h"
@@ -88,19 +89,6 @@ private:
   QTimer watchdog;
 };
 
-// Counts the windows of the given class that are shown while it lives.
-class ShowCounter : public QObject {
-public:
-  ShowCounter() { qApp->installEventFilter(this); }
-  ~ShowCounter() override { qApp->removeEventFilter(this); }
-  int shown = 0;
-
-protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show && qobject_cast<commonDialog*>(watched)) ++shown;
-    return false;
-  }
-};
 
 // Records the value the progress bar shows each time it is painted.
 class PaintRecorder : public QObject {
@@ -565,12 +553,25 @@ private slots:
     QTest::newRow("question") << QStringList{"buttonYes", "buttonNo"} << "yes";
     QTest::newRow("OK and Yes") << QStringList{"buttonOK", "buttonYes"} << "ok";
     QTest::newRow("Cancel only") << QStringList{"buttonCancel"} << "";
+    QTest::newRow("chosen No") << QStringList{"buttonYes", "buttonNo"} << "no";
+    QTest::newRow("chosen Cancel") << QStringList{"buttonOK", "buttonCancel"} << "cancel";
+    QTest::newRow("chosen Continue") << QStringList{"buttonOK", "buttonContinue"} << "continue";
+    QTest::newRow("chosen button not shown") << QStringList{"buttonOK"} << "";
   }
   void nonInteractiveRunAnswersAtOnce() {
     QFETCH(QStringList, buttons);
     QFETCH(QString, answer);
+    const QByteArray row = QTest::currentDataTag();
+    using Answer = commonDialog::Answer;
+    const Answer chosen = row == "chosen No" ? Answer::No
+                        : row == "chosen Cancel" ? Answer::Cancel
+                        : row == "chosen Continue" ? Answer::Continue
+                        : row == "chosen button not shown" ? Answer::Yes
+                        : Answer::Default;
+    commonDialog::setNonInteractiveAnswer(chosen);
+    commonDialog::clearShownMessages();
     QWidget parent;
-    ShowCounter shows;
+    tavikp::test::ShowCounter<commonDialog> shows;
     StderrCapture err;
     bool ranModally = false;
     ModalDriver driver([&ranModally](commonDialog& open) {
@@ -580,8 +581,10 @@ private slots:
     commonDialog::setNonInteractive(true);
     commonDialog d(&parent, QString::fromUtf8("Layer 3 is empty – ok"), 2, buttons.contains("buttonOK"),
                    buttons.contains("buttonCancel"), buttons.contains("buttonYes"),
-                   buttons.contains("buttonNo"), false, false);
+                   buttons.contains("buttonNo"), false, buttons.contains("buttonContinue"));
     commonDialog::setNonInteractive(false);
+    commonDialog::setNonInteractiveAnswer(Answer::Default);
+    QCOMPARE(commonDialog::shownMessages(), QStringList{QString::fromUtf8("Layer 3 is empty – ok")});
     const QString printed = err.text();
     QVERIFY(!driver.timedOut);
     QVERIFY(!ranModally);

@@ -100,6 +100,25 @@ private slots:
     for (int i = 0; i < 4; ++i) QCOMPARE(CartridgeInfo::getCustomColor(i), QColor(i, 2 * i, 3 * i));
   }
 
+  // Printer colours end up in style sheets: only plain "r,g,b" may pass.
+  void colourTextIsThreeBytes_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("plain") << "255,148,53" << true;
+    QTest::newRow("blanks around numbers") << " 0, 0 ,255" << true;
+    QTest::newRow("open material marker") << "999,999,999" << false;
+    QTest::newRow("negative") << "-1,0,0" << false;
+    QTest::newRow("two parts") << "1,2" << false;
+    QTest::newRow("four parts") << "1,2,3,4" << false;
+    QTest::newRow("empty part") << "1,,3" << false;
+    QTest::newRow("style sheet injection") << "1,2,3); background-image: url(x" << false;
+    QTest::newRow("empty") << "" << false;
+  }
+  void colourTextIsThreeBytes() {
+    QFETCH(QString, text);
+    QTEST(CartridgeInfo::isColorText(text), "valid");
+  }
+
   void outOfRangeRecordIndicesFailAndChangeNothing_data() {
     QTest::addColumn<int>("index");
     QTest::newRow("negative") << -1;

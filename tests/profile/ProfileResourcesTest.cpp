@@ -1,6 +1,6 @@
 #include "common/Generals.h"
 #include "common/PathFinder.h"
-#include "profile/CustomProfileList.h"
+#include "profile/CustomProfileListReader.h"
 #include "profile/MachineData.h"
 #include "profile/MachineProfile.h"
 #include "profile/Profile.h"
@@ -460,12 +460,12 @@ private slots:
       // The standard list: names unique, every file there and inside the folder.
       QDomDocument list;
       QVERIFY(list.setContent(readFile(dir + "profile_list.xml")));
-      const std::vector<Generals::ProfileList> entries = CustomProfileList::getProfileList(list.documentElement(), true, true);
+      const std::vector<Generals::ProfileList> entries = CustomProfileListReader::getProfileList(list.documentElement(), true, true);
       QSet<QString> listed;
       for (const Generals::ProfileList& entry : entries) {
         QVERIFY2(!listed.contains(entry.name), qPrintable(entry.name));
         listed.insert(entry.name);
-        QVERIFY2(CustomProfileList::isInsideFolder(entry.fileLocation), qPrintable(entry.fileLocation));
+        QVERIFY2(CustomProfileListReader::isInsideFolder(entry.fileLocation), qPrintable(entry.fileLocation));
         QVERIFY2(QFileInfo(dir + entry.fileLocation).isFile(), qPrintable(entry.fileLocation));
       }
       files.removeAll("profile_list.xml");

@@ -9,7 +9,7 @@
 // the folder, so the readers' failure paths are taken as well.
 
 #include "profile/ConfigSettings.h"
-#include "profile/CustomProfileList.h"
+#include "profile/CustomProfileListReader.h"
 #include "profile/MachineData.h"
 #include "profile/Profile.h"
 #include "profile/ProfileCheck.h"
@@ -105,7 +105,7 @@ inline Reached runRoad(const QString& model, const MachineData& machine)
   control.generateCommonProfileFromSliceProfile(-1, -1, -1, -1, {});
   control.updateConfigForMultiCartridge();
 
-  CustomProfileList lists;
+  CustomProfileListReader lists;
   for (const Generals::ProfileList& entry : lists.getProfileList(true, false)) {
     const QString path = lists.profileFilePath(entry);
     if (path.isEmpty()) continue;

@@ -21,14 +21,14 @@
 // absolute path, or one that climbs out with "..") is refused: the entry is still
 // listed, so positions in the list stay those of the file, but its fileLocation is
 // empty and profileFilePath() gives no path for it.
-class CustomProfileList {
+class CustomProfileListReader {
 public:
   // A reader of the current printer model's lists (the model folder of
   // Profile::params); makes sure the custom list exists.
-  CustomProfileList();
+  CustomProfileListReader();
   // A reader of the lists in two given folders (each ending in "/"): standardFolder
   // holds the standard list, customFolder the custom list and the custom key files.
-  CustomProfileList(const QString& standardFolder, const QString& customFolder);
+  CustomProfileListReader(const QString& standardFolder, const QString& customFolder);
 
   // Makes sure the custom folder and the custom list exist, and sets the two list
   // paths. False when a missing custom list cannot be written; every later read through

@@ -1,5 +1,5 @@
 #include "common/PathFinder.h"
-#include "profile/CustomProfileList.h"
+#include "profile/CustomProfileListReader.h"
 #include "profile/Profile.h"
 #include "tests/profile/ProfileTestSupport.h"
 #include "tests/support/TestSupport.h"
@@ -30,7 +30,7 @@ QStringList describe(const std::vector<Generals::ProfileList>& entries) {
 
 }  // namespace
 
-class CustomProfileListTest : public QObject {
+class CustomProfileListReaderTest : public QObject {
   Q_OBJECT
 
 private:
@@ -55,7 +55,7 @@ private slots:
   void createsAMissingCustomList() {
     writeLists(list("<standard>" + profile("PLA Standard") + "</standard>\n"), QByteArray());
     StdoutCapture capture;
-    CustomProfileList reader(standard(), custom());
+    CustomProfileListReader reader(standard(), custom());
     QCOMPARE(capture.text(), QByteArray("create custom list.xml why no file..\n"));
     QCOMPARE(readFile(custom() + "profile_list.xml"), list(" <custom/>\n"));
     QCOMPARE(reader.customListPath(), custom() + "profile_list.xml");
@@ -69,7 +69,7 @@ private slots:
     writeLists(list(""), QByteArray());
     QDir(custom()).removeRecursively();
     StdoutCapture quiet;
-    CustomProfileList reader(standard(), custom() + "deeper/");
+    CustomProfileListReader reader(standard(), custom() + "deeper/");
     QVERIFY(QFileInfo::exists(custom() + "deeper/profile_list.xml"));
   }
 
@@ -135,7 +135,7 @@ private slots:
     QFETCH(bool, onlyVisible);
     QFETCH(QStringList, expected);
     writeLists(standardList, customList);
-    CustomProfileList reader(standard(), custom());
+    CustomProfileListReader reader(standard(), custom());
     QCOMPARE(describe(reader.getProfileList(withStandard, onlyVisible)), expected);
   }
 
@@ -165,7 +165,7 @@ private slots:
     QFETCH(QByteArray, logged);
     writeLists(standardList, customList);
     const int logBefore = logText().size();
-    CustomProfileList reader(standard(), custom());
+    CustomProfileListReader reader(standard(), custom());
     QVERIFY(reader.getProfileList(withStandard, false).empty());
     QVERIFY(logText().mid(logBefore).contains(logged));
     // The user's list is never rewritten, not even by a later save of what was read.
@@ -178,10 +178,10 @@ private slots:
     QTest::addColumn<int>("depth");
     QTest::addColumn<int>("entries");
     // profiles, standard or custom, profile, then wrappers inside the profile.
-    QTest::newRow("standard list at the bound") << true << CustomProfileList::maxListDepth << 2;
-    QTest::newRow("standard list one level deeper") << true << CustomProfileList::maxListDepth + 1 << 0;
-    QTest::newRow("custom list at the bound") << false << CustomProfileList::maxListDepth << 2;
-    QTest::newRow("custom list one level deeper") << false << CustomProfileList::maxListDepth + 1 << 0;
+    QTest::newRow("standard list at the bound") << true << CustomProfileListReader::maxListDepth << 2;
+    QTest::newRow("standard list one level deeper") << true << CustomProfileListReader::maxListDepth + 1 << 0;
+    QTest::newRow("custom list at the bound") << false << CustomProfileListReader::maxListDepth << 2;
+    QTest::newRow("custom list one level deeper") << false << CustomProfileListReader::maxListDepth + 1 << 0;
     // Deep enough that the document tree's recursion ran out of stack.
     QTest::newRow("standard list 100000 levels deep") << true << 100000 << 0;
     QTest::newRow("custom list 100000 levels deep") << false << 100000 << 0;
@@ -203,7 +203,7 @@ private slots:
     const QByteArray customList = inStandardList ? list("<custom>" + profile("C") + "</custom>\n") : deep;
     writeLists(standardList, customList);
     const int logBefore = logText().size();
-    CustomProfileList reader(standard(), custom());
+    CustomProfileListReader reader(standard(), custom());
     QCOMPARE(int(reader.getProfileList(true, false).size()), entries);
     QCOMPARE(logText().mid(logBefore).contains("nests its elements deeper than"), entries == 0);
     QCOMPARE(readFile(custom() + "profile_list.xml"), customList);
@@ -213,7 +213,7 @@ private slots:
     writeLists(list(""), QByteArray());
     QVERIFY(QDir().mkpath(custom() + "profile_list.xml"));
     StdoutCapture capture;
-    CustomProfileList reader(standard(), custom());
+    CustomProfileListReader reader(standard(), custom());
     QCOMPARE(capture.text(), QByteArray());
     QVERIFY(reader.getProfileList(false, false).empty());
     QVERIFY(QFileInfo(custom() + "profile_list.xml").isDir());
@@ -238,7 +238,7 @@ private slots:
     const QByteArray entry = "<profile><name>P</name><fileLocation>" + location + "</fileLocation></profile>";
     writeLists(list("<standard>" + entry + "</standard>\n"), list("<custom>" + entry + "</custom>\n"));
     const int logBefore = logText().size();
-    CustomProfileList reader(standard(), custom());
+    CustomProfileListReader reader(standard(), custom());
     const std::vector<Generals::ProfileList> entries = reader.getProfileList(true, false);
     QCOMPARE(entries.size(), std::size_t(2));
     QCOMPARE(entries[0].fileLocation, accepted ? QString(location) : QString());
@@ -253,7 +253,7 @@ private slots:
 
   void writeCustomListReplacesTheWholeList() {
     writeLists(list(""), list("<custom>" + profile("Old") + "</custom>\n"));
-    CustomProfileList reader(standard(), custom());
+    CustomProfileListReader reader(standard(), custom());
     QCOMPARE(reader.getProfileList(false, false).size(), std::size_t(1));
     QDomDocument& document = reader.customDocument();
     QDomElement group = document.documentElement().firstChildElement("custom");
@@ -274,7 +274,7 @@ private slots:
     PathFinder::ScopedInstance dataFolder(data.path());
     Profile::params[1] = "TP-200";
     StdoutCapture quiet;
-    CustomProfileList reader;
+    CustomProfileListReader reader;
     Profile::params[1].clear();
     QCOMPARE(reader.standardListPath(),
              PathFinder::PathInApplicationOwnDirectory("profile") + "/TP-200/profile_list.xml");
@@ -286,5 +286,5 @@ private slots:
   }
 };
 
-TAVIKP_REGISTER_TEST(CustomProfileListTest);
-#include "CustomProfileListTest.moc"
+TAVIKP_REGISTER_TEST(CustomProfileListReaderTest);
+#include "CustomProfileListReaderTest.moc"

@@ -1,4 +1,4 @@
-#include "profile/CustomProfileList.h"
+#include "profile/CustomProfileListReader.h"
 
 #include "common/Diagnostics.h"
 #include "common/Logger.h"
@@ -41,7 +41,7 @@ bool nestedWithin(const QByteArray& text, int maxDepth) {
 
 }  // namespace
 
-CustomProfileList::CustomProfileList() {
+CustomProfileListReader::CustomProfileListReader() {
   const QString model = Profile::params[1];
   standardFolder = PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")) + "/" + model + "/";
   try {
@@ -49,18 +49,18 @@ CustomProfileList::CustomProfileList() {
   } catch (const std::runtime_error& error) {
     // Without the model's data folder no list can be read or created; every read
     // through this reader gives an empty list.
-    Logger::GetInstance() << ">>> CustomProfileList: " << error.what() << std::endl;
+    Logger::GetInstance() << ">>> CustomProfileListReader: " << error.what() << std::endl;
     return;
   }
   checkCustomPath();
 }
 
-CustomProfileList::CustomProfileList(const QString& standardFolder, const QString& customFolder)
+CustomProfileListReader::CustomProfileListReader(const QString& standardFolder, const QString& customFolder)
     : standardFolder(standardFolder), customFolder(customFolder) {
   checkCustomPath();
 }
 
-bool CustomProfileList::checkCustomPath() {
+bool CustomProfileListReader::checkCustomPath() {
   if (customFolder.isEmpty()) return false;
   const QString candidate = customFolder + listFileName;
   Generals::checkPath(customFolder);
@@ -85,7 +85,7 @@ bool CustomProfileList::checkCustomPath() {
   return true;
 }
 
-std::vector<Generals::ProfileList> CustomProfileList::getProfileList(bool withStandard, bool onlyVisible) {
+std::vector<Generals::ProfileList> CustomProfileListReader::getProfileList(bool withStandard, bool onlyVisible) {
   std::vector<Generals::ProfileList> result;
   if (withStandard) {
     QDomDocument standard;
@@ -99,7 +99,7 @@ std::vector<Generals::ProfileList> CustomProfileList::getProfileList(bool withSt
   return result;
 }
 
-std::vector<Generals::ProfileList> CustomProfileList::getProfileList(QDomElement root, bool takeStandard,
+std::vector<Generals::ProfileList> CustomProfileListReader::getProfileList(QDomElement root, bool takeStandard,
                                                                     bool onlyVisible) {
   std::vector<Generals::ProfileList> result;
   for (QDomNode group = root.firstChild(); !group.isNull(); group = group.nextSibling()) {
@@ -122,7 +122,7 @@ std::vector<Generals::ProfileList> CustomProfileList::getProfileList(QDomElement
       }
       if (standard && onlyVisible && entry.visible == QLatin1String("N")) continue;
       if (!entry.fileLocation.isEmpty() && !isInsideFolder(entry.fileLocation)) {
-        Logger::GetInstance() << ">>> CustomProfileList: refused the file location \""
+        Logger::GetInstance() << ">>> CustomProfileListReader: refused the file location \""
                               << Utilities::OneLine(entry.fileLocation) << "\" of the profile \""
                               << Utilities::OneLine(entry.name) << "\"; it leaves the folder of its list"
                               << std::endl;
@@ -134,20 +134,20 @@ std::vector<Generals::ProfileList> CustomProfileList::getProfileList(QDomElement
   return result;
 }
 
-QString CustomProfileList::profileFilePath(const Generals::ProfileList& entry) const {
+QString CustomProfileListReader::profileFilePath(const Generals::ProfileList& entry) const {
   if (!isInsideFolder(entry.fileLocation)) return QString();
   const QString& folder = entry.isCustom ? customFolder : standardFolder;
   return folder.isEmpty() ? QString() : folder + entry.fileLocation;
 }
 
-bool CustomProfileList::isInsideFolder(const QString& fileLocation) {
+bool CustomProfileListReader::isInsideFolder(const QString& fileLocation) {
   if (fileLocation.isEmpty() || !QDir::isRelativePath(fileLocation)) return false;
   const QStringList parts = fileLocation.split('/');
   // A location ending in "." ("." or "a/.") names a folder, not a file.
   return !parts.contains(QStringLiteral("..")) && !parts.contains(QString()) && parts.last() != QLatin1String(".");
 }
 
-bool CustomProfileList::writeCustomList(const QDomDocument& document) {
+bool CustomProfileListReader::writeCustomList(const QDomDocument& document) {
   // A document that failed to parse has no root; writing it would replace the user's
   // list with nothing.
   if (customPath.isEmpty() || document.documentElement().isNull()) return false;
@@ -166,17 +166,17 @@ bool CustomProfileList::writeCustomList(const QDomDocument& document) {
   return Utilities::WriteWholeFile(customPath, bytes.constData(), bytes.size());
 }
 
-bool CustomProfileList::parseList(const QString& path, QDomDocument* document) {
+bool CustomProfileListReader::parseList(const QString& path, QDomDocument* document) {
   *document = QDomDocument();
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-    Logger::GetInstance() << ">>> CustomProfileList: cannot read the profile list " << path.toStdString()
+    Logger::GetInstance() << ">>> CustomProfileListReader: cannot read the profile list " << path.toStdString()
                           << std::endl;
     return false;
   }
   const QByteArray text = file.readAll();
   if (!nestedWithin(text, maxListDepth)) {
-    Logger::GetInstance() << ">>> CustomProfileList: the profile list " << path.toStdString()
+    Logger::GetInstance() << ">>> CustomProfileListReader: the profile list " << path.toStdString()
                           << " nests its elements deeper than " << maxListDepth << " levels" << std::endl;
     return false;
   }
@@ -184,7 +184,7 @@ bool CustomProfileList::parseList(const QString& path, QDomDocument* document) {
   int line = 0, column = 0;
   if (!document->setContent(text, &message, &line, &column)) {
     *document = QDomDocument();
-    Logger::GetInstance() << ">>> CustomProfileList: the profile list " << path.toStdString()
+    Logger::GetInstance() << ">>> CustomProfileListReader: the profile list " << path.toStdString()
                           << " is not well-formed XML (line " << line << ", column " << column << ": "
                           << Utilities::OneLine(message) << ")" << std::endl;
     return false;

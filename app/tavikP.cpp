@@ -1,0 +1,373 @@
+#include "app/tavikP.h"
+
+#include "app/checkVersion.h"
+#include "common/AppInfo.h"
+#include "common/Logger.h"
+#include "common/PathFinder.h"
+#include "common/SettingsStore.h"
+#include "common/commonDialog.h"
+#include "engine/StageProgress.h"
+#include "model/DataStorage.h"
+#include "printer/PrinterData.h"
+#include "printer/PrinterInfo.h"
+#include "profile/CartridgeInfo.h"
+#include "profile/ModelMatchList.h"
+#include "profile/Profile.h"
+#include "ui/dialogs/ColoredLayerDialog.h"
+#include "ui/dialogs/IconDialog.h"
+#include "ui/dialogs/SlicingProgressDialog.h"
+#include "ui/dialogs/Switch.h"
+#include "ui/printers/SelectCartridgeDialog.h"
+#include "ui/printers/SelectModelDialog.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QOperatingSystemVersion>
+#include <QPixmap>
+#include <QSysInfo>
+#include <QWindow>
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace {
+
+const char* const kMaker = "Tarvel";
+
+bool makersEdition() { return AppInfo::getCompanyName() == QLatin1String(kMaker); }
+
+// The logo, the grey camera icons and the black bars of an edition sold under another
+// company's name.
+const char* const kOtherEditionStyle =
+    "#menubarFrame, #pilaInfo, #rightMenuFrame{background-color: rgb(0, 0, 0);}\n"
+    "QPushButton{border-radius: 0px;}\n"
+    "QPushButton:hover:enabled{background-color:grey;}\n"
+    "QPushButton:checked{background-color: rgb(110, 110, 110);border-style: inset;border-color: rgb(70,70,70);border-width: 1px}\n"
+    "QPushButton:pressed{background-color: rgb(110, 110, 110);border-style: inset;border-color: rgb(70,70,70);border-width: 1px}";
+
+}  // namespace
+
+tavikP::tavikP(QWidget* parent) : QMainWindow(parent)
+{
+  Q_INIT_RESOURCE(tavikP);
+  PathFinder::ApplictionDataLocationDirectoryCopy();
+  // The log lives in the data folder; on a first start it must exist before the first
+  // line, or the start of the run would not be logged.
+  try {
+    PathFinder::CreateApplicationLocationDirectory();
+  } catch (const std::runtime_error&) {
+  }
+  Logger::GetInstance() << ">>> Start Application, Mac Version : "
+                        << QSysInfo::prettyProductName().toStdString() << std::endl;
+  Logger::GetInstance() << ">>> Display Ratio : x" << static_cast<int>(devicePixelRatioF()) << std::endl;
+  getInitValue();
+  setUI();
+  init();
+  setConnection();
+}
+
+tavikP::~tavikP()
+{
+  delete selectCartridgeDialog.data();
+  delete coloredLayerDialog.data();
+  setProps(QStringLiteral("usingCustomColor"),
+           CartridgeInfo::isUsingCustomColor() ? QStringLiteral("Y") : QStringLiteral("N"));
+  const int count = Profile::machineProfile.extruder_count.value;
+  for (int i = 0; i < count; ++i)
+    setProps(QStringLiteral("CustomColor_%1").arg(i), CartridgeInfo::getCustomColorString(i));
+  saveRecentProfile();
+  if (!processor.finalGCodePath.isEmpty()) QFile::remove(processor.finalGCodePath);
+  Logger::GetInstance() << ">>> Exit Application" << std::endl;
+  delete controlDialog.data();
+}
+
+QString tavikP::getProps(QString key) { return SettingsStore::value(key); }
+
+void tavikP::setProps(QString key, QString value) { SettingsStore::setValue(key, value); }
+
+void tavikP::getInitValue()
+{
+  closeCount = 0;
+  const QString damaged = SettingsStore::setAsideDamaged();
+  language = getProps(QStringLiteral("lang"));
+  if (language.isEmpty()) {
+    if (makersEdition()) {
+      const QString locale = QLocale::system().name();
+      const int cut = locale.lastIndexOf(QLatin1Char('_'));
+      language = cut < 0 ? QString() : locale.left(cut);
+    } else {
+      language = QStringLiteral("en");
+    }
+    setProps(QStringLiteral("lang"), language);
+  }
+  if (!loadTranslation(language)) loadTranslation(QStringLiteral("en"));
+  if (!damaged.isEmpty())
+    commonDialog(this, tr("MainMsg_SettingsDamaged").arg(damaged), 2, true, false, false, false, false, false);
+  easyModeQuality = QStringLiteral("normal");
+  Profile::params[0] = getProps(QStringLiteral("temperatureUnit"));
+  if (Profile::params[0].isEmpty()) {
+    Profile::params[0] = QStringLiteral("C");
+    setProps(QStringLiteral("temperatureUnit"), Profile::params[0]);
+  }
+  Logger::GetInstance() << ">>> Init Value()" << std::endl;
+}
+
+bool tavikP::loadTranslation(const QString& lang)
+{
+  const QString folder = PathFinder::PathInApplicationOwnDirectory(QStringLiteral("languages"));
+  const QString file = QStringLiteral("tavikp_%1.qm").arg(lang);
+  if (!translator.load(file, folder)) return false;
+  qApp->installTranslator(&translator);
+  return true;
+}
+
+void tavikP::loadLogo()
+{
+  const QString path = makersEdition() ? QStringLiteral(":/tavikP/Resources/ci_ver.png")
+                                       : QStringLiteral(":/tavikP/Resources/ci_ver_s.png");
+  QPixmap logo(path);
+  logo.setDevicePixelRatio(devicePixelRatioF());
+  ui.ci->setPixmap(logo);
+}
+
+void tavikP::setUI()
+{
+  ui.setupUi(this);
+  setWindowTitle(AppInfo::getAppName());
+  ui.menuHelp->removeAction(ui.actionInformation);
+  if (!makersEdition()) {
+    ui.ci->setFixedHeight(27);
+    ui.ci->setMargin(0);
+    ui.isometric->setIcon(QIcon(QStringLiteral(":/tavikP/Resources/isometric-grey.png")));
+    ui.front->setIcon(QIcon(QStringLiteral(":/tavikP/Resources/front-grey.png")));
+    ui.top->setIcon(QIcon(QStringLiteral(":/tavikP/Resources/top-grey.png")));
+    ui.left->setIcon(QIcon(QStringLiteral(":/tavikP/Resources/left-grey.png")));
+    ui.right->setIcon(QIcon(QStringLiteral(":/tavikP/Resources/right-grey.png")));
+    ui.menubarFrame->setStyleSheet(QString::fromLatin1(kOtherEditionStyle));
+    ui.rightMenuFrame->setStyleSheet(QString::fromLatin1(kOtherEditionStyle));
+    for (QAction* action : {ui.actionKorean, ui.actionChinese, ui.actionJapanese, ui.actionGerman})
+      ui.menuLanguage->removeAction(action);
+  }
+  loadLogo();
+  ui.actionEasy_Mode->setVisible(true);
+  ui.actionLoad_GCode->setVisible(true);
+  ui.actionSlice->setVisible(false);
+  ui.actionReplication_Print->setVisible(false);
+  setSaveMenuStatus();
+  setAcceptDrops(true);
+
+  for (int n = 1; n <= 5; ++n)
+    ui.radiusSize->addItem(QIcon(QStringLiteral(":/tavikP/Resources/radiusSize%1.png").arg(n)),
+                           QString::number(n));
+  ui.radiusSize->setCurrentIndex(2);
+  // The right bar is 52 pixels wide: with the style's own padding and arrow the chosen
+  // radius would be cut off.
+  ui.radiusSize->setStyleSheet(QStringLiteral(
+      "QComboBox { padding: 0px 0px 0px 2px; background-color: white; border: 1px solid rgb(120, 120, 120); }"
+      "QComboBox::drop-down { width: 10px; border: none; }"
+      "QComboBox::down-arrow { image: url(:/tavikP/Resources/FilaDown.png); width: 8px; height: 8px; }"));
+  processor.supportEditor.setRadius(12);
+
+  ui.actionNormal_Viewer->setEnabled(false);
+  modeGroup = new QActionGroup(this);
+  modeGroup->setExclusive(true);
+  modeGroup->addAction(ui.actionEasy_Mode);
+  modeGroup->addAction(ui.actionAdvanced_Mode);
+  connect(modeGroup, SIGNAL(triggered(QAction*)), this, SLOT(changeSettingMode(QAction*)));
+
+  QFont radiusFont(QStringLiteral("Liberation Sans"));
+  radiusFont.setWeight(QFont::Bold);
+  radiusFont.setPointSize(language == QLatin1String("de") ? 7 : 10);
+  ui.radiusSizeTxt->setFont(radiusFont);
+
+  settingMode = getProps(QStringLiteral("mode"));
+  if (settingMode.isEmpty()) {
+    settingMode = QStringLiteral("easy");
+    setProps(QStringLiteral("mode"), settingMode);
+  }
+}
+
+QStringList tavikP::installedModels()
+{
+  const QDir folder(PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")));
+  return folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+}
+
+void tavikP::init()
+{
+  setStageProgressFactory(&SlicingProgressDialog::create);
+  ui.viewer->mainWindow = this;
+  processor.mainWindow = this;
+  processor.storage = &dataStorage;
+
+  hideThinOverhangWarning = true;
+  gcodePrinterModel = QStringLiteral("NONE");
+  gcodeReplicationPrint = false;
+  coloredLayerDialog = nullptr;
+
+  cartridgeCount = Profile::machineProfile.extruder_count.value;
+  const std::size_t cartridges = static_cast<std::size_t>(std::max(cartridgeCount, 0));
+  sliceProfiles.resize(cartridges);
+  configs.resize(cartridges);
+  resetColoredLayer();
+
+  try {
+    PathFinder::CreateApplicationLocationDirectory();
+  } catch (const std::runtime_error&) {
+    // Later file operations report their own errors.
+  }
+  Profile::params[1] = currentModel;
+  selectCartridgeDialog = nullptr;
+
+  // A printer model whose folder is gone, or whose machine file is missing or unreadable,
+  // is chosen again; the chooser ends the program when the user cancels it.
+  QString model = getProps(QStringLiteral("model"));
+  const QStringList models = installedModels();
+  if (!model.isEmpty() && !models.contains(model)) model.clear();
+  while (true) {
+    if (model.isEmpty()) {
+      SelectModelDialog chooser(this);
+      if (chooser.cancelled) std::exit(0);
+      model = getProps(QStringLiteral("model"));
+      if (model.isEmpty()) std::exit(0);
+    }
+    const QString machineFile = PathFinder::PathInApplicationOwnDirectory(
+        QStringLiteral("profile/%1/machine_setting_value.ini").arg(model));
+    if (QFile::exists(machineFile)) break;
+    commonDialog(this, tr("MainMsg_ModelFolderBroken").arg(model), 3, true, false, false, false,
+                 false, false);
+    setProps(QStringLiteral("model"), QString());
+    // With a single installed folder the chooser would pick the same broken one again.
+    if (models.size() <= 1) std::exit(1);
+    model.clear();
+  }
+  modelChanged(model, true);
+
+  printerInfo = std::make_unique<PrinterInfo>();
+  currentPrinter = std::make_unique<PrinterData>();
+  modelMatchList = std::make_unique<ModelMatchList>();
+  getDefaultPrinter();
+
+  CartridgeInfo::setUsingCustomColor(getProps(QStringLiteral("usingCustomColor")) == QLatin1String("Y"));
+  for (int i = 0; i < cartridgeCount; ++i)
+    CartridgeInfo::setCustomColorString(i, getProps(QStringLiteral("CustomColor_%1").arg(i)));
+
+  processor.setConfig(configs);
+  modelMatchList->setMatchList();
+
+  new checkVersion(this, getCurrentVersion(), false);
+
+  ui.viewer->setMachineSize();
+  ui.viewer->creatContextMenu();
+
+  setSettingMode(settingMode);
+  setTemperatureUnit();
+  createLangMenu(language);
+  retranslateAppMenu();
+  Logger::GetInstance() << ">>> Init()" << std::endl;
+}
+
+void tavikP::setConnection()
+{
+  if (QWindow* handle = window()->windowHandle())
+    connect(handle, SIGNAL(screenChanged(QScreen*)), this, SLOT(screenChanged()));
+  connect(ui.actionLoad_model_file, SIGNAL(triggered(bool)), this, SLOT(LoadModelFile()));
+  connect(ui.actionSave_model_file, SIGNAL(triggered(bool)), this, SLOT(SaveModelFile()));
+  connect(ui.actionLoad_GCode, SIGNAL(triggered(bool)), this, SLOT(LoadPathfromGCode()));
+  connect(ui.actionSave_GCode, SIGNAL(triggered(bool)), this, SLOT(SaveGCode()));
+  connect(ui.actionSlice, SIGNAL(triggered(bool)), this, SLOT(Slice()));
+  connect(ui.actionDelete_All, SIGNAL(triggered(bool)), this, SLOT(DeleteVolume_All()));
+  connect(ui.isometric, SIGNAL(clicked(bool)), ui.viewer, SLOT(IsometricCamera()));
+  connect(ui.top, SIGNAL(clicked(bool)), ui.viewer, SLOT(TopView()));
+  connect(ui.left, SIGNAL(clicked(bool)), ui.viewer, SLOT(LeftView()));
+  connect(ui.right, SIGNAL(clicked(bool)), ui.viewer, SLOT(RightView()));
+  connect(ui.front, SIGNAL(clicked(bool)), ui.viewer, SLOT(FrontView()));
+  connect(ui.actionReload_All, SIGNAL(triggered(bool)), this, SLOT(ReloadVolume_All()));
+  connect(ui.actionMachine_Setting, SIGNAL(triggered(bool)), this, SLOT(ViewProfileSettingMachineDlg()));
+  connect(ui.actionCartridge_Information, SIGNAL(triggered(bool)), this, SLOT(showCartridgeInfoDlg()));
+  connect(ui.actionStartEnd_Gcode, SIGNAL(triggered(bool)), this, SLOT(ViewStartEndGcodeDlg()));
+  connect(ui.actionReset_Profile, SIGNAL(triggered(bool)), this, SLOT(ResetProfile()));
+  connect(ui.actionImport_Profile, SIGNAL(triggered(bool)), this, SLOT(ImportProfile()));
+  connect(ui.actionExport_Profile, SIGNAL(triggered(bool)), this, SLOT(ExportProfile()));
+  connect(ui.actionMy_Printers, SIGNAL(triggered(bool)), this, SLOT(showMyPrinters()));
+  connect(ui.actionAdd_My_Printer, SIGNAL(triggered(bool)), this, SLOT(showAddNetPrinter()));
+  connect(ui.actionAdd_Local_Printer, SIGNAL(triggered(bool)), this, SLOT(showAddUSBPrinter()));
+  connect(ui.actionAdd_IP_Address, SIGNAL(triggered(bool)), this, SLOT(showFindIPPrinter()));
+  connect(ui.actionCheck_OpenGL_ver, SIGNAL(triggered(bool)), this, SLOT(CheckOpenGLversion()));
+  connect(ui.actionProgram_Version, SIGNAL(triggered(bool)), this, SLOT(ProgramVersion()));
+  connect(ui.actionThickness_Overhang, SIGNAL(triggered(bool)), this, SLOT(ShowAnalysisDialog()));
+  connect(ui.actionOptimized_Direction, SIGNAL(triggered(bool)), this, SLOT(ShowOptimizedDialog()));
+  connect(ui.actionShortcutInfo, SIGNAL(triggered(bool)), this, SLOT(ShowShortcutInfoDialog()));
+  connect(ui.actionInformation, SIGNAL(triggered(bool)), this, SLOT(ShowInformationDialog()));
+  connect(ui.loadIcon, SIGNAL(clicked()), this, SLOT(LoadModelFile()));
+  connect(ui.actionHome, SIGNAL(triggered(bool)), ui.viewer, SLOT(IsometricCamera()));
+  connect(ui.actionPosition, SIGNAL(triggered(bool)), this, SLOT(showMoveDialog()));
+  connect(ui.actionScale, SIGNAL(triggered(bool)), this, SLOT(showScaleDialog()));
+  connect(ui.actionRotation, SIGNAL(triggered(bool)), this, SLOT(showRotateDialog()));
+  connect(ui.actionNormal_Viewer, SIGNAL(triggered(bool)), this, SLOT(setNormalViewerModeForAction()));
+  connect(ui.actionEdit_Support, SIGNAL(triggered(bool)), this, SLOT(setEditViewerModeForAction()));
+  connect(ui.actionLayer_Viewer, SIGNAL(triggered(bool)), this, SLOT(setLayerViewerModeForAction()));
+  connect(ui.actionPrint_2, SIGNAL(triggered(bool)), this, SLOT(startPrint()));
+  connect(ui.actionWeb_Browser, SIGNAL(triggered(bool)), this, SLOT(viewBrowser()));
+  connect(ui.actionReplication_Print, SIGNAL(toggled(bool)), this, SLOT(setReplicationPrintModeForAction()));
+  connect(ui.move, SIGNAL(clicked()), this, SLOT(showMoveDialog()));
+  connect(ui.scale, SIGNAL(clicked()), this, SLOT(showScaleDialog()));
+  connect(ui.rotate, SIGNAL(clicked()), this, SLOT(showRotateDialog()));
+  connect(ui.normalViewer, SIGNAL(clicked()), this, SLOT(setNormalViewerMode()));
+  connect(ui.editViewer, SIGNAL(clicked()), this, SLOT(setEditViewerMode()));
+  connect(ui.btn_coloredLayer, SIGNAL(coloredLayerSignal()), this, SLOT(setNormalViewerMode()));
+  connect(ui.layerViewer, SIGNAL(clicked()), this, SLOT(setLayerViewerMode()));
+  connect(ui.print, SIGNAL(clicked()), this, SLOT(startPrint()));
+  connect(ui.layerSlider, SIGNAL(valueChanged(int)), ui.CurLayerNo, SLOT(setNum(int)));
+  connect(ui.layerSlider, SIGNAL(valueChanged(int)), ui.viewer, SLOT(SetLayer(int)));
+  connect(ui.MoveLine, SIGNAL(toggled(bool)), ui.viewer, SLOT(setVisualMoveLine(bool)));
+  connect(ui.editSlider, SIGNAL(valueChanged(int)), ui.viewer, SLOT(SetLayer(int)));
+  connect(ui.radiusSize, SIGNAL(currentIndexChanged(int)), this, SLOT(setBrushRadius(int)));
+  connect(ui.actionUpdate, SIGNAL(triggered(bool)), this, SLOT(chkVersion()));
+  connect(ui.actionOnline_FAQ, SIGNAL(triggered(bool)), this, SLOT(faqOpen()));
+  connect(ui.Button_SelectCartridge, SIGNAL(clicked()), this, SLOT(showSelectCartridgeDlg()));
+  connect(ui.viewer, SIGNAL(VolumeSelected()), this, SLOT(checkVolumeSelection()));
+  connect(ui.viewer, SIGNAL(NoSelectedVolume()), this, SLOT(checkVolumeSelection()));
+  connect(ui.viewer, SIGNAL(resetColoredLayerListSig()), this, SLOT(resetColoredLayer()));
+  connect(ui.actionCustom_Profile, SIGNAL(triggered(bool)), this, SLOT(ViewProfileSettingCustomProfileDlg()));
+}
+
+bool tavikP::event(QEvent* event)
+{
+  if (event->type() == QEvent::ActivationChange && controlDialog) {
+    if (!isActiveWindow() && !controlDialog->isActiveWindow())
+      controlDialog->OnHide();
+    else if (!controlDialog->isActiveWindow())
+      controlDialog->OnShow();
+  }
+  return QMainWindow::event(event);
+}
+
+void tavikP::closeEvent(QCloseEvent* event)
+{
+  event->ignore();
+  if (closeCount != 0) return;
+  commonDialog question(this, tr("MainMsgR"), 4, false, false, true, true, false, false);
+  if (question.clickedYes) {
+    ++closeCount;
+    event->accept();
+  } else {
+    closeCount = 0;
+  }
+}
+
+bool tavikP::coloredLayerSwitchOn() const { return ui.btn_coloredLayer->state; }
+
+bool tavikP::replicationPrintChecked() const { return ui.actionReplication_Print->isChecked(); }
+
+QWidget* tavikP::dialogParent() { return this; }
+
+bool tavikP::normalViewChecked() const { return ui.normalViewer->isChecked(); }
+
+bool tavikP::editViewChecked() const { return ui.editViewer->isChecked(); }
+
+bool tavikP::layerViewChecked() const { return ui.layerViewer->isChecked(); }

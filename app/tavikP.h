@@ -1,0 +1,232 @@
+#pragma once
+
+#include "engine/FFFProcessor.h"
+#include "profile/ConfigSettings.h"
+#include "profile/SliceProfile.h"
+#include "ui/dialogs/WindowHost.h"
+#include "ui_tavikP.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <QTranslator>
+
+#include <memory>
+#include <vector>
+
+class ColoredLayerDialog;
+class IconDialog;
+class ModelMatchList;
+class MyPrinters;
+class OptimizedDialog;
+class PrinterData;
+class PrinterInfo;
+class SelectCartridgeDialog;
+class VboVolume;
+class VolumeAnalysisDialog;
+class printControl;
+class QAction;
+class QActionGroup;
+
+// The main window: it starts the program, owns the profiles, the scene, the slicing
+// pipeline and the 3D view, and carries every menu entry, button, key and drop to the
+// part of the program that does the work. There is exactly one; main() keeps it on its
+// stack. Dialogs reach it as the WindowHost of their parent, the 3D view as its
+// ViewerHost and the slicing pipeline as its EngineHost.
+class tavikP : public QMainWindow, public WindowHost {
+  Q_OBJECT
+
+public:
+  explicit tavikP(QWidget* parent = nullptr);
+  ~tavikP() override;
+
+  // The settings store, opened anew on every call; every write is synced at once.
+  QString getProps(QString key) override;
+  void setProps(QString key, QString value) override;
+
+  // The OpenGL version text of the 3D view's context; empty when it has none.
+  QString openGLVersion();
+
+  // EngineHost
+  bool coloredLayerSwitchOn() const override;
+  bool replicationPrintChecked() const override;
+  QWidget* dialogParent() override;
+  void calculatePrintingArea(int mode) override;
+  // ViewerHost
+  bool normalViewChecked() const override;
+  bool editViewChecked() const override;
+  bool layerViewChecked() const override;
+
+  // The printer-model change: saves the profiles of the model left, loads the new
+  // model's and refreshes menus, scene, filament panel and view.
+  void modelChanged(QString model, bool reloadMachine) override;
+  void afterProfileChanged(bool reslice) override;
+  QString getCurrentVersion() override;
+  // Shows or hides the cartridge-panel button for the current view mode.
+  void setSelectCartDlgVisible();
+  // Enables the save entries and the Analysis menu when the scene holds models.
+  void setSaveMenuStatus();
+
+  Ui_tavikPClass ui;
+  SliceProfile analysisProfile;                 // never loaded; the analyses' trial profile
+  ConfigSettings analysisConfig;                // engine settings of the analyses' trial slices
+  std::vector<ConfigSettings> configs;          // engine settings, one per cartridge
+  FFFProcessor processor;                       // the slicing pipeline
+  QPointer<VolumeAnalysisDialog> analysisDialog;  // the open thickness and overhang panel
+  QPointer<OptimizedDialog> optimizedDialog;    // the print-orientation dialog
+  QString language;                             // interface language at start-up
+  QString settingMode;                          // "easy" or "advanced"
+  bool hideThinOverhangWarning = false;         // skip the thin-wall warning after slicing
+  QString gcodePrinterModel = QStringLiteral("NONE");  // printer model of the loaded G-code file
+  bool isLoadingGCode = false;                  // a G-code file is read into the layer view
+  bool gcodeReplicationPrint = false;           // the loaded G-code file prints by replication
+  double gcodePrintTime = 0;                    // of the loaded G-code file, seconds
+  std::vector<double> gcodeFilament;            // per cartridge, of the loaded file, mm
+  std::vector<double> gcodeMass;                // per cartridge, of the loaded file, g
+  std::vector<QString> gcodeMaterials;          // per cartridge, of the loaded file
+  int gcodeCartridgeCount = 0;
+  int gcodeUsedNozzle = 0;
+  std::vector<bool> gcodeUsedCartridges;
+  int closeCount = 0;                           // close confirmations already given
+  int lastUsedCartridge = 0;
+  bool volumesOverlap = false;                  // result of the last slice's overlap test
+  int cartridgeCount = 0;                       // of the current printer model
+  std::unique_ptr<PrinterInfo> printerInfo;     // reader of the printer's cartridge state
+  std::unique_ptr<PrinterData> currentPrinter;  // the chosen printer
+  QPointer<SelectCartridgeDialog> selectCartridgeDialog;  // the open cartridge-assignment panel
+  QPointer<ColoredLayerDialog> coloredLayerDialog;        // the open layer-colour panel
+  QTranslator translator;                       // the installed interface translation
+  printControl* printJob = nullptr;             // the running print job
+  bool gcodeLoaded = false;                     // a G-code file is shown in the layer view
+  bool isSavingModel = false;                   // the save-model dialog is open
+  QPointer<IconDialog> controlDialog;           // the floating move, scale or rotate panel
+  std::unique_ptr<ModelMatchList> modelMatchList;  // printer model names and folders
+  std::vector<int> splitVolumeIndices;          // per model before splitting, its first piece
+  std::vector<int> splitVolumeCounts;           // per model before splitting, its piece count
+
+signals:
+  void customColorChanged();
+
+public slots:
+  // Language, temperature unit, screen and information boxes.
+  void screenChanged();
+  void ShowShortcutInfoDialog();
+  void ShowInformationDialog();
+  void CheckOpenGLversion();
+  void ProgramVersion();
+  void langChanged(QAction* action);
+  void setTemperatureUnit();
+  void changeTemperatureUnit(QAction* action);
+
+  // Models.
+  void LoadModelFile();
+  void SaveModelFile();
+  bool saveAMF(QString filename);
+  bool saveSTL(QString filename);
+  void autoScaling_maxSize(VboVolume* curV, double refSize);
+  void autoScaling_inchToMM(VboVolume* curV, double refSize);
+  void DeleteVolume(int index);
+  void DeleteSelectedVolume();
+  void DeleteVolume_All();
+  void ReloadVolume_All();
+  void MultiplySelectedObject(int num = 1) override;
+  void SplitSelectedObject();
+  void MergingSelectedObjects();
+  void ShowMultiplyDialog();
+
+  // View modes, support editing and floating panels.
+  bool EditSupport();
+  void DeleteAllSupports();
+  void ResetAllSupports();
+  void setBrushRadius(int r_int);
+  void ShowAnalysisDialog();
+  void DeleteAnalysisDialog() override;
+  bool isShownAnalysisDialog();
+  void ShowOptimizedDialog();
+  void setNormalViewerModeForAction();
+  void setEditViewerModeForAction();
+  void setLayerViewerModeForAction();
+  void setNormalViewerMode();
+  void setEditViewerMode();
+  void finishedDialog(int result);
+  void showScaleDialog();
+  void showMoveDialog();
+  void showRotateDialog();
+  void checkVolumeSelection();
+  void setVolumeColor();
+  void setNormalViewUI() override;
+
+  // Slicing, the layer view and G-code files.
+  bool Slice();
+  void SliceForPrint();
+  void resetColoredLayer();
+  void setLayerViewerMode();
+  void LoadPathfromGCode();
+  void SaveGCode();
+
+  // Printers and the filament panel.
+  MyPrinters* showMyPrinters();
+  void showAddNetPrinter();
+  void showAddUSBPrinter();
+  void showFindIPPrinter();
+  void addMyPrinterComp(QString connectionType, QString printerName, QString ip, QString model);
+  void getDefaultPrinter();
+  void getPrinterInfo(QString connectionType, QString ip, QString printerName, QString model);
+  void setReplicationPrintModeForAction();
+  void deleteFilaInfo();
+  void addFilaInfo(int idx, int filaRemainCnt, QString rgb, QString material);
+  void showCartridgeInfoDlg() override;
+  void refreshFilaInfo() override;
+
+  // Printing.
+  void viewBrowser();
+  void startPrint();
+  void setDialogContents(QString p_message, int p_type, bool p_OkVisible = true,
+                         bool p_cancelVisible = false, bool p_yesVisible = false,
+                         bool p_noVisible = false, bool p_delay = false);
+  void setDialogExec(QString p_message, int p_type, bool p_OkVisible = true,
+                     bool p_cancelVisible = false, bool p_yesVisible = false,
+                     bool p_noVisible = false, bool p_delay = false);
+
+  // Printer model, profiles and settings mode.
+  QString getCurrentMode();
+  void ViewProfileSettingMultiDlg();
+  void ViewProfileSettingEasymodeDlg();
+  void ViewProfileSettingMachineDlg();
+  void ViewProfileSettingCustomProfileDlg();
+  void ViewStartEndGcodeDlg();
+  void ResetProfile();
+  void ImportProfile();
+  void ImportProfile(int profileSelectedIndex) override;
+  void ExportProfile();
+  void ExportProfile(int profileSelectedIndex) override;
+  void saveRecentProfile();
+  void setSettingMode(QString mode);
+  void changeSettingMode(QAction* action);
+
+private slots:
+  void chkVersion();
+  void faqOpen();
+  void showSelectCartridgeDlg();
+
+protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+private:
+  void getInitValue();
+  void setUI();
+  void init();
+  void setConnection();
+  // Loads the logo for the window's pixel ratio into the logo label.
+  void loadLogo();
+  void createLangMenu(QString lang);
+  void retranslateAppMenu();
+  // Loads languages/tavikp_<lang>.qm beside the program into translator; true on success.
+  bool loadTranslation(const QString& lang);
+  // The printer-model folders installed beside the program.
+  static QStringList installedModels();
+
+  QActionGroup* modeGroup = nullptr;  // Easy and Advanced, exclusive
+  QAction* aboutAction = nullptr;     // the about entry of the Help menu, made once
+};

@@ -1,0 +1,291 @@
+// The main window's current printer, the printer dialogs and the filament panel.
+#include "app/tavikP.h"
+
+#include "common/Logger.h"
+#include "common/PathFinder.h"
+#include "printer/FindPrinterInfo.h"
+#include "printer/PrinterData.h"
+#include "profile/CartridgeInfo.h"
+#include "profile/Profile.h"
+#include "ui/dialogs/ColoredLayerDialog.h"
+#include "ui/dialogs/IconDialog.h"
+#include "ui/dialogs/Switch.h"
+#include "ui/printers/AddIPAddress.h"
+#include "ui/printers/AddMyPrinter.h"
+#include "ui/printers/CartridgeDialog.h"
+#include "ui/printers/MyPrinters.h"
+#include "ui/printers/SelectCartridgeDialog.h"
+#include "view/Viewer.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpacerItem>
+#include <QTextStream>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+const QString kNoInfo = QStringLiteral("No Info.");
+const QString kFinding = QStringLiteral("Finding..");
+const char* const kFilaLayout = "vertical_filaInfo";
+
+}  // namespace
+
+void tavikP::getDefaultPrinter()
+{
+  QFile file(PathFinder::FilePathInApplictionDataLocationDirectory(QStringLiteral("myPrinters.ini")));
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return;
+  QStringList lines;
+  QTextStream in(&file);
+  in.setCodec("UTF-8");
+  while (!in.atEnd()) lines << in.readLine();
+  file.close();
+  for (int group = 0; group + 5 <= lines.size(); group += 5) {
+    if (lines.at(group + 4) == QLatin1String("Y")) {
+      getPrinterInfo(lines.at(group), lines.at(group + 3), lines.at(group + 1), lines.at(group + 2));
+      return;
+    }
+  }
+}
+
+void tavikP::getPrinterInfo(QString connectionType, QString ip, QString printerName, QString model)
+{
+  qDebug() << "getPrinterInfo";
+  currentPrinter->connectionType = connectionType;
+  currentPrinter->printerName = printerName;
+  currentPrinter->address = ip;
+  currentPrinter->modelFolder = model;
+  // A name from the printer list is shown as text, never as markup.
+  ui.printerName->setPlainText(printerName);
+  if (!model.isEmpty() && model != Profile::machineProfile.machine_model) modelChanged(model, true);
+  deleteFilaInfo();
+  addFilaInfo(0, 0, QString(), kFinding);
+
+  auto* state = new FindPrinterInfo(this);
+  connect(state, SIGNAL(sig_deleteFilaInfo()), this, SLOT(deleteFilaInfo()));
+  connect(state, SIGNAL(sig_addFilaInfo(int, int, QString, QString)), this,
+          SLOT(addFilaInfo(int, int, QString, QString)));
+  if (selectCartridgeDialog)
+    connect(state, SIGNAL(finished()), selectCartridgeDialog.data(), SLOT(volumeSelected()));
+  state->start(QThread::InheritPriority);
+}
+
+void tavikP::deleteFilaInfo()
+{
+  for (QObject* child : ui.frame_filaInfo->children()) delete child;
+  auto* layout = new QVBoxLayout(ui.frame_filaInfo);
+  layout->setObjectName(QString::fromLatin1(kFilaLayout));
+  layout->setSpacing(2);
+  layout->setContentsMargins(0, 0, 0, 0);
+}
+
+void tavikP::addFilaInfo(int idx, int filaRemainCnt, QString rgb, QString material)
+{
+  auto* panel = findChild<QVBoxLayout*>(QString::fromLatin1(kFilaLayout));
+  if (!panel) return;
+  const QString id = QString::number(idx);
+  auto* row = new QFrame(ui.frame_filaInfo);
+  row->setObjectName(QStringLiteral("filaRemains_") + id);
+  row->setMinimumSize(0, 20);
+  row->setFrameShape(QFrame::NoFrame);
+  row->setFrameShadow(QFrame::Plain);
+  row->setLineWidth(0);
+  auto* rowLayout = new QHBoxLayout(row);
+  rowLayout->setObjectName(QStringLiteral("horizontal_filaRemains_") + id);
+  rowLayout->setSpacing(0);
+  rowLayout->setContentsMargins(0, 0, 0, 0);
+
+  if (material != kNoInfo && material != kFinding) {
+    if (Profile::machineProfile.open_material_detected) {
+      rowLayout->addItem(new QSpacerItem(10, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
+      auto* icon = new QLabel(row);
+      icon->setObjectName(QStringLiteral("label_openMaterialImg"));
+      icon->setAutoFillBackground(false);
+      icon->setStyleSheet(QStringLiteral("background-color: rgba(0,0,0,0%)"));
+      icon->setPixmap(QPixmap(QStringLiteral(":/tavikP/Resources/open_material.png")));
+      rowLayout->addWidget(icon);
+    } else {
+      auto* bar = new QFrame(row);
+      bar->setObjectName(QStringLiteral("filaRemainsSub_") + id);
+      bar->setMinimumSize(0, 20);
+      bar->setFrameShape(QFrame::NoFrame);
+      bar->setFrameShadow(QFrame::Plain);
+      bar->setLineWidth(0);
+      bar->setStyleSheet(QStringLiteral("background-color: rgb(36,78,120);"));
+      auto* barLayout = new QHBoxLayout(bar);
+      barLayout->setObjectName(QStringLiteral("horizontal_filaRemainsSub_") + id);
+      barLayout->setSpacing(1);
+      barLayout->setContentsMargins(1, 1, 1, 1);
+      // The colour reaches a style sheet, so only a well-formed "r,g,b" is used.
+      const QString colour = CartridgeInfo::isColorText(rgb) ? rgb : CartridgeInfo::cartData.color;
+      for (int i = 0; i < 10; ++i) {
+        auto* segment = new QLabel(bar);
+        segment->setObjectName(QStringLiteral("fila_") + id + QString::number(i));
+        segment->setMaximumSize(4, QWIDGETSIZE_MAX);
+        segment->setStyleSheet(i < filaRemainCnt
+                                   ? QStringLiteral("background-color: rgb(") + colour + QStringLiteral("); ")
+                                   : QStringLiteral("background-color: rgb(36, 78, 120);"));
+        barLayout->addWidget(segment);
+      }
+      rowLayout->addWidget(bar);
+    }
+  }
+  auto* label = new QLabel(row);
+  label->setObjectName(QStringLiteral("filaInfo"));
+  label->setMinimumSize(0, 0);
+  QFont font(QStringLiteral("Liberation Sans"), 9);
+  font.setWeight(QFont::Bold);
+  label->setFont(font);
+  label->setStyleSheet(QStringLiteral("background-color: none;\n color: rgb(255, 255, 255);"));
+  label->setTextFormat(Qt::PlainText);
+  label->setText(material);
+  label->setAlignment(Qt::AlignCenter);
+  label->setWordWrap(true);
+  rowLayout->addWidget(label);
+  panel->addWidget(row);
+}
+
+void tavikP::refreshFilaInfo()
+{
+  const QList<CartData> cartridges = CartridgeInfo::getCartList();
+  if (cartridges.isEmpty()) return;
+  deleteFilaInfo();
+  for (int i = 0; i < cartridges.size(); ++i) {
+    const CartData& record = cartridges.at(i);
+    int segments = 0;
+    if (record.totalLength != 0) {
+      const double total = record.totalLength;
+      const int percent = static_cast<int>(std::floor((total - record.usedLength) * 100.0 / total + 0.5));
+      segments = static_cast<int>(std::floor(percent / 10.0 + 0.5));
+    }
+    addFilaInfo(i, segments, CartridgeInfo::getCartColorString(i), record.material);
+  }
+  emit customColorChanged();
+}
+
+void tavikP::setSelectCartDlgVisible()
+{
+  const bool normal = ui.normalViewer->isChecked();
+  bool shown = false;
+  if (ui.btn_coloredLayer->state) {
+    shown = normal;
+    if (!normal && coloredLayerDialog) coloredLayerDialog->close();
+  } else {
+    shown = normal && cartridgeCount >= 2 && !ui.actionReplication_Print->isChecked();
+    if (!normal && coloredLayerDialog) coloredLayerDialog->close();
+  }
+  if (!shown && selectCartridgeDialog) selectCartridgeDialog->close();
+  ui.Button_SelectCartridge->setVisible(shown);
+}
+
+void tavikP::setReplicationPrintModeForAction()
+{
+  const bool on = ui.actionReplication_Print->isChecked();
+  Profile::machineProfile.replication_print_mode.value = on;
+  ui.btn_coloredLayer->setVisible(!on);
+  ui.lab_coloredLayer->setVisible(!on);
+  commonProfile.support_cartridge_index.value = 0;
+  commonProfile.adhesion_cartridge_index.value = 0;
+  ui.printString->setText(on && !gcodeReplicationPrint ? tr("Replication Print Mode") : QString());
+  setSelectCartDlgVisible();
+  if (!dataStorage.volumes.empty()) {
+    for (Volume& volume : dataStorage.volumes) ui.viewer->checkVolumeRange(&volume.vbo);
+    if (Profile::machineProfile.extruder_count.value > 1) {
+      std::vector<int> firstParts;
+      for (const Volume& volume : dataStorage.volumes) {
+        const int cartridge = volume.cartridge();
+        if (firstParts.empty() || firstParts.back() != cartridge) firstParts.push_back(cartridge);
+      }
+      if (firstParts.size() >= 2)
+        for (Volume& volume : dataStorage.volumes)
+          if (!volume.parts.empty()) volume.parts.front().cartridgeIdx = 0;
+    }
+  }
+  ui.viewer->update();
+}
+
+MyPrinters* tavikP::showMyPrinters()
+{
+  Logger::GetInstance() << ">>> showMyPrinters() ..." << std::endl;
+  auto* list = new MyPrinters(this, modelMatchList.get());
+  list->setAttribute(Qt::WA_DeleteOnClose);
+  connect(list, SIGNAL(sigSelectPrinter(QString, QString, QString, QString)), this,
+          SLOT(getPrinterInfo(QString, QString, QString, QString)));
+  list->currentPrinterAddress = currentPrinter->address;
+  list->showMyPrinters();
+  return list;
+}
+
+void tavikP::showAddNetPrinter()
+{
+  auto* search = new AddMyPrinter(this, modelMatchList.get());
+  search->setAttribute(Qt::WA_DeleteOnClose);
+  search->showAddMyPrinter(QStringLiteral("Network"));
+  connect(search, SIGNAL(sigAddMyPrinter(QString, QString, QString, QString)), this,
+          SLOT(addMyPrinterComp(QString, QString, QString, QString)));
+  connect(search, SIGNAL(sigShowAddIP()), this, SLOT(showFindIPPrinter()));
+}
+
+void tavikP::showAddUSBPrinter()
+{
+  auto* search = new AddMyPrinter(this, modelMatchList.get());
+  search->setAttribute(Qt::WA_DeleteOnClose);
+  search->showAddMyPrinter(QStringLiteral("USB"));
+  connect(search, SIGNAL(sigAddMyPrinter(QString, QString, QString, QString)), this,
+          SLOT(addMyPrinterComp(QString, QString, QString, QString)));
+  connect(search, SIGNAL(sigShowAddIP()), this, SLOT(showFindIPPrinter()));
+}
+
+void tavikP::showFindIPPrinter()
+{
+  auto* byAddress = new AddIPAddress(this, modelMatchList.get());
+  byAddress->setAttribute(Qt::WA_DeleteOnClose);
+  byAddress->initForm();
+  connect(byAddress, SIGNAL(sigAddMyPrinter(QString, QString, QString, QString)), this,
+          SLOT(addMyPrinterComp(QString, QString, QString, QString)));
+}
+
+void tavikP::addMyPrinterComp(QString connectionType, QString printerName, QString ip, QString model)
+{
+  showMyPrinters()->addCompWithCheck(connectionType, printerName, ip, model, QStringLiteral("N"));
+}
+
+void tavikP::showSelectCartridgeDlg()
+{
+  if (ui.btn_coloredLayer->state) {
+    if (!coloredLayerDialog) {
+      delete controlDialog.data();
+      auto* panel = new ColoredLayerDialog(this);
+      if (panel->setInitValue()) {
+        panel->show();
+        coloredLayerDialog = panel;
+      } else {
+        delete panel;
+      }
+    } else {
+      if (selectCartridgeDialog) selectCartridgeDialog->close();
+      coloredLayerDialog->close();
+    }
+    return;
+  }
+  if (!selectCartridgeDialog) {
+    delete controlDialog.data();
+    selectCartridgeDialog = new SelectCartridgeDialog(this);
+    selectCartridgeDialog->setContents();
+  } else {
+    selectCartridgeDialog->close();
+    if (coloredLayerDialog) coloredLayerDialog->close();
+  }
+}
+
+void tavikP::showCartridgeInfoDlg()
+{
+  auto* dialog = new CartridgeDialog(this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->show();
+}

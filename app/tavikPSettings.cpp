@@ -1,0 +1,120 @@
+// The main window's language, temperature unit, screen changes and information boxes.
+#include "app/tavikP.h"
+
+#include "common/Diagnostics.h"
+#include "common/commonDialog.h"
+#include "profile/Profile.h"
+#include "ui/dialogs/ColoredLayerDialog.h"
+#include "ui/dialogs/InformationDialog.h"
+#include "ui/dialogs/ShortcutInfoDialog.h"
+#include "ui/dialogs/Switch.h"
+#include "ui/printers/SelectCartridgeDialog.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QDebug>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+
+void tavikP::createLangMenu(QString lang)
+{
+  auto* group = new QActionGroup(ui.menuLanguage);
+  group->setExclusive(true);
+  connect(group, SIGNAL(triggered(QAction*)), this, SLOT(langChanged(QAction*)));
+  for (QAction* action : {ui.actionKorean, ui.actionEnglish, ui.actionChinese, ui.actionFrench,
+                          ui.actionSpanish, ui.actionJapanese, ui.actionGerman}) {
+    group->addAction(action);
+    if (action->property("lang").toString() == lang) action->setChecked(true);
+  }
+}
+
+void tavikP::langChanged(QAction* action)
+{
+  const QString lang = action->property("lang").toString();
+  qApp->removeTranslator(&translator);
+  // No fallback here: a missing file shows the message keys until the next start.
+  if (loadTranslation(lang)) qDebug() << QStringLiteral("tavikp_%1.qm").arg(lang);
+  ui.retranslateUi(this);
+  retranslateAppMenu();
+  ui.viewer->changeLang();
+
+  const QString colour = ui.btn_coloredLayer->state ? QStringLiteral("color:#00f0d4;")
+                                                    : QStringLiteral("color:#ffffff;");
+  ui.lab_coloredLayer->setText(QStringLiteral("<p align=\"center\"><span style=\"") + colour +
+                               QStringLiteral("\">") + tr("Layer Color") +
+                               QStringLiteral("</span></p>"));
+  ui.printingMode->setText(getCurrentMode());
+  QFont radiusFont(QStringLiteral("Liberation Sans"));
+  radiusFont.setWeight(QFont::Bold);
+  radiusFont.setPointSize(lang == QLatin1String("de") ? 7 : 10);
+  ui.radiusSizeTxt->setFont(radiusFont);
+  if (selectCartridgeDialog) selectCartridgeDialog->close();
+  if (coloredLayerDialog) coloredLayerDialog->close();
+  setProps(QStringLiteral("lang"), lang);
+}
+
+void tavikP::retranslateAppMenu()
+{
+  // Linux has no application menu to take an about entry, so the entry lives in the
+  // form's Help menu, made once and retranslated: one Help menu however often the
+  // language changes.
+  if (!aboutAction) {
+    aboutAction = new QAction(this);
+    aboutAction->setMenuRole(QAction::AboutRole);
+    connect(aboutAction, SIGNAL(triggered()), this, SLOT(ShowInformationDialog()));
+    ui.menuHelp->addAction(aboutAction);
+  }
+  aboutAction->setText(tr("&About"));
+}
+
+void tavikP::setTemperatureUnit()
+{
+  auto* group = new QActionGroup(ui.menuTemperature);
+  group->setExclusive(true);
+  connect(group, SIGNAL(triggered(QAction*)), this, SLOT(changeTemperatureUnit(QAction*)));
+  group->addAction(ui.actionCelsius);
+  group->addAction(ui.actionFahrenheit);
+  const QString& unit = Profile::params[0];
+  const QList<QAction*> entries = ui.menuTemperature->actions();
+  if (unit == QLatin1String("C") && !entries.isEmpty()) entries.at(0)->setChecked(true);
+  if (unit == QLatin1String("F") && entries.size() > 1) entries.at(1)->setChecked(true);
+  setProps(QStringLiteral("temperatureUnit"), unit);
+}
+
+void tavikP::changeTemperatureUnit(QAction* action)
+{
+  Profile::params[0] = action->property("temperatureUnit").toString();
+  setProps(QStringLiteral("temperatureUnit"), Profile::params[0]);
+}
+
+void tavikP::screenChanged()
+{
+  diagnostic("pixelRatio: %d\n", static_cast<int>(devicePixelRatioF()));
+  loadLogo();
+  ui.viewer->changeScreen();
+  ui.viewer->update();
+}
+
+QString tavikP::openGLVersion()
+{
+  ui.viewer->makeCurrent();
+  QOpenGLContext* context = QOpenGLContext::currentContext();
+  const auto* text = context ? context->functions()->glGetString(GL_VERSION) : nullptr;
+  const QString version = text ? QString::fromLatin1(reinterpret_cast<const char*>(text)) : QString();
+  ui.viewer->doneCurrent();
+  return version;
+}
+
+void tavikP::CheckOpenGLversion()
+{
+  commonDialog(this, openGLVersion(), 1, true, false, false, false, false, false);
+}
+
+void tavikP::ProgramVersion()
+{
+  commonDialog(this, QStringLiteral("ver : 0.487"), 1, true, false, false, false, false, false);
+}
+
+void tavikP::ShowShortcutInfoDialog() { ShortcutInfoDialog dialog(this); }
+
+void tavikP::ShowInformationDialog() { InformationDialog dialog(this); }

@@ -1,0 +1,16 @@
+#pragma once
+
+// A byte pipe to one printer: one direction out, one in. Everything above the transport
+// (PJL inquiries, the job stream) sees only this.
+class Communication {
+public:
+  virtual ~Communication() = default;
+
+  // True when all length bytes went out.
+  virtual bool WriteDataToPrinter(const char* data, int length) = 0;
+  // Reads at most capacity bytes into *buffer; the count read, 0 on error or time-out.
+  virtual int ReadDataFromPrinter(char** buffer, int capacity) = 0;
+  virtual bool ResetAllPipe() = 0;
+  // Reads until the printer has nothing more to say.
+  virtual void ReadAllRemainDataFromPrinter(char** buffer, int capacity) = 0;
+};

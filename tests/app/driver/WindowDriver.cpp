@@ -1,0 +1,91 @@
+// Starts the main window in a process of its own, the way a user starts the program, so
+// that tests can check what only a whole start shows: the printer-model chooser at a first
+// start, the program ending when it is cancelled, the log of a whole run, and the time to
+// the first painted window. Copied beside its own profile/ folder, it sees only the
+// printer models placed there.
+//
+//   tavikp_window_driver [--choose FOLDER|cancel|escape] [--chooser-shot PNG]
+//                        [--window-shot PNG] [--close yes|no-then-yes] [--paint-only]
+//
+// Message boxes answer themselves (their texts go to standard error). --close closes the
+// window through its close button; without it the driver ends after the first paint.
+#include "app/tavikP.h"
+
+#include "common/commonDialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+QString option(const QStringList& args, const QString& name)
+{
+  const int at = args.indexOf(name);
+  return at >= 0 && at + 1 < args.size() ? args.at(at + 1) : QString();
+}
+
+// Answers the printer-model chooser once it is the modal window.
+void answerChooser(const QString& choice, const QString& shot)
+{
+  QTimer::singleShot(50, [choice, shot] {
+    auto* chooser = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!chooser || chooser->objectName() != QLatin1String("SelectModelDialog")) {
+      answerChooser(choice, shot);
+      return;
+    }
+    if (!shot.isEmpty()) chooser->grab().save(shot);
+    std::fprintf(stderr, "driver: chooser shown\n");
+    if (choice == QLatin1String("escape")) {
+      QTest::keyClick(chooser, Qt::Key_Escape);
+    } else if (choice == QLatin1String("cancel")) {
+      chooser->findChild<QPushButton*>(QStringLiteral("btn_Cancel"))->click();
+    } else {
+      auto* list = chooser->findChild<QComboBox*>(QStringLiteral("comboBox_machineList"));
+      list->setCurrentIndex(list->findText(choice));
+      chooser->findChild<QPushButton*>(QStringLiteral("btn_OK"))->click();
+    }
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+  QApplication application(argc, argv);
+  const QStringList args = application.arguments();
+  commonDialog::setNonInteractive(true);
+
+  const QString choice = option(args, QStringLiteral("--choose"));
+  if (!choice.isEmpty()) answerChooser(choice, option(args, QStringLiteral("--chooser-shot")));
+
+  int code = 0;
+  {
+    tavikP window;
+    window.resize(1280, 1024);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) std::fprintf(stderr, "driver: window not exposed\n");
+    QApplication::processEvents();
+    const QString windowShot = option(args, QStringLiteral("--window-shot"));
+    if (!windowShot.isEmpty()) window.grab().save(windowShot);
+    std::fprintf(stderr, "driver: window shown\n");
+
+    const QString close = option(args, QStringLiteral("--close"));
+    if (close == QLatin1String("no-then-yes")) {
+      commonDialog::setNonInteractiveAnswer(commonDialog::Answer::No);
+      window.close();
+      std::fprintf(stderr, "driver: visible after No: %d\n", window.isVisible() ? 1 : 0);
+    }
+    if (!close.isEmpty()) {
+      commonDialog::setNonInteractiveAnswer(commonDialog::Answer::Yes);
+      QTimer::singleShot(0, &window, &QWidget::close);
+      code = application.exec();
+    }
+  }
+  return code;
+}

@@ -1,0 +1,195 @@
+#include "tests/support/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace {
+
+// A program folder of its own: the window driver, Config.xml, the translations and the
+// printer-model folders a case asks for, so the chooser sees exactly those.
+struct Installation {
+  QTemporaryDir root;
+  QString program;
+  QString home;
+  QString stderrText;
+  int exitCode = -1;
+
+  explicit Installation(const QStringList& models, const QStringList& brokenModels = {})
+  {
+    const QString bin = QCoreApplication::applicationDirPath();
+    const QString app = root.path() + QStringLiteral("/app");
+    home = root.path() + QStringLiteral("/home");
+    QDir().mkpath(app + QStringLiteral("/languages"));
+    QDir().mkpath(home);
+    program = app + QStringLiteral("/tavikp_window_driver");
+    QFile::copy(bin + QStringLiteral("/tavikp_window_driver"), program);
+    QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner);
+    QFile::copy(bin + QStringLiteral("/Config.xml"), app + QStringLiteral("/Config.xml"));
+    for (const QString& qm : QDir(bin + QStringLiteral("/languages")).entryList({QStringLiteral("*.qm")}))
+      QFile::copy(bin + QStringLiteral("/languages/") + qm, app + QStringLiteral("/languages/") + qm);
+    for (const QString& model : models + brokenModels) {
+      const QString from = bin + QStringLiteral("/profile/") + (models.contains(model) ? model : QStringLiteral("TP-100"));
+      const QString to = app + QStringLiteral("/profile/") + model;
+      QDir().mkpath(to);
+      for (const QString& file : QDir(from).entryList(QDir::Files))
+        if (models.contains(model) || file != QLatin1String("machine_setting_value.ini"))
+          QFile::copy(from + QLatin1Char('/') + file, to + QLatin1Char('/') + file);
+    }
+  }
+
+  QString settingsFile() const { return home + QStringLiteral("/.config/Tarvel/ZEFTA Desktop.conf"); }
+
+  QString setting(const QString& key) const
+  {
+    return QSettings(settingsFile(), QSettings::IniFormat).value(key).toString();
+  }
+
+  void setSetting(const QString& key, const QString& value) const
+  {
+    QSettings settings(settingsFile(), QSettings::IniFormat);
+    settings.setValue(key, value);
+  }
+
+  // Runs the driver with the home folder of this installation; false when it did not end.
+  bool run(const QStringList& arguments)
+  {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000)) {
+      process.kill();
+      process.waitForFinished();
+      return false;
+    }
+    stderrText = QString::fromUtf8(process.readAllStandardError());
+    exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return true;
+  }
+
+  QString log() const
+  {
+    QDirIterator files(home, QDir::Files | QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                       QDirIterator::Subdirectories);
+    QString path;
+    while (files.hasNext() && path.isEmpty())
+      if (files.next().endsWith(QLatin1String("/Logger.log"))) path = files.filePath();
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+  }
+};
+
+QString shot(const QString& name)
+{
+  const QString folder = tavikp::test::buildDir() + QStringLiteral("/screenshots");
+  QDir().mkpath(folder);
+  return folder + QLatin1Char('/') + name + QStringLiteral(".png");
+}
+
+}  // namespace
+
+// Whole program starts, each in a process of its own with its own program folder and home.
+class tavikPStartTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void firstStartWithOneModelStoresTheDefaults()
+  {
+    Installation installed({QStringLiteral("TP-100")});
+    QVERIFY(installed.run({QStringLiteral("--window-shot"), shot(QStringLiteral("tavikPStart_first_start")),
+                           QStringLiteral("--close"), QStringLiteral("yes")}));
+    QCOMPARE(installed.exitCode, 0);
+    QVERIFY2(!installed.stderrText.contains(QLatin1String("chooser shown")), qPrintable(installed.stderrText));
+    QCOMPARE(installed.setting(QStringLiteral("model")), QStringLiteral("TP-100"));
+    QCOMPARE(installed.setting(QStringLiteral("temperatureUnit")), QStringLiteral("C"));
+    QCOMPARE(installed.setting(QStringLiteral("mode")), QStringLiteral("easy"));
+    QVERIFY(QSettings(installed.settingsFile(), QSettings::IniFormat).contains(QStringLiteral("lang")));
+    const QString log = installed.log();
+    QVERIFY2(log.startsWith(QLatin1String(">>> Start Application, ")), qPrintable(log.left(200)));
+    QVERIFY(log.contains(QLatin1String(">>> Init()")));
+    QVERIFY(log.trimmed().section(QLatin1Char('\n'), -1).startsWith(QLatin1String(">>> Exit Application")));
+  }
+
+  void chooserDecidesTheModel_data()
+  {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("windowShown");
+    QTest::newRow("first start, chosen") << "" << "TP-200" << "TP-200" << true;
+    QTest::newRow("first start, cancelled") << "" << "cancel" << "" << false;
+    QTest::newRow("first start, escape") << "" << "escape" << "" << false;
+    QTest::newRow("stored model gone") << "TP-900" << "TP-100" << "TP-100" << true;
+    QTest::newRow("cancelled keeps a gone model") << "TP-900" << "cancel" << "TP-900" << false;
+  }
+  void chooserDecidesTheModel()
+  {
+    QFETCH(QString, stored);
+    QFETCH(QString, choice);
+    QFETCH(QString, model);
+    QFETCH(bool, windowShown);
+    Installation installed({QStringLiteral("TP-200"), QStringLiteral("TP-100")});
+    if (!stored.isEmpty()) installed.setSetting(QStringLiteral("model"), stored);
+    QStringList args{QStringLiteral("--choose"), choice};
+    if (choice == QLatin1String("TP-200"))
+      args << QStringLiteral("--chooser-shot") << shot(QStringLiteral("tavikPStart_chooser"));
+    QVERIFY(installed.run(args));
+    QCOMPARE(installed.exitCode, 0);
+    QVERIFY(installed.stderrText.contains(QLatin1String("chooser shown")));
+    QCOMPARE(installed.stderrText.contains(QLatin1String("window shown")), windowShown);
+    QCOMPARE(installed.setting(QStringLiteral("model")), model);
+  }
+
+  void brokenStartsAskAgain_data()
+  {
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("model folder without machine file") << "" << "TP-BROKEN" << "TP-BROKEN";
+    QTest::newRow("damaged settings file") << QString::fromLatin1("\x01\xff[[[\nmodel=\x02\n\xfe") << "" << ".damaged";
+  }
+  void brokenStartsAskAgain()
+  {
+    QFETCH(QString, settings);
+    QFETCH(QString, stored);
+    QFETCH(QString, message);
+    Installation installed({QStringLiteral("TP-100"), QStringLiteral("TP-200")}, {QStringLiteral("TP-BROKEN")});
+    if (!settings.isEmpty()) {
+      QDir().mkpath(QFileInfo(installed.settingsFile()).path());
+      QFile file(installed.settingsFile());
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(settings.toLatin1());
+    }
+    if (!stored.isEmpty()) installed.setSetting(QStringLiteral("model"), stored);
+    QVERIFY(installed.run({QStringLiteral("--choose"), QStringLiteral("TP-100")}));
+    QCOMPARE(installed.exitCode, 0);
+    if (!message.isEmpty()) QVERIFY2(installed.stderrText.contains(message), qPrintable(installed.stderrText));
+    QVERIFY(installed.stderrText.contains(QLatin1String("chooser shown")));
+    QVERIFY(installed.stderrText.contains(QLatin1String("window shown")));
+    QCOMPARE(installed.setting(QStringLiteral("model")), QStringLiteral("TP-100"));
+    // The unreadable file is kept for the user, not overwritten.
+    if (!settings.isEmpty()) QVERIFY(QFile::exists(installed.settingsFile() + QStringLiteral(".damaged")));
+  }
+
+  void closeAnsweredNoKeepsTheWindowUntilYes()
+  {
+    Installation installed({QStringLiteral("TP-100")});
+    QVERIFY(installed.run({QStringLiteral("--close"), QStringLiteral("no-then-yes")}));
+    QCOMPARE(installed.exitCode, 0);
+    QVERIFY2(installed.stderrText.contains(QLatin1String("visible after No: 1")), qPrintable(installed.stderrText));
+    QVERIFY(installed.log().contains(QLatin1String(">>> Exit Application")));
+  }
+};
+
+TAVIKP_REGISTER_TEST(tavikPStartTest);
+#include "tavikPStartTest.moc"

@@ -1,0 +1,368 @@
+#include "app/tavikP.h"
+#include "tests/support/TestSupport.h"
+
+#include "common/PathFinder.h"
+#include "common/SettingsStore.h"
+#include "common/commonDialog.h"
+#include "printer/PrinterData.h"
+#include "profile/CartridgeInfo.h"
+#include "profile/Profile.h"
+#include "ui/dialogs/Switch.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTextBrowser>
+
+#include <memory>
+
+namespace {
+
+const QString kEnglishMenus = QStringLiteral("File Mode Profile Settings View Printer Analysis Help");
+
+// The titles of the menus the menu bar shows, "&" removed, joined by blanks.
+QString menuTitles(tavikP& window)
+{
+  QStringList titles;
+  for (QAction* action : window.menuBar()->actions())
+    if (action->menu() && action->isVisible()) titles << action->text().remove(QLatin1Char('&'));
+  return titles.join(QLatin1Char(' '));
+}
+
+QAction* languageAction(tavikP& window, const QString& code)
+{
+  for (QAction* action : window.ui.menuLanguage->actions())
+    if (action->property("lang").toString() == code) return action;
+  return nullptr;
+}
+
+// The texts of the filament panel's material labels, top to bottom.
+QStringList filamentRows(tavikP& window)
+{
+  QStringList rows;
+  for (QLabel* label : window.ui.frame_filaInfo->findChildren<QLabel*>(QStringLiteral("filaInfo")))
+    rows << label->text();
+  return rows;
+}
+
+}  // namespace
+
+// The main window built in the test process, with a printer model already chosen so that
+// no chooser appears; message boxes answer themselves.
+class tavikPTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<tavikP> open(const QString& model = QStringLiteral("TP-100"))
+  {
+    SettingsStore::setValue(QStringLiteral("model"), model);
+    auto window = std::make_unique<tavikP>();
+    window->resize(1280, 1024);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get())) qWarning("the window was not exposed");
+    return window;
+  }
+
+private slots:
+  void initTestCase()
+  {
+    commonDialog::setNonInteractive(true);
+    SettingsStore::setValue(QStringLiteral("lang"), QStringLiteral("en"));
+  }
+
+  void init()
+  {
+    commonDialog::setNonInteractiveAnswer(commonDialog::Answer::Default);
+    commonDialog::clearShownMessages();
+  }
+
+  void showsTheThreeColumnsAndTheMenus()
+  {
+    auto window = open();
+    QCOMPARE(menuTitles(*window), kEnglishMenus);
+    QCOMPARE(window->windowTitle(), QStringLiteral("ZEFTA Desktop"));
+    const int left = window->ui.menubarFrame->mapTo(window.get(), QPoint()).x();
+    const int middle = window->ui.mainFrame->mapTo(window.get(), QPoint()).x();
+    const int right = window->ui.rightMenuFrame->mapTo(window.get(), QPoint()).x();
+    QVERIFY(left < middle && middle < right);
+    QCOMPARE(window->ui.rightMenuFrame->width(), 52);
+    QVERIFY(window->ui.menubarFrame->width() <= 100);
+    // The 3D view takes what the bars leave.
+    QVERIFY(window->ui.viewer->width() > window->width() - 160);
+    QCOMPARE(window->ui.radiusSize->count(), 5);
+    QCOMPARE(window->ui.radiusSize->currentText(), QStringLiteral("3"));
+    QVERIFY(!window->ui.loadIcon->icon().isNull());
+    QVERIFY(!window->ui.actionInformation->associatedWidgets().contains(window->ui.menuHelp));
+    tavikp::test::saveScreenshot(*window, QStringLiteral("tavikP_empty_en"));
+  }
+
+  void languageSwitchKeepsOneHelpMenu_data()
+  {
+    QTest::addColumn<QStringList>("switches");
+    QTest::addColumn<int>("radiusPoints");
+    QTest::newRow("German") << QStringList{"de"} << 7;
+    QTest::newRow("German then English") << QStringList{"de", "en"} << 10;
+    QTest::newRow("five switches") << QStringList{"fr", "es", "de", "ko", "en"} << 10;
+    QTest::newRow("missing translation") << QStringList{"ja"} << 10;
+  }
+  void languageSwitchKeepsOneHelpMenu()
+  {
+    QFETCH(QStringList, switches);
+    QFETCH(int, radiusPoints);
+    auto window = open();
+    const int menus = window->menuBar()->actions().size();
+    for (const QString& code : switches) languageAction(*window, code)->trigger();
+    QCOMPARE(window->menuBar()->actions().size(), menus);
+    QCOMPARE(window->ui.radiusSizeTxt->font().pointSize(), radiusPoints);
+    QCOMPARE(SettingsStore::value(QStringLiteral("lang")), switches.last());
+    QVERIFY(languageAction(*window, switches.last())->isChecked());
+    languageAction(*window, QStringLiteral("en"))->trigger();
+  }
+
+  void languageSwitchTranslatesTheWindow_data()
+  {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("fileMenu");
+    QTest::addColumn<QString>("screenshot");
+    QTest::newRow("French") << "fr" << "Fichier" << "tavikP_empty_fr";
+    QTest::newRow("German") << "de" << "Datei" << "tavikP_empty_de";
+    QTest::newRow("English") << "en" << "File" << "tavikP_empty_en_after_switch";
+  }
+  void languageSwitchTranslatesTheWindow()
+  {
+    QFETCH(QString, code);
+    QFETCH(QString, fileMenu);
+    QFETCH(QString, screenshot);
+    auto window = open();
+    languageAction(*window, code)->trigger();
+    QCOMPARE(window->ui.menuFile->title().remove(QLatin1Char('&')), fileMenu);
+    // No raw message key may reach the user in a translated language.
+    for (QAction* action : window->ui.menuHelp->actions())
+      QVERIFY2(!action->text().contains(QLatin1Char('_')), qPrintable(action->text()));
+    QVERIFY(!window->ui.printingMode->text().contains(QLatin1String("Mode (")) || code == QLatin1String("en"));
+    tavikp::test::saveScreenshot(*window, screenshot);
+    languageAction(*window, QStringLiteral("en"))->trigger();
+  }
+
+  void layerColourLabelFollowsTheSwitch_data()
+  {
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<QString>("colour");
+    QTest::newRow("off") << false << "color:#ffffff;";
+    QTest::newRow("on") << true << "color:#00f0d4;";
+  }
+  void layerColourLabelFollowsTheSwitch()
+  {
+    QFETCH(bool, on);
+    QFETCH(QString, colour);
+    auto window = open();
+    if (on) window->ui.btn_coloredLayer->manualMouseRelease();
+    languageAction(*window, QStringLiteral("en"))->trigger();
+    QVERIFY2(window->ui.lab_coloredLayer->text().contains(colour), qPrintable(window->ui.lab_coloredLayer->text()));
+  }
+
+  void temperatureUnitSurvivesARestart_data()
+  {
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("Fahrenheit") << "F";
+    QTest::newRow("Celsius") << "C";
+  }
+  void temperatureUnitSurvivesARestart()
+  {
+    QFETCH(QString, unit);
+    {
+      auto window = open();
+      QAction* chosen = unit == QLatin1String("F") ? window->ui.actionFahrenheit : window->ui.actionCelsius;
+      chosen->trigger();
+      QCOMPARE(SettingsStore::value(QStringLiteral("temperatureUnit")), unit);
+      QCOMPARE(Profile::params[0], unit);
+    }
+    Profile::params[0].clear();
+    auto window = open();
+    QCOMPARE(Profile::params[0], unit);
+    QCOMPARE(window->ui.actionFahrenheit->isChecked(), unit == QLatin1String("F"));
+    QCOMPARE(window->ui.actionCelsius->isChecked(), unit == QLatin1String("C"));
+  }
+
+  void closeAsksForConfirmation_data()
+  {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("No keeps the window") << int(commonDialog::Answer::No) << false;
+    QTest::newRow("Yes closes it") << int(commonDialog::Answer::Yes) << true;
+  }
+  void closeAsksForConfirmation()
+  {
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    auto window = open();
+    commonDialog::setNonInteractiveAnswer(static_cast<commonDialog::Answer>(answer));
+    QCloseEvent first;
+    QApplication::sendEvent(window.get(), &first);
+    QCOMPARE(first.isAccepted(), closes);
+    QCOMPARE(commonDialog::shownMessages(), QStringList{QCoreApplication::translate("tavikP", "MainMsgR")});
+    // After a Yes the program is shutting down: a second request is refused unasked;
+    // after a No the next request asks again.
+    commonDialog::clearShownMessages();
+    commonDialog::setNonInteractiveAnswer(commonDialog::Answer::Yes);
+    QCloseEvent second;
+    QApplication::sendEvent(window.get(), &second);
+    QCOMPARE(second.isAccepted(), !closes);
+    QCOMPARE(commonDialog::shownMessages().size(), closes ? 0 : 1);
+  }
+
+  void customColoursAndTheTemporaryGCodeOutliveTheWindow()
+  {
+    QString finalGCode;
+    {
+      auto window = open(QStringLiteral("TP-200"));
+      CartridgeInfo::setUsingCustomColor(true);
+      QVERIFY(CartridgeInfo::setCustomColorString(0, QStringLiteral("1,2,3")));
+      QVERIFY(CartridgeInfo::setCustomColorString(1, QStringLiteral("40,50,60")));
+      finalGCode = window->processor.finalGCodePath;
+      QVERIFY(!finalGCode.isEmpty());
+      QFile file(finalGCode);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("G28\n");
+    }
+    QVERIFY(!QFile::exists(finalGCode));
+    QCOMPARE(SettingsStore::value(QStringLiteral("usingCustomColor")), QStringLiteral("Y"));
+    QCOMPARE(SettingsStore::value(QStringLiteral("CustomColor_1")), QStringLiteral("40,50,60"));
+
+    CartridgeInfo::setUsingCustomColor(false);
+    CartridgeInfo::cartInit(2);
+    QVERIFY(CartridgeInfo::setCustomColorString(0, QStringLiteral("9,9,9")));
+    auto window = open(QStringLiteral("TP-200"));
+    QVERIFY(CartridgeInfo::isUsingCustomColor());
+    QCOMPARE(CartridgeInfo::getCustomColorString(0), QStringLiteral("1,2,3"));
+    QCOMPARE(CartridgeInfo::getCustomColorString(1), QStringLiteral("40,50,60"));
+    CartridgeInfo::setUsingCustomColor(false);
+  }
+
+  void printerModelSetsCartridgesMenusAndPanel_data()
+  {
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("cartridges");
+    QTest::addColumn<bool>("webCamera");
+    QTest::newRow("one cartridge") << "TP-100" << 1 << false;
+    QTest::newRow("two cartridges") << "TP-200" << 2 << true;
+  }
+  void printerModelSetsCartridgesMenusAndPanel()
+  {
+    QFETCH(QString, model);
+    QFETCH(int, cartridges);
+    QFETCH(bool, webCamera);
+    auto window = open(model);
+    QCOMPARE(window->currentModel, model);
+    QCOMPARE(window->cartridgeCount, cartridges);
+    QCOMPARE(int(window->sliceProfiles.size()), cartridges);
+    QCOMPARE(int(window->configs.size()), cartridges);
+    // Replication printing is hidden from the menu, so Qt reports it disabled either way.
+    QVERIFY(!window->ui.actionReplication_Print->isVisible());
+    QVERIFY(!window->ui.actionReplication_Print->isChecked());
+    QCOMPARE(window->ui.actionWeb_Browser->isEnabled(), webCamera);
+    QStringList unknown;
+    for (int i = 0; i < cartridges; ++i) unknown << QStringLiteral("No Info.");
+    QCOMPARE(filamentRows(*window), unknown);
+    QCOMPARE(window->ui.Button_SelectCartridge->isVisibleTo(window.get()), cartridges >= 2);
+  }
+
+  void changingToOneCartridgeTurnsLayerChangesIntoPauses()
+  {
+    auto window = open(QStringLiteral("TP-200"));
+    window->coloredLayerList = {ColoredLayer(-10, 1), ColoredLayer(20, 0), ColoredLayer(10000, 0)};
+    window->ui.actionReplication_Print->setChecked(true);
+    window->modelChanged(QStringLiteral("TP-100"), true);
+    QCOMPARE(window->cartridgeCount, 1);
+    for (const ColoredLayer& entry : window->coloredLayerList) QCOMPARE(entry.cartIdx, -1);
+    QVERIFY(!window->ui.actionReplication_Print->isChecked());
+    QCOMPARE(SettingsStore::value(QStringLiteral("model")), QStringLiteral("TP-100"));
+    QCOMPARE(filamentRows(*window), QStringList{QStringLiteral("No Info.")});
+  }
+
+  void settingsModeSetsMenusAndLabel_data()
+  {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("advancedEntries");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("easy") << "easy" << false << "Easy Mode (Normal Speed - Normal Quality print)";
+    QTest::newRow("advanced") << "advanced" << true << "Advanced Mode";
+  }
+  void settingsModeSetsMenusAndLabel()
+  {
+    QFETCH(QString, mode);
+    QFETCH(bool, advancedEntries);
+    QFETCH(QString, label);
+    SettingsStore::setValue(QStringLiteral("mode"), mode);
+    auto window = open();
+    QCOMPARE(window->settingMode, mode);
+    QCOMPARE(window->ui.actionStartEnd_Gcode->isEnabled(), advancedEntries);
+    QCOMPARE(window->ui.actionReset_Profile->isEnabled(), advancedEntries);
+    QCOMPARE(window->ui.actionImport_Profile->isEnabled(), advancedEntries);
+    QVERIFY(window->ui.actionExport_Profile->isEnabled());
+    QCOMPARE(window->ui.actionAdvanced_Mode->isChecked(), advancedEntries);
+    QCOMPARE(window->ui.actionEasy_Mode->isChecked(), !advancedEntries);
+    QCOMPARE(window->ui.printingMode->text(), label);
+    SettingsStore::setValue(QStringLiteral("mode"), QStringLiteral("easy"));
+  }
+
+  void defaultPrinterIsReadAtStart_data()
+  {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("printer");
+    QTest::newRow("first flagged group") << "Network\nAlpha\nTP-100\n127.0.0.1\nN\nNetwork\nBeta\nTP-100\n127.0.0.2\nY\n" << "Beta";
+    QTest::newRow("incomplete last group") << "Network\nAlpha\nTP-100\n127.0.0.1\nY\nNetwork\nBeta\n" << "Alpha";
+    QTest::newRow("four lines") << "Network\nAlpha\nTP-100\n127.0.0.1\n" << "";
+    QTest::newRow("lower-case flag") << "Network\nAlpha\nTP-100\n127.0.0.1\ny\n" << "";
+    QTest::newRow("markup in the name") << "Network\n<b>Bold</b>\nTP-100\n127.0.0.1\nY\n" << "<b>Bold</b>";
+  }
+  void defaultPrinterIsReadAtStart()
+  {
+    QFETCH(QString, list);
+    QFETCH(QString, printer);
+    const QString path = PathFinder::FilePathInApplictionDataLocationDirectory(QStringLiteral("myPrinters.ini"));
+    PathFinder::CreateApplicationLocationDirectory();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(list.toUtf8());
+    file.close();
+    auto window = open();
+    QCOMPARE(window->ui.printerName->toPlainText(), printer);
+    QCOMPARE(window->currentPrinter->printerName, printer);
+    // The cartridge state comes from a thread; an unreachable printer shows "No Info.".
+    QTRY_COMPARE(filamentRows(*window), QStringList{QStringLiteral("No Info.")});
+    QFile::remove(path);
+  }
+
+  void filamentRowShowsRemainingSegments_data()
+  {
+    QTest::addColumn<int>("segments");
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<int>("lit");
+    QTest::addColumn<QString>("litStyle");
+    QTest::newRow("seven of ten") << 7 << "255,0,0" << 7 << "background-color: rgb(255,0,0); ";
+    QTest::newRow("more than ten") << 12 << "0,0,255" << 10 << "background-color: rgb(0,0,255); ";
+    QTest::newRow("none") << 0 << "0,0,255" << 0 << "";
+    QTest::newRow("colour that is no colour") << 3 << "1,2,3); border: 9px" << 3 << "background-color: rgb(230,240,50); ";
+  }
+  void filamentRowShowsRemainingSegments()
+  {
+    QFETCH(int, segments);
+    QFETCH(QString, colour);
+    QFETCH(int, lit);
+    QFETCH(QString, litStyle);
+    auto window = open(QStringLiteral("TP-200"));
+    window->deleteFilaInfo();
+    window->addFilaInfo(1, segments, colour, QStringLiteral("PLA"));
+    QVERIFY(window->ui.frame_filaInfo->findChild<QFrame*>(QStringLiteral("filaRemains_1")));
+    for (int i = 0; i < 10; ++i) {
+      auto* segment = window->ui.frame_filaInfo->findChild<QLabel*>(QStringLiteral("fila_1%1").arg(i));
+      QVERIFY(segment);
+      QCOMPARE(segment->styleSheet(), i < lit ? litStyle : QStringLiteral("background-color: rgb(36, 78, 120);"));
+    }
+    QCOMPARE(filamentRows(*window), QStringList{QStringLiteral("PLA")});
+  }
+};
+
+TAVIKP_REGISTER_TEST(tavikPTest);
+#include "tavikPTest.moc"

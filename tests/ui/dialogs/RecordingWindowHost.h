@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ui/dialogs/WindowHost.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+// A stand-in for the main window in dialog tests: a plain widget that implements
+// WindowHost and writes down every call a dialog makes back into it, e.g.
+// "ExportProfile(2)".
+class RecordingWindowHost : public QWidget, public WindowHost {
+public:
+  QStringList calls;
+  std::function<void(const QString&)> onCall;  // runs at each call, after it is written down
+  QString version = QStringLiteral("1.4.2");  // what getCurrentVersion() answers
+
+  bool coloredLayerSwitchOn() const override { return false; }
+  bool replicationPrintChecked() const override { return false; }
+  QWidget* dialogParent() override { return this; }
+  void calculatePrintingArea(int) override {}
+  void setNormalViewUI() override {}
+
+  bool normalViewChecked() const override { return true; }
+  bool editViewChecked() const override { return false; }
+  bool layerViewChecked() const override { return false; }
+
+  QString getProps(QString) override { return QString(); }
+  void setProps(QString key, QString value) override { record("setProps", key + "=" + value); }
+  QString getCurrentVersion() override { return version; }
+  void afterProfileChanged(bool reslice) override { record("afterProfileChanged", reslice ? "true" : "false"); }
+  void modelChanged(QString model, bool reload) override {
+    record("modelChanged", model + (reload ? ",true" : ",false"));
+  }
+  void ImportProfile(int index) override { record("ImportProfile", QString::number(index)); }
+  void ExportProfile(int index) override { record("ExportProfile", QString::number(index)); }
+  void MultiplySelectedObject(int num) override { record("MultiplySelectedObject", QString::number(num)); }
+  void refreshFilaInfo() override { record("refreshFilaInfo", QString()); }
+  void showCartridgeInfoDlg() override { record("showCartridgeInfoDlg", QString()); }
+  void DeleteAnalysisDialog() override { record("DeleteAnalysisDialog", QString()); }
+
+private:
+  void record(const char* name, const QString& args) {
+    calls << QString("%1(%2)").arg(name, args);
+    if (onCall) onCall(calls.last());
+  }
+};

@@ -1,0 +1,36 @@
+#include "ui/dialogs/MultiplyDialog.h"
+
+#include "ui/dialogs/DialogPlacement.h"
+#include "ui/dialogs/WindowHost.h"
+#include "ui_MultiplyDialog.h"
+
+#include <QIcon>
+
+MultiplyDialog::MultiplyDialog(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::MultiplyDialogClass>()) {
+  ui->setupUi(this);
+  ui->spinBox_num->setAttribute(Qt::WA_MacShowFocusRect, false);
+  connect(ui->pushButton_ok, &QPushButton::clicked, this, &MultiplyDialog::OnOK);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+  setWindowIcon(QIcon());
+}
+
+MultiplyDialog::~MultiplyDialog() = default;
+
+void MultiplyDialog::OnOK() {
+  // Hiding first ends the window's modal loop once this slot returns.
+  hide();
+  if (auto* host = dynamic_cast<WindowHost*>(parentWidget()))
+    host->MultiplySelectedObject(ui->spinBox_num->value());
+  close();
+}
+
+void MultiplyDialog::mousePressEvent(QMouseEvent* event) {
+  DialogPlacement::recordPress(event, &pressX, &pressY);
+}
+
+void MultiplyDialog::mouseMoveEvent(QMouseEvent* event) {
+  DialogPlacement::drag(this, event, pressX, pressY);
+}
+
+void MultiplyDialog::showEvent(QShowEvent*) { DialogPlacement::centreOnParent(this); }

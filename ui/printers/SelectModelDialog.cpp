@@ -1,0 +1,81 @@
+#include "ui/printers/SelectModelDialog.h"
+
+#include "ui_SelectModelDialog.h"
+
+#include "common/PathFinder.h"
+#include "common/SettingsStore.h"
+
+#include <QDir>
+#include <QMouseEvent>
+#include <QStringList>
+
+#include <cstdlib>
+
+namespace {
+// A move this far from the last press is not a drag of this dialog (that press may
+// have been long ago, or outside it), so it must not fling the dialog away.
+constexpr int maxDragJump = 500;
+}  // namespace
+
+SelectModelDialog::SelectModelDialog(QWidget* parent)
+    : SelectModelDialog(parent, PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")))
+{
+}
+
+SelectModelDialog::SelectModelDialog(QWidget* parent, const QString& profileFolder)
+    : QDialog(parent), ui(std::make_unique<Ui::SelectModelDialog>())
+{
+  ui->setupUi(this);
+  setModal(true);
+  setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+
+  connect(ui->btn_OK, &QPushButton::clicked, this, &SelectModelDialog::clickedOK);
+  connect(ui->btn_Cancel, &QPushButton::clicked, this, &SelectModelDialog::clickedCancel);
+  connect(ui->comboBox_machineList, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+          &SelectModelDialog::machineChanged);
+
+  // A missing folder lists as empty.
+  const QStringList models = QDir(profileFolder + QLatin1Char('/'))
+                                 .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+  if (models.size() == 1) {
+    SettingsStore::setValue(QStringLiteral("model"), models.first());
+    return;
+  }
+
+  ui->comboBox_machineList->addItem(QString());
+  ui->comboBox_machineList->addItems(models);
+  ui->comboBox_machineList->setCurrentIndex(-1);
+  ui->btn_OK->setEnabled(false);
+  exec();
+}
+
+SelectModelDialog::~SelectModelDialog() = default;
+
+void SelectModelDialog::clickedOK()
+{
+  SettingsStore::setValue(QStringLiteral("model"), ui->comboBox_machineList->currentText());
+  close();
+}
+
+void SelectModelDialog::clickedCancel()
+{
+  cancelled = true;
+  close();
+}
+
+void SelectModelDialog::machineChanged(int index)
+{
+  ui->btn_OK->setEnabled(!ui->comboBox_machineList->itemText(index).isEmpty());
+}
+
+void SelectModelDialog::mousePressEvent(QMouseEvent* event)
+{
+  pressPos = event->pos();
+}
+
+void SelectModelDialog::mouseMoveEvent(QMouseEvent* event)
+{
+  const QPoint jump = event->pos() - pressPos;
+  if (std::abs(jump.x()) > maxDragJump || std::abs(jump.y()) > maxDragJump) return;
+  move(event->globalPos() - pressPos);
+}
