@@ -15,6 +15,7 @@ int main(int argc, char** argv)
     QMessageBox::warning(&window, QObject::tr("Warning"),
                          QObject::tr("MainMsg_OpenGL").arg(AppInfo::getAppName()), QMessageBox::Ok);
   }
-  // Loading a model given on the command line comes with loading models in the window.
+  // Only the first argument is a model; a second file is not opened.
+  if (argc > 1) window.loadModelFile(QString::fromUtf8(argv[1]));
   return application.exec();
 }

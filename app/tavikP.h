@@ -27,6 +27,7 @@ class VolumeAnalysisDialog;
 class printControl;
 class QAction;
 class QActionGroup;
+class QPushButton;
 
 // The main window: it starts the program, owns the profiles, the scene, the slicing
 // pipeline and the 3D view, and carries every menu entry, button, key and drop to the
@@ -62,6 +63,12 @@ public:
   void modelChanged(QString model, bool reloadMachine) override;
   void afterProfileChanged(bool reslice) override;
   QString getCurrentVersion() override;
+  // Loads one model file into the scene and places it on the plate; an empty path does
+  // nothing. A file that cannot be read is named in a message; a cancelled load changes
+  // nothing.
+  void loadModelFile(QString path);
+  // Shows a G-code file in the layer view.
+  void LoadPathfromGCode(QString path);
   // Shows or hides the cartridge-panel button for the current view mode.
   void setSelectCartDlgVisible();
   // Enables the save entries and the Analysis menu when the scene holds models.
@@ -70,7 +77,6 @@ public:
   Ui_tavikPClass ui;
   SliceProfile analysisProfile;                 // never loaded; the analyses' trial profile
   ConfigSettings analysisConfig;                // engine settings of the analyses' trial slices
-  std::vector<ConfigSettings> configs;          // engine settings, one per cartridge
   FFFProcessor processor;                       // the slicing pipeline
   QPointer<VolumeAnalysisDialog> analysisDialog;  // the open thickness and overhang panel
   QPointer<OptimizedDialog> optimizedDialog;    // the print-orientation dialog
@@ -212,12 +218,18 @@ private slots:
 protected:
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
 private:
   void getInitValue();
   void setUI();
   void init();
   void setConnection();
+  // Sets the window to the view mode of one of the three mode buttons.
+  void setViewerButton(QPushButton* button);
+  // Closes the cartridge-assignment and layer-colour panels.
+  void closeSidePanels();
   // Loads the logo for the window's pixel ratio into the logo label.
   void loadLogo();
   void createLangMenu(QString lang);

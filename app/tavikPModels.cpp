@@ -1,20 +1,242 @@
-// The main window's loading, saving and editing of models. Models cannot be loaded into
-// the window yet: these commands do nothing, and the saves report failure.
+// The main window's loading, saving and editing of models.
 #include "app/tavikP.h"
 
+#include "common/Diagnostics.h"
+#include "common/Logger.h"
+#include "common/commonDialog.h"
+#include "model/ModelIO.h"
 #include "ui/dialogs/Switch.h"
+#include "view/Viewer.h"
 
-void tavikP::LoadModelFile() {}
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QUrl>
 
-void tavikP::SaveModelFile() {}
+#include <algorithm>
+#include <cstdio>
+#include <limits>
 
-bool tavikP::saveAMF(QString) { return false; }
+namespace {
 
-bool tavikP::saveSTL(QString) { return false; }
+void say(QWidget* parent, const QString& text, int type)
+{
+  commonDialog(parent, text, type, true, false, false, false, false, false);
+}
 
-void tavikP::autoScaling_maxSize(VboVolume*, double) {}
+// The smallest of refSize / size over the three axes; an axis of size 0 gives infinity.
+double smallestRatio(VboVolume* volume, double refSize)
+{
+  const QVector3D size = volume->calc_size();
+  double smallest = std::numeric_limits<double>::infinity();
+  for (int axis = 0; axis < 3; ++axis)
+    if (size[axis] > 0) smallest = std::min(smallest, refSize / size[axis]);
+  return smallest;
+}
 
-void tavikP::autoScaling_inchToMM(VboVolume*, double) {}
+}  // namespace
+
+void tavikP::LoadModelFile()
+{
+  const QString filter = QStringLiteral(
+      "All supported formats (*.ply *.obj *.stl *.amf );;\t\t\t\t\t  Stanford Polygon Library (*.ply);;"
+      "\t\t\t\t\t  Object (*.obj) ;;\t\t\t\t\t  Stereolithography (*.stl) ;;"
+      "\t\t\t\t\t  Additive Manufacturing File(*.amf)");
+  const QStringList paths = QFileDialog::getOpenFileNames(this, tr("Open 3D model"), QString(), filter, nullptr,
+                                                          QFileDialog::DontUseNativeDialog);
+  if (paths.isEmpty()) return;
+  setNormalViewerMode();
+  for (const QString& path : paths) {
+    loadModelFile(path);
+    Logger::GetInstance() << ">>> loadModelFile - " << path.toStdString() << std::endl;
+  }
+}
+
+void tavikP::loadModelFile(QString path)
+{
+  if (path.isEmpty()) return;
+  Logger::GetInstance() << "LoadModelFile : " << path.toStdString() << std::endl;
+  ModelIO reader;
+  std::vector<Volume> loaded;
+  bool cancelled = false;
+  bool read = false;
+  {
+    QProgressDialog progress(this);
+    progress.setMinimum(0);
+    progress.setMaximum(100);
+    progress.setLabelText(QObject::tr("Model Loading.."));
+    auto* cancel = new QPushButton(QObject::tr("Cancel"), &progress);
+    cancel->setFocusPolicy(Qt::NoFocus);
+    cancel->setAutoDefault(true);
+    cancel->setDefault(true);
+    progress.setCancelButton(cancel);
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(1);
+    progress.setWindowTitle(QObject::tr("Model Loading.."));
+    progress.setValue(0);
+    progress.setWindowIcon(QIcon());
+    progress.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+    connect(&reader, SIGNAL(fileMaxSize(int)), &progress, SLOT(setMaximum(int)));
+    connect(&reader, SIGNAL(fileCurrentLocate(int)), &progress, SLOT(setValue(int)));
+    connect(&reader, SIGNAL(fileLoadingState(QString)), &progress, SLOT(setLabelText(QString)));
+    connect(&progress, SIGNAL(canceled()), &reader, SLOT(LoadCancel()));
+    QElapsedTimer timer;
+    timer.start();
+    read = reader.loadModel(path.toUtf8().constData(), loaded);
+    diagnostic("model loading time : %d ms\n", static_cast<int>(timer.elapsed()));
+    cancelled = progress.wasCanceled();
+    disconnect(&reader, nullptr, &progress, nullptr);
+    disconnect(&progress, nullptr, &reader, nullptr);
+  }
+  if (!read) {
+    // The user must learn that the file was not loaded, and why; a cancel needs no word.
+    if (!cancelled)
+      say(this, tr("MainMsg_LoadModel_Fail").arg(QFileInfo(path).fileName(), reader.errorString()), 2);
+    return;
+  }
+  for (Volume& model : loaded) {
+    if (model.parts.size() > 1) {
+      std::vector<Volume> pieces;
+      int begin = 0;
+      for (std::size_t k = 0; k < model.parts.size(); ++k) {
+        const int end = model.parts[k].faceEnd;
+        std::vector<int> faces;
+        for (int f = begin; f < end; ++f) faces.push_back(f);
+        begin = end;
+        Volume piece = model.getPart(faces, static_cast<int>(k));
+        const std::size_t before = piece.faces.size();
+        piece.converting_PLY_STL_PLY();
+        if (piece.faces.size() != before)
+          diagnostic("The number of facets is changed : %d -> %d\n", static_cast<int>(before),
+                     static_cast<int>(piece.faces.size()));
+        if (!piece.parts.empty()) piece.parts.front().fileName = path;
+        pieces.push_back(std::move(piece));
+      }
+      model = pieces.front();
+      for (std::size_t k = 1; k < pieces.size(); ++k) model.merging(&pieces[k]);
+    }
+    for (VolumePart& part : model.parts) part.fileName = path;
+    dataStorage.volumes.push_back(model);
+    dataStorage.volumes.back().init();
+
+    const int n = static_cast<int>(dataStorage.volumes.size());
+    ui.viewer->selectVolume(n - 1);
+    VboVolume* view = ui.viewer->getSelectedVolume();
+    if (!view) continue;
+    view->frame.setPosition(-1000, -1000, 0);
+    ui.viewer->OnPlatform();
+    if (n == 1) ui.viewer->BedCenter();
+    else ui.viewer->arrangeSelectedVolume();
+    autoScaling_maxSize(view, 500.0);
+    autoScaling_inchToMM(view, 5.0);
+    ui.viewer->OnPlatform();
+    view->referenceFrame.setPosition(view->frame.position());
+    ui.viewer->selectVolume(n - 1);
+  }
+  setNormalViewUI();
+  hideThinOverhangWarning = false;
+}
+
+void tavikP::autoScaling_maxSize(VboVolume* curV, double refSize)
+{
+  if (!curV || smallestRatio(curV, refSize) >= 1) return;
+  commonDialog box(this, tr("MainMsg_AutoScaling_TooLarge"), 2, true, false, false, false, false, false);
+  if (box.clickedOk) ui.viewer->MaxSize(curV, false);
+}
+
+void tavikP::autoScaling_inchToMM(VboVolume* curV, double refSize)
+{
+  if (!curV || smallestRatio(curV, refSize) <= 1) return;
+  commonDialog box(this, tr("MainMsg_AutoScaling_InchToMM"), 4, false, false, true, true, false, false);
+  if (box.clickedYes) curV->setScale(25.4, 25.4, 25.4);
+}
+
+void tavikP::SaveModelFile()
+{
+  if (dataStorage.volumes.empty()) {
+    say(this, tr("MainMsg_Warning_NoModelForSaving"), 2);
+    diagnostic("no model!\n");
+    return;
+  }
+  for (const Volume& model : dataStorage.volumes)
+    if (model.vbo.outOfRange) {
+      say(this, tr("MainMsgB"), 2);
+      return;
+    }
+  // The proposal is the model's own folder and base name (the text before the base
+  // name's first occurrence would pick a parent folder named like the model).
+  const QFileInfo source(dataStorage.getFullFileName());
+  const QString proposal = source.fileName().isEmpty()
+                               ? QString()
+                               : source.absolutePath() + QLatin1Char('/') + source.completeBaseName();
+  isSavingModel = true;
+  const QString name = QFileDialog::getSaveFileName(this, tr("Save 3D model as"), proposal,
+                                                    QStringLiteral("Stereolithography (*.stl) ;;Additive Manufacturing File (*.amf)"),
+                                                    nullptr, QFileDialog::DontUseNativeDialog);
+  isSavingModel = false;
+  if (name.isEmpty()) return;
+  diagnostic("Save Model : %s\n", name.toUtf8().constData());
+  Logger::GetInstance() << "Save Model : " << name.toStdString() << std::endl;
+  bool saved = false;
+  // A user who types part.AMF means AMF.
+  if (name.endsWith(QLatin1String("amf"), Qt::CaseInsensitive)) {
+    saved = saveAMF(name);
+  } else {
+    diagnostic("Save STL : \n");
+    saved = saveSTL(name);
+  }
+  if (saved) say(this, tr("MainMsg_SaveModel"), 1);
+  else say(this, tr("MainMsg_SaveModel_Fail"), 2);
+}
+
+bool tavikP::saveAMF(QString filename)
+{
+  return ModelIO::writeVolumeAMF(filename.toUtf8().constData(), dataStorage.volumes);
+}
+
+bool tavikP::saveSTL(QString filename)
+{
+  const QFileInfo chosen(filename);
+  const QString stem = filename.left(filename.lastIndexOf(QLatin1Char('/')) + 1) + chosen.completeBaseName();
+  int i = 0;
+  for (const Volume& model : dataStorage.volumes) {
+    const QString path = i == 0 ? stem + QStringLiteral(".stl") : stem + QStringLiteral("_%1.stl").arg(i);
+    if (!ModelIO::writeVolumeSTL_globalCoordinate(path.toUtf8().constData(), &model)) return false;
+    ++i;
+  }
+  return true;
+}
+
+void tavikP::dragEnterEvent(QDragEnterEvent* event)
+{
+  if (ui.menuBar->isEnabled() && !isSavingModel && event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void tavikP::dropEvent(QDropEvent* event)
+{
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.isEmpty()) return;
+  for (const QUrl& url : urls) {
+    const QString path = url.toLocalFile();
+    const QString suffix = QFileInfo(path).suffix();
+    const bool model = suffix.compare(QLatin1String("STL"), Qt::CaseInsensitive) == 0 ||
+                       suffix.compare(QLatin1String("OBJ"), Qt::CaseInsensitive) == 0 ||
+                       suffix.compare(QLatin1String("PLY"), Qt::CaseInsensitive) == 0 ||
+                       suffix.compare(QLatin1String("AMF"), Qt::CaseInsensitive) == 0;
+    if (model) {
+      setNormalViewerMode();
+      loadModelFile(path);
+    } else if (suffix.compare(QLatin1String("GCODE"), Qt::CaseInsensitive) == 0) {
+      LoadPathfromGCode(path);
+    }
+  }
+  event->acceptProposedAction();
+}
 
 void tavikP::DeleteVolume(int) {}
 

@@ -2,6 +2,8 @@
 // (the headless driver slicejob can): a slice request fails and the layer view stays off.
 #include "app/tavikP.h"
 
+#include "ui/dialogs/Switch.h"
+
 bool tavikP::Slice() { return false; }
 
 void tavikP::SliceForPrint() {}
@@ -11,9 +13,12 @@ void tavikP::resetColoredLayer()
   coloredLayerList = {ColoredLayer(-10, 0), ColoredLayer(10000, 0)};
 }
 
-void tavikP::setLayerViewerMode() {}
+// Without slicing there is no layer to show: the window goes back to the normal view.
+void tavikP::setLayerViewerMode() { setNormalViewerMode(); }
 
 void tavikP::LoadPathfromGCode() {}
+
+void tavikP::LoadPathfromGCode(QString) {}
 
 void tavikP::SaveGCode() {}
 

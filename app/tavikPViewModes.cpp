@@ -1,8 +1,207 @@
-// The main window's view modes, support editing and floating panels. The modes cannot be
-// switched yet: the window stays in the normal view and these commands do nothing.
+// The main window's view modes, support editing and floating panels.
 #include "app/tavikP.h"
 
+#include "common/commonDialog.h"
+#include "profile/Profile.h"
+#include "ui/dialogs/ColoredLayerDialog.h"
 #include "ui/dialogs/IconDialog.h"
+#include "ui/dialogs/Switch.h"
+#include "ui/printers/SelectCartridgeDialog.h"
+#include "view/Viewer.h"
+
+namespace {
+
+QString layerColourLabel(bool on, const QString& text)
+{
+  return QStringLiteral("<html><head/><body><p align=\"center\"><span style=\"") +
+         (on ? QStringLiteral("color:#00f0d4;") : QStringLiteral("color:#ffffff;")) + QStringLiteral("\">") + text +
+         QStringLiteral("</span></p></body></html>");
+}
+
+}  // namespace
+
+void tavikP::setViewerButton(QPushButton* button)
+{
+  const bool normal = button == ui.normalViewer;
+  const bool edit = button == ui.editViewer;
+  const bool layer = button == ui.layerViewer;
+  if (normal || edit || layer) {
+    const bool colouring = ui.btn_coloredLayer->state;
+    const bool plainNormal = normal && !colouring;
+    ui.normalViewer->setChecked(normal);
+    ui.editViewer->setChecked(edit);
+    ui.layerViewer->setChecked(layer);
+    ui.layerFrame->setVisible(layer);
+    ui.editFrame->setVisible(edit);
+    if (normal) ui.actionLoad_GCode->setEnabled(true);
+    ui.actionNormal_Viewer->setEnabled(!plainNormal);
+    ui.actionEdit_Support->setEnabled(!edit);
+    ui.actionLayer_Viewer->setEnabled(!layer);
+    for (QAction* action : {ui.actionPosition, ui.actionScale, ui.actionRotation}) action->setEnabled(plainNormal);
+    ui.actionReplication_Print->setEnabled(plainNormal && Profile::machineProfile.extruder_count.value > 1);
+    for (QPushButton* tool : {ui.move, ui.scale, ui.rotate}) tool->setEnabled(plainNormal);
+    ui.frm_switch->setVisible(normal);
+    if (edit) ui.Button_SelectCartridge->setVisible(false);
+    const QString replication = ui.actionReplication_Print->isChecked() ? tr("Replication Print Mode") : QString();
+    if (normal) ui.printString->setText(replication);
+    if (edit) ui.printString->clear();
+    if (normal) ui.lab_coloredLayer->setText(layerColourLabel(colouring, tr("Layer Color")));
+    setSelectCartDlgVisible();
+    if (plainNormal) {
+      ui.viewer->update();
+      ui.viewer->setFocus();
+    }
+    if (edit) {
+      ui.viewer->setColorDefaultRGB(68, 162, 255);
+      ui.viewer->update();
+    }
+  }
+  setSaveMenuStatus();
+  checkVolumeSelection();
+}
+
+void tavikP::closeSidePanels()
+{
+  if (selectCartridgeDialog) selectCartridgeDialog->close();
+  if (coloredLayerDialog) coloredLayerDialog->close();
+}
+
+void tavikP::setNormalViewerMode()
+{
+  delete controlDialog.data();
+  closeSidePanels();
+  if (!ui.normalViewer->isChecked()) setViewerButton(ui.normalViewer);
+  QPushButton* fallback = ui.editViewer->isChecked()    ? ui.editViewer
+                          : ui.layerViewer->isChecked() ? ui.layerViewer
+                                                        : ui.normalViewer;
+  const bool colouring = ui.btn_coloredLayer->state;
+  if (dataStorage.volumes.empty()) {
+    if (colouring) {
+      // Its signal runs this slot again with the switch off.
+      ui.btn_coloredLayer->manualMouseRelease();
+      commonDialog(this, tr("MainMsg_noLoaded"), 2, true, false, false, false, false, false);
+    }
+    setViewerButton(fallback);
+  } else if (!colouring) {
+    setViewerButton(ui.normalViewer);
+    ui.viewer->checkVolumeRange(ui.viewer->getSelectedVolume());
+    ui.viewer->update();
+  } else {
+    for (const Volume& model : dataStorage.volumes) {
+      if (model.vbo.outOfRange) {
+        commonDialog(this, tr("MainMsgB"), 2, true, false, false, false, false, false);
+        setViewerButton(fallback);
+        ui.btn_coloredLayer->manualMouseRelease();
+        return;
+      }
+    }
+    setViewerButton(ui.normalViewer);
+    if (!coloredLayerDialog) coloredLayerDialog = new ColoredLayerDialog(this);
+    if (coloredLayerDialog->setInitValue()) coloredLayerDialog->show();
+  }
+  ui.printString->setText(ui.actionReplication_Print->isChecked() ? tr("Replication Print Mode") : QString());
+}
+
+void tavikP::setEditViewerMode()
+{
+  delete controlDialog.data();
+  closeSidePanels();
+  if (!ui.editViewer->isChecked()) setViewerButton(ui.editViewer);
+  QPushButton* fallback = ui.normalViewer->isChecked()  ? ui.normalViewer
+                          : ui.layerViewer->isChecked() ? ui.layerViewer
+                                                        : ui.editViewer;
+  if (dataStorage.volumes.empty()) {
+    setViewerButton(fallback);
+  } else {
+    for (const Volume& model : dataStorage.volumes) {
+      if (model.vbo.outOfRange) {
+        commonDialog(this, tr("MainMsgB"), 2, true, false, false, false, false, false);
+        setViewerButton(fallback);
+        return;
+      }
+    }
+    ui.viewer->multiSelection.clear();
+    EditSupport();
+    setViewerButton(ui.editViewer);
+  }
+  ui.printString->setText(ui.actionReplication_Print->isChecked() ? tr("Replication Print Mode") : QString());
+}
+
+void tavikP::setNormalViewerModeForAction()
+{
+  ui.normalViewer->setChecked(true);
+  setNormalViewerMode();
+}
+
+void tavikP::setEditViewerModeForAction()
+{
+  ui.editViewer->setChecked(true);
+  setEditViewerMode();
+}
+
+void tavikP::setLayerViewerModeForAction()
+{
+  ui.layerViewer->setChecked(true);
+  setLayerViewerMode();
+}
+
+void tavikP::setNormalViewUI()
+{
+  gcodeLoaded = false;
+  isLoadingGCode = false;
+  gcodeReplicationPrint = false;
+  gcodeFilePath.clear();
+  gcodePrinterModel = QStringLiteral("NONE");
+  setSettingMode(settingMode);
+  for (QWidget* widget : std::initializer_list<QWidget*>{ui.settingIcon, ui.menuMode, ui.menuSetting, ui.menuAnalysis,
+                                                          ui.normalViewer, ui.editViewer, ui.layerViewer})
+    widget->setEnabled(true);
+  ui.actionReplication_Print->setEnabled(true);
+  if (ui.btn_coloredLayer->state) ui.btn_coloredLayer->manualMouseRelease();
+  setNormalViewerMode();
+  ui.viewer->update();
+  ui.viewer->setFocus();
+}
+
+void tavikP::checkVolumeSelection()
+{
+  if (!ui.move->isEnabled()) return;
+  Viewer& view = *ui.viewer;
+  if (view.isMultiObjectsSelected()) {
+    ui.menuAnalysis->setEnabled(false);
+    view.setEnabled_contextMenu_CenterOnPlatform(false);
+    view.setEnabled_contextMenu_MultiplyObject(false);
+    view.setEnabled_contextMenu_MergeObjects(true);
+    view.setEnabled_contextMenu_SplitObjects(false);
+    if (!view.isSelectedObjectsSameScale()) {
+      ui.actionScale->setEnabled(false);
+      ui.scale->setEnabled(false);
+    }
+  } else {
+    const bool one = view.getSelectedVolume() != nullptr;
+    ui.menuAnalysis->setEnabled(one);
+    view.setEnabled_contextMenu_CenterOnPlatform(true);
+    view.setEnabled_contextMenu_MultiplyObject(true);
+    view.setEnabled_contextMenu_MergeObjects(false);
+    view.setEnabled_contextMenu_SplitObjects(one && view.isSplitAvailable());
+    ui.actionScale->setEnabled(true);
+    ui.scale->setEnabled(true);
+  }
+  if (ui.editViewer->isChecked() || ui.layerViewer->isChecked()) {
+    ui.actionScale->setEnabled(false);
+    ui.scale->setEnabled(false);
+  }
+}
+
+void tavikP::setVolumeColor()
+{
+  if (!ui.btn_coloredLayer->state && ui.normalViewer->isChecked()) {
+    ui.viewer->update();
+  } else if (ui.editViewer->isChecked()) {
+    ui.viewer->setColorDefaultRGB(68, 162, 255);
+    ui.viewer->update();
+  }
+}
 
 bool tavikP::EditSupport() { return false; }
 
@@ -20,16 +219,6 @@ bool tavikP::isShownAnalysisDialog() { return analysisDialogShown; }
 
 void tavikP::ShowOptimizedDialog() {}
 
-void tavikP::setNormalViewerModeForAction() {}
-
-void tavikP::setEditViewerModeForAction() {}
-
-void tavikP::setLayerViewerModeForAction() {}
-
-void tavikP::setNormalViewerMode() {}
-
-void tavikP::setEditViewerMode() {}
-
 void tavikP::finishedDialog(int) { controlDialog = nullptr; }
 
 void tavikP::showScaleDialog() {}
@@ -38,8 +227,3 @@ void tavikP::showMoveDialog() {}
 
 void tavikP::showRotateDialog() {}
 
-void tavikP::checkVolumeSelection() {}
-
-void tavikP::setVolumeColor() {}
-
-void tavikP::setNormalViewUI() {}

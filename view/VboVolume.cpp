@@ -2,6 +2,7 @@
 
 #include "model/Volume.h"
 #include "profile/CartridgeInfo.h"
+#include "view/PickCode.h"
 
 #include <QOpenGLContext>
 
@@ -37,6 +38,8 @@ void VboVolume::clear()
   // when it next is (or with the context).
   vertexBuffer = QOpenGLBuffer(QOpenGLBuffer::VertexBuffer);
   normalBuffer = QOpenGLBuffer(QOpenGLBuffer::VertexBuffer);
+  pending.reset();
+  bufferCorners = 0;
 }
 
 void VboVolume::getBufferDate_fromParent(std::vector<QVector3D>& vertices, std::vector<QVector3D>& normals) const
@@ -74,19 +77,27 @@ void VboVolume::updateBufferData()
       out[3 * i + 2] = points[i].z();
     }
   };
-  flatten(vertices, pendingVertices);
-  flatten(normals, pendingNormals);
+  pending = std::make_shared<PendingUpload>();
+  flatten(vertices, pending->vertices);
+  flatten(normals, pending->normals);
+  pending->corners = static_cast<int>(vertices.size());
   uploadBuffers();
 }
 
 bool VboVolume::uploadBuffers()
 {
   if (meshChanged || rebound) updateBufferData();
-  if (!pendingVertices.empty() && QOpenGLContext::currentContext()) {
-    upload(vertexBuffer, pendingVertices);
-    upload(normalBuffer, pendingNormals);
-    pendingVertices = std::vector<float>();
-    pendingNormals = std::vector<float>();
+  if (pending && QOpenGLContext::currentContext()) {
+    if (!pending->vertexBuffer.isCreated()) {
+      upload(pending->vertexBuffer, pending->vertices);
+      upload(pending->normalBuffer, pending->normals);
+      pending->vertices = std::vector<float>();
+      pending->normals = std::vector<float>();
+    }
+    vertexBuffer = pending->vertexBuffer;
+    normalBuffer = pending->normalBuffer;
+    bufferCorners = pending->corners;
+    pending.reset();
   }
   return buffersCreated();
 }
@@ -103,7 +114,7 @@ bool VboVolume::partRange(int k, int& first, int& count) const
 
 bool VboVolume::beginDraw(bool wire)
 {
-  if (!parent || !uploadBuffers()) return false;
+  if (!parent || !QOpenGLContext::currentContext() || !uploadBuffers()) return false;
   glPushAttrib(GL_ALL_ATTRIB_BITS);
   glPushMatrix();
   GLdouble m[16];
@@ -129,6 +140,17 @@ void VboVolume::endDraw()
   glPopAttrib();
 }
 
+void VboVolume::drawCorners(int first, int count) const
+{
+  count = std::min(count, bufferCorners - first);
+  if (first < 0 || count <= 0) return;
+  // Mesa's software renderer slows down sharply on one very large draw call; calls of
+  // at most 12k corners (whole triangles) draw a 225k-facet model twice as fast.
+  constexpr int chunk = 12288;
+  for (int start = first; start < first + count; start += chunk)
+    glDrawArrays(GL_TRIANGLES, start, std::min(chunk, first + count - start));
+}
+
 void VboVolume::drawPartsInColour(int alpha)
 {
   for (int k = 0; k < static_cast<int>(parent->parts.size()); ++k) {
@@ -137,7 +159,7 @@ void VboVolume::drawPartsInColour(int alpha)
     if (!partRange(k, first, count)) continue;
     const VolumePart& part = parent->parts[static_cast<std::size_t>(k)];
     setColorBytes(part.color.alpha() != 0 ? part.color : CartridgeInfo::getCartColor(part.cartridgeIdx), alpha);
-    glDrawArrays(GL_TRIANGLES, first, count);
+    drawCorners(first, count);
   }
 }
 
@@ -147,23 +169,28 @@ void VboVolume::draw(bool wire, bool useColors)
   if (useColors && !outOfRange) {
     drawPartsInColour(255);
   } else {
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(parent->faces.size() * 3));
+    drawCorners(0, static_cast<int>(parent->faces.size() * 3));
   }
   endDraw();
 }
 
 void VboVolume::drawOnFBO()
 {
+  if (!QOpenGLContext::currentContext()) return;
+  int volume = 0;
+  PickCode::currentColor().decode(&volume, nullptr);
   if (!beginDraw(false)) return;
-  GLfloat current[4];
-  glGetFloatv(GL_CURRENT_COLOR, current);
-  const GLubyte red = static_cast<GLubyte>(current[0] * 255.0f);
+  // Anything that mixes colours would turn a code into another model's code.
+  for (GLenum mixing : {GL_LIGHTING, GL_BLEND, GL_TEXTURE_2D, GL_FOG, GL_ALPHA_TEST, GL_DITHER, GL_MULTISAMPLE,
+                        GL_POLYGON_SMOOTH}) {
+    glDisable(mixing);
+  }
   for (int k = 0; k < static_cast<int>(parent->parts.size()); ++k) {
     int first = 0;
     int count = 0;
     if (!partRange(k, first, count)) continue;
-    glColor3ub(red, static_cast<GLubyte>(k % 256), 1);
-    glDrawArrays(GL_TRIANGLES, first, count);
+    PickCode::encode(volume, k).makeCurrentColor();
+    drawCorners(first, count);
   }
   endDraw();
 }
@@ -174,13 +201,13 @@ void VboVolume::drawPart(int k, bool wire)
   int count = 0;
   if (!partRange(k, first, count)) return;
   if (!beginDraw(wire)) return;
-  glDrawArrays(GL_TRIANGLES, first, count);
+  drawCorners(first, count);
   endDraw();
 }
 
 void VboVolume::draw_transparent_clipped(double layer, double layerHeight, bool wire, bool useColors)
 {
-  if (!uploadBuffers()) return;
+  if (!parent || !QOpenGLContext::currentContext() || !uploadBuffers()) return;
   glPushAttrib(GL_ALL_ATTRIB_BITS);
   glPushMatrix();
   glEnable(GL_BLEND);
@@ -198,7 +225,7 @@ void VboVolume::draw_transparent_clipped(double layer, double layerHeight, bool 
       drawPartsInColour(51);
     } else {
       setColorBytes(QColor(210, 210, 210), 25);
-      glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(parent->faces.size() * 3));
+      drawCorners(0, static_cast<int>(parent->faces.size() * 3));
     }
     endDraw();
   }

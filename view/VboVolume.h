@@ -4,6 +4,7 @@
 
 #include <QOpenGLBuffer>
 
+#include <memory>
 #include <vector>
 
 // The view object of one model: its placement (VolumePlacement) and its GPU buffers.
@@ -26,7 +27,10 @@ public:
   // drawable after setVolume.
   VboVolume(const VboVolume& other) : VolumePlacement(other) {}
   // Copies every member, the model pointer and the (shared) buffer handles included: the
-  // GL buffer lives until its last handle goes.
+  // GL buffer lives until its last handle goes. Contents not yet uploaded are shared too,
+  // so whichever of the two draws first uploads them for both. The layer view copies the
+  // model view every frame: it calls uploadBuffers on the model view first, so that a
+  // change not yet rebuilt is rebuilt once there and not in every copy.
   VboVolume& operator=(const VboVolume& other) = default;
   ~VboVolume() = default;
 
@@ -43,12 +47,24 @@ public:
   // contents when a GL context is current; true when both buffers exist afterwards.
   bool uploadBuffers();
   bool buffersCreated() const { return vertexBuffer.isCreated() && normalBuffer.isCreated(); }
-  bool uploadPending() const { return meshChanged || !pendingVertices.empty(); }
+  bool uploadPending() const { return meshChanged || pending != nullptr; }
 
-  // Drawing with the fixed-function client arrays; nothing is drawn without buffers.
+  // Drawing with the fixed-function client arrays in the model's placement (on top of the
+  // caller's model-view matrix), with a GL context current; nothing is drawn without a
+  // model or buffers. Every call saves and restores the GL attributes and the matrix.
+  //
+  // Each part in its own colour (when its alpha is not 0) or its cartridge's colour; all
+  // faces in the current colour when useColors is off or the model is out of range (the
+  // view sets its out-of-range grey first). wire draws the triangle edges.
   void draw(bool wire, bool useColors);
+  // The picking pass: the current colour names the model (PickCode::encode(model, 0), as
+  // the view sets it; lighting off); every part k is drawn in PickCode::encode(model, k).
   void drawOnFBO();
+  // Part k alone in the current colour; nothing for a part that does not exist.
   void drawPart(int k, bool wire);
+  // The layer view's ghost: only what lies above the layers shown (z from (layer + 2) x
+  // layerHeight up to 2000 mm, world), blended without writing depth; the parts' colours
+  // at alpha 51 with useColors, else a faint grey.
   void draw_transparent_clipped(double layer, double layerHeight, bool wire, bool useColors);
 
 private:
@@ -59,7 +75,18 @@ private:
   void drawPartsInColour(int alpha);
   // First corner and corner count of part k in the buffers.
   bool partRange(int k, int& first, int& count) const;
+  // Draws corners [first, first + count) as triangles, within what the buffers hold.
+  void drawCorners(int first, int count) const;
 
-  std::vector<float> pendingVertices;  // buffer contents not yet uploaded
-  std::vector<float> pendingNormals;
+  // Buffer contents waiting for a GL context, and the buffers made from them; shared
+  // with copies, so the upload happens once for all of them.
+  struct PendingUpload {
+    std::vector<float> vertices;  // three floats per corner
+    std::vector<float> normals;
+    QOpenGLBuffer vertexBuffer{QOpenGLBuffer::VertexBuffer};
+    QOpenGLBuffer normalBuffer{QOpenGLBuffer::VertexBuffer};
+    int corners = 0;
+  };
+  std::shared_ptr<PendingUpload> pending;
+  int bufferCorners = 0;  // corners held by the uploaded buffers
 };

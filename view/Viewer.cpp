@@ -1,11 +1,19 @@
 #include "view/Viewer.h"
 
+#include "common/Logger.h"
+#include "common/PathFinder.h"
 #include "model/Volume.h"
+#include "profile/CartridgeInfo.h"
 #include "profile/Profile.h"
+#include "view/DrawBox.h"
+#include "view/OffscreenPass.h"
+#include "view/PickCode.h"
 #include "view/VboVolume.h"
 #include "view/ViewerHost.h"
 
 #include <QAction>
+#include <QFile>
+#include <QFileInfo>
 #include <QGLViewer/manipulatedCameraFrame.h>
 #include <QMouseEvent>
 #include <QOpenGLContext>
@@ -16,8 +24,28 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
+#include <memory>
+
+namespace {
+
+void setColor(const QColor& color)
+{
+  glColor4ub(static_cast<GLubyte>(color.red()), static_cast<GLubyte>(color.green()),
+             static_cast<GLubyte>(color.blue()), static_cast<GLubyte>(color.alpha()));
+}
+
+// The part of a model's file name the overlay shows: no folders, at most 20 characters.
+QString overlayName(const QString& path)
+{
+  const QString name = QFileInfo(path).fileName();
+  return name.size() > 20 ? name.left(20) + QStringLiteral("...") : name;
+}
+
+}  // namespace
 
 Viewer::Viewer(QWidget* parent) : QGLViewer(parent), debugFlags(10, false)
 {
@@ -66,7 +94,9 @@ void Viewer::init()
   setMouseBinding(Qt::NoModifier, Qt::LeftButton, CAMERA, NO_MOUSE_ACTION);
 
   setBackgroundColor(clearColor);
+  glClearColor(clearColor.redF(), clearColor.greenF(), clearColor.blueF(), clearColor.alphaF());
   setFPSIsDisplayed(false);
+  update();
 
   camera()->setType(qglviewer::Camera::PERSPECTIVE);
   camera()->setFieldOfView(M_PI / 4.0);
@@ -76,7 +106,32 @@ void Viewer::init()
   camera()->setZClippingCoefficient(3.0);
 
   changeScreen();
+  loadOutlineProgram(PathFinder::PathInApplicationOwnDirectory(QStringLiteral("shader")));
   update();
+}
+
+bool Viewer::loadOutlineProgram(const QString& folder)
+{
+  if (!makeGlCurrent()) return false;
+  delete outlineProgram;
+  outlineProgram = nullptr;
+  const QString vertexFile = folder + QStringLiteral("/outline.vert");
+  const QString fragmentFile = folder + QStringLiteral("/outline.frag");
+  auto program = std::make_unique<QOpenGLShaderProgram>();
+  bool usable = QFile::exists(vertexFile) && QFile::exists(fragmentFile);
+  QString problem = QStringLiteral("missing");
+  if (usable) {
+    usable = program->addShaderFromSourceFile(QOpenGLShader::Vertex, vertexFile) &&
+             program->addShaderFromSourceFile(QOpenGLShader::Fragment, fragmentFile) && program->link();
+    problem = program->log().simplified();
+  }
+  if (!usable) {
+    Logger::GetInstance() << "Viewer - no selection outline, shader in " << folder.toStdString() << ": "
+                          << problem.toStdString() << std::endl;
+    return false;
+  }
+  outlineProgram = program.release();
+  return true;
 }
 
 void Viewer::changeScreen()
@@ -99,6 +154,8 @@ void Viewer::changeScreen()
 
 void Viewer::preDraw()
 {
+  // The background follows clearColor, which its setter may change between frames.
+  glClearColor(clearColor.redF(), clearColor.greenF(), clearColor.blueF(), clearColor.alphaF());
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   camera()->loadProjectionMatrix(true);
   camera()->loadModelViewMatrix(true);
@@ -106,8 +163,534 @@ void Viewer::preDraw()
 
 void Viewer::draw()
 {
-  glClearColor(clearColor.redF(), clearColor.greenF(), clearColor.blueF(), clearColor.alphaF());
+  glPushAttrib(GL_ALL_ATTRIB_BITS);
+  glPushMatrix();
+  // The widget's image stays opaque: the translucent plate, regions and ghosts blend
+  // into its colour only, so that grabbed images and thumbnails show what the screen does.
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+  drawGridBox();
+  if (mainWindow) {
+    if (mainWindow->normalViewChecked()) {
+      if (mainWindow->coloredLayerSwitchOn()) drawColoredLayerMode();
+      else drawNormalMode();
+    } else if (mainWindow->layerViewChecked()) {
+      drawLayerMode();
+    } else if (mainWindow->editViewChecked()) {
+      drawEditMode();
+    }
+  }
+  drawCornerAxis();
+  glPopMatrix();
+  glPopAttrib();
+  if (!mainWindow || !mainWindow->isSlicing) drawFileNameList();
+}
+
+void Viewer::drawGridBox()
+{
+  const float w = bedWidth;
+  const float d = bedDepth;
+  const float h = bedHeight;
+  const float c = gridCellSize;
+  const MachineData& machine = Profile::machineProfile;
+
+  glPushAttrib(GL_ALL_ATTRIB_BITS);
+  glPushMatrix();
+  glDisable(GL_LIGHTING);
+  glColor3ub(255, 255, 255);
+  glLineWidth(0.5f);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_LINE_SMOOTH);
+  glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
+  glPolygonOffset(0.0f, 0.0f);
+
+  if (mainWindow && mainWindow->replicationPrintChecked()) {
+    // Replication printing uses the left half of the plate; the bed offsets do not apply.
+    glPushMatrix();
+    glTranslatef(w / 4, d / 2, h / 2);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+    DrawBox(w / 2, d, h);
+    glPopMatrix();
+    glBegin(GL_LINES);
+    const int columns = static_cast<int>(gridCountX * 0.5 + 0.9);
+    for (int i = 1; i < columns; ++i) {
+      glVertex3f(i * c, 0, 0);
+      glVertex3f(i * c, d, 0);
+    }
+    for (int j = 1; j < gridCountY; ++j) {
+      glVertex3f(0, j * c, 0);
+      glVertex3f(w / 2, j * c, 0);
+    }
+    glEnd();
+    drawReplicationPrintingMode();
+  } else {
+    glPushMatrix();
+    glTranslatef(bedBoxCenter[0], bedBoxCenter[1], bedBoxCenter[2]);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+    DrawBox(w, d, h);
+    glPopMatrix();
+    const float x0 = static_cast<float>(bedOffsetX);
+    const float y0 = static_cast<float>(bedOffsetY);
+    glBegin(GL_LINES);
+    for (int i = 1; i < gridCountX; ++i) {
+      glVertex3f(x0 + i * c, y0, 0);
+      glVertex3f(x0 + i * c, y0 + d, 0);
+    }
+    for (int j = 1; j < gridCountY; ++j) {
+      glVertex3f(x0, y0 + j * c, 0);
+      glVertex3f(x0 + w, y0 + j * c, 0);
+    }
+    glEnd();
+  }
+
+  const VboVolume* selected = getVolume(selectedVolume);
+  if (machine.restrict_frontUpperRegion_enabled.value && selected && (selected->outOfRange || showFrontUpperRegion))
+    drawFrontUpperRegion();
+
+  glPolygonOffset(-1.0f, -1.0f);
+  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+  glColor3ub(21, 50, 67);
+  glBegin(GL_QUADS);
+  glVertex3f(0, -0.3f * c, 0);
+  glVertex3f(plateWidth, -0.3f * c, 0);
+  glVertex3f(plateWidth, -0.1f * c, 0);
+  glVertex3f(0, -0.1f * c, 0);
+  glEnd();
+  const float m = bedOffsetX + w / 2;
+  glBegin(GL_TRIANGLES);
+  glVertex3f(m - c / 2, -0.3f * c, 0);
+  glVertex3f(m + c / 2, -0.3f * c, 0);
+  glVertex3f(m, -(std::sqrt(3.0f) / 2) * c - 0.1f * c, 0);
+  glEnd();
+
+  if (machine.restrict_rearQuadRegion_enabled.value) {
+    glBegin(GL_QUADS);
+    for (const float left : {0.0f, plateWidth - rearRegionWidth}) {
+      glVertex3f(left, plateDepth - rearRegionDepth, 0);
+      glVertex3f(left + rearRegionWidth, plateDepth - rearRegionDepth, 0);
+      glVertex3f(left + rearRegionWidth, plateDepth, 0);
+      glVertex3f(left, plateDepth, 0);
+    }
+    glEnd();
+  }
+
+  // The plate is translucent and behind the grid, so that the lines stay visible on it.
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  glPolygonOffset(0.5f, 0.5f);
+  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+  glColor4ub(32, 32, 32, 51);
+  glBegin(GL_QUADS);
+  glVertex3f(0, 0, 0);
+  glVertex3f(plateWidth, 0, 0);
+  glVertex3f(plateWidth, plateDepth, 0);
+  glVertex3f(0, plateDepth, 0);
+  glEnd();
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+
+  glPopMatrix();
+  glPopAttrib();
+}
+
+namespace {
+
+// A translucent grey box centred at (x, y, z) over whatever is drawn.
+void drawRegionBox(float x, float y, float z, float w, float d, float h)
+{
+  glPushAttrib(GL_ALL_ATTRIB_BITS);
+  glPushMatrix();
+  glTranslatef(x, y, z);
+  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glColor4ub(190, 190, 190, 153);
+  glDepthMask(GL_FALSE);
+  DrawBox(w, d, h);
+  glDepthMask(GL_TRUE);
+  glPopMatrix();
+  glPopAttrib();
+}
+
+}  // namespace
+
+void Viewer::drawReplicationPrintingMode()
+{
+  drawRegionBox(0.75f * bedWidth, bedDepth / 2, bedHeight / 2, bedWidth / 2, bedDepth, bedHeight);
+}
+
+void Viewer::drawFrontUpperRegion()
+{
+  drawRegionBox(bedWidth / 2, frontUpperRegionDepth / 2, bedHeight - frontUpperRegionHeight / 2, bedWidth,
+                frontUpperRegionDepth, frontUpperRegionHeight);
+}
+
+double Viewer::objectSink() const
+{
+  if (!mainWindow || mainWindow->sliceProfiles.empty()) return 0.0;
+  return mainWindow->sliceProfiles.front().object_sink.value * 0.001;
+}
+
+void Viewer::drawNormalMode()
+{
+  glPushAttrib(GL_ALL_ATTRIB_BITS);
+  glPushMatrix();
+  glPushMatrix();
+  glTranslated(0.0, 0.0, -objectSink());
+  draw_FBO();
+  drawMeshs();
+  if (!mainWindow->analysisDialogShown) drawOutline2();
+  if (highlightedVolume != -1) drawOutline_part2();
+  glPopMatrix();
+  glPopMatrix();
+  glPopAttrib();
+}
+
+void Viewer::draw_FBO()
+{
+  if (!pickFbo || !mainWindow) return;
+  OffscreenPass pass(*pickFbo, *this);
+  if (!pass.isActive()) return;
+  glPushAttrib(GL_ALL_ATTRIB_BITS);
+  glPushMatrix();
+  // The codes must reach the buffer exactly as drawn, alpha included.
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_LIGHTING);
+  glDisable(GL_BLEND);
+  glDisable(GL_DITHER);
+  int index = 0;
+  for (Volume& volume : mainWindow->dataStorage.volumes) {
+    PickCode::encode(index++, 0).makeCurrentColor();
+    volume.vbo.drawOnFBO();
+  }
+  glPopMatrix();
+  glPopAttrib();
+}
+
+QColor Viewer::cartridgeTableColor(int index, const QColor& fallback)
+{
+  CartData data;
+  if (index < 0 || index >= CartridgeInfo::getCartCount() || !CartridgeInfo::getCartData(index, &data)) return fallback;
+  if (!CartridgeInfo::isColorText(data.color)) return CartridgeInfo::getCartColor(-1);
+  const QStringList rgb = data.color.split(QLatin1Char(','));
+  return QColor(rgb.at(0).trimmed().toInt(), rgb.at(1).trimmed().toInt(), rgb.at(2).trimmed().toInt());
+}
+
+void Viewer::drawMeshs()
+{
+  glPushAttrib(GL_ALL_ATTRIB_BITS);
+  glPushMatrix();
+  glPolygonOffset(-1.0f, -1.0f);
+  std::list<Volume>& volumes = mainWindow->dataStorage.volumes;
+  if (debugFlags.size() > 1 && debugFlags[1]) {
+    glColor3ub(0, 0, 0);
+    glLineWidth(1.0f);
+    for (Volume& volume : volumes) volume.vbo.draw(true, false);
+  }
+  // The thickness and overhang overlays belong to the analysis object, which this view
+  // does not hold; with the panel open the models show their cartridge colours.
+  const bool analysing = !mainWindow->coloredLayerSwitchOn() && mainWindow->normalViewChecked() &&
+                         mainWindow->analysisDialogShown;
+  const bool editing = mainWindow->editViewChecked();
+  glPolygonOffset(0.0f, 0.0f);
+  for (Volume& volume : volumes) {
+    if (volume.vbo.outOfRange) setColor(outOfRangeColor);
+    if (analysing) {
+      setColor(cartridgeTableColor(volume.cartridge(), outOfRangeColor));
+      volume.vbo.draw(false, false);
+    } else if (editing) {
+      setColor(modelColor);
+      volume.vbo.draw(false, false);
+    } else {
+      volume.vbo.draw(false, true);
+    }
+  }
+  glPopMatrix();
+  glPopAttrib();
+}
+
+void Viewer::drawColoredLayerMode()
+{
+  const std::vector<ColoredLayer>& list = mainWindow->coloredLayerList;
+  if (list.size() < 2) return;
+  glPushAttrib(GL_ALL_ATTRIB_BITS);
+  glPushMatrix();
+  glEnable(GL_CLIP_PLANE0);
+  glEnable(GL_CLIP_PLANE1);
+  glPushMatrix();
+  glTranslated(0.0, 0.0, -mainWindow->commonProfile.object_sink.value * 0.001);
+  // The plane's picking image and the plane itself need the support editor's height and
+  // the pipeline's placement shift, which the window does not hand to the view; the
+  // bands are drawn without them.
+  drawColoredLayer();
+  glPopMatrix();
+  glPopMatrix();
+  glPopAttrib();
+}
+
+void Viewer::drawColoredLayer()
+{
+  std::vector<ColoredLayer>& list = mainWindow->coloredLayerList;
+  glPushAttrib(GL_ALL_ATTRIB_BITS);
+  glPushMatrix();
+  std::sort(list.begin(), list.end(),
+            [](const ColoredLayer& a, const ColoredLayer& b) { return a.layerNr < b.layerNr; });
+  const double h = mainWindow->commonProfile.layer_height.value;
+  const int cartridges = CartridgeInfo::getCartCount();
+  const auto bandColor = [&](std::size_t k) {
+    if (cartridges < 2) return k % 2 == 0 ? CartridgeInfo::getCartColor(0) : QColor(255, 148, 53);
+    int cartridge = list[k].cartIdx;
+    // A pause keeps the colour printed before it.
+    for (std::size_t earlier = k; cartridge == -1 && earlier-- > 0;) cartridge = list[earlier].cartIdx;
+    if (cartridge < 0 || cartridge >= cartridges) return outOfRangeColor;
+    return CartridgeInfo::getCartColor(cartridge);
+  };
+  for (std::size_t k = 0; k + 1 < list.size(); ++k) {
+    const GLdouble lower[4] = {0.0, 0.0, 1.0, -list[k].layerNr * h};
+    const GLdouble upper[4] = {0.0, 0.0, -1.0, list[k + 1].layerNr * h};
+    glClipPlane(GL_CLIP_PLANE0, lower);
+    glClipPlane(GL_CLIP_PLANE1, upper);
+    setColor(bandColor(k));
+    for (Volume& volume : mainWindow->dataStorage.volumes) volume.vbo.draw(false, false);
+  }
+  glPopMatrix();
+  glPopAttrib();
+}
+
+void Viewer::drawLayerMode()
+{
+  // The view holds no tool-path preview buffers, so the models' ghosts are all it draws.
+  const double layerHeight = mainWindow->commonProfile.layer_height.value;
+  const double lift = mainWindow->layerViewZOffset * 0.001;
+  for (Volume& volume : mainWindow->dataStorage.volumes) {
+    // Uploaded first, so that the copy shares the model view's buffers instead of
+    // building its own.
+    volume.vbo.uploadBuffers();
+    volume.vboLayer = volume.vbo;
+    volume.vboLayer.translate(0.0, 0.0, lift);
+    volume.vboLayer.draw_transparent_clipped(layerNr, layerHeight, false, false);
+  }
+}
+
+void Viewer::drawEditMode()
+{
+  glPushAttrib(GL_ALL_ATTRIB_BITS);
+  glPushMatrix();
+  glPushMatrix();
+  glTranslated(0.0, 0.0, -objectSink());
+  drawMeshs();
+  // The edit plane and its picking image need the support editor's height and the
+  // pipeline's placement shift, which the window does not hand to the view.
+  glPopMatrix();
+  glPopMatrix();
+  glPopAttrib();
+}
+
+void Viewer::drawCornerAxis()
+{
+  glPushAttrib(GL_ALL_ATTRIB_BITS);
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  GLint viewport[4];
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  const int size = 100 * devicePixelRatio();
+  glViewport(viewport[0], viewport[1], size, size);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(-1.0, 1.0, -1.0, 1.0, -1.0, 1.0);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  const qglviewer::Vec direction = camera()->viewDirection();
+  const qglviewer::Vec up = camera()->upVector();
+  gluLookAt(0.0, 0.0, 0.0, direction.x, direction.y, direction.z, up.x, up.y, up.z);
+  drawAxis_new2(0.8);
+  glPopMatrix();
+  glPopAttrib();
+}
+
+void Viewer::drawFileNameList()
+{
+  if (!mainWindow) return;
+  QStringList names;
+  for (const Volume& volume : mainWindow->dataStorage.volumes)
+    names << (volume.parts.empty() ? QString() : volume.parts.back().fileName);
+  // The text goes through a QPainter, which leaves depth testing and blending off;
+  // the next frame must not inherit that.
+  glPushAttrib(GL_ALL_ATTRIB_BITS);
+  glColor3ub(55, 55, 55);
+  const QFont font(QStringLiteral("Liberation Sans"), 11, QFont::Normal);
+  for (const OverlayText& line : fileNameOverlay(names, mainWindow->gcodeFilePath))
+    drawText(line.position.x(), line.position.y(), line.text, font);
+  glPopAttrib();
+}
+
+std::vector<Viewer::OverlayText> Viewer::fileNameOverlay(const QStringList& modelFiles, const QString& gcodeFile)
+{
+  std::vector<OverlayText> lines;
+  if (modelFiles.isEmpty()) {
+    lines.push_back({QPoint(10, 20), overlayName(gcodeFile)});
+    return lines;
+  }
+  const int count = modelFiles.size();
+  const int shown = std::min(count, 10);
+  const int newestY = count <= 10 ? 15 * count + 5 : 165;
+  for (int k = 0; k < shown; ++k)
+    lines.push_back({QPoint(10, newestY - 15 * k), overlayName(modelFiles.at(count - 1 - k))});
+  return lines;
+}
+
+// --- Selection outline ---
+
+QColor Viewer::outlineLineColor(const QColor& base) const
+{
+  QColor line;
+  if (base.hslHue() == -1 && base.hslSaturation() == 0) {
+    line = outlineColor;
+  } else {
+    // Past 360 the colour type wraps the hue: 512 turns it by 152 degrees.
+    line.setHsl(base.hslHue() + 512, base.hslSaturation(), base.lightness());
+    line = line.toRgb();
+  }
+  line.setAlpha(30);
+  return line;
+}
+
+float Viewer::outlineThickness(float atNearest, float atFarthest) const
+{
+  const float range = maxCameraDistance - minCameraDistance;
+  if (range <= 0.0f) return atNearest;
+  const float distance =
+      static_cast<float>((camera()->pivotPoint() - camera()->position()) * camera()->viewDirection());
+  return atFarthest + (atNearest - atFarthest) * (maxCameraDistance - distance) / range;
+}
+
+void Viewer::drawOutline2()
+{
+  const int count = volumeCount();
+  if (count == 0 || !outlineProgram || !outlineMaskFbo || !outlineFbo) return;
+  const auto valid = [count](int i) { return i >= 0 && i < count; };
+  if (!valid(selectedVolume) && !valid(hoveredVolume) && multiSelection.empty()) return;
+  drawOutlineOf(
+      [this] {
+        for (int i : multiSelection)
+          if (VboVolume* volume = getVolume(i)) volume->draw(false, false);
+        if (VboVolume* volume = getVolume(selectedVolume)) volume->draw(false, false);
+        if (VboVolume* volume = getVolume(hoveredVolume)) volume->draw(false, false);
+      },
+      outlineLineColor(CartridgeInfo::getCartColor(0)), outlineThickness(2.0f, 0.5f));
+}
+
+void Viewer::drawOutline_part2()
+{
+  VboVolume* volume = getVolume(highlightedVolume);
+  if (!volume || !outlineProgram || !outlineMaskFbo || !outlineFbo) return;
+  drawOutlineOf([this, volume] { volume->drawPart(highlightedPart, true); }, outlineLineColor(modelColor),
+                outlineThickness(3.0f, 1.0f));
+}
+
+void Viewer::drawOutlineOf(const std::function<void()>& drawMarked, const QColor& lineColor, float thickness)
+{
+  glPushAttrib(GL_ALL_ATTRIB_BITS);
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  {
+    // The marked models in white on black: the mask the outline shader traces.
+    OffscreenPass mask(*outlineMaskFbo, *this);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColor3ub(255, 255, 255);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_BLEND);
+    drawMarked();
+  }
+  drawOutlineImage(lineColor, thickness);
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  glPopMatrix();
+  glPopAttrib();
+}
+
+void Viewer::drawOutlineImage(const QColor& lineColor, float thickness)
+{
+  QOpenGLFunctions* gl = context()->functions();
+  {
+    OffscreenPass pass(*outlineFbo, *this);
+    // The composite below reads the line image's alpha.
+    glPushAttrib(GL_COLOR_BUFFER_BIT);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    outlineProgram->bind();
+    gl->glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, outlineMaskFbo->texture());
+    outlineProgram->setUniformValue("mask", 0);
+    outlineProgram->setUniformValue("lineColor", lineColor);
+    outlineProgram->setUniformValue("width", static_cast<GLfloat>(width()));
+    outlineProgram->setUniformValue("height", static_cast<GLfloat>(height()));
+    outlineProgram->setUniformValue("lineThickness", thickness);
+    temRenderScreenAlignedQuad();
+    outlineProgram->release();
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glPopAttrib();
+  }
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_LIGHTING);
+  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+  glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+  glEnable(GL_TEXTURE_2D);
+  glBindTexture(GL_TEXTURE_2D, outlineFbo->texture());
+  glBegin(GL_QUADS);
+  glTexCoord2f(0.0f, 0.0f);
+  glVertex2f(-1.0f, -1.0f);
+  glTexCoord2f(1.0f, 0.0f);
+  glVertex2f(1.0f, -1.0f);
+  glTexCoord2f(1.0f, 1.0f);
+  glVertex2f(1.0f, 1.0f);
+  glTexCoord2f(0.0f, 1.0f);
+  glVertex2f(-1.0f, 1.0f);
+  glEnd();
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glDisable(GL_TEXTURE_2D);
+}
+
+void Viewer::temRenderScreenAlignedQuad()
+{
+  const int ratio = devicePixelRatio();
+  glPushAttrib(GL_ALL_ATTRIB_BITS);
+  glViewport(0, 0, width() * ratio, height() * ratio);
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
+  glClearColor(1.0f, 1.0f, 1.0f, 0.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glBegin(GL_TRIANGLES);
+  glVertex2f(-1.0f, -1.0f);
+  glVertex2f(1.0f, -1.0f);
+  glVertex2f(1.0f, 1.0f);
+  glVertex2f(-1.0f, -1.0f);
+  glVertex2f(1.0f, 1.0f);
+  glVertex2f(-1.0f, 1.0f);
+  glEnd();
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  glPopMatrix();
+  glPopAttrib();
 }
 
 void Viewer::setRenderingTwoSide(bool state)
@@ -128,7 +711,60 @@ void Viewer::SetLayer(int n)
   update();
 }
 
-void Viewer::drawAxis_new2(double) {}
+void Viewer::drawAxis_new2(double length)
+{
+  glPushAttrib(GL_ALL_ATTRIB_BITS);
+  glPushMatrix();
+  glEnable(GL_LIGHTING);
+  const double radius = 0.05 * length;
+  glColor3ub(26, 26, 187);
+  drawArrow(length, radius, 12);
+  glPushMatrix();
+  glRotated(90.0, 0.0, 1.0, 0.0);
+  glColor3ub(189, 26, 26);
+  drawArrow(length, radius, 12);
+  glPopMatrix();
+  glPushMatrix();
+  glRotated(-90.0, 1.0, 0.0, 0.0);
+  glColor3ub(26, 105, 26);
+  drawArrow(length, radius, 12);
+  glPopMatrix();
+  glDisable(GL_LIGHTING);
+  glClear(GL_DEPTH_BUFFER_BIT);
+
+  // The letters are placed through the matrices in force here (the corner viewport),
+  // not through the camera, which the base class's text placement would use.
+  GLdouble modelView[16];
+  GLdouble projection[16];
+  GLint viewport[4];
+  glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
+  glGetDoublev(GL_PROJECTION_MATRIX, projection);
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  const double ratio = devicePixelRatio();
+  const double at = 1.05 * length;
+  struct Letter {
+    const char* text;
+    double x, y, z;
+    QColor color;
+  };
+  const Letter letters[] = {{"Z", 0, 0, at, QColor(26, 26, 187)},
+                            {"X", at, 0, 0, QColor(189, 26, 26)},
+                            {"Y", 0, at, 0, QColor(26, 105, 26)}};
+  QPoint positions[3];
+  for (int i = 0; i < 3; ++i) {
+    GLdouble wx = 0, wy = 0, wz = 0;
+    gluProject(letters[i].x, letters[i].y, letters[i].z, modelView, projection, viewport, &wx, &wy, &wz);
+    positions[i] = QPoint(static_cast<int>(wx / ratio), static_cast<int>(height() - wy / ratio));
+  }
+  // The text painter takes the viewport it finds for the whole widget.
+  glViewport(0, 0, static_cast<GLsizei>(width() * ratio), static_cast<GLsizei>(height() * ratio));
+  for (int i = 0; i < 3; ++i) {
+    setColor(letters[i].color);
+    drawText(positions[i].x(), positions[i].y(), QString::fromLatin1(letters[i].text));
+  }
+  glPopMatrix();
+  glPopAttrib();
+}
 
 // --- Scene access ---
 
@@ -161,9 +797,29 @@ void Viewer::setToggleAll(bool value)
 
 // --- Picking and selection ---
 
-bool Viewer::readPixelFBO(QOpenGLFramebufferObject*, const QPoint&, float*, unsigned char*)
+bool Viewer::readPixelFBO(QOpenGLFramebufferObject* fbo, const QPoint& point, float* pointOut,
+                          unsigned char* colorOut)
 {
-  return false;
+  if (!fbo || !makeGlCurrent()) return false;
+  OffscreenPass pass(*fbo, *this);
+  OffscreenPass::Sample sample;
+  if (!pass.readPixel(point, &sample)) return false;
+  pass.end();
+  if (colorOut) {
+    colorOut[0] = static_cast<unsigned char>(qRed(sample.color));
+    colorOut[1] = static_cast<unsigned char>(qGreen(sample.color));
+    colorOut[2] = static_cast<unsigned char>(qBlue(sample.color));
+    colorOut[3] = static_cast<unsigned char>(qAlpha(sample.color));
+  }
+  // Nothing drawn there leaves the cleared depth of 1.
+  const bool hit = sample.depth < 1.0f;
+  if (hit && pointOut) {
+    const qglviewer::Vec world = unProjectPoint(point.x(), point.y(), sample.depth);
+    pointOut[0] = static_cast<float>(world.x);
+    pointOut[1] = static_cast<float>(world.y);
+    pointOut[2] = static_cast<float>(world.z);
+  }
+  return hit;
 }
 
 void Viewer::updateCurrentState() {}
@@ -246,62 +902,111 @@ void Viewer::drawSelectedMesh(int objectIdx, int meshIdx)
 
 // --- Camera ---
 
-void Viewer::setCameraViewOrientation(qglviewer::Vec, qglviewer::Vec, double) {}
-void Viewer::IsometricCamera() {}
-void Viewer::TopView() {}
-void Viewer::RightView() {}
-void Viewer::LeftView() {}
-void Viewer::FrontView() {}
-void Viewer::ResetCamera() {}
-void Viewer::fitCameraToVolume(const VboVolume*, const qglviewer::Vec&, const qglviewer::Vec&) {}
-void Viewer::fitCameraToModel(const qglviewer::Vec&, const qglviewer::Vec&) {}
-
-// --- Placement ---
-
-void Viewer::ResetPosition() {}
-void Viewer::BedCenter() {}
-void Viewer::OnPlatform() {}
-void Viewer::SelectedVolumeTranslate(double, double, double) {}
-void Viewer::ResetOrientation() {}
-void Viewer::SelectedVolumeRotate(double, double, double, double) {}
-void Viewer::SelectedVolumeRotate_X(double) {}
-void Viewer::SelectedVolumeRotate_Y(double) {}
-void Viewer::SelectedVolumeRotate_Z(double) {}
-void Viewer::ResetScale() {}
-void Viewer::SelectedVolumeScale(double, double, double) {}
-void Viewer::SelectedVolumeScale_mm(double, double, double) {}
-void Viewer::SelectedVolumeScale2(double, int, bool) {}
-void Viewer::SelectedVolumeScale2_mm(double, int, bool) {}
-void Viewer::LayFlat() {}
-
-bool Viewer::moving(const Volume*, const std::vector<Volume*>&)
+void Viewer::setCameraViewOrientation(qglviewer::Vec viewDirection, qglviewer::Vec cam_X_direction,
+                                      double sceneRadius)
 {
-  return false;
+  if (!mainWindow) return;
+  const double distance = Profile::machineProfile.default_cam_distance.value;
+  const qglviewer::Vec centre(bedBoxCenter[0], bedBoxCenter[1], bedBoxCenter[2]);
+  const qglviewer::Vec direction = viewDirection.unit();
+  const qglviewer::Vec up = cross(cam_X_direction, direction);
+  camera()->setPosition(centre - distance * direction);
+  camera()->setViewDirection(direction);
+  camera()->setUpVector(up, true);
+  if (volumeCount() == 0) camera()->setPivotPoint(qglviewer::Vec(centre.x, centre.y, 0.0));
+  setSceneRadius(sceneRadius);
+  update();
+  maxCameraDistance = static_cast<float>(1.5 * distance);
+  setFocus(Qt::OtherFocusReason);
 }
 
-bool Viewer::checkAvailableMove(double, double, double, qglviewer::Vec*)
+void Viewer::IsometricCamera()
 {
-  return false;
+  setCameraViewOrientation(qglviewer::Vec(0, 1, -0.5), qglviewer::Vec(1, 0, 0), defaultSceneRadius);
 }
 
-int Viewer::checkVolumeRange(VboVolume* volume)
+void Viewer::TopView()
 {
-  if (!volume) return 0;
-  return volume->outOfRange ? 0 : 1;
+  setCameraViewOrientation(qglviewer::Vec(0, 0, -1), qglviewer::Vec(1, 0, 0), viewSceneRadius);
+}
+
+void Viewer::RightView()
+{
+  setCameraViewOrientation(qglviewer::Vec(-1, 0, 0), qglviewer::Vec(0, 1, 0), viewSceneRadius);
+}
+
+void Viewer::LeftView()
+{
+  setCameraViewOrientation(qglviewer::Vec(1, 0, 0), qglviewer::Vec(0, -1, 0), viewSceneRadius);
+}
+
+void Viewer::FrontView()
+{
+  setCameraViewOrientation(qglviewer::Vec(0, 1, 0), qglviewer::Vec(1, 0, 0), viewSceneRadius);
+}
+
+void Viewer::ResetCamera()
+{
+  // A taller machine needs a deeper view volume to keep its far corners.
+  camera()->setZClippingCoefficient(static_cast<double>(Profile::machineProfile.machine_height.value / 50));
+  camera()->computeProjectionMatrix();
+  setCameraViewOrientation(qglviewer::Vec(0, 1, -0.5), qglviewer::Vec(1, 0, 0), defaultSceneRadius);
+}
+
+namespace {
+
+// Puts the camera on the line of view through centre, far enough for a sphere of the
+// given radius to fill the vertical field of view with a fifth to spare.
+void lookAtSphere(qglviewer::Camera& camera, const qglviewer::Vec& centre, double radius,
+                  const qglviewer::Vec& viewDirection, const qglviewer::Vec& upVector)
+{
+  const qglviewer::Vec direction = viewDirection.unit();
+  const float distance = static_cast<float>(radius / std::sin(camera.fieldOfView() / 2.0) * 1.2);
+  camera.setPosition(centre - static_cast<double>(distance) * direction);
+  camera.setUpVector(upVector, true);
+  camera.setViewDirection(direction);
+  camera.setSceneCenter(centre);
+  camera.setPivotPoint(centre);
+}
+
+}  // namespace
+
+void Viewer::fitCameraToVolume(const VboVolume* volume, const qglviewer::Vec& viewDirection,
+                               const qglviewer::Vec& upVector)
+{
+  if (!volume) return;
+  setSceneRadius(viewSceneRadius);
+  lookAtSphere(*camera(), volume->frame.position(), volume->calc_max_radius(), viewDirection, upVector);
+  update();
+}
+
+void Viewer::fitCameraToModel(const qglviewer::Vec& viewDirection, const qglviewer::Vec& upVector)
+{
+  if (volumeCount() > 0) {
+    DataStorage& scene = mainWindow->dataStorage;
+    const Point3 low = scene.min();
+    const Point3 high = scene.max();
+    const qglviewer::Vec lowCorner(low.x / 1000.0, low.y / 1000.0, low.z / 1000.0);
+    const qglviewer::Vec highCorner(high.x / 1000.0, high.y / 1000.0, high.z / 1000.0);
+    setSceneRadius(viewSceneRadius);
+    lookAtSphere(*camera(), (lowCorner + highCorner) / 2.0, (highCorner - lowCorner).norm() / 2.0, viewDirection,
+                 upVector);
+    update();
+    return;
+  }
+  const qglviewer::Vec centre(bedBoxCenter[0], bedBoxCenter[1], bedBoxCenter[2]);
+  camera()->setUpVector(upVector, true);
+  camera()->setViewDirection(viewDirection);
+  setSceneCenter(centre);
+  camera()->setPivotPoint(qglviewer::Vec(centre.x, centre.y, 0.0));
+  setSceneRadius(defaultSceneRadius);
+  showEntireScene();
+  update();
+  maxCameraDistance =
+      static_cast<float>(1.5 * ((camera()->pivotPoint() - camera()->position()) * camera()->viewDirection()));
 }
 
 // --- Fitting to the printable volume ---
-
-void Viewer::MaxSize(bool) {}
-void Viewer::MaxSize(VboVolume*, bool) {}
-void Viewer::MaxSize_XYLimit(bool) {}
-void Viewer::MaxSize_ZLimit(bool) {}
-void Viewer::maxSizeSubFunction(VboVolume*, int, bool) {}
-
-bool Viewer::maxSizeSubFunction2(VboVolume*, int, bool)
-{
-  return false;
-}
 
 double Viewer::sideMargin(const std::vector<ConfigSettings>& configs) const
 {

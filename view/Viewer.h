@@ -4,10 +4,17 @@
 
 #include <QColor>
 #include <QGLViewer/qglviewer.h>
+#include <QImage>
 #include <QMenu>
 #include <QPoint>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+#include <QVector2D>
 #include <QVector3D>
+#include <polyclipping/clipper.hpp>
 
+#include <functional>
 #include <vector>
 
 class QAction;
@@ -17,9 +24,12 @@ class VboVolume;
 class ViewerHost;
 class Volume;
 
-// The main window's 3D view. It paints the background only; selection, menus, machine
-// geometry and the picking framebuffers are in place, while the placement, fitting and
-// camera-preset slots do nothing yet and the range check keeps a model's mark as it is.
+// The main window's 3D view: the plate, the models in the mode the window's view-mode
+// buttons choose, the picking image, the selection outline, the camera presets and fits,
+// and the placement tools (move, rotate, scale, drop, centre, fit to the printable
+// volume, arrange, collision avoidance, lay flat) with the printable-area check they all
+// run. It holds no tool-path preview, edit or coloured-layer plane and no analysis
+// overlay, so those are not drawn.
 //
 // World coordinates are millimetres: origin at the front-left corner of the plate, x to
 // the right, y to the back, z up. The printable area lies on the plate at
@@ -58,7 +68,9 @@ public:
   QPoint pressPos;                      // last mouse press, device pixels
   int pressedButton = 0;                // Qt button code of the last press, 0 after release
   float pickPoint[3] = {0, 0, 0};       // world point under the cursor at the last hit, mm
-  unsigned char pickColor[3] = {0, 0, 0};  // picked colour: red volume, green part
+  // Picked code (PickCode): red and green the low bytes of volume and part, blue and
+  // alpha their high bytes, so that codes stay distinct past 255 models or parts.
+  unsigned char pickColor[4] = {0, 0, 0, 255};
   bool pickHit = false;                 // the last volume pick hit a model
   bool planeHit = false;                // the last plane pick hit the support-edit plane
   int selectedVolume = -1;              // -1 for none
@@ -112,7 +124,10 @@ public:
   VboVolume* getVolume(int i);
   void setToggleAll(bool value);
 
-  // Picking.
+  // Picking. Reads the pixel of fbo at a point in device pixels (y down) into colorOut
+  // (four bytes: red, green, blue, alpha) and, when something was drawn there, its world
+  // point into pointOut (three floats, mm); true for such a hit. False, writing nothing,
+  // for a null buffer or before the GL context exists.
   bool readPixelFBO(QOpenGLFramebufferObject* fbo, const QPoint& point, float* pointOut,
                     unsigned char* colorOut);
   void updateCurrentState();
@@ -135,14 +150,98 @@ public:
   void fitCameraToModel(const qglviewer::Vec& viewDirection, const qglviewer::Vec& upVector);
 
   // 1 inside the printable box, 0 outside, -1 in a rear corner, -2 in the front-upper
-  // region; 0 for null.
+  // region; 0 for null. Marks the model out of range for every result but 1.
   int checkVolumeRange(VboVolume* volume);
   // Bed, grid and plate from the current printer model (Profile::machineProfile).
   void setMachineSize();
   // Sizes, halves and grid counts only.
   void setMachineSize(int width, int depth, int height);
   void calc_PathOffset();
+  // The axis triad with arrows of the given length, in the current matrices.
   void drawAxis_new2(double length);
+
+  // Footprint images at one pixel per millimetre: every model filled in the colour
+  // (index mod 256, 0, 255) on opaque black, so a pixel is covered when its blue byte is
+  // not 0. They are drawn in software from the models' triangles with the pixel-centre
+  // rule, so arranging and the range check need no GL context.
+  // Top view of the plate, row 0 at its back edge; mode 1: every model but the selected
+  // one, 2: the selected one, anything else: all of them.
+  QImage saveToImageUpperView_all(int mode);
+  // Volume i alone from above, cut to its world box (empty image for an invalid index).
+  QImage saveToImageUpperView_one(int i);
+  // The plate seen from the right with the selected model alone: column 0 at the front
+  // edge, row 0 at the top of the build volume.
+  QImage checkUpperFrontRegionImage();
+  // Grows every footprint by one pixel up, left, right and down.
+  static QImage dilationImage(const QImage& image);
+
+  // Where the free-spot search puts a footprint on a plate image.
+  struct SpotChoice {
+    QPoint offset;       // the footprint's top-left pixel on the plate image
+    QPoint centre;       // the footprint's centre pixel there (offset + half its size)
+    bool free = false;   // no covered footprint pixel meets a covered plate pixel
+  };
+  // The spot whose centre is nearest target (image pixels), the target itself excepted,
+  // at which no covered pixel of footprint meets a covered pixel of plate; ties go to the
+  // smallest column, then row. Without one, the spot of least overlap. Overlaps are
+  // counted through per-row prefix sums of plate (one subtraction per run of covered
+  // footprint pixels), and a spot whose box is empty in the plate's summed-area table
+  // needs no count. footprint must fit in plate.
+  static SpotChoice findFreeSpot(const QImage& plate, const QImage& footprint, QPointF target);
+
+  // Moves the selected model to the free spot nearest the bed centre (the left half's
+  // centre in replication printing) or nearest target (world mm), keeping about 3 mm
+  // from the others. A plate without room gives the spot of least overlap, and the model
+  // is marked out of range when it overlaps another there. Expects a valid selection.
+  void arrangeSelectedVolume();
+  void arrangeSelectedVolume(QVector3D target);
+  // Lays every model out anew, the first at the bed centre, and makes the new places
+  // their reference positions; the last model stays selected.
+  void reArrangeAll();
+  // Renders every model on a transparent background, width x height pixels, and writes
+  // "Thumbnail.png" in the data folder. Any old file is deleted first, so that after a
+  // false result (no model, no GL context, a failed write) no stale picture is left.
+  bool saveThumbnail(int width, int height);
+  // The selected model rendered alone, 250 x 250 pixels; empty without a selection or a
+  // GL context.
+  QImage saveThumbnail_SelectedVolume();
+
+  // Pushes the models too close to the selected one out of the way, each pushed one
+  // pushing those it then touches, and drops the selection onto the plate. The pushes are
+  // bounded, so that no arrangement of footprints can keep it going.
+  void modelCollisionAvoidance();
+  // The push that moves footprint b clear of footprint a along x or y (the shorter one);
+  // zero when they are apart in either direction.
+  QVector2D getMovingVector(const std::vector<QVector2D>& a, const std::vector<QVector2D>& b);
+  // The signed push along direction that brings b modelGap clear of a; 0 when it is.
+  float checkingDirection(const QVector2D& direction, const std::vector<QVector2D>& a,
+                          const std::vector<QVector2D>& b);
+  // The polygon in micrometres, each coordinate truncated towards zero.
+  static ClipperLib::Path getClipperPath(const std::vector<QVector2D>& polygon);
+  // Turns the model so that the best face of its convex hull lies on the plate, then
+  // drops it onto the plate.
+  void ConvexHullRotateRun(VboVolume* volume);
+
+  // Builds outlineProgram from "outline.vert" and "outline.frag" in folder. A missing
+  // file or a shader that fails to compile or link leaves no program (one log line), and
+  // the view then draws no outline.
+  bool loadOutlineProgram(const QString& folder);
+  // The line colour of an outline around models of the given colour: its hue turned by
+  // 152 degrees, or outlineColor for a grey; alpha 30 either way.
+  QColor outlineLineColor(const QColor& base) const;
+  // Outline thickness in pixels for the current camera: atNearest with the camera at
+  // minCameraDistance from the pivot, atFarthest at maxCameraDistance, linear between.
+  float outlineThickness(float atNearest, float atFarthest) const;
+
+  // One line of the file-name overlay: its baseline start in widget pixels and its text.
+  struct OverlayText {
+    QPoint position;
+    QString text;
+  };
+  // The overlay for the models' file names in scene order (the newest last), or for the
+  // G-code file shown when there are no models: at most the ten newest names, newest
+  // lowest, each cut to 20 characters and "..." when longer.
+  static std::vector<OverlayText> fileNameOverlay(const QStringList& modelFiles, const QString& gcodeFile);
 
 signals:
   void VolumeSelected();
@@ -228,6 +327,25 @@ protected:
   void preDraw() override;
   void draw() override;
 
+  // Drawing steps of one frame; protected so that a benchmark can time them alone.
+  void drawGridBox();
+  void drawNormalMode();
+  void draw_FBO();  // the picking image of every model into pickFbo
+  void drawMeshs();
+  void drawColoredLayerMode();
+  void drawColoredLayer();
+  void drawLayerMode();
+  void drawEditMode();
+  void drawReplicationPrintingMode();
+  void drawFrontUpperRegion();
+  void drawCornerAxis();
+  void drawFileNameList();
+  // The selection outline and the part highlight, each a mask pass into outlineMaskFbo,
+  // a shader pass into outlineFbo and a blend of that image over the view.
+  void drawOutline2();
+  void drawOutline_part2();
+  void temRenderScreenAlignedQuad();
+
 private slots:
   void showContextMenu(const QPoint& point);
 
@@ -242,7 +360,48 @@ private:
   double sideMargin(const std::vector<ConfigSettings>& configs) const;
   // The event position rounded to logical pixels, then in device pixels.
   QPoint devicePoint(const QPointF& logical) const;
+  // Shader and composite passes of an outline whose mask is already in outlineMaskFbo.
+  // Draws the marked models into the mask, then their outline in the given colour.
+  void drawOutlineOf(const std::function<void()>& drawMarked, const QColor& lineColor, float thickness);
+  void drawOutlineImage(const QColor& lineColor, float thickness);
+  // Index of a view object in the scene; -1 when it is not a model view of the scene.
+  int indexOf(const VboVolume* volume) const;
+  // The selected view object and, with two or more in the multi-selection, every other
+  // valid member; empty without a selection.
+  std::vector<VboVolume*> placementTargets(bool withMembers);
+  // Lowers a model onto the plate; true when it moved.
+  static bool dropOntoPlate(VboVolume* volume);
+  // The target of centring: the bed centre, the left half's in replication printing.
+  QPointF bedTarget() const;
+  // Recomputes the window's engine settings from its profiles.
+  void refreshConfigs();
+  // Room for a model in the machine (fit to volume), with the current margins.
+  QVector3D fitLimits();
+  // The uniform scale that brings size within limits, and the axis that limits it.
+  static double fitRatio(const QVector3D& limits, const QVector3D& size, int* axis);
+  // Scales volume uniformly to the limit along axis (or its points by ratio); true when it did.
+  static bool fitScale(VboVolume* volume, const QVector3D& limits, int axis, double ratio, bool deformOrigin);
+  // Footprint images of the given models: the plate from above (row 0 at the back) and
+  // from the right (row 0 at the top); index gives each model's colour.
+  struct FootprintModel {
+    const VboVolume* volume;
+    int index;
+  };
+  QImage plateTopView(const std::vector<FootprintModel>& models) const;
+  QImage plateSideView(const std::vector<FootprintModel>& models) const;
+  // Renders the models' colours on a transparent background through an offscreen buffer
+  // of the view's context, looking along (0, 1, -0.5) at the box of the models; a null
+  // image without a context.
+  QImage renderThumbnail(const std::vector<VboVolume*>& volumes, int width, int height, const QColor* baseColor);
+
+  // How far the normal and edit modes lower the models: the first cartridge's sink
+  // value times 0.001.
+  double objectSink() const;
+  // A cartridge's colour from the table's colour text; fallback for an index the table
+  // does not hold.
+  static QColor cartridgeTableColor(int index, const QColor& fallback);
 
   bool visualMoveLine = false;          // the tool-path preview shows travel moves
+  int collisionPushesLeft = -1;         // pushes the running avoidance may still make; -1 between runs
   QColor onVolumeColor{0, 0, 0, 255};   // kept for its setter; nothing draws it
 };

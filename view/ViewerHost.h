@@ -2,6 +2,7 @@
 
 #include "common/ColoredLayer.h"
 #include "engine/EngineHost.h"
+#include "profile/ConfigSettings.h"
 
 #include <QString>
 
@@ -15,6 +16,9 @@ public:
   std::vector<ColoredLayer> coloredLayerList;  // the user's layer changes and pauses, by layer
   QString gcodeFilePath;                       // G-code file shown in the layer view; empty for none
   bool analysisDialogShown = false;            // the thickness and overhang panel is open
+  // Engine settings, one per cartridge, converted from the profiles; the view takes the
+  // margins of adhesion and support from them and refreshes them before fitting a model.
+  std::vector<ConfigSettings> configs;
 
   // Which view-mode button is checked: normal, support editing or layer view.
   virtual bool normalViewChecked() const = 0;

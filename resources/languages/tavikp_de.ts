@@ -326,6 +326,46 @@
         <source>Replication Print Mode</source>
         <translation>Duplikatdruck-Modus</translation>
     </message>
+    <message>
+        <source>Open 3D model</source>
+        <translation>3D-Modell öffnen</translation>
+    </message>
+    <message>
+        <source>Save 3D model as</source>
+        <translation>3D-Modell speichern unter</translation>
+    </message>
+    <message>
+        <source>MainMsg_LoadModel_Fail</source>
+        <translation>„%1“ konnte nicht geladen werden: %2</translation>
+    </message>
+    <message>
+        <source>MainMsg_AutoScaling_TooLarge</source>
+        <translation>Das Modell ist größer als 500 mm. Es wird verkleinert, damit es in den Druckbereich passt.</translation>
+    </message>
+    <message>
+        <source>MainMsg_AutoScaling_InchToMM</source>
+        <translation>Das Modell ist kleiner als 5 mm. Wurde es in Zoll gezeichnet? Wählen Sie Ja, um es 25,4-fach zu vergrößern.</translation>
+    </message>
+    <message>
+        <source>MainMsg_Warning_NoModelForSaving</source>
+        <translation>Es gibt kein Modell zum Speichern.</translation>
+    </message>
+    <message>
+        <source>MainMsgB</source>
+        <translation>Ein Modell liegt außerhalb des Druckbereichs. Verschieben Sie es zuerst hinein.</translation>
+    </message>
+    <message>
+        <source>MainMsg_SaveModel</source>
+        <translation>Das Modell wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>MainMsg_SaveModel_Fail</source>
+        <translation>Das Modell konnte nicht gespeichert werden. Vorhandene Dateien sind unverändert.</translation>
+    </message>
+    <message>
+        <source>MainMsg_noLoaded</source>
+        <translation>Laden Sie zuerst ein Modell.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -336,6 +376,14 @@
     <message>
         <source>MainMsg_OpenGL</source>
         <translation>%1 benötigt OpenGL 2.1 oder neuer, dieser Computer bietet eine ältere Version. Die 3D-Ansicht funktioniert möglicherweise nicht.</translation>
+    </message>
+    <message>
+        <source>Model Loading..</source>
+        <translation>Modell wird geladen..</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -405,6 +453,10 @@
     <message>
         <source>Reset all supports</source>
         <translation>Alle Stützen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>MainMsg_cannotMaxSize</source>
+        <translation>Das Modell kann mit den aktuellen Einstellungen nicht an den Druckraum angepasst werden.</translation>
     </message>
 </context>
 </TS>

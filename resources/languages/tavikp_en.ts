@@ -126,6 +126,46 @@
         <source>&amp;About</source>
         <translation>&amp;About</translation>
     </message>
+    <message>
+        <source>Open 3D model</source>
+        <translation>Open 3D model</translation>
+    </message>
+    <message>
+        <source>Save 3D model as</source>
+        <translation>Save 3D model as</translation>
+    </message>
+    <message>
+        <source>MainMsg_LoadModel_Fail</source>
+        <translation>"%1" could not be loaded: %2</translation>
+    </message>
+    <message>
+        <source>MainMsg_AutoScaling_TooLarge</source>
+        <translation>The model is larger than 500 mm. It will be scaled down to fit the printable area.</translation>
+    </message>
+    <message>
+        <source>MainMsg_AutoScaling_InchToMM</source>
+        <translation>The model is smaller than 5 mm. Was it drawn in inches? Choose Yes to enlarge it 25.4 times.</translation>
+    </message>
+    <message>
+        <source>MainMsg_Warning_NoModelForSaving</source>
+        <translation>There is no model to save.</translation>
+    </message>
+    <message>
+        <source>MainMsgB</source>
+        <translation>A model lies outside the printable area. Move it inside first.</translation>
+    </message>
+    <message>
+        <source>MainMsg_SaveModel</source>
+        <translation>The model has been saved.</translation>
+    </message>
+    <message>
+        <source>MainMsg_SaveModel_Fail</source>
+        <translation>The model could not be saved. The files already on disk are unchanged.</translation>
+    </message>
+    <message>
+        <source>MainMsg_noLoaded</source>
+        <translation>Load a model first.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileControl</name>
@@ -367,6 +407,14 @@
         <source>MainMsg_OpenGL</source>
         <translation>%1 needs OpenGL 2.1 or newer, and this computer offers an older version. The 3D view may not work.</translation>
     </message>
+    <message>
+        <source>Model Loading..</source>
+        <translation>Model Loading..</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>RotationDialog</name>
@@ -491,6 +539,10 @@
     <message>
         <source>Reset all supports</source>
         <translation>Reset all supports</translation>
+    </message>
+    <message>
+        <source>MainMsg_cannotMaxSize</source>
+        <translation>The model cannot be fitted to the printable volume with the current settings.</translation>
     </message>
 </context>
 <context>

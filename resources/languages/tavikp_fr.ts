@@ -326,6 +326,46 @@
         <source>Replication Print Mode</source>
         <translation>Mode impression dupliquée</translation>
     </message>
+    <message>
+        <source>Open 3D model</source>
+        <translation>Ouvrir un modèle 3D</translation>
+    </message>
+    <message>
+        <source>Save 3D model as</source>
+        <translation>Enregistrer le modèle 3D sous</translation>
+    </message>
+    <message>
+        <source>MainMsg_LoadModel_Fail</source>
+        <translation>« %1 » n'a pas pu être chargé : %2</translation>
+    </message>
+    <message>
+        <source>MainMsg_AutoScaling_TooLarge</source>
+        <translation>Le modèle dépasse 500 mm. Il va être réduit pour tenir dans la zone d'impression.</translation>
+    </message>
+    <message>
+        <source>MainMsg_AutoScaling_InchToMM</source>
+        <translation>Le modèle fait moins de 5 mm. A-t-il été dessiné en pouces ? Choisissez Oui pour l'agrandir 25,4 fois.</translation>
+    </message>
+    <message>
+        <source>MainMsg_Warning_NoModelForSaving</source>
+        <translation>Il n'y a aucun modèle à enregistrer.</translation>
+    </message>
+    <message>
+        <source>MainMsgB</source>
+        <translation>Un modèle se trouve hors de la zone d'impression. Déplacez-le d'abord à l'intérieur.</translation>
+    </message>
+    <message>
+        <source>MainMsg_SaveModel</source>
+        <translation>Le modèle a été enregistré.</translation>
+    </message>
+    <message>
+        <source>MainMsg_SaveModel_Fail</source>
+        <translation>Le modèle n'a pas pu être enregistré. Les fichiers déjà présents sont inchangés.</translation>
+    </message>
+    <message>
+        <source>MainMsg_noLoaded</source>
+        <translation>Chargez d'abord un modèle.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -336,6 +376,14 @@
     <message>
         <source>MainMsg_OpenGL</source>
         <translation>%1 nécessite OpenGL 2.1 ou plus récent, et cet ordinateur propose une version plus ancienne. La vue 3D risque de ne pas fonctionner.</translation>
+    </message>
+    <message>
+        <source>Model Loading..</source>
+        <translation>Chargement du modèle..</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -405,6 +453,10 @@
     <message>
         <source>Reset all supports</source>
         <translation>Réinitialiser les supports</translation>
+    </message>
+    <message>
+        <source>MainMsg_cannotMaxSize</source>
+        <translation>Le modèle ne peut pas être ajusté au volume d'impression avec les réglages actuels.</translation>
     </message>
 </context>
 </TS>

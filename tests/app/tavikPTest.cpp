@@ -1,4 +1,5 @@
 #include "app/tavikP.h"
+#include "tests/app/WindowFixture.h"
 #include "tests/support/TestSupport.h"
 
 #include "common/PathFinder.h"
@@ -53,14 +54,9 @@ QStringList filamentRows(tavikP& window)
 class tavikPTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<tavikP> open(const QString& model = QStringLiteral("TP-100"))
+  static std::unique_ptr<tavikP> open(const QString& model = QStringLiteral("TP-100"))
   {
-    SettingsStore::setValue(QStringLiteral("model"), model);
-    auto window = std::make_unique<tavikP>();
-    window->resize(1280, 1024);
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get())) qWarning("the window was not exposed");
-    return window;
+    return tavikp::test::openWindow(model);
   }
 
 private slots:
@@ -147,18 +143,31 @@ private slots:
   void layerColourLabelFollowsTheSwitch_data()
   {
     QTest::addColumn<bool>("on");
+    QTest::addColumn<bool>("model");
     QTest::addColumn<QString>("colour");
-    QTest::newRow("off") << false << "color:#ffffff;";
-    QTest::newRow("on") << true << "color:#00f0d4;";
+    QTest::addColumn<QString>("message");
+    QTest::newRow("off") << false << true << "color:#ffffff;" << "";
+    QTest::newRow("on") << true << true << "color:#00f0d4;" << "";
+    // Layer colours need a model: the switch turns itself off again.
+    QTest::newRow("on without a model") << true << false << "color:#ffffff;" << "MainMsg_noLoaded";
   }
   void layerColourLabelFollowsTheSwitch()
   {
     QFETCH(bool, on);
+    QFETCH(bool, model);
     QFETCH(QString, colour);
+    QFETCH(QString, message);
     auto window = open();
+    if (model) window->loadModelFile(tavikp::test::dataDir() + QStringLiteral("/model/cube_ascii.stl"));
+    commonDialog::clearShownMessages();
     if (on) window->ui.btn_coloredLayer->manualMouseRelease();
+    QCOMPARE(window->ui.btn_coloredLayer->state, on && model);
+    QVERIFY2(window->ui.lab_coloredLayer->text().contains(colour), qPrintable(window->ui.lab_coloredLayer->text()));
     languageAction(*window, QStringLiteral("en"))->trigger();
     QVERIFY2(window->ui.lab_coloredLayer->text().contains(colour), qPrintable(window->ui.lab_coloredLayer->text()));
+    const QStringList expected = message.isEmpty() ? QStringList()
+        : QStringList{QCoreApplication::translate("tavikP", qPrintable(message))};
+    QCOMPARE(commonDialog::shownMessages(), expected);
   }
 
   void temperatureUnitSurvivesARestart_data()

@@ -1,4 +1,5 @@
 #include "tests/support/TestSupport.h"
+#include "tests/view/FakeViewerHost.h"
 
 #include "model/ModelIO.h"
 #include "model/Volume.h"
@@ -20,23 +21,9 @@ Q_DECLARE_METATYPE(std::vector<ConfigSettings>)
 
 namespace {
 
-// The window as the view sees it: normal view, no switches.
-class FakeHost : public ViewerHost {
-public:
-  bool replication = false;
-  bool coloredLayerSwitchOn() const override { return false; }
-  bool replicationPrintChecked() const override { return replication; }
-  QWidget* dialogParent() override { return nullptr; }
-  void calculatePrintingArea(int) override {}
-  void setNormalViewUI() override {}
-  bool normalViewChecked() const override { return true; }
-  bool editViewChecked() const override { return false; }
-  bool layerViewChecked() const override { return false; }
-};
-
 // Adds `count` copies of a 20 x 10 x 4 mm box to the scene, the i-th moved i x 30 mm
 // along x, each with `parts` part records.
-void addBoxes(FakeHost& host, int count, int parts = 1)
+void addBoxes(FakeViewerHost& host, int count, int parts = 1)
 {
   std::vector<Volume> loaded;
   ModelIO reader;
@@ -51,7 +38,7 @@ void addBoxes(FakeHost& host, int count, int parts = 1)
   }
 }
 
-Volume& volumeAt(FakeHost& host, int i) { return *std::next(host.dataStorage.volumes.begin(), i); }
+Volume& volumeAt(FakeViewerHost& host, int i) { return *std::next(host.dataStorage.volumes.begin(), i); }
 
 QString profileFolder()
 {
@@ -111,7 +98,7 @@ void ViewerTest::cleanup()
 
 void ViewerTest::paintsTheBackgroundColour()
 {
-  FakeHost host;
+  FakeViewerHost host;
   Viewer viewer(nullptr);
   viewer.mainWindow = &host;
   viewer.resize(480, 360);
@@ -230,7 +217,7 @@ void ViewerTest::selectingSetsStateAndSignals()
   QFETCH(bool, selects);
   QFETCH(bool, resetsColoredLayers);
 
-  FakeHost host;
+  FakeViewerHost host;
   addBoxes(host, volumes);
   Viewer viewer(nullptr);
   if (withWindow) viewer.mainWindow = &host;
@@ -263,7 +250,7 @@ void ViewerTest::selectingSetsStateAndSignals()
 
 void ViewerTest::selectionQueries()
 {
-  FakeHost host;
+  FakeViewerHost host;
   addBoxes(host, 3);
   volumeAt(host, 2).parts.resize(2);
   Viewer viewer(nullptr);
@@ -352,7 +339,7 @@ void ViewerTest::marginsFollowAdhesionRaftAndSupport()
   QFETCH(double, sideMargin);
   QFETCH(double, raftHeight);
 
-  FakeHost host;
+  FakeViewerHost host;
   host.commonProfile.support_cartridge_index.value = supportCartridge;
   Viewer viewer(nullptr);
   viewer.mainWindow = &host;
@@ -396,7 +383,7 @@ void ViewerTest::roomLeftInTheMachine()
   Profile::machineProfile.machine_width.value = int(machine.x());
   Profile::machineProfile.machine_depth.value = int(machine.y());
   Profile::machineProfile.machine_height.value = int(machine.z());
-  FakeHost host;
+  FakeViewerHost host;
   host.replication = replication;
   Viewer viewer(nullptr);
   viewer.mainWindow = &host;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/tavikP.h"
+#include "common/SettingsStore.h"
+
+#include <QTest>
+
+#include <memory>
+
+namespace tavikp::test {
+
+// The main window as a user sees it after a start with `model` already chosen (so no
+// chooser appears), shown at 1280 x 1024 and exposed.
+inline std::unique_ptr<tavikP> openWindow(const QString& model = QStringLiteral("TP-100"))
+{
+  SettingsStore::setValue(QStringLiteral("model"), model);
+  auto window = std::make_unique<tavikP>();
+  window->resize(1280, 1024);
+  window->show();
+  if (!QTest::qWaitForWindowExposed(window.get())) qWarning("the window was not exposed");
+  return window;
+}
+
+}  // namespace tavikp::test

@@ -1,0 +1,354 @@
+#include "app/tavikP.h"
+#include "tests/app/WindowFixture.h"
+#include "tests/support/TestSupport.h"
+
+#include "common/SettingsStore.h"
+#include "common/commonDialog.h"
+#include "view/Viewer.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+// An ASCII STL box of the given size with its low corner at the origin, millimetres.
+bool writeBox(const QString& path, double x, double y, double z)
+{
+  const double p[8][3] = {{0, 0, 0}, {x, 0, 0}, {x, y, 0}, {0, y, 0}, {0, 0, z}, {x, 0, z}, {x, y, z}, {0, y, z}};
+  const int faces[12][3] = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
+                            {1, 2, 6}, {1, 6, 5}, {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}};
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
+  QByteArray text = "solid box\n";
+  for (const auto& f : faces) {
+    text += "  facet normal 0 0 0\n    outer loop\n";
+    for (int c : f)
+      text += QStringLiteral("      vertex %1 %2 %3\n").arg(p[c][0]).arg(p[c][1]).arg(p[c][2]).toLatin1();
+    text += "    endloop\n  endfacet\n";
+  }
+  text += "endsolid box\n";
+  return file.write(text) == text.size();
+}
+
+QString data(const QString& name) { return tavikp::test::dataDir() + QStringLiteral("/model/") + name; }
+
+bool shown(const QString& key)
+{
+  const QString text = QCoreApplication::translate("tavikP", qPrintable(key));
+  for (const QString& message : commonDialog::shownMessages())
+    if (message.startsWith(text.section(QLatin1Char('%'), 0, 0))) return true;
+  return false;
+}
+
+// Answers the next Qt file dialog with `name`, or cancels it when `name` is empty, and
+// reports the name the dialog proposed.
+void answerFileDialog(const QString& name, QString* proposed)
+{
+  QTimer::singleShot(20, [name, proposed] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) {
+      answerFileDialog(name, proposed);
+      return;
+    }
+    if (proposed && !dialog->selectedFiles().isEmpty()) *proposed = dialog->selectedFiles().first();
+    if (name.isEmpty()) {
+      dialog->reject();
+    } else {
+      dialog->selectFile(name);
+      QMetaObject::invokeMethod(dialog, "accept");
+    }
+  });
+}
+
+}  // namespace
+
+// Models brought into the window and written out of it.
+class tavikPModelsTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir folder;
+
+  static std::unique_ptr<tavikP> open() { return tavikp::test::openWindow(); }
+
+  QString box(const QString& name, double x, double y, double z)
+  {
+    const QString path = folder.path() + QLatin1Char('/') + name;
+    if (!writeBox(path, x, y, z)) qWarning("cannot write %s", qPrintable(path));
+    return path;
+  }
+
+private slots:
+  void initTestCase()
+  {
+    commonDialog::setNonInteractive(true);
+    SettingsStore::setValue(QStringLiteral("lang"), QStringLiteral("en"));
+  }
+
+  void init()
+  {
+    commonDialog::setNonInteractiveAnswer(commonDialog::Answer::Default);
+    commonDialog::clearShownMessages();
+  }
+
+  void loadsEveryFormat_data()
+  {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("models");
+    QTest::addColumn<int>("partsOfFirst");
+    QTest::newRow("ASCII STL") << "cube_ascii.stl" << 1 << 1;
+    QTest::newRow("binary STL") << "cube_binary.stl" << 1 << 1;
+    QTest::newRow("ASCII PLY") << "cube_ascii.ply" << 1 << 1;
+    QTest::newRow("binary PLY") << "cube_binary.ply" << 1 << 1;
+    QTest::newRow("OBJ") << "cube_quads.obj" << 1 << 1;
+    QTest::newRow("AMF, three objects, the first of two volumes") << "three_objects.amf" << 3 << 2;
+    QTest::newRow("zipped AMF") << "three_objects_zipped.amf" << 3 << 2;
+  }
+  void loadsEveryFormat()
+  {
+    QFETCH(QString, file);
+    QFETCH(int, models);
+    QFETCH(int, partsOfFirst);
+    auto window = open();
+    window->loadModelFile(data(file));
+    QCOMPARE(int(window->dataStorage.volumes.size()), models);
+    QCOMPARE(int(window->dataStorage.volumes.front().parts.size()), partsOfFirst);
+    for (const Volume& model : window->dataStorage.volumes)
+      for (const VolumePart& part : model.parts) QCOMPARE(part.fileName, data(file));
+    QCOMPARE(window->ui.viewer->selectedVolume, models - 1);
+    QVERIFY(!window->hideThinOverhangWarning);
+    QVERIFY(window->ui.actionSave_model_file->isEnabled());
+    QVERIFY(commonDialog::shownMessages().isEmpty());
+  }
+
+  void failedLoadNamesTheFileAndKeepsTheScene_data()
+  {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("missing file") << "missing.stl" << QByteArray();
+    QTest::newRow("unknown extension") << "notes.txt" << QByteArray("solid x\nendsolid x\n");
+    QTest::newRow("damaged STL") << "broken.stl" << QByteArray("solid x\n  facet normal 0 0 0\n    outer loop\n      vertex 1 2\n");
+  }
+  void failedLoadNamesTheFileAndKeepsTheScene()
+  {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    const QString path = folder.path() + QLatin1Char('/') + name;
+    if (!content.isEmpty()) {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(content);
+    }
+    auto window = open();
+    window->loadModelFile(data(QStringLiteral("cube_ascii.stl")));
+    commonDialog::clearShownMessages();
+    window->loadModelFile(path);
+    QCOMPARE(int(window->dataStorage.volumes.size()), 1);
+    QCOMPARE(commonDialog::shownMessages().size(), 1);
+    QVERIFY2(commonDialog::shownMessages().first().contains(name), qPrintable(commonDialog::shownMessages().first()));
+  }
+
+  void sizeChecksAskAboutHugeAndTinyModels_data()
+  {
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<double>("z");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("500 mm") << 500.0 << 20.0 << 20.0 << "";
+    QTest::newRow("500.1 mm") << 500.1 << 20.0 << 20.0 << "MainMsg_AutoScaling_TooLarge";
+    QTest::newRow("4.9 mm") << 4.9 << 4.9 << 4.9 << "MainMsg_AutoScaling_InchToMM";
+    QTest::newRow("5 mm on one axis") << 5.0 << 4.0 << 4.0 << "";
+  }
+  void sizeChecksAskAboutHugeAndTinyModels()
+  {
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(double, z);
+    QFETCH(QString, message);
+    auto window = open();
+    commonDialog::setNonInteractiveAnswer(commonDialog::Answer::No);
+    window->loadModelFile(box(QStringLiteral("sized.stl"), x, y, z));
+    QCOMPARE(commonDialog::shownMessages().size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty()) QVERIFY(shown(message));
+  }
+
+  void inchAnswerYesEnlargesByAnInch()
+  {
+    auto window = open();
+    commonDialog::setNonInteractiveAnswer(commonDialog::Answer::Yes);
+    window->loadModelFile(box(QStringLiteral("inch.stl"), 2, 3, 4));
+    const QVector3D size = window->dataStorage.volumes.front().vbo.calc_size();
+    QVERIFY(qAbs(size.x() - 2 * 25.4) < 1e-3);
+    QVERIFY(qAbs(size.z() - 4 * 25.4) < 1e-3);
+  }
+
+  void saveStlWritesOneFilePerModel()
+  {
+    auto window = open();
+    for (int i = 0; i < 3; ++i) window->loadModelFile(data(QStringLiteral("cube_ascii.stl")));
+    const QString stem = folder.path() + QStringLiteral("/x");
+    QVERIFY(window->saveSTL(stem + QStringLiteral(".stl")));
+    for (const QString& name : {QStringLiteral(".stl"), QStringLiteral("_1.stl"), QStringLiteral("_2.stl")})
+      QVERIFY2(QFile::exists(stem + name), qPrintable(stem + name));
+    QVERIFY(!QFile::exists(stem + QStringLiteral("_3.stl")));
+  }
+
+  void saveDialogProposesTheModelsFolderAndPicksTheFormat_data()
+  {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("starts");
+    QTest::newRow("STL") << "out.stl" << "out.stl" << QByteArray("solid");
+    QTest::newRow("AMF in capitals") << "part.AMF" << "part.AMF" << QByteArray("<?xml");
+  }
+  void saveDialogProposesTheModelsFolderAndPicksTheFormat()
+  {
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, starts);
+    // A folder named like the model: the proposal must still be that folder.
+    QDir(folder.path()).mkpath(QStringLiteral("cube"));
+    const QString model = folder.path() + QStringLiteral("/cube/cube.stl");
+    QFile::remove(model);
+    QVERIFY(QFile::copy(data(QStringLiteral("cube_ascii.stl")), model));
+    auto window = open();
+    window->loadModelFile(model);
+    commonDialog::clearShownMessages();
+    QString proposed;
+    answerFileDialog(folder.path() + QLatin1Char('/') + chosen, &proposed);
+    window->SaveModelFile();
+    QCOMPARE(proposed, folder.path() + QStringLiteral("/cube/cube"));
+    QFile file(folder.path() + QLatin1Char('/') + written);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith(starts));
+    QVERIFY(shown(QStringLiteral("MainMsg_SaveModel")));
+  }
+
+  void saveRefusesEmptyOrOutOfRangeScenes_data()
+  {
+    QTest::addColumn<bool>("withModel");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty scene") << false << "MainMsg_Warning_NoModelForSaving";
+    QTest::newRow("model out of range") << true << "MainMsgB";
+  }
+  void saveRefusesEmptyOrOutOfRangeScenes()
+  {
+    QFETCH(bool, withModel);
+    QFETCH(QString, message);
+    auto window = open();
+    if (withModel) {
+      window->loadModelFile(data(QStringLiteral("cube_ascii.stl")));
+      window->dataStorage.volumes.front().vbo.outOfRange = true;
+    }
+    commonDialog::clearShownMessages();
+    window->SaveModelFile();
+    QCOMPARE(commonDialog::shownMessages().size(), 1);
+    QVERIFY(shown(message));
+  }
+
+  void failedSaveReportsFailureAndKeepsWhatIsOnDisk()
+  {
+    auto window = open();
+    window->loadModelFile(data(QStringLiteral("cube_ascii.stl")));
+    window->loadModelFile(data(QStringLiteral("cube_ascii.stl")));
+    // The second model's file cannot be written: a folder stands where it would go.
+    const QString stem = folder.path() + QStringLiteral("/kept");
+    QDir().mkpath(stem + QStringLiteral("_1.stl"));
+    QVERIFY(!window->saveSTL(stem + QStringLiteral(".stl")));
+    QVERIFY(QFileInfo(stem + QStringLiteral("_1.stl")).isDir());
+    QVERIFY(!window->saveAMF(stem + QStringLiteral("_1.stl")));
+  }
+
+  void dropLoadsModelsAndSkipsOtherFiles()
+  {
+    const QString model = folder.path() + QStringLiteral("/a.STL");
+    QFile::remove(model);
+    QVERIFY(QFile::copy(data(QStringLiteral("cube_ascii.stl")), model));
+    auto window = open();
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(model), QUrl::fromLocalFile(folder.path() + QStringLiteral("/b.txt")),
+                  QUrl::fromLocalFile(folder.path() + QStringLiteral("/c.gcode"))});
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    // Straight to the window's handler: Qt delivers a drop only inside a drag it runs.
+    static_cast<QObject*>(window.get())->event(&drop);
+    QCOMPARE(int(window->dataStorage.volumes.size()), 1);
+    QVERIFY(drop.isAccepted());
+    QVERIFY(commonDialog::shownMessages().isEmpty());
+  }
+
+  void dragIsRefusedWhileSavingOrWithTheMenuBarOff_data()
+  {
+    QTest::addColumn<bool>("saving");
+    QTest::addColumn<bool>("menuBar");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("free") << false << true << true;
+    QTest::newRow("saving") << true << true << false;
+    QTest::newRow("menu bar off") << false << false << false;
+  }
+  void dragIsRefusedWhileSavingOrWithTheMenuBarOff()
+  {
+    QFETCH(bool, saving);
+    QFETCH(bool, menuBar);
+    QFETCH(bool, accepted);
+    auto window = open();
+    window->isSavingModel = saving;
+    window->ui.menuBar->setEnabled(menuBar);
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(data(QStringLiteral("cube_ascii.stl")))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    enter.setAccepted(false);
+    QApplication::sendEvent(window.get(), &enter);
+    QCOMPARE(enter.isAccepted(), accepted);
+  }
+
+  void firstCubeRestsOnTheBedCentre()
+  {
+    auto window = open();
+    window->loadModelFile(data(QStringLiteral("cube_ascii.stl")));
+    const VboVolume& cube = window->dataStorage.volumes.front().vbo;
+    QVector3D low;
+    QVector3D high;
+    cube.calc_min_max_real(low, high);
+    const Viewer& viewer = *window->ui.viewer;
+    QVERIFY(qAbs((low.x() + high.x()) / 2 - viewer.bedBoxCenter[0]) < 1e-4);
+    QVERIFY(qAbs((low.y() + high.y()) / 2 - viewer.bedBoxCenter[1]) < 1e-4);
+    QCOMPARE(low.z(), 0.0f);
+    QVERIFY(!cube.outOfRange);
+    // A position reset returns it here.
+    QCOMPARE(cube.referenceFrame.position(), cube.frame.position());
+  }
+
+  void secondCubeLandsBesideTheFirst()
+  {
+    auto window = open();
+    window->loadModelFile(data(QStringLiteral("cube_ascii.stl")));
+    window->loadModelFile(data(QStringLiteral("cube_ascii.stl")));
+    QCOMPARE(int(window->dataStorage.volumes.size()), 2);
+    QVector3D low[2];
+    QVector3D high[2];
+    int i = 0;
+    for (const Volume& model : window->dataStorage.volumes) {
+      model.vbo.calc_min_max_real(low[i], high[i]);
+      QVERIFY(!model.vbo.outOfRange);
+      QCOMPARE(low[i].z(), 0.0f);
+      ++i;
+    }
+    // Apart by the clearance the arrangement keeps, about 3 mm, on one side.
+    const float gapX = qMax(low[1].x() - high[0].x(), low[0].x() - high[1].x());
+    const float gapY = qMax(low[1].y() - high[0].y(), low[0].y() - high[1].y());
+    const float gap = qMax(gapX, gapY);
+    QVERIFY2(gap >= 3.0f && gap < 4.0f, qPrintable(QString::number(gap)));
+    QCOMPARE(window->ui.viewer->selectedVolume, 1);
+    QVERIFY(!tavikp::test::saveScreenshot(*window, QStringLiteral("tavikPModels_twoCubes")).isEmpty());
+  }
+};
+
+TAVIKP_REGISTER_TEST(tavikPModelsTest);
+#include "tavikPModelsTest.moc"

@@ -1,0 +1,175 @@
+// Collision avoidance on the models' footprints, and laying models flat on a face of
+// their convex hull.
+#include "view/Viewer.h"
+
+#include "common/Logger.h"
+#include "model/ConvexHull2D.h"
+#include "model/StaticChull.h"
+#include "model/Volume.h"
+#include "view/VboVolume.h"
+#include "view/ViewerHost.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace {
+
+// Pushes one avoidance run may make per model in the scene. Pushes only ever move a model
+// away from the one pushing it, but footprints can wedge each other in ways that never
+// settle; this keeps the window responsive whatever they do.
+constexpr int kPushesPerModel = 50;
+
+// Pushes shorter than the footprints' resolution (one micrometre) are rounding noise.
+constexpr float kSmallestPush = 0.001f;
+
+std::vector<QVector2D> footprintOf(const Volume* volume)
+{
+  std::vector<QVector2D> hull;
+  ConvexHull2D().getConvexHull2D(volume, hull);
+  return hull;
+}
+
+// The first footprint grown by the gap, as Clipper paths in micrometres.
+ClipperLib::Paths grownFootprint(const ClipperLib::Path& path, double gapMicrometres)
+{
+  ClipperLib::ClipperOffset offset(2.0, 0.25);
+  offset.AddPath(path, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
+  ClipperLib::Paths grown;
+  offset.Execute(grown, gapMicrometres);
+  return grown;
+}
+
+}  // namespace
+
+// --- Collision avoidance ---
+
+void Viewer::modelCollisionAvoidance()
+{
+  const Volume* selected = volumeAt(selectedVolume);
+  if (!selected) return;
+  std::vector<Volume*> others;
+  for (Volume& volume : mainWindow->dataStorage.volumes)
+    if (&volume != selected) others.push_back(&volume);
+  collisionPushesLeft = kPushesPerModel * volumeCount();
+  while (moving(selected, others)) {
+  }
+  if (collisionPushesLeft == 0)
+    Logger::GetInstance() << "Viewer - collision avoidance stopped after " << kPushesPerModel * volumeCount()
+                          << " pushes; the models may still be too close" << std::endl;
+  collisionPushesLeft = -1;
+  OnPlatform();
+  update();
+}
+
+bool Viewer::moving(const Volume* selected, const std::vector<Volume*>& others)
+{
+  if (!selected) return false;
+  // Called on its own, one pass gets a budget of its own.
+  const bool ownRun = collisionPushesLeft < 0;
+  if (ownRun) collisionPushesLeft = kPushesPerModel * std::max(volumeCount(), 1);
+  const std::vector<QVector2D> hullA = footprintOf(selected);
+  bool moved = false;
+  if (!hullA.empty()) {
+    const ClipperLib::Paths grownA = grownFootprint(getClipperPath(hullA), modelGap * 1000.0);
+    for (Volume* other : others) {
+      if (collisionPushesLeft == 0) break;
+      if (!other || other == selected || other->vbo.outOfRange) continue;
+      const std::vector<QVector2D> hullB = footprintOf(other);
+      if (hullB.empty()) continue;
+      ClipperLib::Clipper clipper;
+      clipper.AddPaths(grownA, ClipperLib::ptSubject, true);
+      clipper.AddPath(getClipperPath(hullB), ClipperLib::ptClip, true);
+      ClipperLib::Paths contact;
+      clipper.Execute(ClipperLib::ctIntersection, contact, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
+      // Convex footprints meet in at most one region; more means a degenerate hull.
+      if (contact.size() != 1) continue;
+      const QVector2D push = getMovingVector(hullA, hullB);
+      if (push.length() < kSmallestPush || !other->vbo.translate(push.x(), push.y(), 0.0)) continue;
+      --collisionPushesLeft;
+      checkVolumeRange(&other->vbo);
+      // The pushed model pushes what it now touches, but never a model earlier in this
+      // chain, so every chain ends.
+      std::vector<Volume*> rest;
+      rest.reserve(others.size());
+      for (Volume* candidate : others)
+        if (candidate != other) rest.push_back(candidate);
+      while (moving(other, rest)) {
+      }
+      moved = true;
+    }
+  }
+  if (ownRun) collisionPushesLeft = -1;
+  return moved;
+}
+
+QVector2D Viewer::getMovingVector(const std::vector<QVector2D>& a, const std::vector<QVector2D>& b)
+{
+  const float alongX = checkingDirection(QVector2D(1.0f, 0.0f), a, b);
+  const float alongY = checkingDirection(QVector2D(0.0f, 1.0f), a, b);
+  if (std::fabs(alongX) > std::fabs(alongY)) return QVector2D(0.0f, alongY);
+  return QVector2D(alongX, 0.0f);
+}
+
+float Viewer::checkingDirection(const QVector2D& direction, const std::vector<QVector2D>& a,
+                                const std::vector<QVector2D>& b)
+{
+  if (a.empty() || b.empty()) return 0.0f;
+  const QVector2D n = direction.normalized();
+  const auto extent = [&n](const std::vector<QVector2D>& polygon) {
+    float lowest = std::numeric_limits<float>::max();
+    float highest = -lowest;
+    for (const QVector2D& p : polygon) {
+      const float t = QVector2D::dotProduct(p, n);
+      lowest = std::min(lowest, t);
+      highest = std::max(highest, t);
+    }
+    return std::make_pair(lowest, highest);
+  };
+  const auto [minA, maxA] = extent(a);
+  const auto [minB, maxB] = extent(b);
+  const float high = maxA + modelGap;
+  const float low = minA - modelGap;
+  if (minB > high || low > maxB) return 0.0f;
+  const float forward = high - minB;  // b moves on to start at high
+  const float back = low - maxB;      // b moves back to end at low
+  return std::fabs(forward) < std::fabs(back) ? forward : back;
+}
+
+ClipperLib::Path Viewer::getClipperPath(const std::vector<QVector2D>& polygon)
+{
+  ClipperLib::Path path;
+  path.reserve(polygon.size());
+  for (const QVector2D& p : polygon)
+    path.emplace_back(static_cast<ClipperLib::cInt>(p.x() * 1000.0f), static_cast<ClipperLib::cInt>(p.y() * 1000.0f));
+  return path;
+}
+
+// --- Lay flat ---
+
+void Viewer::LayFlat()
+{
+  if (!getSelectedVolume()) return;
+  if (multiSelection.size() < 2) {
+    ConvexHullRotateRun(getSelectedVolume());
+  } else {
+    for (int index : multiSelection) ConvexHullRotateRun(getVolume(index));
+  }
+  OnPlatform();
+}
+
+void Viewer::ConvexHullRotateRun(VboVolume* volume)
+{
+  if (!volume || !volume->parent) return;
+  StaticChull hull;
+  hull.model = volume->parent;
+  const qglviewer::Vec upInModel = volume->frame.orientation().inverseRotate(qglviewer::Vec(0.0, 0.0, 1.0));
+  const float up[3] = {static_cast<float>(upInModel.x), static_cast<float>(upInModel.y),
+                       static_cast<float>(upInModel.z)};
+  float rotation[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+  hull.run(rotation, up);
+  const bool turned = volume->rotate(rotation[0], rotation[1], rotation[2], rotation[3]);
+  const bool dropped = dropOntoPlate(volume);
+  if (turned || dropped) checkVolumeRange(volume);
+}
