@@ -121,7 +121,7 @@ void tavikP::loadModelFile(QString path)
       for (std::size_t k = 1; k < pieces.size(); ++k) model.merging(&pieces[k]);
     }
     for (VolumePart& part : model.parts) part.fileName = path;
-    dataStorage.volumes.push_back(model);
+    dataStorage.volumes.push_back(std::move(model));
     dataStorage.volumes.back().init();
 
     const int n = static_cast<int>(dataStorage.volumes.size());

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMimeData>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -125,6 +127,46 @@ private slots:
     QCOMPARE(window->ui.viewer->selectedVolume, models - 1);
     QVERIFY(!window->hideThinOverhangWarning);
     QVERIFY(window->ui.actionSave_model_file->isEnabled());
+    QVERIFY(commonDialog::shownMessages().isEmpty());
+  }
+
+  void cancelledLoadLeavesTheSceneAsItWas()
+  {
+    // A binary STL big enough that the progress dialog shows before the read ends.
+    const QString path = folder.path() + QStringLiteral("/big.stl");
+    {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      const quint32 count = 400000;
+      QByteArray bytes(80, ' ');
+      bytes.append(reinterpret_cast<const char*>(&count), 4);
+      QByteArray facet(50, '\0');
+      for (quint32 i = 0; i < count; ++i) {
+        float v[12] = {0, 0, 1, float(i % 600) * 0.1f, float(i / 600) * 0.1f, 0,
+                       float(i % 600) * 0.1f + 0.1f, float(i / 600) * 0.1f, 0,
+                       float(i % 600) * 0.1f, float(i / 600) * 0.1f + 0.1f, 0};
+        memcpy(facet.data(), v, sizeof v);
+        bytes.append(facet);
+      }
+      QVERIFY(file.write(bytes) == bytes.size());
+    }
+    auto window = open();
+    window->loadModelFile(data(QStringLiteral("cube_ascii.stl")));
+    commonDialog::clearShownMessages();
+    bool cancelled = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&cancelled] {
+      auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+      if (auto* button = progress ? progress->findChild<QPushButton*>() : nullptr; button && !cancelled) {
+        button->click();
+        cancelled = true;
+      }
+    });
+    poll.start(5);
+    window->loadModelFile(path);
+    poll.stop();
+    QVERIFY(cancelled);
+    QCOMPARE(int(window->dataStorage.volumes.size()), 1);
     QVERIFY(commonDialog::shownMessages().isEmpty());
   }
 

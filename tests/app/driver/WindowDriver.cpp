@@ -5,7 +5,11 @@
 // printer models placed there.
 //
 //   tavikp_window_driver [--choose FOLDER|cancel|escape] [--chooser-shot PNG]
-//                        [--window-shot PNG] [--close yes|no-then-yes] [--paint-only]
+//                        [--window-shot PNG] [--close yes|no-then-yes] [--model FILE]
+//
+// --model loads FILE as the program loads its first argument and reports, on standard
+// error, the time until it is placed and until the first frame shows it (by hand:
+// benchmarks only).
 //
 // Message boxes answer themselves (their texts go to standard error). --close closes the
 // window through its close button; without it the driver ends after the first paint.
@@ -16,6 +20,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -70,7 +75,17 @@ int main(int argc, char** argv)
     window.resize(1280, 1024);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) std::fprintf(stderr, "driver: window not exposed\n");
+    // As the program does with its first argument.
+    const QString model = option(args, QStringLiteral("--model"));
+    QElapsedTimer shown;
+    shown.start();
+    if (!model.isEmpty()) window.loadModelFile(model);
+    if (!model.isEmpty())
+      std::fprintf(stderr, "driver: model loaded and placed after %lld ms\n", static_cast<long long>(shown.elapsed()));
+    window.ui.viewer->repaint();
     QApplication::processEvents();
+    if (!model.isEmpty())
+      std::fprintf(stderr, "driver: model in the first frame after %lld ms\n", static_cast<long long>(shown.elapsed()));
     const QString windowShot = option(args, QStringLiteral("--window-shot"));
     if (!windowShot.isEmpty()) window.grab().save(windowShot);
     std::fprintf(stderr, "driver: window shown\n");
