@@ -185,6 +185,8 @@ void VboVolume::drawOnFBO()
                         GL_POLYGON_SMOOTH}) {
     glDisable(mixing);
   }
+  // Unlit codes need no normals; not fetching them spares the vertex stage.
+  glDisableClientState(GL_NORMAL_ARRAY);
   for (int k = 0; k < static_cast<int>(parent->parts.size()); ++k) {
     int first = 0;
     int count = 0;
