@@ -371,6 +371,23 @@ private slots:
     }
     QCOMPARE(filamentRows(*window), QStringList{QStringLiteral("PLA")});
   }
+
+  // While the printer reports an open-material cartridge, known materials show the icon
+  // instead of the remaining-filament bar; unknown ones show their label alone.
+  void openMaterialRowsShowTheIcon()
+  {
+    auto window = open(QStringLiteral("TP-200"));
+    Profile::machineProfile.open_material_detected = true;
+    window->deleteFilaInfo();
+    window->addFilaInfo(0, 5, QStringLiteral("255,0,0"), QStringLiteral("PLA"));
+    window->addFilaInfo(1, 5, QStringLiteral("255,0,0"), QStringLiteral("No Info."));
+    Profile::machineProfile.open_material_detected = false;
+    const auto icons = window->ui.frame_filaInfo->findChildren<QLabel*>(QStringLiteral("label_openMaterialImg"));
+    QCOMPARE(icons.size(), 1);
+    QVERIFY(!icons.first()->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(!window->ui.frame_filaInfo->findChild<QFrame*>(QStringLiteral("filaRemainsSub_0")));
+    QCOMPARE(filamentRows(*window), (QStringList{QStringLiteral("PLA"), QStringLiteral("No Info.")}));
+  }
 };
 
 TAVIKP_REGISTER_TEST(tavikPTest);

@@ -314,6 +314,19 @@ void drawRadius(QPainter& p, const Ink& ink, int step)
   p.drawEllipse(QPointF(50, 50), 6 + 8.8 * step, 6 + 8.8 * step);
 }
 
+// An open-material cartridge: a filament spool with its loose end, light for the dark panel.
+void drawOpenMaterial(QPainter& p, const Ink& ink)
+{
+  p.setBrush(Qt::NoBrush);
+  p.setPen(strokePen(ink.line, 10));
+  p.drawEllipse(QPointF(45, 50), 36, 36);
+  p.setBrush(ink.line);
+  p.setPen(Qt::NoPen);
+  p.drawEllipse(QPointF(45, 50), 11, 11);
+  p.setPen(strokePen(ink.accent, 8));
+  p.drawLine(QPointF(70, 80), QPointF(95, 95));
+}
+
 // The window icon: a navy tile with a white Z over a turquoise build plate.
 void drawLogo(QPainter& p, const Ink&)
 {
@@ -401,6 +414,7 @@ std::vector<Icon> icons()
 
   add(QStringLiteral("FilaDown.png"), 28, [](QPainter& p) { drawChevron(p, darkInk, false); });
   add(QStringLiteral("FilaUp.png"), 28, [](QPainter& p) { drawChevron(p, darkInk, true); });
+  add(QStringLiteral("open_material.png"), 20, [](QPainter& p) { drawOpenMaterial(p, light); });
   for (int step = 1; step <= 5; ++step)
     add(QStringLiteral("radiusSize%1.png").arg(step), 28, [step](QPainter& p) { drawRadius(p, navyInk, step); });
   return list;
