@@ -1,5 +1,7 @@
 #include "app/UIProfile.h"
 
+#include "common/Diagnostics.h"
+
 #include <QFile>
 
 #include <cstdio>
@@ -50,9 +52,9 @@ int UIProfile::loadUIProfile(const char* path) {
   setUIProfile_default();
   QFile file(QString::fromLocal8Bit(path ? path : ""));
   if (path && file.open(QIODevice::ReadOnly))
-    std::printf("ui profile loading complete!!\n\n");
+    diagnostic("ui profile loading complete!!\n\n");
   else
-    std::printf("ui profile loading failure!! --> set default ui profile\n\n");
+    diagnostic("ui profile loading failure!! --> set default ui profile\n\n");
   std::fflush(stdout);
   return 0;
 }
