@@ -1,0 +1,164 @@
+#include "view/VboLayer.h"
+
+#include "engine/gcode/PathType.h"
+
+#include <QOpenGLContext>
+
+#include <GL/gl.h>
+
+#include <algorithm>
+
+namespace {
+
+void appendPoint(std::vector<float>& out, const engine::PreviewPoint& point)
+{
+  out.push_back(static_cast<float>(point.x));
+  out.push_back(static_cast<float>(point.y));
+  out.push_back(static_cast<float>(point.z));
+}
+
+// Creates the buffer if needed and fills it with the list, which may be empty.
+void upload(QOpenGLBuffer& buffer, const std::vector<float>& data)
+{
+  if (!buffer.isCreated()) buffer.create();
+  buffer.bind();
+  buffer.allocate(data.data(), static_cast<int>(data.size() * sizeof(float)));
+  buffer.release();
+}
+
+void drawBuffer(QOpenGLBuffer& buffer, GLenum mode, int count)
+{
+  if (count <= 0) return;
+  buffer.bind();
+  glVertexPointer(3, GL_FLOAT, 0, nullptr);
+  glDrawArrays(mode, 0, count);
+  buffer.release();
+}
+
+}  // namespace
+
+int VboLayer::categoryOf(int type)
+{
+  const auto found = std::find(categoryTypes.begin(), categoryTypes.end(), type);
+  return found == categoryTypes.end() ? -1 : static_cast<int>(found - categoryTypes.begin());
+}
+
+bool VboLayer::isStripType(int type)
+{
+  return type == engine::PATH_SKIRT || type == engine::PATH_WALL_INNER || type == engine::PATH_WALL_OUTER;
+}
+
+void VboLayer::updateBufferData(const engine::LayerPathG& layer)
+{
+  clearBufferData();
+  vertexCounts.fill(0);
+  for (const engine::PreviewPath& path : layer.paths) {
+    const int category = categoryOf(path.type);
+    if (category >= 0 && path.points.size() > 1)
+      vertexCounts[static_cast<std::size_t>(category)] += 2 * static_cast<int>(path.points.size() - 1);
+  }
+  for (std::size_t c = 0; c < categoryVertices.size(); ++c) {
+    categoryVertices[c].clear();
+    categoryVertices[c].reserve(3 * static_cast<std::size_t>(vertexCounts[c]));
+  }
+  for (const engine::PreviewPath& path : layer.paths) {
+    const int category = categoryOf(path.type);
+    if (category >= 0) {
+      std::vector<float>& out = categoryVertices[static_cast<std::size_t>(category)];
+      for (std::size_t i = 0; i + 1 < path.points.size(); ++i) {
+        appendPoint(out, path.points[i]);
+        appendPoint(out, path.points[i + 1]);
+      }
+    } else if (isStripType(path.type)) {
+      std::vector<float> strip;
+      strip.reserve(3 * path.points.size());
+      for (const engine::PreviewPoint& point : path.points) appendPoint(strip, point);
+      stripVertices.push_back(std::move(strip));
+      stripPointCounts.push_back(static_cast<int>(path.points.size()));
+      stripTypes.push_back(path.type);
+    }
+  }
+  pending = true;
+  uploadBuffers();
+}
+
+bool VboLayer::uploadBuffers()
+{
+  if (pending && QOpenGLContext::currentContext()) {
+    for (std::size_t c = 0; c < categoryBuffers.size(); ++c) {
+      upload(categoryBuffers[c], categoryVertices[c]);
+      categoryVertices[c] = std::vector<float>();
+    }
+    stripBuffers.assign(stripVertices.size(), QOpenGLBuffer(QOpenGLBuffer::VertexBuffer));
+    for (std::size_t s = 0; s < stripVertices.size(); ++s) upload(stripBuffers[s], stripVertices[s]);
+    stripVertices.clear();
+    pending = false;
+  }
+  return buffersCreated();
+}
+
+bool VboLayer::buffersCreated() const
+{
+  const auto created = [](const QOpenGLBuffer& buffer) { return buffer.isCreated(); };
+  return !pending && std::all_of(categoryBuffers.begin(), categoryBuffers.end(), created) &&
+         std::all_of(stripBuffers.begin(), stripBuffers.end(), created);
+}
+
+void VboLayer::clearBufferData()
+{
+  // Fresh handles free the old GL names now when their context is current, else when
+  // it next is, so clearing needs no context.
+  for (QOpenGLBuffer& buffer : categoryBuffers) buffer = QOpenGLBuffer(QOpenGLBuffer::VertexBuffer);
+  stripBuffers.clear();
+  stripPointCounts.clear();
+  stripTypes.clear();
+  for (std::vector<float>& list : categoryVertices) list = std::vector<float>();
+  stripVertices.clear();
+  pending = false;
+}
+
+void VboLayer::setColour(int entry) const
+{
+  const std::array<float, 3>& colour = (*colorTable)[static_cast<std::size_t>(entry)];
+  glColor3f(colour[0], colour[1], colour[2]);
+}
+
+void VboLayer::drawExtrusions(int colourOffset)
+{
+  // The category buffers after travel, which only the travel pass draws.
+  for (std::size_t c = 1; c < categoryBuffers.size(); ++c) {
+    setColour(colourOffset + categoryTypes[c]);
+    drawBuffer(categoryBuffers[c], GL_LINES, vertexCounts[c]);
+  }
+  for (std::size_t s = 0; s < stripBuffers.size(); ++s) {
+    setColour(colourOffset + stripTypes[s]);
+    drawBuffer(stripBuffers[s], GL_LINE_STRIP, stripPointCounts[s]);
+  }
+}
+
+void VboLayer::draw(bool travel, bool thin, bool bold)
+{
+  if (!colorTable || !QOpenGLContext::currentContext() || !uploadBuffers()) return;
+  glPushAttrib(GL_ALL_ATTRIB_BITS);
+  glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+  glPushMatrix();
+  glEnableClientState(GL_VERTEX_ARRAY);
+  if (bold) {
+    glLineWidth(3.0f);
+    drawExtrusions(0);
+  }
+  if (thin) {
+    glLineWidth(1.0f);
+    drawExtrusions(olderOffset);
+  }
+  if (travel) {
+    glLineWidth(1.0f);
+    glEnable(GL_LINE_SMOOTH);
+    setColour(olderOffset + engine::PATH_TRAVEL);
+    drawBuffer(categoryBuffers[0], GL_LINES, vertexCounts[0]);
+    glDisable(GL_LINE_SMOOTH);
+  }
+  glPopMatrix();
+  glPopClientAttrib();
+  glPopAttrib();
+}
