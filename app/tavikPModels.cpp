@@ -99,6 +99,11 @@ void tavikP::loadModelFile(QString path)
       say(this, tr("MainMsg_LoadModel_Fail").arg(QFileInfo(path).fileName(), reader.errorString()), 2);
     return;
   }
+  // A sliced or opened G-code file on show no longer matches the scene.
+  if (!ui.viewer->vboPath.layers.empty()) {
+    ui.viewer->vboPath.clear();
+    setNormalViewerMode();
+  }
   for (Volume& model : loaded) {
     if (model.parts.size() > 1) {
       std::vector<Volume> pieces;

@@ -461,7 +461,15 @@ void Viewer::drawColoredLayer()
 
 void Viewer::drawLayerMode()
 {
-  // The view holds no tool-path preview buffers, so the models' ghosts are all it draws.
+  glPushAttrib(GL_ALL_ATTRIB_BITS);
+  glPushMatrix();
+  glDisable(GL_LINE_SMOOTH);
+  glDisable(GL_LIGHTING);
+  glTranslatef(pathOffset[0], pathOffset[1], pathOffset[2]);
+  vboPath.draw(layerNr);
+  glPopMatrix();
+  glPopAttrib();
+
   const double layerHeight = mainWindow->commonProfile.layer_height.value;
   const double lift = mainWindow->layerViewZOffset * 0.001;
   for (Volume& volume : mainWindow->dataStorage.volumes) {
@@ -701,7 +709,7 @@ void Viewer::setRenderingTwoSide(bool state)
 
 void Viewer::setVisualMoveLine(bool visible)
 {
-  visualMoveLine = visible;
+  vboPath.visualMoveLine = visible;
   update();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "profile/ConfigSettings.h"
+#include "view/VboPath.h"
 
 #include <QColor>
 #include <QGLViewer/qglviewer.h>
@@ -28,8 +29,8 @@ class Volume;
 // buttons choose, the picking image, the selection outline, the camera presets and fits,
 // and the placement tools (move, rotate, scale, drop, centre, fit to the printable
 // volume, arrange, collision avoidance, lay flat) with the printable-area check they all
-// run. It holds no tool-path preview, edit or coloured-layer plane and no analysis
-// overlay, so those are not drawn.
+// run. It holds no edit or coloured-layer plane and no analysis overlay yet, so those are
+// not drawn.
 //
 // World coordinates are millimetres: origin at the front-left corner of the plate, x to
 // the right, y to the back, z up. The printable area lies on the plate at
@@ -43,6 +44,7 @@ public:
 
   ViewerHost* mainWindow = nullptr;     // the window holding the view and its scene; not owned
   std::vector<bool> debugFlags;         // ten switches for the digit keys; [1]: black wireframe
+  VboPath vboPath;                      // the tool-path preview of the layer view
   int layerNr = 0;                      // layer shown in the layer and plane modes
   bool showFrontUpperRegion = false;    // draw the front-upper forbidden region
   float rearRegionWidth = 4;            // x size of each rear-corner forbidden region, mm
@@ -401,7 +403,6 @@ private:
   // does not hold.
   static QColor cartridgeTableColor(int index, const QColor& fallback);
 
-  bool visualMoveLine = false;          // the tool-path preview shows travel moves
   int collisionPushesLeft = -1;         // pushes the running avoidance may still make; -1 between runs
   QColor onVolumeColor{0, 0, 0, 255};   // kept for its setter; nothing draws it
 };

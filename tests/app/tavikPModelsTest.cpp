@@ -170,6 +170,16 @@ private slots:
     QVERIFY(commonDialog::shownMessages().isEmpty());
   }
 
+  void loadingEmptiesTheToolPathPreview()
+  {
+    auto window = open();
+    engine::LayerPathG layer;
+    window->ui.viewer->vboPath.addLayer(layer, 1);
+    window->loadModelFile(data(QStringLiteral("cube_ascii.stl")));
+    QVERIFY(window->ui.viewer->vboPath.layers.empty());
+    QVERIFY(window->ui.normalViewer->isChecked());
+  }
+
   void failedLoadNamesTheFileAndKeepsTheScene_data()
   {
     QTest::addColumn<QString>("name");
