@@ -4,6 +4,7 @@
 
 #include "common/Logger.h"
 #include "common/PathFinder.h"
+#include "engine/gcode/PathType.h"
 #include "model/Volume.h"
 #include "profile/CartridgeInfo.h"
 #include "profile/MachineProfile.h"
@@ -210,6 +211,7 @@ private slots:
   void drawModeFollowsTheWindowButtons_data();
   void drawModeFollowsTheWindowButtons();
   void layerViewDrawsLiftedGhostsAboveTheLayer();
+  void layerViewDrawsTheToolPathPreview();
   void pickingImageCarriesDistinctCodes_data();
   void pickingImageCarriesDistinctCodes();
   void outlineColourTurnsTheHue_data();
@@ -562,6 +564,34 @@ void ViewerDrawTest::layerViewDrawsLiftedGhostsAboveTheLayer()
   const QRgb above = shown.frame().pixel(centre);
   QVERIFY2(isGrey(ghost) && std::abs(qGray(ghost) - qGray(above)) >= 3,
            qPrintable(describe(ghost) + " " + describe(above)));
+}
+
+// A fill line across the bed centre, handed in as the G-code writer hands its layers.
+void ViewerDrawTest::layerViewDrawsTheToolPathPreview()
+{
+  ShownViewer shown;
+  shown.host.normalView = false;
+  shown.host.layerView = true;
+  QVERIFY(shown.show());
+  engine::LayerPathG layer;
+  engine::PreviewPath fill;
+  fill.type = engine::PATH_FILL;
+  const qglviewer::Vec centre = shown.bedCentre(0.2);
+  for (double dx : {-40.0, 40.0}) fill.points.push_back({centre.x + dx, centre.y, centre.z});
+  layer.paths.push_back(fill);
+  shown.viewer.vboPath.setColor(255, 0, 255, engine::PATH_FILL);
+  shown.viewer.vboPath.addLayer(layer, 1);
+  shown.viewer.SetLayer(1);
+  const QPoint at = shown.pixelOf(centre);
+  const auto magenta = [](QRgb pixel) { return qRed(pixel) > 200 && qBlue(pixel) > 200 && qGreen(pixel) < 80; };
+  const QImage frame = shown.frame();
+  QPoint line(-1, -1);
+  for (int dy = -2; dy <= 2 && line.x() < 0; ++dy)
+    if (magenta(frame.pixel(at + QPoint(0, dy)))) line = at + QPoint(0, dy);
+  QVERIFY2(line.x() >= 0, qPrintable(describe(frame.pixel(at))));
+  // Emptied, the preview leaves the plate as it was.
+  shown.viewer.vboPath.clear();
+  QVERIFY(!magenta(shown.frame().pixel(line)));
 }
 
 void ViewerDrawTest::pickingImageCarriesDistinctCodes_data()
