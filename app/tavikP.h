@@ -228,6 +228,10 @@ private:
   void setConnection();
   // Sets the window to the view mode of one of the three mode buttons.
   void setViewerButton(QPushButton* button);
+  // The print summary's text in the normal and support-edit views.
+  QString replicationSummary();
+  // A model lies outside the printable area (the view's last range check).
+  bool anyModelOutOfRange() const;
   // Closes the cartridge-assignment and layer-colour panels.
   void closeSidePanels();
   // Loads the logo for the window's pixel ratio into the logo label.

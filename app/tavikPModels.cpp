@@ -168,11 +168,10 @@ void tavikP::SaveModelFile()
     diagnostic("no model!\n");
     return;
   }
-  for (const Volume& model : dataStorage.volumes)
-    if (model.vbo.outOfRange) {
-      say(this, tr("MainMsgB"), 2);
-      return;
-    }
+  if (anyModelOutOfRange()) {
+    say(this, tr("MainMsgB"), 2);
+    return;
+  }
   // The proposal is the model's own folder and base name (the text before the base
   // name's first occurrence would pick a parent folder named like the model).
   const QFileInfo source(dataStorage.getFullFileName());

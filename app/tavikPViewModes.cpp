@@ -42,8 +42,7 @@ void tavikP::setViewerButton(QPushButton* button)
     for (QPushButton* tool : {ui.move, ui.scale, ui.rotate}) tool->setEnabled(plainNormal);
     ui.frm_switch->setVisible(normal);
     if (edit) ui.Button_SelectCartridge->setVisible(false);
-    const QString replication = ui.actionReplication_Print->isChecked() ? tr("Replication Print Mode") : QString();
-    if (normal) ui.printString->setText(replication);
+    if (normal) ui.printString->setText(replicationSummary());
     if (edit) ui.printString->clear();
     if (normal) ui.lab_coloredLayer->setText(layerColourLabel(colouring, tr("Layer Color")));
     setSelectCartDlgVisible();
@@ -58,6 +57,18 @@ void tavikP::setViewerButton(QPushButton* button)
   }
   setSaveMenuStatus();
   checkVolumeSelection();
+}
+
+QString tavikP::replicationSummary()
+{
+  return ui.actionReplication_Print->isChecked() ? tr("Replication Print Mode") : QString();
+}
+
+bool tavikP::anyModelOutOfRange() const
+{
+  for (const Volume& model : dataStorage.volumes)
+    if (model.vbo.outOfRange) return true;
+  return false;
 }
 
 void tavikP::closeSidePanels()
@@ -87,19 +98,17 @@ void tavikP::setNormalViewerMode()
     ui.viewer->checkVolumeRange(ui.viewer->getSelectedVolume());
     ui.viewer->update();
   } else {
-    for (const Volume& model : dataStorage.volumes) {
-      if (model.vbo.outOfRange) {
-        commonDialog(this, tr("MainMsgB"), 2, true, false, false, false, false, false);
-        setViewerButton(fallback);
-        ui.btn_coloredLayer->manualMouseRelease();
-        return;
-      }
+    if (anyModelOutOfRange()) {
+      commonDialog(this, tr("MainMsgB"), 2, true, false, false, false, false, false);
+      setViewerButton(fallback);
+      ui.btn_coloredLayer->manualMouseRelease();
+      return;
     }
     setViewerButton(ui.normalViewer);
     if (!coloredLayerDialog) coloredLayerDialog = new ColoredLayerDialog(this);
     if (coloredLayerDialog->setInitValue()) coloredLayerDialog->show();
   }
-  ui.printString->setText(ui.actionReplication_Print->isChecked() ? tr("Replication Print Mode") : QString());
+  ui.printString->setText(replicationSummary());
 }
 
 void tavikP::setEditViewerMode()
@@ -113,18 +122,16 @@ void tavikP::setEditViewerMode()
   if (dataStorage.volumes.empty()) {
     setViewerButton(fallback);
   } else {
-    for (const Volume& model : dataStorage.volumes) {
-      if (model.vbo.outOfRange) {
-        commonDialog(this, tr("MainMsgB"), 2, true, false, false, false, false, false);
-        setViewerButton(fallback);
-        return;
-      }
+    if (anyModelOutOfRange()) {
+      commonDialog(this, tr("MainMsgB"), 2, true, false, false, false, false, false);
+      setViewerButton(fallback);
+      return;
     }
     ui.viewer->multiSelection.clear();
     EditSupport();
     setViewerButton(ui.editViewer);
   }
-  ui.printString->setText(ui.actionReplication_Print->isChecked() ? tr("Replication Print Mode") : QString());
+  ui.printString->setText(replicationSummary());
 }
 
 void tavikP::setNormalViewerModeForAction()

@@ -1,6 +1,7 @@
 #include "common/AppInfo.h"
 
-#include <QSettings>
+#include "common/SettingsStore.h"
+
 
 namespace {
 
@@ -33,7 +34,6 @@ QString AppInfo::getFaqURL(int company) {
 
 QString AppInfo::getMainURL(int company) {
   if (company == partnerCompany) return QLatin1String(partnerSite);
-  const QSettings settings(getCompanyName(), getAppName());
-  const bool korean = settings.value(QStringLiteral("lang")).toString() == QLatin1String("ko");
+  const bool korean = SettingsStore::value(QStringLiteral("lang")) == QLatin1String("ko");
   return QLatin1String(korean ? corporateSite : productSite);
 }

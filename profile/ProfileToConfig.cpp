@@ -1,11 +1,11 @@
 #include "profile/ProfileToConfig.h"
 
-#include "common/AppInfo.h"
 #include "common/CLocale.h"
 #include "common/Cartridge.h"
 #include "common/Diagnostics.h"
 #include "common/Numbers.h"
 #include "common/Logger.h"
+#include "common/SettingsStore.h"
 #include "common/PathFinder.h"
 #include "profile/ConfigSettings.h"
 #include "profile/MachineData.h"
@@ -15,7 +15,6 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QSettings>
 
 #include <algorithm>
 #include <cmath>
@@ -404,14 +403,13 @@ void ProfileToConfig::GenerateStartEndCode(std::vector<SliceProfile>* profiles,
   machine->start_temperature_code = GenerateStartTemperatureCode(profiles, usedCartridges, firstCartridges);
   machine->start_temperature_code2 = GenerateStartTemperatureCode2(profiles, usedCartridges, firstCartridges);
 
-  QSettings settings(AppInfo::getCompanyName(), AppInfo::getAppName());
-  const QString address = settings.value(QStringLiteral("emailAddress")).toString();
+  const QString address = SettingsStore::value(QStringLiteral("emailAddress"));
   std::string emailText;
   if (address.trimmed().isEmpty())
     emailText = "\n" + GenerateEmailCount(0);
   else
     emailText = GenerateEmailAddress(address) +
-                GenerateEmailCount(settings.value(QStringLiteral("emailCount"), 0).toInt());
+                GenerateEmailCount(SettingsStore::value(QStringLiteral("emailCount")).toInt());
 
   const std::string imageText =
       GenerateImageText(PathFinder::FilePathInApplictionDataLocationDirectory(QStringLiteral("Thumbnail.png"))
