@@ -203,6 +203,8 @@ void tavikP::init()
   ui.viewer->mainWindow = this;
   processor.mainWindow = this;
   processor.storage = &dataStorage;
+  // The writer hands every layer it writes to the view's tool-path preview.
+  processor.gcode.setPreviewSink(&ui.viewer->vboPath);
 
   hideThinOverhangWarning = true;
   gcodePrinterModel = QStringLiteral("NONE");
@@ -371,3 +373,7 @@ bool tavikP::normalViewChecked() const { return ui.normalViewer->isChecked(); }
 bool tavikP::editViewChecked() const { return ui.editViewer->isChecked(); }
 
 bool tavikP::layerViewChecked() const { return ui.layerViewer->isChecked(); }
+
+QAbstractSlider* tavikP::layerSlider() { return ui.layerSlider; }
+
+QAbstractSlider* tavikP::editSlider() { return ui.editSlider; }

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTranslator>
+#include <QVector2D>
 
 #include <memory>
 #include <vector>
@@ -52,11 +53,18 @@ public:
   bool coloredLayerSwitchOn() const override;
   bool replicationPrintChecked() const override;
   QWidget* dialogParent() override;
+  // The printing area from the models' outlines seen from above, widened by the raft
+  // (mode 3) or by the skirt when the first cartridge prints one.
   void calculatePrintingArea(int mode) override;
+  // One flag per cartridge, from getUsedCartIdx of the common profile.
+  void getUsedCartridgeStateFromIndex() override;
   // ViewerHost
   bool normalViewChecked() const override;
   bool editViewChecked() const override;
   bool layerViewChecked() const override;
+  FFFProcessor& slicingPipeline() override { return processor; }
+  QAbstractSlider* layerSlider() override;
+  QAbstractSlider* editSlider() override;
 
   // The printer-model change: saves the profiles of the model left, loads the new
   // model's and refreshes menus, scene, filament panel and view.
@@ -73,6 +81,37 @@ public:
   void setSelectCartDlgVisible();
   // Enables the save entries and the Analysis menu when the scene holds models.
   void setSaveMenuStatus();
+
+  // Slicing helpers.
+  // False refuses the slice: the two cartridges used hold materials that cannot print together.
+  bool validateMaterialCombination(const std::vector<SliceProfile>* profiles);
+  void SplitAllBeforeSlicing();
+  void MergingAllAfterSlicing();
+  bool isVolumeOverlap();
+  std::vector<int> generatePauseListFromColoredLayerList(std::vector<ColoredLayer> list);
+  std::vector<ColoredLayer> generateCartridgeLayerList(std::vector<ColoredLayer> list, std::vector<int> pauses);
+  // Per cartridge: the last G-code extrudes with it.
+  std::vector<bool> getUsedCartridgeStateFromSlicing();
+  // Corners of the models' outlines inside the printable area, mm; (999, 999) and (0, 0)
+  // when there is none.
+  QVector2D calculateMinPointOfModel();
+  QVector2D calculateMaxPointOfModel();
+  // The cartridges a job uses, ascending, without repeats.
+  std::vector<int> getUsedCartIdx(SliceProfileForCommon common);
+  // World positions of a model from its placement in the view (mm and truncated µm), with
+  // its box and the scene's box.
+  void update_VBO_to_Volume(int index);
+  void update_VBO_to_Volume_All();
+  // One model per part record; a model of one part gives one copy.
+  std::vector<Volume> splitVolume_onlyMaterial(const Volume* model);
+
+  // After slicing: layer controls, print summary and warnings.
+  void updateLayerViewerAfterSlicing();
+  // filament in mm and mass in g per cartridge.
+  void setPrintString(std::vector<double> filament, std::vector<double> mass);
+  // kind 0: thin walls and overhangs; 1: thin walls; 2: overhangs.
+  void showWarningAboutModel_Thin_Overhang(bool hidden, int kind);
+  void showWarningAboutModel_RaftPathLength();
 
   Ui_tavikPClass ui;
   SliceProfile analysisProfile;                 // never loaded; the analyses' trial profile
@@ -132,22 +171,22 @@ public slots:
   void autoScaling_maxSize(VboVolume* curV, double refSize);
   void autoScaling_inchToMM(VboVolume* curV, double refSize);
   void DeleteVolume(int index);
-  void DeleteSelectedVolume();
-  void DeleteVolume_All();
-  void ReloadVolume_All();
+  void DeleteSelectedVolume() override;
+  void DeleteVolume_All() override;
+  void ReloadVolume_All() override;
   void MultiplySelectedObject(int num = 1) override;
-  void SplitSelectedObject();
-  void MergingSelectedObjects();
-  void ShowMultiplyDialog();
+  void SplitSelectedObject() override;
+  void MergingSelectedObjects() override;
+  void ShowMultiplyDialog() override;
 
   // View modes, support editing and floating panels.
   bool EditSupport();
-  void DeleteAllSupports();
-  void ResetAllSupports();
+  void DeleteAllSupports() override;
+  void ResetAllSupports() override;
   void setBrushRadius(int r_int);
   void ShowAnalysisDialog();
   void DeleteAnalysisDialog() override;
-  bool isShownAnalysisDialog();
+  bool isShownAnalysisDialog() override;
   void ShowOptimizedDialog();
   void setNormalViewerModeForAction();
   void setEditViewerModeForAction();
@@ -163,9 +202,12 @@ public slots:
   void setNormalViewUI() override;
 
   // Slicing, the layer view and G-code files.
+  // Checks, splits, slices and writes the final temporary G-code file; true when it is
+  // complete and the layer preview is filled. The scene is merged back on every way out.
   bool Slice();
   void SliceForPrint();
   void resetColoredLayer();
+  // Enters the layer view: slices when the user pressed its button, else only switches.
   void setLayerViewerMode();
   void LoadPathfromGCode();
   void SaveGCode();
@@ -230,6 +272,9 @@ private:
   void setViewerButton(QPushButton* button);
   // The print summary's text in the normal and support-edit views.
   QString replicationSummary();
+  // The layer view's print summary; oneLine tells whether it fits one line.
+  QString printSummary(double seconds, const std::vector<bool>& used, int count, const std::vector<double>& filament,
+                       const std::vector<double>& mass, bool replication, bool* oneLine);
   // A model lies outside the printable area (the view's last range check).
   bool anyModelOutOfRange() const;
   // Closes the cartridge-assignment and layer-colour panels.

@@ -265,3 +265,57 @@ void tavikP::setSaveMenuStatus()
   ui.actionSave_GCode->setEnabled(models);
   ui.menuAnalysis->setEnabled(models && !ui.btn_coloredLayer->state && ui.normalViewer->isChecked());
 }
+
+void tavikP::update_VBO_to_Volume(int index)
+{
+  Volume* model = dataStorage.getVolume(index);
+  if (!model) return;
+  const std::vector<QVector3D> points = model->vbo.getPtsAfterScale_fromParent();
+  model->worldPoints.assign(points.size(), FPoint3());
+  for (std::size_t i = 0; i < points.size() && i < model->vertices.size(); ++i) {
+    const QVector3D& p = points[i];
+    const qglviewer::Vec world = model->vbo.frame.inverseCoordinatesOf(
+        qglviewer::Vec(static_cast<double>(p.x()), static_cast<double>(p.y()), static_cast<double>(p.z())));
+    model->worldPoints[i] = FPoint3(world.x, world.y, world.z);
+    // Micrometres truncated toward zero, as the engine's integer grid expects.
+    model->vertices[i].worldPos = Point3(static_cast<std::int32_t>(world.x * 1000),
+                                         static_cast<std::int32_t>(world.y * 1000),
+                                         static_cast<std::int32_t>(world.z * 1000));
+  }
+  model->min();
+  model->max();
+  const Point3 low = dataStorage.min();
+  const Point3 high = dataStorage.max();
+  dataStorage.sceneSize = Point3(high.x - low.x, high.y - low.y, high.z - low.z);
+}
+
+void tavikP::update_VBO_to_Volume_All()
+{
+  QElapsedTimer timer;
+  timer.start();
+  for (int i = 0; i < static_cast<int>(dataStorage.volumes.size()); ++i) update_VBO_to_Volume(i);
+  dataStorage.updateDataChange();
+  std::printf("time for update_VBO_to_Volume_All() : %d ms\n", static_cast<int>(timer.elapsed()));
+}
+
+std::vector<Volume> tavikP::splitVolume_onlyMaterial(const Volume* model)
+{
+  std::vector<Volume> pieces;
+  if (!model || model->parts.empty()) return pieces;
+  if (model->parts.size() == 1) {
+    pieces.push_back(*model);
+    return pieces;
+  }
+  const int faceCount = static_cast<int>(model->faces.size());
+  int begin = 0;
+  for (std::size_t k = 0; k < model->parts.size(); ++k) {
+    // A part's range is clipped to the faces there are, so a bad record cannot read past them.
+    const int end = std::clamp(static_cast<int>(model->parts[k].faceEnd), begin, faceCount);
+    std::vector<int> faces;
+    faces.reserve(static_cast<std::size_t>(end - begin));
+    for (int f = begin; f < end; ++f) faces.push_back(f);
+    pieces.push_back(model->getPart(faces, static_cast<int>(k)));
+    begin = end;
+  }
+  return pieces;
+}

@@ -1,26 +1,454 @@
-// The main window's slicing, layer view and G-code files. The window cannot slice yet
-// (the headless driver slicejob can): a slice request fails and the layer view stays off.
+// The main window's slicing: the checks before a slice, the split of models made of
+// several materials and the merge back, the layer-change lists, the printing area, and
+// what the window shows once a job is sliced (layer view, print summary, warnings).
 #include "app/tavikP.h"
 
+#include "common/Generals.h"
+#include "common/Logger.h"
+#include "common/commonDialog.h"
+#include "engine/SliceSequence.h"
+#include "model/ConvexHull2D.h"
+#include "model/OctreeNode.h"
+#include "profile/ConfigSettings.h"
+#include "profile/Profile.h"
+#include "ui/dialogs/ColoredLayerDialog.h"
+#include "ui/dialogs/IconDialog.h"
 #include "ui/dialogs/Switch.h"
+#include "ui/printers/SelectCartridgeDialog.h"
+#include "view/Viewer.h"
 
-bool tavikP::Slice() { return false; }
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QFile>
 
-void tavikP::SliceForPrint() {}
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <iostream>
+
+namespace {
+
+void alert(QWidget* parent, const QString& text)
+{
+  commonDialog(parent, text, 2, true, false, false, false, false, false);
+}
+
+QString materialOf(const std::vector<SliceProfile>& profiles, std::size_t index)
+{
+  return index < profiles.size() ? profiles[index].filament_material : QString();
+}
+
+}  // namespace
+
+bool tavikP::Slice()
+{
+  if (dataStorage.volumes.empty()) return false;
+  isSlicing = true;
+
+  if (!validateMaterialCombination(&sliceProfiles)) {
+    alert(this, tr("msg_diffMaterial").arg(materialOf(sliceProfiles, 0), materialOf(sliceProfiles, 1)));
+    if (ui.layerViewer->isChecked()) setNormalViewerMode();
+    isSlicing = false;
+    return false;
+  }
+
+  // A model outside the printable area refuses the slice. Its pieces after the split
+  // carry no placement check of their own, so the flags are read before splitting.
+  const bool outside = anyModelOutOfRange();
+  SplitAllBeforeSlicing();
+  Logger::GetInstance() << ">>> Slicing start..." << std::endl;
+  qDebug() << "slicing start";
+  if (outside) {
+    alert(this, tr("MainMsgB"));
+    setNormalViewerMode();
+    MergingAllAfterSlicing();
+    isSlicing = false;
+    return false;
+  }
+  QFile::remove(processor.finalGCodePath);
+  qDebug() << "slicing 1";
+
+  QElapsedTimer timer;
+  timer.start();
+  for (int i = 0; i < static_cast<int>(dataStorage.volumes.size()); ++i) update_VBO_to_Volume(i);
+  dataStorage.updateDataChange();
+  std::printf("time for update_VBO_to_Volume_All() : %d ms\n", static_cast<int>(timer.elapsed()));
+
+  volumesOverlap = isVolumeOverlap();
+  for (Volume& volume : dataStorage.volumes) std::vector<FPoint3>().swap(volume.worldPoints);
+  std::printf("m_VolumeOverlapCheck : %d\n", volumesOverlap ? 1 : 0);
+
+  const std::clock_t start = std::clock();
+  // The header's picture of the job; without one the header simply carries none.
+  if (!ui.viewer->saveThumbnail(Profile::machineProfile.thumbnail_image_width.value,
+                                Profile::machineProfile.thumbnail_image_height.value))
+    Logger::GetInstance() << "thumbnail could not be made" << std::endl;
+  qDebug() << "slicing 2";
+
+  if (coloredLayerSwitchOn()) {
+    pauseLayerList = generatePauseListFromColoredLayerList(coloredLayerList);
+    cartridgeLayerList = generateCartridgeLayerList(coloredLayerList, pauseLayerList);
+  }
+
+  // Settings, every stage, the layer G-code and the final file run as the headless
+  // driver runs them, so that both write the same file for the same scene.
+  SliceSequence sequence(*this, processor);
+  const bool sliced = sequence.run(configs);
+  std::fflush(stdout);
+  if (!sliced) {
+    qDebug() << "slicing 3-1";
+    MergingAllAfterSlicing();
+    isSlicing = false;
+    return false;
+  }
+  std::printf("processing time : %lf sec\n", static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+
+  updateLayerViewerAfterSlicing();
+  qDebug() << "slicing 20";
+  Logger::GetInstance() << ">>> Slicing end..." << std::endl;
+  MergingAllAfterSlicing();
+  isSlicing = false;
+  return true;
+}
+
+void tavikP::SliceForPrint()
+{
+  // The print job waits for its reply; it is given once printing is built.
+  Slice();
+}
+
+bool tavikP::validateMaterialCombination(const std::vector<SliceProfile>* profiles)
+{
+  if (profiles->size() < 2 || ui.actionReplication_Print->isChecked()) return true;
+  if (getUsedCartIdx(commonProfile).size() < 2) return true;
+  const QString first = materialOf(*profiles, 0);
+  const QString second = materialOf(*profiles, 1);
+  switch (Generals::checkMaterialCombination(first, second)) {
+  case 0:
+    return true;
+  case 1:
+    alert(this, tr("msg_difficultCombination").arg(first, second));
+    return true;
+  default:
+    return false;
+  }
+}
+
+void tavikP::SplitAllBeforeSlicing()
+{
+  QElapsedTimer timer;
+  timer.start();
+  splitVolumeIndices.clear();
+  splitVolumeCounts.clear();
+  std::list<Volume> pieces;
+  for (Volume& model : dataStorage.volumes) {
+    std::vector<Volume> made;
+    if (model.parts.size() == 1) {
+      made.push_back(model);
+    } else {
+      made = splitVolume_onlyMaterial(&model);
+      for (Volume& piece : made) {
+        model.vbo.copyTransform(&piece.vbo);
+        piece.vbo.boxCenter = model.vbo.boxCenter;
+      }
+    }
+    splitVolumeIndices.push_back(static_cast<int>(pieces.size()));
+    splitVolumeCounts.push_back(static_cast<int>(made.size()));
+    for (Volume& piece : made) pieces.push_back(std::move(piece));
+  }
+  dataStorage.volumes = std::move(pieces);
+  for (Volume& volume : dataStorage.volumes) {
+    // The piece keeps the centre of the model it came from, which leaves it exactly where
+    // it lay inside that model.
+    const QVector3D centre = volume.vbo.boxCenter;
+    volume.init();
+    volume.changed = false;
+    volume.vbo.boxCenter = centre;
+    volume.vbo.updateBufferData();
+  }
+  std::printf("\nsplit before slicing time : %d ms\n\n", static_cast<int>(timer.elapsed()));
+}
+
+void tavikP::MergingAllAfterSlicing()
+{
+  QElapsedTimer timer;
+  timer.start();
+  std::vector<Volume*> scene;
+  for (Volume& volume : dataStorage.volumes) scene.push_back(&volume);
+  std::list<Volume> merged;
+  for (std::size_t k = 0; k < splitVolumeIndices.size() && k < splitVolumeCounts.size(); ++k) {
+    const int first = splitVolumeIndices[k];
+    const int count = splitVolumeCounts[k];
+    if (first < 0 || count < 1 || first + count > static_cast<int>(scene.size())) continue;
+    Volume* head = scene[static_cast<std::size_t>(first)];
+    if (count > 1) {
+      for (int i = 1; i < count; ++i) head->merging(scene[static_cast<std::size_t>(first + i)]);
+      head->init();
+    }
+    merged.push_back(*head);
+  }
+  dataStorage.volumes = std::move(merged);
+  for (Volume& volume : dataStorage.volumes) {
+    volume.init();
+    volume.changed = false;
+  }
+  std::printf("merging after slicing time : %d ms\n", static_cast<int>(timer.elapsed()));
+}
+
+bool tavikP::isVolumeOverlap()
+{
+  if (dataStorage.volumes.size() < 2) return false;
+  QElapsedTimer timer;
+  timer.start();
+  OctreeNode root;
+  root.setModels_maxError(dataStorage.volumes, 1.0, true);
+  root.buildTree();
+  root.getCriticalNodes();
+  std::printf("overlap checking time : %d ms\n", static_cast<int>(timer.elapsed()));
+  return !root.criticalNodes.empty();
+}
+
+std::vector<int> tavikP::generatePauseListFromColoredLayerList(std::vector<ColoredLayer> list)
+{
+  std::vector<int> pauses;
+  for (const ColoredLayer& entry : list)
+    if (entry.cartIdx == -1) pauses.push_back(entry.layerNr);
+  return pauses;
+}
+
+std::vector<ColoredLayer> tavikP::generateCartridgeLayerList(std::vector<ColoredLayer> list, std::vector<int> pauses)
+{
+  if (pauses.empty()) return coloredLayerList;
+  std::vector<ColoredLayer> cartridges;
+  for (const ColoredLayer& entry : list)
+    if (std::find(pauses.begin(), pauses.end(), entry.layerNr) == pauses.end()) cartridges.push_back(entry);
+  return cartridges;
+}
+
+std::vector<bool> tavikP::getUsedCartridgeStateFromSlicing()
+{
+  const int count = std::max(getCartridgeCountTotal(), 0);
+  std::vector<bool> used(static_cast<std::size_t>(count), false);
+  for (int i = 0; i < count; ++i) used[static_cast<std::size_t>(i)] = processor.gcode.getTotalFilamentUsed(i) != 0;
+  return used;
+}
+
+void tavikP::getUsedCartridgeStateFromIndex()
+{
+  const int count = std::max(getCartridgeCountTotal(), 0);
+  usedCartridgeStateFromIndex.assign(static_cast<std::size_t>(count), false);
+  for (int cartridge : getUsedCartIdx(commonProfile))
+    if (cartridge >= 0 && cartridge < count) usedCartridgeStateFromIndex[static_cast<std::size_t>(cartridge)] = true;
+}
+
+QVector2D tavikP::calculateMinPointOfModel()
+{
+  QVector2D low(999, 999);
+  const ConvexHull2D hulls;
+  for (const Volume& model : dataStorage.volumes) {
+    if (model.vbo.outOfRange) continue;
+    for (const QVector2D& p : hulls.getConvexHull2D(&model)) {
+      low.setX(std::min(low.x(), p.x()));
+      low.setY(std::min(low.y(), p.y()));
+    }
+  }
+  return low;
+}
+
+QVector2D tavikP::calculateMaxPointOfModel()
+{
+  QVector2D high(0, 0);
+  const ConvexHull2D hulls;
+  for (const Volume& model : dataStorage.volumes) {
+    if (model.vbo.outOfRange) continue;
+    for (const QVector2D& p : hulls.getConvexHull2D(&model)) {
+      high.setX(std::max(high.x(), p.x()));
+      high.setY(std::max(high.y(), p.y()));
+    }
+  }
+  return high;
+}
+
+void tavikP::calculatePrintingArea(int mode)
+{
+  const QVector2D low = calculateMinPointOfModel();
+  const QVector2D high = calculateMaxPointOfModel();
+  double x0 = low.x(), y0 = low.y(), x1 = high.x(), y1 = high.y();
+  const engine::Polygons* outline = nullptr;
+  if (mode == codeOf(AdhesionType::Raft))
+    outline = &dataStorage.raftOutline;
+  else if (!configs.empty() && configs.front().skirtLineCount >= 1)
+    outline = &dataStorage.skirt;
+  if (outline) {
+    bool any = false;
+    float ox0 = 0, oy0 = 0, ox1 = 0, oy1 = 0;
+    for (const auto& path : outline->paths) {
+      for (const ClipperLib::IntPoint& p : path) {
+        const float x = static_cast<float>(p.X / 1000.0);
+        const float y = static_cast<float>(p.Y / 1000.0);
+        ox0 = any ? std::min(ox0, x) : x;
+        oy0 = any ? std::min(oy0, y) : y;
+        ox1 = any ? std::max(ox1, x) : x;
+        oy1 = any ? std::max(oy1, y) : y;
+        any = true;
+      }
+    }
+    if (any) {
+      x0 = std::min(x0, static_cast<double>(ox0));
+      y0 = std::min(y0, static_cast<double>(oy0));
+      x1 = std::max(x1, static_cast<double>(ox1));
+      y1 = std::max(y1, static_cast<double>(oy1));
+    }
+  }
+  printingArea[0] = x0;
+  printingArea[1] = x1;
+  printingArea[2] = y0;
+  printingArea[3] = y1;
+}
 
 void tavikP::resetColoredLayer()
 {
   coloredLayerList = {ColoredLayer(-10, 0), ColoredLayer(10000, 0)};
 }
 
-// Without slicing there is no layer to show: the window goes back to the normal view.
-void tavikP::setLayerViewerMode() { setNormalViewerMode(); }
+// --- After slicing ---
+
+void tavikP::setLayerViewerMode()
+{
+  if (controlDialog) {
+    IconDialog* panel = controlDialog.data();
+    controlDialog = nullptr;
+    delete panel;
+  }
+  closeSidePanels();
+  if (!ui.layerViewer->isChecked()) {
+    setViewerButton(ui.layerViewer);
+    return;
+  }
+  QPushButton* fallback = ui.normalViewer->isChecked() ? ui.normalViewer
+                          : ui.editViewer->isChecked() ? ui.editViewer
+                                                       : ui.layerViewer;
+  if (!dataStorage.volumes.empty() && Slice()) {
+    setViewerButton(ui.layerViewer);
+    if (processor.raftPathTooShort) showWarningAboutModel_RaftPathLength();
+    if (processor.thinPartFound)
+      showWarningAboutModel_Thin_Overhang(hideThinOverhangWarning, processor.overhangFound ? 0 : 1);
+    else if (processor.overhangFound)
+      showWarningAboutModel_Thin_Overhang(hideThinOverhangWarning, 2);
+    ui.viewer->update();
+  } else {
+    setViewerButton(fallback);
+  }
+}
+
+void tavikP::updateLayerViewerAfterSlicing()
+{
+  const int layers = static_cast<int>(ui.viewer->vboPath.layers.size());
+  qDebug() << "slicing 11";
+  std::printf("layer  : %d\n", layers);
+  qDebug() << "slicing 12";
+  ui.viewer->SetLayer(layers);
+  ui.layerSlider->setMinimum(1);
+  ui.layerSlider->setMaximum(layers);
+  ui.layerSlider->setValue(layers);
+  ui.MaxLayerNo->setText(QString::number(layers));
+  qDebug() << "slicing 13";
+  ui.viewer->calc_PathOffset();
+  qDebug() << "slicing 14";
+  ui.viewer->update();
+  qDebug() << "slicing 15";
+  ui.actionSave_GCode->setEnabled(true);
+  qDebug() << "slicing 16";
+  setPrintString(processor.filamentPerCartridge, processor.massPerCartridge);
+}
+
+QString tavikP::printSummary(double seconds, const std::vector<bool>& used, int count,
+                             const std::vector<double>& filament, const std::vector<double>& mass,
+                             bool replication, bool* oneLine)
+{
+  const long long total = static_cast<long long>(seconds);
+  const long long hours = total / 3600;
+  const long long minutes = (total % 3600) / 60;
+  QString text;
+  if (hours > 0) text += QString::number(hours) + tr("hr") + QLatin1Char(' ');
+  text += QString::number(minutes) + tr("min") + QStringLiteral("  ");
+
+  *oneLine = true;
+  bool breakPending = false;
+  const auto entry = [&](int number, const QString& metres, const QString& grams, double massValue) {
+    if (text.endsWith(tr("gram")) || breakPending) {
+      text += QLatin1Char('\n');
+      *oneLine = false;
+      breakPending = false;
+    }
+    text += tr("Cartridge") + QStringLiteral("(%1) : ").arg(number) + metres + tr("meter");
+    if (massValue > 0)
+      text += QLatin1Char(' ') + grams + tr("gram");
+    else
+      breakPending = true;
+  };
+  for (int i = 1; i <= count; ++i) {
+    const std::size_t k = static_cast<std::size_t>(i - 1);
+    const bool flag = k < used.size() && used[k];
+    const double length = k < filament.size() ? filament[k] : 0.0;
+    const double grams = k < mass.size() ? mass[k] : 0.0;
+    if (!flag || length == 0) continue;
+    const QString metresText = QString::asprintf("%.2f", length / 1000);
+    const QString gramsText = QString::asprintf("%.1f", grams);
+    std::cout << "tempCartridgeFilamentMass:" << grams << std::endl;
+    entry(i, metresText, gramsText, grams);
+    if (replication) entry(i + 1, metresText, gramsText, grams);
+  }
+  return text;
+}
+
+void tavikP::setPrintString(std::vector<double> filament, std::vector<double> mass)
+{
+  const double seconds = isLoadingGCode ? gcodePrintTime : processor.gcode.getTotalPrintTime();
+  if (seconds == 0) return;
+  const int count = isLoadingGCode ? gcodeCartridgeCount : getCartridgeCountTotal();
+  const std::vector<bool> used = isLoadingGCode ? gcodeUsedCartridges : getUsedCartridgeStateFromSlicing();
+  bool oneLine = true;
+  const QString text =
+      printSummary(seconds, used, count, filament, mass, ui.actionReplication_Print->isChecked(), &oneLine);
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setWeight(75);
+  font.setPointSize(oneLine ? 12 : 10);
+  ui.printString->setFont(font);
+  ui.printString->setText(text);
+  qDebug() << "slicing 19";
+  Logger::GetInstance() << ">>> print info : " << text.toStdString() << std::endl;
+}
+
+void tavikP::showWarningAboutModel_Thin_Overhang(bool hidden, int kind)
+{
+  if (hidden) return;
+  QString message;
+  if (kind == 0)
+    message = tr("MainMsgT") + QLatin1Char('\n') + tr("MainMsgV");
+  else if (kind == 1)
+    message = tr("MainMsgT");
+  else if (kind == 2)
+    message = tr("MainMsgV");
+  commonDialog warning(this);
+  warning.setCheckbox(true, tr("MainMsgU"), true);
+  warning.setDialogContents(message, 2, true, false, false, false, false);
+  warning.exec();
+  hideThinOverhangWarning = warning.checkboxState;
+}
+
+void tavikP::showWarningAboutModel_RaftPathLength()
+{
+  commonDialog warning(this);
+  warning.setFixedSize(500, 180);
+  warning.setDialogContents(tr("MainMsg_SlicingRaftPathWarning"), 2, true, false, false, false, false);
+  warning.exec();
+}
+
+// --- G-code files ---
 
 void tavikP::LoadPathfromGCode() {}
 
 void tavikP::LoadPathfromGCode(QString) {}
 
 void tavikP::SaveGCode() {}
-
-// Follows the models' extent once the window slices; until then the area stays empty.
-void tavikP::calculatePrintingArea(int) {}

@@ -60,8 +60,9 @@ public:
   // Fills usedCartridgeStateFromIndex, one flag per cartridge of the printer model:
   // every cartridge the layer-change list (coloured-layer mode), replication printing or
   // the models' part records name, and the common profile's adhesion and support
-  // cartridges when adhesion or support is on.
-  void getUsedCartridgeStateFromIndex();
+  // cartridges when adhesion or support is on. The main window answers from its own
+  // list of used cartridges; this is the answer of a host without one.
+  virtual void getUsedCartridgeStateFromIndex();
 
   // Texts of the final G-code file's header block.
   // "\n;<application name> Version : <version>\n\n".

@@ -43,6 +43,26 @@ int SupportEditor::getType(int column, int row) const
   return cell < typeGrid.size() ? typeGrid[cell] : TYPE_NONE;
 }
 
+int SupportEditor::checkSupportType(ClipperLib::IntPoint cell) const
+{
+  if (!supportStorage || !supportStorage->hasCells()) return TYPE_NONE;
+  const SupportStorage& grid = *supportStorage;
+  if (cell.X <= 0 || cell.Y <= 0 || cell.X >= grid.gridWidth - 1 || cell.Y >= grid.gridHeight - 1) return TYPE_NONE;
+  const std::size_t index = grid.cellIndex(static_cast<int>(cell.X), static_cast<int>(cell.Y));
+  const int k = pointAtHeight(index);
+  if (k < 0) return TYPE_NONE;
+  return grid.enabled[index][static_cast<std::size_t>(k)] ? TYPE_ENABLED : TYPE_DISABLED;
+}
+
+Point3 SupportEditor::getPoint(int column, int row) const
+{
+  if (!supportStorage) return Point3(0, 0, z);
+  const SupportStorage& grid = *supportStorage;
+  const std::int64_t x = grid.gridOffset.X + static_cast<std::int64_t>(column) * grid.gridScale;
+  const std::int64_t y = grid.gridOffset.Y + static_cast<std::int64_t>(row) * grid.gridScale;
+  return Point3(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), z);
+}
+
 void SupportEditor::Enable(double x, double y)
 {
   paint(x, y, true);

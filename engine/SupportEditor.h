@@ -1,5 +1,9 @@
 #pragma once
 
+#include "model/Point3.h"
+
+#include <polyclipping/clipper.hpp>
+
 #include <cstddef>
 #include <vector>
 
@@ -35,6 +39,12 @@ public:
   void resetAllsupports(int placement);
   // Brush radius in cells.
   void setRadius(int radius) { this->radius = radius; }
+  // The type of the lowest point at or above the height in the cell at column X, row Y,
+  // read from the grid itself rather than from the cell types; TYPE_NONE on the border,
+  // outside the grid or before the first setZ.
+  int checkSupportType(ClipperLib::IntPoint cell) const;
+  // The corner of cell (column, row) at the edit height, micrometres.
+  Point3 getPoint(int column, int row) const;
 
 private:
   void paint(double x, double y, bool on);

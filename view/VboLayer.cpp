@@ -1,3 +1,5 @@
+// glMultiDrawArrays is core since OpenGL 1.4; its prototype needs this before any GL header.
+#define GL_GLEXT_PROTOTYPES
 #include "view/VboLayer.h"
 
 #include "engine/gcode/PathType.h"
@@ -52,15 +54,19 @@ void VboLayer::updateBufferData(const engine::LayerPathG& layer)
 {
   clearBufferData();
   vertexCounts.fill(0);
+  std::array<std::size_t, stripKindCount> stripPoints{};
   for (const engine::PreviewPath& path : layer.paths) {
     const int category = categoryOf(path.type);
     if (category >= 0 && path.points.size() > 1)
       vertexCounts[static_cast<std::size_t>(category)] += 2 * static_cast<int>(path.points.size() - 1);
+    const int kind = stripKindOf(path.type);
+    if (kind >= 0) stripPoints[static_cast<std::size_t>(kind)] += path.points.size();
   }
   for (std::size_t c = 0; c < categoryVertices.size(); ++c) {
     categoryVertices[c].clear();
     categoryVertices[c].reserve(3 * static_cast<std::size_t>(vertexCounts[c]));
   }
+  for (std::size_t k = 0; k < stripVertices.size(); ++k) stripVertices[k].reserve(3 * stripPoints[k]);
   for (const engine::PreviewPath& path : layer.paths) {
     const int category = categoryOf(path.type);
     if (category >= 0) {
@@ -70,16 +76,23 @@ void VboLayer::updateBufferData(const engine::LayerPathG& layer)
         appendPoint(out, path.points[i + 1]);
       }
     } else if (isStripType(path.type)) {
-      std::vector<float> strip;
-      strip.reserve(3 * path.points.size());
-      for (const engine::PreviewPoint& point : path.points) appendPoint(strip, point);
-      stripVertices.push_back(std::move(strip));
+      const std::size_t kind = static_cast<std::size_t>(stripKindOf(path.type));
+      std::vector<float>& out = stripVertices[kind];
+      stripFirsts[kind].push_back(static_cast<int>(out.size() / 3));
+      stripCounts[kind].push_back(static_cast<int>(path.points.size()));
+      for (const engine::PreviewPoint& point : path.points) appendPoint(out, point);
       stripPointCounts.push_back(static_cast<int>(path.points.size()));
       stripTypes.push_back(path.type);
     }
   }
   pending = true;
   uploadBuffers();
+}
+
+int VboLayer::stripKindOf(int type)
+{
+  const auto found = std::find(stripKindTypes.begin(), stripKindTypes.end(), type);
+  return found == stripKindTypes.end() ? -1 : static_cast<int>(found - stripKindTypes.begin());
 }
 
 bool VboLayer::uploadBuffers()
@@ -89,9 +102,10 @@ bool VboLayer::uploadBuffers()
       upload(categoryBuffers[c], categoryVertices[c]);
       categoryVertices[c] = std::vector<float>();
     }
-    stripBuffers.assign(stripVertices.size(), QOpenGLBuffer(QOpenGLBuffer::VertexBuffer));
-    for (std::size_t s = 0; s < stripVertices.size(); ++s) upload(stripBuffers[s], stripVertices[s]);
-    stripVertices.clear();
+    for (std::size_t k = 0; k < stripBuffers.size(); ++k) {
+      upload(stripBuffers[k], stripVertices[k]);
+      stripVertices[k] = std::vector<float>();
+    }
     pending = false;
   }
   return buffersCreated();
@@ -107,13 +121,16 @@ bool VboLayer::buffersCreated() const
 void VboLayer::clearBufferData()
 {
   // Fresh handles free the old GL names now when their context is current, else when
-  // it next is, so clearing needs no context.
+  // it next is, so clearing needs no context. Each handle is made on its own: copies of
+  // one handle would share one GL buffer.
   for (QOpenGLBuffer& buffer : categoryBuffers) buffer = QOpenGLBuffer(QOpenGLBuffer::VertexBuffer);
-  stripBuffers.clear();
+  for (QOpenGLBuffer& buffer : stripBuffers) buffer = QOpenGLBuffer(QOpenGLBuffer::VertexBuffer);
+  for (std::vector<int>& list : stripFirsts) list.clear();
+  for (std::vector<int>& list : stripCounts) list.clear();
   stripPointCounts.clear();
   stripTypes.clear();
   for (std::vector<float>& list : categoryVertices) list = std::vector<float>();
-  stripVertices.clear();
+  for (std::vector<float>& list : stripVertices) list = std::vector<float>();
   pending = false;
 }
 
@@ -130,9 +147,14 @@ void VboLayer::drawExtrusions(int colourOffset)
     setColour(colourOffset + categoryTypes[c]);
     drawBuffer(categoryBuffers[c], GL_LINES, vertexCounts[c]);
   }
-  for (std::size_t s = 0; s < stripBuffers.size(); ++s) {
-    setColour(colourOffset + stripTypes[s]);
-    drawBuffer(stripBuffers[s], GL_LINE_STRIP, stripPointCounts[s]);
+  for (std::size_t k = 0; k < stripBuffers.size(); ++k) {
+    if (stripCounts[k].empty()) continue;
+    setColour(colourOffset + stripKindTypes[k]);
+    stripBuffers[k].bind();
+    glVertexPointer(3, GL_FLOAT, 0, nullptr);
+    glMultiDrawArrays(GL_LINE_STRIP, stripFirsts[k].data(), stripCounts[k].data(),
+                      static_cast<GLsizei>(stripCounts[k].size()));
+    stripBuffers[k].release();
   }
 }
 

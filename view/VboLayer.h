@@ -11,9 +11,11 @@
 //
 // Fill, skin, support, raft, wipe tower and travel are each gathered into one buffer of
 // separate segments, so a layer draws its bulk with one call per kind; skirt and wall
-// paths keep a connected strip each. The vertex lists are built from the writer's records
-// without GL and uploaded once, at the first chance with a GL context current (at once
-// when one is current, else at the first draw).
+// paths stay connected strips, gathered into one buffer per kind and drawn with one
+// multi-draw call. A layer therefore holds ten buffers however many paths it has. The
+// vertex lists are built from the writer's records without GL and uploaded once, at the
+// first chance with a GL context current (at once when one is current, else at the first
+// draw).
 class VboLayer {
 public:
   static constexpr int colorCount = 30;
@@ -27,15 +29,22 @@ public:
   static constexpr std::array<int, categoryCount> categoryTypes = {0, 2, 5, 6, 11, 12, 13};
   // Position of a path type among categoryTypes, or -1 when it is not one of them.
   static int categoryOf(int type);
-  // Whether a path type is drawn as a connected strip of its own (skirt and walls).
+  // Whether a path type is drawn as connected strips (skirt and walls).
   static bool isStripType(int type);
+  // The strip kinds, in buffer order.
+  static constexpr int stripKindCount = 3;
+  static constexpr std::array<int, stripKindCount> stripKindTypes = {1, 3, 4};
+  // Position of a path type among stripKindTypes, or -1.
+  static int stripKindOf(int type);
 
   const ColorTable* colorTable = nullptr;  // the owning preview's colours; nothing is drawn without it
 
   std::array<QOpenGLBuffer, categoryCount> categoryBuffers;  // three floats per vertex, two vertices per segment
   std::array<int, categoryCount> vertexCounts{};             // vertices of each category, uploaded or not
-  std::vector<QOpenGLBuffer> stripBuffers;                   // one per skirt or wall path, its points in order
-  std::vector<int> stripPointCounts;                         // points of each strip
+  std::array<QOpenGLBuffer, stripKindCount> stripBuffers;    // per strip kind, its strips' points one after another
+  std::array<std::vector<int>, stripKindCount> stripFirsts;  // per strip kind, the first vertex of each strip
+  std::array<std::vector<int>, stripKindCount> stripCounts;  // per strip kind, the points of each strip
+  std::vector<int> stripPointCounts;                         // points of each strip, in writing order
   std::vector<int> stripTypes;                               // path type code (1, 3 or 4) of each strip
 
   VboLayer() = default;
@@ -64,7 +73,7 @@ public:
 private:
   // Lists waiting for a context; emptied once uploaded.
   std::array<std::vector<float>, categoryCount> categoryVertices;
-  std::vector<std::vector<float>> stripVertices;
+  std::array<std::vector<float>, stripKindCount> stripVertices;
   bool pending = false;
 
   // Skin to wipe tower as segments, then every strip, with colour entries offset by

@@ -2,6 +2,7 @@
 
 #include "common/Logger.h"
 #include "common/PathFinder.h"
+#include "engine/FFFProcessor.h"
 #include "model/Volume.h"
 #include "profile/CartridgeInfo.h"
 #include "profile/Profile.h"
@@ -421,10 +422,22 @@ void Viewer::drawColoredLayerMode()
   glEnable(GL_CLIP_PLANE1);
   glPushMatrix();
   glTranslated(0.0, 0.0, -mainWindow->commonProfile.object_sink.value * 0.001);
-  // The plane's picking image and the plane itself need the support editor's height and
-  // the pipeline's placement shift, which the window does not hand to the view; the
-  // bands are drawn without them.
+  draw_FBO_Plane();
   drawColoredLayer();
+  const FFFProcessor& pipeline = mainWindow->slicingPipeline();
+  glTranslated(pipeline.shiftX, pipeline.shiftY, pipeline.shiftZ);
+  glPushAttrib(GL_ALL_ATTRIB_BITS);
+  glPushMatrix();
+  // The bands' clip planes must not cut the plane that shows where they change.
+  glDisable(GL_CLIP_PLANE0);
+  glDisable(GL_CLIP_PLANE1);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  setColor(planeColor);
+  coloredLayerPlane.draw();
+  glDisable(GL_BLEND);
+  glPopMatrix();
+  glPopAttrib();
   glPopMatrix();
   glPopMatrix();
   glPopAttrib();
@@ -489,9 +502,55 @@ void Viewer::drawEditMode()
   glPushMatrix();
   glTranslated(0.0, 0.0, -objectSink());
   drawMeshs();
-  // The edit plane and its picking image need the support editor's height and the
-  // pipeline's placement shift, which the window does not hand to the view.
+  // The plane lives in the grid's frame, which the pipeline's placement moved.
+  const FFFProcessor& pipeline = mainWindow->slicingPipeline();
+  glTranslated(pipeline.shiftX, pipeline.shiftY, pipeline.shiftZ);
+  draw_FBO_Plane();
+  glPushAttrib(GL_ALL_ATTRIB_BITS);
+  glPushMatrix();
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  setColor(planeColor);
+  editPlane.draw();
+  glDisable(GL_BLEND);
   glPopMatrix();
+  glPopAttrib();
+  glPopMatrix();
+  glPopMatrix();
+  glPopAttrib();
+}
+
+void Viewer::draw_FBO_Plane()
+{
+  if (!pickFbo || !mainWindow) return;
+  OffscreenPass pass(*pickFbo, *this);
+  if (!pass.isActive()) return;
+  glPushAttrib(GL_ALL_ATTRIB_BITS);
+  glPushMatrix();
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_LIGHTING);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+  DataStorage& scene = mainWindow->dataStorage;
+  const Point3 low = scene.min();
+  const Point3 high = scene.max();
+  const double x0 = low.x / 1000.0;
+  const double y0 = low.y / 1000.0;
+  const double x1 = high.x / 1000.0;
+  const double y1 = high.y / 1000.0;
+  const double z = mainWindow->slicingPipeline().supportEditor.getZ() / 1000.0;
+  glColor3ub(255, 0, 0);
+  glBegin(GL_TRIANGLES);
+  glVertex3d(x0, y0, z);
+  glVertex3d(x1, y0, z);
+  glVertex3d(x1, y1, z);
+  glVertex3d(x0, y0, z);
+  glVertex3d(x1, y1, z);
+  glVertex3d(x0, y1, z);
+  glEnd();
   glPopMatrix();
   glPopAttrib();
 }
@@ -713,12 +772,6 @@ void Viewer::setVisualMoveLine(bool visible)
   update();
 }
 
-void Viewer::SetLayer(int n)
-{
-  layerNr = n;
-  update();
-}
-
 void Viewer::drawAxis_new2(double length)
 {
   glPushAttrib(GL_ALL_ATTRIB_BITS);
@@ -829,8 +882,6 @@ bool Viewer::readPixelFBO(QOpenGLFramebufferObject* fbo, const QPoint& point, fl
   }
   return hit;
 }
-
-void Viewer::updateCurrentState() {}
 
 void Viewer::convertClickToLine(const QPoint& point, qglviewer::Vec& origin, qglviewer::Vec& direction)
 {
@@ -1147,14 +1198,28 @@ void Viewer::creatContextMenu()
   connect(this, &QWidget::customContextMenuRequested, this, &Viewer::showContextMenu, Qt::UniqueConnection);
   connect(actionMoveToCenter, &QAction::triggered, this, &Viewer::BedCenter, Qt::UniqueConnection);
   connect(actionLayFlat, &QAction::triggered, this, &Viewer::LayFlat, Qt::UniqueConnection);
+  // The window is no QObject, so its commands are reached through lambdas; those cannot
+  // be made unique, so a second call replaces them.
+  const auto toWindow = [this](QAction* action, void (ViewerHost::*command)()) {
+    disconnect(action, &QAction::triggered, this, nullptr);
+    connect(action, &QAction::triggered, this, [this, command] {
+      if (mainWindow) (mainWindow->*command)();
+    });
+  };
+  toWindow(actionDeleteObject, &ViewerHost::DeleteSelectedVolume);
+  toWindow(actionMultiplyObject, &ViewerHost::ShowMultiplyDialog);
+  toWindow(actionMergeObjects, &ViewerHost::MergingSelectedObjects);
+  toWindow(actionSplitObjects, &ViewerHost::SplitSelectedObject);
+  toWindow(actionDeleteAllObjects, &ViewerHost::DeleteVolume_All);
+  toWindow(actionReloadAllObjects, &ViewerHost::ReloadVolume_All);
+  toWindow(actionDeleteAllSupports, &ViewerHost::DeleteAllSupports);
+  toWindow(actionResetAllSupports, &ViewerHost::ResetAllSupports);
 }
 
 void Viewer::changeLang()
 {
   setActionTexts();
 }
-
-void Viewer::showContextMenu(const QPoint&) {}
 
 void Viewer::setEnabled_contextMenu_CenterOnPlatform(bool enabled)
 {
@@ -1194,62 +1259,6 @@ void Viewer::setColorDisableRGBQ(int red, int green, int blue)
 void Viewer::setColorOnVolumeRGB(int red, int green, int blue)
 {
   onVolumeColor = QColor(red, green, blue, 255);
-}
-
-// --- Events ---
-
-QPoint Viewer::devicePoint(const QPointF& logical) const
-{
-  return logical.toPoint() * devicePixelRatio();
-}
-
-void Viewer::mousePressEvent(QMouseEvent* event)
-{
-  pressedButton = static_cast<int>(event->button());
-  pressPos = devicePoint(event->localPos());
-  update();
-  QGLViewer::mousePressEvent(event);
-}
-
-void Viewer::mouseReleaseEvent(QMouseEvent* event)
-{
-  pressedButton = 0;
-  QGLViewer::mouseReleaseEvent(event);
-}
-
-void Viewer::mouseDoubleClickEvent(QMouseEvent*) {}
-
-void Viewer::mouseMoveEvent(QMouseEvent* event)
-{
-  cursorPos = devicePoint(event->localPos());
-  updateCurrentState();
-  update();
-  QGLViewer::mouseMoveEvent(event);
-}
-
-void Viewer::wheelEvent(QWheelEvent* event)
-{
-  QGLViewer::wheelEvent(event);
-}
-
-// The base class's keys would act on the whole program (Escape closes every window),
-// so no key reaches it.
-void Viewer::keyPressEvent(QKeyEvent*) {}
-
-void Viewer::keyReleaseEvent(QKeyEvent* event)
-{
-  QGLViewer::keyReleaseEvent(event);
-}
-
-void Viewer::focusInEvent(QFocusEvent*)
-{
-  focusRegained = true;
-}
-
-void Viewer::resizeEvent(QResizeEvent* event)
-{
-  QGLViewer::resizeEvent(event);
-  changeScreen();
 }
 
 // --- GL helpers ---

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "profile/ConfigSettings.h"
+#include "view/VboColoredLayerPlane.h"
+#include "view/VboEditPlane.h"
 #include "view/VboPath.h"
 
 #include <QColor>
@@ -18,6 +20,7 @@
 #include <functional>
 #include <vector>
 
+class QAbstractSlider;
 class QAction;
 class QOpenGLFramebufferObject;
 class QOpenGLShaderProgram;
@@ -29,8 +32,9 @@ class Volume;
 // buttons choose, the picking image, the selection outline, the camera presets and fits,
 // and the placement tools (move, rotate, scale, drop, centre, fit to the printable
 // volume, arrange, collision avoidance, lay flat) with the printable-area check they all
-// run. It holds no edit or coloured-layer plane and no analysis overlay yet, so those are
-// not drawn.
+// run; the picking read-back, selection, mouse and key input and the context menus; the
+// support-edit and coloured-layer planes. It holds no analysis overlay yet, so that is not
+// drawn.
 //
 // World coordinates are millimetres: origin at the front-left corner of the plate, x to
 // the right, y to the back, z up. The printable area lies on the plate at
@@ -45,6 +49,8 @@ public:
   ViewerHost* mainWindow = nullptr;     // the window holding the view and its scene; not owned
   std::vector<bool> debugFlags;         // ten switches for the digit keys; [1]: black wireframe
   VboPath vboPath;                      // the tool-path preview of the layer view
+  VboEditPlane editPlane;               // the support-edit plane
+  VboColoredLayerPlane coloredLayerPlane;  // the plane at the chosen layer in the coloured-layer mode
   int layerNr = 0;                      // layer shown in the layer and plane modes
   bool showFrontUpperRegion = false;    // draw the front-upper forbidden region
   float rearRegionWidth = 4;            // x size of each rear-corner forbidden region, mm
@@ -139,6 +145,22 @@ public:
   qglviewer::Vec unProjectPoint(double x, double y, double depth);
   // Takes a point in logical pixels as the cursor and picks there.
   void updateViewerState(const QPoint& point);
+
+  // The support-edit slider for a scene whose top lies at sceneTop with layers of
+  // layerThickness (both micrometres): layers 0 to maximum, starting at value, and the
+  // first edit height z. Not valid for a thickness of 0 or less.
+  struct EditLayerRange {
+    bool valid = false;
+    int maximum = 0;
+    int value = 0;
+    int z = 0;  // micrometres
+  };
+  static EditLayerRange editLayerRange(int sceneTop, int layerThickness);
+  // Sets the window's edit slider to the range of the scene and the pipeline's first
+  // engine settings, and puts the support editor and the edit plane at the first edit
+  // height. A layer thickness of 0 or less is told to the user and changes nothing;
+  // false then, or without a window.
+  bool beginSupportEditing();
 
   // Selection and queries.
   void selectVolume(int i);
@@ -333,6 +355,8 @@ protected:
   void drawGridBox();
   void drawNormalMode();
   void draw_FBO();  // the picking image of every model into pickFbo
+  // The picking image of the support editor's plane over the scene's box into pickFbo.
+  void draw_FBO_Plane();
   void drawMeshs();
   void drawColoredLayerMode();
   void drawColoredLayer();
@@ -362,6 +386,21 @@ private:
   double sideMargin(const std::vector<ConfigSettings>& configs) const;
   // The event position rounded to logical pixels, then in device pixels.
   QPoint devicePoint(const QPointF& logical) const;
+  // The window's normal view with the coloured-layer switch off, its support-edit view.
+  bool normalMode() const;
+  bool editMode() const;
+  // Left button in the normal mode, by the exact modifier set.
+  void leftPressInNormalMode(Qt::KeyboardModifiers modifiers);
+  // Selects the hovered model as a plain click on it does and takes the grab point.
+  void grabHovered();
+  // Drags the selection by the cursor's move on the plane of the grab point.
+  void dragSelection();
+  // Paints supports with the brush at the picked point and refreshes the plane colours.
+  void paintSupport(bool disable);
+  // Steps a slider by delta within its range.
+  static void stepSlider(QAbstractSlider* slider, int delta);
+  // Puts the support editor and a plane at layer n of the pipeline's first settings.
+  void showPlaneLayer(VboSupportPlane& plane, int n);
   // Shader and composite passes of an outline whose mask is already in outlineMaskFbo.
   // Draws the marked models into the mask, then their outline in the given colour.
   void drawOutlineOf(const std::function<void()>& drawMarked, const QColor& lineColor, float thickness);

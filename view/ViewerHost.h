@@ -8,6 +8,9 @@
 
 #include <vector>
 
+class FFFProcessor;
+class QAbstractSlider;
+
 // What the 3D view reads of the window that holds it, besides what the engine reads:
 // the view keeps no view mode of its own but asks the window's view-mode buttons at
 // every frame and event. The main window implements it; a test can too.
@@ -24,4 +27,22 @@ public:
   virtual bool normalViewChecked() const = 0;
   virtual bool editViewChecked() const = 0;
   virtual bool layerViewChecked() const = 0;
+
+  // The slicing pipeline: its support editor, placement shift and engine settings.
+  virtual FFFProcessor& slicingPipeline() = 0;
+  // The layer-view slider and the support-edit slider, which the Up and Down keys step.
+  virtual QAbstractSlider* layerSlider() = 0;
+  virtual QAbstractSlider* editSlider() = 0;
+  // The thickness and overhang panel exists and is visible.
+  virtual bool isShownAnalysisDialog() = 0;
+
+  // The window's commands behind the view's keys and context menus.
+  virtual void DeleteSelectedVolume() = 0;
+  virtual void MergingSelectedObjects() = 0;
+  virtual void SplitSelectedObject() = 0;
+  virtual void ShowMultiplyDialog() = 0;
+  virtual void DeleteVolume_All() = 0;
+  virtual void ReloadVolume_All() = 0;
+  virtual void DeleteAllSupports() = 0;
+  virtual void ResetAllSupports() = 0;
 };

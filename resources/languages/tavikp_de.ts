@@ -459,4 +459,1259 @@
         <translation>Das Modell kann mit den aktuellen Einstellungen nicht an den Druckraum angepasst werden.</translation>
     </message>
 </context>
+<context>
+    <name>Viewer</name>
+    <message>
+        <source>ViewerMsg_zeroLayerHeight</source>
+        <translation>Die Schichthöhe des Profils ist 0. Wählen Sie eine Schichthöhe über 0, um Stützen zu bearbeiten.</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSettingWidget</name>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Basis</translation>
+    </message>
+    <message>
+        <source>layer_height_tooltip</source>
+        <translation>Höhe jeder gedruckten Schicht. Dünnere Schichten ergeben eine feinere Oberfläche, der Druck dauert aber länger. Gilt für alle Kartuschen.</translation>
+    </message>
+    <message>
+        <source>Nozzle Temperature</source>
+        <translation>Düsentemperatur</translation>
+    </message>
+    <message>
+        <source>print_temperature_tooltip</source>
+        <translation>Temperatur der Düse beim Drucken mit dieser Kartusche.</translation>
+    </message>
+    <message>
+        <source>print_bed_temperature_tooltip</source>
+        <translation>Temperatur des beheizten Druckbetts. Gilt für alle Kartuschen.</translation>
+    </message>
+    <message>
+        <source>Infill Density (%)</source>
+        <translation>Fülldichte (%)</translation>
+    </message>
+    <message>
+        <source>fill_density_tooltip</source>
+        <translation>Wie stark das Innere des Modells gefüllt wird: 0 % lässt es hohl, 100 % füllt es vollständig.</translation>
+    </message>
+    <message>
+        <source>Filament</source>
+        <translation>Filament</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>material_tooltip</source>
+        <translation>Material des Filaments in dieser Kartusche.</translation>
+    </message>
+    <message>
+        <source>Diameter (mm)</source>
+        <translation>Durchmesser (mm)</translation>
+    </message>
+    <message>
+        <source>filament_diameter_tooltip</source>
+        <translation>Durchmesser des Filaments. Nur für Filament eines anderen Herstellers ändern.</translation>
+    </message>
+    <message>
+        <source>Flow Compensation (%)</source>
+        <translation>Flusskorrektur (%)</translation>
+    </message>
+    <message>
+        <source>filament_flow_tooltip</source>
+        <translation>Skaliert die extrudierte Materialmenge. 100 % extrudiert die berechnete Menge.</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>Wall Thickness (mm)</source>
+        <translation>Wandstärke (mm)</translation>
+    </message>
+    <message>
+        <source>wall_thickness_tooltip</source>
+        <translation>Stärke der Außenwände; sie bestimmt, wie viele Wandlinien gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Bottom/Top Thickness (mm)</source>
+        <translation>Boden-/Deckenstärke (mm)</translation>
+    </message>
+    <message>
+        <source>bottom_top_thickness_tooltip</source>
+        <translation>Stärke der massiven Schichten an Boden und Decke des Modells.</translation>
+    </message>
+    <message>
+        <source>bottom_thickness_tooltip</source>
+        <translation>Höhe der ersten Schicht. Eine dickere erste Schicht haftet besser am Druckbett. Gilt für alle Kartuschen.</translation>
+    </message>
+    <message>
+        <source>Bottom Layer Line Width (%)</source>
+        <translation>Linienbreite der ersten Schicht (%)</translation>
+    </message>
+    <message>
+        <source>bottom_layer_line_tooltip</source>
+        <translation>Linienbreite der ersten Schicht im Verhältnis zur normalen Linienbreite. Gilt für alle Kartuschen.</translation>
+    </message>
+    <message>
+        <source>Retraction Combing</source>
+        <translation>Combing bei Rückzug</translation>
+    </message>
+    <message>
+        <source>retraction_combing_tooltip</source>
+        <translation>Hält Leerfahrten innerhalb des Modells, um Rückzüge und Fäden zu vermeiden. Gilt für alle Kartuschen.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>No Skin</source>
+        <translation>Ohne Außenhaut</translation>
+    </message>
+    <message>
+        <source>Infill</source>
+        <translation>Füllung</translation>
+    </message>
+    <message>
+        <source>Infill Pattern</source>
+        <translation>Füllmuster</translation>
+    </message>
+    <message>
+        <source>fill_pattern_tooltip</source>
+        <translation>Muster der Fülllinien im Inneren des Modells.</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Gitter</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Concentric</source>
+        <translation>Konzentrisch</translation>
+    </message>
+    <message>
+        <source>Crystal (1)</source>
+        <translation>Kristall (1)</translation>
+    </message>
+    <message>
+        <source>Crystal (2)</source>
+        <translation>Kristall (2)</translation>
+    </message>
+    <message>
+        <source>Infill Overlap (%)</source>
+        <translation>Füllungsüberlappung (%)</translation>
+    </message>
+    <message>
+        <source>fill_overlap_tooltip</source>
+        <translation>Wie weit die Füllung die Wände überlappt, als Anteil der Linienbreite.</translation>
+    </message>
+    <message>
+        <source>Solid Infill Top</source>
+        <translation>Massive Decke</translation>
+    </message>
+    <message>
+        <source>solid_top_tooltip</source>
+        <translation>Druckt die obersten Schichten massiv.</translation>
+    </message>
+    <message>
+        <source>Solid Infill Bottom</source>
+        <translation>Massiver Boden</translation>
+    </message>
+    <message>
+        <source>solid_bottom_tooltip</source>
+        <translation>Druckt die untersten Schichten massiv.</translation>
+    </message>
+    <message>
+        <source>Infill Before Wall</source>
+        <translation>Füllung vor Wand</translation>
+    </message>
+    <message>
+        <source>infill_before_wall_tooltip</source>
+        <translation>Druckt die Füllung einer Schicht vor ihren Wänden.</translation>
+    </message>
+    <message>
+        <source>Skin Outline</source>
+        <translation>Außenhautkontur</translation>
+    </message>
+    <message>
+        <source>skin_outline_tooltip</source>
+        <translation>Druckt eine Kontur um die massiven Decken- und Bodenflächen.</translation>
+    </message>
+    <message>
+        <source>Skin Type</source>
+        <translation>Außenhauttyp</translation>
+    </message>
+    <message>
+        <source>skin_type_tooltip</source>
+        <translation>Muster der massiven Decken- und Bodenschichten.</translation>
+    </message>
+    <message>
+        <source>Quality / Infill</source>
+        <translation>Qualität / Füllung</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Print Speed (mm/s)</source>
+        <translation>Druckgeschwindigkeit (mm/s)</translation>
+    </message>
+    <message>
+        <source>print_speed_tooltip</source>
+        <translation>Geschwindigkeit der Düse beim Drucken.</translation>
+    </message>
+    <message>
+        <source>Travel Speed (mm/s)</source>
+        <translation>Verfahrgeschwindigkeit (mm/s)</translation>
+    </message>
+    <message>
+        <source>travel_speed_tooltip</source>
+        <translation>Geschwindigkeit der Bewegungen ohne Drucken.</translation>
+    </message>
+    <message>
+        <source>First Layer Speed (mm/s)</source>
+        <translation>Geschwindigkeit erste Schicht (mm/s)</translation>
+    </message>
+    <message>
+        <source>first_layer_speed_tooltip</source>
+        <translation>Geschwindigkeit der ersten Schicht. Eine langsame erste Schicht haftet besser.</translation>
+    </message>
+    <message>
+        <source>Infill Speed (mm/s)</source>
+        <translation>Füllgeschwindigkeit (mm/s)</translation>
+    </message>
+    <message>
+        <source>infill_speed_tooltip</source>
+        <translation>Geschwindigkeit der Fülllinien.</translation>
+    </message>
+    <message>
+        <source>Top/Bottom Speed (mm/s)</source>
+        <translation>Decke/Boden (mm/s)</translation>
+    </message>
+    <message>
+        <source>top_bottom_speed_tooltip</source>
+        <translation>Geschwindigkeit der massiven Decken- und Bodenschichten.</translation>
+    </message>
+    <message>
+        <source>Outer Wall Speed (mm/s)</source>
+        <translation>Außenwand (mm/s)</translation>
+    </message>
+    <message>
+        <source>outer_wall_speed_tooltip</source>
+        <translation>Geschwindigkeit der äußersten Wand. Langsamer ergibt eine glattere Oberfläche.</translation>
+    </message>
+    <message>
+        <source>Inner Wall Speed (mm/s)</source>
+        <translation>Innenwand (mm/s)</translation>
+    </message>
+    <message>
+        <source>inner_wall_speed_tooltip</source>
+        <translation>Geschwindigkeit der Innenwände.</translation>
+    </message>
+    <message>
+        <source>Retraction</source>
+        <translation>Rückzug</translation>
+    </message>
+    <message>
+        <source>Enable Retraction</source>
+        <translation>Rückzug aktivieren</translation>
+    </message>
+    <message>
+        <source>enable_retraction_tooltip</source>
+        <translation>Zieht das Filament vor Leerfahrten zurück, damit es nicht nachläuft.</translation>
+    </message>
+    <message>
+        <source>Speed (mm/s)</source>
+        <translation>Geschwindigkeit (mm/s)</translation>
+    </message>
+    <message>
+        <source>retraction_speed_tooltip</source>
+        <translation>Geschwindigkeit, mit der das Filament zurückgezogen wird.</translation>
+    </message>
+    <message>
+        <source>Amount (mm)</source>
+        <translation>Länge (mm)</translation>
+    </message>
+    <message>
+        <source>retraction_amount_tooltip</source>
+        <translation>Länge des zurückgezogenen Filaments.</translation>
+    </message>
+    <message>
+        <source>Minimal Travel (mm)</source>
+        <translation>Minimale Fahrstrecke (mm)</translation>
+    </message>
+    <message>
+        <source>retraction_min_travel_tooltip</source>
+        <translation>Kürzeste Leerfahrt mit Rückzug.</translation>
+    </message>
+    <message>
+        <source>Minimal Extrusion Before Retraction (mm)</source>
+        <translation>Min. Extrusion vor Rückzug (mm)</translation>
+    </message>
+    <message>
+        <source>retraction_minimal_extrusion_tooltip</source>
+        <translation>Filament, das zwischen zwei Rückzügen extrudiert werden muss.</translation>
+    </message>
+    <message>
+        <source>Z Hop When Retracting (mm)</source>
+        <translation>Z-Anhebung beim Rückzug (mm)</translation>
+    </message>
+    <message>
+        <source>retraction_z_hop_tooltip</source>
+        <translation>Hebt die Düse bei Leerfahrten nach einem Rückzug um diese Höhe an.</translation>
+    </message>
+    <message>
+        <source>Cooling</source>
+        <translation>Kühlung</translation>
+    </message>
+    <message>
+        <source>Regular Fan Speed (%)</source>
+        <translation>Normale Lüfterdrehzahl (%)</translation>
+    </message>
+    <message>
+        <source>cool_regular_fan_speed_tooltip</source>
+        <translation>Lüfterdrehzahl für normale Schichten.</translation>
+    </message>
+    <message>
+        <source>Maximum Fan Speed (%)</source>
+        <translation>Maximale Lüfterdrehzahl (%)</translation>
+    </message>
+    <message>
+        <source>cool_max_fan_speed_tooltip</source>
+        <translation>Lüfterdrehzahl für Schichten, die in der minimalen Schichtzeit gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Height at Regular Fan Speed (mm)</source>
+        <translation>Höhe mit normaler Drehzahl (mm)</translation>
+    </message>
+    <message>
+        <source>cool_fan_full_height_tooltip</source>
+        <translation>Höhe, ab der der Lüfter mit normaler Drehzahl läuft.</translation>
+    </message>
+    <message>
+        <source>Enable Cooling Fan (on/off)</source>
+        <translation>Lüfter aktivieren (ein/aus)</translation>
+    </message>
+    <message>
+        <source>cool_enable_fan_tooltip</source>
+        <translation>Schaltet den Lüfter beim Drucken ein.</translation>
+    </message>
+    <message>
+        <source>Minimal Layer Time (sec)</source>
+        <translation>Minimale Schichtzeit (s)</translation>
+    </message>
+    <message>
+        <source>cool_min_layer_time_tooltip</source>
+        <translation>Jede Schicht dauert mindestens so lange, damit sie abkühlen kann.</translation>
+    </message>
+    <message>
+        <source>Minimum Speed (mm/s)</source>
+        <translation>Mindestgeschwindigkeit (mm/s)</translation>
+    </message>
+    <message>
+        <source>cool_min_speed_tooltip</source>
+        <translation>Die minimale Schichtzeit verlangsamt den Druck nie unter diese Geschwindigkeit.</translation>
+    </message>
+    <message>
+        <source>Lowering Bed</source>
+        <translation>Bett absenken</translation>
+    </message>
+    <message>
+        <source>cool_lowering_bed_tooltip</source>
+        <translation>Senkt das Bett ab, während eine Schicht abkühlt.</translation>
+    </message>
+    <message>
+        <source>Retraction / Cooling</source>
+        <translation>Rückzug / Kühlung</translation>
+    </message>
+    <message>
+        <source>Retraction / Restart</source>
+        <translation>Rückzug / Neustart</translation>
+    </message>
+    <message>
+        <source>Retraction Amount (mm)</source>
+        <translation>Rückzugslänge (mm)</translation>
+    </message>
+    <message>
+        <source>nozzle_switch_retraction_amount_tooltip</source>
+        <translation>Filament, das beim Wechsel zur anderen Kartusche zurückgezogen wird.</translation>
+    </message>
+    <message>
+        <source>Retraction Speed (mm/s)</source>
+        <translation>Rückzugsgeschwindigkeit (mm/s)</translation>
+    </message>
+    <message>
+        <source>nozzle_switch_retraction_speed_tooltip</source>
+        <translation>Geschwindigkeit des Rückzugs beim Kartuschenwechsel.</translation>
+    </message>
+    <message>
+        <source>nozzle_switch_lowering_bed_tooltip</source>
+        <translation>Senkt das Bett beim Kartuschenwechsel um diese Strecke ab. Gilt für alle Kartuschen.</translation>
+    </message>
+    <message>
+        <source>Extra Restart Position (mm)</source>
+        <translation>Zusätzliche Neustartposition (mm)</translation>
+    </message>
+    <message>
+        <source>extra_restart_position_tooltip</source>
+        <translation>Zusätzliches Filament, das beim Neustart der Kartusche vorgeschoben (unter 0 zurückgehalten) wird.</translation>
+    </message>
+    <message>
+        <source>Extra Restart Speed (mm/s)</source>
+        <translation>Zusätzliche Neustartgeschwindigkeit (mm/s)</translation>
+    </message>
+    <message>
+        <source>extra_restart_speed_tooltip</source>
+        <translation>Geschwindigkeit der zusätzlichen Neustartbewegung.</translation>
+    </message>
+    <message>
+        <source>Standby Temperature / Preheat</source>
+        <translation>Standby-Temperatur / Vorheizen</translation>
+    </message>
+    <message>
+        <source>Enable Standby Temperature</source>
+        <translation>Standby-Temperatur aktivieren</translation>
+    </message>
+    <message>
+        <source>enable_standby_temperature_tooltip</source>
+        <translation>Lässt die ruhende Düse auf ihre Standby-Temperatur abkühlen.</translation>
+    </message>
+    <message>
+        <source>Operating Standby Temperature</source>
+        <translation>Standby-Temperatur im Betrieb</translation>
+    </message>
+    <message>
+        <source>operating_standby_temperature_tooltip</source>
+        <translation>Temperatur der ruhenden Düse, während die andere Kartusche druckt.</translation>
+    </message>
+    <message>
+        <source>Initial Standby Temperature</source>
+        <translation>Anfängliche Standby-Temperatur</translation>
+    </message>
+    <message>
+        <source>initial_standby_temperature_tooltip</source>
+        <translation>Temperatur der Düse, bevor sie zum ersten Mal druckt.</translation>
+    </message>
+    <message>
+        <source>Enable Preheat</source>
+        <translation>Vorheizen aktivieren</translation>
+    </message>
+    <message>
+        <source>preheat_enabled_tooltip</source>
+        <translation>Heizt die ruhende Düse vor ihrem nächsten Einsatz auf.</translation>
+    </message>
+    <message>
+        <source>Preheat Threshold Time (sec)</source>
+        <translation>Vorheizschwelle (s)</translation>
+    </message>
+    <message>
+        <source>preheat_threshold_time_tooltip</source>
+        <translation>Wie lange vor dem nächsten Einsatz die ruhende Düse zu heizen beginnt.</translation>
+    </message>
+    <message>
+        <source>Multi Nozzle</source>
+        <translation>Mehrfachdüse</translation>
+    </message>
+    <message>
+        <source>Wipe Tower</source>
+        <translation>Reinigungsturm</translation>
+    </message>
+    <message>
+        <source>Enable Wipe Tower</source>
+        <translation>Reinigungsturm aktivieren</translation>
+    </message>
+    <message>
+        <source>enable_wipe_tower_tooltip</source>
+        <translation>Druckt einen Turm, an dem die Düse nach jedem Kartuschenwechsel gereinigt wird.</translation>
+    </message>
+    <message>
+        <source>Tower Position</source>
+        <translation>Turmposition</translation>
+    </message>
+    <message>
+        <source>wipe_tower_position_tooltip</source>
+        <translation>Wo auf dem Bett der Turm steht.</translation>
+    </message>
+    <message>
+        <source>Rear Left</source>
+        <translation>Hinten links</translation>
+    </message>
+    <message>
+        <source>Rear Center</source>
+        <translation>Hinten Mitte</translation>
+    </message>
+    <message>
+        <source>Rear Right</source>
+        <translation>Hinten rechts</translation>
+    </message>
+    <message>
+        <source>Middle Left</source>
+        <translation>Mitte links</translation>
+    </message>
+    <message>
+        <source>Middle Right</source>
+        <translation>Mitte rechts</translation>
+    </message>
+    <message>
+        <source>Front Left</source>
+        <translation>Vorne links</translation>
+    </message>
+    <message>
+        <source>Front Center</source>
+        <translation>Vorne Mitte</translation>
+    </message>
+    <message>
+        <source>Front Right</source>
+        <translation>Vorne rechts</translation>
+    </message>
+    <message>
+        <source>Tower Infill Density (%)</source>
+        <translation>Turm-Fülldichte (%)</translation>
+    </message>
+    <message>
+        <source>wipe_tower_infill_density_tooltip</source>
+        <translation>Fülldichte des Turms.</translation>
+    </message>
+    <message>
+        <source>Tower Raft Margin (mm)</source>
+        <translation>Turm-Raftrand (mm)</translation>
+    </message>
+    <message>
+        <source>wipe_tower_raft_margin_tooltip</source>
+        <translation>Rand des Rafts unter dem Turm.</translation>
+    </message>
+    <message>
+        <source>Tower Outer Cartridge No.</source>
+        <translation>Kartusche außen</translation>
+    </message>
+    <message>
+        <source>wipe_tower_outer_cartridge_index_tooltip</source>
+        <translation>Kartusche, die den äußeren Teil des Turms druckt.</translation>
+    </message>
+    <message>
+        <source>Cartridge(1)</source>
+        <translation>Kartusche(1)</translation>
+    </message>
+    <message>
+        <source>Cartridge(2)</source>
+        <translation>Kartusche(2)</translation>
+    </message>
+    <message>
+        <source>Tower Base Size (mm)</source>
+        <translation>Turmbasis (mm)</translation>
+    </message>
+    <message>
+        <source>wipe_tower_base_size_tooltip</source>
+        <translation>Seitenlänge der Turmbasis.</translation>
+    </message>
+    <message>
+        <source>Tower Outer Size (mm)</source>
+        <translation>Turm außen (mm)</translation>
+    </message>
+    <message>
+        <source>wipe_tower_outer_size_tooltip</source>
+        <translation>Seitenlänge des äußeren Turmteils.</translation>
+    </message>
+    <message>
+        <source>Tower Inner Cartridge No.</source>
+        <translation>Kartusche innen</translation>
+    </message>
+    <message>
+        <source>wipe_tower_inner_cartridge_index_tooltip</source>
+        <translation>Kartusche, die den inneren Teil des Turms druckt; immer die andere.</translation>
+    </message>
+    <message>
+        <source>Tower Inner Size (mm)</source>
+        <translation>Turm innen (mm)</translation>
+    </message>
+    <message>
+        <source>wipe_tower_inner_size_tooltip</source>
+        <translation>Seitenlänge des inneren Turmteils.</translation>
+    </message>
+    <message>
+        <source>Shape Error Correction</source>
+        <translation>Formkorrektur</translation>
+    </message>
+    <message>
+        <source>Spiralize Outer Contour</source>
+        <translation>Außenkontur spiralisieren</translation>
+    </message>
+    <message>
+        <source>spiralize_outer_contour_tooltip</source>
+        <translation>Druckt nur die Außenwand als eine ansteigende Spirale (Vasenmodus).</translation>
+    </message>
+    <message>
+        <source>Only Follow Mesh Surface</source>
+        <translation>Nur Netzoberfläche folgen</translation>
+    </message>
+    <message>
+        <source>only_follow_mesh_tooltip</source>
+        <translation>Druckt die Oberfläche des Netzes als eine einzige Wand ohne Füllung.</translation>
+    </message>
+    <message>
+        <source>Combination Mode A</source>
+        <translation>Kombinationsmodus A</translation>
+    </message>
+    <message>
+        <source>combination_mode_a_tooltip</source>
+        <translation>Vereint überlappende Teile des Modells.</translation>
+    </message>
+    <message>
+        <source>Combination Mode B</source>
+        <translation>Kombinationsmodus B</translation>
+    </message>
+    <message>
+        <source>combination_mode_b_tooltip</source>
+        <translation>Vereint überlappende Teile und behält die Löcher in ihnen.</translation>
+    </message>
+    <message>
+        <source>Close Open Face</source>
+        <translation>Offene Flächen schließen</translation>
+    </message>
+    <message>
+        <source>keep_open_faces_tooltip</source>
+        <translation>Schließt Lücken in der Oberfläche des Modells.</translation>
+    </message>
+    <message>
+        <source>Extensive Stitching</source>
+        <translation>Umfassendes Zusammenfügen</translation>
+    </message>
+    <message>
+        <source>extensive_stitching_tooltip</source>
+        <translation>Versucht gründlicher, offene Kanten des Modells zu verbinden. Langsam.</translation>
+    </message>
+    <message>
+        <source>Bed Temperature</source>
+        <translation>Betttemperatur</translation>
+    </message>
+    <message>
+        <source>Layer Height (mm)</source>
+        <translation>Schichthöhe (mm)</translation>
+    </message>
+    <message>
+        <source>Bottom Layer Thickness (mm)</source>
+        <translation>Stärke der ersten Schicht (mm)</translation>
+    </message>
+    <message>
+        <source>Lowering Bed (mm)</source>
+        <translation>Bett absenken (mm)</translation>
+    </message>
+    <message>
+        <source>SettingMsgA</source>
+        <translation>Dieser Filamentdurchmesser weicht vom Filament des Herstellers ab. Nur mit Filament dieses Durchmessers verwenden.</translation>
+    </message>
+    <message>
+        <source>SettingMsgB</source>
+        <translation>Diese Düsentemperatur liegt außerhalb des für das Material empfohlenen Bereichs.</translation>
+    </message>
+    <message>
+        <source>SettingMsgC</source>
+        <translation>Dieser Wert ist höher als empfohlen; die erste Schicht haftet eventuell nicht am Bett.</translation>
+    </message>
+    <message>
+        <source>MSG_wipeTowerWarning</source>
+        <translation>Die Größen des Reinigungsturms passen nicht: Die Basis muss größer als der äußere Teil und der innere Teil kleiner als der äußere sein, jeweils um fünf Linienbreiten je Seite.</translation>
+    </message>
+    <message>
+        <source>msgAlertCannotUseProfile</source>
+        <translation>Dieses Profil ist nicht in der Liste und kann nicht gewählt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSettingWidgetCommon</name>
+    <message>
+        <source>Support</source>
+        <translation>Stützstruktur</translation>
+    </message>
+    <message>
+        <source>Placement</source>
+        <translation>Platzierung</translation>
+    </message>
+    <message>
+        <source>support_tooltip</source>
+        <translation>Wo Stützen unter Überhängen gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Touching Buildplate</source>
+        <translation>Nur vom Druckbett</translation>
+    </message>
+    <message>
+        <source>Everywhere</source>
+        <translation>Überall</translation>
+    </message>
+    <message>
+        <source>Cartridge No.</source>
+        <translation>Kartusche</translation>
+    </message>
+    <message>
+        <source>Support Pattern</source>
+        <translation>Stützmuster</translation>
+    </message>
+    <message>
+        <source>support_type_tooltip</source>
+        <translation>Muster der Stützlinien.</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Gitter</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Zigzag</source>
+        <translation>Zickzack</translation>
+    </message>
+    <message>
+        <source>Distance X/Y (mm)</source>
+        <translation>Abstand X/Y (mm)</translation>
+    </message>
+    <message>
+        <source>support_xy_distance_tooltip</source>
+        <translation>Horizontaler Abstand zwischen Stütze und Modell.</translation>
+    </message>
+    <message>
+        <source>Fill Amount (%)</source>
+        <translation>Füllmenge (%)</translation>
+    </message>
+    <message>
+        <source>support_fill_amount_tooltip</source>
+        <translation>Dichte der Stütze.</translation>
+    </message>
+    <message>
+        <source>Distance Z (mm)</source>
+        <translation>Abstand Z (mm)</translation>
+    </message>
+    <message>
+        <source>support_z_distance_tooltip</source>
+        <translation>Vertikaler Abstand zwischen Stütze und Modell, zum leichten Entfernen.</translation>
+    </message>
+    <message>
+        <source>Overhang Angle (deg)</source>
+        <translation>Überhangwinkel (Grad)</translation>
+    </message>
+    <message>
+        <source>support_overhang_angle_tooltip</source>
+        <translation>Überhänge, die steiler als dieser Winkel sind, erhalten Stützen.</translation>
+    </message>
+    <message>
+        <source>Support Interface</source>
+        <translation>Stützschnittstelle</translation>
+    </message>
+    <message>
+        <source>support_interface_enable_tooltip</source>
+        <translation>Druckt dichte Schichten zwischen Stütze und Modell.</translation>
+    </message>
+    <message>
+        <source>Horizontal Expansion (mm)</source>
+        <translation>Horizontale Erweiterung (mm)</translation>
+    </message>
+    <message>
+        <source>support_horizontal_expansion_tooltip</source>
+        <translation>Verbreitert die Stütze auf jeder Seite um diese Strecke.</translation>
+    </message>
+    <message>
+        <source>Interface Layers Count</source>
+        <translation>Anzahl Schnittstellenschichten</translation>
+    </message>
+    <message>
+        <source>support_interface_layers_count_tooltip</source>
+        <translation>Anzahl der dichten Schnittstellenschichten.</translation>
+    </message>
+    <message>
+        <source>Interface Pattern</source>
+        <translation>Schnittstellenmuster</translation>
+    </message>
+    <message>
+        <source>support_interface_pattern_tooltip</source>
+        <translation>Muster der Schnittstellenschichten.</translation>
+    </message>
+    <message>
+        <source>Concentric</source>
+        <translation>Konzentrisch</translation>
+    </message>
+    <message>
+        <source>Bed Adhesion</source>
+        <translation>Betthaftung</translation>
+    </message>
+    <message>
+        <source>Bed Adhesion Type</source>
+        <translation>Art der Betthaftung</translation>
+    </message>
+    <message>
+        <source>bed_adhesion_tooltip</source>
+        <translation>Was um oder unter dem Modell gedruckt wird, damit es am Bett haftet.</translation>
+    </message>
+    <message>
+        <source>Skirt</source>
+        <translation>Skirt</translation>
+    </message>
+    <message>
+        <source>Brim</source>
+        <translation>Brim</translation>
+    </message>
+    <message>
+        <source>Raft</source>
+        <translation>Raft</translation>
+    </message>
+    <message>
+        <source>Extra Margin (mm)</source>
+        <translation>Zusätzlicher Rand (mm)</translation>
+    </message>
+    <message>
+        <source>raft_margin_tooltip</source>
+        <translation>Wie weit das Raft über das Modell hinausreicht.</translation>
+    </message>
+    <message>
+        <source>Base Thickness (mm)</source>
+        <translation>Basisstärke (mm)</translation>
+    </message>
+    <message>
+        <source>raft_base_thickness_tooltip</source>
+        <translation>Stärke der Basisschicht des Rafts.</translation>
+    </message>
+    <message>
+        <source>Line Spacing (mm)</source>
+        <translation>Linienabstand (mm)</translation>
+    </message>
+    <message>
+        <source>raft_line_spacing_tooltip</source>
+        <translation>Abstand zwischen den Linien der Raftbasis.</translation>
+    </message>
+    <message>
+        <source>Base Line Width (mm)</source>
+        <translation>Basislinienbreite (mm)</translation>
+    </message>
+    <message>
+        <source>raft_base_linewidth_tooltip</source>
+        <translation>Breite der Linien der Raftbasis.</translation>
+    </message>
+    <message>
+        <source>Enable Temperature Control</source>
+        <translation>Temperatursteuerung aktivieren</translation>
+    </message>
+    <message>
+        <source>Temp_Control_tooltip</source>
+        <translation>Steuert die Betttemperatur, während das Raft gedruckt wird.</translation>
+    </message>
+    <message>
+        <source>Base Speed (mm/s)</source>
+        <translation>Basisgeschwindigkeit (mm/s)</translation>
+    </message>
+    <message>
+        <source>raft_base_speed_tooltip</source>
+        <translation>Geschwindigkeit der Basisschicht des Rafts.</translation>
+    </message>
+    <message>
+        <source>Airgap (mm)</source>
+        <translation>Luftspalt (mm)</translation>
+    </message>
+    <message>
+        <source>raft_airgap_all_tooltip</source>
+        <translation>Spalt zwischen Raft und Modell.</translation>
+    </message>
+    <message>
+        <source>Interface Thickness (mm)</source>
+        <translation>Zwischenschichtstärke (mm)</translation>
+    </message>
+    <message>
+        <source>raft_interface_thickness_tooltip</source>
+        <translation>Stärke der Zwischenschicht des Rafts.</translation>
+    </message>
+    <message>
+        <source>First Layer Airgap (mm)</source>
+        <translation>Luftspalt erste Schicht (mm)</translation>
+    </message>
+    <message>
+        <source>raft_airgap_tooltip</source>
+        <translation>Zusätzlicher Spalt zwischen Raft und erster Modellschicht, zum leichten Entfernen.</translation>
+    </message>
+    <message>
+        <source>Interface Line Width (mm)</source>
+        <translation>Zwischenschicht-Linienbreite (mm)</translation>
+    </message>
+    <message>
+        <source>raft_interface_linewidth_tooltip</source>
+        <translation>Breite der Linien der Zwischenschicht.</translation>
+    </message>
+    <message>
+        <source>Enable Incline</source>
+        <translation>Neigung aktivieren</translation>
+    </message>
+    <message>
+        <source>raft_incline_tooltip</source>
+        <translation>Schrägt den Rand des Rafts ab.</translation>
+    </message>
+    <message>
+        <source>Interface Speed (mm/s)</source>
+        <translation>Zwischenschicht-Geschwindigkeit (mm/s)</translation>
+    </message>
+    <message>
+        <source>raft_interface_speed_tooltip</source>
+        <translation>Geschwindigkeit der Zwischenschicht des Rafts.</translation>
+    </message>
+    <message>
+        <source>Enable Outline Inset</source>
+        <translation>Konturversatz aktivieren</translation>
+    </message>
+    <message>
+        <source>enable_raft_outline_inset_tooltip</source>
+        <translation>Versetzt die Kontur der oberen Raftschichten nach innen.</translation>
+    </message>
+    <message>
+        <source>Surface Layers Amount</source>
+        <translation>Anzahl Oberflächenschichten</translation>
+    </message>
+    <message>
+        <source>raft_surface_layers_tooltip</source>
+        <translation>Anzahl der Schichten oben auf dem Raft.</translation>
+    </message>
+    <message>
+        <source>Outline Inset Amount (0mm~1mm)</source>
+        <translation>Konturversatz (0–1 mm)</translation>
+    </message>
+    <message>
+        <source>offset_amount_tooltip</source>
+        <translation>Strecke des Konturversatzes.</translation>
+    </message>
+    <message>
+        <source>Surface Thickness (mm)</source>
+        <translation>Oberflächenstärke (mm)</translation>
+    </message>
+    <message>
+        <source>raft_surface_thickness_tooltip</source>
+        <translation>Stärke jeder Oberflächenschicht des Rafts.</translation>
+    </message>
+    <message>
+        <source>Surface Line Width (mm)</source>
+        <translation>Oberflächen-Linienbreite (mm)</translation>
+    </message>
+    <message>
+        <source>raft_surface_linewidth_tooltip</source>
+        <translation>Breite der Linien der Oberflächenschichten.</translation>
+    </message>
+    <message>
+        <source>Surface Speed (mm/s)</source>
+        <translation>Oberflächengeschwindigkeit (mm/s)</translation>
+    </message>
+    <message>
+        <source>raft_surface_speed_tooltip</source>
+        <translation>Geschwindigkeit der Oberflächenschichten des Rafts.</translation>
+    </message>
+    <message>
+        <source>Brim Line Count</source>
+        <translation>Anzahl Brim-Linien</translation>
+    </message>
+    <message>
+        <source>brim_line_amount_tooltip</source>
+        <translation>Anzahl der Brim-Linien um die erste Schicht des Modells.</translation>
+    </message>
+    <message>
+        <source>Skirt Line Count</source>
+        <translation>Anzahl Skirt-Linien</translation>
+    </message>
+    <message>
+        <source>skirt_line_count_tooltip</source>
+        <translation>Anzahl der Skirt-Linien um das Modell.</translation>
+    </message>
+    <message>
+        <source>Skirt Minimal Length (mm)</source>
+        <translation>Minimale Skirt-Länge (mm)</translation>
+    </message>
+    <message>
+        <source>skirt_minimal_length_tooltip</source>
+        <translation>Der Skirt erhält weitere Linien, bis er mindestens so lang ist.</translation>
+    </message>
+    <message>
+        <source>Skirt Line Gap (mm)</source>
+        <translation>Skirt-Abstand (mm)</translation>
+    </message>
+    <message>
+        <source>skirt_gap_tooltip</source>
+        <translation>Abstand zwischen Skirt und Modell.</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Kartusche</translation>
+    </message>
+    <message>
+        <source>SettingMsgC</source>
+        <translation>Dieser Luftspalt ist größer als für das Material empfohlen; das Modell haftet eventuell nicht am Raft.</translation>
+    </message>
+    <message>
+        <source>SettingMsgH</source>
+        <translation>Ohne Raft haftet das Modell eventuell schlecht am Bett.</translation>
+    </message>
+</context>
+<context>
+    <name>OptimizedDialog</name>
+    <message>
+        <source>Optimize Print Direction</source>
+        <translation>Druckausrichtung optimieren</translation>
+    </message>
+    <message>
+        <source>A : Thin Region</source>
+        <translation>A : Dünne Bereiche</translation>
+    </message>
+    <message>
+        <source>B : Area of Overhang Surface  </source>
+        <translation>B : Überhangfläche  </translation>
+    </message>
+    <message>
+        <source>C : Amount of Support    </source>
+        <translation>C : Stützmaterialmenge    </translation>
+    </message>
+    <message>
+        <source>Analyze</source>
+        <translation>Analysieren</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Wählen</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>PrintOptimum</name>
+    <message>
+        <source>Optimized Print Direction Calculating..</source>
+        <translation>Druckausrichtung wird berechnet..</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeAnalysis</name>
+    <message>
+        <source>Calculating..</source>
+        <translation>Berechnung läuft..</translation>
+    </message>
+    <message>
+        <source>Calculating Thickness..</source>
+        <translation>Wandstärke wird berechnet..</translation>
+    </message>
+</context>
+<context>
+    <name>VolumAnalysisDialogClass</name>
+    <message>
+        <source>Analysis</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Wandstärke</translation>
+    </message>
+    <message>
+        <source>Min Thickness</source>
+        <translation>Min. Wandstärke</translation>
+    </message>
+    <message>
+        <source>Overhang</source>
+        <translation>Überhang</translation>
+    </message>
+    <message>
+        <source>Display Overhang</source>
+        <translation>Überhänge anzeigen</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Grad</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>InformationDialog</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutInfoDialog</name>
+    <message>
+        <source>Mouse Control / Shortcut Key</source>
+        <translation>Maussteuerung / Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Mouse Control</source>
+        <translation>Maussteuerung</translation>
+    </message>
+    <message>
+        <source>Shortcut Key</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Key + Mouse Control</source>
+        <translation>Taste + Maus</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Mausrad</translation>
+    </message>
+    <message>
+        <source>Left double click</source>
+        <translation>Doppelklick links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Shift + Right</source>
+        <translation>Umschalt + rechts</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Ctrl + Left</source>
+        <translation>Strg + links</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Supoort Edit</source>
+        <translation>Stützen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>Schichten</translation>
+    </message>
+    <message>
+        <source>Zooms camera</source>
+        <translation>Zoomt die Kamera</translation>
+    </message>
+    <message>
+        <source>Zooms camera to fit the model</source>
+        <translation>Zoomt die Kamera auf das Modell</translation>
+    </message>
+    <message>
+        <source>Rotates camera</source>
+        <translation>Dreht die Kamera</translation>
+    </message>
+    <message>
+        <source>Translates camera</source>
+        <translation>Verschiebt die Kamera</translation>
+    </message>
+    <message>
+        <source>Constructs support on edit plane</source>
+        <translation>Setzt Stützen auf der Bearbeitungsebene</translation>
+    </message>
+    <message>
+        <source>Removes support on edit plane</source>
+        <translation>Entfernt Stützen auf der Bearbeitungsebene</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>Show mesh grid</source>
+        <translation>Zeigt das Netzgitter</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Entf</translation>
+    </message>
+    <message>
+        <source>Remove the selected model</source>
+        <translation>Entfernt das gewählte Modell</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Merge the selected models</source>
+        <translation>Fügt die gewählten Modelle zusammen</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Splits the merged model</source>
+        <translation>Trennt das zusammengefügte Modell</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Runter</translation>
+    </message>
+    <message>
+        <source>Moves support edit plane up</source>
+        <translation>Hebt die Stützen-Bearbeitungsebene</translation>
+    </message>
+    <message>
+        <source>Moves support edit plane down</source>
+        <translation>Senkt die Stützen-Bearbeitungsebene</translation>
+    </message>
+    <message>
+        <source>Moves layer slide bar up</source>
+        <translation>Schiebt den Schichtregler hoch</translation>
+    </message>
+    <message>
+        <source>Moves layer slide bar down</source>
+        <translation>Schiebt den Schichtregler runter</translation>
+    </message>
+</context>
 </TS>

@@ -809,4 +809,1228 @@
         <translation>Reset Profile</translation>
     </message>
 </context>
+<context>
+    <name>Viewer</name>
+    <message>
+        <source>ViewerMsg_zeroLayerHeight</source>
+        <translation>The layer height of the profile is 0. Set a layer height above 0 to edit supports.</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSettingWidget</name>
+    <message>
+        <source>Profile</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <source>layer_height_tooltip</source>
+        <translation>Height of each printed layer. Thinner layers give a finer surface but take longer to print. Shared by all cartridges.</translation>
+    </message>
+    <message>
+        <source>Nozzle Temperature</source>
+        <translation>Nozzle Temperature</translation>
+    </message>
+    <message>
+        <source>print_temperature_tooltip</source>
+        <translation>Temperature of the nozzle while printing with this cartridge.</translation>
+    </message>
+    <message>
+        <source>print_bed_temperature_tooltip</source>
+        <translation>Temperature of the heated bed. Shared by all cartridges.</translation>
+    </message>
+    <message>
+        <source>Infill Density (%)</source>
+        <translation>Infill Density (%)</translation>
+    </message>
+    <message>
+        <source>fill_density_tooltip</source>
+        <translation>How much of the inside of the model is filled: 0 % leaves it hollow, 100 % fills it solid.</translation>
+    </message>
+    <message>
+        <source>Filament</source>
+        <translation>Filament</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>material_tooltip</source>
+        <translation>Material of the filament in this cartridge.</translation>
+    </message>
+    <message>
+        <source>Diameter (mm)</source>
+        <translation>Diameter (mm)</translation>
+    </message>
+    <message>
+        <source>filament_diameter_tooltip</source>
+        <translation>Diameter of the filament. Change it only for a filament other than the maker&apos;s.</translation>
+    </message>
+    <message>
+        <source>Flow Compensation (%)</source>
+        <translation>Flow Compensation (%)</translation>
+    </message>
+    <message>
+        <source>filament_flow_tooltip</source>
+        <translation>Scales the amount of material extruded. 100 % extrudes the computed amount.</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Wall Thickness (mm)</source>
+        <translation>Wall Thickness (mm)</translation>
+    </message>
+    <message>
+        <source>wall_thickness_tooltip</source>
+        <translation>Thickness of the outer walls; it sets how many wall lines are printed.</translation>
+    </message>
+    <message>
+        <source>Bottom/Top Thickness (mm)</source>
+        <translation>Bottom/Top Thickness (mm)</translation>
+    </message>
+    <message>
+        <source>bottom_top_thickness_tooltip</source>
+        <translation>Thickness of the solid layers at the bottom and the top of the model.</translation>
+    </message>
+    <message>
+        <source>bottom_thickness_tooltip</source>
+        <translation>Height of the first layer. A thicker first layer sticks better to the bed. Shared by all cartridges.</translation>
+    </message>
+    <message>
+        <source>Bottom Layer Line Width (%)</source>
+        <translation>Bottom Layer Line Width (%)</translation>
+    </message>
+    <message>
+        <source>bottom_layer_line_tooltip</source>
+        <translation>Line width of the first layer relative to the normal line width. Shared by all cartridges.</translation>
+    </message>
+    <message>
+        <source>Retraction Combing</source>
+        <translation>Retraction Combing</translation>
+    </message>
+    <message>
+        <source>retraction_combing_tooltip</source>
+        <translation>Keeps travel moves inside the model to avoid retractions and strings. Shared by all cartridges.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>No Skin</source>
+        <translation>No Skin</translation>
+    </message>
+    <message>
+        <source>Infill</source>
+        <translation>Infill</translation>
+    </message>
+    <message>
+        <source>Infill Pattern</source>
+        <translation>Infill Pattern</translation>
+    </message>
+    <message>
+        <source>fill_pattern_tooltip</source>
+        <translation>Pattern of the infill lines inside the model.</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Concentric</source>
+        <translation>Concentric</translation>
+    </message>
+    <message>
+        <source>Crystal (1)</source>
+        <translation>Crystal (1)</translation>
+    </message>
+    <message>
+        <source>Crystal (2)</source>
+        <translation>Crystal (2)</translation>
+    </message>
+    <message>
+        <source>Infill Overlap (%)</source>
+        <translation>Infill Overlap (%)</translation>
+    </message>
+    <message>
+        <source>fill_overlap_tooltip</source>
+        <translation>How far the infill overlaps the walls, as a share of the line width.</translation>
+    </message>
+    <message>
+        <source>Solid Infill Top</source>
+        <translation>Solid Infill Top</translation>
+    </message>
+    <message>
+        <source>solid_top_tooltip</source>
+        <translation>Prints the top layers solid.</translation>
+    </message>
+    <message>
+        <source>Solid Infill Bottom</source>
+        <translation>Solid Infill Bottom</translation>
+    </message>
+    <message>
+        <source>solid_bottom_tooltip</source>
+        <translation>Prints the bottom layers solid.</translation>
+    </message>
+    <message>
+        <source>Infill Before Wall</source>
+        <translation>Infill Before Wall</translation>
+    </message>
+    <message>
+        <source>infill_before_wall_tooltip</source>
+        <translation>Prints the infill of a layer before its walls.</translation>
+    </message>
+    <message>
+        <source>Skin Outline</source>
+        <translation>Skin Outline</translation>
+    </message>
+    <message>
+        <source>skin_outline_tooltip</source>
+        <translation>Prints an outline around the solid top and bottom areas.</translation>
+    </message>
+    <message>
+        <source>Skin Type</source>
+        <translation>Skin Type</translation>
+    </message>
+    <message>
+        <source>skin_type_tooltip</source>
+        <translation>Pattern of the solid top and bottom layers.</translation>
+    </message>
+    <message>
+        <source>Quality / Infill</source>
+        <translation>Quality / Infill</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Print Speed (mm/s)</source>
+        <translation>Print Speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>print_speed_tooltip</source>
+        <translation>Speed at which the nozzle moves while printing.</translation>
+    </message>
+    <message>
+        <source>Travel Speed (mm/s)</source>
+        <translation>Travel Speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>travel_speed_tooltip</source>
+        <translation>Speed of moves without printing.</translation>
+    </message>
+    <message>
+        <source>First Layer Speed (mm/s)</source>
+        <translation>First Layer Speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>first_layer_speed_tooltip</source>
+        <translation>Speed of the first layer. A slow first layer sticks better to the bed.</translation>
+    </message>
+    <message>
+        <source>Infill Speed (mm/s)</source>
+        <translation>Infill Speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>infill_speed_tooltip</source>
+        <translation>Speed of the infill lines.</translation>
+    </message>
+    <message>
+        <source>Top/Bottom Speed (mm/s)</source>
+        <translation>Top/Bottom Speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>top_bottom_speed_tooltip</source>
+        <translation>Speed of the solid top and bottom layers.</translation>
+    </message>
+    <message>
+        <source>Outer Wall Speed (mm/s)</source>
+        <translation>Outer Wall Speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>outer_wall_speed_tooltip</source>
+        <translation>Speed of the outermost wall. Slower gives a smoother surface.</translation>
+    </message>
+    <message>
+        <source>Inner Wall Speed (mm/s)</source>
+        <translation>Inner Wall Speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>inner_wall_speed_tooltip</source>
+        <translation>Speed of the inner walls.</translation>
+    </message>
+    <message>
+        <source>Retraction</source>
+        <translation>Retraction</translation>
+    </message>
+    <message>
+        <source>Enable Retraction</source>
+        <translation>Enable Retraction</translation>
+    </message>
+    <message>
+        <source>enable_retraction_tooltip</source>
+        <translation>Pulls the filament back before travel moves so that it does not ooze.</translation>
+    </message>
+    <message>
+        <source>Speed (mm/s)</source>
+        <translation>Speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>retraction_speed_tooltip</source>
+        <translation>Speed at which the filament is pulled back.</translation>
+    </message>
+    <message>
+        <source>Amount (mm)</source>
+        <translation>Amount (mm)</translation>
+    </message>
+    <message>
+        <source>retraction_amount_tooltip</source>
+        <translation>Length of filament pulled back.</translation>
+    </message>
+    <message>
+        <source>Minimal Travel (mm)</source>
+        <translation>Minimal Travel (mm)</translation>
+    </message>
+    <message>
+        <source>retraction_min_travel_tooltip</source>
+        <translation>Shortest travel move that retracts.</translation>
+    </message>
+    <message>
+        <source>Minimal Extrusion Before Retraction (mm)</source>
+        <translation>Minimal Extrusion Before Retraction (mm)</translation>
+    </message>
+    <message>
+        <source>retraction_minimal_extrusion_tooltip</source>
+        <translation>Filament that must be extruded between two retractions.</translation>
+    </message>
+    <message>
+        <source>Z Hop When Retracting (mm)</source>
+        <translation>Z Hop When Retracting (mm)</translation>
+    </message>
+    <message>
+        <source>retraction_z_hop_tooltip</source>
+        <translation>Lifts the nozzle by this height while it travels after a retraction.</translation>
+    </message>
+    <message>
+        <source>Cooling</source>
+        <translation>Cooling</translation>
+    </message>
+    <message>
+        <source>Regular Fan Speed (%)</source>
+        <translation>Regular Fan Speed (%)</translation>
+    </message>
+    <message>
+        <source>cool_regular_fan_speed_tooltip</source>
+        <translation>Fan speed for normal layers.</translation>
+    </message>
+    <message>
+        <source>Maximum Fan Speed (%)</source>
+        <translation>Maximum Fan Speed (%)</translation>
+    </message>
+    <message>
+        <source>cool_max_fan_speed_tooltip</source>
+        <translation>Fan speed for layers printed in the minimal layer time.</translation>
+    </message>
+    <message>
+        <source>Height at Regular Fan Speed (mm)</source>
+        <translation>Height at Regular Fan Speed (mm)</translation>
+    </message>
+    <message>
+        <source>cool_fan_full_height_tooltip</source>
+        <translation>Height from which the fan runs at its regular speed.</translation>
+    </message>
+    <message>
+        <source>Enable Cooling Fan (on/off)</source>
+        <translation>Enable Cooling Fan (on/off)</translation>
+    </message>
+    <message>
+        <source>cool_enable_fan_tooltip</source>
+        <translation>Turns the cooling fan on while printing.</translation>
+    </message>
+    <message>
+        <source>Minimal Layer Time (sec)</source>
+        <translation>Minimal Layer Time (sec)</translation>
+    </message>
+    <message>
+        <source>cool_min_layer_time_tooltip</source>
+        <translation>Each layer takes at least this long so that it can cool.</translation>
+    </message>
+    <message>
+        <source>Minimum Speed (mm/s)</source>
+        <translation>Minimum Speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>cool_min_speed_tooltip</source>
+        <translation>The minimal layer time never slows printing below this speed.</translation>
+    </message>
+    <message>
+        <source>Lowering Bed</source>
+        <translation>Lowering Bed</translation>
+    </message>
+    <message>
+        <source>cool_lowering_bed_tooltip</source>
+        <translation>Lowers the bed while a layer waits to cool.</translation>
+    </message>
+    <message>
+        <source>Retraction / Cooling</source>
+        <translation>Retraction / Cooling</translation>
+    </message>
+    <message>
+        <source>Retraction / Restart</source>
+        <translation>Retraction / Restart</translation>
+    </message>
+    <message>
+        <source>Retraction Amount (mm)</source>
+        <translation>Retraction Amount (mm)</translation>
+    </message>
+    <message>
+        <source>nozzle_switch_retraction_amount_tooltip</source>
+        <translation>Filament pulled back when the printer changes to the other cartridge.</translation>
+    </message>
+    <message>
+        <source>Retraction Speed (mm/s)</source>
+        <translation>Retraction Speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>nozzle_switch_retraction_speed_tooltip</source>
+        <translation>Speed of the retraction at a cartridge change.</translation>
+    </message>
+    <message>
+        <source>nozzle_switch_lowering_bed_tooltip</source>
+        <translation>Lowers the bed by this distance at a cartridge change. Shared by all cartridges.</translation>
+    </message>
+    <message>
+        <source>Extra Restart Position (mm)</source>
+        <translation>Extra Restart Position (mm)</translation>
+    </message>
+    <message>
+        <source>extra_restart_position_tooltip</source>
+        <translation>Extra filament pushed (or, below 0, held back) when the cartridge starts again.</translation>
+    </message>
+    <message>
+        <source>Extra Restart Speed (mm/s)</source>
+        <translation>Extra Restart Speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>extra_restart_speed_tooltip</source>
+        <translation>Speed of the extra restart move.</translation>
+    </message>
+    <message>
+        <source>Standby Temperature / Preheat</source>
+        <translation>Standby Temperature / Preheat</translation>
+    </message>
+    <message>
+        <source>Enable Standby Temperature</source>
+        <translation>Enable Standby Temperature</translation>
+    </message>
+    <message>
+        <source>enable_standby_temperature_tooltip</source>
+        <translation>Lets the idle nozzle cool to its standby temperature.</translation>
+    </message>
+    <message>
+        <source>Operating Standby Temperature</source>
+        <translation>Operating Standby Temperature</translation>
+    </message>
+    <message>
+        <source>operating_standby_temperature_tooltip</source>
+        <translation>Temperature of the idle nozzle while the other cartridge prints.</translation>
+    </message>
+    <message>
+        <source>Initial Standby Temperature</source>
+        <translation>Initial Standby Temperature</translation>
+    </message>
+    <message>
+        <source>initial_standby_temperature_tooltip</source>
+        <translation>Temperature of the nozzle before it prints for the first time.</translation>
+    </message>
+    <message>
+        <source>Enable Preheat</source>
+        <translation>Enable Preheat</translation>
+    </message>
+    <message>
+        <source>preheat_enabled_tooltip</source>
+        <translation>Heats the idle nozzle up before its next use.</translation>
+    </message>
+    <message>
+        <source>Preheat Threshold Time (sec)</source>
+        <translation>Preheat Threshold Time (sec)</translation>
+    </message>
+    <message>
+        <source>preheat_threshold_time_tooltip</source>
+        <translation>How long before its next use the idle nozzle starts heating.</translation>
+    </message>
+    <message>
+        <source>Multi Nozzle</source>
+        <translation>Multi Nozzle</translation>
+    </message>
+    <message>
+        <source>Wipe Tower</source>
+        <translation>Wipe Tower</translation>
+    </message>
+    <message>
+        <source>Enable Wipe Tower</source>
+        <translation>Enable Wipe Tower</translation>
+    </message>
+    <message>
+        <source>enable_wipe_tower_tooltip</source>
+        <translation>Prints a tower on which the nozzle is cleaned after each cartridge change.</translation>
+    </message>
+    <message>
+        <source>Tower Position</source>
+        <translation>Tower Position</translation>
+    </message>
+    <message>
+        <source>wipe_tower_position_tooltip</source>
+        <translation>Where on the bed the tower stands.</translation>
+    </message>
+    <message>
+        <source>Rear Left</source>
+        <translation>Rear Left</translation>
+    </message>
+    <message>
+        <source>Rear Center</source>
+        <translation>Rear Center</translation>
+    </message>
+    <message>
+        <source>Rear Right</source>
+        <translation>Rear Right</translation>
+    </message>
+    <message>
+        <source>Middle Left</source>
+        <translation>Middle Left</translation>
+    </message>
+    <message>
+        <source>Middle Right</source>
+        <translation>Middle Right</translation>
+    </message>
+    <message>
+        <source>Front Left</source>
+        <translation>Front Left</translation>
+    </message>
+    <message>
+        <source>Front Center</source>
+        <translation>Front Center</translation>
+    </message>
+    <message>
+        <source>Front Right</source>
+        <translation>Front Right</translation>
+    </message>
+    <message>
+        <source>Tower Infill Density (%)</source>
+        <translation>Tower Infill Density (%)</translation>
+    </message>
+    <message>
+        <source>wipe_tower_infill_density_tooltip</source>
+        <translation>Infill density of the tower.</translation>
+    </message>
+    <message>
+        <source>Tower Raft Margin (mm)</source>
+        <translation>Tower Raft Margin (mm)</translation>
+    </message>
+    <message>
+        <source>wipe_tower_raft_margin_tooltip</source>
+        <translation>Margin of the raft under the tower.</translation>
+    </message>
+    <message>
+        <source>Tower Outer Cartridge No.</source>
+        <translation>Tower Outer Cartridge No.</translation>
+    </message>
+    <message>
+        <source>wipe_tower_outer_cartridge_index_tooltip</source>
+        <translation>Cartridge that prints the outer part of the tower.</translation>
+    </message>
+    <message>
+        <source>Cartridge(1)</source>
+        <translation>Cartridge(1)</translation>
+    </message>
+    <message>
+        <source>Cartridge(2)</source>
+        <translation>Cartridge(2)</translation>
+    </message>
+    <message>
+        <source>Tower Base Size (mm)</source>
+        <translation>Tower Base Size (mm)</translation>
+    </message>
+    <message>
+        <source>wipe_tower_base_size_tooltip</source>
+        <translation>Side length of the tower&apos;s base.</translation>
+    </message>
+    <message>
+        <source>Tower Outer Size (mm)</source>
+        <translation>Tower Outer Size (mm)</translation>
+    </message>
+    <message>
+        <source>wipe_tower_outer_size_tooltip</source>
+        <translation>Side length of the tower&apos;s outer part.</translation>
+    </message>
+    <message>
+        <source>Tower Inner Cartridge No.</source>
+        <translation>Tower Inner Cartridge No.</translation>
+    </message>
+    <message>
+        <source>wipe_tower_inner_cartridge_index_tooltip</source>
+        <translation>Cartridge that prints the inner part of the tower; always the other one.</translation>
+    </message>
+    <message>
+        <source>Tower Inner Size (mm)</source>
+        <translation>Tower Inner Size (mm)</translation>
+    </message>
+    <message>
+        <source>wipe_tower_inner_size_tooltip</source>
+        <translation>Side length of the tower&apos;s inner part.</translation>
+    </message>
+    <message>
+        <source>Shape Error Correction</source>
+        <translation>Shape Error Correction</translation>
+    </message>
+    <message>
+        <source>Spiralize Outer Contour</source>
+        <translation>Spiralize Outer Contour</translation>
+    </message>
+    <message>
+        <source>spiralize_outer_contour_tooltip</source>
+        <translation>Prints only the outer wall as one rising spiral (vase mode).</translation>
+    </message>
+    <message>
+        <source>Only Follow Mesh Surface</source>
+        <translation>Only Follow Mesh Surface</translation>
+    </message>
+    <message>
+        <source>only_follow_mesh_tooltip</source>
+        <translation>Prints the surface of the mesh as a single wall, without infill.</translation>
+    </message>
+    <message>
+        <source>Combination Mode A</source>
+        <translation>Combination Mode A</translation>
+    </message>
+    <message>
+        <source>combination_mode_a_tooltip</source>
+        <translation>Joins overlapping parts of the model into one.</translation>
+    </message>
+    <message>
+        <source>Combination Mode B</source>
+        <translation>Combination Mode B</translation>
+    </message>
+    <message>
+        <source>combination_mode_b_tooltip</source>
+        <translation>Joins overlapping parts and keeps the holes inside them.</translation>
+    </message>
+    <message>
+        <source>Close Open Face</source>
+        <translation>Close Open Face</translation>
+    </message>
+    <message>
+        <source>keep_open_faces_tooltip</source>
+        <translation>Closes gaps in the model&apos;s surface instead of leaving them open.</translation>
+    </message>
+    <message>
+        <source>Extensive Stitching</source>
+        <translation>Extensive Stitching</translation>
+    </message>
+    <message>
+        <source>extensive_stitching_tooltip</source>
+        <translation>Tries harder to join open edges of the model. Slow.</translation>
+    </message>
+    <message>
+        <source>Bed Temperature</source>
+        <translation>Bed Temperature</translation>
+    </message>
+    <message>
+        <source>Layer Height (mm)</source>
+        <translation>Layer Height (mm)</translation>
+    </message>
+    <message>
+        <source>Bottom Layer Thickness (mm)</source>
+        <translation>Bottom Layer Thickness (mm)</translation>
+    </message>
+    <message>
+        <source>Lowering Bed (mm)</source>
+        <translation>Lowering Bed (mm)</translation>
+    </message>
+    <message>
+        <source>SettingMsgA</source>
+        <translation>This filament diameter differs from the maker&apos;s filament. Use it only with a filament of that diameter.</translation>
+    </message>
+    <message>
+        <source>SettingMsgB</source>
+        <translation>This nozzle temperature is outside the range recommended for the material.</translation>
+    </message>
+    <message>
+        <source>SettingMsgC</source>
+        <translation>This value is higher than recommended; the first layer may not stick to the bed.</translation>
+    </message>
+    <message>
+        <source>MSG_wipeTowerWarning</source>
+        <translation>The wipe tower sizes do not fit: the base must be larger than the outer part, and the inner part smaller than the outer part, by five line widths on each side.</translation>
+    </message>
+    <message>
+        <source>msgAlertCannotUseProfile</source>
+        <translation>This profile is not in the list and cannot be chosen.</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSettingWidgetCommon</name>
+    <message>
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>Placement</source>
+        <translation>Placement</translation>
+    </message>
+    <message>
+        <source>support_tooltip</source>
+        <translation>Where supports are printed under overhangs.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Touching Buildplate</source>
+        <translation>Touching Buildplate</translation>
+    </message>
+    <message>
+        <source>Everywhere</source>
+        <translation>Everywhere</translation>
+    </message>
+    <message>
+        <source>Cartridge No.</source>
+        <translation>Cartridge No.</translation>
+    </message>
+    <message>
+        <source>Support Pattern</source>
+        <translation>Support Pattern</translation>
+    </message>
+    <message>
+        <source>support_type_tooltip</source>
+        <translation>Pattern of the support lines.</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Zigzag</source>
+        <translation>Zigzag</translation>
+    </message>
+    <message>
+        <source>Distance X/Y (mm)</source>
+        <translation>Distance X/Y (mm)</translation>
+    </message>
+    <message>
+        <source>support_xy_distance_tooltip</source>
+        <translation>Horizontal gap between the support and the model.</translation>
+    </message>
+    <message>
+        <source>Fill Amount (%)</source>
+        <translation>Fill Amount (%)</translation>
+    </message>
+    <message>
+        <source>support_fill_amount_tooltip</source>
+        <translation>Density of the support.</translation>
+    </message>
+    <message>
+        <source>Distance Z (mm)</source>
+        <translation>Distance Z (mm)</translation>
+    </message>
+    <message>
+        <source>support_z_distance_tooltip</source>
+        <translation>Vertical gap between the support and the model, for an easy removal.</translation>
+    </message>
+    <message>
+        <source>Overhang Angle (deg)</source>
+        <translation>Overhang Angle (deg)</translation>
+    </message>
+    <message>
+        <source>support_overhang_angle_tooltip</source>
+        <translation>Overhangs steeper than this angle get support.</translation>
+    </message>
+    <message>
+        <source>Support Interface</source>
+        <translation>Support Interface</translation>
+    </message>
+    <message>
+        <source>support_interface_enable_tooltip</source>
+        <translation>Prints dense layers between the support and the model.</translation>
+    </message>
+    <message>
+        <source>Horizontal Expansion (mm)</source>
+        <translation>Horizontal Expansion (mm)</translation>
+    </message>
+    <message>
+        <source>support_horizontal_expansion_tooltip</source>
+        <translation>Widens the support by this distance on every side.</translation>
+    </message>
+    <message>
+        <source>Interface Layers Count</source>
+        <translation>Interface Layers Count</translation>
+    </message>
+    <message>
+        <source>support_interface_layers_count_tooltip</source>
+        <translation>Number of dense interface layers.</translation>
+    </message>
+    <message>
+        <source>Interface Pattern</source>
+        <translation>Interface Pattern</translation>
+    </message>
+    <message>
+        <source>support_interface_pattern_tooltip</source>
+        <translation>Pattern of the interface layers.</translation>
+    </message>
+    <message>
+        <source>Concentric</source>
+        <translation>Concentric</translation>
+    </message>
+    <message>
+        <source>Bed Adhesion</source>
+        <translation>Bed Adhesion</translation>
+    </message>
+    <message>
+        <source>Bed Adhesion Type</source>
+        <translation>Bed Adhesion Type</translation>
+    </message>
+    <message>
+        <source>bed_adhesion_tooltip</source>
+        <translation>What is printed around or under the model so that it sticks to the bed.</translation>
+    </message>
+    <message>
+        <source>Skirt</source>
+        <translation>Skirt</translation>
+    </message>
+    <message>
+        <source>Brim</source>
+        <translation>Brim</translation>
+    </message>
+    <message>
+        <source>Raft</source>
+        <translation>Raft</translation>
+    </message>
+    <message>
+        <source>Extra Margin (mm)</source>
+        <translation>Extra Margin (mm)</translation>
+    </message>
+    <message>
+        <source>raft_margin_tooltip</source>
+        <translation>How far the raft reaches beyond the model.</translation>
+    </message>
+    <message>
+        <source>Base Thickness (mm)</source>
+        <translation>Base Thickness (mm)</translation>
+    </message>
+    <message>
+        <source>raft_base_thickness_tooltip</source>
+        <translation>Thickness of the raft&apos;s base layer.</translation>
+    </message>
+    <message>
+        <source>Line Spacing (mm)</source>
+        <translation>Line Spacing (mm)</translation>
+    </message>
+    <message>
+        <source>raft_line_spacing_tooltip</source>
+        <translation>Distance between the lines of the raft&apos;s base.</translation>
+    </message>
+    <message>
+        <source>Base Line Width (mm)</source>
+        <translation>Base Line Width (mm)</translation>
+    </message>
+    <message>
+        <source>raft_base_linewidth_tooltip</source>
+        <translation>Width of the lines of the raft&apos;s base.</translation>
+    </message>
+    <message>
+        <source>Enable Temperature Control</source>
+        <translation>Enable Temperature Control</translation>
+    </message>
+    <message>
+        <source>Temp_Control_tooltip</source>
+        <translation>Controls the bed temperature while the raft is printed.</translation>
+    </message>
+    <message>
+        <source>Base Speed (mm/s)</source>
+        <translation>Base Speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>raft_base_speed_tooltip</source>
+        <translation>Speed of the raft&apos;s base layer.</translation>
+    </message>
+    <message>
+        <source>Airgap (mm)</source>
+        <translation>Airgap (mm)</translation>
+    </message>
+    <message>
+        <source>raft_airgap_all_tooltip</source>
+        <translation>Gap between the raft and the model.</translation>
+    </message>
+    <message>
+        <source>Interface Thickness (mm)</source>
+        <translation>Interface Thickness (mm)</translation>
+    </message>
+    <message>
+        <source>raft_interface_thickness_tooltip</source>
+        <translation>Thickness of the raft&apos;s interface layer.</translation>
+    </message>
+    <message>
+        <source>First Layer Airgap (mm)</source>
+        <translation>First Layer Airgap (mm)</translation>
+    </message>
+    <message>
+        <source>raft_airgap_tooltip</source>
+        <translation>Extra gap between the raft and the model&apos;s first layer, for an easy removal.</translation>
+    </message>
+    <message>
+        <source>Interface Line Width (mm)</source>
+        <translation>Interface Line Width (mm)</translation>
+    </message>
+    <message>
+        <source>raft_interface_linewidth_tooltip</source>
+        <translation>Width of the lines of the raft&apos;s interface layer.</translation>
+    </message>
+    <message>
+        <source>Enable Incline</source>
+        <translation>Enable Incline</translation>
+    </message>
+    <message>
+        <source>raft_incline_tooltip</source>
+        <translation>Slopes the edge of the raft.</translation>
+    </message>
+    <message>
+        <source>Interface Speed (mm/s)</source>
+        <translation>Interface Speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>raft_interface_speed_tooltip</source>
+        <translation>Speed of the raft&apos;s interface layer.</translation>
+    </message>
+    <message>
+        <source>Enable Outline Inset</source>
+        <translation>Enable Outline Inset</translation>
+    </message>
+    <message>
+        <source>enable_raft_outline_inset_tooltip</source>
+        <translation>Insets the outline of the raft&apos;s top layers.</translation>
+    </message>
+    <message>
+        <source>Surface Layers Amount</source>
+        <translation>Surface Layers Amount</translation>
+    </message>
+    <message>
+        <source>raft_surface_layers_tooltip</source>
+        <translation>Number of layers on top of the raft.</translation>
+    </message>
+    <message>
+        <source>Outline Inset Amount (0mm~1mm)</source>
+        <translation>Outline Inset Amount (0mm~1mm)</translation>
+    </message>
+    <message>
+        <source>offset_amount_tooltip</source>
+        <translation>Distance of the outline inset.</translation>
+    </message>
+    <message>
+        <source>Surface Thickness (mm)</source>
+        <translation>Surface Thickness (mm)</translation>
+    </message>
+    <message>
+        <source>raft_surface_thickness_tooltip</source>
+        <translation>Thickness of each surface layer of the raft.</translation>
+    </message>
+    <message>
+        <source>Surface Line Width (mm)</source>
+        <translation>Surface Line Width (mm)</translation>
+    </message>
+    <message>
+        <source>raft_surface_linewidth_tooltip</source>
+        <translation>Width of the lines of the raft&apos;s surface layers.</translation>
+    </message>
+    <message>
+        <source>Surface Speed (mm/s)</source>
+        <translation>Surface Speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>raft_surface_speed_tooltip</source>
+        <translation>Speed of the raft&apos;s surface layers.</translation>
+    </message>
+    <message>
+        <source>Brim Line Count</source>
+        <translation>Brim Line Count</translation>
+    </message>
+    <message>
+        <source>brim_line_amount_tooltip</source>
+        <translation>Number of lines of the brim around the model&apos;s first layer.</translation>
+    </message>
+    <message>
+        <source>Skirt Line Count</source>
+        <translation>Skirt Line Count</translation>
+    </message>
+    <message>
+        <source>skirt_line_count_tooltip</source>
+        <translation>Number of skirt lines printed around the model.</translation>
+    </message>
+    <message>
+        <source>Skirt Minimal Length (mm)</source>
+        <translation>Skirt Minimal Length (mm)</translation>
+    </message>
+    <message>
+        <source>skirt_minimal_length_tooltip</source>
+        <translation>The skirt gets more lines until it is at least this long.</translation>
+    </message>
+    <message>
+        <source>Skirt Line Gap (mm)</source>
+        <translation>Skirt Line Gap (mm)</translation>
+    </message>
+    <message>
+        <source>skirt_gap_tooltip</source>
+        <translation>Distance between the skirt and the model.</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Cartridge</translation>
+    </message>
+    <message>
+        <source>SettingMsgC</source>
+        <translation>This air gap is larger than recommended for the material; the model may not stick to the raft.</translation>
+    </message>
+    <message>
+        <source>SettingMsgH</source>
+        <translation>Without a raft the model may not stick well to the bed.</translation>
+    </message>
+</context>
+<context>
+    <name>OptimizedDialog</name>
+    <message>
+        <source>A : Thin Region</source>
+        <translation>A : Thin Region</translation>
+    </message>
+    <message>
+        <source>B : Area of Overhang Surface  </source>
+        <translation>B : Area of Overhang Surface  </translation>
+    </message>
+    <message>
+        <source>C : Amount of Support    </source>
+        <translation>C : Amount of Support    </translation>
+    </message>
+    <message>
+        <source>Analyze</source>
+        <translation>Analyze</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>PrintOptimum</name>
+    <message>
+        <source>Optimized Print Direction Calculating..</source>
+        <translation>Optimized Print Direction Calculating..</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeAnalysis</name>
+    <message>
+        <source>Calculating..</source>
+        <translation>Calculating..</translation>
+    </message>
+    <message>
+        <source>Calculating Thickness..</source>
+        <translation>Calculating Thickness..</translation>
+    </message>
+</context>
+<context>
+    <name>VolumAnalysisDialogClass</name>
+    <message>
+        <source>Thickness</source>
+        <translation>Thickness</translation>
+    </message>
+    <message>
+        <source>Min Thickness</source>
+        <translation>Min Thickness</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Degree</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutInfoDialog</name>
+    <message>
+        <source>Mouse Control</source>
+        <translation>Mouse Control</translation>
+    </message>
+    <message>
+        <source>Shortcut Key</source>
+        <translation>Shortcut Key</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Key + Mouse Control</source>
+        <translation>Key + Mouse Control</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Wheel</translation>
+    </message>
+    <message>
+        <source>Left double click</source>
+        <translation>Left double click</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Shift + Right</source>
+        <translation>Shift + Right</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Ctrl + Left</source>
+        <translation>Ctrl + Left</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Supoort Edit</source>
+        <translation>Supoort Edit</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>Layer</translation>
+    </message>
+    <message>
+        <source>Zooms camera</source>
+        <translation>Zooms camera</translation>
+    </message>
+    <message>
+        <source>Zooms camera to fit the model</source>
+        <translation>Zooms camera to fit the model</translation>
+    </message>
+    <message>
+        <source>Rotates camera</source>
+        <translation>Rotates camera</translation>
+    </message>
+    <message>
+        <source>Translates camera</source>
+        <translation>Translates camera</translation>
+    </message>
+    <message>
+        <source>Constructs support on edit plane</source>
+        <translation>Constructs support on edit plane</translation>
+    </message>
+    <message>
+        <source>Removes support on edit plane</source>
+        <translation>Removes support on edit plane</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>Show mesh grid</source>
+        <translation>Show mesh grid</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Remove the selected model</source>
+        <translation>Remove the selected model</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Merge the selected models</source>
+        <translation>Merge the selected models</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Splits the merged model</source>
+        <translation>Splits the merged model</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Moves support edit plane up</source>
+        <translation>Moves support edit plane up</translation>
+    </message>
+    <message>
+        <source>Moves support edit plane down</source>
+        <translation>Moves support edit plane down</translation>
+    </message>
+    <message>
+        <source>Moves layer slide bar up</source>
+        <translation>Moves layer slide bar up</translation>
+    </message>
+    <message>
+        <source>Moves layer slide bar down</source>
+        <translation>Moves layer slide bar down</translation>
+    </message>
+</context>
 </TS>

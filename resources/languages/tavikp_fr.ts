@@ -459,4 +459,1259 @@
         <translation>Le modèle ne peut pas être ajusté au volume d'impression avec les réglages actuels.</translation>
     </message>
 </context>
+<context>
+    <name>Viewer</name>
+    <message>
+        <source>ViewerMsg_zeroLayerHeight</source>
+        <translation>La hauteur de couche du profil est 0. Choisissez une hauteur de couche supérieure à 0 pour modifier les supports.</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSettingWidget</name>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>layer_height_tooltip</source>
+        <translation>Hauteur de chaque couche imprimée. Des couches plus fines donnent une surface plus fine mais allongent l&apos;impression. Commun à toutes les cartouches.</translation>
+    </message>
+    <message>
+        <source>Nozzle Temperature</source>
+        <translation>Température de la buse</translation>
+    </message>
+    <message>
+        <source>print_temperature_tooltip</source>
+        <translation>Température de la buse pendant l&apos;impression avec cette cartouche.</translation>
+    </message>
+    <message>
+        <source>print_bed_temperature_tooltip</source>
+        <translation>Température du plateau chauffant. Commune à toutes les cartouches.</translation>
+    </message>
+    <message>
+        <source>Infill Density (%)</source>
+        <translation>Densité de remplissage (%)</translation>
+    </message>
+    <message>
+        <source>fill_density_tooltip</source>
+        <translation>Part de l&apos;intérieur du modèle qui est remplie : 0 % le laisse creux, 100 % le remplit entièrement.</translation>
+    </message>
+    <message>
+        <source>Filament</source>
+        <translation>Filament</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Matériau</translation>
+    </message>
+    <message>
+        <source>material_tooltip</source>
+        <translation>Matériau du filament de cette cartouche.</translation>
+    </message>
+    <message>
+        <source>Diameter (mm)</source>
+        <translation>Diamètre (mm)</translation>
+    </message>
+    <message>
+        <source>filament_diameter_tooltip</source>
+        <translation>Diamètre du filament. À modifier seulement pour un filament d&apos;une autre marque.</translation>
+    </message>
+    <message>
+        <source>Flow Compensation (%)</source>
+        <translation>Compensation du débit (%)</translation>
+    </message>
+    <message>
+        <source>filament_flow_tooltip</source>
+        <translation>Multiplie la quantité de matière extrudée. 100 % extrude la quantité calculée.</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>Wall Thickness (mm)</source>
+        <translation>Épaisseur de paroi (mm)</translation>
+    </message>
+    <message>
+        <source>wall_thickness_tooltip</source>
+        <translation>Épaisseur des parois extérieures ; elle fixe le nombre de lignes de paroi.</translation>
+    </message>
+    <message>
+        <source>Bottom/Top Thickness (mm)</source>
+        <translation>Épaisseur dessous/dessus (mm)</translation>
+    </message>
+    <message>
+        <source>bottom_top_thickness_tooltip</source>
+        <translation>Épaisseur des couches pleines au dessous et au dessus du modèle.</translation>
+    </message>
+    <message>
+        <source>bottom_thickness_tooltip</source>
+        <translation>Hauteur de la première couche. Une première couche plus épaisse adhère mieux au plateau. Commune à toutes les cartouches.</translation>
+    </message>
+    <message>
+        <source>Bottom Layer Line Width (%)</source>
+        <translation>Largeur de ligne de la première couche (%)</translation>
+    </message>
+    <message>
+        <source>bottom_layer_line_tooltip</source>
+        <translation>Largeur de ligne de la première couche par rapport à la largeur normale. Commune à toutes les cartouches.</translation>
+    </message>
+    <message>
+        <source>Retraction Combing</source>
+        <translation>Combing de rétraction</translation>
+    </message>
+    <message>
+        <source>retraction_combing_tooltip</source>
+        <translation>Garde les déplacements à l&apos;intérieur du modèle pour éviter rétractions et fils. Commun à toutes les cartouches.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>No Skin</source>
+        <translation>Sans peau</translation>
+    </message>
+    <message>
+        <source>Infill</source>
+        <translation>Remplissage</translation>
+    </message>
+    <message>
+        <source>Infill Pattern</source>
+        <translation>Motif de remplissage</translation>
+    </message>
+    <message>
+        <source>fill_pattern_tooltip</source>
+        <translation>Motif des lignes de remplissage à l&apos;intérieur du modèle.</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Concentric</source>
+        <translation>Concentrique</translation>
+    </message>
+    <message>
+        <source>Crystal (1)</source>
+        <translation>Cristal (1)</translation>
+    </message>
+    <message>
+        <source>Crystal (2)</source>
+        <translation>Cristal (2)</translation>
+    </message>
+    <message>
+        <source>Infill Overlap (%)</source>
+        <translation>Chevauchement du remplissage (%)</translation>
+    </message>
+    <message>
+        <source>fill_overlap_tooltip</source>
+        <translation>Chevauchement du remplissage sur les parois, en part de la largeur de ligne.</translation>
+    </message>
+    <message>
+        <source>Solid Infill Top</source>
+        <translation>Dessus plein</translation>
+    </message>
+    <message>
+        <source>solid_top_tooltip</source>
+        <translation>Imprime les couches du dessus pleines.</translation>
+    </message>
+    <message>
+        <source>Solid Infill Bottom</source>
+        <translation>Dessous plein</translation>
+    </message>
+    <message>
+        <source>solid_bottom_tooltip</source>
+        <translation>Imprime les couches du dessous pleines.</translation>
+    </message>
+    <message>
+        <source>Infill Before Wall</source>
+        <translation>Remplissage avant paroi</translation>
+    </message>
+    <message>
+        <source>infill_before_wall_tooltip</source>
+        <translation>Imprime le remplissage d&apos;une couche avant ses parois.</translation>
+    </message>
+    <message>
+        <source>Skin Outline</source>
+        <translation>Contour de peau</translation>
+    </message>
+    <message>
+        <source>skin_outline_tooltip</source>
+        <translation>Imprime un contour autour des zones pleines du dessus et du dessous.</translation>
+    </message>
+    <message>
+        <source>Skin Type</source>
+        <translation>Type de peau</translation>
+    </message>
+    <message>
+        <source>skin_type_tooltip</source>
+        <translation>Motif des couches pleines du dessus et du dessous.</translation>
+    </message>
+    <message>
+        <source>Quality / Infill</source>
+        <translation>Qualité / Remplissage</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Print Speed (mm/s)</source>
+        <translation>Vitesse d&apos;impression (mm/s)</translation>
+    </message>
+    <message>
+        <source>print_speed_tooltip</source>
+        <translation>Vitesse de la buse pendant l&apos;impression.</translation>
+    </message>
+    <message>
+        <source>Travel Speed (mm/s)</source>
+        <translation>Vitesse de déplacement (mm/s)</translation>
+    </message>
+    <message>
+        <source>travel_speed_tooltip</source>
+        <translation>Vitesse des déplacements sans impression.</translation>
+    </message>
+    <message>
+        <source>First Layer Speed (mm/s)</source>
+        <translation>Vitesse première couche (mm/s)</translation>
+    </message>
+    <message>
+        <source>first_layer_speed_tooltip</source>
+        <translation>Vitesse de la première couche. Une première couche lente adhère mieux.</translation>
+    </message>
+    <message>
+        <source>Infill Speed (mm/s)</source>
+        <translation>Vitesse de remplissage (mm/s)</translation>
+    </message>
+    <message>
+        <source>infill_speed_tooltip</source>
+        <translation>Vitesse des lignes de remplissage.</translation>
+    </message>
+    <message>
+        <source>Top/Bottom Speed (mm/s)</source>
+        <translation>Dessus/dessous (mm/s)</translation>
+    </message>
+    <message>
+        <source>top_bottom_speed_tooltip</source>
+        <translation>Vitesse des couches pleines du dessus et du dessous.</translation>
+    </message>
+    <message>
+        <source>Outer Wall Speed (mm/s)</source>
+        <translation>Paroi extérieure (mm/s)</translation>
+    </message>
+    <message>
+        <source>outer_wall_speed_tooltip</source>
+        <translation>Vitesse de la paroi extérieure. Plus lent donne une surface plus lisse.</translation>
+    </message>
+    <message>
+        <source>Inner Wall Speed (mm/s)</source>
+        <translation>Paroi intérieure (mm/s)</translation>
+    </message>
+    <message>
+        <source>inner_wall_speed_tooltip</source>
+        <translation>Vitesse des parois intérieures.</translation>
+    </message>
+    <message>
+        <source>Retraction</source>
+        <translation>Rétraction</translation>
+    </message>
+    <message>
+        <source>Enable Retraction</source>
+        <translation>Activer la rétraction</translation>
+    </message>
+    <message>
+        <source>enable_retraction_tooltip</source>
+        <translation>Retire le filament avant les déplacements pour éviter les coulures.</translation>
+    </message>
+    <message>
+        <source>Speed (mm/s)</source>
+        <translation>Vitesse (mm/s)</translation>
+    </message>
+    <message>
+        <source>retraction_speed_tooltip</source>
+        <translation>Vitesse de retrait du filament.</translation>
+    </message>
+    <message>
+        <source>Amount (mm)</source>
+        <translation>Longueur (mm)</translation>
+    </message>
+    <message>
+        <source>retraction_amount_tooltip</source>
+        <translation>Longueur de filament retirée.</translation>
+    </message>
+    <message>
+        <source>Minimal Travel (mm)</source>
+        <translation>Déplacement minimal (mm)</translation>
+    </message>
+    <message>
+        <source>retraction_min_travel_tooltip</source>
+        <translation>Plus court déplacement avec rétraction.</translation>
+    </message>
+    <message>
+        <source>Minimal Extrusion Before Retraction (mm)</source>
+        <translation>Extrusion min. avant rétraction (mm)</translation>
+    </message>
+    <message>
+        <source>retraction_minimal_extrusion_tooltip</source>
+        <translation>Filament à extruder entre deux rétractions.</translation>
+    </message>
+    <message>
+        <source>Z Hop When Retracting (mm)</source>
+        <translation>Levée Z à la rétraction (mm)</translation>
+    </message>
+    <message>
+        <source>retraction_z_hop_tooltip</source>
+        <translation>Lève la buse de cette hauteur pendant les déplacements après une rétraction.</translation>
+    </message>
+    <message>
+        <source>Cooling</source>
+        <translation>Refroidissement</translation>
+    </message>
+    <message>
+        <source>Regular Fan Speed (%)</source>
+        <translation>Vitesse normale du ventilateur (%)</translation>
+    </message>
+    <message>
+        <source>cool_regular_fan_speed_tooltip</source>
+        <translation>Vitesse du ventilateur pour les couches normales.</translation>
+    </message>
+    <message>
+        <source>Maximum Fan Speed (%)</source>
+        <translation>Vitesse maximale du ventilateur (%)</translation>
+    </message>
+    <message>
+        <source>cool_max_fan_speed_tooltip</source>
+        <translation>Vitesse du ventilateur pour les couches imprimées en temps minimal.</translation>
+    </message>
+    <message>
+        <source>Height at Regular Fan Speed (mm)</source>
+        <translation>Hauteur à vitesse normale (mm)</translation>
+    </message>
+    <message>
+        <source>cool_fan_full_height_tooltip</source>
+        <translation>Hauteur à partir de laquelle le ventilateur tourne à vitesse normale.</translation>
+    </message>
+    <message>
+        <source>Enable Cooling Fan (on/off)</source>
+        <translation>Activer le ventilateur</translation>
+    </message>
+    <message>
+        <source>cool_enable_fan_tooltip</source>
+        <translation>Met le ventilateur en marche pendant l&apos;impression.</translation>
+    </message>
+    <message>
+        <source>Minimal Layer Time (sec)</source>
+        <translation>Temps minimal par couche (s)</translation>
+    </message>
+    <message>
+        <source>cool_min_layer_time_tooltip</source>
+        <translation>Chaque couche dure au moins ce temps pour pouvoir refroidir.</translation>
+    </message>
+    <message>
+        <source>Minimum Speed (mm/s)</source>
+        <translation>Vitesse minimale (mm/s)</translation>
+    </message>
+    <message>
+        <source>cool_min_speed_tooltip</source>
+        <translation>Le temps minimal par couche ne ralentit jamais l&apos;impression en dessous de cette vitesse.</translation>
+    </message>
+    <message>
+        <source>Lowering Bed</source>
+        <translation>Abaisser le plateau</translation>
+    </message>
+    <message>
+        <source>cool_lowering_bed_tooltip</source>
+        <translation>Abaisse le plateau pendant qu&apos;une couche refroidit.</translation>
+    </message>
+    <message>
+        <source>Retraction / Cooling</source>
+        <translation>Rétraction / Refroidissement</translation>
+    </message>
+    <message>
+        <source>Retraction / Restart</source>
+        <translation>Rétraction / Reprise</translation>
+    </message>
+    <message>
+        <source>Retraction Amount (mm)</source>
+        <translation>Longueur de rétraction (mm)</translation>
+    </message>
+    <message>
+        <source>nozzle_switch_retraction_amount_tooltip</source>
+        <translation>Filament retiré au passage à l&apos;autre cartouche.</translation>
+    </message>
+    <message>
+        <source>Retraction Speed (mm/s)</source>
+        <translation>Vitesse de rétraction (mm/s)</translation>
+    </message>
+    <message>
+        <source>nozzle_switch_retraction_speed_tooltip</source>
+        <translation>Vitesse de rétraction au changement de cartouche.</translation>
+    </message>
+    <message>
+        <source>nozzle_switch_lowering_bed_tooltip</source>
+        <translation>Abaisse le plateau de cette distance au changement de cartouche. Commun à toutes les cartouches.</translation>
+    </message>
+    <message>
+        <source>Extra Restart Position (mm)</source>
+        <translation>Position de reprise supplémentaire (mm)</translation>
+    </message>
+    <message>
+        <source>extra_restart_position_tooltip</source>
+        <translation>Filament supplémentaire poussé (ou retenu sous 0) à la reprise de la cartouche.</translation>
+    </message>
+    <message>
+        <source>Extra Restart Speed (mm/s)</source>
+        <translation>Vitesse de reprise supplémentaire (mm/s)</translation>
+    </message>
+    <message>
+        <source>extra_restart_speed_tooltip</source>
+        <translation>Vitesse du mouvement de reprise supplémentaire.</translation>
+    </message>
+    <message>
+        <source>Standby Temperature / Preheat</source>
+        <translation>Température de veille / Préchauffage</translation>
+    </message>
+    <message>
+        <source>Enable Standby Temperature</source>
+        <translation>Activer la température de veille</translation>
+    </message>
+    <message>
+        <source>enable_standby_temperature_tooltip</source>
+        <translation>Laisse la buse inactive refroidir à sa température de veille.</translation>
+    </message>
+    <message>
+        <source>Operating Standby Temperature</source>
+        <translation>Température de veille en service</translation>
+    </message>
+    <message>
+        <source>operating_standby_temperature_tooltip</source>
+        <translation>Température de la buse inactive pendant que l&apos;autre cartouche imprime.</translation>
+    </message>
+    <message>
+        <source>Initial Standby Temperature</source>
+        <translation>Température de veille initiale</translation>
+    </message>
+    <message>
+        <source>initial_standby_temperature_tooltip</source>
+        <translation>Température de la buse avant sa première impression.</translation>
+    </message>
+    <message>
+        <source>Enable Preheat</source>
+        <translation>Activer le préchauffage</translation>
+    </message>
+    <message>
+        <source>preheat_enabled_tooltip</source>
+        <translation>Chauffe la buse inactive avant sa prochaine utilisation.</translation>
+    </message>
+    <message>
+        <source>Preheat Threshold Time (sec)</source>
+        <translation>Seuil de préchauffage (s)</translation>
+    </message>
+    <message>
+        <source>preheat_threshold_time_tooltip</source>
+        <translation>Délai avant la prochaine utilisation où la buse inactive commence à chauffer.</translation>
+    </message>
+    <message>
+        <source>Multi Nozzle</source>
+        <translation>Multibuse</translation>
+    </message>
+    <message>
+        <source>Wipe Tower</source>
+        <translation>Tour d&apos;essuyage</translation>
+    </message>
+    <message>
+        <source>Enable Wipe Tower</source>
+        <translation>Activer la tour d&apos;essuyage</translation>
+    </message>
+    <message>
+        <source>enable_wipe_tower_tooltip</source>
+        <translation>Imprime une tour sur laquelle la buse est nettoyée après chaque changement de cartouche.</translation>
+    </message>
+    <message>
+        <source>Tower Position</source>
+        <translation>Position de la tour</translation>
+    </message>
+    <message>
+        <source>wipe_tower_position_tooltip</source>
+        <translation>Emplacement de la tour sur le plateau.</translation>
+    </message>
+    <message>
+        <source>Rear Left</source>
+        <translation>Arrière gauche</translation>
+    </message>
+    <message>
+        <source>Rear Center</source>
+        <translation>Arrière centre</translation>
+    </message>
+    <message>
+        <source>Rear Right</source>
+        <translation>Arrière droite</translation>
+    </message>
+    <message>
+        <source>Middle Left</source>
+        <translation>Milieu gauche</translation>
+    </message>
+    <message>
+        <source>Middle Right</source>
+        <translation>Milieu droite</translation>
+    </message>
+    <message>
+        <source>Front Left</source>
+        <translation>Avant gauche</translation>
+    </message>
+    <message>
+        <source>Front Center</source>
+        <translation>Avant centre</translation>
+    </message>
+    <message>
+        <source>Front Right</source>
+        <translation>Avant droite</translation>
+    </message>
+    <message>
+        <source>Tower Infill Density (%)</source>
+        <translation>Densité de la tour (%)</translation>
+    </message>
+    <message>
+        <source>wipe_tower_infill_density_tooltip</source>
+        <translation>Densité de remplissage de la tour.</translation>
+    </message>
+    <message>
+        <source>Tower Raft Margin (mm)</source>
+        <translation>Marge du radeau de la tour (mm)</translation>
+    </message>
+    <message>
+        <source>wipe_tower_raft_margin_tooltip</source>
+        <translation>Marge du radeau sous la tour.</translation>
+    </message>
+    <message>
+        <source>Tower Outer Cartridge No.</source>
+        <translation>Cartouche extérieure</translation>
+    </message>
+    <message>
+        <source>wipe_tower_outer_cartridge_index_tooltip</source>
+        <translation>Cartouche qui imprime la partie extérieure de la tour.</translation>
+    </message>
+    <message>
+        <source>Cartridge(1)</source>
+        <translation>Cartouche(1)</translation>
+    </message>
+    <message>
+        <source>Cartridge(2)</source>
+        <translation>Cartouche(2)</translation>
+    </message>
+    <message>
+        <source>Tower Base Size (mm)</source>
+        <translation>Base de la tour (mm)</translation>
+    </message>
+    <message>
+        <source>wipe_tower_base_size_tooltip</source>
+        <translation>Longueur du côté de la base de la tour.</translation>
+    </message>
+    <message>
+        <source>Tower Outer Size (mm)</source>
+        <translation>Tour extérieure (mm)</translation>
+    </message>
+    <message>
+        <source>wipe_tower_outer_size_tooltip</source>
+        <translation>Longueur du côté de la partie extérieure de la tour.</translation>
+    </message>
+    <message>
+        <source>Tower Inner Cartridge No.</source>
+        <translation>Cartouche intérieure</translation>
+    </message>
+    <message>
+        <source>wipe_tower_inner_cartridge_index_tooltip</source>
+        <translation>Cartouche qui imprime la partie intérieure de la tour ; toujours l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>Tower Inner Size (mm)</source>
+        <translation>Tour intérieure (mm)</translation>
+    </message>
+    <message>
+        <source>wipe_tower_inner_size_tooltip</source>
+        <translation>Longueur du côté de la partie intérieure de la tour.</translation>
+    </message>
+    <message>
+        <source>Shape Error Correction</source>
+        <translation>Correction des défauts</translation>
+    </message>
+    <message>
+        <source>Spiralize Outer Contour</source>
+        <translation>Contour extérieur en spirale</translation>
+    </message>
+    <message>
+        <source>spiralize_outer_contour_tooltip</source>
+        <translation>N&apos;imprime que la paroi extérieure en une spirale montante (mode vase).</translation>
+    </message>
+    <message>
+        <source>Only Follow Mesh Surface</source>
+        <translation>Suivre la surface seule</translation>
+    </message>
+    <message>
+        <source>only_follow_mesh_tooltip</source>
+        <translation>Imprime la surface du maillage en une seule paroi, sans remplissage.</translation>
+    </message>
+    <message>
+        <source>Combination Mode A</source>
+        <translation>Mode de combinaison A</translation>
+    </message>
+    <message>
+        <source>combination_mode_a_tooltip</source>
+        <translation>Fusionne les parties du modèle qui se chevauchent.</translation>
+    </message>
+    <message>
+        <source>Combination Mode B</source>
+        <translation>Mode de combinaison B</translation>
+    </message>
+    <message>
+        <source>combination_mode_b_tooltip</source>
+        <translation>Fusionne les parties qui se chevauchent en gardant leurs trous.</translation>
+    </message>
+    <message>
+        <source>Close Open Face</source>
+        <translation>Fermer les faces ouvertes</translation>
+    </message>
+    <message>
+        <source>keep_open_faces_tooltip</source>
+        <translation>Ferme les trous de la surface du modèle.</translation>
+    </message>
+    <message>
+        <source>Extensive Stitching</source>
+        <translation>Couture étendue</translation>
+    </message>
+    <message>
+        <source>extensive_stitching_tooltip</source>
+        <translation>Tente plus fortement de relier les bords ouverts du modèle. Lent.</translation>
+    </message>
+    <message>
+        <source>Bed Temperature</source>
+        <translation>Température du plateau</translation>
+    </message>
+    <message>
+        <source>Layer Height (mm)</source>
+        <translation>Hauteur de couche (mm)</translation>
+    </message>
+    <message>
+        <source>Bottom Layer Thickness (mm)</source>
+        <translation>Épaisseur de la première couche (mm)</translation>
+    </message>
+    <message>
+        <source>Lowering Bed (mm)</source>
+        <translation>Abaisser le plateau (mm)</translation>
+    </message>
+    <message>
+        <source>SettingMsgA</source>
+        <translation>Ce diamètre diffère de celui du filament du fabricant. À n&apos;utiliser qu&apos;avec un filament de ce diamètre.</translation>
+    </message>
+    <message>
+        <source>SettingMsgB</source>
+        <translation>Cette température de buse est hors de la plage recommandée pour le matériau.</translation>
+    </message>
+    <message>
+        <source>SettingMsgC</source>
+        <translation>Cette valeur dépasse la valeur recommandée ; la première couche risque de ne pas adhérer au plateau.</translation>
+    </message>
+    <message>
+        <source>MSG_wipeTowerWarning</source>
+        <translation>Les dimensions de la tour d&apos;essuyage ne conviennent pas : la base doit dépasser la partie extérieure, et la partie intérieure être plus petite que l&apos;extérieure, de cinq largeurs de ligne de chaque côté.</translation>
+    </message>
+    <message>
+        <source>msgAlertCannotUseProfile</source>
+        <translation>Ce profil n&apos;est pas dans la liste et ne peut pas être choisi.</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSettingWidgetCommon</name>
+    <message>
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>Placement</source>
+        <translation>Placement</translation>
+    </message>
+    <message>
+        <source>support_tooltip</source>
+        <translation>Où les supports sont imprimés sous les surplombs.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Touching Buildplate</source>
+        <translation>Depuis le plateau</translation>
+    </message>
+    <message>
+        <source>Everywhere</source>
+        <translation>Partout</translation>
+    </message>
+    <message>
+        <source>Cartridge No.</source>
+        <translation>Cartouche</translation>
+    </message>
+    <message>
+        <source>Support Pattern</source>
+        <translation>Motif du support</translation>
+    </message>
+    <message>
+        <source>support_type_tooltip</source>
+        <translation>Motif des lignes de support.</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Zigzag</source>
+        <translation>Zigzag</translation>
+    </message>
+    <message>
+        <source>Distance X/Y (mm)</source>
+        <translation>Distance X/Y (mm)</translation>
+    </message>
+    <message>
+        <source>support_xy_distance_tooltip</source>
+        <translation>Écart horizontal entre le support et le modèle.</translation>
+    </message>
+    <message>
+        <source>Fill Amount (%)</source>
+        <translation>Remplissage (%)</translation>
+    </message>
+    <message>
+        <source>support_fill_amount_tooltip</source>
+        <translation>Densité du support.</translation>
+    </message>
+    <message>
+        <source>Distance Z (mm)</source>
+        <translation>Distance Z (mm)</translation>
+    </message>
+    <message>
+        <source>support_z_distance_tooltip</source>
+        <translation>Écart vertical entre le support et le modèle, pour un retrait facile.</translation>
+    </message>
+    <message>
+        <source>Overhang Angle (deg)</source>
+        <translation>Angle de surplomb (degrés)</translation>
+    </message>
+    <message>
+        <source>support_overhang_angle_tooltip</source>
+        <translation>Les surplombs plus raides que cet angle reçoivent un support.</translation>
+    </message>
+    <message>
+        <source>Support Interface</source>
+        <translation>Interface de support</translation>
+    </message>
+    <message>
+        <source>support_interface_enable_tooltip</source>
+        <translation>Imprime des couches denses entre le support et le modèle.</translation>
+    </message>
+    <message>
+        <source>Horizontal Expansion (mm)</source>
+        <translation>Expansion horizontale (mm)</translation>
+    </message>
+    <message>
+        <source>support_horizontal_expansion_tooltip</source>
+        <translation>Élargit le support de cette distance de chaque côté.</translation>
+    </message>
+    <message>
+        <source>Interface Layers Count</source>
+        <translation>Nombre de couches d&apos;interface</translation>
+    </message>
+    <message>
+        <source>support_interface_layers_count_tooltip</source>
+        <translation>Nombre de couches d&apos;interface denses.</translation>
+    </message>
+    <message>
+        <source>Interface Pattern</source>
+        <translation>Motif d&apos;interface</translation>
+    </message>
+    <message>
+        <source>support_interface_pattern_tooltip</source>
+        <translation>Motif des couches d&apos;interface.</translation>
+    </message>
+    <message>
+        <source>Concentric</source>
+        <translation>Concentrique</translation>
+    </message>
+    <message>
+        <source>Bed Adhesion</source>
+        <translation>Adhérence au plateau</translation>
+    </message>
+    <message>
+        <source>Bed Adhesion Type</source>
+        <translation>Type d&apos;adhérence</translation>
+    </message>
+    <message>
+        <source>bed_adhesion_tooltip</source>
+        <translation>Ce qui est imprimé autour ou sous le modèle pour qu&apos;il adhère au plateau.</translation>
+    </message>
+    <message>
+        <source>Skirt</source>
+        <translation>Jupe</translation>
+    </message>
+    <message>
+        <source>Brim</source>
+        <translation>Bordure</translation>
+    </message>
+    <message>
+        <source>Raft</source>
+        <translation>Radeau</translation>
+    </message>
+    <message>
+        <source>Extra Margin (mm)</source>
+        <translation>Marge supplémentaire (mm)</translation>
+    </message>
+    <message>
+        <source>raft_margin_tooltip</source>
+        <translation>Débord du radeau autour du modèle.</translation>
+    </message>
+    <message>
+        <source>Base Thickness (mm)</source>
+        <translation>Épaisseur de la base (mm)</translation>
+    </message>
+    <message>
+        <source>raft_base_thickness_tooltip</source>
+        <translation>Épaisseur de la couche de base du radeau.</translation>
+    </message>
+    <message>
+        <source>Line Spacing (mm)</source>
+        <translation>Espacement des lignes (mm)</translation>
+    </message>
+    <message>
+        <source>raft_line_spacing_tooltip</source>
+        <translation>Distance entre les lignes de la base du radeau.</translation>
+    </message>
+    <message>
+        <source>Base Line Width (mm)</source>
+        <translation>Largeur de ligne de base (mm)</translation>
+    </message>
+    <message>
+        <source>raft_base_linewidth_tooltip</source>
+        <translation>Largeur des lignes de la base du radeau.</translation>
+    </message>
+    <message>
+        <source>Enable Temperature Control</source>
+        <translation>Activer le contrôle de température</translation>
+    </message>
+    <message>
+        <source>Temp_Control_tooltip</source>
+        <translation>Contrôle la température du plateau pendant l&apos;impression du radeau.</translation>
+    </message>
+    <message>
+        <source>Base Speed (mm/s)</source>
+        <translation>Vitesse de base (mm/s)</translation>
+    </message>
+    <message>
+        <source>raft_base_speed_tooltip</source>
+        <translation>Vitesse de la couche de base du radeau.</translation>
+    </message>
+    <message>
+        <source>Airgap (mm)</source>
+        <translation>Espace d&apos;air (mm)</translation>
+    </message>
+    <message>
+        <source>raft_airgap_all_tooltip</source>
+        <translation>Écart entre le radeau et le modèle.</translation>
+    </message>
+    <message>
+        <source>Interface Thickness (mm)</source>
+        <translation>Épaisseur d&apos;interface (mm)</translation>
+    </message>
+    <message>
+        <source>raft_interface_thickness_tooltip</source>
+        <translation>Épaisseur de la couche d&apos;interface du radeau.</translation>
+    </message>
+    <message>
+        <source>First Layer Airgap (mm)</source>
+        <translation>Espace d&apos;air première couche (mm)</translation>
+    </message>
+    <message>
+        <source>raft_airgap_tooltip</source>
+        <translation>Écart supplémentaire entre le radeau et la première couche, pour un retrait facile.</translation>
+    </message>
+    <message>
+        <source>Interface Line Width (mm)</source>
+        <translation>Largeur de ligne d&apos;interface (mm)</translation>
+    </message>
+    <message>
+        <source>raft_interface_linewidth_tooltip</source>
+        <translation>Largeur des lignes de la couche d&apos;interface.</translation>
+    </message>
+    <message>
+        <source>Enable Incline</source>
+        <translation>Activer l&apos;inclinaison</translation>
+    </message>
+    <message>
+        <source>raft_incline_tooltip</source>
+        <translation>Incline le bord du radeau.</translation>
+    </message>
+    <message>
+        <source>Interface Speed (mm/s)</source>
+        <translation>Vitesse d&apos;interface (mm/s)</translation>
+    </message>
+    <message>
+        <source>raft_interface_speed_tooltip</source>
+        <translation>Vitesse de la couche d&apos;interface du radeau.</translation>
+    </message>
+    <message>
+        <source>Enable Outline Inset</source>
+        <translation>Activer le retrait du contour</translation>
+    </message>
+    <message>
+        <source>enable_raft_outline_inset_tooltip</source>
+        <translation>Décale vers l&apos;intérieur le contour des couches supérieures du radeau.</translation>
+    </message>
+    <message>
+        <source>Surface Layers Amount</source>
+        <translation>Nombre de couches de surface</translation>
+    </message>
+    <message>
+        <source>raft_surface_layers_tooltip</source>
+        <translation>Nombre de couches sur le dessus du radeau.</translation>
+    </message>
+    <message>
+        <source>Outline Inset Amount (0mm~1mm)</source>
+        <translation>Retrait du contour (0–1 mm)</translation>
+    </message>
+    <message>
+        <source>offset_amount_tooltip</source>
+        <translation>Distance du retrait du contour.</translation>
+    </message>
+    <message>
+        <source>Surface Thickness (mm)</source>
+        <translation>Épaisseur de surface (mm)</translation>
+    </message>
+    <message>
+        <source>raft_surface_thickness_tooltip</source>
+        <translation>Épaisseur de chaque couche de surface du radeau.</translation>
+    </message>
+    <message>
+        <source>Surface Line Width (mm)</source>
+        <translation>Largeur de ligne de surface (mm)</translation>
+    </message>
+    <message>
+        <source>raft_surface_linewidth_tooltip</source>
+        <translation>Largeur des lignes des couches de surface.</translation>
+    </message>
+    <message>
+        <source>Surface Speed (mm/s)</source>
+        <translation>Vitesse de surface (mm/s)</translation>
+    </message>
+    <message>
+        <source>raft_surface_speed_tooltip</source>
+        <translation>Vitesse des couches de surface du radeau.</translation>
+    </message>
+    <message>
+        <source>Brim Line Count</source>
+        <translation>Nombre de lignes de bordure</translation>
+    </message>
+    <message>
+        <source>brim_line_amount_tooltip</source>
+        <translation>Nombre de lignes de bordure autour de la première couche.</translation>
+    </message>
+    <message>
+        <source>Skirt Line Count</source>
+        <translation>Nombre de lignes de jupe</translation>
+    </message>
+    <message>
+        <source>skirt_line_count_tooltip</source>
+        <translation>Nombre de lignes de jupe autour du modèle.</translation>
+    </message>
+    <message>
+        <source>Skirt Minimal Length (mm)</source>
+        <translation>Longueur minimale de jupe (mm)</translation>
+    </message>
+    <message>
+        <source>skirt_minimal_length_tooltip</source>
+        <translation>La jupe reçoit des lignes jusqu&apos;à atteindre cette longueur.</translation>
+    </message>
+    <message>
+        <source>Skirt Line Gap (mm)</source>
+        <translation>Écart de la jupe (mm)</translation>
+    </message>
+    <message>
+        <source>skirt_gap_tooltip</source>
+        <translation>Distance entre la jupe et le modèle.</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Cartouche</translation>
+    </message>
+    <message>
+        <source>SettingMsgC</source>
+        <translation>Cet espace d&apos;air dépasse la valeur recommandée pour le matériau ; le modèle risque de ne pas adhérer au radeau.</translation>
+    </message>
+    <message>
+        <source>SettingMsgH</source>
+        <translation>Sans radeau, le modèle risque de mal adhérer au plateau.</translation>
+    </message>
+</context>
+<context>
+    <name>OptimizedDialog</name>
+    <message>
+        <source>Optimize Print Direction</source>
+        <translation>Optimiser l'orientation d'impression</translation>
+    </message>
+    <message>
+        <source>A : Thin Region</source>
+        <translation>A : Zones minces</translation>
+    </message>
+    <message>
+        <source>B : Area of Overhang Surface  </source>
+        <translation>B : Surface en surplomb  </translation>
+    </message>
+    <message>
+        <source>C : Amount of Support    </source>
+        <translation>C : Quantité de support    </translation>
+    </message>
+    <message>
+        <source>Analyze</source>
+        <translation>Analyser</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>PrintOptimum</name>
+    <message>
+        <source>Optimized Print Direction Calculating..</source>
+        <translation>Calcul de l'orientation d'impression..</translation>
+    </message>
+</context>
+<context>
+    <name>VolumeAnalysis</name>
+    <message>
+        <source>Calculating..</source>
+        <translation>Calcul en cours..</translation>
+    </message>
+    <message>
+        <source>Calculating Thickness..</source>
+        <translation>Calcul de l'épaisseur..</translation>
+    </message>
+</context>
+<context>
+    <name>VolumAnalysisDialogClass</name>
+    <message>
+        <source>Analysis</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Thickness</source>
+        <translation>Épaisseur</translation>
+    </message>
+    <message>
+        <source>Min Thickness</source>
+        <translation>Épaisseur min.</translation>
+    </message>
+    <message>
+        <source>Overhang</source>
+        <translation>Surplomb</translation>
+    </message>
+    <message>
+        <source>Display Overhang</source>
+        <translation>Afficher les surplombs</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>Degrés</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+</context>
+<context>
+    <name>InformationDialog</name>
+    <message>
+        <source>Information</source>
+        <translation>Informations</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutInfoDialog</name>
+    <message>
+        <source>Mouse Control / Shortcut Key</source>
+        <translation>Souris / Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Mouse Control</source>
+        <translation>Souris</translation>
+    </message>
+    <message>
+        <source>Shortcut Key</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Vue</translation>
+    </message>
+    <message>
+        <source>Key + Mouse Control</source>
+        <translation>Touche + souris</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Touche</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Wheel</source>
+        <translation>Molette</translation>
+    </message>
+    <message>
+        <source>Left double click</source>
+        <translation>Double clic gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droit</translation>
+    </message>
+    <message>
+        <source>Shift + Right</source>
+        <translation>Maj + droit</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Ctrl + Left</source>
+        <translation>Ctrl + gauche</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Supoort Edit</source>
+        <translation>Édition des supports</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>Couches</translation>
+    </message>
+    <message>
+        <source>Zooms camera</source>
+        <translation>Zoome la caméra</translation>
+    </message>
+    <message>
+        <source>Zooms camera to fit the model</source>
+        <translation>Cadre la caméra sur le modèle</translation>
+    </message>
+    <message>
+        <source>Rotates camera</source>
+        <translation>Fait pivoter la caméra</translation>
+    </message>
+    <message>
+        <source>Translates camera</source>
+        <translation>Déplace la caméra</translation>
+    </message>
+    <message>
+        <source>Constructs support on edit plane</source>
+        <translation>Ajoute du support sur le plan d'édition</translation>
+    </message>
+    <message>
+        <source>Removes support on edit plane</source>
+        <translation>Retire le support du plan d'édition</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>Show mesh grid</source>
+        <translation>Affiche le maillage</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Suppr</translation>
+    </message>
+    <message>
+        <source>Remove the selected model</source>
+        <translation>Supprime le modèle sélectionné</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Merge the selected models</source>
+        <translation>Fusionne les modèles sélectionnés</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Splits the merged model</source>
+        <translation>Sépare le modèle fusionné</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Moves support edit plane up</source>
+        <translation>Monte le plan d'édition des supports</translation>
+    </message>
+    <message>
+        <source>Moves support edit plane down</source>
+        <translation>Descend le plan d'édition des supports</translation>
+    </message>
+    <message>
+        <source>Moves layer slide bar up</source>
+        <translation>Monte le curseur des couches</translation>
+    </message>
+    <message>
+        <source>Moves layer slide bar down</source>
+        <translation>Descend le curseur des couches</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,5 @@
 #include "app/tavikP.h"
+#include "tests/app/ModelFiles.h"
 #include "tests/app/WindowFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -21,24 +22,7 @@
 
 namespace {
 
-// An ASCII STL box of the given size with its low corner at the origin, millimetres.
-bool writeBox(const QString& path, double x, double y, double z)
-{
-  const double p[8][3] = {{0, 0, 0}, {x, 0, 0}, {x, y, 0}, {0, y, 0}, {0, 0, z}, {x, 0, z}, {x, y, z}, {0, y, z}};
-  const int faces[12][3] = {{0, 2, 1}, {0, 3, 2}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
-                            {1, 2, 6}, {1, 6, 5}, {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}};
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
-  QByteArray text = "solid box\n";
-  for (const auto& f : faces) {
-    text += "  facet normal 0 0 0\n    outer loop\n";
-    for (int c : f)
-      text += QStringLiteral("      vertex %1 %2 %3\n").arg(p[c][0]).arg(p[c][1]).arg(p[c][2]).toLatin1();
-    text += "    endloop\n  endfacet\n";
-  }
-  text += "endsolid box\n";
-  return file.write(text) == text.size();
-}
+using tavikp::test::writeBox;
 
 QString data(const QString& name) { return tavikp::test::dataDir() + QStringLiteral("/model/") + name; }
 

@@ -170,6 +170,84 @@ private slots:
     QCOMPARE(QVector<bool>(grid.enabled[0].begin(), grid.enabled[0].end()), (QVector<bool>{true, false, false}));
   }
 
+  // A lowest point that faces up keeps a cell without support when resetting from the
+  // plate, even when a higher point faces down.
+  void resetFromThePlateLooksAtTheLowestPointOnly()
+  {
+    SupportStorage grid = makeGrid();
+    grid.grid[grid.cellIndex(2, 2)][0].cosAngle = 1;
+    SupportEditor editor;
+    editor.setZ(&grid, 0);
+    editor.resetAllsupports(1);
+    for (std::size_t cell = 0; cell < grid.cellCount(); ++cell) {
+      const std::vector<bool>& flags = grid.enabled[cell];
+      QCOMPARE(flags[0], cell != grid.cellIndex(2, 2));
+      QVERIFY(!flags[1] && !flags[2]);
+    }
+  }
+
+  // The type read from the grid itself agrees with the cell types after setZ, also after
+  // flags changed behind the editor's back, where the cell types lag.
+  void supportTypeIsReadFromTheGrid_data()
+  {
+    QTest::addColumn<int>("z");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("type");
+    QTest::newRow("overhang on") << 4000 << 3 << 3 << 2;
+    QTest::newRow("overhang off") << 4000 << 2 << 4 << 1;
+    QTest::newRow("plate point") << 0 << 2 << 4 << 2;
+    QTest::newRow("above every point") << 6000 << 3 << 3 << 0;
+    QTest::newRow("first column") << 4000 << 0 << 3 << 0;
+    QTest::newRow("last row") << 4000 << 3 << N - 1 << 0;
+    QTest::newRow("outside") << 4000 << -1 << 3 << 0;
+  }
+
+  void supportTypeIsReadFromTheGrid()
+  {
+    QFETCH(int, z);
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QFETCH(int, type);
+    SupportStorage grid = makeGrid();
+    SupportEditor editor;
+    QCOMPARE(editor.checkSupportType(IntPoint(column, row)), 0);  // no grid yet
+    editor.setZ(&grid, z);
+    QCOMPARE(editor.checkSupportType(IntPoint(column, row)), type);
+    QCOMPARE(editor.getType(column, row), type);
+    if (type == 0) return;
+    // Flip the point at the height directly: the grid answers at once.
+    std::vector<bool>& flags = grid.enabled[grid.cellIndex(column, row)];
+    const std::size_t k = z == 0 ? 0 : 2;
+    flags[k] = !flags[k];
+    QCOMPARE(editor.checkSupportType(IntPoint(column, row)), type == 2 ? 1 : 2);
+    QCOMPARE(editor.getType(column, row), type);
+  }
+
+  // Cell corners in micrometres at the edit height.
+  void pointIsTheCellCornerAtTheHeight_data()
+  {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::newRow("first cell") << 0 << 0 << 10000 << 20000;
+    QTest::newRow("inner cell") << 3 << 5 << 11200 << 22000;
+    QTest::newRow("beyond the grid") << 9 << -1 << 13600 << 19600;
+  }
+
+  void pointIsTheCellCornerAtTheHeight()
+  {
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QFETCH(int, x);
+    QFETCH(int, y);
+    SupportStorage grid = makeGrid();
+    SupportEditor editor;
+    editor.setZ(&grid, 2500);
+    QCOMPARE(editor.getPoint(column, row), Point3(x, y, 2500));
+  }
+
   void withoutAGridNothingHappens()
   {
     SupportEditor editor;

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "engine/FFFProcessor.h"
 #include "view/ViewerHost.h"
+
+#include <QSlider>
+#include <QStringList>
 
 class QWidget;
 
 // The window as the 3D view sees it, with its view-mode buttons and switches as plain
-// flags: the normal view by default, no coloured layers, no replication.
+// flags: the normal view by default, no coloured layers, no replication. The commands
+// the view calls are written down by name, e.g. "DeleteSelectedVolume".
 class FakeViewerHost : public ViewerHost {
 public:
   bool normalView = true;
@@ -13,6 +18,11 @@ public:
   bool layerView = false;
   bool coloredLayerSwitch = false;
   bool replication = false;
+  bool analysisShown = false;
+  FFFProcessor processor;
+  QSlider layerSliderWidget{Qt::Vertical};
+  QSlider editSliderWidget{Qt::Vertical};
+  QStringList calls;
 
   bool coloredLayerSwitchOn() const override { return coloredLayerSwitch; }
   bool replicationPrintChecked() const override { return replication; }
@@ -22,4 +32,17 @@ public:
   bool normalViewChecked() const override { return normalView; }
   bool editViewChecked() const override { return editView; }
   bool layerViewChecked() const override { return layerView; }
+
+  FFFProcessor& slicingPipeline() override { return processor; }
+  QAbstractSlider* layerSlider() override { return &layerSliderWidget; }
+  QAbstractSlider* editSlider() override { return &editSliderWidget; }
+  bool isShownAnalysisDialog() override { return analysisShown; }
+  void DeleteSelectedVolume() override { calls << QStringLiteral("DeleteSelectedVolume"); }
+  void MergingSelectedObjects() override { calls << QStringLiteral("MergingSelectedObjects"); }
+  void SplitSelectedObject() override { calls << QStringLiteral("SplitSelectedObject"); }
+  void ShowMultiplyDialog() override { calls << QStringLiteral("ShowMultiplyDialog"); }
+  void DeleteVolume_All() override { calls << QStringLiteral("DeleteVolume_All"); }
+  void ReloadVolume_All() override { calls << QStringLiteral("ReloadVolume_All"); }
+  void DeleteAllSupports() override { calls << QStringLiteral("DeleteAllSupports"); }
+  void ResetAllSupports() override { calls << QStringLiteral("ResetAllSupports"); }
 };

@@ -108,6 +108,8 @@ private slots:
   void travelShowsOnTheTopLayerOnlyWhileSwitchedOn_data();
   void travelShowsOnTheTopLayerOnlyWhileSwitchedOn();
   void drawingLeavesTheCallersStateAlone();
+  void manyStripsShareBoundedBuffersAndAllShow_data();
+  void manyStripsShareBoundedBuffersAndAllShow();
 };
 
 void VboPathTest::addLayerSortsPathsIntoBuffers_data()
@@ -209,8 +211,8 @@ void VboPathTest::makesNoGlCallsWithoutAContext()
   preview.draw(1);
   QVERIFY(!layer.uploadBuffers());
   QVERIFY(layer.uploadPending());
-  QVERIFY(layer.stripBuffers.empty());
   for (const QOpenGLBuffer& buffer : layer.categoryBuffers) QVERIFY(!buffer.isCreated());
+  for (const QOpenGLBuffer& buffer : layer.stripBuffers) QVERIFY(!buffer.isCreated());
 
   Canvas canvas(canvasSize, canvasSize);
   if (!canvas.isValid()) QSKIP("no OpenGL framebuffer on this machine");
@@ -219,20 +221,20 @@ void VboPathTest::makesNoGlCallsWithoutAContext()
   QCOMPARE(lineWidthAt(image, 50, colourOf(preview, engine::PATH_WALL_OUTER)), 3);
   QVERIFY(!layer.uploadPending());
   QVERIFY(layer.buffersCreated());
-  QCOMPARE(layer.stripBuffers.size(), std::size_t(1));
-  QVERIFY(layer.stripBuffers.front().bind());
-  QCOMPARE(layer.stripBuffers.front().size(), int(3 * 3 * sizeof(float)));
-  layer.stripBuffers.front().release();
+  QOpenGLBuffer& outer = layer.stripBuffers[static_cast<std::size_t>(VboLayer::stripKindOf(engine::PATH_WALL_OUTER))];
+  QVERIFY(outer.bind());
+  QCOMPARE(outer.size(), int(3 * 3 * sizeof(float)));
+  outer.release();
   QOpenGLBuffer& fill = layer.categoryBuffers[static_cast<std::size_t>(VboLayer::categoryOf(engine::PATH_FILL))];
   QVERIFY(fill.bind());
   QCOMPARE(fill.size(), int(4 * 3 * sizeof(float)));
   fill.release();
   // Later frames draw from the same buffers.
   const GLuint fillId = fill.bufferId();
-  const GLuint stripId = layer.stripBuffers.front().bufferId();
+  const GLuint stripId = outer.bufferId();
   drawn(canvas, preview, 1);
   QCOMPARE(fill.bufferId(), fillId);
-  QCOMPARE(layer.stripBuffers.front().bufferId(), stripId);
+  QCOMPARE(outer.bufferId(), stripId);
   canvas.makeCurrent();
   QCOMPARE(glGetError(), GLenum(GL_NO_ERROR));
 }
@@ -392,6 +394,41 @@ void VboPathTest::drawingLeavesTheCallersStateAlone()
   glGetDoublev(GL_MODELVIEW_MATRIX, after);
   for (int i = 0; i < 16; ++i) QCOMPARE(after[i], before[i]);
   QCOMPARE(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+void VboPathTest::manyStripsShareBoundedBuffersAndAllShow_data()
+{
+  QTest::addColumn<int>("type");
+  QTest::newRow("SKIRT") << int(engine::PATH_SKIRT);
+  QTest::newRow("WALL-INNER") << int(engine::PATH_WALL_INNER);
+  QTest::newRow("WALL-OUTER") << int(engine::PATH_WALL_OUTER);
+}
+
+// Strips of different lengths in one layer, each on its own row: every one is drawn where
+// it lies and nothing is drawn between them, with the same number of GL buffers as a
+// layer with one strip.
+void VboPathTest::manyStripsShareBoundedBuffersAndAllShow()
+{
+  QFETCH(int, type);
+  Canvas canvas(canvasSize, canvasSize);
+  if (!canvas.isValid()) QSKIP("no OpenGL framebuffer on this machine");
+  VboPath preview;
+  std::vector<engine::PreviewPath> strips;
+  const std::vector<int> rows = {10, 30, 50, 70, 90};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const double y = rowCentre(rows[i]);
+    std::vector<engine::PreviewPoint> points;
+    for (std::size_t k = 0; k <= i + 1; ++k) points.push_back({-8 + 16.0 * k / (i + 1), y, 0.2});
+    strips.push_back(path(type, points));
+  }
+  preview.addLayer(layerOf(strips), 1);
+  const QImage image = drawn(canvas, preview, 1);
+  const QColor colour = colourOf(preview, type);
+  for (int row : rows) QVERIFY2(lineWidthAt(image, row, colour) == 3, qPrintable(QString("row %1").arg(row)));
+  for (int row : {20, 40, 60, 80}) QVERIFY2(blankAt(image, row), qPrintable(QString("between, row %1").arg(row)));
+  const VboLayer& layer = *preview.layers.front();
+  QCOMPARE(layer.stripBuffers.size() + layer.categoryBuffers.size(), std::size_t(10));
+  QCOMPARE(layer.stripCounts[static_cast<std::size_t>(VboLayer::stripKindOf(type))].size(), rows.size());
 }
 
 TAVIKP_REGISTER_TEST(VboPathTest);

@@ -6,10 +6,13 @@
 //
 //   tavikp_window_driver [--choose FOLDER|cancel|escape] [--chooser-shot PNG]
 //                        [--window-shot PNG] [--close yes|no-then-yes] [--model FILE]
+//                        [--slice OUT]
 //
 // --model loads FILE as the program loads its first argument and reports, on standard
 // error, the time until it is placed and until the first frame shows it (by hand:
-// benchmarks only).
+// benchmarks only). --slice then presses the layer-view button, reports the time the
+// slice and preview took and copies the final G-code file to OUT (exit 1 when the slice
+// did not finish).
 //
 // Message boxes answer themselves (their texts go to standard error). --close closes the
 // window through its close button; without it the driver ends after the first paint.
@@ -21,6 +24,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -86,6 +90,18 @@ int main(int argc, char** argv)
     QApplication::processEvents();
     if (!model.isEmpty())
       std::fprintf(stderr, "driver: model in the first frame after %lld ms\n", static_cast<long long>(shown.elapsed()));
+    const QString sliceOut = option(args, QStringLiteral("--slice"));
+    if (!sliceOut.isEmpty()) {
+      QElapsedTimer slicing;
+      slicing.start();
+      window.ui.layerViewer->click();
+      std::fprintf(stderr, "driver: sliced and previewed after %lld ms\n", static_cast<long long>(slicing.elapsed()));
+      QFile::remove(sliceOut);
+      if (!window.ui.layerViewer->isChecked() || !QFile::copy(window.processor.finalGCodePath, sliceOut)) {
+        std::fprintf(stderr, "driver: the slice did not finish\n");
+        code = 1;
+      }
+    }
     const QString windowShot = option(args, QStringLiteral("--window-shot"));
     if (!windowShot.isEmpty()) window.grab().save(windowShot);
     std::fprintf(stderr, "driver: window shown\n");

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/FFFProcessor.h"
 #include "ui/dialogs/WindowHost.h"
 
+#include <QSlider>
 #include <QStringList>
 #include <QWidget>
 
@@ -25,6 +27,18 @@ public:
   bool normalViewChecked() const override { return true; }
   bool editViewChecked() const override { return false; }
   bool layerViewChecked() const override { return false; }
+  FFFProcessor& slicingPipeline() override { return processor; }
+  QAbstractSlider* layerSlider() override { return &layerSliderWidget; }
+  QAbstractSlider* editSlider() override { return &editSliderWidget; }
+  bool isShownAnalysisDialog() override { return false; }
+  void DeleteSelectedVolume() override { record("DeleteSelectedVolume", QString()); }
+  void MergingSelectedObjects() override { record("MergingSelectedObjects", QString()); }
+  void SplitSelectedObject() override { record("SplitSelectedObject", QString()); }
+  void ShowMultiplyDialog() override { record("ShowMultiplyDialog", QString()); }
+  void DeleteVolume_All() override { record("DeleteVolume_All", QString()); }
+  void ReloadVolume_All() override { record("ReloadVolume_All", QString()); }
+  void DeleteAllSupports() override { record("DeleteAllSupports", QString()); }
+  void ResetAllSupports() override { record("ResetAllSupports", QString()); }
 
   QString getProps(QString) override { return QString(); }
   void setProps(QString key, QString value) override { record("setProps", key + "=" + value); }
@@ -41,6 +55,10 @@ public:
   void DeleteAnalysisDialog() override { record("DeleteAnalysisDialog", QString()); }
 
 private:
+  FFFProcessor processor;
+  QSlider layerSliderWidget;
+  QSlider editSliderWidget;
+
   void record(const char* name, const QString& args) {
     calls << QString("%1(%2)").arg(name, args);
     if (onCall) onCall(calls.last());

@@ -1,0 +1,599 @@
+#include "app/tavikP.h"
+#include "tests/app/ModelFiles.h"
+#include "tests/app/WindowFixture.h"
+#include "tests/support/TestSupport.h"
+
+#include "common/commonDialog.h"
+#include "engine/StageProgress.h"
+#include "profile/Profile.h"
+#include "ui/dialogs/Switch.h"
+#include "view/Viewer.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
+
+using tavikp::test::Box;
+using tavikp::test::writeBoxes;
+
+namespace {
+
+// One AMF object of two closed 10 mm cubes, 5 mm apart, each its own volume and material.
+bool writeTwoMaterialAmf(const QString& path)
+{
+  QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<amf unit=\"millimeter\">\n <object id=\"1\">\n  <mesh>\n"
+                    "   <vertices>\n";
+  for (double x0 : {0.0, 15.0}) {
+    for (int c = 0; c < 8; ++c) {
+      const double x = x0 + ((c & 1) ? 10 : 0), y = (c & 2) ? 10 : 0, z = (c & 4) ? 10 : 0;
+      text += QStringLiteral("    <vertex><coordinates><x>%1</x><y>%2</y><z>%3</z></coordinates></vertex>\n")
+                  .arg(x)
+                  .arg(y)
+                  .arg(z)
+                  .toLatin1();
+    }
+  }
+  text += "   </vertices>\n";
+  static const int faces[12][3] = {{0, 2, 3}, {0, 3, 1}, {4, 5, 7}, {4, 7, 6}, {0, 1, 5}, {0, 5, 4},
+                                   {1, 3, 7}, {1, 7, 5}, {3, 2, 6}, {3, 6, 7}, {2, 0, 4}, {2, 4, 6}};
+  for (int volume = 0; volume < 2; ++volume) {
+    text += QStringLiteral("   <volume materialid=\"%1\">\n").arg(volume + 1).toLatin1();
+    for (const auto& f : faces)
+      text += QStringLiteral("    <triangle><v1>%1</v1><v2>%2</v2><v3>%3</v3></triangle>\n")
+                  .arg(f[0] + 8 * volume)
+                  .arg(f[1] + 8 * volume)
+                  .arg(f[2] + 8 * volume)
+                  .toLatin1();
+    text += "   </volume>\n";
+  }
+  text += "  </mesh>\n </object>\n <material id=\"1\"/>\n <material id=\"2\"/>\n</amf>\n";
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+QByteArray readFile(const QString& path)
+{
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The G-code without the header's picture, which only the window draws.
+QByteArray withoutThumbnail(const QByteArray& gcode)
+{
+  QByteArray kept;
+  for (const QByteArray& line : gcode.split('\n'))
+    if (!line.startsWith(";IMAGE[")) kept += line + '\n';
+  return kept;
+}
+
+// Whether a non-interactive box showed the message of the key, whatever its %1 and %2.
+bool shown(const QString& key)
+{
+  QString pattern = QRegularExpression::escape(QCoreApplication::translate("tavikP", qPrintable(key)));
+  pattern.replace(QRegularExpression(QStringLiteral("\\\\?%\\d")), QStringLiteral(".*"));
+  const QRegularExpression text(QStringLiteral("^") + pattern + QStringLiteral("$"),
+                                QRegularExpression::DotMatchesEverythingOption);
+  for (const QString& message : commonDialog::shownMessages())
+    if (text.match(message).hasMatch()) return true;
+  return false;
+}
+
+// A stage dialog that reports Cancel in the stage of the given progress label.
+struct CancelAt {
+  static QString label;
+};
+QString CancelAt::label;
+
+class CancellingDialog : public StageProgressDialog {
+public:
+  explicit CancellingDialog(bool armed) : armed(armed) {}
+  void setValue(int) override {}
+  bool wasCanceled() const override { return armed; }
+
+private:
+  bool armed;
+};
+
+std::unique_ptr<StageProgressDialog> cancellingDialog(EngineHost*, const QString& label, int)
+{
+  return std::make_unique<CancellingDialog>(label == CancelAt::label);
+}
+
+}  // namespace
+
+// Slicing from the window: the checks before a slice, the split and merge of models made
+// of several materials, the layer-change lists, and what the window shows afterwards.
+class tavikPSlicingTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir folder;
+
+  QString file(const QString& name) const { return folder.filePath(name); }
+
+  QString cube()
+  {
+    const QString path = file(QStringLiteral("cube.stl"));
+    if (!QFileInfo::exists(path)) writeBoxes(path, {{0, 0, 0, 10, 10, 10}});
+    return path;
+  }
+
+  static int layerCount(const QByteArray& gcode) { return static_cast<int>(gcode.count(";LAYER:")); }
+
+private slots:
+  void initTestCase()
+  {
+    QVERIFY(folder.isValid());
+    commonDialog::setNonInteractive(true);
+  }
+
+  void init()
+  {
+    commonDialog::clearShownMessages();
+    commonDialog::setNonInteractiveAnswer(commonDialog::Answer::Default);
+  }
+
+  // The road through the layer-view button: a cube on TP-100 gives the final file with
+  // its header, no intermediate file, and a layer slider over every preview layer.
+  void cubeSlicesIntoTheFinalFileAndThePreview()
+  {
+    auto window = tavikp::test::openWindow();
+    window->loadModelFile(cube());
+    QCOMPARE(int(window->dataStorage.volumes.size()), 1);
+    QVERIFY(window->Slice());
+    QVERIFY(!window->isSlicing);
+    const QByteArray gcode = readFile(window->processor.finalGCodePath);
+    QVERIFY(gcode.contains(";LOCATION:"));
+    QVERIFY(gcode.contains(";OPERATINGZONE:"));
+    QVERIFY(gcode.contains(";LAYER:0"));
+    QVERIFY(!QFileInfo::exists(window->processor.incompleteGCodePath));
+    const int previewLayers = static_cast<int>(window->ui.viewer->vboPath.layers.size());
+    QVERIFY(previewLayers >= layerCount(gcode));
+    QCOMPARE(window->ui.layerSlider->maximum(), previewLayers);
+    QCOMPARE(window->ui.layerSlider->value(), previewLayers);
+    QCOMPARE(window->ui.MaxLayerNo->text(), QString::number(previewLayers));
+    QVERIFY(window->ui.actionSave_GCode->isEnabled());
+    QVERIFY(window->ui.printString->text().contains(QStringLiteral("Cartridge(1) : ")));
+    QCOMPARE(window->usedCartridgesAfterSlicing, std::vector<bool>{true});
+  }
+
+  void emptySceneSlicesNothing()
+  {
+    auto window = tavikp::test::openWindow();
+    QVERIFY(!window->Slice());
+    QVERIFY(!window->isSlicing);
+    QVERIFY(commonDialog::shownMessages().isEmpty());
+    // The layer-view button goes back to the view the user came from.
+    window->ui.layerViewer->click();
+    QVERIFY(window->ui.normalViewer->isChecked());
+    QVERIFY(!window->ui.layerViewer->isChecked());
+  }
+
+  // A cancel in any stage leaves no temporary file and the scene as it was: the model
+  // of two parts is one model of two parts again.
+  void cancelInAnyStageLeavesNothingBehind_data()
+  {
+    QTest::addColumn<QString>("stage");
+    QTest::newRow("slicing") << "Generating polygons..";
+    QTest::newRow("walls") << "Generating Inset..";
+    QTest::newRow("skins") << "Generating Skin..";
+    QTest::newRow("layer G-code") << "Generating GCode..";
+  }
+
+  void cancelInAnyStageLeavesNothingBehind()
+  {
+    QFETCH(QString, stage);
+    auto window = tavikp::test::openWindow(QStringLiteral("TP-200"));
+    const QString amf = file(QStringLiteral("two.amf"));
+    QVERIFY(writeTwoMaterialAmf(amf));
+    window->loadModelFile(amf);
+    QCOMPARE(int(window->dataStorage.volumes.size()), 1);
+    QVERIFY(window->Slice());
+    const qglviewer::Vec placedAt = window->dataStorage.volumes.front().vbo.frame.position();
+
+    CancelAt::label = stage;
+    const StageProgressFactory previous = setStageProgressFactory(&cancellingDialog);
+    const auto restore = qScopeGuard([previous] { setStageProgressFactory(previous); });
+    window->ui.layerViewer->setChecked(false);
+    window->ui.normalViewer->setChecked(true);
+    window->ui.layerViewer->click();
+    QVERIFY(!window->ui.layerViewer->isChecked());
+    QVERIFY(window->ui.normalViewer->isChecked());
+    QVERIFY(!window->isSlicing);
+    QVERIFY(!QFileInfo::exists(window->processor.finalGCodePath));
+    QVERIFY(!QFileInfo::exists(window->processor.incompleteGCodePath));
+    QCOMPARE(int(window->dataStorage.volumes.size()), 1);
+    const Volume& model = window->dataStorage.volumes.front();
+    QCOMPARE(int(model.parts.size()), 2);
+    QCOMPARE(int(model.faces.size()), 24);
+    QCOMPARE((model.vbo.frame.position() - placedAt).norm(), 0.0);
+  }
+
+  // The window slices as the headless driver does: for the same scene both write the same
+  // file, but for the header's picture.
+  void windowAndDriverWriteTheSameGCode_data()
+  {
+    QTest::addColumn<QString>("model");  // a file name in the test folder, or a full path
+    QTest::addColumn<QString>("printer");
+    QTest::newRow("sample model on TP-100") << QDir(tavikp::test::dataDir() + "/../../resources/samples").absoluteFilePath("frustum.stl")
+                                            << "TP-100";
+    QTest::newRow("two-part AMF on TP-200") << "two.amf"
+                                            << "TP-200";
+    if (!tavikp::test::benchDir().isEmpty())
+      QTest::newRow("benchy on TP-100") << tavikp::test::benchDir() + "/benchy.stl"
+                                        << "TP-100";
+  }
+
+  void windowAndDriverWriteTheSameGCode()
+  {
+    QFETCH(QString, model);
+    QFETCH(QString, printer);
+    if (QFileInfo(model).isRelative()) {
+      model = file(model);
+      QVERIFY(writeTwoMaterialAmf(model));
+    }
+    auto window = tavikp::test::openWindow(printer);
+    window->loadModelFile(model);
+    QVERIFY(window->Slice());
+    const QByteArray fromWindow = readFile(window->processor.finalGCodePath);
+
+    const QString out = file(QStringLiteral("driver.gcode"));
+    QProcess driver;
+    driver.start(QCoreApplication::applicationDirPath() + QStringLiteral("/slicejob"),
+                 {QStringLiteral("slice"), model, QStringLiteral("--printer"), printer, QStringLiteral("-o"), out});
+    QVERIFY(driver.waitForFinished(120000));
+    QVERIFY2(driver.exitCode() == 0, driver.readAllStandardError().constData());
+    const QByteArray fromDriver = readFile(out);
+    QVERIFY(fromWindow.contains(";IMAGE["));
+    QVERIFY(layerCount(fromDriver) > 0);
+    QCOMPARE(withoutThumbnail(fromWindow), withoutThumbnail(fromDriver));
+  }
+
+  // A model of two materials is sliced as two pieces at exactly its place and is one
+  // model of two parts again afterwards.
+  void twoMaterialModelIsSplitAndMergedBack()
+  {
+    auto window = tavikp::test::openWindow(QStringLiteral("TP-200"));
+    const QString amf = file(QStringLiteral("split.amf"));
+    QVERIFY(writeTwoMaterialAmf(amf));
+    window->loadModelFile(amf);
+    window->SplitAllBeforeSlicing();
+    QCOMPARE(window->splitVolumeIndices, std::vector<int>{0});
+    QCOMPARE(window->splitVolumeCounts, std::vector<int>{2});
+    QCOMPARE(int(window->dataStorage.volumes.size()), 2);
+    window->update_VBO_to_Volume_All();
+    const Volume& left = window->dataStorage.volumes.front();
+    const Volume& right = window->dataStorage.volumes.back();
+    // The pieces lie 5 mm apart, as inside the model.
+    QCOMPARE(right.boxMin.x - left.boxMax.x, 5000);
+    QCOMPARE(left.boxMin.z, 0);
+    window->MergingAllAfterSlicing();
+    QCOMPARE(int(window->dataStorage.volumes.size()), 1);
+    QCOMPARE(int(window->dataStorage.volumes.front().parts.size()), 2);
+  }
+
+  void materialPairsAreChecked_data()
+  {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("bothUsed");
+    QTest::addColumn<bool>("replication");
+    QTest::addColumn<bool>("sliced");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("PLA with ABS is refused") << "PLA" << "ABS" << true << false << false << "msg_diffMaterial";
+    QTest::newRow("PLA with ABS, replication") << "PLA" << "ABS" << true << true << true << "";
+    QTest::newRow("PLA with ABS, one cartridge used") << "PLA" << "ABS" << false << false << true << "";
+    QTest::newRow("FLEXIBLE twice warns and slices") << "FLEXIBLE" << "FLEXIBLE" << true << false << true
+                                                     << "msg_difficultCombination";
+    QTest::newRow("PLA with PVA") << "PLA" << "PVA" << true << false << true << "";
+  }
+
+  void materialPairsAreChecked()
+  {
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, bothUsed);
+    QFETCH(bool, replication);
+    QFETCH(bool, sliced);
+    QFETCH(QString, message);
+    auto window = tavikp::test::openWindow(QStringLiteral("TP-200"));
+    window->loadModelFile(cube());
+    window->commonProfile.platform_adhesion.value = 0;
+    window->commonProfile.support_placement.value = 0;
+    if (bothUsed) window->dataStorage.volumes.front().parts.front().cartridgeIdx = 1;
+    window->commonProfile.platform_adhesion.value = bothUsed ? 1 : 0;
+    window->commonProfile.adhesion_cartridge_index.value = 0;
+    window->ui.actionReplication_Print->setChecked(replication);
+    window->sliceProfiles.at(0).filament_material = first;
+    window->sliceProfiles.at(1).filament_material = second;
+    QCOMPARE(window->validateMaterialCombination(&window->sliceProfiles), sliced);
+    // The check warns of a difficult pair itself; a refusal is told by the slice.
+    if (message.isEmpty() || !sliced)
+      QVERIFY(commonDialog::shownMessages().isEmpty());
+    else
+      QVERIFY2(shown(message), qPrintable(commonDialog::shownMessages().join('|')));
+    if (!sliced) {
+      commonDialog::clearShownMessages();
+      QVERIFY(!window->Slice());
+      QVERIFY(shown(message));
+      QVERIFY(!window->isSlicing);
+      QCOMPARE(int(window->dataStorage.volumes.size()), 1);
+    }
+  }
+
+  // A model outside the printable area refuses the slice and leaves the last final file.
+  void modelOutsideThePrintableAreaIsRefused()
+  {
+    auto window = tavikp::test::openWindow();
+    window->loadModelFile(cube());
+    QVERIFY(window->Slice());
+    const QByteArray before = readFile(window->processor.finalGCodePath);
+    Volume& model = window->dataStorage.volumes.front();
+    model.vbo.outOfRange = true;
+    commonDialog::clearShownMessages();
+    QVERIFY(!window->Slice());
+    QVERIFY(shown(QStringLiteral("MainMsgB")));
+    QVERIFY(!window->isSlicing);
+    QCOMPARE(readFile(window->processor.finalGCodePath), before);
+    QVERIFY(window->ui.normalViewer->isChecked());
+  }
+
+  void printSummary_data()
+  {
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<QVector<double>>("filament");
+    QTest::addColumn<QVector<double>>("mass");
+    QTest::addColumn<QVector<bool>>("used");
+    QTest::addColumn<bool>("replication");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("points");
+    QTest::newRow("one cartridge") << 3725.0 << QVector<double>{2345.6} << QVector<double>{7.04} << QVector<bool>{true}
+                                   << false << "1hr 2min  Cartridge(1) : 2.35meter 7.0gram" << 12;
+    QTest::newRow("under an hour") << 3599.0 << QVector<double>{1000} << QVector<double>{3} << QVector<bool>{true}
+                                   << false << "59min  Cartridge(1) : 1.00meter 3.0gram" << 12;
+    QTest::newRow("exactly an hour") << 3600.0 << QVector<double>{1000} << QVector<double>{3} << QVector<bool>{true}
+                                     << false << "1hr 0min  Cartridge(1) : 1.00meter 3.0gram" << 12;
+    QTest::newRow("two used cartridges")
+        << 30.0 << QVector<double>{1000, 2000} << QVector<double>{3, 6} << QVector<bool>{true, true} << false
+        << "0min  Cartridge(1) : 1.00meter 3.0gram\nCartridge(2) : 2.00meter 6.0gram" << 10;
+    QTest::newRow("replication lists both")
+        << 120.0 << QVector<double>{1500, 0} << QVector<double>{4.5, 0} << QVector<bool>{true, false} << true
+        << "2min  Cartridge(1) : 1.50meter 4.5gram\nCartridge(2) : 1.50meter 4.5gram" << 10;
+    QTest::newRow("no mass: the next starts a line")
+        << 60.0 << QVector<double>{1000, 2000} << QVector<double>{0, 6} << QVector<bool>{true, true} << false
+        << "1min  Cartridge(1) : 1.00meter\nCartridge(2) : 2.00meter 6.0gram" << 10;
+    QTest::newRow("unused and missing entries are left out")
+        << 60.0 << QVector<double>{1000} << QVector<double>{3} << QVector<bool>{false, true} << false << "1min  "
+        << 12;
+  }
+
+  void printSummary()
+  {
+    QFETCH(double, seconds);
+    QFETCH(QVector<double>, filament);
+    QFETCH(QVector<double>, mass);
+    QFETCH(QVector<bool>, used);
+    QFETCH(bool, replication);
+    QFETCH(QString, text);
+    QFETCH(int, points);
+    auto window = tavikp::test::openWindow(QStringLiteral("TP-200"));
+    // The loaded-file road takes time, cartridge count and flags from the members.
+    window->isLoadingGCode = true;
+    window->gcodePrintTime = seconds;
+    window->gcodeCartridgeCount = used.size();
+    window->gcodeUsedCartridges = std::vector<bool>(used.begin(), used.end());
+    window->ui.actionReplication_Print->setChecked(replication);
+    window->setPrintString(std::vector<double>(filament.begin(), filament.end()),
+                           std::vector<double>(mass.begin(), mass.end()));
+    QCOMPARE(window->ui.printString->text(), text);
+    QCOMPARE(window->ui.printString->font().pointSize(), points);
+    QVERIFY(window->ui.printString->font().bold());
+    // A time of 0 leaves the text alone.
+    window->gcodePrintTime = 0;
+    window->setPrintString({}, {});
+    QCOMPARE(window->ui.printString->text(), text);
+    tavikp::test::saveScreenshot(*window, QStringLiteral("tavikPSlicing_summary_") + QTest::currentDataTag());
+  }
+
+  // Both findings after one slice: the raft warning first, then the thin-wall one; its
+  // check box, left ticked, silences the next one until a model is loaded.
+  void warningsComeInOrderAndTheCheckBoxSilences()
+  {
+    auto window = tavikp::test::openWindow();
+    const QString path = file(QStringLiteral("fin.stl"));
+    // A small block with a fin too thin for walls.
+    QVERIFY(writeBoxes(path, {{0, 0, 0, 6, 6, 2}, {6, 2.8, 0, 8, 0.35, 2}}));
+    window->loadModelFile(path);
+    QVERIFY(!window->hideThinOverhangWarning);
+    Profile::machineProfile.raft_base_pathLengthLimit_enabled.value = 1;
+    const auto restore = qScopeGuard([] { Profile::machineProfile.raft_base_pathLengthLimit_enabled.value = 0; });
+    window->commonProfile.platform_adhesion.value = 3;
+    window->sliceProfiles.front().platform_adhesion.value = 3;
+    window->commonProfile.support_placement.value = 0;
+    window->ui.layerViewer->click();
+    QVERIFY(window->ui.layerViewer->isChecked());
+    QVERIFY(window->processor.raftPathTooShort);
+    QVERIFY(window->processor.thinPartFound);
+    const QStringList messages = commonDialog::shownMessages();
+    const QString raft = QCoreApplication::translate("tavikP", "MainMsg_SlicingRaftPathWarning");
+    const QString thin = QCoreApplication::translate("tavikP", "MainMsgT");
+    QCOMPARE(messages.size(), 2);
+    QVERIFY(messages.at(0).startsWith(raft));
+    QVERIFY(messages.at(1).startsWith(thin));
+    QVERIFY(window->hideThinOverhangWarning);
+
+    // Again from the normal view: the raft warning comes back, the thin-wall one not.
+    commonDialog::clearShownMessages();
+    window->ui.normalViewer->click();
+    window->ui.layerViewer->click();
+    QCOMPARE(commonDialog::shownMessages().size(), 1);
+    QVERIFY(commonDialog::shownMessages().at(0).startsWith(raft));
+  }
+
+  // Unticking the box lets the next slice warn again.
+  void untickedCheckBoxWarnsAgain()
+  {
+    auto window = tavikp::test::openWindow();
+    commonDialog::setNonInteractive(false);
+    const auto interactive = qScopeGuard([] { commonDialog::setNonInteractive(true); });
+    bool wasTicked = false;
+    QTimer::singleShot(50, [&wasTicked] {
+      QWidget* box = QApplication::activeModalWidget();
+      QCheckBox* tick = box ? box->findChild<QCheckBox*>() : nullptr;
+      if (!tick) return;
+      wasTicked = tick->isChecked();
+      tick->click();
+      static_cast<commonDialog*>(box)->clickOk();
+    });
+    window->showWarningAboutModel_Thin_Overhang(false, 0);
+    QVERIFY(wasTicked);
+    QVERIFY(!window->hideThinOverhangWarning);
+  }
+
+  // The switch on with a pause at layer 5: the pause follows the layer's header and its
+  // counter line; a pause entry at layer 0 writes none.
+  void pauseScheduleWritesThePause()
+  {
+    auto window = tavikp::test::openWindow();
+    window->loadModelFile(cube());
+    window->ui.btn_coloredLayer->state = true;
+    window->coloredLayerList = {ColoredLayer(-10, 0), ColoredLayer(0, -1), ColoredLayer(5, -1), ColoredLayer(10000, 0)};
+    QVERIFY(window->Slice());
+    window->ui.btn_coloredLayer->state = false;
+    QCOMPARE(window->pauseLayerList, (std::vector<int>{0, 5}));
+    const QByteArray gcode = readFile(window->processor.finalGCodePath);
+    const int at = gcode.indexOf(";LAYER:5\n");
+    QVERIFY2(gcode.mid(at).startsWith(";LAYER:5\nM532 L6\n\nTX\t\t;Pause\n"), gcode.mid(at, 80).constData());
+    QCOMPARE(int(gcode.count("TX\t\t;Pause")), 1);
+  }
+
+  void layerListsAreDerived_data()
+  {
+    QTest::addColumn<QVector<QPoint>>("list");  // (layerNr, cartIdx)
+    QTest::addColumn<QVector<int>>("pauses");
+    QTest::addColumn<QVector<QPoint>>("cartridges");
+    QTest::addColumn<QVector<QPoint>>("lookups");  // (layer, cartridge)
+    QTest::newRow("reset list") << QVector<QPoint>{{-10, 0}, {10000, 0}} << QVector<int>{}
+                                << QVector<QPoint>{{-10, 0}, {10000, 0}}
+                                << QVector<QPoint>{{0, 0}, {500, 0}, {10000, 0}, {-11, 0}};
+    QTest::newRow("change and pause")
+        << QVector<QPoint>{{-10, 0}, {50, 1}, {80, -1}, {10000, 0}} << QVector<int>{80}
+        << QVector<QPoint>{{-10, 0}, {50, 1}, {10000, 0}}
+        << QVector<QPoint>{{49, 0}, {50, 1}, {80, 1}, {9999, 1}, {10000, 0}, {-11, 0}};
+    QTest::newRow("mixed")
+        << QVector<QPoint>{{-10, 0}, {3, 1}, {5, -1}, {10, 0}, {14, -1}, {45, 1}, {80, 0}, {10000, 0}}
+        << QVector<int>{5, 14} << QVector<QPoint>{{-10, 0}, {3, 1}, {10, 0}, {45, 1}, {80, 0}, {10000, 0}}
+        << QVector<QPoint>{{2, 0}, {3, 1}, {9, 1}, {10, 0}, {44, 0}, {45, 1}, {79, 1}, {80, 0}};
+  }
+
+  void layerListsAreDerived()
+  {
+    QFETCH(QVector<QPoint>, list);
+    QFETCH(QVector<int>, pauses);
+    QFETCH(QVector<QPoint>, cartridges);
+    QFETCH(QVector<QPoint>, lookups);
+    const auto toList = [](const QVector<QPoint>& points) {
+      std::vector<ColoredLayer> made;
+      for (const QPoint& p : points) made.emplace_back(p.x(), p.y());
+      return made;
+    };
+    auto window = tavikp::test::openWindow();
+    window->coloredLayerList = toList(list);
+    const std::vector<int> derivedPauses = window->generatePauseListFromColoredLayerList(window->coloredLayerList);
+    QCOMPARE(QVector<int>(derivedPauses.begin(), derivedPauses.end()), pauses);
+    const std::vector<ColoredLayer> derived = window->generateCartridgeLayerList(window->coloredLayerList, derivedPauses);
+    QVector<QPoint> got;
+    for (const ColoredLayer& entry : derived) got.append(QPoint(entry.layerNr, entry.cartIdx));
+    QCOMPARE(got, cartridges);
+    for (const QPoint& lookup : lookups)
+      QVERIFY2(EngineHost::getCartIndexFromCartridgeLayerList(derived, lookup.x()) == lookup.y(),
+               qPrintable(QString("layer %1").arg(lookup.x())));
+    QCOMPARE(EngineHost::getCartIndexFromCartridgeLayerList({ColoredLayer(-10, 1)}, 5), 0);
+  }
+
+  // The models' extent from their outlines seen from above, widened by the skirt; the raft
+  // outline counts in mode 3 even without a skirt.
+  void printingArea_data()
+  {
+    QTest::addColumn<int>("skirtLines");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("widened");
+    QTest::newRow("no skirt") << 0 << 0 << false;
+    QTest::newRow("skirt") << 1 << 0 << true;
+    QTest::newRow("raft without skirt") << 0 << 3 << true;
+  }
+
+  void printingArea()
+  {
+    QFETCH(int, skirtLines);
+    QFETCH(int, mode);
+    QFETCH(bool, widened);
+    auto window = tavikp::test::openWindow();
+    window->loadModelFile(cube());
+    const QVector2D low = window->calculateMinPointOfModel();
+    const QVector2D high = window->calculateMaxPointOfModel();
+    QVERIFY(std::abs(high.x() - low.x() - 10) < 0.01);
+    window->configs.front().skirtLineCount = skirtLines;
+    const ClipperLib::Path ring = {{static_cast<ClipperLib::cInt>(low.x() * 1000) - 3000, 1000},
+                                   {static_cast<ClipperLib::cInt>(high.x() * 1000) + 3000, 1000},
+                                   {static_cast<ClipperLib::cInt>(high.x() * 1000) + 3000, 250000}};
+    window->dataStorage.skirt.paths = {ring};
+    window->dataStorage.raftOutline.paths = {ring};
+    window->calculatePrintingArea(mode);
+    if (widened) {
+      QVERIFY(std::abs(window->printingArea[0] - (low.x() - 3)) < 0.01);
+      QCOMPARE(window->printingArea[2], 1.0);
+      QVERIFY(std::abs(window->printingArea[3] - 250) < 0.01);
+    } else {
+      QCOMPARE(window->printingArea[0], double(low.x()));
+      QCOMPARE(window->printingArea[1], double(high.x()));
+      QCOMPARE(window->printingArea[2], double(low.y()));
+      QCOMPARE(window->printingArea[3], double(high.y()));
+    }
+    // Models outside the printable area do not count.
+    window->dataStorage.volumes.front().vbo.outOfRange = true;
+    QCOMPARE(window->calculateMinPointOfModel(), QVector2D(999, 999));
+    QCOMPARE(window->calculateMaxPointOfModel(), QVector2D(0, 0));
+  }
+
+  // World positions are truncated toward zero in micrometres.
+  void worldPositionsTruncateTowardZero()
+  {
+    auto window = tavikp::test::openWindow();
+    window->loadModelFile(cube());
+    Volume& model = window->dataStorage.volumes.front();
+    const QVector3D low = model.vbo.calc_min_real();
+    model.vbo.translate(10.0007 - low.x(), -10.0007 - low.y(), 0);
+    window->update_VBO_to_Volume(0);
+    QCOMPARE(model.boxMin.x, 10000);
+    QCOMPARE(model.boxMin.y, -10000);
+  }
+
+  // The layer view of benchy at a low, a middle and the top layer, for the eye.
+  void benchyLayerViewScreenshots()
+  {
+    if (tavikp::test::benchDir().isEmpty()) QSKIP("the benchmark model is not on this machine");
+    auto window = tavikp::test::openWindow();
+    window->loadModelFile(tavikp::test::benchDir() + QStringLiteral("/benchy.stl"));
+    window->ui.layerViewer->click();
+    QVERIFY(window->ui.layerViewer->isChecked());
+    const int top = window->ui.layerSlider->maximum();
+    QVERIFY(top > 100);
+    for (int layer : {10, top / 2, top}) {
+      window->ui.layerSlider->setValue(layer);
+      QCOMPARE(window->ui.viewer->layerNr, layer);
+      window->ui.viewer->repaint();
+      tavikp::test::saveScreenshot(*window, QStringLiteral("tavikPSlicing_benchy_layer_%1").arg(layer));
+    }
+  }
+};
+
+TAVIKP_REGISTER_TEST(tavikPSlicingTest);
+#include "tavikPSlicingTest.moc"

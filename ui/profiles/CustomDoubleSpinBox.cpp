@@ -1,0 +1,96 @@
+#include "ui/profiles/CustomDoubleSpinBox.h"
+
+#include "common/Generals.h"
+#include "profile/Profile.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QVariant>
+
+#include <cmath>
+
+namespace {
+const char* const kOriginal = "originalValue";
+const char* const kChanged = "isChangedValue";
+
+bool isTemperatureName(const QString& name) {
+  return name == QLatin1String("doubleSpinBox_print_temperature") ||
+         name == QLatin1String("doubleSpinBox_print_bed_temperature") ||
+         name == QLatin1String("doubleSpinBox_operating_standby_temperature") ||
+         name == QLatin1String("doubleSpinBox_initial_standby_temperature");
+}
+}  // namespace
+
+CustomDoubleSpinBox::CustomDoubleSpinBox(QWidget* parent) : QDoubleSpinBox(parent) {
+  connect(this, SIGNAL(valueChanged(double)), this, SLOT(checkValueChanged(double)));
+  installEventFilter(this);
+}
+
+bool CustomDoubleSpinBox::showsFahrenheit() const {
+  return Profile::params[0] == QLatin1String("F") && isTemperatureName(objectName());
+}
+
+void CustomDoubleSpinBox::setProfileValue(ProfileDataD entry) {
+  const ProfileDataD stored = entry;
+  if (showsFahrenheit()) {
+    entry.value = Generals::convertTemperatureUnitCtoF(entry.value);
+    entry.min = Generals::convertTemperatureUnitCtoF(entry.min);
+    entry.max = Generals::convertTemperatureUnitCtoF(entry.max);
+  }
+  if (entry.min != entry.max) {
+    setMinimum(entry.min);
+    setMaximum(entry.max);
+  }
+  setValue(entry.value);
+  loadedEntry = stored;
+  loadedShown = value();
+  hasLoaded = true;
+}
+
+void CustomDoubleSpinBox::getProfileValue(ProfileDataD* entry) {
+  if (hasLoaded && value() == loadedShown) {
+    entry->value = loadedEntry.value;
+    entry->min = loadedEntry.min;
+    entry->max = loadedEntry.max;
+    return;
+  }
+  double shown = value();
+  double high = maximum();
+  double low = minimum();
+  if (showsFahrenheit()) {
+    shown = Generals::convertTemperatureUnitFtoC(shown);
+    high = Generals::convertTemperatureUnitFtoC(high);
+    low = Generals::convertTemperatureUnitFtoC(low);
+  }
+  const int scale = static_cast<int>(std::pow(10.0, decimals()));
+  entry->value = std::round(shown * scale) / scale;
+  entry->max = high;
+  entry->min = low;
+}
+
+void CustomDoubleSpinBox::setOriginalValue(double value) {
+  if (!property(kOriginal).isValid())
+    return;
+  setProperty(kOriginal, showsFahrenheit() ? Generals::convertTemperatureUnitCtoF(value) : value);
+  setFont(QFont(QStringLiteral("Liberation Sans"), 11, QFont::Normal, false));
+}
+
+void CustomDoubleSpinBox::resetValue() {
+  const QVariant original = property(kOriginal);
+  if (original.isValid())
+    setValue(original.toDouble());
+}
+
+void CustomDoubleSpinBox::checkValueChanged(double) {
+  if (property(kChanged).isValid())
+    setProperty(kChanged, true);
+}
+
+bool CustomDoubleSpinBox::eventFilter(QObject* watched, QEvent* event) {
+  // Left unaccepted, the wheel goes on to the enclosing scroll area, which scrolls.
+  if (event->type() == QEvent::Wheel && qobject_cast<QAbstractSpinBox*>(watched)) {
+    event->ignore();
+    return true;
+  }
+  return QDoubleSpinBox::eventFilter(watched, event);
+}

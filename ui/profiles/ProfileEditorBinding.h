@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ui/profiles/CustomCheckBox.h"
+#include "ui/profiles/CustomComboBox.h"
+#include "ui/profiles/CustomDoubleSpinBox.h"
+#include "ui/profiles/CustomSpinBox.h"
+
+#include <functional>
+#include <vector>
+
+// Ties value editors to the entries of one profile record (SliceProfile or
+// SliceProfileForCommon) so that a panel loads, saves and sets reference values of a
+// whole group of editors in one call. Editors are visited in the order they were added.
+template <class Record>
+class ProfileEditorBinding {
+public:
+  void add(CustomDoubleSpinBox* editor, ProfileDataD Record::*entry) { bind(editor, entry); }
+  void add(CustomSpinBox* editor, ProfileDataI Record::*entry) { bind(editor, entry); }
+  void add(CustomComboBox* editor, ProfileDataI Record::*entry) { bind(editor, entry); }
+  void add(CustomCheckBox* editor, ProfileDataB Record::*entry) { bind(editor, entry); }
+
+  void load(const Record& record) const {
+    for (const auto& f : loaders)
+      f(record);
+  }
+  void save(Record* record) const {
+    for (const auto& f : savers)
+      f(record);
+  }
+  void setOriginal(const Record& record) const {
+    for (const auto& f : originals)
+      f(record);
+  }
+  int size() const { return static_cast<int>(loaders.size()); }
+
+private:
+  template <class Editor, class Entry>
+  void bind(Editor* editor, Entry Record::*entry) {
+    loaders.push_back([=](const Record& r) { editor->setProfileValue(r.*entry); });
+    savers.push_back([=](Record* r) { editor->getProfileValue(&(r->*entry)); });
+    originals.push_back([=](const Record& r) { editor->setOriginalValue((r.*entry).value); });
+  }
+
+  std::vector<std::function<void(const Record&)>> loaders;
+  std::vector<std::function<void(Record*)>> savers;
+  std::vector<std::function<void(const Record&)>> originals;
+};

@@ -1,0 +1,5 @@
+#include "ui/profiles/ProfileSettingComponents.h"
+
+ProfileSettingComponents::ProfileSettingComponents(QObject* parent) : QObject(parent) {}
+
+ProfileSettingComponents::~ProfileSettingComponents() = default;
