@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <ctime>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -134,6 +135,35 @@ bool tavikP::validateMaterialCombination(const std::vector<SliceProfile>* profil
   }
 }
 
+namespace {
+
+// Moves a model to the end of the list with its GPU copy. A moved view object would
+// lose its buffers, and rebuilding a large model's buffers would only cost time, as the
+// mesh stays as it was.
+struct GpuCopyState {
+  bool meshChanged = false;
+  bool rebound = false;
+};
+
+GpuCopyState moveKeepingGpuCopy(std::list<Volume>& list, Volume& model)
+{
+  VboVolume view;
+  view = model.vbo;  // shares the buffer handles and what waits for upload
+  list.push_back(std::move(model));
+  list.back().vbo = view;
+  return {view.meshChanged, view.rebound};
+}
+
+// After init() rebound the model, what was out of date before the move stays so, and
+// nothing else is.
+void keepGpuCopy(Volume& volume, const GpuCopyState& state)
+{
+  volume.vbo.meshChanged = state.meshChanged;
+  volume.vbo.rebound = state.rebound;
+}
+
+}  // namespace
+
 void tavikP::SplitAllBeforeSlicing()
 {
   QElapsedTimer timer;
@@ -141,22 +171,27 @@ void tavikP::SplitAllBeforeSlicing()
   splitVolumeIndices.clear();
   splitVolumeCounts.clear();
   std::list<Volume> pieces;
+  std::vector<std::optional<GpuCopyState>> kept;  // per piece: taken over, with its GPU copy
   for (Volume& model : dataStorage.volumes) {
-    std::vector<Volume> made;
-    if (model.parts.size() == 1) {
-      made.push_back(model);
-    } else {
-      made = splitVolume_onlyMaterial(&model);
-      for (Volume& piece : made) {
-        model.vbo.copyTransform(&piece.vbo);
-        piece.vbo.boxCenter = model.vbo.boxCenter;
-      }
-    }
     splitVolumeIndices.push_back(static_cast<int>(pieces.size()));
+    if (model.parts.size() == 1) {
+      splitVolumeCounts.push_back(1);
+      kept.push_back(moveKeepingGpuCopy(pieces, model));
+      continue;
+    }
+    std::vector<Volume> made = splitVolume_onlyMaterial(&model);
+    for (Volume& piece : made) {
+      model.vbo.copyTransform(&piece.vbo);
+      piece.vbo.boxCenter = model.vbo.boxCenter;
+    }
     splitVolumeCounts.push_back(static_cast<int>(made.size()));
-    for (Volume& piece : made) pieces.push_back(std::move(piece));
+    for (Volume& piece : made) {
+      pieces.push_back(std::move(piece));
+      kept.emplace_back();
+    }
   }
   dataStorage.volumes = std::move(pieces);
+  std::size_t i = 0;
   for (Volume& volume : dataStorage.volumes) {
     // The piece keeps the centre of the model it came from, which leaves it exactly where
     // it lay inside that model.
@@ -164,7 +199,11 @@ void tavikP::SplitAllBeforeSlicing()
     volume.init();
     volume.changed = false;
     volume.vbo.boxCenter = centre;
-    volume.vbo.updateBufferData();
+    const std::optional<GpuCopyState>& state = kept[i++];
+    if (state)
+      keepGpuCopy(volume, *state);
+    else
+      volume.vbo.updateBufferData();
   }
   std::printf("\nsplit before slicing time : %d ms\n\n", static_cast<int>(timer.elapsed()));
 }
@@ -176,6 +215,7 @@ void tavikP::MergingAllAfterSlicing()
   std::vector<Volume*> scene;
   for (Volume& volume : dataStorage.volumes) scene.push_back(&volume);
   std::list<Volume> merged;
+  std::vector<std::optional<GpuCopyState>> kept;  // per model: taken back, with its GPU copy
   for (std::size_t k = 0; k < splitVolumeIndices.size() && k < splitVolumeCounts.size(); ++k) {
     const int first = splitVolumeIndices[k];
     const int count = splitVolumeCounts[k];
@@ -185,12 +225,19 @@ void tavikP::MergingAllAfterSlicing()
       for (int i = 1; i < count; ++i) head->merging(scene[static_cast<std::size_t>(first + i)]);
       head->init();
     }
-    merged.push_back(*head);
+    if (count > 1) {
+      merged.push_back(std::move(*head));
+      kept.emplace_back();
+    } else {
+      kept.push_back(moveKeepingGpuCopy(merged, *head));
+    }
   }
   dataStorage.volumes = std::move(merged);
+  std::size_t i = 0;
   for (Volume& volume : dataStorage.volumes) {
     volume.init();
     volume.changed = false;
+    if (const std::optional<GpuCopyState>& state = kept[i++]) keepGpuCopy(volume, *state);
   }
   std::printf("merging after slicing time : %d ms\n", static_cast<int>(timer.elapsed()));
 }

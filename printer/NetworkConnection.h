@@ -3,15 +3,22 @@
 #include <QHostAddress>
 #include <QString>
 
-// Questions asked before anything goes over the network: this computer's address and
-// whether a printer accepts a connection on its job port. For now nothing is probed and
-// every answer is "no network, not reachable".
+// Questions asked before anything goes over the network: this computer's address on the
+// local network and whether a printer accepts a connection on its job port 9100. Every
+// call blocks its thread and keeps no state, so any thread may ask.
 class NetworkConnection {
 public:
-  // This computer's IPv4 address on the local network; the null address for now.
+  // The first IPv4 address with a broadcast address of the last interface that has one
+  // (loopback has none); the null address when no interface qualifies.
   QHostAddress getLocalIP();
-  // True when this computer has a usable IPv4 address; false for now.
+  // True when getLocalIP() finds an address.
   bool checkNetwork();
-  // True when ip accepts a TCP connection on port 9100 within timeoutMs; false for now.
+  // True when ip, a dotted IPv4 address, accepts a TCP connection on port 9100 within
+  // timeoutMs. Nothing is sent. Anything but an address (a USB serial number, a host
+  // name) is refused without a lookup.
   bool checkConnection(QString ip, int timeoutMs);
+
+  // True for an IPv4 address written out in full ("192.168.0.7"); false for shortened
+  // forms, IPv6, host names and serial numbers, which no printer query may be given.
+  static bool isIPv4Address(const QString& text);
 };

@@ -1,11 +1,253 @@
 #include "printer/NetworkControl.h"
 
-QString NetworkControl::getStatus(QString /*ip*/)
+#include "common/Diagnostics.h"
+#include "common/Logger.h"
+#include "printer/NetworkConnection.h"
+#include "printer/SNMPMultiThread.h"
+#include "printer/SnmpSettings.h"
+#include "profile/ModelMatchList.h"
+#include "profile/Profile.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const char sysDescr[] = "1.3.6.1.2.1.1.1.0";
+const char sysName[] = "1.3.6.1.2.1.1.5.0";
+const char hrDeviceDescr[] = "1.3.6.1.2.1.25.3.2.1.3.1";
+const char hrPrinterStatus[] = "1.3.6.1.2.1.25.3.5.1.1.1";
+const char prtGeneralPrinterName[] = "1.3.6.1.2.1.43.5.1.1.16.1";
+const char freeMemory[] = "1.3.6.1.4.1.48213.1.1.7.0";
+const char category[] = "1.3.6.1.4.1.48213.1.1.8.0";
+const char status[] = "1.3.6.1.4.1.48213.1.1.9.0";
+const char cartridgeColors[] = "1.3.6.1.4.1.48213.3.1.0";
+const char cartridgeLengths[] = "1.3.6.1.4.1.48213.3.2.0";
+const char cartridgeUsed[] = "1.3.6.1.4.1.48213.3.3.0";
+const char cartridgeMaterials[] = "1.3.6.1.4.1.48213.3.4.0";
+const char zOffsets[] = "1.3.6.1.4.1.48213.4.2.0";
+const char securityPrint[] = "1.3.6.1.4.1.48213.10.1.0";
+
+const QString notAvailable = QStringLiteral("NA");
+const QString firstDefaultColor = QStringLiteral("230,240,50");
+const QString otherDefaultColor = QStringLiteral("255,148,53");
+const QString openMaterialColor = QStringLiteral("999,999,999");
+const QString black = QStringLiteral("0,0,0");
+const QString visibleBlack = QStringLiteral("30,30,30");
+
+// The log is read line by line: a printer's text must not start a line of its own.
+std::string oneLine(QString text)
 {
-  return QStringLiteral("2");
+  text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+  text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return text.toStdString();
 }
 
-QString NetworkControl::getSecurityPrint(QString /*ip*/)
+// Whole numbers of a ":"-separated list; empty and non-numeric entries read as 0.
+std::vector<int> numberList(const QString& answer)
 {
-  return QStringLiteral("0,0000");
+  std::vector<int> numbers;
+  for (const QString& entry : answer.split(QLatin1Char(':'))) numbers.push_back(entry.toInt());
+  return numbers;
+}
+
+// A colour the program can use: three whole numbers from 0 to 255 joined by commas.
+bool isRgb(const QString& text)
+{
+  static const QRegularExpression rgb(QStringLiteral("^([0-9]{1,3}),([0-9]{1,3}),([0-9]{1,3})$"));
+  const QRegularExpressionMatch match = rgb.match(text);
+  if (!match.hasMatch()) return false;
+  for (int i = 1; i <= 3; ++i) {
+    if (match.captured(i).toInt() > 255) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+NetworkControl::NetworkControl()
+    : expectedVendor(QStringLiteral("TARVEL")), expectedCategory(QStringLiteral("3D Machine"))
+{
+}
+
+QString NetworkControl::getSnmpValue(const QString& ip, const QString& oid, const QString& community)
+{
+  QString result;
+  const bool secret = oid == QLatin1String(securityPrint);
+  try {
+    if (NetworkConnection::isIPv4Address(ip)) {
+      const SnmpSettings settings = SnmpSettings::read();
+      SNMPMultiThread query(ip.toUtf8().toStdString(), community.toUtf8().toStdString());
+      query.setTiming(settings.timeoutMs, settings.retries);
+      if (secret) query.hideValue();
+      if (query.execute(oid.toUtf8().toStdString())) result = QString::fromStdString(query.getResponse());
+    }
+    if (result.startsWith(QLatin1String("No Such"))) result.clear();
+    Logger::GetInstance() << ">>> control::getSnmpValue() - " << oneLine(ip) << ", " << oneLine(oid) << ", "
+                          << (secret && !result.isEmpty() ? std::string("<redacted>") : oneLine(result)) << std::endl;
+  } catch (...) {
+    Logger::GetInstance() << ">>> control::getSnmpValue() - " << oneLine(ip) << ", " << oneLine(oid)
+                          << ", exception received" << std::endl;
+  }
+  return result;
+}
+
+QString NetworkControl::getSnmp(QString ip, QString community, QString oid, int)
+{
+  return getSnmpValue(ip, oid, community);
+}
+
+QString NetworkControl::ask(const QString& ip, const char* oid)
+{
+  return getSnmpValue(ip, QString::fromLatin1(oid), SnmpSettings::read().community);
+}
+
+bool NetworkControl::checkTarvelMachine(QString ip)
+{
+  Logger::GetInstance() << ">>> control::checkTarvelMachine() - " << oneLine(ip) << std::endl;
+  if (getVendor(ip) != expectedVendor) return false;
+  return getCategory(ip) == expectedCategory;
+}
+
+QString NetworkControl::getVendor(QString ip)
+{
+  return ask(ip, sysDescr);
+}
+
+QString NetworkControl::getCategory(QString ip)
+{
+  const QString answer = ask(ip, hrDeviceDescr);
+  return answer.isEmpty() ? ask(ip, category) : answer;
+}
+
+QString NetworkControl::getUserPrinterName(QString ip)
+{
+  const QString name = ask(ip, sysName);
+  if (!name.isEmpty() && name != QLatin1String("DEFAULT_PRODUCT_STRING") && name != QLatin1String("\"\""))
+    return name;
+  return ask(ip, prtGeneralPrinterName);
+}
+
+QString NetworkControl::getPrinterName(QString ip)
+{
+  return ask(ip, prtGeneralPrinterName);
+}
+
+QString NetworkControl::getModel(QString ip, ModelMatchList* matchList)
+{
+  return getTLIModel(ask(ip, prtGeneralPrinterName), matchList);
+}
+
+QString NetworkControl::getTLIModel(QString modelName, ModelMatchList* matchList)
+{
+  if (matchList) {
+    for (const auto& [model, folder] : matchList->matchList) {
+      if (model == modelName) return folder;
+    }
+  }
+  return QStringLiteral("No Model");
+}
+
+QString NetworkControl::getStatus(QString ip)
+{
+  QString answer = ask(ip, hrPrinterStatus);
+  if (answer.isEmpty()) answer = ask(ip, status);
+  return answer.isEmpty() ? QStringLiteral("2") : answer;
+}
+
+int NetworkControl::getMemory(QString ip)
+{
+  const QString answer = ask(ip, freeMemory);
+  return answer.isEmpty() ? 99999999 : answer.toInt();
+}
+
+QString NetworkControl::getSecurityPrint(QString ip)
+{
+  const QString answer = ask(ip, securityPrint);
+  return answer.isEmpty() ? QStringLiteral("0,0000") : answer;
+}
+
+std::vector<int> NetworkControl::getFilaLengthList(QString ip)
+{
+  return numberList(ask(ip, cartridgeLengths));
+}
+
+std::vector<int> NetworkControl::getFilaUsedList(QString ip)
+{
+  return numberList(ask(ip, cartridgeUsed));
+}
+
+std::vector<int> NetworkControl::getFilaRemainsList(QString ip)
+{
+  const std::vector<int> lengths = getFilaLengthList(ip);
+  const std::vector<int> used = getFilaUsedList(ip);
+  std::vector<int> remains;
+  remains.reserve(lengths.size());
+  // Without a used figure nothing is known to be left; claiming the full length could
+  // let a job start that the cartridge cannot finish.
+  for (std::size_t n = 0; n < lengths.size(); ++n) remains.push_back(n < used.size() ? lengths[n] - used[n] : 0);
+  return remains;
+}
+
+QStringList NetworkControl::getFilaMaterialList(QString ip)
+{
+  QStringList materials = ask(ip, cartridgeMaterials).split(QLatin1Char(':'));
+  for (QString& material : materials) {
+    if (material == notAvailable) material.clear();
+  }
+  return materials;
+}
+
+QStringList NetworkControl::getFilaColorList(QString ip)
+{
+  QStringList colors = ask(ip, cartridgeColors).split(QLatin1Char(':'));
+  Profile::machineProfile.open_material_detected = false;
+  for (int n = 0; n < colors.size(); ++n) {
+    QString& color = colors[n];
+    diagnostic("rtn.at(i)%s\n", color.toUtf8().constData());
+    if (color == openMaterialColor) Profile::machineProfile.open_material_detected = true;
+    if (color == black) {
+      color = visibleBlack;
+    } else if (!isRgb(color)) {
+      color = n == 0 ? firstDefaultColor : otherDefaultColor;
+    }
+  }
+  return colors;
+}
+
+int NetworkControl::getFilaLength(QString ip)
+{
+  return ask(ip, cartridgeLengths).toInt();
+}
+
+int NetworkControl::getFilaUsed(QString ip)
+{
+  return ask(ip, cartridgeUsed).toInt();
+}
+
+int NetworkControl::getFilaRemains(QString ip)
+{
+  const int length = getFilaLength(ip);
+  return length - getFilaUsed(ip);
+}
+
+QString NetworkControl::getFilaMaterial(QString ip)
+{
+  const QString answer = ask(ip, cartridgeMaterials);
+  return answer == notAvailable ? QStringLiteral("None") : answer;
+}
+
+QString NetworkControl::getFilaColor(QString ip)
+{
+  const QString answer = ask(ip, cartridgeColors);
+  if (answer == black) return visibleBlack;
+  return isRgb(answer) ? answer : firstDefaultColor;
+}
+
+QStringList NetworkControl::getZOffsetList(QString ip)
+{
+  QStringList offsets = ask(ip, zOffsets).split(QLatin1Char(':'));
+  for (QString& offset : offsets) {
+    if (offset.isEmpty() || offset == notAvailable) offset = QStringLiteral("0");
+  }
+  return offsets;
 }

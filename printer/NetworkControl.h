@@ -1,14 +1,73 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
-// Questions to a network printer. For now no printer is asked: every getter gives the
-// answer of a printer that does not reply.
+#include <vector>
+
+class ModelMatchList;
+
+// Questions to a network printer over SNMP: is it one of the maker's 3D printers, its
+// name, model, status, job memory, security-print setting and cartridges. Each getter
+// asks one or two objects with one GET each, on the calling thread, and puts a fixed
+// default in place of every answer the printer does not give. Nothing is reported as an
+// error. The read community and the timing come from SnmpSettings.
 class NetworkControl {
 public:
-  // The printer's state code ("3" idle, "4" printing, ...); "2", no answer, for now.
+  NetworkControl();
+
+  // One GET of oid (numeric, dotted, with its instance) from ip (a dotted IPv4 address):
+  // the bare answer text, or an empty text when there is none. Anything but a dotted IPv4
+  // address is not asked at all, so that no host name is ever looked up.
+  QString getSnmpValue(const QString& ip, const QString& oid, const QString& community);
+  // getSnmpValue(ip, oid, community); the last argument is not used.
+  QString getSnmp(QString ip, QString community, QString oid, int unused);
+
+  // True when the vendor text is "TARVEL" and the device category "3D Machine"; another
+  // vendor is refused after the first query.
+  bool checkTarvelMachine(QString ip);
+  QString getVendor(QString ip);
+  // hrDeviceDescr.1, or the printer's own category object when that gives nothing.
+  QString getCategory(QString ip);
+  // The name the user gave the printer; the model name when it has none.
+  QString getUserPrinterName(QString ip);
+  QString getPrinterName(QString ip);
+  // The printer-model folder of the printer's model name; "No Model" when none matches.
+  QString getModel(QString ip, ModelMatchList* matchList);
+  // The folder of the first pair whose model name is modelName; "No Model" when none is
+  // (or there is no list).
+  QString getTLIModel(QString modelName, ModelMatchList* matchList);
+  // "1" to "7" as the printer reports it; "2" (unknown) when it gives no status.
   QString getStatus(QString ip);
-  // The security-print flag, a comma and the password digest; the off value "0,0000",
-  // no answer, for now.
+  // Free job memory in units of 10^6 bytes; 99999999 when the printer does not say.
+  int getMemory(QString ip);
+  // The security-print flag ("1" on), a comma and the printer's password digest; the off
+  // value "0,0000" when the printer does not say.
   QString getSecurityPrint(QString ip);
+
+  // Per-cartridge lists: entry n belongs to cartridge n; a printer that does not answer
+  // gives one entry.
+  std::vector<int> getFilaLengthList(QString ip);  // metres of filament; 0 when unknown
+  std::vector<int> getFilaUsedList(QString ip);    // metres used; 0 when unknown
+  // Length minus used, one entry per length entry; 0 where the used list has no entry.
+  std::vector<int> getFilaRemainsList(QString ip);
+  QStringList getFilaMaterialList(QString ip);     // empty text where unknown
+  // "r,g,b" per cartridge. Unknown, open-material ("999,999,999") and malformed colours
+  // become the position's default; black becomes a visible dark grey. Sets or clears the
+  // printer model's open-material flag.
+  QStringList getFilaColorList(QString ip);
+  // Single-cartridge readings; a list of several cartridges reads as 0.
+  int getFilaLength(QString ip);
+  int getFilaUsed(QString ip);
+  int getFilaRemains(QString ip);
+  QString getFilaMaterial(QString ip);  // "None" when unknown
+  QString getFilaColor(QString ip);
+  QStringList getZOffsetList(QString ip);  // per nozzle, millimetres; "0" when unknown
+
+private:
+  // getSnmpValue with the configured read community.
+  QString ask(const QString& ip, const char* oid);
+
+  QString expectedVendor;    // "TARVEL"
+  QString expectedCategory;  // "3D Machine"
 };

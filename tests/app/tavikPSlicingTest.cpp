@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 using tavikp::test::Box;
@@ -162,6 +163,20 @@ private slots:
     QVERIFY(window->ui.actionSave_GCode->isEnabled());
     QVERIFY(window->ui.printString->text().contains(QStringLiteral("Cartridge(1) : ")));
     QCOMPARE(window->usedCartridgesAfterSlicing, std::vector<bool>{true});
+    // Back in the normal view the model is drawn again where it stood.
+    window->ui.normalViewer->click();
+    const QImage normal = window->ui.viewer->grabFramebuffer();
+    normal.save(tavikp::test::buildDir() + QStringLiteral("/screenshots/tavikPSlicing_normal_after_slice.png"));
+    // The plate and frame are grey; the model is the only strongly coloured thing in the
+    // middle of the view.
+    int modelPixels = 0;
+    for (int y = normal.height() / 3; y < 9 * normal.height() / 10; y += 2) {
+      for (int x = normal.width() / 3; x < 2 * normal.width() / 3; x += 2) {
+        const QColor c = normal.pixelColor(x, y);
+        if (std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 80) ++modelPixels;
+      }
+    }
+    QVERIFY2(modelPixels > 50, qPrintable(QString::number(modelPixels)));
   }
 
   void emptySceneSlicesNothing()

@@ -8,11 +8,14 @@
 //                           the printer model's factory profile (or easy-mode preset) for
 //                           the material; prints the stage times, the print time and the
 //                           filament per cartridge
+//   slicejob printer-info ADDRESS
+//                           what the program reads from the network printer at ADDRESS
 #include "common/Diagnostics.h"
 #include "common/PathFinder.h"
 #include "model/ModelIO.h"
 #include "model/Volume.h"
 #include "tools/slicejob/GCodeInfoCommand.h"
+#include "tools/slicejob/PrinterInfoCommand.h"
 #include "tools/slicejob/SliceCommand.h"
 
 #include <QCoreApplication>
@@ -30,7 +33,8 @@ int usage()
   std::fprintf(stderr, "usage: slicejob info FILE...\n"
                        "       slicejob slice MODEL... --printer FOLDER [--easy normal|fast|silent|fine]"
                        " [--material MAT] -o OUT.gcode\n"
-                       "       slicejob gcode-info FILE\n");
+                       "       slicejob gcode-info FILE\n"
+                       "       slicejob printer-info ADDRESS\n");
   return 2;
 }
 
@@ -101,6 +105,10 @@ int main(int argc, char** argv)
   }
   if (args.at(1) == QLatin1String("gcode-info")) {
     const int result = gcodeInfoCommand(args);
+    return result == 2 ? usage() : result;
+  }
+  if (args.at(1) == QLatin1String("printer-info")) {
+    const int result = printerInfoCommand(args);
     return result == 2 ? usage() : result;
   }
   return usage();

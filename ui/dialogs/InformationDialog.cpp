@@ -1,19 +1,21 @@
 #include "ui/dialogs/InformationDialog.h"
 
 #include "common/AppInfo.h"
+#include "profile/Profile.h"
+#include "ui/dialogs/DialogPlacement.h"
 #include "ui/dialogs/WindowHost.h"
+#include "ui_InformationDialog.h"
+#include "view/Viewer.h"
 
-#include <QDialogButtonBox>
 #include <QIcon>
-#include <QLabel>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
-#include <QVBoxLayout>
 
 namespace {
 
 // The driver's version string of the context current now; empty without one.
-QString openGLVersion() {
+QString openGLVersion()
+{
   QOpenGLContext* context = QOpenGLContext::currentContext();
   if (!context) return QString();
   const GLubyte* text = context->functions()->glGetString(GL_VERSION);
@@ -22,33 +24,47 @@ QString openGLVersion() {
 
 }  // namespace
 
-InformationDialog::InformationDialog(QWidget* parent) : QDialog(parent) {
-  setObjectName("InformationDialog");
-  setWindowTitle(tr("Information"));
-  setWindowModality(Qt::ApplicationModal);
-  setFixedSize(350, 280);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(15, 11, 15, 11);
-  label = new QLabel(this);
-  label->setObjectName("label");
-  label->setFont(QFont("Liberation Sans", 13));
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setWordWrap(true);
-  layout->addWidget(label, 1);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-  layout->addWidget(buttons);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-
+InformationDialog::InformationDialog(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::InformationDialog>())
+{
+  ui->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
   setWindowIcon(QIcon());
-
+  // The driver string is that of the 3D view's context; another context may be current
+  // when the box opens, or none.
+  if (Viewer* view = parent ? parent->findChild<Viewer*>() : nullptr)
+    if (view->context()) view->makeCurrent();
   auto* host = dynamic_cast<WindowHost*>(parent);
   setContents(host ? host->getCurrentVersion() : QString());
   exec();
 }
 
-void InformationDialog::setContents(QString version) {
-  label->setText(AppInfo::getAppName() + "\n\n\n" + "Version : " + version + "\n\n" +
-                 "OpenGL Version : " + openGLVersion());
+InformationDialog::~InformationDialog() = default;
+
+void InformationDialog::setContents(QString version)
+{
+  const QString name = AppInfo::getAppName();
+  const QString maker = AppInfo::getCompanyName();
+  ui->label->setText(name + "\n\n\n" + "Version : " + version + "\n\n" + "OpenGL Version : " + openGLVersion() +
+                     "\n\n\n" + name + " is developed by " + maker + "." + "\n\n" + QChar(0x00A9) + " 2016-2026 " + maker +
+                     ". All rights reserved.");
+  const QString address = AppInfo::getMainURL(Profile::machineProfile.company.value);
+  ui->label_2->setOpenExternalLinks(true);
+  ui->label_2->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+  ui->label_2->setText("<a href='" + address + "'>" + address + "</a>");
+}
+
+void InformationDialog::mousePressEvent(QMouseEvent* event)
+{
+  DialogPlacement::recordPress(event, &pressX, &pressY);
+}
+
+void InformationDialog::mouseMoveEvent(QMouseEvent* event)
+{
+  DialogPlacement::drag(this, event, pressX, pressY);
+}
+
+void InformationDialog::showEvent(QShowEvent*)
+{
+  DialogPlacement::centreOnParent(this);
 }

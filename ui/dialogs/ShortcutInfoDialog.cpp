@@ -1,17 +1,38 @@
 #include "ui/dialogs/ShortcutInfoDialog.h"
 
-#include "ui/dialogs/EmptyDialogBody.h"
+#include "ui/dialogs/DialogPlacement.h"
+#include "ui_ShortcutInfoDialog.h"
 
 #include <QIcon>
 
-ShortcutInfoDialog::ShortcutInfoDialog(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(tr("Mouse Control / Shortcut Key"));
-  setWindowModality(Qt::ApplicationModal);
-  resize(744, 511);
-  EmptyDialogBody::build(this);
+ShortcutInfoDialog::ShortcutInfoDialog(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::ShortcutInfoDialog>())
+{
+  ui->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
   setWindowIcon(QIcon());
+  ui->tabWidget->setCurrentIndex(0);
   exec();
 }
 
-void ShortcutInfoDialog::dialogClose() { close(); }
+ShortcutInfoDialog::~ShortcutInfoDialog() = default;
+
+void ShortcutInfoDialog::dialogClose()
+{
+  close();
+}
+
+void ShortcutInfoDialog::mousePressEvent(QMouseEvent* event)
+{
+  DialogPlacement::recordPress(event, &pressX, &pressY);
+}
+
+void ShortcutInfoDialog::mouseMoveEvent(QMouseEvent* event)
+{
+  DialogPlacement::drag(this, event, pressX, pressY);
+}
+
+void ShortcutInfoDialog::showEvent(QShowEvent*)
+{
+  DialogPlacement::centreOnParent(this);
+}

@@ -32,3 +32,11 @@ std::unique_ptr<StageProgressDialog> SlicingProgressDialog::create(EngineHost* h
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return nullptr;
   return std::make_unique<SlicingProgressDialog>(host ? host->dialogParent() : nullptr, label, maximum);
 }
+
+void SlicingProgressDialog::setValue(int value)
+{
+  // Until it shows, every value goes through, as the dialog shows itself on a value.
+  if (dialog.isVisible() && sinceShown.isValid() && sinceShown.elapsed() < 40 && value < dialog.maximum()) return;
+  dialog.setValue(value);
+  sinceShown.start();
+}

@@ -2,6 +2,7 @@
 
 #include "engine/StageProgress.h"
 
+#include <QElapsedTimer>
 #include <QProgressDialog>
 
 // The application-modal progress dialog of a long slicing stage, with its one Cancel
@@ -11,7 +12,10 @@ class SlicingProgressDialog : public StageProgressDialog {
 public:
   SlicingProgressDialog(QWidget* parent, const QString& label, int maximum);
 
-  void setValue(int value) override { dialog.setValue(value); }
+  // Shows the value and runs the event loop; once the dialog is up, at most every 40 ms
+  // but always for the last value: a stage reports far more often than the eye or a
+  // Cancel click needs, and each report repaints the dialog.
+  void setValue(int value) override;
   bool wasCanceled() const override { return dialog.wasCanceled(); }
 
   // A StageProgressFactory: the dialog parented to the host's dialog parent, or none
@@ -20,4 +24,5 @@ public:
 
 private:
   QProgressDialog dialog;
+  QElapsedTimer sinceShown;  // since the value was last shown
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 #include <memory>
 
@@ -8,20 +9,48 @@ namespace Ui {
 class VolumAnalysisDialogClass;
 }
 
-// The thickness and overhang panel; for now it holds only the Display Overhang box,
-// which the view reads to choose its colouring, and the Done button. However it is
-// closed, it asks the window to delete it.
+class Viewer;
+class VolumeAnalysis;
+class WindowHost;
+
+// The small modeless panel that chooses what the thickness and overhang analysis shows:
+// the minimum wall thickness (box in millimetres, slider in hundredths) against which
+// walls are coloured, or, with Display Overhang checked, the overhang angle against
+// which faces are coloured. It keeps no analysis state: it recolours the window's
+// analysis and repaints the 3D view. However it is closed, it asks the window to delete it.
 class VolumeAnalysisDialog : public QDialog {
   Q_OBJECT
 
 public:
-  explicit VolumeAnalysisDialog(QWidget* parent);
+  // analysis is the window's analysis of the selected model and viewer its 3D view; a
+  // null viewer is looked up among the parent's children.
+  explicit VolumeAnalysisDialog(QWidget* parent, VolumeAnalysis* analysis = nullptr, Viewer* viewer = nullptr);
   // Tells the window the panel is gone.
   ~VolumeAnalysisDialog() override;
 
   // Display Overhang is checked: the view colours overhangs, else thin walls.
   bool overhangChecked() const;
 
+public slots:
+  void SpinboxValueChanged_thickness(double value);
+  void SliderValueChanged_thickness(int value);
+  void SliderValueChanged_overhang(int value);
+  void ToggleCheckbox(bool state);
+
+protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
 private:
+  // The analysis has a model to recolour.
+  bool analysed() const;
+  void repaintView();
+
   std::unique_ptr<Ui::VolumAnalysisDialogClass> ui;
+  WindowHost* mainWindow = nullptr;  // the parent window; null for another parent
+  VolumeAnalysis* analysis = nullptr;  // not owned
+  QPointer<Viewer> viewer;
+  int pressX = 0;  // where the last press grabbed the panel, its own pixels
+  int pressY = 0;
 };

@@ -3,29 +3,71 @@
 #include "tests/ui/dialogs/RecordingWindowHost.h"
 
 #include "common/AppInfo.h"
+#include "profile/Profile.h"
 #include "ui/dialogs/InformationDialog.h"
+#include "view/Viewer.h"
 
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
-#include <QPushButton>
 
 #include <memory>
+
+namespace {
+
+QString versionOfCurrentContext()
+{
+  QOpenGLContext* context = QOpenGLContext::currentContext();
+  const GLubyte* text = context ? context->functions()->glGetString(GL_VERSION) : nullptr;
+  return text ? QString::fromLatin1(reinterpret_cast<const char*>(text)) : QString();
+}
+
+struct Shown {
+  QString text;
+  QString link;
+  bool appModal = false;
+  QSize size;
+  QSize minimum;
+  QSize maximum;
+  int linkHeight = 0;
+};
+
+// Opens the box over parent and reads it while it runs; Escape closes it.
+Shown openOver(QWidget* parent, const QString& screenshot)
+{
+  Shown shown;
+  ModalDriver driver([&](QWidget& modal) {
+    shown.text = modal.findChild<QLabel*>("label")->text();
+    shown.link = modal.findChild<QLabel*>("label_2")->text();
+    shown.linkHeight = modal.findChild<QLabel*>("label_2")->height();
+    shown.appModal = modal.windowModality() == Qt::ApplicationModal;
+    shown.size = modal.size();
+    shown.minimum = modal.minimumSize();
+    shown.maximum = modal.maximumSize();
+    if (!screenshot.isEmpty()) tavikp::test::saveScreenshot(modal, screenshot);
+    QTest::keyClick(&modal, Qt::Key_Escape);
+  });
+  InformationDialog box(parent);
+  return shown;
+}
+
+}  // namespace
 
 class InformationDialogTest : public QObject {
   Q_OBJECT
 
 private slots:
-  void showsNameVersionAndOpenGL_data() {
+  void showsNameVersionAndOpenGL_data()
+  {
     QTest::addColumn<bool>("fromWindow");
     QTest::addColumn<bool>("withOpenGL");
     QTest::newRow("window's version, no OpenGL context") << true << false;
     QTest::newRow("plain parent has no version") << false << false;
     QTest::newRow("window's version and the current context") << true << true;
   }
-  void showsNameVersionAndOpenGL() {
+  void showsNameVersionAndOpenGL()
+  {
     QFETCH(bool, fromWindow);
     QFETCH(bool, withOpenGL);
 
@@ -36,33 +78,71 @@ private slots:
       surface.create();
       context = std::make_unique<QOpenGLContext>();
       if (!context->create() || !context->makeCurrent(&surface)) QSKIP("no OpenGL on this display");
-      glVersion = QString::fromLatin1(reinterpret_cast<const char*>(context->functions()->glGetString(GL_VERSION)));
+      glVersion = versionOfCurrentContext();
       QVERIFY(!glVersion.isEmpty());
     }
 
     RecordingWindowHost host;
     QWidget plain;
     QWidget* parent = fromWindow ? static_cast<QWidget*>(&host) : &plain;
-    QString shown;
-    bool appModal = false;
-    QSize size;
-    ModalDriver driver([&](QWidget& modal) {
-      shown = modal.findChild<QLabel*>("label")->text();
-      appModal = modal.windowModality() == Qt::ApplicationModal;
-      size = modal.size();
-      tavikp::test::saveScreenshot(modal, QString("InformationDialogTest_%1").arg(withOpenGL ? "opengl" : "plain"));
-      modal.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-    });
-    InformationDialog box(parent);
+    const Shown shown = openOver(parent, withOpenGL ? "InformationDialogTest_opengl" : QString());
     if (context) context->doneCurrent();
 
-    QVERIFY(driver.acted);
-    QVERIFY(!driver.timedOut);
-    QVERIFY(appModal);
-    QCOMPARE(size, QSize(350, 280));
+    QVERIFY(shown.appModal);
+    QCOMPARE(shown.size, QSize(350, 280));
+    QCOMPARE(shown.minimum, QSize(350, 280));
+    QCOMPARE(shown.maximum, QSize(350, 280));
+    QCOMPARE(shown.linkHeight, 20);
+    const QString name = AppInfo::getAppName();
     const QString version = fromWindow ? host.version : QString();
-    QCOMPARE(shown, AppInfo::getAppName() + "\n\n\nVersion : " + version + "\n\nOpenGL Version : " + glVersion);
-    QCOMPARE(box.windowTitle(), QString("Information"));
+    QVERIFY2(shown.text.startsWith(name + "\n\n\nVersion : " + version + "\n\nOpenGL Version : " + glVersion +
+                                   "\n\n\n" + name + " "),
+             qPrintable(shown.text));
+    // A developer line, two breaks, then the rights line naming the maker.
+    const QStringList tail = shown.text.split("\n\n\n").last().split("\n\n");
+    QCOMPARE(tail.size(), 2);
+    QVERIFY(tail[1].contains(AppInfo::getCompanyName()));
+  }
+
+  // The driver string is that of the 3D view's context, whatever context is current
+  // when the box opens.
+  void readsTheVersionWithTheViewsContext()
+  {
+    RecordingWindowHost host;
+    host.resize(300, 200);
+    auto* viewer = new Viewer(&host);
+    viewer->resize(300, 200);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    if (!viewer->context()) QSKIP("no OpenGL on this display");
+    viewer->makeCurrent();
+    const QString expected = versionOfCurrentContext();
+    viewer->doneCurrent();
+    QVERIFY(!expected.isEmpty());
+
+    const Shown shown = openOver(&host, "InformationDialogTest_window");
+    QVERIFY2(shown.text.contains("OpenGL Version : " + expected + "\n"), qPrintable(shown.text));
+  }
+
+  // The link shows the maker's web address of the printer model's company as its text.
+  void linkPointsAtTheCompanysPage_data()
+  {
+    QTest::addColumn<int>("company");
+    QTest::newRow("maker") << 0;
+    QTest::newRow("second maker") << 1;
+    QTest::newRow("partner") << 2;
+  }
+  void linkPointsAtTheCompanysPage()
+  {
+    QFETCH(int, company);
+    const int saved = Profile::machineProfile.company.value;
+    Profile::machineProfile.company.value = company;
+    RecordingWindowHost host;
+    const Shown shown = openOver(&host, QString());
+    Profile::machineProfile.company.value = saved;
+    const QString address = AppInfo::getMainURL(company);
+    QVERIFY(address.startsWith("https://"));
+    QCOMPARE(shown.link, "<a href='" + address + "'>" + address + "</a>");
   }
 };
 

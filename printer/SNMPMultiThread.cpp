@@ -1,0 +1,195 @@
+#include "printer/SNMPMultiThread.h"
+
+#include "common/Diagnostics.h"
+#include "common/GlobalMutex.h"
+
+#include <sys/select.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+const char noSuchObject[] = "No Such Object available on this agent at this OID";
+
+// Serialises the opening of sessions: the library's first-use set-up and its session
+// list are not safe to enter from two threads at once. Sending and waiting need no lock.
+GlobalMutex& sessionOpening()
+{
+  static GlobalMutex mutex;
+  return mutex;
+}
+
+class Locked {
+public:
+  explicit Locked(Lock& lock) : held(lock) { held.lock(); }
+  ~Locked() { held.unlock(); }
+  Locked(const Locked&) = delete;
+  Locked& operator=(const Locked&) = delete;
+
+private:
+  Lock& held;
+};
+
+void pause() { std::this_thread::sleep_for(std::chrono::microseconds(100)); }
+
+}  // namespace
+
+int asynch_response2(int operation, snmp_session* session, int requestId, snmp_pdu* pdu, void* magic)
+{
+  return static_cast<SNMPMultiThread*>(magic)->processNotification(operation, session, requestId, pdu);
+}
+
+SNMPMultiThread::SNMPMultiThread(const std::string& peer, const std::string& community)
+    : peer(peer), community(community)
+{
+  std::memset(&sessionTemplate, 0, sizeof sessionTemplate);
+  std::memset(oidBuffer, 0, sizeof oidBuffer);
+}
+
+SNMPMultiThread::~SNMPMultiThread()
+{
+  if (handle) snmp_sess_close(handle);
+}
+
+void SNMPMultiThread::setTiming(int timeoutMs, int retries)
+{
+  this->timeoutMs = timeoutMs;
+  this->retries = retries;
+}
+
+bool SNMPMultiThread::execute(const std::string& oidText)
+{
+  {
+    Locked lock(sessionOpening());
+    snmp_sess_init(&sessionTemplate);
+    sessionTemplate.version = SNMP_VERSION_2c;
+    // The library copies both texts into the session it opens.
+    sessionTemplate.peername = const_cast<char*>(peer.c_str());
+    sessionTemplate.community = reinterpret_cast<u_char*>(const_cast<char*>(community.c_str()));
+    sessionTemplate.community_len = community.size();
+    if (timeoutMs > 0) sessionTemplate.timeout = static_cast<long>(timeoutMs) * 1000L;
+    if (retries >= 0) sessionTemplate.retries = retries;
+    sessionTemplate.callback = asynch_response2;
+    sessionTemplate.callback_magic = this;
+    handle = snmp_sess_open(&sessionTemplate);
+    sessionTemplate.peername = nullptr;
+    sessionTemplate.community = nullptr;
+  }
+  if (!handle) return false;
+
+  oidLength = MAX_OID_LEN;
+  if (!snmp_parse_oid(oidText.c_str(), oidBuffer, &oidLength)) return false;
+
+  snmp_pdu* request = snmp_pdu_create(SNMP_MSG_GET);
+  if (!request) return false;
+  snmp_add_null_var(request, oidBuffer, oidLength);
+  if (!snmp_sess_send(handle, request)) {
+    snmp_free_pdu(request);
+    return false;
+  }
+  ++pending;
+  return IterateSnmp();
+}
+
+bool SNMPMultiThread::IterateSnmp()
+{
+  bool read = false;
+  pause();
+  while (pending != 0) {
+    fd_set descriptors;
+    FD_ZERO(&descriptors);
+    int count = 0;
+    int block = 1;
+    timeval timeout{};
+    snmp_sess_select_info(handle, &count, &descriptors, &timeout, &block);
+    // The request always waits with a time-out; without one the library holds nothing
+    // of ours and a wait with no limit would never end.
+    if (block) break;
+    const int ready = select(count, &descriptors, nullptr, nullptr, block ? nullptr : &timeout);
+    if (ready < 0) {
+      // A signal meant for another part of the program is no reason to give up.
+      if (errno == EINTR) continue;
+      break;
+    }
+    if (ready > 0) {
+      snmp_sess_read(handle, &descriptors);
+      read = true;
+    } else {
+      snmp_sess_timeout(handle);
+    }
+    pause();
+  }
+  return read;
+}
+
+int SNMPMultiThread::print_result(int status, snmp_session* session, snmp_pdu* pdu)
+{
+  if (status != 0 || !pdu || pdu->errstat != SNMP_ERR_NOERROR) return 0;
+  char buffer[1024];
+  const char* peerName = session && session->peername ? session->peername : "";
+  for (netsnmp_variable_list* variable = pdu->variables; variable; variable = variable->next_variable) {
+    // The last byte stays zero whatever the printers write, so the text always ends.
+    std::memset(buffer, 0, sizeof buffer);
+    snprint_variable(buffer, sizeof buffer - 1, variable->name, variable->name_length, variable);
+    if (secret) {
+      diagnostic("%s: <redacted>\n", peerName);
+    } else {
+      diagnostic("%s: %s\n", peerName, buffer);
+    }
+    std::memset(buffer, 0, sizeof buffer);
+    snprint_value(buffer, sizeof buffer - 1, variable->name, variable->name_length, variable);
+    diagnostic("value = %s\n", secret ? "<redacted>" : buffer);
+    answer += buffer;
+  }
+  return 0;
+}
+
+int SNMPMultiThread::processNotification(int operation, snmp_session* session, int /*requestId*/, snmp_pdu* pdu)
+{
+  if (operation == NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE) print_result(0, session, pdu);
+  --pending;
+  return 1;
+}
+
+std::string SNMPMultiThread::cutPrinted(const std::string& printed)
+{
+  if (printed.find("STRING") != std::string::npos) {
+    const std::size_t first = printed.find('"');
+    if (first == std::string::npos) return printed;
+    const std::size_t last = printed.rfind('"');
+    if (last == first) return printed.substr(first + 1);
+    return printed.substr(first + 1, last - first - 1);
+  }
+  if (printed.find("INTEGER") != std::string::npos) {
+    std::size_t at = printed.rfind(' ');
+    if (at == std::string::npos) at = printed.rfind(':');
+    return at == std::string::npos ? printed : printed.substr(at + 1);
+  }
+  return printed;
+}
+
+std::string& SNMPMultiThread::cutAnswer(std::string& text)
+{
+  if (text.empty()) return text;
+  text = cutPrinted(text);
+  if (text == noSuchObject) throw std::runtime_error("No such Object avaialbe return");
+  return text;
+}
+
+std::string SNMPMultiThread::ExtractStringPart()
+{
+  return cutPrinted(answer);
+}
+
+std::string& SNMPMultiThread::getResponse()
+{
+  return cutAnswer(answer);
+}
+
+bool SNMPMultiThread::IsResponseValid(const std::string& text) const
+{
+  return text != noSuchObject;
+}

@@ -1,0 +1,85 @@
+#include "tests/printer/FakePrinter.h"
+
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QProcess>
+
+#include <unistd.h>
+
+FakePrinter::FakePrinter(const QString& address, const QString& variant, const QProcessEnvironment& extra)
+    : address_(address), variant_(variant), environment_(QProcessEnvironment::systemEnvironment())
+{
+  for (const QString& key : extra.keys()) environment_.insert(key, extra.value(key));
+}
+
+FakePrinter::~FakePrinter() { stop(); }
+
+QString FakePrinter::fixtureDir()
+{
+  return QDir(tavikp::test::dataDir() + QStringLiteral("/../fixtures/fakeprinter")).absolutePath();
+}
+
+QString FakePrinter::cannotRunReason()
+{
+  if (geteuid() != 0) return QStringLiteral("the fake printer's snmpd binds UDP port 161, which needs root (CI runs as root)");
+  return QString();
+}
+
+std::unique_ptr<QProcess> FakePrinter::launch(const char* script, const QStringList& arguments) const
+{
+  auto process = std::make_unique<QProcess>();
+  process->setProcessEnvironment(environment_);
+  process->start(fixtureDir() + QLatin1Char('/') + QLatin1String(script), QStringList{address_} + arguments);
+  return process;
+}
+
+bool FakePrinter::started(QProcess& script, QString* error)
+{
+  const bool finished = script.waitForFinished(30000);
+  if (finished && script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0) {
+    running_ = true;
+    return true;
+  }
+  if (!finished) {
+    script.kill();
+    script.waitForFinished();
+  }
+  *error = QStringLiteral("start.sh %1 %2 failed: %3%4")
+               .arg(address_, variant_, QString::fromUtf8(script.readAllStandardOutput()),
+                    QString::fromUtf8(script.readAllStandardError()));
+  return false;
+}
+
+void FakePrinter::stop()
+{
+  if (!running_) return;
+  running_ = false;
+  launch("stop.sh", {})->waitForFinished(30000);
+}
+
+bool FakePrinter::startAll(const std::vector<std::unique_ptr<FakePrinter>>& printers, QString* error)
+{
+  std::vector<std::unique_ptr<QProcess>> scripts;
+  for (const auto& printer : printers) scripts.push_back(printer->launch("start.sh", {printer->variant_}));
+  bool all = true;
+  for (std::size_t i = 0; i < printers.size(); ++i) {
+    QString failure;
+    if (!printers[i]->started(*scripts[i], &failure)) {
+      all = false;
+      *error += failure + QLatin1Char('\n');
+    }
+  }
+  return all;
+}
+
+void FakePrinter::stopAll(const std::vector<std::unique_ptr<FakePrinter>>& printers)
+{
+  std::vector<std::unique_ptr<QProcess>> scripts;
+  for (const auto& printer : printers) {
+    if (!printer->running_) continue;
+    printer->running_ = false;
+    scripts.push_back(printer->launch("stop.sh", {}));
+  }
+  for (const auto& script : scripts) script->waitForFinished(30000);
+}

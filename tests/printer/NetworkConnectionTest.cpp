@@ -1,0 +1,117 @@
+#include "tests/support/TestSupport.h"
+
+#include "printer/NetworkConnection.h"
+
+#include <QElapsedTimer>
+#include <QNetworkInterface>
+#include <QTcpServer>
+
+// Addresses of this class only: a job port that listens and one where nothing does.
+static const char listeningAddress[] = "127.0.0.21";
+static const char closedAddress[] = "127.0.0.22";
+
+class NetworkConnectionTest : public QObject {
+  Q_OBJECT
+
+  QTcpServer jobPort;
+
+private slots:
+  void initTestCase()
+  {
+    QVERIFY2(jobPort.listen(QHostAddress(QString::fromLatin1(listeningAddress)), 9100),
+             qPrintable(jobPort.errorString()));
+  }
+
+  void listeningPrinterIsReachable()
+  {
+    NetworkConnection connection;
+    QVERIFY(connection.checkConnection(QString::fromLatin1(listeningAddress), 5000));
+    // The probe connects and sends nothing.
+    QVERIFY(jobPort.waitForNewConnection(5000));
+    QTcpSocket* accepted = jobPort.nextPendingConnection();
+    QVERIFY(accepted);
+    accepted->waitForReadyRead(200);
+    QCOMPARE(accepted->bytesAvailable(), qint64(0));
+    delete accepted;
+  }
+
+  // A refused connection answers at once, long before the time limit.
+  void closedPortAnswersBeforeTheTimeLimit()
+  {
+    NetworkConnection connection;
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!connection.checkConnection(QString::fromLatin1(closedAddress), 30000));
+    QVERIFY2(clock.elapsed() < 15000, qPrintable(QStringLiteral("took %1 ms").arg(clock.elapsed())));
+  }
+
+  void onlyAddressesAreProbed_data()
+  {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("isAddress");
+    QTest::newRow("dotted") << "192.168.10.7" << true;
+    QTest::newRow("loopback") << "127.0.0.21" << true;
+    QTest::newRow("usb serial number") << "TP2001234567" << false;
+    QTest::newRow("host name") << "localhost" << false;
+    QTest::newRow("shortened") << "127.1" << false;
+    QTest::newRow("octet too big") << "127.0.0.256" << false;
+    QTest::newRow("ipv6") << "::1" << false;
+    QTest::newRow("with port") << "127.0.0.21:9100" << false;
+    QTest::newRow("trailing blank") << "127.0.0.21 " << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("non-latin digits") << QString::fromUtf8("١٢٧.٠.٠.٢١") << false;
+  }
+  void onlyAddressesAreProbed()
+  {
+    QFETCH(QString, target);
+    QFETCH(bool, isAddress);
+    QCOMPARE(NetworkConnection::isIPv4Address(target), isAddress);
+    // Outside 127.0.0.0/8 nothing may be probed; the rest is asked against the listener.
+    if (isAddress && !target.startsWith(QLatin1String("127."))) return;
+    NetworkConnection connection;
+    QCOMPARE(connection.checkConnection(target, 2000), isAddress && target == QLatin1String(listeningAddress));
+    if (jobPort.waitForNewConnection(isAddress ? 5000 : 0)) delete jobPort.nextPendingConnection();
+  }
+
+  // The chosen address belongs to an interface with a broadcast address; loopback has
+  // none, so a host with only loopback has no network.
+  void localAddressComesFromABroadcastInterface()
+  {
+    NetworkConnection connection;
+    const QHostAddress local = connection.getLocalIP();
+    QCOMPARE(connection.checkNetwork(), !local.isNull());
+    if (local.isNull()) {
+      for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
+        for (const QNetworkAddressEntry& entry : interface.addressEntries()) {
+          QVERIFY(entry.ip().protocol() != QAbstractSocket::IPv4Protocol || entry.broadcast().isNull());
+        }
+      }
+      return;
+    }
+    QCOMPARE(local.protocol(), QAbstractSocket::IPv4Protocol);
+    QVERIFY(!local.isLoopback());
+    bool found = false;
+    QString lastQualifying;
+    for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
+      for (const QNetworkAddressEntry& entry : interface.addressEntries()) {
+        if (entry.ip().protocol() != QAbstractSocket::IPv4Protocol || entry.broadcast().isNull()) continue;
+        if (entry.ip() == local) found = true;
+        lastQualifying = interface.name();
+        break;
+      }
+    }
+    QVERIFY(found);
+    // The last interface that qualifies wins.
+    bool inLast = false;
+    for (const QNetworkAddressEntry& entry : QNetworkInterface::interfaceFromName(lastQualifying).addressEntries()) {
+      if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol && !entry.broadcast().isNull()) {
+        inLast = entry.ip() == local;
+        break;
+      }
+    }
+    QVERIFY(inLast);
+  }
+};
+
+TAVIKP_REGISTER_TEST(NetworkConnectionTest);
+#include "NetworkConnectionTest.moc"

@@ -1,0 +1,178 @@
+#include "tests/support/TestSupport.h"
+
+#include "common/AppInfo.h"
+#include "printer/SnmpSettings.h"
+#include "tests/printer/FakePrinter.h"
+
+#include <QCryptographicHash>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+const char salt[] = "TESTSALT6543210";
+const char password[] = "shell-check";
+
+struct Run {
+  int exitCode = -1;
+  QByteArray out;
+  QByteArray err;
+};
+
+// configHome: the driver's own settings folder; empty keeps the one it inherits.
+Run slicejob(const QStringList& arguments, const QString& configHome = QString())
+{
+  QProcess process;
+  if (!configHome.isEmpty()) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    process.setProcessEnvironment(environment);
+  }
+  process.start(tavikp::test::buildDir() + QStringLiteral("/bin/slicejob"), arguments);
+  Run run;
+  if (!process.waitForFinished(60000)) {
+    process.kill();
+    process.waitForFinished();
+    return run;
+  }
+  run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  run.out = process.readAllStandardOutput();
+  run.err = process.readAllStandardError();
+  return run;
+}
+
+}  // namespace
+
+// The shell's road to a printer: `slicejob printer-info ADDRESS` against fake printers.
+class PrinterInfoCommandTest : public QObject {
+  Q_OBJECT
+
+  std::vector<std::unique_ptr<FakePrinter>> fakes;
+
+private slots:
+  void initTestCase()
+  {
+    const QString reason = FakePrinter::cannotRunReason();
+    if (!reason.isEmpty()) QSKIP(qPrintable(reason));
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("FAKEPRINTER_SALT"), QString::fromLatin1(salt));
+    environment.insert(QStringLiteral("FAKEPRINTER_PASSWORD"), QString::fromLatin1(password));
+    for (const auto& [address, variant] : {std::pair{"127.0.0.2", "ready"}, std::pair{"127.0.0.31", "secure"},
+                                           std::pair{"127.0.0.33", "odd"}}) {
+      fakes.push_back(std::make_unique<FakePrinter>(QString::fromLatin1(address), QString::fromLatin1(variant), environment));
+    }
+    QString error;
+    QVERIFY2(FakePrinter::startAll(fakes, &error), qPrintable(error));
+  }
+
+  void cleanupTestCase()
+  {
+    FakePrinter::stopAll(fakes);
+    fakes.clear();
+  }
+
+  void printsThePrinterAsServed_data()
+  {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("ready") << "127.0.0.2"
+                           << QStringList{"address=127.0.0.2",
+                                          "vendor_check=yes",
+                                          "name=Lab Printer 1",
+                                          "model=Tarvel TP-200",
+                                          "model_folder=TP-200",
+                                          "status=3",
+                                          "memory=512",
+                                          "security=off",
+                                          "open_material=no",
+                                          "cartridges=2",
+                                          "cartridge0_material=PLA",
+                                          "cartridge0_color=255,0,0",
+                                          "cartridge0_length=1000",
+                                          "cartridge0_used=250",
+                                          "cartridge1_material=ABS",
+                                          "cartridge1_color=30,30,30",
+                                          "cartridge1_length=800",
+                                          "cartridge1_used=0"};
+    QTest::newRow("secure") << "127.0.0.31"
+                            << QStringList{"address=127.0.0.31",
+                                           "vendor_check=yes",
+                                           "name=Tarvel TP-100",
+                                           "model=Tarvel TP-100",
+                                           "model_folder=TP-100",
+                                           "status=3",
+                                           "memory=2048",
+                                           "security=on",
+                                           "open_material=no",
+                                           "cartridges=1",
+                                           "cartridge0_material=PETG",
+                                           "cartridge0_color=10,20,30",
+                                           "cartridge0_length=300",
+                                           "cartridge0_used=100"};
+  }
+  void printsThePrinterAsServed()
+  {
+    QFETCH(QString, address);
+    QFETCH(QStringList, lines);
+    const Run run = slicejob({QStringLiteral("printer-info"), address});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts), lines);
+  }
+
+  // Every line stays one key=value line, whatever the printer's texts hold, and the
+  // digest shows on neither output.
+  void printerTextsCannotBreakLines()
+  {
+    const Run odd = slicejob({QStringLiteral("printer-info"), QStringLiteral("127.0.0.33")});
+    QVERIFY2(odd.exitCode == 0, odd.err.constData());
+    const QStringList lines = QString::fromUtf8(odd.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QRegularExpression keyValue(QStringLiteral("^[a-z0-9_]+=.*$"));
+    for (const QString& line : lines) QVERIFY2(keyValue.match(line).hasMatch(), qPrintable(line));
+    QVERIFY(lines.contains(QStringLiteral("name=Line Break")));
+    QVERIFY(lines.contains(QStringLiteral("cartridges=6")));
+    QVERIFY(lines.contains(QStringLiteral("open_material=yes")));
+
+    const Run secure = slicejob({QStringLiteral("printer-info"), QStringLiteral("127.0.0.31")});
+    const QByteArray digest =
+        QCryptographicHash::hash(QByteArray(salt) + QByteArray(password), QCryptographicHash::Md5).toHex();
+    QVERIFY(secure.out.contains("security=on"));
+    QVERIFY(!secure.out.contains(digest));
+    QVERIFY(!secure.err.contains(digest));
+  }
+
+  void unreachablePrinterFails_data()
+  {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("nothing there") << "127.0.0.32" << "cannot be reached";
+    QTest::newRow("not an address") << "TP2001234567" << "is not an IPv4 address";
+  }
+  void unreachablePrinterFails()
+  {
+    QFETCH(QString, address);
+    QFETCH(QString, message);
+    // A settings store of the driver's own with a short SNMP wait keeps the silent
+    // address quick.
+    QTemporaryDir configHome;
+    QVERIFY(configHome.isValid());
+    {
+      QSettings store(configHome.path() + QStringLiteral("/") + AppInfo::getCompanyName() + QStringLiteral("/") +
+                          AppInfo::getAppName() + QStringLiteral(".conf"),
+                      QSettings::IniFormat);
+      store.setValue(QString::fromLatin1(SnmpSettings::timeoutKey), QStringLiteral("200"));
+      store.setValue(QString::fromLatin1(SnmpSettings::retriesKey), QStringLiteral("0"));
+    }
+    const Run run = slicejob({QStringLiteral("printer-info"), address}, configHome.path());
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.out.isEmpty());
+    QVERIFY2(QString::fromUtf8(run.err).contains(message), run.err.constData());
+  }
+};
+
+TAVIKP_REGISTER_TEST(PrinterInfoCommandTest);
+#include "PrinterInfoCommandTest.moc"

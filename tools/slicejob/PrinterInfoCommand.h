@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QStringList>
+
+// slicejob printer-info ADDRESS: reads a network printer over SNMP the way the program
+// does and prints what it read as key=value lines: the maker check, the name, the model
+// name and folder, the status, the free job memory, security print on or off, the
+// open-material flag and each cartridge's material, colour, length and used length. The
+// security digest and the community are never printed. args are the whole command line.
+// Returns the exit status: 0 when the printer answered, 1 when it cannot be reached or
+// the address is no IPv4 address (said on standard error), 2 for bad arguments.
+int printerInfoCommand(const QStringList& args);
