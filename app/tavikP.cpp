@@ -82,7 +82,7 @@ tavikP::~tavikP()
   saveRecentProfile();
   if (!processor.finalGCodePath.isEmpty()) QFile::remove(processor.finalGCodePath);
   Logger::GetInstance() << ">>> Exit Application" << std::endl;
-  delete controlDialog.data();
+  deleteControlDialog();
 }
 
 QString tavikP::getProps(QString key) { return SettingsStore::value(key); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/FFFProcessor.h"
+#include "model/VolumeAnalysis.h"
 #include "profile/ConfigSettings.h"
 #include "profile/SliceProfile.h"
 #include "ui/dialogs/WindowHost.h"
@@ -104,6 +105,8 @@ public:
   void update_VBO_to_Volume_All();
   // One model per part record; a model of one part gives one copy.
   std::vector<Volume> splitVolume_onlyMaterial(const Volume* model);
+  // One model per edge-connected shell of each part record.
+  std::vector<Volume> splitVolume(const Volume* model);
 
   // After slicing: layer controls, print summary and warnings.
   void updateLayerViewerAfterSlicing();
@@ -118,6 +121,8 @@ public:
   ConfigSettings analysisConfig;                // engine settings of the analyses' trial slices
   FFFProcessor processor;                       // the slicing pipeline
   QPointer<VolumeAnalysisDialog> analysisDialog;  // the open thickness and overhang panel
+  VolumeAnalysis volumeAnalysis;                // wall thickness and overhangs of the analysed model
+  std::unique_ptr<VolumeAnalysis::Host> analysisHost;  // the analyses' way to the scene, profiles and view
   QPointer<OptimizedDialog> optimizedDialog;    // the print-orientation dialog
   QString language;                             // interface language at start-up
   QString settingMode;                          // "easy" or "advanced"
@@ -187,6 +192,10 @@ public slots:
   void ShowAnalysisDialog();
   void DeleteAnalysisDialog() override;
   bool isShownAnalysisDialog() override;
+  VolumeAnalysis* analysis() override { return &volumeAnalysis; }
+  bool analysisShowsOverhang() override;
+  // Enables or disables everything but the 3D view while the analysis panel is open.
+  void setAllMenuEnabled(bool on);
   void ShowOptimizedDialog();
   void setNormalViewerModeForAction();
   void setEditViewerModeForAction();
@@ -210,7 +219,12 @@ public slots:
   // Enters the layer view: slices when the user pressed its button, else only switches.
   void setLayerViewerMode();
   void LoadPathfromGCode();
+  // Copies the final temporary G-code file to a file the user chooses, slicing first
+  // unless the layer view shows the last slice.
   void SaveGCode();
+  // True when the whole file was copied and the destination closed; a cancel deletes
+  // the partial copy. Paths are UTF-8.
+  bool copyFileWithProgress(const char* source, const char* destination);
 
   // Printers and the filament panel.
   MyPrinters* showMyPrinters();
@@ -262,6 +276,9 @@ protected:
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
 private:
   void getInitValue();
@@ -279,6 +296,17 @@ private:
   bool anyModelOutOfRange() const;
   // Closes the cartridge-assignment and layer-colour panels.
   void closeSidePanels();
+  // Deletes the floating move, scale or rotate panel, if any.
+  void deleteControlDialog();
+  // Opens the floating panel of the kind beside its button; the same button again closes it.
+  template <typename Panel>
+  void showControlDialog(QPushButton* button);
+  // Redraws the support-edit plane at the edit slider's height.
+  void redrawEditPlane();
+  // Keeps the analysed-model index on its model after model `deleted` is removed.
+  void forgetAnalysedModel(int deleted);
+  // The analyses' host, made on first use.
+  VolumeAnalysis::Host* analysisHostOf();
   // Loads the logo for the window's pixel ratio into the logo label.
   void loadLogo();
   void createLangMenu(QString lang);

@@ -5,6 +5,8 @@
 #include "common/Logger.h"
 #include "common/commonDialog.h"
 #include "model/ModelIO.h"
+#include "ui/dialogs/MultiplyDialog.h"
+#include "ui/dialogs/VolumeAnalysisDialog.h"
 #include "ui/dialogs/Switch.h"
 #include "view/Viewer.h"
 
@@ -242,21 +244,205 @@ void tavikP::dropEvent(QDropEvent* event)
   event->acceptProposedAction();
 }
 
-void tavikP::DeleteVolume(int) {}
+namespace {
 
-void tavikP::DeleteSelectedVolume() {}
+// The models of the scene by index; null past the end.
+std::vector<Volume*> modelsByIndex(DataStorage& scene)
+{
+  std::vector<Volume*> models;
+  for (Volume& volume : scene.volumes) models.push_back(&volume);
+  return models;
+}
 
-void tavikP::DeleteVolume_All() {}
+}  // namespace
 
-void tavikP::ReloadVolume_All() {}
+void tavikP::forgetAnalysedModel(int deleted)
+{
+  // The analysis follows its model: it forgets a deleted one and moves down with the
+  // models after a deleted one, so that it never points at another model.
+  int& analysed = volumeAnalysis.volumeIndex;
+  if (analysed == deleted) {
+    analysed = -1;
+    volumeAnalysis.volume = nullptr;
+  } else if (analysed > deleted) {
+    --analysed;
+  }
+}
 
-void tavikP::MultiplySelectedObject(int) {}
+void tavikP::DeleteVolume(int index)
+{
+  if (index < 0 || index >= static_cast<int>(dataStorage.volumes.size())) return;
+  Viewer& view = *ui.viewer;
+  if (view.multiSelection.size() >= 2) {
+    std::vector<int> doomed = view.multiSelection;
+    view.multiSelection.clear();
+    std::sort(doomed.begin(), doomed.end());
+    doomed.erase(std::unique(doomed.begin(), doomed.end()), doomed.end());
+    std::reverse(doomed.begin(), doomed.end());
+    for (int i : doomed) {
+      if (dataStorage.deleteVolume(i)) forgetAnalysedModel(i);
+    }
+    dataStorage.updateDataChange();
+    // The preview showed the scene before the deletion.
+    processor.gcode.clear();
+    view.vboPath.clear();
+  } else {
+    processor.deleteVolume(index);
+    forgetAnalysedModel(index);
+  }
+  if (analysisDialog && volumeAnalysis.volumeIndex < 0) DeleteAnalysisDialog();
+  view.selectVolume(-1);
+  view.update();
+  setSaveMenuStatus();
+}
 
-void tavikP::SplitSelectedObject() {}
+void tavikP::DeleteSelectedVolume()
+{
+  if (ui.viewer->selectedVolume >= 0) DeleteVolume(ui.viewer->selectedVolume);
+}
 
-void tavikP::MergingSelectedObjects() {}
+void tavikP::DeleteVolume_All()
+{
+  volumeAnalysis.volumeIndex = -1;
+  volumeAnalysis.volume = nullptr;
+  if (analysisDialog) DeleteAnalysisDialog();
+  ui.viewer->multiSelection.clear();
+  processor.deleteVolumeAll();
+  ui.viewer->selectVolume(-1);
+  ui.viewer->update();
+  setSaveMenuStatus();
+  setNormalViewUI();
+  hideThinOverhangWarning = false;
+}
 
-void tavikP::ShowMultiplyDialog() {}
+void tavikP::ReloadVolume_All()
+{
+  for (Volume& model : dataStorage.volumes) {
+    model.vbo.resetScale();
+    model.vbo.resetOrientation();
+    autoScaling_maxSize(&model.vbo, 500.0);
+    autoScaling_inchToMM(&model.vbo, 5.0);
+  }
+  ui.viewer->reArrangeAll();
+  ui.viewer->update();
+}
+
+void tavikP::MultiplySelectedObject(int num)
+{
+  Viewer& view = *ui.viewer;
+  const int source = view.selectedVolume;
+  Volume* original = dataStorage.getVolume(source);
+  if (num < 1 || !original) return;
+  const qglviewer::Vec at = original->vbo.frame.position();
+  const QVector3D centre(static_cast<float>(at.x), static_cast<float>(at.y), 0.0f);
+  for (int n = 0; n < num; ++n) {
+    const int c = static_cast<int>(dataStorage.volumes.size());
+    dataStorage.volumes.push_back(*dataStorage.getVolume(source));
+    Volume& added = dataStorage.volumes.back();
+    added.vbo = dataStorage.getVolume(source)->vbo;  // the transforms, scale and orientation
+    added.init();
+    view.selectVolume(c);
+    added.vbo.frame.setPosition(-1000, -1000, 0);
+    view.OnPlatform();
+    view.arrangeSelectedVolume(centre);
+    added.vbo.referenceFrame.setPosition(added.vbo.frame.position());
+  }
+  view.selectVolume(source);
+  view.vboPath.clear();
+}
+
+std::vector<Volume> tavikP::splitVolume(const Volume* model)
+{
+  std::vector<Volume> result;
+  if (!model || model->parts.empty()) return result;
+  const auto byShells = [&result](const Volume& whole) {
+    std::vector<int> labels;
+    const int shells = whole.split(labels);
+    if (shells < 2) {
+      result.push_back(whole);
+      return;
+    }
+    std::vector<std::vector<int>> faces(static_cast<std::size_t>(shells));
+    for (std::size_t f = 0; f < labels.size(); ++f)
+      if (labels[f] >= 1 && labels[f] <= shells) faces[static_cast<std::size_t>(labels[f] - 1)].push_back(static_cast<int>(f));
+    for (const std::vector<int>& shell : faces) result.push_back(whole.getPart(shell, 0));
+  };
+  if (model->parts.size() == 1) {
+    byShells(*model);
+    return result;
+  }
+  for (const Volume& part : splitVolume_onlyMaterial(model)) byShells(part);
+  return result;
+}
+
+void tavikP::SplitSelectedObject()
+{
+  Logger::GetInstance() << ">>> SplitSelectedObject() ..." << std::endl;
+  Viewer& view = *ui.viewer;
+  const int selected = view.selectedVolume;
+  Volume* model = dataStorage.getVolume(selected);
+  if (!model) return;
+  std::vector<Volume> pieces = splitVolume(model);
+  if (pieces.empty()) return;
+  forgetAnalysedModel(selected);
+  *model = std::move(pieces.front());
+  model->vbo = pieces.front().vbo;
+  model->init();
+  view.OnPlatform();
+  for (std::size_t k = 1; k < pieces.size(); ++k) {
+    VboVolume placement;
+    placement = pieces[k].vbo;
+    dataStorage.volumes.push_back(std::move(pieces[k]));
+    Volume& added = dataStorage.volumes.back();
+    added.vbo = placement;
+    added.init();
+    view.selectVolume(static_cast<int>(dataStorage.volumes.size()) - 1);
+    view.OnPlatform();
+    view.arrangeSelectedVolume();
+    added.vbo.referenceFrame.setPosition(added.vbo.frame.position());
+  }
+  if (analysisDialog && volumeAnalysis.volumeIndex < 0) DeleteAnalysisDialog();
+  view.update();
+}
+
+void tavikP::MergingSelectedObjects()
+{
+  Logger::GetInstance() << ">>> MergingSelectedObjects() ..." << std::endl;
+  Viewer& view = *ui.viewer;
+  std::vector<int> chosen = view.multiSelection;
+  view.multiSelection.clear();
+  if (chosen.empty()) return;
+  std::vector<Volume*> models = modelsByIndex(dataStorage);
+  std::vector<int> valid;
+  for (int i : chosen)
+    if (i >= 0 && i < static_cast<int>(models.size()) && std::find(valid.begin(), valid.end(), i) == valid.end())
+      valid.push_back(i);
+  if (valid.empty()) return;
+  Volume* first = models[static_cast<std::size_t>(valid.front())];
+  if (valid.size() >= 2) {
+    for (std::size_t k = 1; k < valid.size(); ++k) first->merging(models[static_cast<std::size_t>(valid[k])]);
+    first->init();
+  }
+  int d = valid.front();
+  std::vector<int> rest(valid.begin() + 1, valid.end());
+  std::sort(rest.begin(), rest.end());
+  d -= static_cast<int>(std::count_if(rest.begin(), rest.end(), [d](int i) { return i < d; }));
+  if (volumeAnalysis.volumeIndex == valid.front()) forgetAnalysedModel(valid.front());
+  for (auto i = rest.rbegin(); i != rest.rend(); ++i) {
+    if (dataStorage.deleteVolume(*i)) forgetAnalysedModel(*i);
+  }
+  if (analysisDialog && volumeAnalysis.volumeIndex < 0) DeleteAnalysisDialog();
+  view.selectVolume(d);
+  view.OnPlatform();
+  view.checkVolumeRange(view.getSelectedVolume());
+  view.update();
+}
+
+void tavikP::ShowMultiplyDialog()
+{
+  MultiplyDialog dialog(this);
+  dialog.exec();
+}
 
 void tavikP::setSaveMenuStatus()
 {

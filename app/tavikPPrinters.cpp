@@ -259,7 +259,7 @@ void tavikP::showSelectCartridgeDlg()
 {
   if (ui.btn_coloredLayer->state) {
     if (!coloredLayerDialog) {
-      delete controlDialog.data();
+      deleteControlDialog();
       auto* panel = new ColoredLayerDialog(this);
       if (panel->setInitValue()) {
         panel->show();
@@ -274,7 +274,7 @@ void tavikP::showSelectCartridgeDlg()
     return;
   }
   if (!selectCartridgeDialog) {
-    delete controlDialog.data();
+    deleteControlDialog();
     selectCartridgeDialog = new SelectCartridgeDialog(this);
     selectCartridgeDialog->setContents();
   } else {

@@ -3,6 +3,7 @@
 // what the window shows once a job is sliced (layer view, print summary, warnings).
 #include "app/tavikP.h"
 
+#include "common/AppInfo.h"
 #include "common/Generals.h"
 #include "common/Logger.h"
 #include "common/commonDialog.h"
@@ -20,6 +21,11 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QIcon>
+#include <QProgressDialog>
+#include <QPushButton>
 
 #include <algorithm>
 #include <cstdio>
@@ -362,11 +368,7 @@ void tavikP::resetColoredLayer()
 
 void tavikP::setLayerViewerMode()
 {
-  if (controlDialog) {
-    IconDialog* panel = controlDialog.data();
-    controlDialog = nullptr;
-    delete panel;
-  }
+  deleteControlDialog();
   closeSidePanels();
   if (!ui.layerViewer->isChecked()) {
     setViewerButton(ui.layerViewer);
@@ -494,8 +496,169 @@ void tavikP::showWarningAboutModel_RaftPathLength()
 
 // --- G-code files ---
 
-void tavikP::LoadPathfromGCode() {}
+void tavikP::SaveGCode()
+{
+  if (anyModelOutOfRange()) {
+    alert(this, tr("MainMsgB"));
+    return;
+  }
+  QString question;
+  if (!getProps(QStringLiteral("emailAddress")).isEmpty() && Profile::machineProfile.has_web_camera.value)
+    question = QStringLiteral("- ") + tr("MainMsgZ") + QLatin1Char('\n');
+  question += tr("MainMsgW");
+  commonDialog confirm(this, question, 4, false, false, true, true, false, false);
+  if (!confirm.clickedYes) return;
 
-void tavikP::LoadPathfromGCode(QString) {}
+  const QString full = dataStorage.getFullFileName();
+  const QString base = QFileInfo(full).completeBaseName();
+  const int at = base.isEmpty() ? -1 : full.indexOf(base);
+  const QString proposal = (at >= 0 ? full.left(at) : QString()) + base + QStringLiteral(".gcode");
+  const QString chosen = QFileDialog::getSaveFileName(this, tr("Save G-code"), proposal,
+                                                      QStringLiteral("gcode type(*.gcode)"), nullptr,
+                                                      QFileDialog::DontUseNativeDialog);
+  if (chosen.isEmpty()) return;
+  Logger::GetInstance() << ">>> SaveGCode() - " << chosen.toStdString() << std::endl;
 
-void tavikP::SaveGCode() {}
+  bool sliced = false;
+  if (ui.viewer->vboPath.layers.empty() || !ui.layerViewer->isChecked()) {
+    if (!Slice()) return;
+    setLayerViewerMode();
+    sliced = true;
+  }
+  if (copyFileWithProgress(processor.finalGCodePath.toUtf8().constData(), chosen.toUtf8().constData())) {
+    commonDialog(this, tr("MainMsgA"), 1, true, false, false, false, false, false);
+  } else if (sliced) {
+    setNormalViewUI();
+  }
+}
+
+bool tavikP::copyFileWithProgress(const char* source, const char* destination)
+{
+  QProgressDialog progress(this);
+  progress.setRange(0, 100);
+  progress.setLabelText(QObject::tr("Saving G-code.."));
+  auto* cancel = new QPushButton(QObject::tr("Cancel"), &progress);
+  cancel->setFocusPolicy(Qt::NoFocus);
+  cancel->setDefault(true);
+  cancel->setAutoDefault(true);
+  cancel->setAttribute(Qt::WA_MacShowFocusRect, false);
+  progress.setCancelButton(cancel);
+  progress.setWindowModality(Qt::ApplicationModal);
+  progress.setMinimumDuration(1);
+  progress.setWindowTitle(AppInfo::getAppName());
+  progress.setWindowIcon(QIcon());
+  progress.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+  progress.setValue(0);
+  std::printf("copy_file!\n");
+
+  std::FILE* in = std::fopen(source, "rb");
+  if (!in) {
+    std::fprintf(stderr, "Check the source file : (%s)\n", source);
+    return false;
+  }
+  std::fseek(in, 0, SEEK_END);
+  const long long size = std::ftell(in);
+  std::fseek(in, 0, SEEK_SET);
+  std::printf("file size = %lld\n", size);
+  std::FILE* out = std::fopen(destination, "wb");
+  if (!out) {
+    std::fclose(in);
+    std::fprintf(stderr, "Check the destination file : (%s)\n", destination);
+    // A save that silently fails would let the user believe the job is on disk.
+    commonDialog(this, tr("MainMsg_SaveGCode_Fail").arg(QString::fromUtf8(destination)), 2, true, false, false,
+                 false, false, false);
+    return false;
+  }
+  char block[1024];
+  long long total = 0;
+  bool failed = false;
+  for (;;) {
+    const std::size_t got = std::fread(block, 1, sizeof block, in);
+    if (got == 0) break;
+    if (std::fwrite(block, 1, got, out) != got) {
+      failed = true;
+      break;
+    }
+    total += static_cast<long long>(got);
+    progress.setValue(static_cast<int>(static_cast<double>(total) / static_cast<double>(size) * 100));
+    if (progress.wasCanceled()) {
+      std::fclose(out);
+      std::fclose(in);
+      std::remove(destination);
+      return false;
+    }
+  }
+  failed = failed || std::ferror(in) != 0;
+  const bool closed = std::fclose(out) == 0;
+  std::fclose(in);
+  if (failed || !closed) {
+    std::remove(destination);
+    commonDialog(this, tr("MainMsg_SaveGCode_Fail").arg(QString::fromUtf8(destination)), 2, true, false, false,
+                 false, false, false);
+    return false;
+  }
+  return true;
+}
+
+void tavikP::LoadPathfromGCode()
+{
+  const QString name = QFileDialog::getOpenFileName(this, tr("Open G-code"), QString(),
+                                                    QStringLiteral("All supported formats (*.gcode);;G-code (*.gcode)"),
+                                                    nullptr, QFileDialog::DontUseNativeDialog);
+  if (!name.isEmpty()) LoadPathfromGCode(name);
+}
+
+void tavikP::LoadPathfromGCode(QString path)
+{
+  // A file that cannot be read changes nothing: the scene the user had stays.
+  QFile probe(path);
+  if (!probe.open(QIODevice::ReadOnly)) {
+    alert(this, tr("MainMsg_LoadGCode_Fail").arg(QFileInfo(path).fileName()));
+    return;
+  }
+  probe.close();
+
+  ui.printString->clear();
+  processor.deleteVolumeAll();
+  ui.viewer->vboPath.clear();
+  isLoadingGCode = true;
+  gcodeReplicationPrint = false;
+  gcodeFile.gcodeReplicationPrint = false;
+  gcodeFilePath = path;
+  if (!processor.loadPathfromGCode(path.toUtf8().constData())) {
+    isLoadingGCode = false;
+    gcodeFilePath.clear();
+    alert(this, tr("MainMsg_LoadGCode_Fail").arg(QFileInfo(path).fileName()));
+    return;
+  }
+  gcodePrinterModel = gcodeFile.gcodePrinterModel;
+  gcodeReplicationPrint = gcodeFile.gcodeReplicationPrint;
+  gcodePrintTime = gcodeFile.gcodePrintTime;
+  gcodeFilament = gcodeFile.gcodeFilament;
+  gcodeMass = gcodeFile.gcodeMass;
+  gcodeMaterials = gcodeFile.gcodeMaterials;
+  gcodeCartridgeCount = gcodeFile.gcodeCartridgeCount;
+  gcodeUsedNozzle = gcodeFile.gcodeUsedNozzle;
+  gcodeUsedCartridges = gcodeFile.gcodeUsedCartridges;
+
+  const int layers = static_cast<int>(ui.viewer->vboPath.layers.size());
+  setLayerViewerMode();
+  ui.layerSlider->setMinimum(1);
+  ui.layerSlider->setMaximum(layers);
+  ui.MaxLayerNo->setText(QString::number(layers));
+  ui.layerSlider->setValue(layers);
+  ui.viewer->calc_PathOffset();
+  ui.settingIcon->disconnect();
+  ui.settingIcon->setEnabled(false);
+  gcodeLoaded = true;
+  for (QWidget* widget : std::initializer_list<QWidget*>{ui.menuMode, ui.menuSetting, ui.menuAnalysis, ui.normalViewer,
+                                                          ui.editViewer})
+    widget->setEnabled(false);
+  for (QAction* action : {ui.actionNormal_Viewer, ui.actionEdit_Support, ui.actionSave_GCode})
+    action->setEnabled(false);
+  ui.actionReplication_Print->setChecked(false);
+  ui.actionReplication_Print->setEnabled(false);
+  ui.viewer->SetLayer(layers);
+  setPrintString(gcodeFilament, gcodeMass);
+  processor.filamentPerCartridge = gcodeFilament;
+}

@@ -3,11 +3,17 @@
 
 #include "common/commonDialog.h"
 #include "profile/Profile.h"
+#include "profile/ProfileToConfig.h"
 #include "ui/dialogs/ColoredLayerDialog.h"
 #include "ui/dialogs/IconDialog.h"
+#include "ui/dialogs/MoveDialog.h"
+#include "ui/dialogs/RotationDialog.h"
+#include "ui/dialogs/ScaleDialog.h"
 #include "ui/dialogs/Switch.h"
 #include "ui/printers/SelectCartridgeDialog.h"
 #include "view/Viewer.h"
+
+#include <QMouseEvent>
 
 namespace {
 
@@ -79,7 +85,7 @@ void tavikP::closeSidePanels()
 
 void tavikP::setNormalViewerMode()
 {
-  delete controlDialog.data();
+  deleteControlDialog();
   closeSidePanels();
   if (!ui.normalViewer->isChecked()) setViewerButton(ui.normalViewer);
   QPushButton* fallback = ui.editViewer->isChecked()    ? ui.editViewer
@@ -113,7 +119,7 @@ void tavikP::setNormalViewerMode()
 
 void tavikP::setEditViewerMode()
 {
-  delete controlDialog.data();
+  deleteControlDialog();
   closeSidePanels();
   if (!ui.editViewer->isChecked()) setViewerButton(ui.editViewer);
   QPushButton* fallback = ui.normalViewer->isChecked()  ? ui.normalViewer
@@ -210,27 +216,118 @@ void tavikP::setVolumeColor()
   }
 }
 
-bool tavikP::EditSupport() { return false; }
+bool tavikP::EditSupport()
+{
+  if (dataStorage.volumes.empty()) return false;
+  update_VBO_to_Volume_All();
+  configs.resize(sliceProfiles.size());
+  for (std::size_t i = 0; i < sliceProfiles.size(); ++i)
+    ProfileToConfig().ConvertToConfig(&sliceProfiles[i], &commonProfile, &configs[i]);
+  processor.setConfig(configs);
+  // Without a layer height there are no layers to edit on (the engine settings would
+  // take a stand-in height): say so instead.
+  if (sliceProfiles.empty() || !(sliceProfiles.front().layer_height.value > 0)) {
+    commonDialog(this, QCoreApplication::translate("Viewer", "ViewerMsg_zeroLayerHeight"), 2, true, false, false,
+                 false, false, false);
+    return false;
+  }
+  if (!processor.processing(true)) return false;
+  if (!ui.viewer->beginSupportEditing()) return false;
+  ui.viewer->calc_PathOffset();
+  ui.viewer->setColorDefaultRGB(68, 162, 255);
+  ui.viewer->update();
+  return true;
+}
 
-void tavikP::DeleteAllSupports() {}
+void tavikP::redrawEditPlane()
+{
+  const int thickness = processor.configs.empty() ? 0 : processor.configs.front().layerThickness;
+  const int z = ui.editSlider->value() * thickness;
+  SupportStorage& grid = dataStorage.supportStorage;
+  processor.supportEditor.setZ(&grid, z);
+  ui.viewer->editPlane.updateBufferData(grid, processor.supportEditor, z * 0.001);
+  ui.viewer->update();
+}
 
-void tavikP::ResetAllSupports() {}
+void tavikP::DeleteAllSupports()
+{
+  processor.supportEditor.deleteAllsupports();
+  redrawEditPlane();
+}
 
-void tavikP::setBrushRadius(int) {}
+void tavikP::ResetAllSupports()
+{
+  processor.supportEditor.resetAllsupports(commonProfile.support_placement.value);
+  redrawEditPlane();
+}
 
-void tavikP::ShowAnalysisDialog() {}
+void tavikP::setBrushRadius(int r_int) { processor.supportEditor.setRadius(4 * (r_int + 1)); }
 
-void tavikP::DeleteAnalysisDialog() {}
+void tavikP::deleteControlDialog()
+{
+  // The pointer is cleared before the panel goes, so nothing that runs while it is
+  // destroyed sees a panel half gone.
+  IconDialog* panel = controlDialog.data();
+  controlDialog = nullptr;
+  delete panel;
+}
 
-bool tavikP::isShownAnalysisDialog() { return analysisDialogShown; }
+void tavikP::finishedDialog(int)
+{
+  controlDialog = nullptr;
+  ui.viewer->setFocus();
+}
 
-void tavikP::ShowOptimizedDialog() {}
+template <typename Panel>
+void tavikP::showControlDialog(QPushButton* button)
+{
+  closeSidePanels();
+  if (qobject_cast<Panel*>(controlDialog.data())) {
+    deleteControlDialog();
+    return;
+  }
+  deleteControlDialog();
+  auto* panel = new Panel(this, ui.viewer);
+  connect(panel, &QDialog::finished, this, &tavikP::finishedDialog);
+  controlDialog = panel;
+  const QPoint corner = button->mapToGlobal(QPoint(0, 0));
+  panel->move(corner.x() - panel->width() - 10, corner.y());
+  panel->show();
+}
 
-void tavikP::finishedDialog(int) { controlDialog = nullptr; }
+void tavikP::showScaleDialog()
+{
+  if (!qobject_cast<ScaleDialog*>(controlDialog.data()) && !dataStorage.volumes.empty()) {
+    if (VboVolume* selected = ui.viewer->getSelectedVolume()) selected->saveCurrentScaleTransform();
+  }
+  showControlDialog<ScaleDialog>(ui.scale);
+}
 
-void tavikP::showScaleDialog() {}
+void tavikP::showMoveDialog() { showControlDialog<MoveDialog>(ui.move); }
 
-void tavikP::showMoveDialog() {}
+void tavikP::showRotateDialog() { showControlDialog<RotationDialog>(ui.rotate); }
 
-void tavikP::showRotateDialog() {}
+void tavikP::resizeEvent(QResizeEvent* event)
+{
+  deleteControlDialog();
+  closeSidePanels();
+  QMainWindow::resizeEvent(event);
+}
+
+void tavikP::moveEvent(QMoveEvent* event)
+{
+  deleteControlDialog();
+  closeSidePanels();
+  QMainWindow::moveEvent(event);
+}
+
+void tavikP::mousePressEvent(QMouseEvent* event)
+{
+  Viewer& view = *ui.viewer;
+  if (!view.focusRegained) return;
+  const QPoint point = view.mapFromGlobal(mapToGlobal(event->pos()));
+  view.updateViewerState(point);
+  view.focusRegained = false;
+  view.update();
+}
 

@@ -39,6 +39,7 @@ public:
   void resetAllsupports(int placement);
   // Brush radius in cells.
   void setRadius(int radius) { this->radius = radius; }
+  int getRadius() const { return radius; }
   // The type of the lowest point at or above the height in the cell at column X, row Y,
   // read from the grid itself rather than from the cell types; TYPE_NONE on the border,
   // outside the grid or before the first setZ.

@@ -4,6 +4,7 @@
 #include "common/PathFinder.h"
 #include "engine/FFFProcessor.h"
 #include "model/Volume.h"
+#include "model/VolumeAnalysis.h"
 #include "profile/CartridgeInfo.h"
 #include "profile/Profile.h"
 #include "view/DrawBox.h"
@@ -390,16 +391,27 @@ void Viewer::drawMeshs()
     glLineWidth(1.0f);
     for (Volume& volume : volumes) volume.vbo.draw(true, false);
   }
-  // The thickness and overhang overlays belong to the analysis object, which this view
-  // does not hold; with the panel open the models show their cartridge colours.
+  // With the analysis panel shown, its overlay lies just in front of the analysed model,
+  // which is drawn light grey; the other models show their cartridge colours.
   const bool analysing = !mainWindow->coloredLayerSwitchOn() && mainWindow->normalViewChecked() &&
-                         mainWindow->analysisDialogShown;
+                         mainWindow->isShownAnalysisDialog();
+  VolumeAnalysis* analysis = analysing ? mainWindow->analysis() : nullptr;
+  const Volume* analysed = analysis && analysis->volumeIndex >= 0 ? analysis->volume : nullptr;
+  if (analysed) {
+    if (mainWindow->analysisShowsOverhang())
+      analysis->drawOverhang();
+    else
+      analysis->drawThickness();
+  }
   const bool editing = mainWindow->editViewChecked();
   glPolygonOffset(0.0f, 0.0f);
   for (Volume& volume : volumes) {
     if (volume.vbo.outOfRange) setColor(outOfRangeColor);
     if (analysing) {
-      setColor(cartridgeTableColor(volume.cartridge(), outOfRangeColor));
+      if (&volume == analysed)
+        glColor3f(0.8f, 0.8f, 0.8f);
+      else
+        setColor(cartridgeTableColor(volume.cartridge(), outOfRangeColor));
       volume.vbo.draw(false, false);
     } else if (editing) {
       setColor(modelColor);

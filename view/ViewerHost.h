@@ -10,6 +10,7 @@
 
 class FFFProcessor;
 class QAbstractSlider;
+class VolumeAnalysis;
 
 // What the 3D view reads of the window that holds it, besides what the engine reads:
 // the view keeps no view mode of its own but asks the window's view-mode buttons at
@@ -35,6 +36,10 @@ public:
   virtual QAbstractSlider* editSlider() = 0;
   // The thickness and overhang panel exists and is visible.
   virtual bool isShownAnalysisDialog() = 0;
+  // The analysis behind that panel, drawn over its model; null without one.
+  virtual VolumeAnalysis* analysis() { return nullptr; }
+  // The panel shows overhangs rather than wall thickness.
+  virtual bool analysisShowsOverhang() { return false; }
 
   // The window's commands behind the view's keys and context menus.
   virtual void DeleteSelectedVolume() = 0;

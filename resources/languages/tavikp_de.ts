@@ -235,6 +235,14 @@
 <context>
     <name>tavikP</name>
     <message>
+        <source>MainMsg_SaveGCode_Fail</source>
+        <translation>Die G-Code-Datei %1 konnte nicht geschrieben werden. Bitte wählen Sie einen anderen Ort.</translation>
+    </message>
+    <message>
+        <source>MainMsg_LoadGCode_Fail</source>
+        <translation>Die G-Code-Datei %1 konnte nicht gelesen werden. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
         <source>MainMsgR</source>
         <translation>Möchten Sie das Programm beenden?</translation>
     </message>
@@ -1712,6 +1720,795 @@
     <message>
         <source>Moves layer slide bar down</source>
         <translation>Schiebt den Schichtregler runter</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSettingMultiDlg</name>
+    <message>
+        <source>Advance Mode</source>
+        <translation>Erweiterter Modus</translation>
+    </message>
+    <message>
+        <source>Cartridge List</source>
+        <translation>Kartuschenliste</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Kartusche</translation>
+    </message>
+    <message>
+        <source>Profile Settings</source>
+        <translation>Profileinstellungen</translation>
+    </message>
+    <message>
+        <source>msg_profileFileMissing</source>
+        <translation>Die Datei des Profils „%1“ konnte nicht gelesen werden. Die Kartusche zeigt jetzt die Standardwerte.</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSettingEasymodeDlg</name>
+    <message>
+        <source>Easy Mode</source>
+        <translation>Einfacher Modus</translation>
+    </message>
+    <message>
+        <source>Quick Print Profile</source>
+        <translation>Schnelldruckprofil</translation>
+    </message>
+    <message>
+        <source>Fast Speed - Low Quality print</source>
+        <translation>Schnell - niedrige Qualität</translation>
+    </message>
+    <message>
+        <source>Normal Speed - Normal Quality print</source>
+        <translation>Normale Geschwindigkeit - normale Qualität</translation>
+    </message>
+    <message>
+        <source>Silent Speed - Normal Quality print</source>
+        <translation>Leise - normale Qualität</translation>
+    </message>
+    <message>
+        <source>Slow Speed - High Quality print</source>
+        <translation>Langsam - hohe Qualität</translation>
+    </message>
+    <message>
+        <source>fast_mode_tooltip</source>
+        <translation>Dickere Schichten und höhere Geschwindigkeiten: der Druck ist schneller fertig, die Schichten bleiben sichtbar.</translation>
+    </message>
+    <message>
+        <source>normal_mode_tooltip</source>
+        <translation>Ausgewogene Schichten und Geschwindigkeiten für alltägliche Drucke.</translation>
+    </message>
+    <message>
+        <source>silent_mode_tooltip</source>
+        <translation>Geringere Geschwindigkeiten und leisere Lüfter für den Druck in der Nähe von Menschen.</translation>
+    </message>
+    <message>
+        <source>fine_mode_tooltip</source>
+        <translation>Dünne Schichten bei geringer Geschwindigkeit für feine Details; der Druck dauert länger.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Cartridge No.1</source>
+        <translation>Kartusche Nr. 1</translation>
+    </message>
+    <message>
+        <source>Cartridge No.2</source>
+        <translation>Kartusche Nr. 2</translation>
+    </message>
+    <message>
+        <source>Bed Adhesion</source>
+        <translation>Haftung am Druckbett</translation>
+    </message>
+    <message>
+        <source>Cartridge No.</source>
+        <translation>Kartusche Nr.</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Stützstruktur</translation>
+    </message>
+    <message>
+        <source>Placement</source>
+        <translation>Platzierung</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Touching Buildplate</source>
+        <translation>Am Druckbett</translation>
+    </message>
+    <message>
+        <source>Everywhere</source>
+        <translation>Überall</translation>
+    </message>
+    <message>
+        <source>Support Pattern</source>
+        <translation>Stützmuster</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Gitter</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linien</translation>
+    </message>
+    <message>
+        <source>Zigzag</source>
+        <translation>Zickzack</translation>
+    </message>
+    <message>
+        <source>Infill</source>
+        <translation>Füllung</translation>
+    </message>
+    <message>
+        <source>Infill Density (%)</source>
+        <translation>Fülldichte (%)</translation>
+    </message>
+    <message>
+        <source>Infill Pattern</source>
+        <translation>Füllmuster</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Concentric</source>
+        <translation>Konzentrisch</translation>
+    </message>
+    <message>
+        <source>Crystal (1)</source>
+        <translation>Kristall (1)</translation>
+    </message>
+    <message>
+        <source>Crystal (2)</source>
+        <translation>Kristall (2)</translation>
+    </message>
+    <message>
+        <source>Wipe Tower</source>
+        <translation>Reinigungsturm</translation>
+    </message>
+    <message>
+        <source>Enable Wipe Tower</source>
+        <translation>Reinigungsturm verwenden</translation>
+    </message>
+    <message>
+        <source>Outer Cartridge No.</source>
+        <translation>Äußere Kartusche Nr.</translation>
+    </message>
+    <message>
+        <source>Inner Cartridge No.</source>
+        <translation>Innere Kartusche Nr.</translation>
+    </message>
+    <message>
+        <source>Cartridge(1)</source>
+        <translation>Kartusche(1)</translation>
+    </message>
+    <message>
+        <source>Cartridge(2)</source>
+        <translation>Kartusche(2)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Kartusche</translation>
+    </message>
+    <message>
+        <source>msg_profileFailed</source>
+        <translation>Die Vorgabedatei für das Material dieser Kartusche konnte nicht gelesen werden. Die Kartusche behält ihr bisheriges Profil.</translation>
+    </message>
+</context>
+<context>
+    <name>SelectCartridgePopDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Select Cartridge</source>
+        <translation>Kartusche wählen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Import Profile</source>
+        <translation>Profil importieren</translation>
+    </message>
+    <message>
+        <source>Export Profile</source>
+        <translation>Profil exportieren</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Kartusche</translation>
+    </message>
+    <message>
+        <source>All Cartridge</source>
+        <translation>Alle Kartuschen</translation>
+    </message>
+</context>
+<context>
+    <name>printControl</name>
+    <message>
+        <source>PrintMsgA</source>
+        <translation>Druckauftrag wird vorbereitet...</translation>
+    </message>
+    <message>
+        <source>PrintMsgB</source>
+        <translation>Der Druckauftrag konnte nicht vorbereitet werden oder der Drucker ist nicht erreichbar. Bitte prüfen Sie das Modell und die Verbindung zum Drucker und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>PrintMsgC</source>
+        <translation>Eine Kartusche enthält nicht genug Filament für diesen Auftrag. Trotzdem drucken?</translation>
+    </message>
+    <message>
+        <source>PrintMsgD</source>
+        <translation>Der Druckauftrag wird an den Drucker gesendet...</translation>
+    </message>
+    <message>
+        <source>PrintMsgE</source>
+        <translation>Das Senden des Druckauftrags ist fehlgeschlagen. Bitte prüfen Sie die Verbindung zum Drucker und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>PrintMsgF</source>
+        <translation>Der Druckauftrag wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>PrintMsgG</source>
+        <translation>Der Druckauftrag wurde an den Drucker gesendet.</translation>
+    </message>
+    <message>
+        <source>PrintMsgH</source>
+        <translation>Der USB-Drucker wurde nicht gefunden. Bitte prüfen Sie, ob er angeschlossen und eingeschaltet ist.</translation>
+    </message>
+    <message>
+        <source>PrintMsgI</source>
+        <translation>Der Druckauftrag ist größer als der freie Speicher des Druckers.</translation>
+    </message>
+    <message>
+        <source>PrintMsg_fileUnreadable</source>
+        <translation>Die G-Code-Datei des Druckauftrags kann nicht gelesen werden. Es wurde nichts an den Drucker gesendet.</translation>
+    </message>
+    <message>
+        <source>MainMsgI</source>
+        <translation>Dieser Computer ist mit keinem Netzwerk verbunden.</translation>
+    </message>
+    <message>
+        <source>MainMsgL</source>
+        <translation>Der Drucker ist nicht druckbereit. Bitte prüfen Sie den Drucker.</translation>
+    </message>
+    <message>
+        <source>MainMsgX</source>
+        <translation>Der Drucker kann in seinem jetzigen Zustand keinen Auftrag annehmen. Bitte prüfen Sie den Drucker.</translation>
+    </message>
+    <message>
+        <source>MainMsg_bedLevelling_req</source>
+        <translation>Der Drucker muss vor dem Drucken nivelliert werden. Bitte nivellieren Sie das Druckbett am Drucker.</translation>
+    </message>
+    <message>
+        <source>MainMsg_nozzleCalib_req</source>
+        <translation>Der Drucker muss vor dem Drucken die Düsen kalibrieren. Bitte kalibrieren Sie die Düsen am Drucker.</translation>
+    </message>
+</context>
+<context>
+    <name>printConfirm</name>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Please enter your password.</source>
+        <translation>Bitte geben Sie Ihr Passwort ein.</translation>
+    </message>
+    <message>
+        <source>PrintConfirmMsgA</source>
+        <translation>Möchten Sie den Druck starten?</translation>
+    </message>
+    <message>
+        <source>PrintConfirmMsg_enterPassword</source>
+        <translation>Dieser Drucker verwendet gesicherten Druck. Bitte geben Sie das Passwort des Druckers ein.</translation>
+    </message>
+    <message>
+        <source>PrintConfirmMsg_checkAgain</source>
+        <translation>Das Passwort ist falsch. Bitte prüfen Sie es und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomProfileList</name>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>msgAlertNoSelection</source>
+        <translation>Wählen Sie das zu bearbeitende Profil aus.</translation>
+    </message>
+    <message>
+        <source>msgAlertManyRows</source>
+        <translation>Wählen Sie nur ein Profil zum Bearbeiten aus.</translation>
+    </message>
+    <message>
+        <source>msgErrorDeleteFile</source>
+        <translation>Die Profildatei konnte nicht gelöscht werden:</translation>
+    </message>
+    <message>
+        <source>msgErrorFailOpenList</source>
+        <translation>Die Liste der eigenen Profile konnte nicht gelesen werden. Sie bleibt unverändert:</translation>
+    </message>
+    <message>
+        <source>msgErrorFailSaveList</source>
+        <translation>Die Liste der eigenen Profile konnte nicht gespeichert werden:</translation>
+    </message>
+    <message>
+        <source>msgErrorCannotFindProfile</source>
+        <translation>Die Profildatei wurde nicht gefunden oder ist nicht lesbar:</translation>
+    </message>
+</context>
+<context>
+    <name>CustomProfileEditor</name>
+    <message>
+        <source>Edit Custom Profile</source>
+        <translation>Eigenes Profil bearbeiten</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save Profile</source>
+        <translation>Profil speichern</translation>
+    </message>
+    <message>
+        <source>msgErrorFailSaveCustomProfile</source>
+        <translation>Das Profil konnte nicht gespeichert werden:</translation>
+    </message>
+</context>
+<context>
+    <name>NewCustomProfile</name>
+    <message>
+        <source>New Custom Profile</source>
+        <translation>Neues eigenes Profil</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Exported Profile</source>
+        <translation>Exportiertes Profil</translation>
+    </message>
+    <message>
+        <source>Select profile</source>
+        <translation>Profil auswählen</translation>
+    </message>
+    <message>
+        <source>msgAlertSpecialChar</source>
+        <translation>Ein Profilname darf weder &lt; &gt; | \ / " * ? [ ] : noch Zeilenumbrüche enthalten und nicht nur aus Punkten bestehen.</translation>
+    </message>
+    <message>
+        <source>msgAlertLongName</source>
+        <translation>Ein Profilname darf höchstens 30 Zeichen haben.</translation>
+    </message>
+    <message>
+        <source>msgAlertLongDesc</source>
+        <translation>Eine Beschreibung darf höchstens 300 Zeichen haben.</translation>
+    </message>
+    <message>
+        <source>msgAlertNameRequired</source>
+        <translation>Geben Sie einen Namen für das Profil ein.</translation>
+    </message>
+    <message>
+        <source>msgAlertNameExists</source>
+        <translation>Ein Profil mit diesem Namen gibt es bereits.</translation>
+    </message>
+    <message>
+        <source>msgErrorCannotFindProfile</source>
+        <translation>Die Quellprofildatei wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>msgErrorFailSaveCustomProfile</source>
+        <translation>Die Profildatei konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>msgErrrFailOpenList</source>
+        <translation>Die Liste der eigenen Profile konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>msgErrorFailOpenList</source>
+        <translation>Die Liste der eigenen Profile ist beschädigt und bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>msgErrorFailSaveList</source>
+        <translation>Die Liste der eigenen Profile konnte nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>EditStartEndcodeDlg</name>
+    <message>
+        <source>Start G-code</source>
+        <translation>Start-G-Code</translation>
+    </message>
+    <message>
+        <source>End G-code</source>
+        <translation>End-G-Code</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSettingMachineDlg</name>
+    <message>
+        <source>Printer Model</source>
+        <translation>Druckermodell</translation>
+    </message>
+    <message>
+        <source>Number of Nozzles</source>
+        <translation>Anzahl der Düsen</translation>
+    </message>
+    <message>
+        <source>Printer Control</source>
+        <translation>Druckersteuerung</translation>
+    </message>
+    <message>
+        <source>Bed Heating Function</source>
+        <translation>Heizbett</translation>
+    </message>
+    <message>
+        <source>Machine Center is (0, 0)</source>
+        <translation>Maschinenmitte ist (0, 0)</translation>
+    </message>
+    <message>
+        <source>Printing Size</source>
+        <translation>Druckgröße</translation>
+    </message>
+    <message>
+        <source>Maximum Width (mm)</source>
+        <translation>Maximale Breite (mm)</translation>
+    </message>
+    <message>
+        <source>Maximum Depth (mm)</source>
+        <translation>Maximale Tiefe (mm)</translation>
+    </message>
+    <message>
+        <source>Maximum Height (mm)</source>
+        <translation>Maximale Höhe (mm)</translation>
+    </message>
+    <message>
+        <source>E-mail Transmission</source>
+        <translation>E-Mail-Versand</translation>
+    </message>
+    <message>
+        <source>Recipients Address</source>
+        <translation>Empfängeradressen</translation>
+    </message>
+    <message>
+        <source>Check Count</source>
+        <translation>Anzahl der Prüfungen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>bed_heating_function_tooltip</source>
+        <translation>Ob der Drucker seine Druckplatte heizt; vom Druckermodell vorgegeben.</translation>
+    </message>
+    <message>
+        <source>machine_center_is_zero_tooltip</source>
+        <translation>Legt den Koordinatenursprung in die Mitte der Druckplatte.</translation>
+    </message>
+    <message>
+        <source>email_tooltip</source>
+        <translation>E-Mail-Adressen, getrennt durch „;“, die Bilder des Drucks erhalten, und die Anzahl der gesendeten Prüfungen.</translation>
+    </message>
+    <message>
+        <source>MainMsg_Warning_NotLoadMachineProfile</source>
+        <translation>Die Einstellungen des Druckermodells konnten nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>PrinterSettingMsgA</source>
+        <translation>Mit dem Ursprung in der Mitte verwendet der G-Code für diesen Drucker andere Koordinaten. Ändern Sie dies nur, wenn Ihr Drucker es verlangt.</translation>
+    </message>
+    <message>
+        <source>PrinterSettingMsgB</source>
+        <translation>Eine E-Mail-Adresse ist ungültig. Trennen Sie mehrere Adressen mit „;“.</translation>
+    </message>
+    <message>
+        <source>PrinterSettingMsgC</source>
+        <translation>Die E-Mail-Empfänger wurden geändert. Sie gelten ab dem nächsten Slicen.</translation>
+    </message>
+</context>
+<context>
+    <name>MoveDialog</name>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>X (mm)</source>
+        <translation>X (mm)</translation>
+    </message>
+    <message>
+        <source>Y (mm)</source>
+        <translation>Y (mm)</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Move to center</source>
+        <translation>In die Mitte</translation>
+    </message>
+    <message>
+        <source>Reset Position</source>
+        <translation>Position zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>RotationDialog</name>
+    <message>
+        <source>Rotate</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Axis X (deg)</source>
+        <translation>Achse X (Grad)</translation>
+    </message>
+    <message>
+        <source>Axis Y (deg)</source>
+        <translation>Achse Y (Grad)</translation>
+    </message>
+    <message>
+        <source>Axis Z (deg)</source>
+        <translation>Achse Z (Grad)</translation>
+    </message>
+    <message>
+        <source>+ 90</source>
+        <translation>+ 90</translation>
+    </message>
+    <message>
+        <source>- 90</source>
+        <translation>- 90</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Reset Orientation</source>
+        <translation>Ausrichtung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Lay Flat</source>
+        <translation>Flach legen</translation>
+    </message>
+</context>
+<context>
+    <name>ScaleDialog</name>
+    <message>
+        <source>Scale</source>
+        <translation>Skalieren</translation>
+    </message>
+    <message>
+        <source>Scale X</source>
+        <translation>Faktor X</translation>
+    </message>
+    <message>
+        <source>Scale Y</source>
+        <translation>Faktor Y</translation>
+    </message>
+    <message>
+        <source>Scale Z</source>
+        <translation>Faktor Z</translation>
+    </message>
+    <message>
+        <source>Scale X(mm)</source>
+        <translation>Größe X (mm)</translation>
+    </message>
+    <message>
+        <source>Scale Y(mm)</source>
+        <translation>Größe Y (mm)</translation>
+    </message>
+    <message>
+        <source>Scale Z(mm)</source>
+        <translation>Größe Z (mm)</translation>
+    </message>
+    <message>
+        <source>Uniform Scale</source>
+        <translation>Gleichmäßig skalieren</translation>
+    </message>
+    <message>
+        <source>Max Size</source>
+        <translation>Maximale Größe</translation>
+    </message>
+    <message>
+        <source>Reset Scale</source>
+        <translation>Skalierung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>MainMsg_MultiSelectionScaleDialog</source>
+        <translation>Die gewählten Modelle sind unterschiedlich skaliert. Wählen Sie Modelle gleicher Skalierung, um sie gemeinsam zu skalieren.</translation>
+    </message>
+</context>
+<context>
+    <name>ColoredLayerDialog</name>
+    <message>
+        <source>Layer</source>
+        <translation>Schicht</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Kartusche</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Equal Distribution</source>
+        <translation>Gleich verteilen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>ColoredLayer_resetMessage</source>
+        <translation>Die bisherigen Schichtwechsel werden ersetzt. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>msg_overlaped_value</source>
+        <translation>Eine andere Zeile verwendet diese Schicht bereits. Wählen Sie eine andere Schicht.</translation>
+    </message>
+    <message>
+        <source>ColoredLayer_zeroLayerHeight</source>
+        <translation>Die Schichthöhe des Profils ist 0. Stellen Sie eine Schichthöhe über 0 ein, um schichtweise die Kartusche zu wechseln oder zu pausieren.</translation>
+    </message>
+</context>
+<context>
+    <name>MultiplyDialogClass</name>
+    <message>
+        <source>Selected model will be copied.</source>
+        <translation>Das gewählte Modell wird kopiert.</translation>
+    </message>
+    <message>
+        <source>Number of copies</source>
+        <translation>Anzahl der Kopien</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>

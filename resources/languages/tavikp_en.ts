@@ -27,6 +27,14 @@
 <context>
     <name>tavikP</name>
     <message>
+        <source>MainMsg_SaveGCode_Fail</source>
+        <translation>The G-code file %1 could not be written. Please choose another place.</translation>
+    </message>
+    <message>
+        <source>MainMsg_LoadGCode_Fail</source>
+        <translation>The G-code file %1 could not be read. Nothing was changed.</translation>
+    </message>
+    <message>
         <source>msg_diffMaterial</source>
         <translation>%1 and %2 cannot be printed together. Please choose another material for one of the cartridges.</translation>
     </message>
@@ -317,12 +325,88 @@
         <source>Custom Profile List</source>
         <translation>Custom Profile List</translation>
     </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>msgAlertNoSelection</source>
+        <translation>Select the profile to edit.</translation>
+    </message>
+    <message>
+        <source>msgAlertManyRows</source>
+        <translation>Select only one profile to edit.</translation>
+    </message>
+    <message>
+        <source>msgErrorDeleteFile</source>
+        <translation>The profile file could not be deleted:</translation>
+    </message>
+    <message>
+        <source>msgErrorFailOpenList</source>
+        <translation>The custom profile list could not be read. It is left unchanged:</translation>
+    </message>
+    <message>
+        <source>msgErrorFailSaveList</source>
+        <translation>The custom profile list could not be saved:</translation>
+    </message>
+    <message>
+        <source>msgErrorCannotFindProfile</source>
+        <translation>The profile file cannot be found or read:</translation>
+    </message>
 </context>
 <context>
     <name>EditStartEndcodeDlg</name>
     <message>
         <source>Start / End G-code</source>
         <translation>Start / End G-code</translation>
+    </message>
+    <message>
+        <source>Start G-code</source>
+        <translation>Start G-code</translation>
+    </message>
+    <message>
+        <source>End G-code</source>
+        <translation>End G-code</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
     </message>
 </context>
 <context>
@@ -337,6 +421,26 @@
     <message>
         <source>Move</source>
         <translation>Move</translation>
+    </message>
+    <message>
+        <source>X (mm)</source>
+        <translation>X (mm)</translation>
+    </message>
+    <message>
+        <source>Y (mm)</source>
+        <translation>Y (mm)</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Move to center</source>
+        <translation>Move to center</translation>
+    </message>
+    <message>
+        <source>Reset Position</source>
+        <translation>Reset Position</translation>
     </message>
 </context>
 <context>
@@ -382,6 +486,170 @@
         <source>Easy Mode</source>
         <translation>Easy Mode</translation>
     </message>
+    <message>
+        <source>Quick Print Profile</source>
+        <translation>Quick Print Profile</translation>
+    </message>
+    <message>
+        <source>Fast Speed - Low Quality print</source>
+        <translation>Fast Speed - Low Quality print</translation>
+    </message>
+    <message>
+        <source>Normal Speed - Normal Quality print</source>
+        <translation>Normal Speed - Normal Quality print</translation>
+    </message>
+    <message>
+        <source>Silent Speed - Normal Quality print</source>
+        <translation>Silent Speed - Normal Quality print</translation>
+    </message>
+    <message>
+        <source>Slow Speed - High Quality print</source>
+        <translation>Slow Speed - High Quality print</translation>
+    </message>
+    <message>
+        <source>fast_mode_tooltip</source>
+        <translation>Thicker layers and higher speeds: the print is done sooner, with visible layer lines.</translation>
+    </message>
+    <message>
+        <source>normal_mode_tooltip</source>
+        <translation>Balanced layers and speeds for everyday prints.</translation>
+    </message>
+    <message>
+        <source>silent_mode_tooltip</source>
+        <translation>Lower speeds and quieter fans for printing near people.</translation>
+    </message>
+    <message>
+        <source>fine_mode_tooltip</source>
+        <translation>Thin layers at low speed for fine detail; the print takes longer.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Cartridge No.1</source>
+        <translation>Cartridge No.1</translation>
+    </message>
+    <message>
+        <source>Cartridge No.2</source>
+        <translation>Cartridge No.2</translation>
+    </message>
+    <message>
+        <source>Bed Adhesion</source>
+        <translation>Bed Adhesion</translation>
+    </message>
+    <message>
+        <source>Cartridge No.</source>
+        <translation>Cartridge No.</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>Placement</source>
+        <translation>Placement</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Touching Buildplate</source>
+        <translation>Touching Buildplate</translation>
+    </message>
+    <message>
+        <source>Everywhere</source>
+        <translation>Everywhere</translation>
+    </message>
+    <message>
+        <source>Support Pattern</source>
+        <translation>Support Pattern</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Zigzag</source>
+        <translation>Zigzag</translation>
+    </message>
+    <message>
+        <source>Infill</source>
+        <translation>Infill</translation>
+    </message>
+    <message>
+        <source>Infill Density (%)</source>
+        <translation>Infill Density (%)</translation>
+    </message>
+    <message>
+        <source>Infill Pattern</source>
+        <translation>Infill Pattern</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Concentric</source>
+        <translation>Concentric</translation>
+    </message>
+    <message>
+        <source>Crystal (1)</source>
+        <translation>Crystal (1)</translation>
+    </message>
+    <message>
+        <source>Crystal (2)</source>
+        <translation>Crystal (2)</translation>
+    </message>
+    <message>
+        <source>Wipe Tower</source>
+        <translation>Wipe Tower</translation>
+    </message>
+    <message>
+        <source>Enable Wipe Tower</source>
+        <translation>Enable Wipe Tower</translation>
+    </message>
+    <message>
+        <source>Outer Cartridge No.</source>
+        <translation>Outer Cartridge No.</translation>
+    </message>
+    <message>
+        <source>Inner Cartridge No.</source>
+        <translation>Inner Cartridge No.</translation>
+    </message>
+    <message>
+        <source>Cartridge(1)</source>
+        <translation>Cartridge(1)</translation>
+    </message>
+    <message>
+        <source>Cartridge(2)</source>
+        <translation>Cartridge(2)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Cartridge</translation>
+    </message>
+    <message>
+        <source>msg_profileFailed</source>
+        <translation>The preset file for this cartridge's material could not be read. The cartridge keeps its previous profile.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileSettingMachineDlg</name>
@@ -389,12 +657,132 @@
         <source>Printer Setting</source>
         <translation>Printer Setting</translation>
     </message>
+    <message>
+        <source>Printer Model</source>
+        <translation>Printer Model</translation>
+    </message>
+    <message>
+        <source>Number of Nozzles</source>
+        <translation>Number of Nozzles</translation>
+    </message>
+    <message>
+        <source>Printer Control</source>
+        <translation>Printer Control</translation>
+    </message>
+    <message>
+        <source>Bed Heating Function</source>
+        <translation>Bed Heating Function</translation>
+    </message>
+    <message>
+        <source>Machine Center is (0, 0)</source>
+        <translation>Machine Center is (0, 0)</translation>
+    </message>
+    <message>
+        <source>Printing Size</source>
+        <translation>Printing Size</translation>
+    </message>
+    <message>
+        <source>Maximum Width (mm)</source>
+        <translation>Maximum Width (mm)</translation>
+    </message>
+    <message>
+        <source>Maximum Depth (mm)</source>
+        <translation>Maximum Depth (mm)</translation>
+    </message>
+    <message>
+        <source>Maximum Height (mm)</source>
+        <translation>Maximum Height (mm)</translation>
+    </message>
+    <message>
+        <source>E-mail Transmission</source>
+        <translation>E-mail Transmission</translation>
+    </message>
+    <message>
+        <source>Recipients Address</source>
+        <translation>Recipients Address</translation>
+    </message>
+    <message>
+        <source>Check Count</source>
+        <translation>Check Count</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>bed_heating_function_tooltip</source>
+        <translation>Whether the printer heats its build plate; set by the printer model.</translation>
+    </message>
+    <message>
+        <source>machine_center_is_zero_tooltip</source>
+        <translation>Place the origin of the coordinates at the centre of the build plate.</translation>
+    </message>
+    <message>
+        <source>email_tooltip</source>
+        <translation>E-mail addresses, separated by ";", that receive pictures of the print, and how many checks are sent.</translation>
+    </message>
+    <message>
+        <source>MainMsg_Warning_NotLoadMachineProfile</source>
+        <translation>The printer model's settings could not be loaded.</translation>
+    </message>
+    <message>
+        <source>PrinterSettingMsgA</source>
+        <translation>With the origin at the centre, G-code made for this printer uses other coordinates. Change this only if your printer needs it.</translation>
+    </message>
+    <message>
+        <source>PrinterSettingMsgB</source>
+        <translation>An e-mail address is not valid. Separate several addresses with ";".</translation>
+    </message>
+    <message>
+        <source>PrinterSettingMsgC</source>
+        <translation>The e-mail recipients were changed. They are used from the next slice on.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileSettingMultiDlg</name>
     <message>
         <source>Advance Mode</source>
         <translation>Advance Mode</translation>
+    </message>
+    <message>
+        <source>Cartridge List</source>
+        <translation>Cartridge List</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Cartridge</translation>
+    </message>
+    <message>
+        <source>Profile Settings</source>
+        <translation>Profile Settings</translation>
+    </message>
+    <message>
+        <source>msg_profileFileMissing</source>
+        <translation>The file of the profile "%1" could not be read. The cartridge now shows the default values.</translation>
     </message>
 </context>
 <context>
@@ -422,12 +810,84 @@
         <source>Rotate</source>
         <translation>Rotate</translation>
     </message>
+    <message>
+        <source>Axis X (deg)</source>
+        <translation>Axis X (deg)</translation>
+    </message>
+    <message>
+        <source>Axis Y (deg)</source>
+        <translation>Axis Y (deg)</translation>
+    </message>
+    <message>
+        <source>Axis Z (deg)</source>
+        <translation>Axis Z (deg)</translation>
+    </message>
+    <message>
+        <source>+ 90</source>
+        <translation>+ 90</translation>
+    </message>
+    <message>
+        <source>- 90</source>
+        <translation>- 90</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Reset Orientation</source>
+        <translation>Reset Orientation</translation>
+    </message>
+    <message>
+        <source>Lay Flat</source>
+        <translation>Lay Flat</translation>
+    </message>
 </context>
 <context>
     <name>ScaleDialog</name>
     <message>
         <source>Scale</source>
         <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Scale X</source>
+        <translation>Scale X</translation>
+    </message>
+    <message>
+        <source>Scale Y</source>
+        <translation>Scale Y</translation>
+    </message>
+    <message>
+        <source>Scale Z</source>
+        <translation>Scale Z</translation>
+    </message>
+    <message>
+        <source>Scale X(mm)</source>
+        <translation>Scale X(mm)</translation>
+    </message>
+    <message>
+        <source>Scale Y(mm)</source>
+        <translation>Scale Y(mm)</translation>
+    </message>
+    <message>
+        <source>Scale Z(mm)</source>
+        <translation>Scale Z(mm)</translation>
+    </message>
+    <message>
+        <source>Uniform Scale</source>
+        <translation>Uniform Scale</translation>
+    </message>
+    <message>
+        <source>Max Size</source>
+        <translation>Max Size</translation>
+    </message>
+    <message>
+        <source>Reset Scale</source>
+        <translation>Reset Scale</translation>
+    </message>
+    <message>
+        <source>MainMsg_MultiSelectionScaleDialog</source>
+        <translation>The selected models are scaled differently. Select models of the same scale to scale them together.</translation>
     </message>
 </context>
 <context>
@@ -569,13 +1029,6 @@
     <message>
         <source>CheckVersionMsgA</source>
         <translation>The version could not be checked. Check the network connection and try again.</translation>
-    </message>
-</context>
-<context>
-    <name>printConfirm</name>
-    <message>
-        <source>Close</source>
-        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -2031,6 +2484,245 @@
     <message>
         <source>Moves layer slide bar down</source>
         <translation>Moves layer slide bar down</translation>
+    </message>
+</context>
+<context>
+    <name>printControl</name>
+    <message>
+        <source>PrintMsgA</source>
+        <translation>Preparing the print job...</translation>
+    </message>
+    <message>
+        <source>PrintMsgB</source>
+        <translation>The print job could not be prepared or the printer could not be reached. Please check the model and the printer's connection and try again.</translation>
+    </message>
+    <message>
+        <source>PrintMsgC</source>
+        <translation>A cartridge does not hold enough filament for this job. Do you want to print anyway?</translation>
+    </message>
+    <message>
+        <source>PrintMsgD</source>
+        <translation>Sending the print job to the printer...</translation>
+    </message>
+    <message>
+        <source>PrintMsgE</source>
+        <translation>Sending the print job failed. Please check the printer's connection and try again.</translation>
+    </message>
+    <message>
+        <source>PrintMsgF</source>
+        <translation>The print job was cancelled.</translation>
+    </message>
+    <message>
+        <source>PrintMsgG</source>
+        <translation>The print job has been sent to the printer.</translation>
+    </message>
+    <message>
+        <source>PrintMsgH</source>
+        <translation>The USB printer was not found. Please check that it is connected and switched on.</translation>
+    </message>
+    <message>
+        <source>PrintMsgI</source>
+        <translation>The print job is larger than the printer's free memory.</translation>
+    </message>
+    <message>
+        <source>PrintMsg_fileUnreadable</source>
+        <translation>The print job's G-code file cannot be read. Nothing was sent to the printer.</translation>
+    </message>
+    <message>
+        <source>MainMsgI</source>
+        <translation>This computer is not connected to a network.</translation>
+    </message>
+    <message>
+        <source>MainMsgL</source>
+        <translation>The printer is not ready to print. Please check the printer.</translation>
+    </message>
+    <message>
+        <source>MainMsgX</source>
+        <translation>The printer cannot take a job in its present state. Please check the printer.</translation>
+    </message>
+    <message>
+        <source>MainMsg_bedLevelling_req</source>
+        <translation>The printer needs bed levelling before it can print. Please level the bed on the printer.</translation>
+    </message>
+    <message>
+        <source>MainMsg_nozzleCalib_req</source>
+        <translation>The printer needs nozzle calibration before it can print. Please calibrate the nozzles on the printer.</translation>
+    </message>
+</context>
+<context>
+    <name>printConfirm</name>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Please enter your password.</source>
+        <translation>Please enter your password.</translation>
+    </message>
+    <message>
+        <source>PrintConfirmMsgA</source>
+        <translation>Do you want to start printing?</translation>
+    </message>
+    <message>
+        <source>PrintConfirmMsg_enterPassword</source>
+        <translation>This printer uses security print. Please enter the printer's password.</translation>
+    </message>
+    <message>
+        <source>PrintConfirmMsg_checkAgain</source>
+        <translation>The password is not correct. Please check it and try again.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomProfileEditor</name>
+    <message>
+        <source>Edit Custom Profile</source>
+        <translation>Edit Custom Profile</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Save Profile</source>
+        <translation>Save Profile</translation>
+    </message>
+    <message>
+        <source>msgErrorFailSaveCustomProfile</source>
+        <translation>The profile could not be saved:</translation>
+    </message>
+</context>
+<context>
+    <name>NewCustomProfile</name>
+    <message>
+        <source>New Custom Profile</source>
+        <translation>New Custom Profile</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Exported Profile</source>
+        <translation>Exported Profile</translation>
+    </message>
+    <message>
+        <source>Select profile</source>
+        <translation>Select profile</translation>
+    </message>
+    <message>
+        <source>msgAlertSpecialChar</source>
+        <translation>A profile name cannot contain &lt; &gt; | \ / " * ? [ ] : or line breaks, nor be made of dots only.</translation>
+    </message>
+    <message>
+        <source>msgAlertLongName</source>
+        <translation>A profile name can have at most 30 characters.</translation>
+    </message>
+    <message>
+        <source>msgAlertLongDesc</source>
+        <translation>A description can have at most 300 characters.</translation>
+    </message>
+    <message>
+        <source>msgAlertNameRequired</source>
+        <translation>Enter a name for the profile.</translation>
+    </message>
+    <message>
+        <source>msgAlertNameExists</source>
+        <translation>A profile with this name already exists.</translation>
+    </message>
+    <message>
+        <source>msgErrorCannotFindProfile</source>
+        <translation>The source profile file cannot be found.</translation>
+    </message>
+    <message>
+        <source>msgErrorFailSaveCustomProfile</source>
+        <translation>The profile file could not be created.</translation>
+    </message>
+    <message>
+        <source>msgErrrFailOpenList</source>
+        <translation>The custom profile list could not be opened.</translation>
+    </message>
+    <message>
+        <source>msgErrorFailOpenList</source>
+        <translation>The custom profile list is damaged and was left unchanged.</translation>
+    </message>
+    <message>
+        <source>msgErrorFailSaveList</source>
+        <translation>The custom profile list could not be saved.</translation>
+    </message>
+</context>
+<context>
+    <name>ColoredLayerDialog</name>
+    <message>
+        <source>Layer</source>
+        <translation>Layer</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Cartridge</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Equal Distribution</source>
+        <translation>Equal Distribution</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>ColoredLayer_resetMessage</source>
+        <translation>The layer changes made so far will be replaced. Continue?</translation>
+    </message>
+    <message>
+        <source>msg_overlaped_value</source>
+        <translation>Another row already uses this layer. Choose a different layer.</translation>
+    </message>
+    <message>
+        <source>ColoredLayer_zeroLayerHeight</source>
+        <translation>The layer height of the profile is 0. Set a layer height above 0 to change cartridges or pause by layer.</translation>
     </message>
 </context>
 </TS>

@@ -235,6 +235,14 @@
 <context>
     <name>tavikP</name>
     <message>
+        <source>MainMsg_SaveGCode_Fail</source>
+        <translation>Le fichier G-code %1 n'a pas pu être écrit. Veuillez choisir un autre emplacement.</translation>
+    </message>
+    <message>
+        <source>MainMsg_LoadGCode_Fail</source>
+        <translation>Le fichier G-code %1 n'a pas pu être lu. Rien n'a été modifié.</translation>
+    </message>
+    <message>
         <source>MainMsgR</source>
         <translation>Voulez-vous quitter le programme ?</translation>
     </message>
@@ -1712,6 +1720,795 @@
     <message>
         <source>Moves layer slide bar down</source>
         <translation>Descend le curseur des couches</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSettingMultiDlg</name>
+    <message>
+        <source>Advance Mode</source>
+        <translation>Mode avancé</translation>
+    </message>
+    <message>
+        <source>Cartridge List</source>
+        <translation>Liste des cartouches</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Cartouche</translation>
+    </message>
+    <message>
+        <source>Profile Settings</source>
+        <translation>Réglages du profil</translation>
+    </message>
+    <message>
+        <source>msg_profileFileMissing</source>
+        <translation>Le fichier du profil « %1 » n'a pas pu être lu. La cartouche affiche maintenant les valeurs par défaut.</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSettingEasymodeDlg</name>
+    <message>
+        <source>Easy Mode</source>
+        <translation>Mode simple</translation>
+    </message>
+    <message>
+        <source>Quick Print Profile</source>
+        <translation>Profil d'impression rapide</translation>
+    </message>
+    <message>
+        <source>Fast Speed - Low Quality print</source>
+        <translation>Rapide - qualité basse</translation>
+    </message>
+    <message>
+        <source>Normal Speed - Normal Quality print</source>
+        <translation>Vitesse normale - qualité normale</translation>
+    </message>
+    <message>
+        <source>Silent Speed - Normal Quality print</source>
+        <translation>Silencieux - qualité normale</translation>
+    </message>
+    <message>
+        <source>Slow Speed - High Quality print</source>
+        <translation>Lent - haute qualité</translation>
+    </message>
+    <message>
+        <source>fast_mode_tooltip</source>
+        <translation>Couches plus épaisses et vitesses plus élevées : l'impression est plus rapide, les couches restent visibles.</translation>
+    </message>
+    <message>
+        <source>normal_mode_tooltip</source>
+        <translation>Couches et vitesses équilibrées pour les impressions courantes.</translation>
+    </message>
+    <message>
+        <source>silent_mode_tooltip</source>
+        <translation>Vitesses réduites et ventilateurs plus silencieux pour imprimer près des personnes.</translation>
+    </message>
+    <message>
+        <source>fine_mode_tooltip</source>
+        <translation>Couches fines à vitesse réduite pour les détails fins ; l'impression dure plus longtemps.</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Matériau</translation>
+    </message>
+    <message>
+        <source>Cartridge No.1</source>
+        <translation>Cartouche n° 1</translation>
+    </message>
+    <message>
+        <source>Cartridge No.2</source>
+        <translation>Cartouche n° 2</translation>
+    </message>
+    <message>
+        <source>Bed Adhesion</source>
+        <translation>Adhérence au plateau</translation>
+    </message>
+    <message>
+        <source>Cartridge No.</source>
+        <translation>Cartouche n°</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>Placement</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Touching Buildplate</source>
+        <translation>Touchant le plateau</translation>
+    </message>
+    <message>
+        <source>Everywhere</source>
+        <translation>Partout</translation>
+    </message>
+    <message>
+        <source>Support Pattern</source>
+        <translation>Motif du support</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
+        <source>Zigzag</source>
+        <translation>Zigzag</translation>
+    </message>
+    <message>
+        <source>Infill</source>
+        <translation>Remplissage</translation>
+    </message>
+    <message>
+        <source>Infill Density (%)</source>
+        <translation>Densité de remplissage (%)</translation>
+    </message>
+    <message>
+        <source>Infill Pattern</source>
+        <translation>Motif de remplissage</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Concentric</source>
+        <translation>Concentrique</translation>
+    </message>
+    <message>
+        <source>Crystal (1)</source>
+        <translation>Cristal (1)</translation>
+    </message>
+    <message>
+        <source>Crystal (2)</source>
+        <translation>Cristal (2)</translation>
+    </message>
+    <message>
+        <source>Wipe Tower</source>
+        <translation>Tour de purge</translation>
+    </message>
+    <message>
+        <source>Enable Wipe Tower</source>
+        <translation>Activer la tour de purge</translation>
+    </message>
+    <message>
+        <source>Outer Cartridge No.</source>
+        <translation>Cartouche extérieure n°</translation>
+    </message>
+    <message>
+        <source>Inner Cartridge No.</source>
+        <translation>Cartouche intérieure n°</translation>
+    </message>
+    <message>
+        <source>Cartridge(1)</source>
+        <translation>Cartouche(1)</translation>
+    </message>
+    <message>
+        <source>Cartridge(2)</source>
+        <translation>Cartouche(2)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Cartouche</translation>
+    </message>
+    <message>
+        <source>msg_profileFailed</source>
+        <translation>Le fichier de préréglage du matériau de cette cartouche n'a pas pu être lu. La cartouche garde son profil précédent.</translation>
+    </message>
+</context>
+<context>
+    <name>SelectCartridgePopDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogue</translation>
+    </message>
+    <message>
+        <source>Select Cartridge</source>
+        <translation>Choisir la cartouche</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Import Profile</source>
+        <translation>Importer un profil</translation>
+    </message>
+    <message>
+        <source>Export Profile</source>
+        <translation>Exporter un profil</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Cartouche</translation>
+    </message>
+    <message>
+        <source>All Cartridge</source>
+        <translation>Toutes les cartouches</translation>
+    </message>
+</context>
+<context>
+    <name>printControl</name>
+    <message>
+        <source>PrintMsgA</source>
+        <translation>Préparation de la tâche d'impression...</translation>
+    </message>
+    <message>
+        <source>PrintMsgB</source>
+        <translation>La tâche d'impression n'a pas pu être préparée ou l'imprimante est injoignable. Vérifiez le modèle et la connexion de l'imprimante, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>PrintMsgC</source>
+        <translation>Une cartouche ne contient pas assez de filament pour cette tâche. Voulez-vous imprimer quand même ?</translation>
+    </message>
+    <message>
+        <source>PrintMsgD</source>
+        <translation>Envoi de la tâche d'impression à l'imprimante...</translation>
+    </message>
+    <message>
+        <source>PrintMsgE</source>
+        <translation>L'envoi de la tâche d'impression a échoué. Vérifiez la connexion de l'imprimante, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>PrintMsgF</source>
+        <translation>La tâche d'impression a été annulée.</translation>
+    </message>
+    <message>
+        <source>PrintMsgG</source>
+        <translation>La tâche d'impression a été envoyée à l'imprimante.</translation>
+    </message>
+    <message>
+        <source>PrintMsgH</source>
+        <translation>L'imprimante USB est introuvable. Vérifiez qu'elle est branchée et allumée.</translation>
+    </message>
+    <message>
+        <source>PrintMsgI</source>
+        <translation>La tâche d'impression dépasse la mémoire libre de l'imprimante.</translation>
+    </message>
+    <message>
+        <source>PrintMsg_fileUnreadable</source>
+        <translation>Le fichier G-code de la tâche d'impression est illisible. Rien n'a été envoyé à l'imprimante.</translation>
+    </message>
+    <message>
+        <source>MainMsgI</source>
+        <translation>Cet ordinateur n'est connecté à aucun réseau.</translation>
+    </message>
+    <message>
+        <source>MainMsgL</source>
+        <translation>L'imprimante n'est pas prête à imprimer. Vérifiez l'imprimante.</translation>
+    </message>
+    <message>
+        <source>MainMsgX</source>
+        <translation>L'imprimante ne peut pas accepter de tâche dans son état actuel. Vérifiez l'imprimante.</translation>
+    </message>
+    <message>
+        <source>MainMsg_bedLevelling_req</source>
+        <translation>L'imprimante doit être mise à niveau avant d'imprimer. Mettez le plateau à niveau sur l'imprimante.</translation>
+    </message>
+    <message>
+        <source>MainMsg_nozzleCalib_req</source>
+        <translation>L'imprimante doit calibrer ses buses avant d'imprimer. Calibrez les buses sur l'imprimante.</translation>
+    </message>
+</context>
+<context>
+    <name>printConfirm</name>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Please enter your password.</source>
+        <translation>Veuillez saisir votre mot de passe.</translation>
+    </message>
+    <message>
+        <source>PrintConfirmMsgA</source>
+        <translation>Voulez-vous lancer l'impression ?</translation>
+    </message>
+    <message>
+        <source>PrintConfirmMsg_enterPassword</source>
+        <translation>Cette imprimante utilise l'impression sécurisée. Saisissez le mot de passe de l'imprimante.</translation>
+    </message>
+    <message>
+        <source>PrintConfirmMsg_checkAgain</source>
+        <translation>Le mot de passe est incorrect. Vérifiez-le et réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>CustomProfileList</name>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>msgAlertNoSelection</source>
+        <translation>Sélectionnez le profil à modifier.</translation>
+    </message>
+    <message>
+        <source>msgAlertManyRows</source>
+        <translation>Sélectionnez un seul profil à modifier.</translation>
+    </message>
+    <message>
+        <source>msgErrorDeleteFile</source>
+        <translation>Le fichier du profil n'a pas pu être supprimé :</translation>
+    </message>
+    <message>
+        <source>msgErrorFailOpenList</source>
+        <translation>La liste des profils personnalisés n'a pas pu être lue. Elle reste inchangée :</translation>
+    </message>
+    <message>
+        <source>msgErrorFailSaveList</source>
+        <translation>La liste des profils personnalisés n'a pas pu être enregistrée :</translation>
+    </message>
+    <message>
+        <source>msgErrorCannotFindProfile</source>
+        <translation>Le fichier du profil est introuvable ou illisible :</translation>
+    </message>
+</context>
+<context>
+    <name>CustomProfileEditor</name>
+    <message>
+        <source>Edit Custom Profile</source>
+        <translation>Modifier le profil personnalisé</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Save Profile</source>
+        <translation>Enregistrer le profil</translation>
+    </message>
+    <message>
+        <source>msgErrorFailSaveCustomProfile</source>
+        <translation>Le profil n'a pas pu être enregistré :</translation>
+    </message>
+</context>
+<context>
+    <name>NewCustomProfile</name>
+    <message>
+        <source>New Custom Profile</source>
+        <translation>Nouveau profil personnalisé</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Exported Profile</source>
+        <translation>Profil exporté</translation>
+    </message>
+    <message>
+        <source>Select profile</source>
+        <translation>Choisir un profil</translation>
+    </message>
+    <message>
+        <source>msgAlertSpecialChar</source>
+        <translation>Un nom de profil ne peut contenir ni &lt; &gt; | \ / " * ? [ ] : ni de saut de ligne, ni être fait uniquement de points.</translation>
+    </message>
+    <message>
+        <source>msgAlertLongName</source>
+        <translation>Un nom de profil compte au plus 30 caractères.</translation>
+    </message>
+    <message>
+        <source>msgAlertLongDesc</source>
+        <translation>Une description compte au plus 300 caractères.</translation>
+    </message>
+    <message>
+        <source>msgAlertNameRequired</source>
+        <translation>Saisissez un nom pour le profil.</translation>
+    </message>
+    <message>
+        <source>msgAlertNameExists</source>
+        <translation>Un profil portant ce nom existe déjà.</translation>
+    </message>
+    <message>
+        <source>msgErrorCannotFindProfile</source>
+        <translation>Le fichier du profil source est introuvable.</translation>
+    </message>
+    <message>
+        <source>msgErrorFailSaveCustomProfile</source>
+        <translation>Le fichier du profil n'a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>msgErrrFailOpenList</source>
+        <translation>La liste des profils personnalisés n'a pas pu être ouverte.</translation>
+    </message>
+    <message>
+        <source>msgErrorFailOpenList</source>
+        <translation>La liste des profils personnalisés est endommagée ; elle reste inchangée.</translation>
+    </message>
+    <message>
+        <source>msgErrorFailSaveList</source>
+        <translation>La liste des profils personnalisés n'a pas pu être enregistrée.</translation>
+    </message>
+</context>
+<context>
+    <name>EditStartEndcodeDlg</name>
+    <message>
+        <source>Start G-code</source>
+        <translation>G-code de début</translation>
+    </message>
+    <message>
+        <source>End G-code</source>
+        <translation>G-code de fin</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSettingMachineDlg</name>
+    <message>
+        <source>Printer Model</source>
+        <translation>Modèle d'imprimante</translation>
+    </message>
+    <message>
+        <source>Number of Nozzles</source>
+        <translation>Nombre de buses</translation>
+    </message>
+    <message>
+        <source>Printer Control</source>
+        <translation>Commande de l'imprimante</translation>
+    </message>
+    <message>
+        <source>Bed Heating Function</source>
+        <translation>Plateau chauffant</translation>
+    </message>
+    <message>
+        <source>Machine Center is (0, 0)</source>
+        <translation>Centre de la machine en (0, 0)</translation>
+    </message>
+    <message>
+        <source>Printing Size</source>
+        <translation>Volume d'impression</translation>
+    </message>
+    <message>
+        <source>Maximum Width (mm)</source>
+        <translation>Largeur maximale (mm)</translation>
+    </message>
+    <message>
+        <source>Maximum Depth (mm)</source>
+        <translation>Profondeur maximale (mm)</translation>
+    </message>
+    <message>
+        <source>Maximum Height (mm)</source>
+        <translation>Hauteur maximale (mm)</translation>
+    </message>
+    <message>
+        <source>E-mail Transmission</source>
+        <translation>Envoi d'e-mails</translation>
+    </message>
+    <message>
+        <source>Recipients Address</source>
+        <translation>Adresses des destinataires</translation>
+    </message>
+    <message>
+        <source>Check Count</source>
+        <translation>Nombre de contrôles</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>bed_heating_function_tooltip</source>
+        <translation>Indique si l'imprimante chauffe son plateau ; fixé par le modèle.</translation>
+    </message>
+    <message>
+        <source>machine_center_is_zero_tooltip</source>
+        <translation>Place l'origine des coordonnées au centre du plateau.</translation>
+    </message>
+    <message>
+        <source>email_tooltip</source>
+        <translation>Adresses e-mail, séparées par « ; », qui reçoivent des images de l'impression, et nombre de contrôles envoyés.</translation>
+    </message>
+    <message>
+        <source>MainMsg_Warning_NotLoadMachineProfile</source>
+        <translation>Les réglages du modèle d'imprimante n'ont pas pu être chargés.</translation>
+    </message>
+    <message>
+        <source>PrinterSettingMsgA</source>
+        <translation>Avec l'origine au centre, le G-code produit pour cette imprimante utilise d'autres coordonnées. Ne modifiez ce réglage que si votre imprimante l'exige.</translation>
+    </message>
+    <message>
+        <source>PrinterSettingMsgB</source>
+        <translation>Une adresse e-mail n'est pas valide. Séparez plusieurs adresses par « ; ».</translation>
+    </message>
+    <message>
+        <source>PrinterSettingMsgC</source>
+        <translation>Les destinataires des e-mails ont été modifiés. Ils servent dès le prochain découpage.</translation>
+    </message>
+</context>
+<context>
+    <name>MoveDialog</name>
+    <message>
+        <source>Move</source>
+        <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>X (mm)</source>
+        <translation>X (mm)</translation>
+    </message>
+    <message>
+        <source>Y (mm)</source>
+        <translation>Y (mm)</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Move to center</source>
+        <translation>Centrer</translation>
+    </message>
+    <message>
+        <source>Reset Position</source>
+        <translation>Position d'origine</translation>
+    </message>
+</context>
+<context>
+    <name>RotationDialog</name>
+    <message>
+        <source>Rotate</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Axis X (deg)</source>
+        <translation>Axe X (deg)</translation>
+    </message>
+    <message>
+        <source>Axis Y (deg)</source>
+        <translation>Axe Y (deg)</translation>
+    </message>
+    <message>
+        <source>Axis Z (deg)</source>
+        <translation>Axe Z (deg)</translation>
+    </message>
+    <message>
+        <source>+ 90</source>
+        <translation>+ 90</translation>
+    </message>
+    <message>
+        <source>- 90</source>
+        <translation>- 90</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Reset Orientation</source>
+        <translation>Orientation d'origine</translation>
+    </message>
+    <message>
+        <source>Lay Flat</source>
+        <translation>Poser à plat</translation>
+    </message>
+</context>
+<context>
+    <name>ScaleDialog</name>
+    <message>
+        <source>Scale</source>
+        <translation>Échelle</translation>
+    </message>
+    <message>
+        <source>Scale X</source>
+        <translation>Échelle X</translation>
+    </message>
+    <message>
+        <source>Scale Y</source>
+        <translation>Échelle Y</translation>
+    </message>
+    <message>
+        <source>Scale Z</source>
+        <translation>Échelle Z</translation>
+    </message>
+    <message>
+        <source>Scale X(mm)</source>
+        <translation>Taille X (mm)</translation>
+    </message>
+    <message>
+        <source>Scale Y(mm)</source>
+        <translation>Taille Y (mm)</translation>
+    </message>
+    <message>
+        <source>Scale Z(mm)</source>
+        <translation>Taille Z (mm)</translation>
+    </message>
+    <message>
+        <source>Uniform Scale</source>
+        <translation>Échelle uniforme</translation>
+    </message>
+    <message>
+        <source>Max Size</source>
+        <translation>Taille maximale</translation>
+    </message>
+    <message>
+        <source>Reset Scale</source>
+        <translation>Échelle d'origine</translation>
+    </message>
+    <message>
+        <source>MainMsg_MultiSelectionScaleDialog</source>
+        <translation>Les modèles sélectionnés n'ont pas la même échelle. Sélectionnez des modèles de même échelle pour les redimensionner ensemble.</translation>
+    </message>
+</context>
+<context>
+    <name>ColoredLayerDialog</name>
+    <message>
+        <source>Layer</source>
+        <translation>Couche</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Cartouche</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Equal Distribution</source>
+        <translation>Répartition égale</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>ColoredLayer_resetMessage</source>
+        <translation>Les changements de couche déjà définis seront remplacés. Continuer ?</translation>
+    </message>
+    <message>
+        <source>msg_overlaped_value</source>
+        <translation>Une autre ligne utilise déjà cette couche. Choisissez une autre couche.</translation>
+    </message>
+    <message>
+        <source>ColoredLayer_zeroLayerHeight</source>
+        <translation>La hauteur de couche du profil est 0. Choisissez une hauteur de couche supérieure à 0 pour changer de cartouche ou faire une pause par couche.</translation>
+    </message>
+</context>
+<context>
+    <name>MultiplyDialogClass</name>
+    <message>
+        <source>Selected model will be copied.</source>
+        <translation>Le modèle sélectionné sera copié.</translation>
+    </message>
+    <message>
+        <source>Number of copies</source>
+        <translation>Nombre de copies</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,245 @@
+#include "app/tavikP.h"
+#include "tests/app/ModelFiles.h"
+#include "tests/app/WindowFixture.h"
+#include "tests/support/TestSupport.h"
+
+#include "common/commonDialog.h"
+#include "ui/dialogs/IconDialog.h"
+#include "ui/dialogs/MoveDialog.h"
+#include "ui/dialogs/ScaleDialog.h"
+#include "ui/dialogs/Switch.h"
+#include "view/Viewer.h"
+
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using tavikp::test::Box;
+using tavikp::test::writeBoxes;
+
+// View modes, support editing, the floating panels and the editing commands of the
+// window.
+class tavikPEditingTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir folder;
+
+  QString box(const QString& name, const std::vector<Box>& boxes)
+  {
+    const QString path = folder.filePath(name);
+    if (!writeBoxes(path, boxes)) qWarning("cannot write %s", qPrintable(path));
+    return path;
+  }
+
+  // Models of different sizes, so that each can be told by its face count or height.
+  void loadModels(tavikP& window, int count)
+  {
+    for (int i = 0; i < count; ++i)
+      window.loadModelFile(box(QStringLiteral("m%1.stl").arg(i), {{0, 0, 0, 5, 5, 2.0 + i}}));
+  }
+
+  static std::vector<double> heights(tavikP& window)
+  {
+    std::vector<double> h;
+    for (const Volume& v : window.dataStorage.volumes) h.push_back(std::round(v.maxF().z - v.minF().z));
+    return h;
+  }
+
+  static int checkedModeButtons(tavikP& window)
+  {
+    return int(window.ui.normalViewer->isChecked()) + int(window.ui.editViewer->isChecked()) +
+           int(window.ui.layerViewer->isChecked());
+  }
+
+private slots:
+  void initTestCase()
+  {
+    QVERIFY(folder.isValid());
+    commonDialog::setNonInteractive(true);
+  }
+
+  void init() { commonDialog::clearShownMessages(); }
+
+  // Every road through the mode buttons leaves exactly one of them checked.
+  void modeButtonsLeaveOneChecked_data()
+  {
+    QTest::addColumn<bool>("models");
+    QTest::addColumn<QString>("presses");  // n normal, e support edit, l layer view
+    QTest::addColumn<QString>("expected");  // the button checked at the end
+    QTest::newRow("empty: layer") << false << "l" << "n";
+    QTest::newRow("empty: edit") << false << "e" << "n";
+    QTest::newRow("empty: edit, normal") << false << "en" << "n";
+    QTest::newRow("models: edit") << true << "e" << "e";
+    QTest::newRow("models: layer") << true << "l" << "l";
+    QTest::newRow("models: layer, layer") << true << "ll" << "l";
+    QTest::newRow("models: layer, edit, normal") << true << "len" << "n";
+    QTest::newRow("models: edit, layer") << true << "el" << "l";
+  }
+
+  void modeButtonsLeaveOneChecked()
+  {
+    QFETCH(bool, models);
+    QFETCH(QString, presses);
+    QFETCH(QString, expected);
+    auto window = tavikp::test::openWindow();
+    if (models) loadModels(*window, 1);
+    for (QChar press : presses) {
+      QPushButton* button = press == 'n' ? window->ui.normalViewer : press == 'e' ? window->ui.editViewer : window->ui.layerViewer;
+      button->click();
+      QCOMPARE(checkedModeButtons(*window), 1);
+    }
+    QPushButton* last = expected == "n" ? window->ui.normalViewer : expected == "e" ? window->ui.editViewer : window->ui.layerViewer;
+    QVERIFY(last->isChecked());
+    QCOMPARE(window->ui.layerFrame->isVisibleTo(window.get()), expected == "l");
+    QCOMPARE(window->ui.editFrame->isVisibleTo(window.get()), expected == "e");
+  }
+
+  // The layer-colour switch without a model turns itself off and says so.
+  void switchWithoutModelSaysSo()
+  {
+    auto window = tavikp::test::openWindow();
+    window->ui.btn_coloredLayer->manualMouseRelease();
+    QVERIFY(!window->ui.btn_coloredLayer->state);
+    QCOMPARE(commonDialog::shownMessages().size(), 1);
+    QVERIFY(commonDialog::shownMessages().first().startsWith(QCoreApplication::translate("tavikP", "MainMsg_noLoaded")));
+    QCOMPARE(checkedModeButtons(*window), 1);
+  }
+
+  // Support editing of a 2.9 mm model at 0.2 mm layers: slider 0..14 at 7.
+  void supportEditingSetsTheSlider()
+  {
+    auto window = tavikp::test::openWindow();
+    window->loadModelFile(box(QStringLiteral("short.stl"), {{0, 0, 0, 10, 10, 2.9}}));
+    window->commonProfile.layer_height.value = 0.2;
+    for (SliceProfile& profile : window->sliceProfiles) profile.layer_height.value = 0.2;
+    window->ui.editViewer->click();
+    QVERIFY(window->ui.editViewer->isChecked());
+    QCOMPARE(window->ui.editSlider->minimum(), 0);
+    QCOMPARE(window->ui.editSlider->maximum(), 14);
+    QCOMPARE(window->ui.editSlider->value(), 7);
+    tavikp::test::saveScreenshot(*window, QStringLiteral("tavikPEditing_support_edit"));
+  }
+
+  void brushRadius_data()
+  {
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<int>("cells");
+    QTest::newRow("1") << 0 << 4;
+    QTest::newRow("3") << 2 << 12;
+    QTest::newRow("5") << 4 << 20;
+  }
+
+  void brushRadius()
+  {
+    QFETCH(int, entry);
+    QFETCH(int, cells);
+    auto window = tavikp::test::openWindow();
+    window->ui.radiusSize->setCurrentIndex(entry == 0 ? 1 : 0);
+    window->ui.radiusSize->setCurrentIndex(entry);
+    QCOMPARE(window->processor.supportEditor.getRadius(), cells);
+  }
+
+  // A layer height of 0 is told, never divided by.
+  void zeroLayerHeightIsTold()
+  {
+    auto window = tavikp::test::openWindow();
+    window->loadModelFile(box(QStringLiteral("flat.stl"), {{0, 0, 0, 10, 10, 3}}));
+    window->commonProfile.layer_height.value = 0;
+    for (SliceProfile& profile : window->sliceProfiles) profile.layer_height.value = 0;
+    QVERIFY(!window->EditSupport());
+    QCOMPARE(commonDialog::shownMessages().size(), 1);
+  }
+
+  // The same button closes its panel; another kind replaces it; a resize closes it.
+  void floatingPanels()
+  {
+    auto window = tavikp::test::openWindow();
+    loadModels(*window, 1);
+    window->ui.viewer->selectVolume(0);
+    window->ui.scale->click();
+    QVERIFY(qobject_cast<ScaleDialog*>(window->controlDialog.data()));
+    window->ui.scale->click();
+    QVERIFY(!window->controlDialog);
+    window->ui.scale->click();
+    QPointer<IconDialog> scale = window->controlDialog;
+    window->ui.move->click();
+    QVERIFY(!scale);
+    auto* move = qobject_cast<MoveDialog*>(window->controlDialog.data());
+    QVERIFY(move);
+    const QPoint button = window->ui.move->mapToGlobal(QPoint(0, 0));
+    QCOMPARE(move->pos(), QPoint(button.x() - move->width() - 10, button.y()));
+    QCOMPARE(window->findChildren<IconDialog*>().size(), 1);
+    window->resize(1200, 1000);
+    QVERIFY(!window->controlDialog);
+    QCoreApplication::processEvents();
+    QVERIFY(window->findChildren<IconDialog*>().isEmpty());
+  }
+
+  // Deleting a multi-selection removes those models, highest first.
+  void deletingAMultiSelection()
+  {
+    auto window = tavikp::test::openWindow();
+    loadModels(*window, 5);
+    QCOMPARE(heights(*window), (std::vector<double>{2, 3, 4, 5, 6}));
+    window->ui.viewer->multiSelection = {1, 3, 4};
+    window->DeleteVolume(1);
+    QCOMPARE(heights(*window), (std::vector<double>{2, 4}));
+    QVERIFY(window->ui.viewer->vboPath.layers.empty());
+  }
+
+  // Merging {5, 2, 7} of eight models leaves the merged model at index 4.
+  void mergingKeepsTheMergedModelsIndex()
+  {
+    auto window = tavikp::test::openWindow();
+    loadModels(*window, 8);
+    window->ui.viewer->multiSelection = {5, 2, 7};
+    window->MergingSelectedObjects();
+    QCOMPARE(int(window->dataStorage.volumes.size()), 6);
+    QCOMPARE(window->ui.viewer->selectedVolume, 4);
+    const Volume* merged = window->dataStorage.getVolume(4);
+    QCOMPARE(int(merged->faces.size()), 36);
+    QCOMPARE(int(merged->parts.size()), 3);
+  }
+
+  // An STL of three separate boxes splits into three models.
+  void splittingShells()
+  {
+    auto window = tavikp::test::openWindow();
+    window->loadModelFile(box(QStringLiteral("three.stl"), {{0, 0, 0, 4, 4, 4}, {10, 0, 0, 4, 4, 4}, {20, 0, 0, 4, 4, 4}}));
+    window->ui.viewer->selectVolume(0);
+    window->SplitSelectedObject();
+    QCOMPARE(int(window->dataStorage.volumes.size()), 3);
+    for (const Volume& v : window->dataStorage.volumes) QCOMPARE(int(v.faces.size()), 12);
+  }
+
+  // Three copies are added and placed without overlapping.
+  void copiesDoNotOverlap()
+  {
+    auto window = tavikp::test::openWindow();
+    loadModels(*window, 1);
+    window->ui.viewer->selectVolume(0);
+    window->MultiplySelectedObject(3);
+    QCOMPARE(int(window->dataStorage.volumes.size()), 4);
+    QCOMPARE(window->ui.viewer->selectedVolume, 0);
+    std::vector<std::pair<QVector3D, QVector3D>> boxes;
+    for (const Volume& v : window->dataStorage.volumes) boxes.emplace_back(v.vbo.calc_min_real(), v.vbo.calc_max_real());
+    for (std::size_t a = 0; a < boxes.size(); ++a)
+      for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+        const bool apart = boxes[a].second.x() <= boxes[b].first.x() || boxes[b].second.x() <= boxes[a].first.x() ||
+                           boxes[a].second.y() <= boxes[b].first.y() || boxes[b].second.y() <= boxes[a].first.y();
+        QVERIFY2(apart, qPrintable(QString("models %1 and %2 overlap").arg(a).arg(b)));
+      }
+  }
+
+  // Reset all brings every model back to its loaded scale.
+  void resetAllRestoresScale()
+  {
+    auto window = tavikp::test::openWindow();
+    loadModels(*window, 2);
+    for (Volume& v : window->dataStorage.volumes) v.vbo.setScale(2, 2, 2);
+    window->ReloadVolume_All();
+    for (Volume& v : window->dataStorage.volumes) QCOMPARE(v.vbo.scaleFactor, QVector3D(1, 1, 1));
+  }
+};
+
+TAVIKP_REGISTER_TEST(tavikPEditingTest);
+#include "tavikPEditingTest.moc"

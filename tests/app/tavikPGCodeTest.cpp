@@ -1,0 +1,230 @@
+#include "app/tavikP.h"
+#include "tests/app/ModelFiles.h"
+#include "tests/app/WindowFixture.h"
+#include "tests/support/TestSupport.h"
+
+#include "common/commonDialog.h"
+#include "ui/dialogs/Switch.h"
+#include "view/Viewer.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QScopeGuard>
+#include <QFileInfo>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using tavikp::test::writeBoxes;
+
+namespace {
+
+bool writeBytes(const QString& path, int size)
+{
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  QByteArray data(size, 'G');
+  for (int i = 0; i < size; ++i) data[i] = static_cast<char>('A' + i % 26);
+  return file.write(data) == size;
+}
+
+QByteArray readFile(const QString& path)
+{
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Records every value of the copy's progress dialog, from the moment its bar is made,
+// and, when asked, cancels the copy at the first value above 0.
+class ProgressWatcher : public QObject {
+public:
+  explicit ProgressWatcher(bool cancel) : cancel(cancel) { qApp->installEventFilter(this); }
+  ~ProgressWatcher() override { qApp->removeEventFilter(this); }
+  QVector<int> values;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override
+  {
+    // The dialog's set-up (title, modality, buttons) sends it events before any value
+    // is set; the first of them after its construction hooks its bar.
+    Q_UNUSED(event);
+    auto* dialog = qobject_cast<QProgressDialog*>(watched);
+    if (!dialog || hooked.contains(dialog)) return false;
+    auto* bar = dialog->findChild<QProgressBar*>();
+    if (!bar) return false;
+    hooked.insert(dialog);
+    connect(bar, &QProgressBar::valueChanged, this, [this, dialog](int value) {
+      values.append(value);
+      if (cancel && value > 0) dialog->cancel();
+    });
+    return false;
+  }
+
+private:
+  bool cancel;
+  QSet<QObject*> hooked;
+};
+
+}  // namespace
+
+// Saving the sliced job to a file and opening G-code files in the layer view.
+class tavikPGCodeTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir folder;
+
+private slots:
+  void initTestCase()
+  {
+    QVERIFY(folder.isValid());
+    commonDialog::setNonInteractive(true);
+  }
+
+  void init() { commonDialog::clearShownMessages(); }
+
+  void copyShowsProgressAndCancels_data()
+  {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<bool>("copied");
+    QTest::newRow("two blocks") << 1025 << false << true;
+    QTest::newRow("empty file") << 0 << false << true;
+    QTest::newRow("cancelled") << 5000 << true << false;
+  }
+
+  void copyShowsProgressAndCancels()
+  {
+    QFETCH(int, size);
+    QFETCH(bool, cancel);
+    QFETCH(bool, copied);
+    auto window = tavikp::test::openWindow();
+    const QString source = folder.filePath(QStringLiteral("source.gcode"));
+    const QString destination = folder.filePath(QStringLiteral("copy.gcode"));
+    QFile::remove(destination);
+    QVERIFY(writeBytes(source, size));
+    ProgressWatcher watcher(cancel);
+    QCOMPARE(window->copyFileWithProgress(source.toUtf8().constData(), destination.toUtf8().constData()), copied);
+    if (copied) {
+      QCOMPARE(readFile(destination), readFile(source));
+    } else {
+      QVERIFY(!QFileInfo::exists(destination));
+    }
+    if (size == 1025) {
+      // The first block of 1024 bytes is 99 % of the file, the second the rest.
+      QCOMPARE(watcher.values.mid(watcher.values.indexOf(99), 2), (QVector<int>{99, 100}));
+    }
+  }
+
+  // A destination that cannot be written fails and tells the user.
+  void unwritableDestinationFailsAndSaysSo()
+  {
+    auto window = tavikp::test::openWindow();
+    const QString source = folder.filePath(QStringLiteral("small.gcode"));
+    QVERIFY(writeBytes(source, 10));
+    const QString destination = folder.filePath(QStringLiteral("no/such/folder/x.gcode"));
+    QVERIFY(!window->copyFileWithProgress(source.toUtf8().constData(), destination.toUtf8().constData()));
+    QCOMPARE(commonDialog::shownMessages().size(), 1);
+  }
+
+  // A file written by a slice opens in the layer view with its facts; the window is then
+  // view-only until the scene changes.
+  void openingGCodeShowsItViewOnly()
+  {
+    auto window = tavikp::test::openWindow();
+    const QString cube = folder.filePath(QStringLiteral("cube.stl"));
+    QVERIFY(writeBoxes(cube, {{0, 0, 0, 10, 10, 10}}));
+    window->loadModelFile(cube);
+    QVERIFY(window->Slice());
+    const QString saved = folder.filePath(QStringLiteral("cube.gcode"));
+    QFile::remove(saved);
+    QVERIFY(QFile::copy(window->processor.finalGCodePath, saved));
+    const int sliceLayers = window->ui.layerSlider->maximum();
+    const QString summary = window->ui.printString->text();
+
+    window->LoadPathfromGCode(saved);
+    QVERIFY(window->dataStorage.volumes.empty());
+    QVERIFY(window->gcodeLoaded);
+    QVERIFY(window->ui.layerViewer->isChecked());
+    QCOMPARE(window->ui.layerSlider->maximum(), sliceLayers);
+    QCOMPARE(window->ui.printString->text(), summary);
+    QCOMPARE(window->gcodePrinterModel, QStringLiteral("TP-100"));
+    for (QWidget* off : std::initializer_list<QWidget*>{window->ui.menuMode, window->ui.menuSetting,
+                                                        window->ui.menuAnalysis, window->ui.normalViewer,
+                                                        window->ui.editViewer, window->ui.settingIcon})
+      QVERIFY2(!off->isEnabled(), qPrintable(off->objectName()));
+    for (QAction* off : {window->ui.actionNormal_Viewer, window->ui.actionEdit_Support, window->ui.actionSave_GCode,
+                         window->ui.actionReplication_Print})
+      QVERIFY2(!off->isEnabled(), qPrintable(off->objectName()));
+    tavikp::test::saveScreenshot(*window, QStringLiteral("tavikPGCode_opened_alone"));
+
+    // Loading a model ends the view-only state.
+    window->loadModelFile(cube);
+    QVERIFY(!window->gcodeLoaded);
+    QVERIFY(window->ui.normalViewer->isEnabled());
+    QVERIFY(window->ui.normalViewer->isChecked());
+  }
+
+  // A file that cannot be read changes nothing and says so.
+  void unreadableFileKeepsTheScene()
+  {
+    auto window = tavikp::test::openWindow();
+    const QString cube = folder.filePath(QStringLiteral("keep.stl"));
+    QVERIFY(writeBoxes(cube, {{0, 0, 0, 10, 10, 10}}));
+    window->loadModelFile(cube);
+    window->LoadPathfromGCode(folder.filePath(QStringLiteral("missing.gcode")));
+    QCOMPARE(int(window->dataStorage.volumes.size()), 1);
+    QVERIFY(!window->gcodeLoaded);
+    QVERIFY(!window->isLoadingGCode);
+    QCOMPARE(commonDialog::shownMessages().size(), 1);
+    QVERIFY(window->ui.normalViewer->isChecked());
+  }
+
+  // Files from other programs open with whatever facts they carry.
+  void foreignFilesOpen_data()
+  {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("arcs, relative extrusion") << "other_arcs_relative.gcode";
+    QTest::newRow("comment words") << "other_comment_words.gcode";
+  }
+
+  void foreignFilesOpen()
+  {
+    QFETCH(QString, file);
+    auto window = tavikp::test::openWindow();
+    window->LoadPathfromGCode(tavikp::test::dataDir() + QStringLiteral("/gcode/") + file);
+    QVERIFY(window->gcodeLoaded);
+    QVERIFY(window->ui.layerViewer->isChecked());
+    QVERIFY(window->ui.layerSlider->maximum() >= 1);
+    QVERIFY(commonDialog::shownMessages().isEmpty());
+  }
+
+  // Saving from the normal view slices first and ends in the layer view; the file is
+  // the final file of that slice.
+  void savingFromTheNormalViewSlicesFirst()
+  {
+    auto window = tavikp::test::openWindow();
+    const QString cube = folder.filePath(QStringLiteral("save.stl"));
+    QVERIFY(writeBoxes(cube, {{0, 0, 0, 10, 10, 10}}));
+    window->loadModelFile(cube);
+    const QString target = folder.filePath(QStringLiteral("saved.gcode"));
+    QFile::remove(target);
+    commonDialog::setNonInteractiveAnswer(commonDialog::Answer::Yes);
+    const auto restore = qScopeGuard([] { commonDialog::setNonInteractiveAnswer(commonDialog::Answer::Default); });
+    QTimer::singleShot(50, [target] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      dialog->selectFile(target);
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+    window->SaveGCode();
+    QVERIFY(window->ui.layerViewer->isChecked());
+    QVERIFY(QFileInfo::exists(target));
+    QCOMPARE(readFile(target), readFile(window->processor.finalGCodePath));
+  }
+};
+
+TAVIKP_REGISTER_TEST(tavikPGCodeTest);
+#include "tavikPGCodeTest.moc"
