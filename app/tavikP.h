@@ -4,6 +4,7 @@
 #include "model/VolumeAnalysis.h"
 #include "profile/ConfigSettings.h"
 #include "profile/SliceProfile.h"
+#include "ui/dialogs/LayerPanelHost.h"
 #include "ui/dialogs/WindowHost.h"
 #include "ui_tavikP.h"
 
@@ -35,8 +36,9 @@ class QPushButton;
 // pipeline and the 3D view, and carries every menu entry, button, key and drop to the
 // part of the program that does the work. There is exactly one; main() keeps it on its
 // stack. Dialogs reach it as the WindowHost of their parent, the 3D view as its
-// ViewerHost and the slicing pipeline as its EngineHost.
-class tavikP : public QMainWindow, public WindowHost {
+// ViewerHost, the slicing pipeline as its EngineHost and the layer-change panel as its
+// LayerPanelHost.
+class tavikP : public QMainWindow, public WindowHost, public LayerPanelHost {
   Q_OBJECT
 
 public:
@@ -102,7 +104,10 @@ public:
   // World positions of a model from its placement in the view (mm and truncated µm), with
   // its box and the scene's box.
   void update_VBO_to_Volume(int index);
-  void update_VBO_to_Volume_All();
+  void update_VBO_to_Volume_All() override;
+  // LayerPanelHost
+  Viewer* layerPanelViewer() override { return ui.viewer; }
+  QPushButton* cartridgeButton() override { return ui.Button_SelectCartridge; }
   // One model per part record; a model of one part gives one copy.
   std::vector<Volume> splitVolume_onlyMaterial(const Volume* model);
   // One model per edge-connected shell of each part record.

@@ -278,6 +278,13 @@ void tavikP::finishedDialog(int)
   ui.viewer->setFocus();
 }
 
+namespace {
+
+bool panelClosedItself(ScaleDialog* panel) { return panel->closedItself(); }
+bool panelClosedItself(QDialog*) { return false; }
+
+}  // namespace
+
 template <typename Panel>
 void tavikP::showControlDialog(QPushButton* button)
 {
@@ -288,6 +295,8 @@ void tavikP::showControlDialog(QPushButton* button)
   }
   deleteControlDialog();
   auto* panel = new Panel(this, ui.viewer);
+  // A panel that refused its selection has closed itself and goes on its own.
+  if (panelClosedItself(panel)) return;
   connect(panel, &QDialog::finished, this, &tavikP::finishedDialog);
   controlDialog = panel;
   const QPoint corner = button->mapToGlobal(QPoint(0, 0));

@@ -1,5 +1,6 @@
 // Speed of reading a large G-code file back into the preview, one core:
-//   build/bin/bench_gcode_reader [megabytes=100] [folder=/tmp]
+//   build/bin/bench_gcode_reader [megabytes=100] [folder=/tmp] [keep]
+// With "keep" the file stays (its path is printed), so that the window can open it.
 // The file is written first with the program's own G-code writer: this program's header
 // block, then layers of walls, fill and support with retractions, as a slice writes them.
 // Reported: the file size, the read time with a sink that only counts (the reader's own
@@ -101,6 +102,9 @@ int main(int argc, char** argv)
     std::printf("run %d: read %.3f s (counting sink), %.3f s (keeping sink); layers %d, points %lld\n", run, counted,
                 kept, reader.layerCount, counting.points);
   }
-  std::remove(path.c_str());
+  if (argc > 3 && std::string(argv[3]) == "keep")
+    std::printf("kept: %s\n", path.c_str());
+  else
+    std::remove(path.c_str());
   return 0;
 }

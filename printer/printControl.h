@@ -1,27 +1,42 @@
 #pragma once
 
+#include "printer/Communication.h"
+#include "printer/CommunicationInterface.h"
+
+#include <QByteArray>
 #include <QString>
 #include <QThread>
 
 #include <atomic>
 #include <vector>
 
-// One print job on a thread of its own. For now it sends nothing: its run reports that
-// the printer could not be reached and ends, without asking the window to slice.
-// The window fills the fields below before start(); while the job waits for an answer,
-// the window writes the answer fields first and requestDone last.
+class PrintJobHost;
+class QFile;
+class QTcpSocket;
+
+// One print job on a thread of its own: it asks the window to slice when the slice on
+// show is not current, checks the printer (state, filament of each used cartridge,
+// memory) and streams the G-code file to it, over TCP port 9100 to a network printer or
+// by USB bulk writes, with the security-print block first when the job has a password
+// digest. Everything the user sees goes out through queued signals; the thread touches
+// no widget. The window fills the fields below before start(); while the job waits for
+// an answer, the window writes the answer fields first and requestDone last. One object
+// serves one job; the window connects finished() to deleteLater().
 class printControl : public QThread {
   Q_OBJECT
 
 public:
   printControl();
+  // A job still running is stopped and joined first, so that deleting it never leaves
+  // a thread behind.
+  ~printControl() override;
 
   QString connectionType;                // "Network" or "USB"; anything else sends nothing
   QString printerAddress;                // IPv4 address, or the serial number of a USB printer
   QString loadedGCodePath;               // the G-code file the user opened, sent when gcodeFileLoaded
   QString jobFilePath;                   // the file to send: the slicer's final G-code file
-  QString passwordHash;                  // empty, or the accepted security-print digest
-  std::vector<double> filamentNeeded;    // per cartridge, millimetres
+  QString passwordHash;                  // empty, or the accepted security-print digest (32 hex digits)
+  std::vector<double> filamentNeeded;    // per cartridge, millimetres; rewritten by a slicing request
   std::vector<int> usedCartridges;       // cartridge indices the job uses, ascending
   bool layerViewerMode = false;          // the slice on show is current: no new slice
   bool gcodeFileLoaded = false;          // the layers on show come from loadedGCodePath
@@ -30,6 +45,31 @@ public:
   std::atomic<bool> sliceSucceeded{false};  // result of the last slicing request
   std::atomic<bool> requestDone{false};     // raised by the window once its answer is written
   QString adminSetting;                  // settings key "admin"; "Y" logs every block sent
+
+  // Key of the last message the job gave ("PrintMsgG" when the whole file went out);
+  // empty when it gave none. Written by the job thread; read once it has finished.
+  QString outcomeKey;
+
+  // Connects every signal of the job to host, queued onto the thread of its object, and
+  // makes the job stop waiting when that object goes. Call before start().
+  void connectHost(PrintJobHost* host);
+  // Ends the job as soon as it notices, without a message to anyone: the window is
+  // closing. Any thread may call it; join with wait().
+  void stopJob();
+
+  // The slicing request; false when the slice failed (the user has been told).
+  bool fileControl(QString file);
+  bool fileToNetworkPrinter(QString file, QString address);
+  bool fileToUSBPrinter(QString file, QString serial);
+  // Hands length bytes to the socket; false, with "PrintMsgE" unless the job was
+  // cancelled, when the socket refuses them.
+  bool WriteDataToSocket(QTcpSocket* socket, const char* data, int length);
+  // Waits until the socket has sent everything it holds; false, with "PrintMsgE" unless
+  // the job was cancelled, when it does not get rid of it.
+  bool WaitForSocketWrite(QTcpSocket* socket);
+  // True for the states that take a job ("3" idle, "4" printing); otherwise shows the
+  // state's message and returns false.
+  bool checkPrinterStatus(QString status);
 
 signals:
   void sendDialogContents(QString p_message, int p_type, bool p_OkVisible, bool p_cancelVisible,
@@ -48,4 +88,32 @@ public slots:
 
 protected:
   void run() override;
+
+private:
+  // Message of the job's box, translated, remembered as the outcome.
+  void tell(const char* key, int type, bool ok = true, bool cancel = false, bool delay = false);
+  // The same in a new modal box of the window.
+  void tellNew(const char* key, int type);
+  // True once the window has answered; false when the job was stopped while waiting.
+  bool waitForRequest();
+  bool stopped() const { return stopRequested.load(std::memory_order_acquire); }
+  bool cancelled() const { return cancelRequested.load(std::memory_order_acquire) || stopped(); }
+  // Opens the job file; false, with "PrintMsg_fileUnreadable", when it cannot be read.
+  bool openJobFile(QFile& file);
+  // The filament check: false when the user chose not to print with too little filament
+  // (the message box is gone then) or the job was stopped while asking.
+  bool filamentSufficient(std::vector<int> remaining);
+  // Megabytes as the printer counts its free memory: whole 10^6 bytes, rounded down.
+  static qint64 megabytes(qint64 bytes);
+  // A user's Cancel ends the job with "PrintMsgF" in a new box; a stop, silently.
+  void endCancelled();
+  // Writes to the log what admin mode logs of a block: the text up to its first zero
+  // byte, whole lines only, without the e-mail lines of the job header.
+  void logBlock(const char* prefix, const char* data, int length);
+  // One write of the transport, repeated until it succeeds, at most 1000 times.
+  bool writeToPrinter(Communication* transport, const char* data, int length);
+
+  std::atomic<bool> stopRequested{false};
+  bool sendingPassword = false;  // the block on its way is the security-print block
+  QByteArray logCarry;           // admin log: the unfinished last line of the blocks so far
 };

@@ -323,6 +323,14 @@
         <translation>Das Profil konnte dort nicht gespeichert werden. Wählen Sie einen anderen Ordner oder Dateinamen.</translation>
     </message>
     <message>
+        <source>MainMsg_ResetFailed</source>
+        <translation>Die Profile konnten nicht zurückgesetzt werden; sie sind unverändert.</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelNotChanged</source>
+        <translation>Die Profile des Druckermodells %1 konnten nicht geladen werden. Das Druckermodell %2 bleibt in Gebrauch.</translation>
+    </message>
+    <message>
         <source>MainMsg_ModelFolderBroken</source>
         <translation>Das Druckermodell „%1“ ist unvollständig: Seine Maschineneinstellungsdatei fehlt. Bitte wählen Sie das Druckermodell erneut.</translation>
     </message>
@@ -399,6 +407,18 @@
     <message>
         <source>CheckVersionMsgA</source>
         <translation>Die Version konnte nicht geprüft werden. Prüfen Sie die Netzwerkverbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>CheckVersionMsgB</source>
+        <translation>Der Versionsdienst hat für dieses Programm keine Version geliefert. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>CheckVersionMsgC</source>
+        <translation>Eine neue Version (%1) ist verfügbar. Die Download-Seite öffnen?</translation>
+    </message>
+    <message>
+        <source>CheckVersionMsgD</source>
+        <translation>Sie verwenden die neueste Version.</translation>
     </message>
 </context>
 <context>
@@ -2509,6 +2529,155 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>MyPrinters</name>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Printer Name</source>
+        <translation>Druckername</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Entf.</translation>
+    </message>
+    <message>
+        <source>Add network printer</source>
+        <translation>Netzwerkdrucker hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add local printer</source>
+        <translation>Lokalen Drucker hinzufügen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>My Printers</source>
+        <translation>Meine Drucker</translation>
+    </message>
+    <message>
+        <source>MyPrintersMsgA</source>
+        <translation>Dieser Drucker ist bereits in Ihrer Liste.</translation>
+    </message>
+    <message>
+        <source>MyPrintersMsgB</source>
+        <translation>Bitte wählen Sie einen Drucker.</translation>
+    </message>
+    <message>
+        <source>MyPrintersMsgC</source>
+        <translation>Ihre Druckerliste konnte nicht gelesen werden. Sie wurde als %1 aufbewahrt, und eine neue Liste wurde gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>AddIPAddress</name>
+    <message>
+        <source>Find printer by IP address</source>
+        <translation>Drucker über IP-Adresse suchen</translation>
+    </message>
+    <message>
+        <source>Enter printer IP address</source>
+        <translation>IP-Adresse des Druckers eingeben</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>AddIPAddressMsgA</source>
+        <translation>Bitte füllen Sie alle vier Teile der IP-Adresse aus.</translation>
+    </message>
+    <message>
+        <source>AddIPAddressMsgB</source>
+        <translation>Jeder Teil der IP-Adresse muss eine Zahl von 0 bis 255 sein.</translation>
+    </message>
+    <message>
+        <source>AddIPAddressMsgC</source>
+        <translation>Unter dieser IP-Adresse antwortet kein Drucker. Prüfen Sie die Adresse und ob der Drucker eingeschaltet ist.</translation>
+    </message>
+    <message>
+        <source>AddIPAddressMsgD</source>
+        <translation>Das Gerät unter dieser IP-Adresse ist kein unterstützter 3D-Drucker.</translation>
+    </message>
+    <message>
+        <source>AddIPAddressMsgE</source>
+        <translation>Dieser Computer ist mit keinem Netzwerk verbunden.</translation>
+    </message>
+    <message>
+        <source>NoPrinterModelMsg</source>
+        <translation>%1 hat noch keine Einstellungen für dieses Druckermodell. Möchten Sie die Download-Seite der neuesten Version öffnen?</translation>
+    </message>
+</context>
+<context>
+    <name>AddMyPrinter</name>
+    <message>
+        <source>Add My Printer</source>
+        <translation>Meinen Drucker hinzufügen</translation>
+    </message>
+    <message>
+        <source>Printer Name</source>
+        <translation>Druckername</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Find printer by IP address</source>
+        <translation>Drucker über IP-Adresse suchen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>AddMyPrinterMsgA</source>
+        <translation>Bitte wählen Sie einen Drucker aus der Liste.</translation>
+    </message>
+    <message>
+        <source>AddMyPrinterMsgB</source>
+        <translation>Dieser Computer ist mit keinem Netzwerk verbunden.</translation>
+    </message>
+    <message>
+        <source>NoPrinterModelMsg</source>
+        <translation>%1 hat noch keine Einstellungen für dieses Druckermodell. Möchten Sie die Download-Seite der neuesten Version öffnen?</translation>
     </message>
 </context>
 </TS>

@@ -123,6 +123,14 @@
         <translation>The profile could not be written there. Choose another folder or file name.</translation>
     </message>
     <message>
+        <source>MainMsg_ResetFailed</source>
+        <translation>The profiles could not be reset; they are unchanged.</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelNotChanged</source>
+        <translation>The profiles of the printer model %1 could not be loaded. The printer model %2 stays in use.</translation>
+    </message>
+    <message>
         <source>MainMsgO</source>
         <translation>The profile has been exported.</translation>
     </message>
@@ -296,6 +304,42 @@
         <source>Close</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Enter printer IP address</source>
+        <translation>Enter printer IP address</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>AddIPAddressMsgA</source>
+        <translation>Please fill in all four parts of the IP address.</translation>
+    </message>
+    <message>
+        <source>AddIPAddressMsgB</source>
+        <translation>Each part of the IP address must be a number from 0 to 255.</translation>
+    </message>
+    <message>
+        <source>AddIPAddressMsgC</source>
+        <translation>No printer answers at this IP address. Check the address and that the printer is switched on.</translation>
+    </message>
+    <message>
+        <source>AddIPAddressMsgD</source>
+        <translation>The device at this IP address is not a supported 3D printer.</translation>
+    </message>
+    <message>
+        <source>AddIPAddressMsgE</source>
+        <translation>This computer is not connected to a network.</translation>
+    </message>
+    <message>
+        <source>NoPrinterModelMsg</source>
+        <translation>%1 has no settings for this printer model yet. Do you want to open the download page for the latest version?</translation>
+    </message>
 </context>
 <context>
     <name>AddMyPrinter</name>
@@ -306,6 +350,46 @@
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Printer Name</source>
+        <translation>Printer Name</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Serial</translation>
+    </message>
+    <message>
+        <source>Find printer by IP address</source>
+        <translation>Find printer by IP address</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>AddMyPrinterMsgA</source>
+        <translation>Please choose a printer from the list.</translation>
+    </message>
+    <message>
+        <source>AddMyPrinterMsgB</source>
+        <translation>This computer is not connected to a network.</translation>
+    </message>
+    <message>
+        <source>NoPrinterModelMsg</source>
+        <translation>%1 has no settings for this printer model yet. Do you want to open the download page for the latest version?</translation>
     </message>
 </context>
 <context>
@@ -471,6 +555,58 @@
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Printer Name</source>
+        <translation>Printer Name</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Add network printer</source>
+        <translation>Add network printer</translation>
+    </message>
+    <message>
+        <source>Add local printer</source>
+        <translation>Add local printer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>MyPrintersMsgA</source>
+        <translation>This printer is already in your list.</translation>
+    </message>
+    <message>
+        <source>MyPrintersMsgB</source>
+        <translation>Please choose a printer.</translation>
+    </message>
+    <message>
+        <source>MyPrintersMsgC</source>
+        <translation>Your printer list could not be read. It has been kept as %1, and a new list has been saved.</translation>
     </message>
 </context>
 <context>
@@ -1029,6 +1165,18 @@
     <message>
         <source>CheckVersionMsgA</source>
         <translation>The version could not be checked. Check the network connection and try again.</translation>
+    </message>
+    <message>
+        <source>CheckVersionMsgB</source>
+        <translation>The version service gave no version for this program. Try again later.</translation>
+    </message>
+    <message>
+        <source>CheckVersionMsgC</source>
+        <translation>A new version (%1) is available. Open the download page?</translation>
+    </message>
+    <message>
+        <source>CheckVersionMsgD</source>
+        <translation>You are using the latest version.</translation>
     </message>
 </context>
 <context>

@@ -323,6 +323,14 @@
         <translation>Le profil n'a pas pu y être enregistré. Choisissez un autre dossier ou nom de fichier.</translation>
     </message>
     <message>
+        <source>MainMsg_ResetFailed</source>
+        <translation>Les profils n’ont pas pu être réinitialisés ; ils restent inchangés.</translation>
+    </message>
+    <message>
+        <source>MainMsg_ModelNotChanged</source>
+        <translation>Les profils du modèle d’imprimante %1 n’ont pas pu être chargés. Le modèle %2 reste utilisé.</translation>
+    </message>
+    <message>
         <source>MainMsg_ModelFolderBroken</source>
         <translation>Le modèle d'imprimante « %1 » est incomplet : son fichier de réglages machine manque. Veuillez choisir à nouveau le modèle d'imprimante.</translation>
     </message>
@@ -399,6 +407,18 @@
     <message>
         <source>CheckVersionMsgA</source>
         <translation>La version n'a pas pu être vérifiée. Vérifiez la connexion réseau et réessayez.</translation>
+    </message>
+    <message>
+        <source>CheckVersionMsgB</source>
+        <translation>Le service de version n’a donné aucune version pour ce programme. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>CheckVersionMsgC</source>
+        <translation>Une nouvelle version (%1) est disponible. Ouvrir la page de téléchargement ?</translation>
+    </message>
+    <message>
+        <source>CheckVersionMsgD</source>
+        <translation>Vous utilisez la dernière version.</translation>
     </message>
 </context>
 <context>
@@ -2509,6 +2529,155 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>MyPrinters</name>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Printer Name</source>
+        <translation>Nom de l'imprimante</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Suppr.</translation>
+    </message>
+    <message>
+        <source>Add network printer</source>
+        <translation>Ajouter une imprimante réseau</translation>
+    </message>
+    <message>
+        <source>Add local printer</source>
+        <translation>Ajouter une imprimante locale</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>My Printers</source>
+        <translation>Mes imprimantes</translation>
+    </message>
+    <message>
+        <source>MyPrintersMsgA</source>
+        <translation>Cette imprimante figure déjà dans votre liste.</translation>
+    </message>
+    <message>
+        <source>MyPrintersMsgB</source>
+        <translation>Veuillez choisir une imprimante.</translation>
+    </message>
+    <message>
+        <source>MyPrintersMsgC</source>
+        <translation>Votre liste d'imprimantes n'a pas pu être lue. Elle a été conservée sous %1 et une nouvelle liste a été enregistrée.</translation>
+    </message>
+</context>
+<context>
+    <name>AddIPAddress</name>
+    <message>
+        <source>Find printer by IP address</source>
+        <translation>Trouver une imprimante par adresse IP</translation>
+    </message>
+    <message>
+        <source>Enter printer IP address</source>
+        <translation>Saisissez l'adresse IP de l'imprimante</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>AddIPAddressMsgA</source>
+        <translation>Veuillez remplir les quatre parties de l'adresse IP.</translation>
+    </message>
+    <message>
+        <source>AddIPAddressMsgB</source>
+        <translation>Chaque partie de l'adresse IP doit être un nombre de 0 à 255.</translation>
+    </message>
+    <message>
+        <source>AddIPAddressMsgC</source>
+        <translation>Aucune imprimante ne répond à cette adresse IP. Vérifiez l'adresse et que l'imprimante est allumée.</translation>
+    </message>
+    <message>
+        <source>AddIPAddressMsgD</source>
+        <translation>L'appareil à cette adresse IP n'est pas une imprimante 3D prise en charge.</translation>
+    </message>
+    <message>
+        <source>AddIPAddressMsgE</source>
+        <translation>Cet ordinateur n'est connecté à aucun réseau.</translation>
+    </message>
+    <message>
+        <source>NoPrinterModelMsg</source>
+        <translation>%1 n'a pas encore de réglages pour ce modèle d'imprimante. Voulez-vous ouvrir la page de téléchargement de la dernière version ?</translation>
+    </message>
+</context>
+<context>
+    <name>AddMyPrinter</name>
+    <message>
+        <source>Add My Printer</source>
+        <translation>Ajouter mon imprimante</translation>
+    </message>
+    <message>
+        <source>Printer Name</source>
+        <translation>Nom de l'imprimante</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Find printer by IP address</source>
+        <translation>Trouver une imprimante par adresse IP</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>AddMyPrinterMsgA</source>
+        <translation>Veuillez choisir une imprimante dans la liste.</translation>
+    </message>
+    <message>
+        <source>AddMyPrinterMsgB</source>
+        <translation>Cet ordinateur n'est connecté à aucun réseau.</translation>
+    </message>
+    <message>
+        <source>NoPrinterModelMsg</source>
+        <translation>%1 n'a pas encore de réglages pour ce modèle d'imprimante. Voulez-vous ouvrir la page de téléchargement de la dernière version ?</translation>
     </message>
 </context>
 </TS>

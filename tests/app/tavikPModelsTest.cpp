@@ -316,7 +316,9 @@ private slots:
     static_cast<QObject*>(window.get())->event(&drop);
     QCOMPARE(int(window->dataStorage.volumes.size()), 1);
     QVERIFY(drop.isAccepted());
-    QVERIFY(commonDialog::shownMessages().isEmpty());
+    // The G-code file does not exist: it is named as unreadable and the model stays.
+    QCOMPARE(commonDialog::shownMessages().size(), 1);
+    QVERIFY(commonDialog::shownMessages().first().contains(QStringLiteral("c.gcode")));
   }
 
   void dragIsRefusedWhileSavingOrWithTheMenuBarOff_data()

@@ -39,6 +39,9 @@ bool FakePrinter::started(QProcess& script, QString* error)
   const bool finished = script.waitForFinished(30000);
   if (finished && script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0) {
     running_ = true;
+    for (const QByteArray& line : script.readAllStandardOutput().split('\n')) {
+      if (line.startsWith("run=")) runDir_ = QString::fromLocal8Bit(line.mid(4));
+    }
     return true;
   }
   if (!finished) {

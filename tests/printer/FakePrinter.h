@@ -29,6 +29,9 @@ public:
   static void stopAll(const std::vector<std::unique_ptr<FakePrinter>>& printers);
 
   const QString& address() const { return address_; }
+  // The folder the start script reported, holding the job port's captures
+  // (job-NNNN.bin, and job-NNNN.done once that connection is closed); empty until started.
+  const QString& runDir() const { return runDir_; }
 
   // Empty when this process may run fake printers, else the reason it may not.
   static QString cannotRunReason();
@@ -44,4 +47,5 @@ private:
   QString variant_;
   QProcessEnvironment environment_;
   bool running_ = false;
+  QString runDir_;
 };

@@ -1,72 +1,514 @@
 #include "tests/support/TestSupport.h"
 
+#include "common/PathFinder.h"
+#include "common/SettingsStore.h"
+#include "printer/NetworkConnection.h"
+#include "printer/PrintJobHost.h"
+#include "printer/SecurityPrint.h"
 #include "printer/printControl.h"
+#include "tests/printer/FakePrinter.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStringList>
+#include <QTemporaryDir>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// This class's fake printers live in 127.0.9.1 to 127.0.9.19; no other test uses them.
+const char salt[] = "JOBTESTSALT0042";
+const char password[] = "job-password";
+
+const char hrPrinterStatus[] = "1.3.6.1.2.1.25.3.5.1.1.1";
+const char freeMemory[] = "1.3.6.1.4.1.48213.1.1.7.0";
+
+// The window of a job: answers its requests as the test sets it up and records, in
+// order, everything the job asks of it.
+class RecordingHost : public QObject, public PrintJobHost {
+public:
+  printControl* job = nullptr;
+  bool sliceResult = true;      // what a slicing request reports
+  bool answersSlicing = true;   // false: the window never answers a slicing request
+  bool answer = false;          // the answer to every question
+  QStringList events;
+  std::function<void(const QString&)> onJobMessage;  // called for each message of the job's box
+
+  QObject* hostObject() override { return this; }
+  void SliceForPrint() override
+  {
+    events << "slice";
+    if (!answersSlicing) return;
+    job->sliceSucceeded.store(sliceResult, std::memory_order_release);
+    job->requestDone.store(true, std::memory_order_release);
+  }
+  void setDialogExec(QString message, int type, bool ok, bool cancel, bool yes, bool no, bool delay) override
+  {
+    record("question", message, type, ok, cancel, yes, no, delay);
+    job->answerYes.store(answer, std::memory_order_release);
+    job->requestDone.store(true, std::memory_order_release);
+  }
+  void setDialogContents(QString message, int type, bool ok, bool cancel, bool yes, bool no, bool delay) override
+  {
+    record("new", message, type, ok, cancel, yes, no, delay);
+  }
+  void setLayerViewerMode() override { events << "layer view"; }
+  void showJobMessage(QString message, int type, bool ok, bool cancel, bool yes, bool no, bool delay) override
+  {
+    record("box", message, type, ok, cancel, yes, no, delay);
+    if (onJobMessage) onJobMessage(message);
+  }
+  void setJobProgress(int percent) override { events << QString("progress %1").arg(percent); }
+  void closeJobMessage() override { events << "close"; }
+
+  QList<int> progress() const
+  {
+    QList<int> values;
+    for (const QString& event : events) {
+      if (event.startsWith("progress ")) values << event.mid(9).toInt();
+    }
+    return values;
+  }
+
+private:
+  void record(const char* where, const QString& message, int type, bool ok, bool cancel, bool yes, bool no, bool delay)
+  {
+    QStringList extras;
+    if (ok) extras << "ok";
+    if (cancel) extras << "cancel";
+    if (yes) extras << "yes";
+    if (no) extras << "no";
+    if (delay) extras << "spinner";
+    events << QString("%1 %2 %3 %4").arg(where, message).arg(type).arg(extras.join(','));
+  }
+};
+
+// Bytes of a G-code-like text, line after line, cut to exactly size bytes.
+QByteArray gcodeBytes(qint64 size)
+{
+  QByteArray bytes;
+  bytes.reserve(static_cast<int>(size) + 32);
+  for (int line = 0; bytes.size() < size; ++line) bytes += "G1 X" + QByteArray::number(line % 200) + " Y" + QByteArray::number(line) + " E0.0421\n";
+  bytes.truncate(static_cast<int>(size));
+  return bytes;
+}
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+  const QString path = dir.filePath(name);
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return QString();
+  return path;
+}
+
+QStringList captures(const QString& runDir)
+{
+  return QDir(runDir).entryList({"job-*.bin"}, QDir::Files, QDir::Name);
+}
+
+}  // namespace
+
+// A print job on the network road against fake printers: what reaches the printer's job
+// port, the progress, the refusals and their messages, Cancel, and the window closing.
 class printControlTest : public QObject {
   Q_OBJECT
 
+  std::vector<std::unique_ptr<FakePrinter>> fakes;
+  QTemporaryDir files;
+
+  const FakePrinter* fake(const QString& address) const
+  {
+    for (const auto& printer : fakes) {
+      if (printer->address() == address) return printer.get();
+    }
+    return nullptr;
+  }
+
+  // A job for the address with the window's fields as the main window fills them.
+  std::unique_ptr<printControl> makeJob(RecordingHost& host, const QString& address, const QString& file)
+  {
+    auto job = std::make_unique<printControl>();
+    host.job = job.get();
+    job->connectHost(&host);
+    job->connectionType = "Network";
+    job->printerAddress = address;
+    job->jobFilePath = file;
+    job->layerViewerMode = true;
+    job->filamentNeeded = {1000.0, 0.0};
+    job->usedCartridges = {0};
+    return job;
+  }
+
+  // Runs the job to its end, delivering everything it sent to the window.
+  static bool runJob(printControl& job)
+  {
+    job.start();
+    const bool finished = QTest::qWaitFor([&job] { return job.isFinished(); }, 120000);
+    QCoreApplication::sendPostedEvents();
+    return finished;
+  }
+
+  // The bytes of the connections made since `before`, each once its sender has closed it.
+  static QList<QByteArray> newCaptures(const QString& runDir, const QStringList& before)
+  {
+    QList<QByteArray> result;
+    for (const QString& name : captures(runDir)) {
+      if (before.contains(name)) continue;
+      const QString bin = runDir + '/' + name;
+      QString done = bin;
+      done.replace(".bin", ".done");
+      if (!QTest::qWaitFor([&] { return QFile::exists(done); }, 30000)) return {QByteArray("<connection never closed>")};
+      QFile file(bin);
+      if (!file.open(QIODevice::ReadOnly)) return {QByteArray("<capture unreadable>")};
+      result << file.readAll();
+    }
+    return result;
+  }
+
 private slots:
-  // Until jobs are sent, a job must end as one whose printer cannot be reached: with the
-  // road's message, without asking the window to slice, and without progress.
-  void jobReportsUnreachablePrinterAndSendsNothing_data()
+  void initTestCase()
   {
-    QTest::addColumn<QString>("connectionType");
-    QTest::addColumn<QStringList>("expected");
-    QTest::newRow("network") << "Network" << QStringList{"contents PrintMsgB 3 ok"};
-    QTest::newRow("usb") << "USB" << QStringList{"contents PrintMsgH 2 ok"};
-    QTest::newRow("no printer chosen") << "" << QStringList{};
-  }
-  void jobReportsUnreachablePrinterAndSendsNothing()
-  {
-    QFETCH(QString, connectionType);
-    QFETCH(QStringList, expected);
+    // The log is written only when its folder exists when it is first used.
+    PathFinder::CreateApplicationLocationDirectory();
+    const QString reason = FakePrinter::cannotRunReason();
+    if (!reason.isEmpty()) QSKIP(qPrintable(reason));
+    if (!NetworkConnection().checkNetwork()) QSKIP("this machine has no IPv4 network, so every job stops before connecting");
+    QVERIFY(files.isValid());
+    SettingsStore::setValue(SecurityPrint::saltKey, salt);
 
-    auto* job = new printControl;
-    connect(job, &QThread::finished, job, &QObject::deleteLater);
-    job->connectionType = connectionType;
-    job->printerAddress = connectionType == "USB" ? "SERIAL01" : "127.0.0.1";
-    job->layerViewerMode = false;  // a working job would ask for a slice first
-
-    // The receiver lives on this thread, so every lambda runs here, queued, in order.
-    QObject window;
-    QStringList events;
-    auto contents = [&events](const char* kind) {
-      return [&events, kind](QString message, int type, bool ok, bool cancel, bool yes, bool no, bool delay) {
-        QStringList buttons;
-        if (ok) buttons << "ok";
-        if (cancel) buttons << "cancel";
-        if (yes) buttons << "yes";
-        if (no) buttons << "no";
-        if (delay) buttons << "spinner";
-        events << QString("%1 %2 %3 %4").arg(kind, message).arg(type).arg(buttons.join(','));
-      };
+    QProcessEnvironment secure;
+    secure.insert("FAKEPRINTER_SALT", salt);
+    secure.insert("FAKEPRINTER_PASSWORD", password);
+    const auto with = [](const QString& extra) {
+      QProcessEnvironment environment;
+      environment.insert("FAKEPRINTER_EXTRA", extra);
+      return environment;
     };
-    connect(job, &printControl::sendDialogContents, &window, contents("contents"));
-    connect(job, &printControl::sendNewDialogContents, &window, contents("new"));
-    connect(job, &printControl::sendDialogExec, &window, contents("question"));
-    connect(job, &printControl::sendProgressValue, &window, [&events](int value) { events << QString("progress %1").arg(value); });
-    connect(job, &printControl::sendSliceSignal, &window, [&events] { events << "slice"; });
-    connect(job, &printControl::sendLayerViewerMode, &window, [&events] { events << "layer view"; });
-    connect(job, &printControl::sendClose, &window, [&events] { events << "close"; });
-
-    QPointer<printControl> alive(job);
-    QSignalSpy destroyed(job, &QObject::destroyed);
-    job->start();
-    QVERIFY(destroyed.wait(10000));
-    QVERIFY(alive.isNull());
-    QCOMPARE(events, expected);
+    const auto status = [&](int code) { return with(QString("%1 integer %2").arg(hrPrinterStatus).arg(code)); };
+    QProcessEnvironment stall;
+    stall.insert("FAKEPRINTER_STALL", "1");
+    const QList<std::tuple<const char*, const char*, QProcessEnvironment>> printers = {
+        {"127.0.9.1", "ready", {}},
+        {"127.0.9.2", "secure", secure},
+        {"127.0.9.3", "ready", status(6)},
+        {"127.0.9.4", "ready", status(7)},
+        {"127.0.9.5", "ready", status(1)},
+        {"127.0.9.6", "ready", status(2)},
+        {"127.0.9.7", "ready", status(5)},
+        {"127.0.9.8", "ready", with(QString("%1 integer 2").arg(freeMemory))},
+        {"127.0.9.9", "busy", {}},
+        {"127.0.9.10", "ready", stall},
+        {"127.0.9.11", "ready", with(QString("%1 integer 2000").arg(freeMemory))},
+    };
+    for (const auto& [address, variant, environment] : printers)
+      fakes.push_back(std::make_unique<FakePrinter>(address, variant, environment));
+    QString error;
+    QVERIFY2(FakePrinter::startAll(fakes, &error), qPrintable(error));
   }
 
-  void threadCancelRaisesTheCancelFlag()
+  void cleanupTestCase()
   {
-    printControl job;
-    QVERIFY(!job.cancelRequested);
-    job.threadCancel();
-    QVERIFY(job.cancelRequested);
+    FakePrinter::stopAll(fakes);
+    fakes.clear();
+  }
+
+  void init() { SettingsStore::setValue("admin", QString()); }
+
+  // The printer receives the file byte for byte, after the 42-byte security block when
+  // the job has a digest, with truncated percentages as progress.
+  void streamsTheFileToThePrinter_data()
+  {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("secure");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("sliceFirst");
+    QTest::addColumn<std::vector<double>>("needed");
+    QTest::addColumn<std::vector<int>>("used");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QList<int>>("progress");
+    QTest::addColumn<int>("questions");
+
+    const std::vector<double> little{1000.0, 1000.0};
+    QTest::newRow("plain") << "127.0.9.1" << false << qint64(1000000) << false << little << std::vector<int>{0, 1}
+                           << false << QList<int>{26, 52, 78, 100} << 0;
+    QTest::newRow("security print") << "127.0.9.2" << true << qint64(1000000) << false << little
+                                    << std::vector<int>{0} << false << QList<int>{26, 52, 78, 100} << 0;
+    QTest::newRow("sliced first") << "127.0.9.1" << false << qint64(300000) << true << little << std::vector<int>{0}
+                                  << false << QList<int>{87, 100} << 0;
+    QTest::newRow("empty file") << "127.0.9.1" << false << qint64(0) << false << little << std::vector<int>{0}
+                                << false << QList<int>{} << 0;
+    QTest::newRow("empty file, security print") << "127.0.9.2" << true << qint64(0) << false << little
+                                                 << std::vector<int>{0} << false << QList<int>{} << 0;
+    // The ready printer has 750 m left in cartridge 0 and 800 m in cartridge 1.
+    QTest::newRow("filament exactly enough") << "127.0.9.1" << false << qint64(1000) << false
+                                             << std::vector<double>{750000.0, 800000.0} << std::vector<int>{0, 1}
+                                             << false << QList<int>{100} << 0;
+    QTest::newRow("two short, yes to the first") << "127.0.9.1" << false << qint64(1000) << false
+                                                 << std::vector<double>{750001.0, 800001.0}
+                                                 << std::vector<int>{0, 1} << true << QList<int>{100} << 1;
+    QTest::newRow("printing printer") << "127.0.9.9" << false << qint64(1000) << false << little
+                                      << std::vector<int>{0} << false << QList<int>{100} << 0;
+    QTest::newRow("file of exactly the free megabytes") << "127.0.9.8" << false << qint64(2999999) << false << little
+                                                        << std::vector<int>{0} << false
+                                                        << QList<int>{8, 17, 26, 34, 43, 52, 61, 69, 78, 87, 96, 100}
+                                                        << 0;
+  }
+  void streamsTheFileToThePrinter()
+  {
+    QFETCH(QString, address);
+    QFETCH(bool, secure);
+    QFETCH(qint64, size);
+    QFETCH(bool, sliceFirst);
+    QFETCH(std::vector<double>, needed);
+    QFETCH(std::vector<int>, used);
+    QFETCH(bool, answer);
+    QFETCH(QList<int>, progress);
+    QFETCH(int, questions);
+
+    const QByteArray content = gcodeBytes(size);
+    const QString path = writeFile(files, QString("stream-%1.gcode").arg(QTest::currentDataTag()), content);
+    QVERIFY(!path.isEmpty());
+    RecordingHost host;
+    host.answer = answer;
+    auto job = makeJob(host, address, path);
+    job->layerViewerMode = !sliceFirst;
+    job->filamentNeeded = needed;
+    job->usedCartridges = used;
+    const QString digest = SecurityPrint::digest(password);
+    if (secure) job->passwordHash = digest;
+    const QStringList before = captures(fake(address)->runDir());
+
+    QVERIFY(runJob(*job));
+
+    QCOMPARE(job->outcomeKey, QString("PrintMsgG"));
+    const QList<QByteArray> sent = newCaptures(fake(address)->runDir(), before);
+    QCOMPARE(sent.size(), 1);
+    const QByteArray expected = secure ? ";PASSWORD:" + digest.toLatin1() + content : content;
+    if (secure) QCOMPARE(sent.at(0).left(42), QByteArray(";PASSWORD:") + digest.toLatin1());
+    QCOMPARE(sent.at(0).size(), expected.size());
+    QVERIFY(sent.at(0) == expected);
+    QCOMPARE(host.progress(), progress);
+    QCOMPARE(host.events.filter("question PrintMsgC 4 yes,no").size(), questions);
+    QCOMPARE(host.events.contains("slice"), sliceFirst);
+    QCOMPARE(host.events.contains("layer view"), sliceFirst);
+    QVERIFY(host.events.contains("box PrintMsgD 5 cancel"));
+    QCOMPARE(host.events.last(), QString("box PrintMsgG 1 ok"));
+  }
+
+  // Every refusal shows its message, and not one byte of the job reaches the printer.
+  void refusesWithoutSendingAByte_data()
+  {
+    QTest::addColumn<QString>("connection");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("sliceFails");
+    QTest::addColumn<std::vector<double>>("needed");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("lastEvent");
+
+    const std::vector<double> little{1000.0, 1000.0};
+    const auto alert = [](const char* key) { return QString("box %1 2 ok").arg(key); };
+    QTest::newRow("bed levelling") << "Network" << "127.0.9.3" << qint64(1000) << false << little
+                                   << "MainMsg_bedLevelling_req" << alert("MainMsg_bedLevelling_req");
+    QTest::newRow("nozzle calibration") << "Network" << "127.0.9.4" << qint64(1000) << false << little
+                                        << "MainMsg_nozzleCalib_req" << alert("MainMsg_nozzleCalib_req");
+    QTest::newRow("status other") << "Network" << "127.0.9.5" << qint64(1000) << false << little << "MainMsgX"
+                                  << alert("MainMsgX");
+    QTest::newRow("status unknown") << "Network" << "127.0.9.6" << qint64(1000) << false << little << "MainMsgL"
+                                    << alert("MainMsgL");
+    QTest::newRow("status down") << "Network" << "127.0.9.7" << qint64(1000) << false << little << "MainMsgL"
+                                 << alert("MainMsgL");
+    QTest::newRow("memory short") << "Network" << "127.0.9.8" << qint64(3000000) << false << little << "PrintMsgI"
+                                  << alert("PrintMsgI");
+    // 2^31 + 2^20 bytes: 2148 megabytes against 2000 free; a 32-bit count would be negative.
+    QTest::newRow("memory short, file over 2 GiB") << "Network" << "127.0.9.11" << (qint64(1) << 31) + (1 << 20)
+                                                   << false << little << "PrintMsgI" << alert("PrintMsgI");
+    QTest::newRow("filament short, no") << "Network" << "127.0.9.1" << qint64(1000) << false
+                                        << std::vector<double>{750001.0, 0.0} << "PrintMsgC" << "close";
+    QTest::newRow("cartridge the printer lacks") << "Network" << "127.0.9.2" << qint64(1000) << false
+                                                 << std::vector<double>{0.0, 1.0} << "PrintMsgC" << "close";
+    QTest::newRow("slice failed") << "Network" << "127.0.9.1" << qint64(1000) << true << little << "PrintMsgB"
+                                  << "box PrintMsgB 3 ok";
+    QTest::newRow("unreadable file") << "Network" << "127.0.9.1" << qint64(-1) << false << little
+                                     << "PrintMsg_fileUnreadable" << "box PrintMsg_fileUnreadable 3 ok";
+    QTest::newRow("nothing listening") << "Network" << "127.0.9.19" << qint64(1000) << false << little << "PrintMsgB"
+                                       << "box PrintMsgB 3 ok";
+    QTest::newRow("no USB printer with that serial") << "USB" << "NO-SUCH-SERIAL" << qint64(1000) << false << little
+                                                     << "PrintMsgH" << alert("PrintMsgH");
+    QTest::newRow("no printer chosen") << "" << "127.0.9.1" << qint64(1000) << false << little << "PrintMsgA"
+                                       << "box PrintMsgA 0 spinner";
+  }
+  void refusesWithoutSendingAByte()
+  {
+    QFETCH(QString, connection);
+    QFETCH(QString, address);
+    QFETCH(qint64, size);
+    QFETCH(bool, sliceFails);
+    QFETCH(std::vector<double>, needed);
+    QFETCH(QString, key);
+    QFETCH(QString, lastEvent);
+
+    QString path;
+    if (size < 0) {
+      path = files.filePath("no-such-file.gcode");
+    } else {
+      path = files.filePath(QString("refused-%1.gcode").arg(QTest::currentDataTag()));
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      const QByteArray head = gcodeBytes(std::min<qint64>(size, 4096));
+      QCOMPARE(file.write(head), qint64(head.size()));
+      QVERIFY(file.resize(size));  // sparse beyond the head
+    }
+    RecordingHost host;
+    host.answer = false;
+    host.sliceResult = !sliceFails;
+    auto job = makeJob(host, address, path);
+    job->connectionType = connection;
+    job->layerViewerMode = false;
+    job->filamentNeeded = needed;
+    job->usedCartridges = {0, 1};
+    const FakePrinter* printer = fake(address);
+    const QStringList before = printer ? captures(printer->runDir()) : QStringList();
+
+    QVERIFY(runJob(*job));
+
+    QCOMPARE(job->outcomeKey, key);
+    QVERIFY(!host.events.isEmpty());
+    QCOMPARE(host.events.last(), lastEvent);
+    QVERIFY(host.progress().isEmpty());
+    QVERIFY(!host.events.contains("box PrintMsgD 5 cancel"));
+    if (printer) {
+      for (const QByteArray& sent : newCaptures(printer->runDir(), before)) QCOMPARE(sent, QByteArray());
+    }
+  }
+
+  // Cancel during the stream closes the connection before the whole file went out, and
+  // the window is told in a new box, whether the job notices it between two blocks or
+  // while the printer is not taking bytes.
+  void cancelStopsTheStream_data()
+  {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("stalled");
+    QTest::newRow("between blocks") << "127.0.9.1" << false;
+    QTest::newRow("printer not reading") << "127.0.9.10" << true;
+  }
+  void cancelStopsTheStream()
+  {
+    QFETCH(QString, address);
+    QFETCH(bool, stalled);
+
+    const QByteArray content = gcodeBytes(8 * 1024 * 1024);
+    const QString path = writeFile(files, "cancel.gcode", content);
+    QVERIFY(!path.isEmpty());
+    RecordingHost host;
+    auto job = makeJob(host, address, path);
+    printControl* raw = job.get();
+    if (stalled) {
+      // The box shows the progress bar just before the first byte goes out.
+      host.onJobMessage = [raw](const QString& message) {
+        if (message == "PrintMsgD") raw->threadCancel();
+      };
+    } else {
+      // On the job's own thread: the flag is up before the job looks at it after block 1.
+      connect(raw, &printControl::sendProgressValue, raw, [raw] { raw->threadCancel(); }, Qt::DirectConnection);
+    }
+    const QStringList before = captures(fake(address)->runDir());
+
+    QVERIFY(runJob(*job));
+
+    QCOMPARE(job->outcomeKey, QString("PrintMsgF"));
+    QCOMPARE(host.events.last(), QString("new PrintMsgF 2 ok"));
+    QVERIFY(!host.events.contains("box PrintMsgG 1 ok"));
+    QVERIFY(!host.events.contains("box PrintMsgE 3 ok"));
+    if (stalled) return;  // that printer never reads, so it captures nothing
+    const QList<QByteArray> sent = newCaptures(fake(address)->runDir(), before);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.at(0), content.left(262144));
+    QCOMPARE(host.progress(), QList<int>{3});
+  }
+
+  // The window closing ends a job at once, also one stuck at a printer that does not read
+  // or one waiting for the window's slice; deleting a running job joins it.
+  void closingTheWindowEndsTheJob_data()
+  {
+    QTest::addColumn<bool>("waitingForSlice");
+    QTest::addColumn<bool>("deleteJob");
+    QTest::newRow("stalled stream, window goes") << false << false;
+    QTest::newRow("stalled stream, job deleted") << false << true;
+    QTest::newRow("waiting for the slice, window goes") << true << false;
+  }
+  void closingTheWindowEndsTheJob()
+  {
+    QFETCH(bool, waitingForSlice);
+    QFETCH(bool, deleteJob);
+
+    const QString path = writeFile(files, "close.gcode", gcodeBytes(16 * 1024 * 1024));
+    QVERIFY(!path.isEmpty());
+    auto host = std::make_unique<RecordingHost>();
+    host->answersSlicing = false;
+    auto job = makeJob(*host, "127.0.9.10", path);
+    job->layerViewerMode = !waitingForSlice;
+    bool streaming = false;
+    host->onJobMessage = [&streaming](const QString& message) { streaming = streaming || message == "PrintMsgD"; };
+    job->start();
+    if (waitingForSlice)
+      QTRY_VERIFY(host->events.contains("slice"));
+    else
+      QTRY_VERIFY_WITH_TIMEOUT(streaming, 30000);
+    QVERIFY(job->isRunning());
+
+    if (deleteJob) {
+      QPointer<RecordingHost> window(host.get());
+      job.reset();
+      QVERIFY(window);
+      return;
+    }
+    host.reset();
+    QVERIFY(job->wait(30000));
+    QVERIFY(job->outcomeKey != "PrintMsgG");
+    QVERIFY(job->outcomeKey != "PrintMsgF");
+  }
+
+  // In admin mode the job's blocks go to the log, but never the security-print block nor
+  // the e-mail lines of the job header, even one cut by a block boundary.
+  void adminLogLeavesOutSecrets()
+  {
+    SettingsStore::setValue("admin", "Y");
+    const QByteArray secretAddress = "c2VjcmV0QGV4YW1wbGUuY29t";
+    // The e-mail line begins 12 bytes before the first block ends.
+    QByteArray content = gcodeBytes(262144 - 100);
+    content.truncate(content.lastIndexOf('\n') + 1);
+    content += ';' + QByteArray(262144 - 12 - content.size() - 2, 'x') + '\n';
+    QCOMPARE(content.size(), 262144 - 12);
+    content += ";EMAIL_RECIPIENTS[1/1] " + secretAddress + "\n;EMAIL_CHECKCOUNT: [7]\n";
+    content += ";LAYER:0\nG1 X5 Y5 E0.5\n";
+    content += gcodeBytes(1000);
+    const QString path = writeFile(files, "admin.gcode", content);
+    QVERIFY(!path.isEmpty());
+    RecordingHost host;
+    auto job = makeJob(host, "127.0.9.2", path);
+    QCOMPARE(job->adminSetting, QString("Y"));
+    const QString digest = SecurityPrint::digest(password);
+    job->passwordHash = digest;
+
+    QVERIFY(runJob(*job));
+    QCOMPARE(job->outcomeKey, QString("PrintMsgG"));
+
+    QFile logFile(PathFinder::FilePathInApplictionDataLocationDirectory("Logger.log"));
+    QVERIFY(logFile.open(QIODevice::ReadOnly));
+    const QByteArray log = logFile.readAll();
+    QVERIFY(log.contains("Gcode : G1 X0 Y0 E0.0421\n"));
+    QVERIFY(log.contains(";LAYER:0\nG1 X5 Y5 E0.5\n"));
+    QVERIFY(!log.contains("PASSWORD"));
+    QVERIFY(!log.contains(digest.toLatin1()));
+    QVERIFY(!log.contains("EMAIL"));
+    QVERIFY(!log.contains(secretAddress));
+    QVERIFY(!log.contains(secretAddress.left(8)));
   }
 };
 

@@ -39,7 +39,7 @@ struct Model {
 const std::vector<Model>& models() {
   static const std::vector<Model> list = {
       {"TP-100", 1, {"PLA", "ABS"}, false, 210, 200, 195, 420},
-      {"TP-200", 2, {"PLA", "ABS", "PVA"}, true, 230, 200, 190, 450},
+      {"TP-200", 2, {"PLA", "ABS", "PVA", "FLEXIBLE"}, true, 230, 200, 190, 450},
   };
   return list;
 }
@@ -538,7 +538,10 @@ private slots:
         ++checked;
       }
     }
-    QCOMPARE(checked, 2 + 5 * 2 + 5 * 3);
+    // Per model its machine file, and per material its factory file and four presets.
+    int expected = 0;
+    for (const Model& model : models()) expected += 1 + 5 * static_cast<int>(model.materials.size());
+    QCOMPARE(checked, expected);
   }
 };
 

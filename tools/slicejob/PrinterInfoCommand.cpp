@@ -2,6 +2,8 @@
 
 #include "printer/NetworkConnection.h"
 #include "printer/NetworkControl.h"
+#include "printer/PJLControl.h"
+#include "printer/PrinterData.h"
 #include "profile/ModelMatchList.h"
 #include "profile/Profile.h"
 
@@ -34,10 +36,48 @@ QString at(const std::vector<int>& list, std::size_t n)
   return n < list.size() ? QString::number(list[n]) : QString();
 }
 
+// The USB form: the printer with this serial number among the attached ones, read by PJL.
+int usbPrinterInfo(const QString& serial)
+{
+  PJLControl pjl;
+  const std::size_t attached = pjl.getAllTarvelPrinter().size();
+  const CommunicationInterface<Communication> printer = pjl.getSelectPrinter(serial);
+  if (!printer.hasTransport()) {
+    std::fprintf(stderr, "slicejob: no USB printer with serial number %s is attached (%zu of the maker's printers found)\n",
+                 serial.toUtf8().constData(), attached);
+    return 1;
+  }
+  ModelMatchList matchList;
+  matchList.setMatchList();
+  const PrinterData record = pjl.getPrinterInfo(printer, &matchList);
+  const QString security = pjl.getSecurityPrint(printer);
+  line("connection", record.connectionType);
+  line("address", record.address);
+  line("name", record.printerName);
+  line("model", pjl.getPrinterName(printer));
+  line("model_folder", record.modelFolder);
+  line("status", pjl.getStatus(printer));
+  line("memory", pjl.getMemory(printer));
+  line("security", security.startsWith(QLatin1Char('1')) ? QStringLiteral("on") : QStringLiteral("off"));
+  const QList<CartData> cartridges = pjl.getFilaInfoList(printer);
+  line("open_material", Profile::machineProfile.open_material_detected ? QStringLiteral("yes") : QStringLiteral("no"));
+  line("cartridges", static_cast<long long>(cartridges.size()));
+  for (int n = 0; n < cartridges.size(); ++n) {
+    const QByteArray prefix = "cartridge" + QByteArray::number(n) + "_";
+    line((prefix + "material").constData(), cartridges.at(n).material);
+    line((prefix + "color").constData(), cartridges.at(n).color);
+    line((prefix + "length").constData(), cartridges.at(n).totalLength);
+    line((prefix + "used").constData(), cartridges.at(n).usedLength);
+  }
+  std::fflush(stdout);
+  return 0;
+}
+
 }  // namespace
 
 int printerInfoCommand(const QStringList& args)
 {
+  if (args.size() == 4 && args.at(2) == QLatin1String("--usb")) return usbPrinterInfo(args.at(3));
   if (args.size() != 3) return 2;
   const QString ip = args.at(2);
   if (!NetworkConnection::isIPv4Address(ip)) {

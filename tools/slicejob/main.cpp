@@ -10,11 +10,16 @@
 //                           filament per cartridge
 //   slicejob printer-info ADDRESS
 //                           what the program reads from the network printer at ADDRESS
+//   slicejob print FILE... --address ADDRESS [--password TEXT] [--answer yes|no]
+//                  [--printer FOLDER ...]
+//                           sends a G-code file (or the slice of model files) to the
+//                           network printer at ADDRESS through the print-job thread
 #include "common/Diagnostics.h"
 #include "common/PathFinder.h"
 #include "model/ModelIO.h"
 #include "model/Volume.h"
 #include "tools/slicejob/GCodeInfoCommand.h"
+#include "tools/slicejob/PrintCommand.h"
 #include "tools/slicejob/PrinterInfoCommand.h"
 #include "tools/slicejob/SliceCommand.h"
 
@@ -34,7 +39,9 @@ int usage()
                        "       slicejob slice MODEL... --printer FOLDER [--easy normal|fast|silent|fine]"
                        " [--material MAT] -o OUT.gcode\n"
                        "       slicejob gcode-info FILE\n"
-                       "       slicejob printer-info ADDRESS\n");
+                       "       slicejob printer-info ADDRESS\n"
+                       "       slicejob print FILE... --address ADDRESS [--password TEXT] [--answer yes|no]"
+                       " [--printer FOLDER [--easy PRESET] [--material MAT]]\n");
   return 2;
 }
 
@@ -105,6 +112,10 @@ int main(int argc, char** argv)
   }
   if (args.at(1) == QLatin1String("gcode-info")) {
     const int result = gcodeInfoCommand(args);
+    return result == 2 ? usage() : result;
+  }
+  if (args.at(1) == QLatin1String("print")) {
+    const int result = printCommand(args);
     return result == 2 ? usage() : result;
   }
   if (args.at(1) == QLatin1String("printer-info")) {

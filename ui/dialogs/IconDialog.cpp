@@ -1,9 +1,30 @@
 #include "ui/dialogs/IconDialog.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QIcon>
+#include <QKeyEvent>
+
 IconDialog::IconDialog(QWidget* parent) : QDialog(parent) {}
 
 IconDialog::~IconDialog() = default;
 
-void IconDialog::OnHide() { hide(); }
+void IconDialog::setPanelWindow()
+{
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+  setWindowIcon(QIcon(QString()));
+  setAttribute(Qt::WA_DeleteOnClose);
+}
 
-void IconDialog::OnShow() { show(); }
+void IconDialog::hideWhenInactive(const QEvent* event)
+{
+  if (event->type() != QEvent::ActivationChange) return;
+  const QWidget* parent = parentWidget();
+  if (isActiveWindow() || (parent && parent->isActiveWindow())) return;
+  hide();
+}
+
+bool IconDialog::isReturnKey(const QKeyEvent* event)
+{
+  return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}

@@ -2,16 +2,133 @@
 
 #include "ui_AddIPAddress.h"
 
-AddIPAddress::AddIPAddress(QWidget* parent, ModelMatchList* /*matchList*/)
-    : QDialog(parent), ui(std::make_unique<Ui::AddIPAddress>())
+#include "common/AppInfo.h"
+#include "common/Logger.h"
+#include "common/SettingsStore.h"
+#include "common/commonDialog.h"
+#include "printer/NetworkConnection.h"
+#include "printer/NetworkControl.h"
+#include "ui/dialogs/DialogPlacement.h"
+
+#include <QDesktopServices>
+#include <QIcon>
+#include <QPixmap>
+#include <QStringList>
+#include <QUrl>
+
+namespace {
+
+const QString noModel = QStringLiteral("No Model");
+
+}  // namespace
+
+AddIPAddress::AddIPAddress(QWidget* parent, ModelMatchList* list)
+    : QDialog(parent), ui(std::make_unique<Ui::AddIPAddress>()), matchList(list)
 {
   ui->setupUi(this);
-  connect(ui->buttonClose, &QPushButton::clicked, this, &QDialog::close);
+  connect(ui->buttonAdd, &QPushButton::clicked, this, &AddIPAddress::clickAdd);
+  connect(ui->buttonCancel, &QPushButton::clicked, this, &QDialog::close);
+  setModal(true);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setWindowTitle(tr("Find printer by IP address"));
+  QPixmap blank(16, 16);
+  blank.fill(Qt::transparent);
+  setWindowIcon(QIcon(blank));
 }
 
 AddIPAddress::~AddIPAddress() = default;
 
+void AddIPAddress::reUI() { ui->retranslateUi(this); }
+
 void AddIPAddress::initForm()
 {
+  for (QLineEdit* field : {ui->ip0, ui->ip1, ui->ip2, ui->ip3}) field->clear();
   show();
+  ui->ip0->setFocus();
 }
+
+void AddIPAddress::clickAdd()
+{
+  if (checkIPAddress())
+    showMyPrinters();
+  else
+    ui->ip0->setFocus();
+}
+
+bool AddIPAddress::checkIPAddress()
+{
+  Logger::GetInstance() << ">>> AddIPAddress::checkIPAddress()" << "." << std::endl;
+  const auto alert = [this](const QString& message) {
+    commonDialog(this, message, 2, true, false, false, false, false, false);
+  };
+  NetworkConnection network;
+  if (!network.checkNetwork()) {
+    alert(tr("AddIPAddressMsgE"));
+    hide();
+    return false;
+  }
+  const QList<QLineEdit*> fields = {ui->ip0, ui->ip1, ui->ip2, ui->ip3};
+  QStringList typed;
+  for (const QLineEdit* field : fields) typed << field->text();
+  Logger::GetInstance() << ">>> AddIPAddress::checkIPAddress() - " << typed.join(QLatin1Char('.')).toStdString()
+                        << std::endl;
+
+  QStringList octets;
+  for (const QString& text : typed) {
+    if (text.isEmpty()) {
+      alert(tr("AddIPAddressMsgA"));
+      return false;
+    }
+    // Text that is no number is refused like an octet out of range: read as 0 it would
+    // send the probe to an address the user never typed.
+    bool isNumber = false;
+    const int value = text.toInt(&isNumber);
+    if (!isNumber || value < 0 || value > 255) {
+      Logger::GetInstance() << ">>> AddIPAddress::checkIPAddress() - Invalid IP address." << std::endl;
+      alert(tr("AddIPAddressMsgB"));
+      return false;
+    }
+    octets << QString::number(value);
+  }
+  const QString address = octets.join(QLatin1Char('.'));
+
+  if (!network.checkConnection(address, 1000)) {
+    Logger::GetInstance() << ">>> AddIPAddress::checkIPAddress() - " << address.toStdString()
+                          << " Cannot connect to IP address." << std::endl;
+    alert(tr("AddIPAddressMsgC"));
+    return false;
+  }
+  NetworkControl control;
+  if (!control.checkTarvelMachine(address)) {
+    Logger::GetInstance() << ">>> AddIPAddress::checkIPAddress() - (AddIPAddressMsgD)Unsupported Printer system.."
+                          << std::endl;
+    alert(tr("AddIPAddressMsgD"));
+    return false;
+  }
+  ipAddress = address;
+  modelFolder = control.getModel(address, matchList);
+  if (modelFolder == noModel) {
+    Logger::GetInstance() << ">>> AddIPAddress::checkIPAddress() - NoPrinterModelMsg.." << std::endl;
+    commonDialog question(this, tr("NoPrinterModelMsg").replace(QLatin1String("%1"), AppInfo::getAppName()), 4, false, false, true, true, false,
+                          false);
+    if (question.clickedYes)
+      QDesktopServices::openUrl(QUrl(AppInfo::getDownloadURL() + SettingsStore::value(QStringLiteral("lang"))));
+    return false;
+  }
+  printerName = control.getUserPrinterName(address);
+  Logger::GetInstance() << ">>> AddIPAddress::checkIPAddress() - printerName : " << printerName.toStdString()
+                        << std::endl;
+  return true;
+}
+
+void AddIPAddress::showMyPrinters()
+{
+  emit sigAddMyPrinter(QStringLiteral("Network"), printerName, ipAddress, modelFolder);
+  close();
+}
+
+void AddIPAddress::showEvent(QShowEvent* /*event*/) { DialogPlacement::centreOnParent(this); }
+
+void AddIPAddress::mousePressEvent(QMouseEvent* event) { DialogPlacement::recordPress(event, &pressX, &pressY); }
+
+void AddIPAddress::mouseMoveEvent(QMouseEvent* event) { DialogPlacement::drag(this, event, pressX, pressY); }

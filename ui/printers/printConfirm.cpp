@@ -3,21 +3,134 @@
 #include "ui_printConfirm.h"
 
 #include "common/AppInfo.h"
+#include "common/commonDialog.h"
+#include "printer/NetworkConnection.h"
+#include "printer/SecurityPrint.h"
 
-printConfirm::printConfirm(QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::printConfirm>())
+#include <QMouseEvent>
+#include <QTextCodec>
+#include <QWebPage>
+#include <QWebSettings>
+
+#include <cstdlib>
+
+// The alert icon lives in the common library's resources, which a static library
+// registers only when asked; this must run at global scope.
+static void registerIconResources()
 {
+  static const bool registered = [] {
+    Q_INIT_RESOURCE(common);
+    return true;
+  }();
+  (void)registered;
+}
+
+printConfirm::printConfirm(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::printConfirm>())
+{
+  registerIconResources();
   ui->setupUi(this);
+  connect(ui->buttonYes, &QPushButton::clicked, this, &printConfirm::clickYes);
+  connect(ui->buttonNo, &QPushButton::clicked, this, &printConfirm::clickNo);
+  setModal(true);
+  ui->frame_securityPrint->hide();
+  ui->pw->setEchoMode(QLineEdit::Password);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
   setWindowTitle(AppInfo::getAppName());
-  connect(ui->buttonClose, &QPushButton::clicked, this, &QDialog::close);
+  setWindowIcon(QIcon());
+
+  // The printer's page is shown, never run: no scripts, no plugins, and a click on a
+  // link goes nowhere.
+  QWebSettings* web = ui->webView->settings();
+  web->setAttribute(QWebSettings::JavascriptEnabled, false);
+  web->setAttribute(QWebSettings::PluginsEnabled, false);
+  web->setAttribute(QWebSettings::JavaEnabled, false);
+  ui->webView->page()->setLinkDelegationPolicy(QWebPage::DelegateAllLinks);
 }
 
 printConfirm::~printConfirm() = default;
 
-void printConfirm::setWebPage(QString /*ip*/) {}
-
-void printConfirm::setContents(QList<QString> /*messages*/, QString /*connectionType*/, bool /*securityPrint*/,
-                               QString /*expectedHash*/, bool /*showWebPage*/)
+void printConfirm::setWebPage(QString address)
 {
+  pageAddress = address;
+}
+
+void printConfirm::setContents(QList<QString> messages, QString connectionType, bool securityPrint,
+                               QString expectedHash, bool showWebPage)
+{
+  this->securityPrint = securityPrint;
+  this->expectedHash = expectedHash;
+  if (securityPrint) ui->frame_securityPrint->show();
+
+  if (connectionType == QLatin1String("Network") && showWebPage) {
+    ui->webView->show();
+    resize(528, height());
+    if (NetworkConnection::isIPv4Address(pageAddress))
+      ui->webView->load(QUrl(QStringLiteral("http://") + pageAddress + QStringLiteral("/index_slicer.html"),
+                             QUrl::TolerantMode));
+  } else {
+    ui->webView->hide();
+    resize(450, height());
+  }
+
   confirmed = false;
+  ui->msgHeader->setText(tr("PrintConfirmMsgA"));
+  QString text;
+  for (const QString& message : messages) text += QStringLiteral("\n") + QChar(0x221A) + QLatin1Char(' ') + message + QLatin1Char('\n');
+  ui->Message->setText(text);
+}
+
+void printConfirm::clickYes()
+{
+  if (!securityPrint) {
+    confirmed = true;
+    close();
+    return;
+  }
+  const QString password = ui->pw->text();
+  passwordHash = SecurityPrint::digest(password);
+  if (password.isEmpty()) {
+    commonDialog(this, tr("PrintConfirmMsg_enterPassword"), 2, true, false, false, false, false, false);
+    return;
+  }
+  if (SecurityPrint::sameDigest(passwordHash, expectedHash)) {
+    confirmed = true;
+    close();
+    return;
+  }
+  commonDialog(this, tr("PrintConfirmMsg_checkAgain"), 2, true, false, false, false, false, false);
+  ui->pw->clear();
+}
+
+void printConfirm::clickNo()
+{
+  close();
+}
+
+void printConfirm::mousePressEvent(QMouseEvent* event)
+{
+  pressPos = event->pos();
+  QDialog::mousePressEvent(event);
+}
+
+void printConfirm::mouseMoveEvent(QMouseEvent* event)
+{
+  // A jump this large is no drag of the dialog but a press that went elsewhere.
+  const QPoint delta = event->pos() - pressPos;
+  if (std::abs(delta.x()) <= 500 && std::abs(delta.y()) <= 500) move(event->globalPos() - pressPos);
+  QDialog::mouseMoveEvent(event);
+}
+
+void printConfirm::showEvent(QShowEvent* event)
+{
+  if (const QWidget* opener = parentWidget()) {
+    const QWidget* window = opener->window();
+    move(window->x() + window->width() / 2 - width() / 2, window->y() + window->height() / 2 - height() / 2);
+  }
+  QDialog::showEvent(event);
+}
+
+QString toEucKrString(const char* text)
+{
+  if (QTextCodec* codec = QTextCodec::codecForName("eucKR")) return codec->toUnicode(text);
+  return QString::fromLatin1(text);
 }

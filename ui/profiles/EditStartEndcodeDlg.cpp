@@ -1,17 +1,56 @@
 #include "ui/profiles/EditStartEndcodeDlg.h"
 
-#include "ui/dialogs/EmptyDialogBody.h"
+#include "profile/Profile.h"
+#include "ui/dialogs/DialogPlacement.h"
+#include "ui_EditStartEndcodeDlg.h"
 
 #include <QIcon>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 
-EditStartEndcodeDlg::EditStartEndcodeDlg(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(tr("Start / End G-code"));
-  resize(484, 661);
-  EmptyDialogBody::build(this);
+#include <string>
+
+EditStartEndcodeDlg::EditStartEndcodeDlg(QWidget* parent) : QDialog(parent), ui(new Ui::EditStartEndcodeDlg) {
+  ui->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
   setWindowIcon(QIcon());
-  setWindowModality(Qt::ApplicationModal);
+  connect(ui->pushButton_apply, SIGNAL(clicked()), this, SLOT(SaveSettingValue()));
+  connect(ui->pushButton_ok, SIGNAL(clicked()), this, SLOT(accept()));
+  LoadSettingValue();
   exec();
 }
 
-EditStartEndcodeDlg::~EditStartEndcodeDlg() = default;
+EditStartEndcodeDlg::~EditStartEndcodeDlg() { delete ui; }
+
+void EditStartEndcodeDlg::accept() {
+  SaveSettingValue();
+  QDialog::accept();
+}
+
+void EditStartEndcodeDlg::UpdateData() { SaveSettingValue(); }
+
+// The codes are shown and taken as plain text: a line such as "<b>" is G-code for the
+// printer, not markup, and must come back byte for byte.
+void EditStartEndcodeDlg::LoadSettingValue() {
+  ui->textEdit_startGcode->setPlainText(QString::fromStdString(Profile::machineProfile.start_code));
+  ui->textEdit_endGcode->setPlainText(QString::fromStdString(Profile::machineProfile.end_code));
+}
+
+namespace {
+
+// toPlainText() would turn no-break spaces into blanks; the raw text keeps every
+// character and marks line ends as paragraph separators.
+std::string editorText(const QPlainTextEdit* editor) {
+  return editor->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')).toStdString();
+}
+
+}  // namespace
+
+void EditStartEndcodeDlg::SaveSettingValue() {
+  Profile::machineProfile.start_code = editorText(ui->textEdit_startGcode);
+  Profile::machineProfile.end_code = editorText(ui->textEdit_endGcode);
+}
+
+void EditStartEndcodeDlg::mousePressEvent(QMouseEvent* event) { DialogPlacement::recordPress(event, &pressX, &pressY); }
+
+void EditStartEndcodeDlg::mouseMoveEvent(QMouseEvent* event) { DialogPlacement::drag(this, event, pressX, pressY); }

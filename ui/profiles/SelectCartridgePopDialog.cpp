@@ -16,6 +16,8 @@ SelectCartridgePopDialog::SelectCartridgePopDialog(QWidget* parent, int mode)
   ui->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
   setWindowIcon(QIcon());
+  // The window makes a new one for every request.
+  setAttribute(Qt::WA_DeleteOnClose);
 
   if (dialogMode == kImport || dialogMode == kExport) {
     setWindowTitle(dialogMode == kImport ? tr("Import Profile") : tr("Export Profile"));

@@ -10,7 +10,7 @@ class SelectCartridgePopDialog;
 
 // The modal choice of the cartridge whose profile is imported (mode 0) or exported
 // (mode 1; its last entry, "All Cartridge", stands for every cartridge). OK hands the
-// chosen index to the window. Closing only hides it: it lives as long as its parent.
+// chosen index to the window. It deletes itself when closed.
 class SelectCartridgePopDialog : public QDialog {
   Q_OBJECT
 

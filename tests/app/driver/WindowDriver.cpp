@@ -6,13 +6,14 @@
 //
 //   tavikp_window_driver [--choose FOLDER|cancel|escape] [--chooser-shot PNG]
 //                        [--window-shot PNG] [--close yes|no-then-yes] [--model FILE]
-//                        [--slice OUT]
+//                        [--slice OUT] [--open-gcode FILE]
 //
 // --model loads FILE as the program loads its first argument and reports, on standard
 // error, the time until it is placed and until the first frame shows it (by hand:
 // benchmarks only). --slice then presses the layer-view button, reports the time the
 // slice and preview took and copies the final G-code file to OUT (exit 1 when the slice
-// did not finish).
+// did not finish). --open-gcode opens FILE in the layer view and reports the time until
+// its layers are there and until they are first drawn.
 //
 // Message boxes answer themselves (their texts go to standard error). --close closes the
 // window through its close button; without it the driver ends after the first paint.
@@ -101,6 +102,17 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "driver: the slice did not finish\n");
         code = 1;
       }
+    }
+    const QString gcode = option(args, QStringLiteral("--open-gcode"));
+    if (!gcode.isEmpty()) {
+      QElapsedTimer opening;
+      opening.start();
+      window.LoadPathfromGCode(gcode);
+      std::fprintf(stderr, "driver: G-code opened after %lld ms (%d layers)\n", static_cast<long long>(opening.elapsed()),
+                   window.ui.layerSlider->maximum());
+      window.ui.viewer->repaint();
+      QApplication::processEvents();
+      std::fprintf(stderr, "driver: G-code drawn after %lld ms\n", static_cast<long long>(opening.elapsed()));
     }
     const QString windowShot = option(args, QStringLiteral("--window-shot"));
     if (!windowShot.isEmpty()) window.grab().save(windowShot);

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 
 #include <functional>
+#include <utility>
 
 using PanelFactory = std::function<IconDialog*(QWidget*)>;
 Q_DECLARE_METATYPE(PanelFactory)
@@ -17,7 +18,7 @@ class IconDialogTest : public QObject {
 
 private slots:
   // What the window relies on when it opens a floating panel: it reports finished()
-  // when closed, the move and scale panels then go, the rotate panel only hides.
+  // when closed and then goes.
   void closingFinishesThePanel_data() {
     QTest::addColumn<PanelFactory>("make");
     QTest::addColumn<QString>("title");
@@ -25,7 +26,7 @@ private slots:
     QTest::newRow("move") << PanelFactory([](QWidget* p) { return new MoveDialog(p, nullptr); }) << "Move" << true;
     QTest::newRow("scale") << PanelFactory([](QWidget* p) { return new ScaleDialog(p, nullptr); }) << "Scale" << true;
     QTest::newRow("rotate") << PanelFactory([](QWidget* p) { return new RotationDialog(p, nullptr); }) << "Rotate"
-                            << false;
+                            << true;
   }
   void closingFinishesThePanel() {
     QFETCH(PanelFactory, make);
@@ -50,6 +51,60 @@ private slots:
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(panel.isNull(), deletedOnClose);
     if (panel) QVERIFY(!panel->isVisible());
+  }
+
+  // Escape would close a plain dialog; the panels stay open, whatever key reaches them.
+  void keysNeverCloseThePanel_data() {
+    QTest::addColumn<PanelFactory>("make");
+    QTest::addColumn<int>("key");
+    const int keys[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_A};
+    const char* names[] = {"Escape", "Return", "Enter", "A"};
+    const std::pair<const char*, PanelFactory> panels[] = {
+        {"move", [](QWidget* p) { return new MoveDialog(p, nullptr); }},
+        {"rotate", [](QWidget* p) { return new RotationDialog(p, nullptr); }},
+        {"scale", [](QWidget* p) { return new ScaleDialog(p, nullptr); }}};
+    for (const auto& panel : panels)
+      for (int k = 0; k < 4; ++k)
+        QTest::newRow(QString("%1 %2").arg(panel.first, names[k]).toUtf8()) << panel.second << keys[k];
+  }
+  void keysNeverCloseThePanel() {
+    QFETCH(PanelFactory, make);
+    QFETCH(int, key);
+    QWidget window;
+    QPointer<IconDialog> panel = make(&window);
+    QSignalSpy finished(panel.data(), &QDialog::finished);
+    panel->show();
+    QTest::keyClick(panel.data(), Qt::Key(key));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(panel);
+    QVERIFY(panel->isVisible());
+    QCOMPARE(finished.count(), 0);
+    delete panel.data();
+  }
+
+  // The panel hides when the activation goes to neither it nor its window, and the
+  // window brings it back with OnShow.
+  void deactivationHidesAndActivationShows() {
+    QWidget window;
+    window.setGeometry(100, 100, 400, 300);
+    QWidget other;
+    other.setGeometry(600, 100, 200, 200);
+    MoveDialog panel(&window, nullptr);
+    window.show();
+    panel.show();
+    QApplication::setActiveWindow(&window);
+    QEvent change(QEvent::ActivationChange);
+    QApplication::sendEvent(&panel, &change);
+    QVERIFY2(panel.isVisible(), "the window is active: the panel stays");
+
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QApplication::sendEvent(&panel, &change);
+    QVERIFY(!panel.isVisible());
+
+    QApplication::setActiveWindow(&window);
+    static_cast<IconDialog&>(panel).OnShow();
+    QVERIFY(panel.isVisible());
   }
 
   void onHideAndOnShowHideAndShowThePanel() {

@@ -5,6 +5,7 @@
 #include "ui/profiles/SelectCartridgePopDialog.h"
 
 #include <QComboBox>
+#include <QPointer>
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -60,37 +61,39 @@ private slots:
     RecordingWindowHost host;
     host.resize(640, 480);
     host.show();
-    SelectCartridgePopDialog dialog(&host, mode);
+    QPointer<SelectCartridgePopDialog> dialog = new SelectCartridgePopDialog(&host, mode);
     bool hiddenAtCall = false;
-    host.onCall = [&](const QString&) { hiddenAtCall = !dialog.isVisible(); };
+    host.onCall = [&](const QString&) { hiddenAtCall = dialog && !dialog->isVisible(); };
 
-    auto* combo = dialog.findChild<QComboBox*>("comboBox_cartridge_selection");
+    auto* combo = dialog->findChild<QComboBox*>("comboBox_cartridge_selection");
     QVERIFY(combo);
     QStringList listed;
     for (int i = 0; i < combo->count(); ++i) listed << combo->itemText(i);
     QCOMPARE(listed, entries);
     QCOMPARE(combo->currentIndex(), entries.isEmpty() ? -1 : 0);
-    QCOMPARE(dialog.windowTitle(), title);
-    QVERIFY(dialog.isModal());
+    QCOMPARE(dialog->windowTitle(), title);
+    QVERIFY(dialog->isModal());
 
-    dialog.show();
+    dialog->show();
     combo->setCurrentIndex(choose);
-    tavikp::test::saveScreenshot(dialog, QString("SelectCartridgePopDialogTest_%1")
-                                             .arg(QString(QTest::currentDataTag()).replace(QRegExp("[ ,]+"), "_")));
-    dialog.findChild<QPushButton*>(ok ? "pushButton_ok" : "pushButton_cancel")->click();
+    tavikp::test::saveScreenshot(*dialog, QString("SelectCartridgePopDialogTest_%1")
+                                              .arg(QString(QTest::currentDataTag()).replace(QRegExp("[ ,]+"), "_")));
+    dialog->findChild<QPushButton*>(ok ? "pushButton_ok" : "pushButton_cancel")->click();
 
     QCOMPARE(host.calls, expectedCalls);
     if (!expectedCalls.isEmpty()) QVERIFY2(hiddenAtCall, "the dialog must hide before the window's file dialog");
-    QVERIFY(!dialog.isVisible());
+    // Closing deletes it: the window makes a new one for every request.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(dialog.isNull());
   }
 
-  void formTextsAndNoSelfDeletion() {
+  void formTextsAndSelfDeletion() {
     RecordingWindowHost host;
     SelectCartridgePopDialog dialog(&host, 0);
     QCOMPARE(dialog.findChild<QGroupBox*>("groupBox")->title(), QString("Select Cartridge"));
     QCOMPARE(dialog.findChild<QPushButton*>("pushButton_ok")->text(), QString("OK"));
     QCOMPARE(dialog.findChild<QPushButton*>("pushButton_cancel")->text(), QString("Cancel"));
-    QVERIFY(!dialog.testAttribute(Qt::WA_DeleteOnClose));
+    QVERIFY(dialog.testAttribute(Qt::WA_DeleteOnClose));
   }
 };
 

@@ -1,0 +1,3 @@
+#include "printer/PrintJobHost.h"
+
+PrintJobHost::~PrintJobHost() = default;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "printer/UsbDeviceProvider.h"
+
+#include <memory>
+
+struct libusb_context;
+
+// The libusb backend: lists the attached USB devices with given ids and opens each as a
+// USBConnection. All connections share one libusb context, made on first use and ended
+// when the process is done with it and the last connection has closed.
+class USBDevicesFinder : public UsbDeviceProvider {
+public:
+  std::vector<CommunicationInterface<Communication>> devicesWithIds(int vendorId, int productId) override;
+
+  // A device that cannot be opened, or has no interface to write to, is left out, with
+  // its reason on the diagnostic stream. Empty when libusb cannot start (no USB at all).
+  static std::vector<CommunicationInterface<Communication>> GetAllDeviceConnected(int vendorId, int productId);
+
+  // The process-wide context; null when libusb could not start.
+  static std::shared_ptr<libusb_context> context();
+};

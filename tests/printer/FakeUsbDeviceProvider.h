@@ -1,0 +1,36 @@
+#pragma once
+
+#include "printer/UsbDeviceProvider.h"
+
+#include <QList>
+#include <QPair>
+
+class FakeUsbPrinter;
+
+// Scripted printers in place of the attached USB devices, in use while it lives: every
+// lookup the program makes lists the fakes with the asked ids, in the order attached,
+// each as a freshly opened transport.
+class FakeUsbDeviceProvider : public UsbDeviceProvider {
+public:
+  FakeUsbDeviceProvider();
+  ~FakeUsbDeviceProvider() override;
+  FakeUsbDeviceProvider(const FakeUsbDeviceProvider&) = delete;
+  FakeUsbDeviceProvider& operator=(const FakeUsbDeviceProvider&) = delete;
+
+  // printer must outlive this provider.
+  void attach(int vendorId, int productId, const FakeUsbPrinter* printer);
+
+  std::vector<CommunicationInterface<Communication>> devicesWithIds(int vendorId, int productId) override;
+
+  QList<QPair<int, int>> lookups() const { return asked; }  // (vendor, product) per lookup
+
+private:
+  struct Device {
+    int vendorId;
+    int productId;
+    const FakeUsbPrinter* printer;
+  };
+  QList<Device> devices;
+  QList<QPair<int, int>> asked;
+  UsbDeviceProvider* previous;
+};

@@ -1,0 +1,241 @@
+#include "tests/support/TestSupport.h"
+
+#include "common/AppInfo.h"
+#include "printer/NetworkConnection.h"
+#include "printer/SecurityPrint.h"
+#include "tests/printer/FakePrinter.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// This class's fake printers live in 127.0.9.21 to 127.0.9.24; no other test uses them.
+const char salt[] = "SHELLPRINT01234";
+const char password[] = "from-the-shell";
+
+// The digest the fake printer holds, made here independently of the program.
+QByteArray printerDigest()
+{
+  return QCryptographicHash::hash(QByteArray(salt) + QByteArray(password), QCryptographicHash::Md5).toHex();
+}
+
+struct Run {
+  int exitCode = -1;
+  QByteArray out;
+  QByteArray err;
+};
+
+Run slicejob(const QStringList& arguments)
+{
+  QProcess process;
+  process.start(tavikp::test::buildDir() + QStringLiteral("/bin/slicejob"), arguments);
+  Run run;
+  if (!process.waitForFinished(300000)) {
+    process.kill();
+    process.waitForFinished();
+    return run;
+  }
+  run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  run.out = process.readAllStandardOutput();
+  run.err = process.readAllStandardError();
+  return run;
+}
+
+}  // namespace
+
+// The shell's road to print: `slicejob print` against fake printers, through the job thread.
+class PrintCommandTest : public QObject {
+  Q_OBJECT
+
+  std::vector<std::unique_ptr<FakePrinter>> fakes;
+  QTemporaryDir files;
+  QString gcodePath;
+  QByteArray gcode;
+
+  const FakePrinter& fake(const QString& address) const
+  {
+    for (const auto& printer : fakes) {
+      if (printer->address() == address) return *printer;
+    }
+    return *fakes.front();
+  }
+
+  static QStringList captures(const QString& runDir)
+  {
+    return QDir(runDir).entryList({"job-*.bin"}, QDir::Files, QDir::Name);
+  }
+
+  // The bytes of every connection made since `before`, each once it has been closed.
+  static QList<QByteArray> newCaptures(const QString& runDir, const QStringList& before)
+  {
+    QList<QByteArray> result;
+    for (const QString& name : captures(runDir)) {
+      if (before.contains(name)) continue;
+      QString done = runDir + '/' + name;
+      done.replace(".bin", ".done");
+      if (!QTest::qWaitFor([&] { return QFile::exists(done); }, 30000)) return {QByteArray("<connection never closed>")};
+      QFile file(runDir + '/' + name);
+      if (!file.open(QIODevice::ReadOnly)) return {QByteArray("<capture unreadable>")};
+      result << file.readAll();
+    }
+    return result;
+  }
+
+private slots:
+  void initTestCase()
+  {
+    const QString reason = FakePrinter::cannotRunReason();
+    if (!reason.isEmpty()) QSKIP(qPrintable(reason));
+    if (!NetworkConnection().checkNetwork()) QSKIP("this machine has no IPv4 network, so every job stops before connecting");
+    QVERIFY(QFile::exists(tavikp::test::buildDir() + "/bin/slicejob"));
+    QVERIFY(files.isValid());
+    // The driver reads its settings where a program not under test does: the settings
+    // folder of this process's environment.
+    QSettings driverSettings(qEnvironmentVariable("XDG_CONFIG_HOME") + '/' + AppInfo::getCompanyName() + '/' +
+                                 AppInfo::getAppName() + ".conf",
+                             QSettings::IniFormat);
+    driverSettings.setValue(SecurityPrint::saltKey, salt);
+    driverSettings.sync();
+    QCOMPARE(driverSettings.status(), QSettings::NoError);
+
+    for (int line = 0; gcode.size() < 600000; ++line) gcode += "G1 X" + QByteArray::number(line % 100) + " Y" + QByteArray::number(line) + "\n";
+    gcodePath = files.filePath("job.gcode");
+    QFile file(gcodePath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(gcode), qint64(gcode.size()));
+    file.close();
+
+    QProcessEnvironment secure;
+    secure.insert("FAKEPRINTER_SALT", salt);
+    secure.insert("FAKEPRINTER_PASSWORD", password);
+    QProcessEnvironment levelling;
+    levelling.insert("FAKEPRINTER_EXTRA", "1.3.6.1.2.1.25.3.5.1.1.1 integer 6");
+    QProcessEnvironment empty;  // both cartridges used up
+    empty.insert("FAKEPRINTER_EXTRA", "1.3.6.1.4.1.48213.3.3.0 string 1000:800");
+    fakes.push_back(std::make_unique<FakePrinter>("127.0.9.21", "ready"));
+    fakes.push_back(std::make_unique<FakePrinter>("127.0.9.22", "secure", secure));
+    fakes.push_back(std::make_unique<FakePrinter>("127.0.9.23", "ready", levelling));
+    fakes.push_back(std::make_unique<FakePrinter>("127.0.9.24", "ready", empty));
+    QString error;
+    QVERIFY2(FakePrinter::startAll(fakes, &error), qPrintable(error));
+  }
+
+  void cleanupTestCase()
+  {
+    FakePrinter::stopAll(fakes);
+    fakes.clear();
+  }
+
+  // A G-code file goes out byte for byte, after the security block when the printer asks
+  // for a password and the right one is given; progress lines end at 100 %.
+  void sendsAGCodeFile_data()
+  {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QStringList>("extra");
+    QTest::addColumn<bool>("secure");
+    QTest::newRow("plain") << "127.0.9.21" << QStringList{} << false;
+    QTest::newRow("security print") << "127.0.9.22" << QStringList{"--password", password} << true;
+  }
+  void sendsAGCodeFile()
+  {
+    QFETCH(QString, address);
+    QFETCH(QStringList, extra);
+    QFETCH(bool, secure);
+    const QStringList before = captures(fake(address).runDir());
+
+    const Run run = slicejob(QStringList{"print", gcodePath, "--address", address} + extra);
+
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    const QList<QByteArray> sent = newCaptures(fake(address).runDir(), before);
+    QCOMPARE(sent.size(), 1);
+    const QByteArray prefix = secure ? ";PASSWORD:" + printerDigest() : QByteArray();
+    QCOMPARE(sent.at(0).size(), prefix.size() + gcode.size());
+    QVERIFY(sent.at(0) == prefix + gcode);
+    QVERIFY(run.out.contains("progress 43%\nprogress 87%\nprogress 100%\n"));
+    QVERIFY(!run.out.contains(prefix.isEmpty() ? QByteArray("PASSWORD") : prefix.mid(10)));
+    QVERIFY(!run.err.contains(printerDigest()));
+  }
+
+  // Every refusal exits with 1 and names its message key with its English text; nothing
+  // of the job reaches the printer.
+  void refusalNamesItsMessage_data()
+  {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QStringList>("extra");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("no password") << "127.0.9.22" << QStringList{} << "PrintConfirmMsg_enterPassword";
+    QTest::newRow("wrong password") << "127.0.9.22" << QStringList{"--password", "guess"}
+                                    << "PrintConfirmMsg_checkAgain";
+    QTest::newRow("bed levelling") << "127.0.9.23" << QStringList{} << "MainMsg_bedLevelling_req";
+    QTest::newRow("file missing") << "127.0.9.21" << QStringList{"--missing"} << "PrintMsg_fileUnreadable";
+  }
+  void refusalNamesItsMessage()
+  {
+    QFETCH(QString, address);
+    QFETCH(QStringList, extra);
+    QFETCH(QString, key);
+    QString file = gcodePath;
+    if (extra == QStringList{"--missing"}) {
+      file = files.filePath("missing.gcode");
+      extra.clear();
+    }
+    const QStringList before = captures(fake(address).runDir());
+
+    const Run run = slicejob(QStringList{"print", file, "--address", address} + extra);
+
+    QCOMPARE(run.exitCode, 1);
+    const QRegularExpression line("^slicejob: " + key + ": (.+)$", QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = line.match(QString::fromUtf8(run.err));
+    QVERIFY2(match.hasMatch(), run.err.constData());
+    QVERIFY2(match.captured(1) != key, "the message has no English text");
+    QVERIFY(!run.out.contains("progress"));
+    for (const QByteArray& sent : newCaptures(fake(address).runDir(), before)) QCOMPARE(sent, QByteArray());
+  }
+
+  // A model file is sliced when the job asks for it and its G-code is sent; the question
+  // about short filament is answered from the command line.
+  void slicesAModelFirst_data()
+  {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("enough filament") << "127.0.9.21" << "no" << 0;
+    QTest::newRow("short, answered yes") << "127.0.9.24" << "yes" << 0;
+    QTest::newRow("short, answered no") << "127.0.9.24" << "no" << 1;
+  }
+  void slicesAModelFirst()
+  {
+    QFETCH(QString, address);
+    QFETCH(QString, answer);
+    QFETCH(int, exitCode);
+    const QStringList before = captures(fake(address).runDir());
+
+    const Run run = slicejob({"print", tavikp::test::dataDir() + "/model/box_20x10x4.stl", "--printer", "TP-100",
+                              "--address", address, "--answer", answer});
+
+    QVERIFY2(run.exitCode == exitCode, run.err.constData());
+    QVERIFY(run.out.contains("slice total"));
+    QCOMPARE(run.err.contains("[question, answered"), address == "127.0.9.24");
+    const QList<QByteArray> sent = newCaptures(fake(address).runDir(), before);
+    QCOMPARE(sent.size(), 1);
+    if (exitCode == 0) {
+      QVERIFY(sent.at(0).contains("\n;LAYER:0"));
+      QVERIFY(run.out.contains("progress 100%"));
+    } else {
+      QCOMPARE(sent.at(0), QByteArray());
+      QVERIFY(run.err.contains("slicejob: PrintMsgC: "));
+    }
+  }
+};
+
+TAVIKP_REGISTER_TEST(PrintCommandTest);
+#include "PrintCommandTest.moc"

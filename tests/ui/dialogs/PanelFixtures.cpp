@@ -1,0 +1,145 @@
+#include "tests/ui/dialogs/PanelFixtures.h"
+
+#include "common/PathFinder.h"
+#include "profile/CartridgeInfo.h"
+#include "profile/MachineProfile.h"
+#include "profile/Profile.h"
+#include "profile/ProfileControl.h"
+
+#include "tests/support/TestSupport.h"
+
+#include <QGLViewer/camera.h>
+#include <QLabel>
+#include <QPainter>
+#include <QTest>
+
+#include <iterator>
+
+PanelHost::PanelHost()
+{
+  viewer.mainWindow = this;
+  slicingPipeline().mainWindow = this;
+  slicingPipeline().storage = &dataStorage;
+  // The one-cartridge printer's bed (210 x 200 x 195 mm), so that placements and the
+  // printable-area check have a printer.
+  const QString machine = PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")) +
+                          QStringLiteral("/TP-100/machine_setting_value.ini");
+  MachineProfile().SetMachineDataDefault2(machine.toUtf8().constData(), &Profile::machineProfile);
+  viewer.setMachineSize();
+  resize(1000, 800);
+  viewer.setGeometry(0, 0, 900, 800);
+  cartridge.setGeometry(920, 40, 24, 24);
+}
+
+void PanelHost::update_VBO_to_Volume_All()
+{
+  for (Volume& model : dataStorage.volumes) {
+    const std::vector<QVector3D> points = model.vbo.getPtsAfterScale_fromParent();
+    for (std::size_t i = 0; i < points.size() && i < model.vertices.size(); ++i) {
+      const qglviewer::Vec world = model.vbo.frame.inverseCoordinatesOf(qglviewer::Vec(points[i].x(), points[i].y(), points[i].z()));
+      model.vertices[i].worldPos = Point3(static_cast<std::int32_t>(world.x * 1000),
+                                          static_cast<std::int32_t>(world.y * 1000),
+                                          static_cast<std::int32_t>(world.z * 1000));
+    }
+    model.min();
+    model.max();
+  }
+  dataStorage.updateDataChange();
+}
+
+VboVolume& PanelHost::addBox(double x, double y, double sx, double sy, double sz)
+{
+  // Corners numbered bx + 2 by + 4 bz, faces wound outwards.
+  static const int kFaces[12][3] = {{0, 2, 3}, {0, 3, 1}, {4, 5, 7}, {4, 7, 6}, {0, 1, 5}, {0, 5, 4},
+                                    {2, 6, 7}, {2, 7, 3}, {0, 4, 6}, {0, 6, 2}, {1, 3, 7}, {1, 7, 5}};
+  Volume model;
+  for (int c = 0; c < 8; ++c) {
+    VolumeVertex vertex;
+    vertex.loadedPos = FPoint3(c & 1 ? sx : 0.0, c & 2 ? sy : 0.0, c & 4 ? sz : 0.0);
+    model.vertices.push_back(vertex);
+  }
+  for (const auto& f : kFaces) {
+    VolumeFace face;
+    for (int k = 0; k < 3; ++k) face.vertexIdx[k] = f[k];
+    model.faces.push_back(face);
+  }
+  VolumePart part;
+  part.faceEnd = 12;
+  model.parts.push_back(part);
+  model.updateNeighboringInformation();
+  dataStorage.volumes.push_back(model);
+  Volume& stored = dataStorage.volumes.back();
+  stored.init();
+  VboVolume& view = stored.vbo;
+  const QVector3D lowCorner = panelfixtures::low(view);
+  view.translate(x - sx / 2 - lowCorner.x(), y - sy / 2 - lowCorner.y(), -lowCorner.z());
+  view.referenceFrame = view.frame;
+  return view;
+}
+
+VboVolume& PanelHost::volume(int i)
+{
+  return std::next(dataStorage.volumes.begin(), i)->vbo;
+}
+
+bool PanelHost::loadPrinter(const QString& folder)
+{
+  Profile::params[1] = folder;
+  ProfileControl control(&sliceProfiles, &commonProfile, &configs);
+  if (!control.loadProfileByMachine(QStringLiteral("easy"), true)) return false;
+  CartridgeInfo::cartInit();
+  viewer.setMachineSize();
+  return true;
+}
+
+namespace panelfixtures {
+
+void saveOverModel(PanelHost& host, QWidget& panel, const QString& name)
+{
+  host.show();
+  if (!QTest::qWaitForWindowExposed(&host.viewer)) return;
+  // From the front, above the bed's front edge, at the middle of the plate.
+  qglviewer::Camera& camera = *host.viewer.camera();
+  const qglviewer::Vec centre(host.viewer.bedBoxCenter[0], host.viewer.bedBoxCenter[1], 0);
+  host.viewer.setSceneCenter(centre);
+  camera.setPosition(centre + qglviewer::Vec(0, -260, 200));
+  camera.setUpVector(qglviewer::Vec(0, 0, 1));
+  camera.lookAt(centre);
+  QImage scene = host.viewer.grabFramebuffer();
+  const QPixmap front = panel.grab();
+  QPainter painter(&scene);
+  painter.drawPixmap(scene.width() - front.width() - 20, 20, front);
+  painter.end();
+  QLabel picture;
+  picture.setPixmap(QPixmap::fromImage(scene));
+  picture.resize(scene.size());
+  tavikp::test::saveScreenshot(picture, name);
+}
+
+std::vector<QVector3D> worldCorners(const VboVolume& volume)
+{
+  std::vector<QVector3D> corners;
+  for (const QVector3D& p : volume.getPtsAfterScale_fromParent()) {
+    const qglviewer::Vec world = volume.frame.inverseCoordinatesOf(qglviewer::Vec(p.x(), p.y(), p.z()));
+    corners.emplace_back(float(world.x), float(world.y), float(world.z));
+  }
+  return corners;
+}
+
+QVector3D low(const VboVolume& volume)
+{
+  QVector3D a;
+  QVector3D b;
+  volume.calc_min_max_real(a, b);
+  return a;
+}
+
+QVector3D high(const VboVolume& volume)
+{
+  QVector3D a;
+  QVector3D b;
+  volume.calc_min_max_real(a, b);
+  return b;
+}
+
+}  // namespace panelfixtures

@@ -1,0 +1,202 @@
+#include "tests/support/TestSupport.h"
+
+#include "common/AppInfo.h"
+#include "common/PathFinder.h"
+#include "common/SettingsStore.h"
+#include "common/commonDialog.h"
+#include "printer/SnmpSettings.h"
+#include "profile/ModelMatchList.h"
+#include "tests/printer/FakePrinter.h"
+#include "tests/printer/NetworkNamespace.h"
+#include "ui/printers/AddIPAddress.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QUrl>
+
+#include <unistd.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// This class's fake printers; nothing else of the tests runs on 127.0.7.x.
+const char printerAddress[] = "127.0.7.2";
+const char otherVendorAddress[] = "127.0.7.3";
+
+// Lines of the program log that record a connection attempt to the job port.
+int probesLogged()
+{
+  QFile log(PathFinder::FilePathInApplictionDataLocationDirectory(QStringLiteral("Logger.log")));
+  return log.open(QIODevice::ReadOnly) ? log.readAll().count(">>> control::checkConnection() - ") : 0;
+}
+
+void type(AddIPAddress& dialog, const QStringList& fields)
+{
+  for (int i = 0; i < 4; ++i) dialog.findChild<QLineEdit*>(QStringLiteral("ip%1").arg(i))->setText(fields.at(i));
+}
+
+}  // namespace
+
+class AddIPAddressTest : public QObject {
+  Q_OBJECT
+
+  std::vector<std::unique_ptr<FakePrinter>> fakes;
+  ModelMatchList withModel;
+  ModelMatchList withoutModel;
+  std::unique_ptr<QWidget> window;
+  QList<QUrl> opened;
+
+public slots:
+  void recordUrl(const QUrl& url) { opened << url; }
+
+private slots:
+  void initTestCase()
+  {
+    PathFinder::CreateApplicationLocationDirectory();
+    commonDialog::setNonInteractive(true);
+    SettingsStore::setValue(QString::fromLatin1(SnmpSettings::timeoutKey), QStringLiteral("1000"));
+    SettingsStore::setValue(QString::fromLatin1(SnmpSettings::retriesKey), QStringLiteral("1"));
+    withModel.matchList = {{"TP-100", "TP-100"}, {"Tarvel TP-200", "TP-200"}};
+    withoutModel.matchList = {{"TP-100", "TP-100"}};
+    window = std::make_unique<QWidget>();
+    window->resize(1000, 800);
+    window->show();
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "recordUrl");
+    const QString reason = FakePrinter::cannotRunReason();
+    if (!reason.isEmpty()) return;
+    fakes.push_back(std::make_unique<FakePrinter>(QString::fromLatin1(printerAddress), QStringLiteral("ready")));
+    fakes.push_back(std::make_unique<FakePrinter>(QString::fromLatin1(otherVendorAddress), QStringLiteral("other")));
+    QString error;
+    QVERIFY2(FakePrinter::startAll(fakes, &error), qPrintable(error));
+  }
+
+  void cleanupTestCase()
+  {
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    FakePrinter::stopAll(fakes);
+  }
+
+  void init()
+  {
+    commonDialog::clearShownMessages();
+    commonDialog::setNonInteractiveAnswer(commonDialog::Answer::Default);
+    opened.clear();
+  }
+
+  void addChecksInOrder_data()
+  {
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<bool>("knownModel");
+    QTest::addColumn<bool>("needsFakes");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QStringList>("reported");  // type, name, address, model; empty: nothing
+    QTest::addColumn<bool>("probed");           // a connection to the job port was tried
+    const QStringList accepted{"Network", "Lab Printer 1", "127.0.7.2", "TP-200"};
+    QTest::newRow("the maker's printer") << QStringList{"127", "0", "7", "2"} << true << true << QStringList()
+                                         << accepted << true;
+    QTest::newRow("leading zeros") << QStringList{"127", "000", "7", "002"} << true << true << QStringList() << accepted
+                                   << true;
+    QTest::newRow("an empty field") << QStringList{"192", "168", "", "5"} << true << false
+                                    << QStringList{"AddIPAddressMsgA"} << QStringList() << false;
+    QTest::newRow("300 in the third field") << QStringList{"192", "168", "300", "5"} << true << false
+                                            << QStringList{"AddIPAddressMsgB"} << QStringList() << false;
+    QTest::newRow("the second field decides first") << QStringList{"192", "-1", "300", "5"} << true << false
+                                                    << QStringList{"AddIPAddressMsgB"} << QStringList() << false;
+    QTest::newRow("letters") << QStringList{"a", "b", "1", "2"} << true << false << QStringList{"AddIPAddressMsgB"}
+                             << QStringList() << false;
+    QTest::newRow("nothing listens there") << QStringList{"127", "0", "7", "9"} << true << false
+                                           << QStringList{"AddIPAddressMsgC"} << QStringList() << true;
+    QTest::newRow("another vendor") << QStringList{"127", "0", "7", "3"} << true << true
+                                    << QStringList{"AddIPAddressMsgD"} << QStringList() << true;
+    QTest::newRow("a model without profiles here") << QStringList{"127", "0", "7", "2"} << false << true
+                                                   << QStringList{"NoPrinterModelMsg"} << QStringList() << true;
+  }
+
+  void addChecksInOrder()
+  {
+    QFETCH(QStringList, fields);
+    QFETCH(bool, knownModel);
+    QFETCH(bool, needsFakes);
+    QFETCH(QStringList, messages);
+    QFETCH(QStringList, reported);
+    QFETCH(bool, probed);
+    if (needsFakes && fakes.empty()) QSKIP(qPrintable(FakePrinter::cannotRunReason()));
+    commonDialog::setNonInteractiveAnswer(commonDialog::Answer::No);
+    AddIPAddress dialog(window.get(), knownModel ? &withModel : &withoutModel);
+    dialog.initForm();
+    type(dialog, fields);
+    QSignalSpy added(&dialog, &AddIPAddress::sigAddMyPrinter);
+    const int probesBefore = probesLogged();
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("buttonAdd")), Qt::LeftButton);
+
+    QStringList shown = commonDialog::shownMessages();
+    // The name of the program is put into the model question.
+    for (QString& message : shown) message.replace(AppInfo::getAppName(), QString());
+    QCOMPARE(shown, messages);
+    QCOMPARE(probesLogged() > probesBefore, probed);
+    if (reported.isEmpty()) {
+      QCOMPARE(added.count(), 0);
+      QVERIFY(dialog.isVisible());
+      // The user's input stays for another try.
+      QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("ip2"))->text(), fields.at(2));
+    } else {
+      QCOMPARE(added.count(), 1);
+      QStringList texts;
+      for (const QVariant& value : added.first()) texts << value.toString();
+      QCOMPARE(texts, reported);
+      QVERIFY(!dialog.isVisible());
+    }
+    QVERIFY(opened.isEmpty());
+  }
+
+  void yesToTheModelQuestionOpensTheDownloadPage()
+  {
+    if (fakes.empty()) QSKIP(qPrintable(FakePrinter::cannotRunReason()));
+    SettingsStore::setValue(QStringLiteral("lang"), QStringLiteral("de"));
+    commonDialog::setNonInteractiveAnswer(commonDialog::Answer::Yes);
+    AddIPAddress dialog(window.get(), &withoutModel);
+    dialog.initForm();
+    type(dialog, {"127", "0", "7", "2"});
+    QSignalSpy added(&dialog, &AddIPAddress::sigAddMyPrinter);
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("buttonAdd")), Qt::LeftButton);
+    QCOMPARE(opened, QList<QUrl>{QUrl(AppInfo::getDownloadURL() + QStringLiteral("de"))});
+    QCOMPARE(added.count(), 0);
+    QVERIFY(dialog.isVisible());
+  }
+
+  void withoutANetworkItTellsTheUserAndHides()
+  {
+    if (geteuid() != 0) QSKIP("making a network namespace needs root (CI runs as root)");
+    AddIPAddress dialog(window.get(), &withModel);
+    dialog.initForm();
+    const int probesBefore = probesLogged();
+    {
+      // A namespace of the test's own has no interface with a broadcast address.
+      NetworkNamespace own;
+      QVERIFY2(own.entered(), qPrintable(own.error()));
+      QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("buttonAdd")), Qt::LeftButton);
+    }
+    QCOMPARE(commonDialog::shownMessages(), QStringList{QStringLiteral("AddIPAddressMsgE")});
+    QVERIFY(dialog.isHidden());
+    QCOMPARE(probesLogged(), probesBefore);
+  }
+
+  void showsTheAddressFields()
+  {
+    AddIPAddress dialog(window.get(), &withModel);
+    dialog.initForm();
+    type(dialog, {"192", "168", "0", "25"});
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.size(), QSize(400, 155));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Find printer by IP address"));
+    tavikp::test::saveScreenshot(dialog, QStringLiteral("AddIPAddressTest_fields"));
+  }
+};
+
+TAVIKP_REGISTER_TEST(AddIPAddressTest);
+#include "AddIPAddressTest.moc"

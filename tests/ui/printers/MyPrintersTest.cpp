@@ -1,0 +1,462 @@
+#include "tests/support/TestSupport.h"
+
+#include "common/PathFinder.h"
+#include "common/commonDialog.h"
+#include "profile/ModelMatchList.h"
+#include "tests/printer/FakeUsbDeviceProvider.h"
+#include "tests/printer/FakeUsbPrinter.h"
+#include "ui/dialogs/widgets/labelControl.h"
+#include "ui/printers/AddIPAddress.h"
+#include "ui/printers/AddMyPrinter.h"
+#include "ui/printers/MyPrinters.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTreeWidget>
+
+#include <unistd.h>
+
+namespace {
+
+QString listPath() { return PathFinder::FilePathInApplictionDataLocationDirectory(QStringLiteral("myPrinters.ini")); }
+
+void writeList(const QByteArray& bytes)
+{
+  QFile file(listPath());
+  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(bytes);
+}
+
+QByteArray readFile(const QString& path)
+{
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// One printer's block of the list file, each value ended by eol.
+QByteArray block(const char* type, const char* name, const char* model, const char* address, const char* flag,
+                 const char* eol = "\n")
+{
+  QByteArray bytes;
+  for (const char* value : {type, name, model, address, flag}) bytes += QByteArray(value) + eol;
+  return bytes;
+}
+
+const QByteArray lab = block("Network", "Lab Printer 1", "TP-200", "127.0.0.9", "N");
+const QByteArray desk = block("USB", "Desk", "TP-100", "SN-0042", "Y");
+const QByteArray hall = block("Network", "Hall", "TP-200", "127.0.0.19", "Y");
+
+// The list's rows as "type|name|model|address|flag".
+QStringList rows(MyPrinters& list)
+{
+  const QList<QString> values = list.getComp();
+  QStringList joined;
+  for (int i = 0; i + 5 <= values.size(); i += 5) joined << QStringList(values.mid(i, 5)).join(QLatin1Char('|'));
+  return joined;
+}
+
+QTreeWidget* tree(MyPrinters& list) { return list.findChild<QTreeWidget*>(QStringLiteral("myPrinters")); }
+
+QPoint cellCentre(MyPrinters& list, int row, int column)
+{
+  QTreeWidget* view = tree(list);
+  return view->visualRect(view->model()->index(row, column)).center();
+}
+
+}  // namespace
+
+class MyPrintersTest : public QObject {
+  Q_OBJECT
+
+  ModelMatchList matchList;
+  std::unique_ptr<QWidget> window;
+
+  // A list as the main window opens it: delete-on-close, shown.
+  QPointer<MyPrinters> open(const QString& currentAddress = QString())
+  {
+    auto* list = new MyPrinters(window.get(), &matchList);
+    list->setAttribute(Qt::WA_DeleteOnClose);
+    list->currentPrinterAddress = currentAddress;
+    list->showMyPrinters();
+    return list;
+  }
+
+private slots:
+  void initTestCase()
+  {
+    PathFinder::CreateApplicationLocationDirectory();
+    commonDialog::setNonInteractive(true);
+    window = std::make_unique<QWidget>();
+    window->resize(1000, 800);
+    window->show();
+  }
+
+  void init()
+  {
+    commonDialog::clearShownMessages();
+    QFile::remove(listPath());
+    const QDir folder = QFileInfo(listPath()).dir();
+    for (const QString& aside : folder.entryList({QStringLiteral("myPrinters.ini.*")}, QDir::Files))
+      QFile::remove(folder.filePath(aside));
+  }
+
+  void loadsOnlyWholePrinters_data()
+  {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList two{"Network|Lab Printer 1|TP-200|127.0.0.9|N", "USB|Desk|TP-100|SN-0042|Y"};
+    QTest::newRow("ten lines") << lab + desk << two;
+    QTest::newRow("ten lines, CRLF") << block("Network", "Lab Printer 1", "TP-200", "127.0.0.9", "N", "\r\n") +
+                                            block("USB", "Desk", "TP-100", "SN-0042", "Y", "\r\n")
+                                     << two;
+    QTest::newRow("last value without line feed") << lab + desk.left(desk.size() - 1) << two;
+    QTest::newRow("nine lines") << lab + desk.left(desk.lastIndexOf("SN-0042")) << QStringList();
+    QTest::newRow("an extra empty line") << lab + desk + "\n" << QStringList();
+    QTest::newRow("empty file") << QByteArray() << QStringList();
+    QTest::newRow("UTF-8 name") << block("Network", "Drucker Küche", "TP-200", "127.0.0.9", "Y")
+                                << QStringList{QStringLiteral("Network|Drucker Küche|TP-200|127.0.0.9|Y")};
+  }
+
+  void loadsOnlyWholePrinters()
+  {
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, expected);
+    writeList(file);
+    QPointer<MyPrinters> list = open();
+    QCOMPARE(rows(*list), expected);
+    QVERIFY(commonDialog::shownMessages().isEmpty());
+    list->close();
+  }
+
+  void savesFiveLinesPerPrinterEndingWithALineFeed_data()
+  {
+    QTest::addColumn<QStringList>("added");  // type|name|address|model|flag, as addComp takes them
+    QTest::addColumn<QByteArray>("saved");
+    QTest::newRow("two printers") << QStringList{"Network|Lab Printer 1|127.0.0.9|TP-200|Y", "USB|Desk|SN-0042|TP-100|N"}
+                                  << block("Network", "Lab Printer 1", "TP-200", "127.0.0.9", "Y") +
+                                         block("USB", "Desk", "TP-100", "SN-0042", "N");
+    QTest::newRow("line breaks in a name become blanks")
+        << QStringList{"Network|Lab\nPrinter\r\nOne|127.0.0.9|TP\n200|N"}
+        << block("Network", "Lab Printer  One", "TP 200", "127.0.0.9", "N");
+    QTest::newRow("several defaults are kept as they are")
+        << QStringList{"Network|A|127.0.0.9|TP-200|Y", "Network|B|127.0.0.19|TP-200|Y"}
+        << block("Network", "A", "TP-200", "127.0.0.9", "Y") + block("Network", "B", "TP-200", "127.0.0.19", "Y");
+    QTest::newRow("no printer") << QStringList() << QByteArray();
+  }
+
+  void savesFiveLinesPerPrinterEndingWithALineFeed()
+  {
+    QFETCH(QStringList, added);
+    QFETCH(QByteArray, saved);
+    QPointer<MyPrinters> list = open();
+    for (const QString& row : added) {
+      const QStringList v = row.split(QLatin1Char('|'));
+      list->addComp(v.at(0), v.at(1), v.at(2), v.at(3), v.at(4));
+    }
+    list->saveFile();
+    QCOMPARE(readFile(listPath()), saved);
+    list->close();
+
+    // What was saved loads back as the same rows.
+    QPointer<MyPrinters> again = open();
+    QStringList savedRows;
+    const QList<QByteArray> lines = saved.split('\n');
+    for (int i = 0; i + 5 < lines.size(); i += 5) {
+      QStringList values;
+      for (int k = 0; k < 5; ++k) values << QString::fromUtf8(lines.at(i + k));
+      savedRows << values.join(QLatin1Char('|'));
+    }
+    QCOMPARE(rows(*again), savedRows);
+    again->close();
+  }
+
+  void saveReplacesTheFileInsteadOfRewritingIt()
+  {
+    writeList(lab);
+    // A second name for the old file: rewritten in place, it would change too.
+    const QString link = listPath() + QStringLiteral(".link");
+    QVERIFY(::link(QFile::encodeName(listPath()).constData(), QFile::encodeName(link).constData()) == 0);
+    QPointer<MyPrinters> list = open();
+    list->addComp(QStringLiteral("USB"), QStringLiteral("Desk"), QStringLiteral("SN-0042"), QStringLiteral("TP-100"),
+                  QStringLiteral("Y"));
+    list->saveFile();
+    QCOMPARE(readFile(listPath()), lab + desk);
+    QCOMPARE(readFile(link), lab);
+    list->close();
+  }
+
+  void aListThatDidNotLoadIsNeverOverwritten_data()
+  {
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("seven lines") << lab + "USB\nDesk\n";
+    QTest::newRow("eleven lines") << lab + desk + "\n";
+  }
+
+  void aListThatDidNotLoadIsNeverOverwritten()
+  {
+    QFETCH(QByteArray, file);
+    writeList(file);
+    QPointer<MyPrinters> list = open();
+    QCOMPARE(rows(*list), QStringList());
+    list->addMyPrinterComp(QStringLiteral("Network"), QStringLiteral("Hall"), QStringLiteral("127.0.0.19"),
+                           QStringLiteral("TP-200"));
+    QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("buttonOK")), Qt::LeftButton);
+    QCOMPARE(readFile(listPath() + QStringLiteral(".unread")), file);
+    QCOMPARE(readFile(listPath()), hall);
+    QCOMPARE(commonDialog::shownMessages().size(), 1);
+    QVERIFY(commonDialog::shownMessages().first().startsWith(QStringLiteral("MyPrintersMsgC")));
+
+    // The list now loads, so the next save simply replaces it.
+    QPointer<MyPrinters> next = open();
+    next->saveFile();
+    next->close();
+    QCOMPARE(readFile(listPath()), hall);
+    QVERIFY(!QFile::exists(listPath() + QStringLiteral(".unread-2")));
+  }
+
+  void opensOnTheCurrentPrinterAndReportsIt_data()
+  {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("currentAddress");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("reported");  // type, address, name, model
+    const QByteArray three = lab + desk + hall;
+    QTest::newRow("no current printer: the first default") << three << QString() << 1
+                                                           << QStringList{"USB", "SN-0042", "Desk", "TP-100"};
+    QTest::newRow("the current printer's address") << three << "127.0.0.19" << 2
+                                                   << QStringList{"Network", "127.0.0.19", "Hall", "TP-200"};
+    QTest::newRow("an address not listed: the first row") << three << "127.0.0.99" << 0
+                                                          << QStringList{"Network", "127.0.0.9", "Lab Printer 1", "TP-200"};
+    QTest::newRow("no default: the first row") << lab << QString() << 0
+                                               << QStringList{"Network", "127.0.0.9", "Lab Printer 1", "TP-200"};
+  }
+
+  void opensOnTheCurrentPrinterAndReportsIt()
+  {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, currentAddress);
+    QFETCH(int, row);
+    QFETCH(QStringList, reported);
+    writeList(file);
+    QPointer<MyPrinters> list = open(currentAddress);
+    QCOMPARE(tree(*list)->indexOfTopLevelItem(tree(*list)->currentItem()), row);
+    QSignalSpy chosen(list.data(), &MyPrinters::sigSelectPrinter);
+    QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("buttonOK")), Qt::LeftButton);
+    QCOMPARE(chosen.count(), 1);
+    QStringList texts;
+    for (const QVariant& value : chosen.first()) texts << value.toString();
+    QCOMPARE(texts, reported);
+    QTRY_VERIFY(list.isNull());
+    QCOMPARE(readFile(listPath()), file);
+  }
+
+  void okWithoutAPrinterTellsTheUserAndReportsNone()
+  {
+    QPointer<MyPrinters> list = open();
+    QSignalSpy chosen(list.data(), &MyPrinters::sigSelectPrinter);
+    QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("buttonOK")), Qt::LeftButton);
+    QCOMPARE(commonDialog::shownMessages(), QStringList{QStringLiteral("MyPrintersMsgB")});
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.first(), QVariantList({QString(), QString(), QString(), QString()}));
+    QTRY_VERIFY(list.isNull());
+  }
+
+  void addingChecksAddressAndDefault_data()
+  {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<int>("currentRow");
+    QTest::newRow("an empty list: the printer becomes the default")
+        << QByteArray() << "127.0.0.5" << QStringList{"Network|New|TP-200|127.0.0.5|Y"} << QStringList() << 0;
+    QTest::newRow("a list with a default keeps it")
+        << lab + desk << "127.0.0.5"
+        << QStringList{"Network|Lab Printer 1|TP-200|127.0.0.9|N", "USB|Desk|TP-100|SN-0042|Y",
+                       "Network|New|TP-200|127.0.0.5|N"}
+        << QStringList() << 2;
+    QTest::newRow("a list without a default gives it to the new printer")
+        << lab << "127.0.0.5"
+        << QStringList{"Network|Lab Printer 1|TP-200|127.0.0.9|N", "Network|New|TP-200|127.0.0.5|Y"}
+        << QStringList() << 1;
+    QTest::newRow("an address listed already is refused")
+        << lab + desk << "127.0.0.9"
+        << QStringList{"Network|Lab Printer 1|TP-200|127.0.0.9|N", "USB|Desk|TP-100|SN-0042|Y"}
+        << QStringList{"MyPrintersMsgA"} << 0;
+    QTest::newRow("an address that only starts like a listed one is new")
+        << lab + desk << "127.0.0.90"
+        << QStringList{"Network|Lab Printer 1|TP-200|127.0.0.9|N", "USB|Desk|TP-100|SN-0042|Y",
+                       "Network|New|TP-200|127.0.0.90|N"}
+        << QStringList() << 2;
+  }
+
+  void addingChecksAddressAndDefault()
+  {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, address);
+    QFETCH(QStringList, expected);
+    QFETCH(QStringList, messages);
+    QFETCH(int, currentRow);
+    writeList(file);
+    QPointer<MyPrinters> list = open(QStringLiteral("SN-0042"));
+    list->addMyPrinterComp(QStringLiteral("Network"), QStringLiteral("New"), address, QStringLiteral("TP-200"));
+    QCOMPARE(rows(*list), expected);
+    QCOMPARE(commonDialog::shownMessages(), messages);
+    QCOMPARE(tree(*list)->indexOfTopLevelItem(tree(*list)->currentItem()), currentRow);
+    list->close();
+    // Nothing reaches the file until the user confirms.
+    QCOMPARE(readFile(listPath()), file);
+  }
+
+  void tickingADefaultClearsEveryOther()
+  {
+    writeList(lab + desk + hall);
+    QPointer<MyPrinters> list = open();
+    QTreeWidget* view = tree(*list);
+    view->topLevelItem(0)->setCheckState(4, Qt::Checked);
+    QCOMPARE(list->getComp().at(4), QStringLiteral("Y"));
+    QCOMPARE(list->getComp().at(9), QStringLiteral("N"));
+    QCOMPARE(list->getComp().at(14), QStringLiteral("N"));
+    QCOMPARE(view->indexOfTopLevelItem(view->currentItem()), 0);
+    view->topLevelItem(2)->setCheckState(4, Qt::Checked);
+    QCOMPARE(rows(*list).join(';').count(QStringLiteral("|Y")), 1);
+    QCOMPARE(list->getComp().at(14), QStringLiteral("Y"));
+    // Clearing the only tick leaves no default; the next printer added takes it.
+    view->topLevelItem(2)->setCheckState(4, Qt::Unchecked);
+    QCOMPARE(rows(*list).join(';').count(QStringLiteral("|Y")), 0);
+    list->addMyPrinterComp(QStringLiteral("Network"), QStringLiteral("New"), QStringLiteral("127.0.0.5"),
+                           QStringLiteral("TP-200"));
+    QCOMPARE(rows(*list).last(), QStringLiteral("Network|New|TP-200|127.0.0.5|Y"));
+    list->close();
+  }
+
+  void aClickOnDelRemovesTheRowAndCancelKeepsTheFile()
+  {
+    writeList(lab + desk);
+    QPointer<MyPrinters> list = open();
+    QSignalSpy chosen(list.data(), &MyPrinters::sigSelectPrinter);
+    QTreeWidget* view = tree(*list);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cellCentre(*list, 0, 5));
+    QCOMPARE(rows(*list), QStringList{QStringLiteral("USB|Desk|TP-100|SN-0042|Y")});
+    QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("buttonCancel")), Qt::LeftButton);
+    QTRY_VERIFY(list.isNull());
+    QCOMPARE(chosen.count(), 0);
+    QCOMPARE(readFile(listPath()), lab + desk);
+  }
+
+  void aDoubleClickOnTheNameEditsItAndOkSavesTheNewName()
+  {
+    writeList(lab + desk);
+    QPointer<MyPrinters> list = open();
+    QApplication::setActiveWindow(list);
+    QVERIFY(QTest::qWaitForWindowActive(list));
+    QTreeWidget* view = tree(*list);
+    const QPoint name = cellCentre(*list, 1, 1);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, name);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, name);
+    auto* editor = view->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    QTRY_VERIFY(editor->isVisible());
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("Office"));
+    tavikp::test::saveScreenshot(*list, QStringLiteral("MyPrintersTest_editingAName"));
+    QSignalSpy chosen(list.data(), &MyPrinters::sigSelectPrinter);
+    QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("buttonOK")), Qt::LeftButton);
+    QCOMPARE(readFile(listPath()), lab + block("USB", "Office", "TP-100", "SN-0042", "Y"));
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.first().at(2).toString(), QStringLiteral("Office"));
+  }
+
+  void aDoubleClickElsewhereChoosesThatPrinter_data()
+  {
+    QTest::addColumn<int>("column");
+    QTest::newRow("type") << 0;
+    QTest::newRow("model") << 2;
+    QTest::newRow("address") << 3;
+  }
+
+  void aDoubleClickElsewhereChoosesThatPrinter()
+  {
+    QFETCH(int, column);
+    writeList(lab + desk);
+    QPointer<MyPrinters> list = open();
+    list->addComp(QStringLiteral("Network"), QStringLiteral("Hall"), QStringLiteral("127.0.0.19"),
+                  QStringLiteral("TP-200"), QStringLiteral("N"));
+    QSignalSpy chosen(list.data(), &MyPrinters::sigSelectPrinter);
+    QTreeWidget* view = tree(*list);
+    const QPoint cell = cellCentre(*list, 0, column);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cell);
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen.first(), QVariantList({QStringLiteral("Network"), QStringLiteral("127.0.0.9"),
+                                           QStringLiteral("Lab Printer 1"), QStringLiteral("TP-200")}));
+    QCOMPARE(readFile(listPath()), lab + desk + block("Network", "Hall", "TP-200", "127.0.0.19", "N"));
+    QTRY_VERIFY(list.isNull());
+  }
+
+  void aPrinterFoundOnUsbJoinsTheListAsItsDefault()
+  {
+    FakeUsbPrinter printer;
+    printer.answer(QStringLiteral("SERIAL"), "SN-7");
+    printer.answer(QStringLiteral("MECHNAME"), "Bench");
+    printer.answer(QStringLiteral("TLI"), "Tarvel TP-200");
+    FakeUsbDeviceProvider provider;
+    provider.attach(0x2E7C, 0x61B5, &printer);
+    matchList.matchList = {{"Tarvel TP-200", "TP-200"}};
+
+    QPointer<MyPrinters> list = open();
+    QTest::mouseClick(list->findChild<labelControl*>(QStringLiteral("openAddUSBPrinter")), Qt::LeftButton);
+    QPointer<AddMyPrinter> search = list->findChild<AddMyPrinter*>();
+    QVERIFY(search);
+    QTRY_VERIFY(!search->isSearching());
+    QTest::mouseClick(search->findChild<QPushButton*>(QStringLiteral("buttonAdd")), Qt::LeftButton);
+    QTRY_VERIFY(search.isNull());
+    QCOMPARE(rows(*list), QStringList{QStringLiteral("USB|Bench|TP-200|SN-7|Y")});
+    // Not saved before OK.
+    QVERIFY(!QFile::exists(listPath()));
+    QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("buttonOK")), Qt::LeftButton);
+    QCOMPARE(readFile(listPath()), block("USB", "Bench", "TP-200", "SN-7", "Y"));
+    matchList.matchList.clear();
+  }
+
+  void theSearchLeadsToAddingByAddressInsideTheList()
+  {
+    FakeUsbDeviceProvider nothingAttached;
+    QPointer<MyPrinters> list = open();
+    QTest::mouseClick(list->findChild<labelControl*>(QStringLiteral("openAddUSBPrinter")), Qt::LeftButton);
+    QPointer<AddMyPrinter> search = list->findChild<AddMyPrinter*>();
+    QVERIFY(search);
+    QTest::mouseClick(search->findChild<labelControl*>(QStringLiteral("openAddIPAddress")), Qt::LeftButton);
+    QTRY_VERIFY(search.isNull());
+    QPointer<AddIPAddress> byAddress = list->findChild<AddIPAddress*>();
+    QVERIFY(byAddress);
+    QVERIFY(byAddress->isVisible());
+    // It goes with the list.
+    list->close();
+    QTRY_VERIFY(list.isNull());
+    QVERIFY(byAddress.isNull());
+  }
+
+  void showsItsRows()
+  {
+    writeList(lab + desk + block("Network", "Drucker Küche", "TP-200", "127.0.0.19", "N"));
+    // The default printer is not the selected row, so both looks of a row show.
+    QPointer<MyPrinters> list = open(QStringLiteral("127.0.0.19"));
+    QVERIFY(QTest::qWaitForWindowExposed(list));
+    QCOMPARE(list->size(), QSize(580, 376));
+    // Centred on its parent window.
+    QCOMPARE(list->geometry().center().x() / 4, window->geometry().center().x() / 4);
+    tavikp::test::saveScreenshot(*list, QStringLiteral("MyPrintersTest_threePrinters"));
+    tree(*list)->setCurrentItem(tree(*list)->topLevelItem(1));
+    tavikp::test::saveScreenshot(*list, QStringLiteral("MyPrintersTest_defaultSelected"));
+    list->close();
+  }
+};
+
+TAVIKP_REGISTER_TEST(MyPrintersTest);
+#include "MyPrintersTest.moc"

@@ -1,0 +1,232 @@
+#include "tests/support/TestSupport.h"
+#include "tests/ui/profiles/CustomProfileFixtures.h"
+
+#include "ui/profiles/CustomProfileEditor.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <cmath>
+#include <memory>
+
+using customprofiles::ModelData;
+
+namespace {
+
+QPushButton* button(QWidget* editor, const char* name) { return editor->findChild<QPushButton*>(name); }
+
+// Records the editor's signals in the order they come.
+struct SignalLog {
+  explicit SignalLog(CustomProfileEditor* editor) {
+    QObject::connect(editor, &CustomProfileEditor::edit_finished_sig,
+                     [this](SliceProfile* p, SliceProfileForCommon* c) { names << "finished", profiles << p, commons << c; });
+    QObject::connect(editor, &CustomProfileEditor::edit_ok_sig,
+                     [this](SliceProfile* p, SliceProfileForCommon* c) { names << "ok", profiles << p, commons << c; });
+    QObject::connect(editor, &CustomProfileEditor::edit_failed_sig, [this](QString path) { names << "failed:" + path; });
+  }
+  QStringList names;
+  QList<SliceProfile*> profiles;
+  QList<SliceProfileForCommon*> commons;
+};
+
+}  // namespace
+
+class CustomProfileEditorTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  // Loading a copied profile gives its file the listed name at once; nothing shows as
+  // changed, so Save Profile is off, and the name cannot be changed here.
+  void loadingRenamesTheFileAndMarksNothing() {
+    ModelData data;
+    const QString file = data.modelFolder() + "Copied.ini";
+    QVERIFY(QFile::copy(data.factoryFile(), file));
+    const QString sourceName = ModelData::profileName(file);
+    QVERIFY(sourceName != "Copied");
+
+    QPointer<CustomProfileEditor> editor = new CustomProfileEditor(nullptr);
+    QVERIFY(editor->loadProfile("Copied.ini", "Copied"));
+    editor->show();
+    QCOMPARE(ModelData::profileName(file), QString("Copied"));
+    QCOMPARE(editor->profileFilePath(), file);
+    QVERIFY(!button(editor, "pushButton_saveProfile")->isEnabled());
+    QVERIFY(button(editor, "pushButton_ok")->isEnabled());
+    QVERIFY(!button(editor, "pushButton_edit")->isVisible());
+    auto* names = editor->findChild<QComboBox*>("comboBox_profileNameList");
+    QCOMPARE(names->count(), 1);
+    QCOMPARE(names->currentText(), QString("Copied"));
+    QVERIFY(!names->isEnabled());
+    editor->findChild<QDoubleSpinBox*>("doubleSpinBox_fill_density")->setValue(37);
+    QVERIFY(button(editor, "pushButton_saveProfile")->isEnabled());
+    QCOMPARE(ModelData::takeMessages(), QStringList());
+    delete editor;
+  }
+
+  // A file location that is not a plain file of the model folder, or a file that cannot
+  // be read, leaves the editor empty: nothing can be saved and nothing is written.
+  void unreadableProfileCannotBeSaved_data() {
+    QTest::addColumn<QString>("location");
+    QTest::newRow("missing file") << "Missing.ini";
+    QTest::newRow("no location") << "";
+    QTest::newRow("parent folder") << "../Outside.ini";
+    QTest::newRow("sub-folder") << "sub/Inside.ini";
+    QTest::newRow("parent alone") << "..";
+    QTest::newRow("absolute path") << "/etc/hostname";
+  }
+  void unreadableProfileCannotBeSaved() {
+    QFETCH(QString, location);
+    ModelData data;
+    QVERIFY(QFile::copy(data.factoryFile(), data.rootFolder() + "data/Outside.ini"));
+    QVERIFY(QDir().mkpath(data.modelFolder() + "sub"));
+    QVERIFY(QFile::copy(data.factoryFile(), data.modelFolder() + "sub/Inside.ini"));
+    const QMap<QString, QByteArray> before = data.snapshot();
+
+    CustomProfileEditor* editor = new CustomProfileEditor(nullptr);
+    SignalLog log(editor);
+    QVERIFY(!editor->loadProfile(location, "Anything"));
+    editor->show();
+    QVERIFY(!button(editor, "pushButton_ok")->isEnabled());
+    QVERIFY(!button(editor, "pushButton_saveProfile")->isEnabled());
+    QVERIFY(!editor->SaveSettingValue());
+    QCOMPARE(editor->profileFilePath(), QString());
+    QCOMPARE(log.names, QStringList());
+    QCOMPARE(data.snapshot(), before);
+    delete editor;
+  }
+
+  // OK and Save Profile write the panels' values, the lower panel's shared values
+  // included, and say so: OK with both signals and closing, Save Profile with one,
+  // clearing the change marks.
+  void savingWritesBothPanelsAndSignals_data() {
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<QByteArray>("locale");
+    QTest::newRow("OK") << "pushButton_ok" << QStringList{"finished", "ok"} << true << QByteArray();
+    QTest::newRow("Save Profile") << "pushButton_saveProfile" << QStringList{"finished"} << false << QByteArray();
+    // A comma-decimal locale must not change what the key file holds.
+    QTest::newRow("OK, German locale") << "pushButton_ok" << QStringList{"finished", "ok"} << true
+                                       << QByteArray("de_DE.UTF-8");
+  }
+  void savingWritesBothPanelsAndSignals() {
+    QFETCH(QString, press);
+    QFETCH(QStringList, expected);
+    QFETCH(bool, closes);
+    QFETCH(QByteArray, locale);
+    std::unique_ptr<tavikp::test::ScopedLocale> scopedLocale;
+    if (!locale.isEmpty()) {
+      scopedLocale.reset(new tavikp::test::ScopedLocale(locale.constData()));
+      if (!scopedLocale->available()) QSKIP("the locale is not installed here");
+    }
+    ModelData data;
+    const QString file = data.modelFolder() + "Edited.ini";
+    QVERIFY(QFile::copy(data.factoryFile(), file));
+    QPointer<CustomProfileEditor> editor = new CustomProfileEditor(nullptr);
+    QVERIFY(editor->loadProfile("Edited.ini", "Edited"));
+    editor->show();
+    SignalLog log(editor);
+
+    SliceProfile before;
+    QVERIFY(before.SetProfileDataDefault2(file.toUtf8().constData()));
+    const double density = before.fill_density.value == 37 ? 41 : 37;
+    const int placement = before.support_placement.value == 2 ? 1 : 2;
+    editor->findChild<QDoubleSpinBox*>("doubleSpinBox_fill_density")->setValue(density);
+    editor->findChild<QComboBox*>("comboBox_support")->setCurrentIndex(placement);
+    auto* wall = editor->findChild<QDoubleSpinBox*>("doubleSpinBox_wall_thickness");
+    wall->setValue(before.wall_thickness.value == 1.25 ? 1.35 : 1.25);
+    const double wallShown = wall->value();
+    QVERIFY(wallShown != std::floor(wallShown));  // a fraction, which a comma locale would change
+    QTest::mouseClick(button(editor, qPrintable(press)), Qt::LeftButton);
+
+    QCOMPARE(log.names, expected);
+    SliceProfile saved;
+    QVERIFY(saved.SetProfileDataDefault2(file.toUtf8().constData()));
+    QCOMPARE(saved.fill_density.value, density);
+    QCOMPARE(saved.support_placement.value, placement);
+    QCOMPARE(saved.wall_thickness.value, wallShown);
+    QCOMPARE(saved.profile_name, QString("Edited"));
+    if (closes) {
+      QTRY_VERIFY(!editor);
+    } else {
+      QVERIFY(editor->isVisible());
+      QVERIFY(!button(editor, "pushButton_saveProfile")->isEnabled());
+    }
+  }
+
+  // A key file that cannot be written is reported; the success signals stay silent and
+  // the editor stays open with the edits.
+  void failedWriteIsReported_data() {
+    QTest::addColumn<QString>("press");
+    QTest::newRow("OK") << "pushButton_ok";
+    QTest::newRow("Save Profile") << "pushButton_saveProfile";
+  }
+  void failedWriteIsReported() {
+    QFETCH(QString, press);
+    ModelData data;
+    const QString file = data.modelFolder() + "Blocked.ini";
+    QVERIFY(QFile::copy(data.factoryFile(), file));
+    QPointer<CustomProfileEditor> editor = new CustomProfileEditor(nullptr);
+    QVERIFY(editor->loadProfile("Blocked.ini", "Blocked"));
+    editor->show();
+    SignalLog log(editor);
+    // A folder where the file was: no write can replace it, whoever runs the test.
+    QVERIFY(QFile::remove(file));
+    QVERIFY(QDir().mkpath(file));
+    editor->findChild<QDoubleSpinBox*>("doubleSpinBox_fill_density")->setValue(44);
+    QTest::mouseClick(button(editor, qPrintable(press)), Qt::LeftButton);
+
+    QCOMPARE(log.names, QStringList{"failed:" + file});
+    const QStringList messages = ModelData::takeMessages();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages.first().startsWith("msgErrorFailSaveCustomProfile"));
+    QVERIFY(editor && editor->isVisible());
+    QVERIFY(QFileInfo(file).isDir());
+    delete editor;
+  }
+
+  // Edited from the advanced mode: the caller's objects are changed in place, marked
+  // against the caller's reference values, and reported back with their own addresses.
+  void callerObjectsAreEditedInPlace() {
+    ModelData data;
+    SliceProfile profile = panels::factoryProfile("TP-100", "PLA");
+    SliceProfileForCommon common = panels::factoryCommon("TP-100", "PLA");
+    SliceProfile reference = profile;
+    SliceProfileForCommon referenceCommon = common;
+    const double density = profile.fill_density.value == 37 ? 41 : 37;
+
+    CustomProfileEditor* editor = new CustomProfileEditor(nullptr);
+    QVERIFY(editor->loadProfile("Caller.ini", "Caller", &profile, &common, &reference, &referenceCommon));
+    editor->show();
+    SignalLog log(editor);
+    QVERIFY(!button(editor, "pushButton_saveProfile")->isEnabled());
+    editor->findChild<QDoubleSpinBox*>("doubleSpinBox_fill_density")->setValue(density);
+    QTest::mouseClick(button(editor, "pushButton_saveProfile"), Qt::LeftButton);
+
+    QCOMPARE(log.names, QStringList{"finished"});
+    QCOMPARE(log.profiles.first(), &profile);
+    QCOMPARE(log.commons.first(), &common);
+    QCOMPARE(profile.fill_density.value, density);
+    QCOMPARE(reference.fill_density.value, panels::factoryProfile("TP-100", "PLA").fill_density.value);
+    SliceProfile saved;
+    QVERIFY(saved.SetProfileDataDefault2((data.modelFolder() + "Caller.ini").toUtf8().constData()));
+    QCOMPARE(saved.fill_density.value, density);
+    delete editor;
+  }
+
+  void screenshot() {
+    ModelData data;
+    QVERIFY(QFile::copy(data.factoryFile(), data.modelFolder() + "My PLA.ini"));
+    CustomProfileEditor* editor = new CustomProfileEditor(nullptr);
+    QVERIFY(editor->loadProfile("My PLA.ini", "My PLA"));
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
+    QVERIFY(!tavikp::test::saveScreenshot(*editor, "CustomProfileEditorTest_loaded").isEmpty());
+    delete editor;
+  }
+};
+
+TAVIKP_REGISTER_TEST(CustomProfileEditorTest);
+#include "CustomProfileEditorTest.moc"

@@ -1,0 +1,413 @@
+#include "tests/ui/profiles/ProfileDialogFixtures.h"
+
+#include "common/PathFinder.h"
+#include "common/commonDialog.h"
+#include "profile/CustomProfileListReader.h"
+#include "ui/profiles/CustomDoubleSpinBox.h"
+#include "ui/profiles/ProfileSettingMultiDlg.h"
+#include "ui/profiles/ProfileSettingWidget.h"
+
+#include <QComboBox>
+#include <QDomDocument>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+
+using profiledialogs::DialogHost;
+
+namespace {
+
+// An open advanced-mode dialog over a host loaded with a printer model's factory profiles.
+struct OpenDialog {
+  panels::GlobalsGuard globals;
+  DialogHost host;
+  QPointer<ProfileSettingMultiDlg> dialog;
+
+  ~OpenDialog() { delete dialog.data(); }
+
+  QListWidget* list() const { return dialog->findChild<QListWidget*>("listWidget_cartridge_list"); }
+  ProfileSettingWidget* panel() const { return dialog->findChild<ProfileSettingWidget*>("widget"); }
+  CustomDoubleSpinBox* box(const QString& name) const { return panel()->findChild<CustomDoubleSpinBox*>(name); }
+  QComboBox* names() const { return panel()->findChild<QComboBox*>("comboBox_profileNameList"); }
+  QPushButton* button(const QString& name) const { return dialog->findChild<QPushButton*>(name); }
+  QPushButton* panelButton(const QString& name) const { return panel()->findChild<QPushButton*>(name); }
+};
+
+// Opens the dialog as the window does: made with the host as parent, then shown.
+bool open(OpenDialog& d, const QString& model, const QStringList& materials, int cartridgeRecords = -1) {
+  if (!profiledialogs::loadModel(d.host, model, materials))
+    return false;
+  if (cartridgeRecords >= 0)
+    CartridgeInfo::cartInit(cartridgeRecords);
+  d.host.resize(1200, 900);
+  d.dialog = new ProfileSettingMultiDlg(&d.host);
+  return true;
+}
+
+void shoot(QWidget& widget, const QString& name) {
+  tavikp::test::saveScreenshot(widget, "ProfileSettingMultiDlgTest_" + QString(name).replace(QRegExp("[^A-Za-z0-9]+"), "_"));
+}
+
+// Writes the model's custom list with one entry per (name, file), and the files of the
+// names given in `written` (a factory profile renamed).
+void writeCustomProfiles(const QString& model, const QList<QPair<QString, QString>>& entries, const QStringList& written) {
+  CustomProfileListReader reader;
+  QDomDocument doc;
+  doc.appendChild(doc.createProcessingInstruction("xml", "version=\"1.0\" encoding=\"utf-8\""));
+  QDomElement root = doc.createElement("profiles");
+  doc.appendChild(root);
+  QDomElement custom = doc.createElement("custom");
+  root.appendChild(custom);
+  for (const auto& [name, file] : entries) {
+    QDomElement profile = doc.createElement("profile");
+    for (const auto& [tag, text] : {qMakePair(QString("name"), name), qMakePair(QString("description"), QString("mine")),
+                                   qMakePair(QString("fileLocation"), file)}) {
+      QDomElement e = doc.createElement(tag);
+      e.appendChild(doc.createTextNode(text));
+      profile.appendChild(e);
+    }
+    custom.appendChild(profile);
+  }
+  QVERIFY(reader.writeCustomList(doc));
+  const QString folder = PathFinder::FilePathInApplictionDataLocationDirectory2(model);
+  for (const auto& [name, file] : entries) {
+    if (!written.contains(name))
+      continue;
+    SliceProfile profile = panels::factoryProfile(model, "PLA");
+    profile.profile_name = name;
+    profile.print_temperature.value = 199;
+    profile.SaveSliceProfile((folder + file).toUtf8().constData());
+    QVERIFY(QFile::exists(folder + file));
+  }
+}
+
+}  // namespace
+
+class ProfileSettingMultiDlgTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void initTestCase() { commonDialog::setNonInteractive(true); }
+  void init() { commonDialog::clearShownMessages(); }
+  void cleanup() {
+    CartridgeInfo::cartInit(1);
+    QFile::remove(PathFinder::FilePathInApplictionDataLocationDirectory2("TP-200") + "profile_list.xml");
+  }
+
+  // An edit of one cartridge's print temperature reaches only that cartridge's profile
+  // and engine settings, by OK (which closes) or Apply (which stays open, disabled).
+  void editedTemperatureReachesTheWindow_data() {
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QStringList>("materials");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<double>("temperature");
+    QTest::addColumn<bool>("byOk");
+    QTest::newRow("TP-200 cartridge 2 by OK") << "TP-200" << QStringList{"PLA", "ABS"} << 1 << 231.0 << true;
+    QTest::newRow("TP-200 cartridge 2 by Apply") << "TP-200" << QStringList{"PLA", "PLA"} << 1 << 198.0 << false;
+    QTest::newRow("TP-200 cartridge 1 by OK") << "TP-200" << QStringList{"ABS", "PVA"} << 0 << 236.0 << true;
+    QTest::newRow("TP-100 single cartridge by OK") << "TP-100" << QStringList{"PLA"} << 0 << 196.0 << true;
+  }
+  void editedTemperatureReachesTheWindow() {
+    QFETCH(QString, model);
+    QFETCH(QStringList, materials);
+    QFETCH(int, row);
+    QFETCH(double, temperature);
+    QFETCH(bool, byOk);
+    OpenDialog d;
+    QVERIFY(open(d, model, materials));
+    const std::vector<SliceProfile> before = d.host.sliceProfiles;
+    d.host.show();
+    d.dialog->show();
+    QVERIFY(!d.button("pushButton_apply")->isEnabled());
+
+    d.list()->setCurrentRow(row);
+    QCOMPARE(d.dialog->findChild<QLabel*>("label_cartridge_profile_setting")->text(),
+             QString("Cartridge %1 : Profile Settings").arg(row + 1));
+    d.box("doubleSpinBox_print_temperature")->setValue(temperature);
+    QVERIFY(d.button("pushButton_apply")->isEnabled());
+    shoot(*d.dialog, QTest::currentDataTag());
+    d.button(byOk ? "pushButton_ok" : "pushButton_apply")->click();
+
+    QCOMPARE(d.host.calls, QStringList{"afterProfileChanged(true)"});
+    for (int i = 0; i < static_cast<int>(materials.size()); ++i) {
+      const double expected = i == row ? temperature : before.at(i).print_temperature.value;
+      QCOMPARE(d.host.sliceProfiles.at(i).print_temperature.value, expected);
+      QCOMPARE(d.host.configs.at(i).print_temperature, static_cast<int>(expected));
+      QCOMPARE(d.host.sliceProfiles.at(i).profile_name, before.at(i).profile_name);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(d.dialog.isNull(), byOk);
+    if (!byOk) {
+      QVERIFY(!d.button("pushButton_apply")->isEnabled());
+      // A save without a change since the last one hands false to the window.
+      d.button("pushButton_ok")->click();
+      QCOMPARE(d.host.calls, (QStringList{"afterProfileChanged(true)", "afterProfileChanged(false)"}));
+    }
+  }
+
+  // Leaving a row stores its edits in the working copy; coming back shows them again,
+  // and OK saves both cartridges.
+  void switchingRowsKeepsEdits() {
+    OpenDialog d;
+    QVERIFY(open(d, "TP-200", {"PLA", "ABS"}));
+    d.dialog->show();
+    d.list()->setCurrentRow(0);
+    d.box("doubleSpinBox_print_temperature")->setValue(201);
+    d.list()->setCurrentRow(1);
+    QCOMPARE(d.box("doubleSpinBox_print_temperature")->value(), d.host.sliceProfiles.at(1).print_temperature.value);
+    d.box("doubleSpinBox_print_temperature")->setValue(233);
+    d.list()->setCurrentRow(0);
+    QCOMPARE(d.box("doubleSpinBox_print_temperature")->value(), 201.0);
+    d.list()->setCurrentRow(1);
+    QCOMPARE(d.box("doubleSpinBox_print_temperature")->value(), 233.0);
+    d.button("pushButton_ok")->click();
+    QCOMPARE(d.host.sliceProfiles.at(0).print_temperature.value, 201.0);
+    QCOMPARE(d.host.sliceProfiles.at(1).print_temperature.value, 233.0);
+  }
+
+  // Cancel, Escape and the close button leave the window's profiles and engine settings
+  // as they were and call nothing.
+  void closingWithoutOkChangesNothing_data() {
+    QTest::addColumn<int>("how");
+    QTest::newRow("Cancel") << 0;
+    QTest::newRow("Escape") << 1;
+    QTest::newRow("close button") << 2;
+  }
+  void closingWithoutOkChangesNothing() {
+    QFETCH(int, how);
+    OpenDialog d;
+    QVERIFY(open(d, "TP-200", {"PLA", "ABS"}));
+    const std::vector<SliceProfile> before = d.host.sliceProfiles;
+    const std::vector<ConfigSettings> configsBefore = d.host.configs;
+    d.dialog->show();
+    d.list()->setCurrentRow(1);
+    d.box("doubleSpinBox_print_temperature")->setValue(222);
+    d.box("doubleSpinBox_layer_height")->setValue(0.3);
+    if (how == 0)
+      d.button("pushButton_cancel")->click();
+    else if (how == 1)
+      QTest::keyClick(d.dialog, Qt::Key_Escape);
+    else
+      d.dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(d.dialog.isNull());
+    QVERIFY(d.host.calls.isEmpty());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+      QCOMPARE(d.host.sliceProfiles.at(i).print_temperature.value, before.at(i).print_temperature.value);
+      QCOMPARE(d.host.configs.at(i).print_temperature, configsBefore.at(i).print_temperature);
+      QCOMPARE(d.host.configs.at(i).layerThickness, configsBefore.at(i).layerThickness);
+    }
+  }
+
+  // A warning of the focused box, shown as its edit ends when OK or Apply takes the
+  // focus, stops the save.
+  void warningOfFocusedBoxStopsTheSave_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("OK, PLA too hot") << "pushButton_ok" << "doubleSpinBox_print_temperature" << 250.0 << "SettingMsgB";
+    QTest::newRow("Apply, first layer too fast") << "pushButton_apply" << "doubleSpinBox_bottom_layer_speed" << 45.0
+                                                 << "SettingMsgC";
+  }
+  void warningOfFocusedBoxStopsTheSave() {
+    QFETCH(QString, button);
+    QFETCH(QString, editor);
+    QFETCH(double, value);
+    QFETCH(QString, message);
+    OpenDialog d;
+    QVERIFY(open(d, "TP-200", {"PLA", "PLA"}));
+    const std::vector<SliceProfile> before = d.host.sliceProfiles;
+    d.dialog->show();
+    QApplication::setActiveWindow(d.dialog);
+    QVERIFY(QTest::qWaitForWindowActive(d.dialog));
+    CustomDoubleSpinBox* box = d.box(editor);
+    // The box sits on a tab page that may be hidden; show its page so it can take the focus.
+    for (QWidget* w = box->parentWidget(); w && w != d.panel(); w = w->parentWidget())
+      if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+        tabs->setCurrentWidget(w);
+    box->setFocus();
+    QVERIFY(box->hasFocus());
+    box->setValue(value);
+    d.button(button)->click();
+
+    QVERIFY2(commonDialog::shownMessages().contains(message), qPrintable(commonDialog::shownMessages().join('|')));
+    QVERIFY(d.host.calls.isEmpty());
+    QCOMPARE(d.host.sliceProfiles.at(0).print_temperature.value, before.at(0).print_temperature.value);
+    QCOMPARE(d.host.sliceProfiles.at(0).bottom_layer_speed.value, before.at(0).bottom_layer_speed.value);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!d.dialog.isNull());
+  }
+
+  // Wipe-tower sizes that fail the panel's check stop OK and Apply with its warning.
+  void failingWipeTowerSizeStopsTheSave_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<double>("base");
+    QTest::addColumn<double>("outer");
+    QTest::addColumn<double>("inner");
+    QTest::newRow("OK, base narrower than the outer part") << "pushButton_ok" << 9.0 << 9.0 << 6.0;
+    QTest::newRow("Apply, inner part as wide as the outer") << "pushButton_apply" << 30.0 << 9.0 << 9.0;
+  }
+  void failingWipeTowerSizeStopsTheSave() {
+    QFETCH(QString, button);
+    QFETCH(double, base);
+    QFETCH(double, outer);
+    QFETCH(double, inner);
+    OpenDialog d;
+    QVERIFY(open(d, "TP-200", {"PLA", "ABS"}));
+    const SliceProfileForCommon before = d.host.commonProfile;
+    d.dialog->show();
+    d.box("doubleSpinBox_wipetower_base_size")->setValue(base);
+    d.box("doubleSpinBox_wipetower_outer_size")->setValue(outer);
+    d.box("doubleSpinBox_wipetower_inner_size")->setValue(inner);
+    d.button(button)->click();
+    QCOMPARE(commonDialog::shownMessages(), QStringList{"MSG_wipeTowerWarning"});
+    QVERIFY(d.host.calls.isEmpty());
+    QCOMPARE(d.host.commonProfile.wipe_tower_base_size.value, before.wipe_tower_base_size.value);
+    QCOMPARE(d.host.commonProfile.wipe_tower_inner_size.value, before.wipe_tower_inner_size.value);
+  }
+
+  // Replication printing leaves only the first row enabled; rows without a profile or a
+  // colour (more cartridge records than profiles) show but never reach past the lists.
+  void rowsFollowTheCartridgeRecords_data() {
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QStringList>("materials");
+    QTest::addColumn<int>("records");
+    QTest::addColumn<bool>("replication");
+    QTest::addColumn<QList<bool>>("enabled");
+    // The cartridges hold the same profile, so that showing another row changes no value.
+    QTest::newRow("two cartridges") << "TP-200" << QStringList{"PLA", "PLA"} << -1 << false << QList<bool>{true, true};
+    QTest::newRow("replication disables row 2") << "TP-200" << QStringList{"PLA", "PLA"} << -1 << true
+                                                << QList<bool>{true, false};
+    QTest::newRow("one cartridge") << "TP-100" << QStringList{"PLA"} << -1 << false << QList<bool>{true};
+    QTest::newRow("five records, two profiles") << "TP-200" << QStringList{"PLA", "PLA"} << 5 << false
+                                                << QList<bool>{true, true, true, true, true};
+  }
+  void rowsFollowTheCartridgeRecords() {
+    QFETCH(QString, model);
+    QFETCH(QStringList, materials);
+    QFETCH(int, records);
+    QFETCH(bool, replication);
+    QFETCH(QList<bool>, enabled);
+    OpenDialog d;
+    QVERIFY(profiledialogs::loadModel(d.host, model, materials));
+    Profile::machineProfile.replication_print_mode.value = replication;
+    if (records >= 0)
+      CartridgeInfo::cartInit(records);
+    d.dialog = new ProfileSettingMultiDlg(&d.host);
+    d.dialog->show();
+    QCOMPARE(d.list()->count(), enabled.size());
+    for (int row = 0; row < enabled.size(); ++row) {
+      QCOMPARE(d.list()->item(row)->text(), QString("Cartridge(%1)").arg(row + 1));
+      QCOMPARE(bool(d.list()->item(row)->flags() & Qt::ItemIsEnabled), enabled.at(row));
+    }
+    const double first = d.host.sliceProfiles.at(0).print_temperature.value;
+    // Every row once, the last (which may have neither profile nor colour) included.
+    for (int row = 0; row < enabled.size(); ++row)
+      if (enabled.at(row))
+        d.list()->setCurrentRow(row);
+    QCOMPARE(d.dialog->findChild<QLabel*>("label_cartridge_profile_setting")->text(),
+             QString("Cartridge %1 : Profile Settings").arg(enabled.lastIndexOf(true) + 1));
+    // Only the row shown is coloured; a row without a profile leaves nothing to edit.
+    const int last = enabled.lastIndexOf(true);
+    for (int row = 0; row < last; ++row) {
+      const QBrush brush = d.list()->item(row)->background();
+      QVERIFY2(brush.style() == Qt::NoBrush || brush.color() == QColor(Qt::white), qPrintable(QString::number(row)));
+    }
+    QVERIFY(d.list()->item(last)->background().color() != QColor(Qt::white));
+    QCOMPARE(d.panel()->isEnabled(), last < materials.size());
+    shoot(*d.dialog, QString("%1_%2").arg(model).arg(QTest::currentDataTag()));
+    d.list()->setCurrentRow(0);
+    QVERIFY(d.panel()->isEnabled());
+    QCOMPARE(d.box("doubleSpinBox_print_temperature")->value(), first);
+    d.button("pushButton_ok")->click();
+    QCOMPARE(d.host.calls, QStringList{"afterProfileChanged(false)"});
+    QCOMPARE(d.host.sliceProfiles.size(), static_cast<std::size_t>(materials.size()));
+  }
+
+  // A cartridge whose name no list holds takes its factory profile's name, which OK
+  // writes back; the values compared with are the factory file's.
+  void unlistedNameTakesTheFactoryName_data() {
+    QTest::addColumn<QStringList>("materials");
+    QTest::addColumn<int>("cartridge");
+    QTest::newRow("PLA on cartridge 1") << QStringList{"PLA", "ABS"} << 0;
+    QTest::newRow("PVA on cartridge 2") << QStringList{"PLA", "PVA"} << 1;
+  }
+  void unlistedNameTakesTheFactoryName() {
+    QFETCH(QStringList, materials);
+    QFETCH(int, cartridge);
+    OpenDialog d;
+    QVERIFY(profiledialogs::loadModel(d.host, "TP-200", materials));
+    d.host.sliceProfiles.at(cartridge).profile_name = "Left over from another model";
+    d.host.sliceProfiles.at(cartridge).print_temperature.value += 3;
+    d.dialog = new ProfileSettingMultiDlg(&d.host);
+    d.dialog->show();
+    d.list()->setCurrentRow(cartridge);
+    const SliceProfile factory = panels::factoryProfile("TP-200", materials.at(cartridge));
+    QCOMPARE(d.names()->currentText(), factory.profile_name);
+    // The edit made before stays, but shows as a change against the factory value.
+    CustomDoubleSpinBox* box = d.box("doubleSpinBox_print_temperature");
+    QCOMPARE(box->value(), factory.print_temperature.value + 3);
+    QCOMPARE(box->property("originalValue").toDouble(), factory.print_temperature.value);
+    d.button("pushButton_ok")->click();
+    QCOMPARE(d.host.sliceProfiles.at(cartridge).profile_name, factory.profile_name);
+    QCOMPARE(d.host.sliceProfiles.at(cartridge).print_temperature.value, factory.print_temperature.value + 3);
+  }
+
+  // Choosing a listed profile loads its file; Edit shows for custom entries only, and a
+  // listed profile whose file is missing gives "Unknown Profile", hides Edit and Reset
+  // and says so.
+  void choosingAListedProfile_data() {
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("shownName");
+    QTest::addColumn<bool>("editShown");
+    QTest::addColumn<bool>("resetShown");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<double>("temperature");
+    const double fast = panels::factoryProfile("TP-200", "PLA").print_temperature.value;
+    // What a profile holds after a read of a file that is not there.
+    SliceProfile missing;
+    missing.SetProfileDataDefault2("/nonexistent/profile.ini");
+    QTest::newRow("standard") << "PLA Fast" << "PLA Fast" << false << true << QStringList{} << fast;
+    QTest::newRow("custom") << "My PLA" << "My PLA" << true << true << QStringList{} << 199.0;
+    QTest::newRow("custom without its file") << "Lost PLA" << "Unknown Profile" << false << false
+                                             << QStringList{"msg_profileFileMissing"} << missing.print_temperature.value;
+  }
+  void choosingAListedProfile() {
+    QFETCH(QString, choice);
+    QFETCH(QString, shownName);
+    QFETCH(bool, editShown);
+    QFETCH(bool, resetShown);
+    QFETCH(QStringList, messages);
+    QFETCH(double, temperature);
+    OpenDialog d;
+    QVERIFY(panels::useModel("TP-200"));
+    writeCustomProfiles("TP-200", {{"My PLA", "My PLA.ini"}, {"Lost PLA", "Lost PLA.ini"}}, {"My PLA"});
+    QVERIFY(open(d, "TP-200", {"PLA", "ABS"}));
+    d.dialog->show();
+    d.list()->setCurrentRow(1);
+    QVERIFY(d.panelButton("pushButton_edit")->isHidden());
+    QVERIFY(!d.panelButton("pushButton_reset")->isHidden());
+
+    const int index = d.names()->findText(choice);
+    QVERIFY(index >= 0);
+    d.names()->setCurrentIndex(index);
+    QCOMPARE(d.names()->currentText(), shownName);
+    QCOMPARE(d.panelButton("pushButton_edit")->isHidden(), !editShown);
+    QCOMPARE(d.panelButton("pushButton_reset")->isHidden(), !resetShown);
+    QCOMPARE(commonDialog::shownMessages(), messages);
+    QCOMPARE(d.box("doubleSpinBox_print_temperature")->value(), temperature);
+    shoot(*d.dialog, QTest::currentDataTag());
+
+    d.button("pushButton_ok")->click();
+    // Cartridge 2 took the chosen file; cartridge 1 kept its profile.
+    QCOMPARE(d.host.sliceProfiles.at(1).print_temperature.value, temperature);
+    QCOMPARE(d.host.sliceProfiles.at(0).profile_name, panels::factoryProfile("TP-200", "PLA").profile_name);
+  }
+};
+
+TAVIKP_REGISTER_TEST(ProfileSettingMultiDlgTest);
+#include "ProfileSettingMultiDlgTest.moc"

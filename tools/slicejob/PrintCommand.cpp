@@ -1,0 +1,207 @@
+#include "tools/slicejob/PrintCommand.h"
+
+#include "engine/gcode/GCodeExport.h"
+#include "engine/gcode/GCodeFileFacts.h"
+#include "engine/gcode/GCodeReader.h"
+#include "printer/NetworkConnection.h"
+#include "printer/NetworkControl.h"
+#include "printer/PJLControl.h"
+#include "printer/PrintJobHost.h"
+#include "printer/SecurityPrint.h"
+#include "printer/printControl.h"
+#include "tools/slicejob/SliceCommand.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+struct PrintOptions {
+  QStringList files;
+  QString address;
+  QString usbSerial;  // --usb: the serial number of an attached USB printer, instead of an address
+  QString password;
+  bool passwordGiven = false;
+  bool answerYes = false;
+  QStringList sliceOptions;  // --printer, --easy and --material with their values
+};
+
+bool parseOptions(const QStringList& args, PrintOptions& options)
+{
+  for (int i = 2; i < args.size(); ++i) {
+    const QString& arg = args.at(i);
+    const bool hasValue = i + 1 < args.size();
+    if (arg == QLatin1String("--address") && hasValue) {
+      options.address = args.at(++i);
+    } else if (arg == QLatin1String("--usb") && hasValue) {
+      options.usbSerial = args.at(++i);
+    } else if (arg == QLatin1String("--password") && hasValue) {
+      options.password = args.at(++i);
+      options.passwordGiven = true;
+    } else if (arg == QLatin1String("--answer") && hasValue) {
+      const QString answer = args.at(++i);
+      if (answer != QLatin1String("yes") && answer != QLatin1String("no")) return false;
+      options.answerYes = answer == QLatin1String("yes");
+    } else if ((arg == QLatin1String("--printer") || arg == QLatin1String("--easy") ||
+                arg == QLatin1String("--material")) && hasValue) {
+      options.sliceOptions << arg << args.at(++i);
+    } else if (arg.startsWith(QLatin1Char('-'))) {
+      return false;
+    } else {
+      options.files.append(arg);
+    }
+  }
+  // One printer: by its network address or by its USB serial number.
+  return !options.files.isEmpty() && options.address.isEmpty() != options.usbSerial.isEmpty();
+}
+
+bool isGCodeFile(const QString& path)
+{
+  static const QStringList suffixes = {"gcode", "gco", "g"};
+  return suffixes.contains(QFileInfo(path).suffix().toLower());
+}
+
+// The filament per cartridge and the used cartridges of a G-code file of this program, as
+// its header block gives them; nothing for a file without them.
+void readJobFacts(const QString& path, std::vector<double>& filament, std::vector<int>& used)
+{
+  engine::GCodeExport gcode;
+  engine::GCodeReader reader;
+  engine::GCodeFileFacts facts;
+  filament.clear();
+  used.clear();
+  if (!reader.read(path.toUtf8().constData(), gcode, facts)) return;
+  if (facts.filamentFound) filament = facts.gcodeFilament;
+  for (std::size_t i = 0; i < facts.gcodeUsedCartridges.size(); ++i) {
+    if (facts.gcodeUsedCartridges[i]) used.push_back(static_cast<int>(i));
+  }
+}
+
+void printMessage(const char* kind, const QString& text)
+{
+  std::fprintf(stderr, "[%s] %s\n", kind, text.toUtf8().constData());
+}
+
+// The window of a job run from the shell: slices with the driver's own slicing road,
+// answers the job's question from the options and prints what the job shows.
+class ShellPrintHost : public QObject, public PrintJobHost {
+public:
+  ShellPrintHost(printControl& job, const PrintOptions& options) : job(job), options(options) {}
+
+  QObject* hostObject() override { return this; }
+  void SliceForPrint() override
+  {
+    const QStringList sliceArgs =
+        QStringList{QStringLiteral("slicejob"), QStringLiteral("slice")} + options.files + options.sliceOptions +
+        QStringList{QStringLiteral("-o"), job.jobFilePath};
+    const bool sliced = sliceCommand(sliceArgs) == 0;
+    if (sliced) readJobFacts(job.jobFilePath, job.filamentNeeded, job.usedCartridges);
+    job.sliceSucceeded.store(sliced, std::memory_order_release);
+    job.requestDone.store(true, std::memory_order_release);
+  }
+  void setDialogExec(QString message, int, bool, bool, bool, bool, bool) override
+  {
+    printMessage(options.answerYes ? "question, answered yes" : "question, answered no", message);
+    job.answerYes.store(options.answerYes, std::memory_order_release);
+    job.requestDone.store(true, std::memory_order_release);
+  }
+  void setDialogContents(QString message, int, bool, bool, bool, bool, bool) override { printMessage("message", message); }
+  void setLayerViewerMode() override {}
+  void showJobMessage(QString message, int, bool, bool, bool, bool, bool) override { printMessage("job", message); }
+  void setJobProgress(int percent) override
+  {
+    std::printf("progress %d%%\n", percent);
+    std::fflush(stdout);
+  }
+  void closeJobMessage() override {}
+
+private:
+  printControl& job;
+  const PrintOptions& options;
+};
+
+// The refusal as the shell shows it: the key, then its English text.
+int refuse(const char* context, const QString& key)
+{
+  const QByteArray source = key.toUtf8();
+  const QString text = QCoreApplication::translate(context, source.constData());
+  std::fprintf(stderr, "slicejob: %s: %s\n", source.constData(), text.toUtf8().constData());
+  return 1;
+}
+
+}  // namespace
+
+int printCommand(const QStringList& args)
+{
+  PrintOptions options;
+  if (!parseOptions(args, options)) return 2;
+  const bool gcode = options.files.size() == 1 && isGCodeFile(options.files.first());
+  const bool usb = !options.usbSerial.isEmpty();
+  if (!usb && !NetworkConnection::isIPv4Address(options.address)) {
+    std::fprintf(stderr, "slicejob: %s is not an IPv4 address\n", options.address.toUtf8().constData());
+    return 1;
+  }
+
+  // The printer's security-print question, as the print confirmation asks it.
+  QString passwordHash;
+  QString security;
+  if (usb) {
+    PJLControl pjl;
+    const CommunicationInterface<Communication> printer = pjl.getSelectPrinter(options.usbSerial);
+    if (!printer.hasTransport()) {
+      std::fprintf(stderr, "slicejob: no USB printer with serial number %s is attached (%zu of the maker's printers found)\n",
+                   options.usbSerial.toUtf8().constData(), pjl.getAllTarvelPrinter().size());
+      return 1;
+    }
+    security = pjl.getSecurityPrint(printer);
+  } else {
+    security = NetworkControl().getSecurityPrint(options.address);
+  }
+  if (security.startsWith(QLatin1Char('1'))) {
+    const QString expected = security.mid(2).trimmed();
+    if (!options.passwordGiven || options.password.isEmpty()) return refuse("printConfirm", "PrintConfirmMsg_enterPassword");
+    passwordHash = SecurityPrint::digest(options.password);
+    if (!SecurityPrint::sameDigest(passwordHash, expected)) return refuse("printConfirm", "PrintConfirmMsg_checkAgain");
+    std::fprintf(stderr, "slicejob: security print on; the password matches\n");
+  }
+
+  QTemporaryDir work;
+  if (!work.isValid()) {
+    std::fprintf(stderr, "slicejob: cannot make a temporary folder\n");
+    return 1;
+  }
+  printControl job;
+  job.connectionType = usb ? QStringLiteral("USB") : QStringLiteral("Network");
+  job.printerAddress = usb ? options.usbSerial : options.address;
+  job.passwordHash = passwordHash;
+  job.jobFilePath = work.filePath(QStringLiteral("job.gcode"));
+  if (gcode) {
+    job.gcodeFileLoaded = true;
+    job.layerViewerMode = true;
+    job.loadedGCodePath = options.files.first();
+    readJobFacts(job.loadedGCodePath, job.filamentNeeded, job.usedCartridges);
+  }
+  ShellPrintHost host(job, options);
+  job.connectHost(&host);
+  QEventLoop loop;
+  QObject::connect(&job, &QThread::finished, &loop, &QEventLoop::quit);
+  job.start();
+  loop.exec();
+  job.wait();
+  QCoreApplication::sendPostedEvents();
+
+  if (job.outcomeKey != QLatin1String("PrintMsgG")) {
+    if (job.outcomeKey.isEmpty()) {
+      std::fprintf(stderr, "slicejob: the job ended without a word\n");
+      return 1;
+    }
+    return refuse("printControl", job.outcomeKey);
+  }
+  std::printf("sent %s to %s\n", QFileInfo(gcode ? job.loadedGCodePath : job.jobFilePath).fileName().toUtf8().constData(),
+              job.printerAddress.toUtf8().constData());
+  return 0;
+}

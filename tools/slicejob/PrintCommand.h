@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QStringList>
+
+// slicejob print FILE (--address ADDRESS | --usb SERIAL) [--password TEXT] [--answer yes|no]
+//                [--printer FOLDER [--easy PRESET] [--material MAT]]
+// Sends a job to the network printer at ADDRESS, or to the attached USB printer with
+// that serial number, through the program's own print-job thread. A G-code file
+// (".gcode", ".gco", ".g") is sent as it is; model files are sliced first, when the job
+// asks for it, with the options of `slicejob slice`. The password answers the printer's
+// security-print question, --answer the job's question about short filament (default
+// no). Progress goes to standard output; messages to standard error. args are the whole
+// command line. Returns the exit status: 0 when the whole file was sent, 1 when the job
+// was refused or failed (its message key and English text on standard error), 2 for bad
+// arguments.
+int printCommand(const QStringList& args);

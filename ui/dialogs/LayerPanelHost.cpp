@@ -1,0 +1,3 @@
+#include "ui/dialogs/LayerPanelHost.h"
+
+LayerPanelHost::~LayerPanelHost() = default;
