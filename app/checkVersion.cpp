@@ -1,28 +1,128 @@
 #include "app/checkVersion.h"
 
+#include "common/AppInfo.h"
+#include "common/Diagnostics.h"
+#include "common/SettingsStore.h"
 #include "common/commonDialog.h"
 
+#include <QDesktopServices>
+#include <QHostAddress>
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QTimer>
+#include <QNetworkRequest>
+#include <QStringList>
+#include <QTextDocument>
+#include <QUrl>
+
+#include <algorithm>
+
+const char* const checkVersion::addressKey = "checkVersionURL";
+const char* const checkVersion::timeoutKey = "checkVersionTimeoutMs";
+
+namespace {
+
+// The service's answer is one short word or version; anything longer is not read.
+constexpr qint64 maxAnswerBytes = 4096;
+
+// The program queries only https addresses; plain http is allowed to this machine only.
+bool acceptable(const QUrl& url)
+{
+  if (!url.isValid() || url.host().isEmpty()) return false;
+  if (url.scheme() == QLatin1String("https")) return true;
+  return url.scheme() == QLatin1String("http") && QHostAddress(url.host()).isLoopback();
+}
+
+int timeoutMs()
+{
+  bool ok = false;
+  const int stored = SettingsStore::value(QString::fromLatin1(checkVersion::timeoutKey)).trimmed().toInt(&ok);
+  return ok && stored > 0 && stored <= checkVersion::maxTimeoutMs ? stored : checkVersion::maxTimeoutMs;
+}
+
+// The message label decides by itself whether a text is rich text; text from the
+// network that could pass for it is handed over as escaped HTML, so it shows literally.
+QString asPlainText(const QString& text)
+{
+  return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
+}
+
+}  // namespace
 
 checkVersion::checkVersion(QWidget* mainWindow, QString currentVersion, bool manual)
     : currentVersion(std::move(currentVersion)), mainWindow(mainWindow), isManual(manual)
 {
-  // After the caller's event has been handled, as a network answer would arrive.
-  QTimer::singleShot(0, this, &checkVersion::fetch);
+  fetch();
 }
 
-checkVersion::~checkVersion() = default;
+checkVersion::~checkVersion() { delete networkManager; }
+
+QString checkVersion::requestAddress()
+{
+  QString base = SettingsStore::value(QString::fromLatin1(addressKey)).trimmed();
+  if (base.isEmpty() || !acceptable(QUrl(base))) base = AppInfo::getCheckVersionURL();
+  return base + QStringLiteral("Mac");
+}
+
+bool checkVersion::isNewer(const QString& latest, const QString& current)
+{
+  const QStringList latestParts = latest.split(QLatin1Char('.'));
+  const QStringList currentParts = current.split(QLatin1Char('.'));
+  const int count = std::min(latestParts.size(), currentParts.size());
+  for (int i = 0; i < count; ++i) {
+    const qlonglong l = latestParts.at(i).toLongLong();
+    const qlonglong c = currentParts.at(i).toLongLong();
+    if (l != c) return l > c;
+  }
+  return false;
+}
 
 void checkVersion::fetch()
 {
-  replyFinished(nullptr);
+  if (!networkManager) {
+    networkManager = new QNetworkAccessManager(this);
+    connect(networkManager, SIGNAL(finished(QNetworkReply*)), this, SLOT(replyFinished(QNetworkReply*)));
+  }
+  QNetworkRequest request{QUrl(requestAddress())};
+  // A server that never answers must not leave the check waiting for the rest of the run.
+  request.setTransferTimeout(timeoutMs());
+  // A redirect could lead away from https; the service answers directly.
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+  networkManager->get(request);
 }
 
 void checkVersion::replyFinished(QNetworkReply* reply)
 {
-  if (reply) reply->deleteLater();
-  // No answer: the same as a server that cannot be reached.
-  if (isManual)
-    commonDialog(mainWindow, tr("CheckVersionMsgA"), 2, true, false, false, false, false, false);
+  QString latest;
+  if (reply) {
+    reply->deleteLater();
+    // An error page, a refused connection or a time-out is no answer at all: its body
+    // must never be taken for a version.
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() == QNetworkReply::NoError && status == 200) {
+      QByteArray body = reply->read(maxAnswerBytes);
+      const int zero = body.indexOf('\0');
+      if (zero >= 0) body.truncate(zero);
+      latest = QString::fromUtf8(body);
+    }
+  }
+  diagnostic("latestVer:%s\n", latest.toUtf8().constData());
+
+  if (latest.isEmpty()) {
+    if (isManual) commonDialog(mainWindow, tr("CheckVersionMsgA"), 2, true, false, false, false, false, false);
+    return;
+  }
+  if (latest == QLatin1String("No Type") || latest == QLatin1String("Invalid Type") ||
+      latest == QLatin1String("No Result")) {
+    if (isManual) commonDialog(mainWindow, tr("CheckVersionMsgB"), 2, true, false, false, false, false, false);
+    return;
+  }
+  if (latest == currentVersion || !isNewer(latest, currentVersion)) {
+    if (isManual) commonDialog(mainWindow, tr("CheckVersionMsgD"), 1, true, false, false, false, false, false);
+    return;
+  }
+  commonDialog question(mainWindow, asPlainText(tr("CheckVersionMsgC").arg(latest)), 4, false, false, true, true,
+                        false, false);
+  if (!question.clickedYes) return;
+  const QByteArray language = QUrl::toPercentEncoding(SettingsStore::value(QStringLiteral("lang")));
+  QDesktopServices::openUrl(QUrl(AppInfo::getDownloadURL() + QString::fromLatin1(language), QUrl::StrictMode));
 }

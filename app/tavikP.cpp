@@ -8,8 +8,10 @@
 #include "common/commonDialog.h"
 #include "engine/StageProgress.h"
 #include "model/DataStorage.h"
+#include "printer/FindPrinterInfo.h"
 #include "printer/PrinterData.h"
 #include "printer/PrinterInfo.h"
+#include "printer/printControl.h"
 #include "profile/CartridgeInfo.h"
 #include "profile/ModelMatchList.h"
 #include "profile/Profile.h"
@@ -72,6 +74,12 @@ tavikP::tavikP(QWidget* parent) : QMainWindow(parent)
 
 tavikP::~tavikP()
 {
+  // A job still streaming is stopped and joined: it must not outlive the window it asks.
+  delete printJob.data();
+  delete jobMessageBox.data();
+  // The printer-state threads read through the window's cartridge reader.
+  for (const QPointer<FindPrinterInfo>& state : printerStateThreads)
+    if (state) state->wait();
   delete selectCartridgeDialog.data();
   delete coloredLayerDialog.data();
   setProps(QStringLiteral("usingCustomColor"),

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/FFFProcessor.h"
+#include "printer/PrintJobHost.h"
+#include "printer/PrinterStateHost.h"
 #include "model/VolumeAnalysis.h"
 #include "profile/ConfigSettings.h"
 #include "profile/SliceProfile.h"
@@ -8,6 +10,7 @@
 #include "ui/dialogs/WindowHost.h"
 #include "ui_tavikP.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -18,6 +21,8 @@
 #include <vector>
 
 class ColoredLayerDialog;
+class FindPrinterInfo;
+class commonDialog;
 class IconDialog;
 class ModelMatchList;
 class MyPrinters;
@@ -36,9 +41,11 @@ class QPushButton;
 // pipeline and the 3D view, and carries every menu entry, button, key and drop to the
 // part of the program that does the work. There is exactly one; main() keeps it on its
 // stack. Dialogs reach it as the WindowHost of their parent, the 3D view as its
-// ViewerHost, the slicing pipeline as its EngineHost and the layer-change panel as its
-// LayerPanelHost.
-class tavikP : public QMainWindow, public WindowHost, public LayerPanelHost {
+// ViewerHost, the slicing pipeline as its EngineHost, the layer-change panel as its
+// LayerPanelHost, a running print job as its PrintJobHost and the printer-state thread
+// as its PrinterStateHost.
+class tavikP : public QMainWindow, public WindowHost, public LayerPanelHost, public PrintJobHost,
+               public PrinterStateHost {
   Q_OBJECT
 
 public:
@@ -151,7 +158,9 @@ public:
   QPointer<SelectCartridgeDialog> selectCartridgeDialog;  // the open cartridge-assignment panel
   QPointer<ColoredLayerDialog> coloredLayerDialog;        // the open layer-colour panel
   QTranslator translator;                       // the installed interface translation
-  printControl* printJob = nullptr;             // the running print job
+  QPointer<printControl> printJob;              // the last print job started; null once it has ended
+  QPointer<commonDialog> jobMessageBox;         // that job's progress and message box
+  QList<QPointer<FindPrinterInfo>> printerStateThreads;  // started and maybe still running
   bool gcodeLoaded = false;                     // a G-code file is shown in the layer view
   bool isSavingModel = false;                   // the save-model dialog is open
   QPointer<IconDialog> controlDialog;           // the floating move, scale or rotate panel
@@ -219,10 +228,10 @@ public slots:
   // Checks, splits, slices and writes the final temporary G-code file; true when it is
   // complete and the layer preview is filled. The scene is merged back on every way out.
   bool Slice();
-  void SliceForPrint();
+  void SliceForPrint() override;
   void resetColoredLayer();
   // Enters the layer view: slices when the user pressed its button, else only switches.
-  void setLayerViewerMode();
+  void setLayerViewerMode() override;
   void LoadPathfromGCode();
   // Copies the final temporary G-code file to a file the user chooses, slicing first
   // unless the layer view shows the last slice.
@@ -243,17 +252,28 @@ public slots:
   void deleteFilaInfo();
   void addFilaInfo(int idx, int filaRemainCnt, QString rgb, QString material);
   void showCartridgeInfoDlg() override;
+  PrinterData currentPrinterRecord() const override;
+  PrinterInfo* currentPrinterInfo() override;
   void refreshFilaInfo() override;
 
   // Printing.
   void viewBrowser();
   void startPrint();
+  // True for the printer states that take a job; otherwise tells the user why not.
+  bool checkPrinterStatus(QString status);
+  // A print job runs: its thread has started and not yet finished.
+  bool printJobRunning() const;
   void setDialogContents(QString p_message, int p_type, bool p_OkVisible = true,
                          bool p_cancelVisible = false, bool p_yesVisible = false,
-                         bool p_noVisible = false, bool p_delay = false);
+                         bool p_noVisible = false, bool p_delay = false) override;
   void setDialogExec(QString p_message, int p_type, bool p_OkVisible = true,
                      bool p_cancelVisible = false, bool p_yesVisible = false,
-                     bool p_noVisible = false, bool p_delay = false);
+                     bool p_noVisible = false, bool p_delay = false) override;
+  QObject* hostObject() override { return this; }
+  void showJobMessage(QString p_message, int p_type, bool p_OkVisible, bool p_cancelVisible, bool p_yesVisible,
+                      bool p_noVisible, bool p_delay) override;
+  void setJobProgress(int percent) override;
+  void closeJobMessage() override;
 
   // Printer model, profiles and settings mode.
   QString getCurrentMode();

@@ -1,19 +1,301 @@
-// The main window's printing. The window cannot print yet: the print commands do
-// nothing; the list of cartridges a job uses serves slicing already.
+// The main window's printing: the checks from the print button to a running print job,
+// the answers to the job's requests while it runs, and the printer's web page.
 #include "app/tavikP.h"
 
+#include "common/Generals.h"
+#include "common/Logger.h"
+#include "common/commonDialog.h"
+#include "printer/NetworkConnection.h"
+#include "printer/NetworkControl.h"
+#include "printer/PJLControl.h"
+#include "printer/PrinterData.h"
+#include "printer/PrinterInfo.h"
+#include "printer/printControl.h"
+#include "profile/CartridgeInfo.h"
 #include "profile/ConfigSettings.h"
+#include "profile/Profile.h"
 #include "ui/dialogs/Switch.h"
+#include "ui/printers/printConfirm.h"
+
+#include <QDebug>
+#include <QDesktopServices>
+#include <QUrl>
 
 #include <algorithm>
 
-void tavikP::viewBrowser() {}
+namespace {
 
-void tavikP::startPrint() {}
+void alert(QWidget* parent, const QString& text)
+{
+  commonDialog(parent, text, 2, true, false, false, false, false, false);
+}
 
-void tavikP::setDialogContents(QString, int, bool, bool, bool, bool, bool) {}
+void log(const char* line) { Logger::GetInstance() << line << std::endl; }
 
-void tavikP::setDialogExec(QString, int, bool, bool, bool, bool, bool) {}
+// A G-code file made for a printer model may go to printers of its group; one made without
+// a model ("NONE") to any printer but those of the group that insists on its own files.
+bool gcodeFitsModel(const QString& gcodeModel, const QString& group)
+{
+  if (gcodeModel == group) return true;
+  return gcodeModel == QLatin1String("NONE") && group != QLatin1String("QN741");
+}
+
+// The material the printer reports in one cartridge; "No Info." where it reports none.
+QString reportedMaterial(const QList<CartData>& cartridges, int index)
+{
+  return index >= 0 && index < cartridges.size() ? cartridges.at(index).material : QStringLiteral("No Info.");
+}
+
+}  // namespace
+
+bool tavikP::printJobRunning() const { return printJob && printJob->isRunning(); }
+
+void tavikP::startPrint()
+{
+  log(">>> tavikP::startPrint()...");
+  deleteControlDialog();
+  // One job at a time: a second stream to the same printer would interleave with the first.
+  if (printJobRunning()) {
+    alert(this, tr("MainMsg_PrintRunning"));
+    return;
+  }
+  const QList<QString> messages{tr("MainMsgP")};
+  bool securityOn = false;
+  QString expectedDigest;
+
+  if (gcodeLoaded) {
+    if (ui.viewer->vboPath.layers.empty() || gcodeFilePath.isEmpty()) {
+      log(">>> tavikP::startPrint() isGcodefile...(MainMsgQ) - Please open model file before printing.");
+      alert(this, tr("MainMsgQ"));
+      return;
+    }
+    if (!gcodeFitsModel(gcodePrinterModel, Profile::machineProfile.group_model)) {
+      log(">>> tavikP::startPrint() isGcodefile...(MainMsg_DifferentModel_Gcode).");
+      alert(this, tr("MainMsg_DifferentModel_Gcode").arg(Profile::machineProfile.machine_model));
+      return;
+    }
+  } else if (dataStorage.volumes.empty()) {
+    log(">>> tavikP::startPrint() model.volumes.empty()...(MainMsgQ) - Please open model file before printing.");
+    alert(this, tr("MainMsgQ"));
+    return;
+  }
+  if (anyModelOutOfRange()) {
+    log(">>> tavikP::startPrint() model.volumes.size()...(MainMsgB).");
+    alert(this, tr("MainMsgB"));
+    return;
+  }
+
+  const QString type = currentPrinter->connectionType;
+  const QString address = currentPrinter->address;
+  // The printer must be of the model the job was made for; a printer that names no model passes.
+  const auto sameModel = [this] {
+    const QString folder = currentPrinter->modelFolder;
+    if (folder.isEmpty() || folder == currentModel) return true;
+    alert(this, tr("MainMsg_DiffrentModel"));
+    return false;
+  };
+  QString security;
+  if (type == QLatin1String("Network")) {
+    NetworkConnection network;
+    if (!network.checkNetwork()) {
+      log(">>> tavikP::startPrint() connectionType : Network..(MainMsgI) - No network connection.");
+      alert(this, tr("MainMsgI"));
+      return;
+    }
+    if (!network.checkConnection(address, 7000)) {
+      log(">>> tavikP::startPrint() connectionType : Network..(MainMsgJ) - Connection to printer failed.");
+      alert(this, tr("MainMsgJ").arg(currentPrinter->printerName, address));
+      return;
+    }
+    NetworkControl control;
+    const QString status = control.getStatus(address);
+    Logger::GetInstance() << ">>> tavikP::startPrint() connectionType : Network..(printStatus) - "
+                          << status.toStdString() << std::endl;
+    if (!checkPrinterStatus(status)) return;
+    Logger::GetInstance() << ">>> tavikP::startPrint() connectionType : Network..(printerModel) - "
+                          << currentPrinter->modelFolder.toStdString() << std::endl;
+    if (!sameModel()) return;
+    security = control.getSecurityPrint(address);
+  } else if (type == QLatin1String("USB")) {
+    PJLControl pjl;
+    const CommunicationInterface<Communication> printer = pjl.getSelectPrinter(address, false);
+    if (!printer.hasTransport()) {
+      alert(this, tr("MainMsgS"));
+      return;
+    }
+    const QStringList answers = pjl.getPJLValue(
+        printer, QStringList{QStringLiteral("PRINTONLINE"), QStringLiteral("FILAMATERIAL"), QStringLiteral("FILAUSED"),
+                             QStringLiteral("FILALENGTH")});
+    if (answers.size() != 4) return;
+    // PRINTONLINE answers "Y" or "N"; read as the printer's state, as the status inquiry
+    // does, so that an online USB printer can print.
+    const QString online = answers.first().trimmed();
+    const QString status = online == QLatin1String("Y")                      ? QStringLiteral("3")
+                           : online.isEmpty() || online == QLatin1String("N") ? QStringLiteral("2")
+                                                                              : online;
+    if (!checkPrinterStatus(status)) return;
+    if (!sameModel()) return;
+    security = pjl.getSecurityPrint(printer);
+  } else {
+    alert(this, tr("MainMsgG"));
+    showMyPrinters();
+    return;
+  }
+
+  if (security.startsWith(QLatin1Char('1'))) {
+    log(">>> SecurityPrint On");
+    securityOn = true;
+    expectedDigest = security.mid(2).trimmed();
+  }
+
+  std::vector<QString> materials;
+  std::vector<int> used;
+  if (gcodeLoaded) {
+    for (std::size_t k = 0; k < gcodeMaterials.size(); ++k) {
+      materials.push_back(Generals::getMaterialShortName(gcodeMaterials[k]));
+      if (k < gcodeUsedCartridges.size() && gcodeUsedCartridges[k]) used.push_back(static_cast<int>(k));
+    }
+  } else {
+    const int count = Profile::machineProfile.extruder_count.value;
+    for (int i = 0; i < count && i < static_cast<int>(sliceProfiles.size()); ++i)
+      materials.push_back(Generals::getMaterialShortName(sliceProfiles[std::size_t(i)].filament_material));
+    used = getUsedCartIdx(commonProfile);
+  }
+
+  // The printer's cartridges as they are now, not as the panel last showed them.
+  CartridgeInfo::cartInit();
+  printerInfo->setFilamentData(currentPrinter.get());
+  const QList<CartData> cartridges = CartridgeInfo::getCartList();
+
+  if (ui.actionReplication_Print->isChecked() && Profile::machineProfile.extruder_count.value > 1) {
+    if (reportedMaterial(cartridges, 0) != reportedMaterial(cartridges, 1)) {
+      alert(this, tr("msg_replicate_diff"));
+      return;
+    }
+    used = {0};
+  }
+  for (const int c : used) {
+    // A cartridge the job needs that the job names no material for cannot be matched.
+    const QString needed = c >= 0 && c < static_cast<int>(materials.size()) ? materials[std::size_t(c)] : QString();
+    const QString reported = reportedMaterial(cartridges, c);
+    if (reported == needed) continue;
+    if (gcodeLoaded)
+      alert(this, tr("MainMsgY").arg(reported));
+    else if (reported == QLatin1String("No Info."))
+      alert(this, tr("MainMsg_cartridge_not_detected"));
+    else
+      alert(this, tr("MainMsgK"));
+    return;
+  }
+
+  printConfirm confirmation(this);
+  confirmation.setWebPage(address);
+  confirmation.setContents(messages, type, securityOn, expectedDigest, Profile::machineProfile.has_web_camera.value);
+  confirmation.exec();
+  if (!confirmation.confirmed) return;
+
+  delete jobMessageBox.data();
+  jobMessageBox = new commonDialog(this);
+  auto* job = new printControl;
+  printJob = job;
+  job->connectionType = type;
+  job->printerAddress = address;
+  job->loadedGCodePath = gcodeFilePath;
+  job->jobFilePath = processor.finalGCodePath;
+  job->layerViewerMode = ui.layerViewer->isChecked();
+  job->filamentNeeded = processor.filamentPerCartridge;
+  job->usedCartridges = used;
+  job->gcodeFileLoaded = gcodeLoaded;
+  job->passwordHash = securityOn ? confirmation.passwordHash : QString();
+  job->adminSetting = getProps(QStringLiteral("admin"));
+  job->connectHost(this);
+  connect(jobMessageBox.data(), &commonDialog::clickCancelSig, job, &printControl::threadCancel);
+  connect(job, &QThread::finished, job, &QObject::deleteLater);
+  job->start(QThread::InheritPriority);
+}
+
+bool tavikP::checkPrinterStatus(QString status)
+{
+  if (status == QLatin1String("3") || status == QLatin1String("4")) return true;
+  if (status == QLatin1String("1"))
+    alert(this, tr("MainMsgX"));
+  else if (status == QLatin1String("6"))
+    alert(this, tr("MainMsg_bedLevelling_req"));
+  else if (status == QLatin1String("7"))
+    alert(this, tr("MainMsg_nozzleCalib_req"));
+  else
+    alert(this, tr("MainMsgL"));
+  return false;
+}
+
+void tavikP::viewBrowser()
+{
+  const QString address = currentPrinter->address;
+  if (address.isEmpty()) {
+    alert(this, tr("MainMsgG"));
+    showMyPrinters();
+    return;
+  }
+  if (currentPrinter->connectionType != QLatin1String("Network")) {
+    alert(this, tr("MainMsgH"));
+    return;
+  }
+  NetworkConnection network;
+  if (!network.checkNetwork()) {
+    alert(this, tr("MainMsgI"));
+    return;
+  }
+  if (!network.checkConnection(address, 1000)) {
+    alert(this, tr("MainMsgJ").arg(ui.printerName->toPlainText().section(QLatin1Char('\n'), 0, 0), address));
+    return;
+  }
+  // The connection test takes IPv4 addresses only, so no other text reaches the browser.
+  QDesktopServices::openUrl(QUrl(QStringLiteral("http://") + address));
+}
+
+void tavikP::setDialogContents(QString p_message, int p_type, bool p_OkVisible, bool p_cancelVisible,
+                               bool p_yesVisible, bool p_noVisible, bool p_delay)
+{
+  commonDialog(this, p_message, p_type, p_OkVisible, p_cancelVisible, p_yesVisible, p_noVisible, p_delay, false);
+}
+
+void tavikP::setDialogExec(QString p_message, int p_type, bool p_OkVisible, bool p_cancelVisible, bool p_yesVisible,
+                           bool p_noVisible, bool p_delay)
+{
+  const commonDialog question(this, p_message, p_type, p_OkVisible, p_cancelVisible, p_yesVisible, p_noVisible,
+                              p_delay, false);
+  // The job may have ended while the question was open.
+  if (!printJob) return;
+  printJob->answerYes.store(question.clickedYes, std::memory_order_release);
+  printJob->requestDone.store(true, std::memory_order_release);
+}
+
+void tavikP::SliceForPrint()
+{
+  const bool sliced = Slice();
+  if (!printJob) return;
+  printJob->sliceSucceeded.store(sliced, std::memory_order_release);
+  if (sliced) printJob->filamentNeeded = processor.filamentPerCartridge;
+  printJob->requestDone.store(true, std::memory_order_release);
+}
+
+void tavikP::showJobMessage(QString p_message, int p_type, bool p_OkVisible, bool p_cancelVisible, bool p_yesVisible,
+                            bool p_noVisible, bool p_delay)
+{
+  if (jobMessageBox)
+    jobMessageBox->setDialogContents(p_message, p_type, p_OkVisible, p_cancelVisible, p_yesVisible, p_noVisible,
+                                     p_delay);
+}
+
+void tavikP::setJobProgress(int percent)
+{
+  if (jobMessageBox) jobMessageBox->setProgressValue(percent);
+}
+
+void tavikP::closeJobMessage()
+{
+  if (jobMessageBox) jobMessageBox->deleteLater();
+}
 
 std::vector<int> tavikP::getUsedCartIdx(SliceProfileForCommon common)
 {

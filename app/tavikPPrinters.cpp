@@ -67,6 +67,8 @@ void tavikP::getPrinterInfo(QString connectionType, QString ip, QString printerN
   addFilaInfo(0, 0, QString(), kFinding);
 
   auto* state = new FindPrinterInfo(this);
+  printerStateThreads.removeAll(nullptr);
+  printerStateThreads << state;
   connect(state, SIGNAL(sig_deleteFilaInfo()), this, SLOT(deleteFilaInfo()));
   connect(state, SIGNAL(sig_addFilaInfo(int, int, QString, QString)), this,
           SLOT(addFilaInfo(int, int, QString, QString)));
@@ -74,6 +76,10 @@ void tavikP::getPrinterInfo(QString connectionType, QString ip, QString printerN
     connect(state, SIGNAL(finished()), selectCartridgeDialog.data(), SLOT(volumeSelected()));
   state->start(QThread::InheritPriority);
 }
+
+PrinterData tavikP::currentPrinterRecord() const { return *currentPrinter; }
+
+PrinterInfo* tavikP::currentPrinterInfo() { return printerInfo.get(); }
 
 void tavikP::deleteFilaInfo()
 {

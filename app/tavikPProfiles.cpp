@@ -44,11 +44,22 @@ void tavikP::modelChanged(QString model, bool reloadMachine)
 {
   if (!currentModel.isEmpty()) saveRecentProfile();
   dataStorage.changed = true;
+  const QString previousFolder = Profile::params[1];
   Profile::params[1] = model;
+  const bool loaded =
+      ProfileControl(&sliceProfiles, &commonProfile, &configs).loadProfileByMachine(settingMode, reloadMachine);
+  // A model whose files cannot be read would leave the window with the new model's name
+  // but the old model's profiles and cartridges: stay on the model in use. At start-up
+  // there is none to stay on, so the window goes on with what could be loaded.
+  if (!loaded && !currentModel.isEmpty()) {
+    Profile::params[1] = previousFolder;
+    commonDialog(this, tr("MainMsg_ModelNotChanged").arg(model, currentModel), 3, true, false, false, false, false,
+                 false);
+    return;
+  }
   setProps(QStringLiteral("model"), model);
   easyModeQuality = QStringLiteral("normal");
   setProps(QStringLiteral("EasyProp"), easyModeQuality);
-  ProfileControl(&sliceProfiles, &commonProfile, &configs).loadProfileByMachine(settingMode, reloadMachine);
   if (model == currentModel) return;
 
   currentModel = model;
@@ -174,7 +185,11 @@ void tavikP::ResetProfile()
 {
   commonDialog question(this, tr("MainMsgM"), 4, false, false, true, true, false, false);
   if (!question.clickedYes) return;
-  ProfileControl(&sliceProfiles, &commonProfile, &configs).resetProfile();
+  if (!ProfileControl(&sliceProfiles, &commonProfile, &configs).resetProfile()) {
+    // The profiles are unchanged; the user must not believe they were reset.
+    commonDialog(this, tr("MainMsg_ResetFailed"), 3, true, false, false, false, false, false);
+    return;
+  }
   afterProfileChanged(true);
   commonDialog(this, tr("MainMsgC"), 1, true, false, false, false, false, false);
 }
@@ -209,11 +224,9 @@ void tavikP::ExportProfile(int profileSelectedIndex)
                                                     QStringLiteral("Profile Information File (*.ini)"),
                                                     nullptr, QFileDialog::DontUseNativeDialog);
   if (path.isEmpty()) return;
-  if (!ProfileControl(&sliceProfiles, &commonProfile, &configs).exportProfile(path, profileSelectedIndex)) {
-    // The user must not believe a profile was saved that was not.
-    commonDialog(this, tr("MainMsg_ExportFailed"), 3, true, false, false, false, false, false);
-    return;
-  }
+  // A failed write has told the user where it could not write; the success notice must
+  // not follow it.
+  if (!ProfileControl(&sliceProfiles, &commonProfile, &configs).exportProfile(path, profileSelectedIndex)) return;
   commonDialog(this, tr("MainMsgO"), 1, true, false, false, false, false, false);
 }
 

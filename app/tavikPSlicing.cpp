@@ -118,12 +118,6 @@ bool tavikP::Slice()
   return true;
 }
 
-void tavikP::SliceForPrint()
-{
-  // The print job waits for its reply; it is given once printing is built.
-  Slice();
-}
-
 bool tavikP::validateMaterialCombination(const std::vector<SliceProfile>* profiles)
 {
   if (profiles->size() < 2 || ui.actionReplication_Print->isChecked()) return true;

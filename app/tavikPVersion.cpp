@@ -2,12 +2,9 @@
 #include "app/tavikP.h"
 
 #include "app/checkVersion.h"
-#include "common/AppInfo.h"
+#include "app/webControl.h"
 #include "common/Version.h"
 #include "profile/Profile.h"
-
-#include <QDesktopServices>
-#include <QUrl>
 
 QString tavikP::getCurrentVersion() { return QStringLiteral(TAVIKP_VERSION); }
 
@@ -15,7 +12,6 @@ void tavikP::chkVersion() { new checkVersion(this, getCurrentVersion(), true); }
 
 void tavikP::faqOpen()
 {
-  QString address = AppInfo::getFaqURL(Profile::machineProfile.company.value);
-  if (address.endsWith(QLatin1Char('='))) address += getProps(QStringLiteral("lang"));
-  QDesktopServices::openUrl(QUrl(address));
+  webControl web;
+  web.faqOpen(Profile::machineProfile.company.value);
 }

@@ -5,6 +5,7 @@
 #include "common/UserMessage.h"
 #include "engine/EngineHost.h"
 #include "engine/Inset.h"
+#include "engine/LayerLoop.h"
 #include "engine/Raft.h"
 #include "engine/Skin.h"
 #include "engine/Skirt.h"
@@ -21,6 +22,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
@@ -407,6 +409,7 @@ bool FFFProcessor::slicing()
   const ConfigSettings& c = configs.front();
   layerCount = 0;
   writtenLayerCount = 0;
+  omp_set_num_threads(omp_get_max_threads());
   for (Volume& volume : storage->volumes) {
     // The slicer takes its plane count from the box, which must enclose the vertices as
     // they are now, after positioning moved them.
@@ -420,15 +423,15 @@ bool FFFProcessor::slicing()
     volume.layers.resize(volume.slicer.layers.size());
     layerCount = std::max(layerCount, static_cast<int>(volume.slicer.layers.size()));
   }
-  omp_set_num_threads(omp_get_max_threads());
   storage->layerCount = layerCount;
 
   StageProgress progress(*this, "Generating polygons..", layerCount);
   const int repairFlags = c.fixHorrible & 11;
-  for (int i = 0; i < layerCount; ++i) {
-    if (!progress.beginLayer(i)) continue;
+  auto& volumes = storage->volumes;
+  forEachLayer(0, layerCount, [&](int i) {
+    if (!progress.beginLayer(i)) return;
     const std::size_t layer = static_cast<std::size_t>(i);
-    for (Volume& volume : storage->volumes) {
+    for (Volume& volume : volumes) {
       if (volume.slicer.layers.size() <= layer) continue;
       SlicerLayer& plane = volume.slicer.layers[layer];
       SliceLayer& sliceLayer = volume.layers[layer];
@@ -436,12 +439,12 @@ bool FFFProcessor::slicing()
       sliceLayer.printZ = plane.z;
       Slicer::createLayerWithParts(sliceLayer, &plane, repairFlags);
     }
-    for (Volume& volume : storage->volumes) {
+    for (Volume& volume : volumes) {
       if (volume.slicer.layers.size() <= layer) continue;
       volume.slicer.layers[layer].closedPolygons.clear();
       volume.slicer.layers[layer].openPolygons.clear();
     }
-  }
+  });
   const bool completed = progress.finish();
   diagnostic("slicing time : %lfsec\n", secondsSince(start));
   return completed;
@@ -468,30 +471,35 @@ void FFFProcessor::generatingSupportLayers()
   if (!ready()) return;
   const ConfigSettings& c = configs.front();
   storage->supportLayers.clear();
-  storage->supportLayers.reserve(static_cast<std::size_t>(std::max(layerCount, 0)));
-  for (int i = 0; i < layerCount; ++i) {
-    storage->supportLayers.emplace_back();
-    const ConfigSettings& support = settingsOf(supportCartridgeOfLayer(i));
+  storage->supportLayers.resize(static_cast<std::size_t>(std::max(layerCount, 0)));
+  // Asked here, on the window's thread, not by the threads of the loop.
+  std::vector<int> extrusionWidths(storage->supportLayers.size());
+  for (int i = 0; i < layerCount; ++i)
+    extrusionWidths[static_cast<std::size_t>(i)] = settingsOf(supportCartridgeOfLayer(i)).extrusionWidth;
+  const DataStorage& scene = *storage;
+  forEachLayer(0, layerCount, [&](int i) {
+    const std::size_t index = static_cast<std::size_t>(i);
+    const int width = extrusionWidths[index];
     engine::Polygons area =
         SupportPolyGenerator(storage->supportStorage, i * c.layerThickness + c.initialLayerThickness).polygons;
-    for (const Volume& volume : storage->volumes) {
-      if (volume.layers.size() <= static_cast<std::size_t>(i)) continue;
-      for (const SliceLayerPart& part : volume.layers[static_cast<std::size_t>(i)].parts) {
+    for (const Volume& volume : scene.volumes) {
+      if (volume.layers.size() <= index) continue;
+      for (const SliceLayerPart& part : volume.layers[index].parts) {
         if (area.empty()) break;
         area = area.difference(part.outline.offset(c.supportXYDistance));
       }
     }
     // Opening by three line widths removes pieces too narrow to print.
-    area = area.offset(-3 * support.extrusionWidth).offset(3 * support.extrusionWidth);
+    area = area.offset(-3 * width).offset(3 * width);
 
-    SupportLayer& layer = storage->supportLayers.back();
+    SupportLayer& layer = storage->supportLayers[index];
     for (engine::PolygonsPart& island : area.splitIntoParts(false)) {
       SupportLayerPart part;
       part.box = island.boundingBox();
       part.outline = std::move(island);
       layer.parts.push_back(std::move(part));
     }
-  }
+  });
 }
 
 void FFFProcessor::applyingRaftThickness()
@@ -533,11 +541,14 @@ bool FFFProcessor::generatingInset(bool thinCheck)
   const ConfigSettings& first = configs.front();
   const ConfigSettings& support = settingsOf(commonSupportCartridge());
   omp_set_num_threads(omp_get_max_threads());
-  StageProgress progress(*this, "Generating Inset..", layerCount);
-  for (int i = 1; i < layerCount; ++i) {
-    if (!progress.beginLayer(i)) continue;
+  StageProgress progress(*this, "Generating Inset..", layerCount, 1);
+  std::atomic<bool> thinFound{false};
+  auto& volumes = storage->volumes;
+  std::vector<SupportLayer>& supportLayers = storage->supportLayers;
+  forEachLayer(1, layerCount, [&](int i) {
+    if (!progress.beginLayer(i)) return;
     const std::size_t layer = static_cast<std::size_t>(i);
-    for (Volume& volume : storage->volumes) {
+    for (Volume& volume : volumes) {
       const ConfigSettings& c = settingsOf(volume.cartridge());
       int insetCount = c.insetCount;
       // A spiralized print gets thick bottom walls on every other bottom layer.
@@ -545,22 +556,23 @@ bool FFFProcessor::generatingInset(bool thinCheck)
       if (volume.layers.size() > layer)
         generateInsets(&volume.layers[layer], c.extrusionWidth, insetCount, first.simpleMode != 0);
     }
-    if (storage->supportLayers.size() > layer)
-      generateSupportInsets(&storage->supportLayers[layer], support.extrusionWidth, 0);
+    if (supportLayers.size() > layer) generateSupportInsets(&supportLayers[layer], support.extrusionWidth, 0);
 
-    if (thinCheck && !thinPartFound) {
-      for (const Volume& volume : storage->volumes) {
+    // Once any layer has shown a thin part, the others need not look.
+    if (thinCheck && !thinFound.load(std::memory_order_relaxed)) {
+      for (const Volume& volume : volumes) {
         if (volume.layers.size() <= layer) continue;
         const int width = settingsOf(volume.cartridge()).extrusionWidth;
         for (const SliceLayerPart& part : volume.layers[layer].parts) {
           if (part.insets.empty()) continue;
           const engine::Polygons uncovered =
               part.outline.difference(part.insets.front().offset(static_cast<int>(width * 1.5)));
-          if (!uncovered.empty()) thinPartFound = true;
+          if (!uncovered.empty()) thinFound.store(true, std::memory_order_relaxed);
         }
       }
     }
-  }
+  });
+  thinPartFound = thinFound.load();
   const bool completed = progress.finish();
   diagnostic("generatingInset time : %lfsec\n", secondsSince(start));
   return completed;
@@ -573,9 +585,16 @@ bool FFFProcessor::generatingSkinAndSparse()
   const ConfigSettings& first = configs.front();
   omp_set_num_threads(omp_get_max_threads());
   StageProgress progress(*this, "Generating Skin..", layerCount);
-  for (int i = 0; i < layerCount; ++i) {
-    if (!progress.beginLayer(i)) continue;
-    for (Volume& volume : storage->volumes) {
+  // Asked here, on the window's thread, not by the threads of the loop.
+  std::vector<const ConfigSettings*> supportSettings(static_cast<std::size_t>(std::max(layerCount, 0)));
+  for (int i = 0; i < layerCount; ++i) supportSettings[static_cast<std::size_t>(i)] = &settingsOf(supportCartridgeOfLayer(i));
+  auto& volumes = storage->volumes;
+  DataStorage* scene = storage;
+  // Each layer reads the walls of the layers above and below, which no longer change,
+  // and writes only its own skins and sparse regions.
+  forEachLayer(0, layerCount, [&](int i) {
+    if (!progress.beginLayer(i)) return;
+    for (Volume& volume : volumes) {
       const ConfigSettings& c = settingsOf(volume.cartridge());
       // A spiralized print gets skins and infill only on its bottom layers.
       if (first.spiralizeMode != 0 && i >= c.downSkinCount) continue;
@@ -584,12 +603,12 @@ bool FFFProcessor::generatingSkinAndSparse()
       generateSkins(i, &volume, width, c.downSkinCount, c.upSkinCount, c.infillOverlap);
       generateSparse(i, &volume, width, c.downSkinCount, c.upSkinCount);
     }
-    const ConfigSettings& support = settingsOf(supportCartridgeOfLayer(i));
+    const ConfigSettings& support = *supportSettings[static_cast<std::size_t>(i)];
     const int width = i == 0 ? support.layer0extrusionWidth : support.extrusionWidth;
-    generateSupportSkins(i, storage, width, support.supportInterfaceCount, support.supportInterfaceCount,
+    generateSupportSkins(i, scene, width, support.supportInterfaceCount, support.supportInterfaceCount,
                          support.supportInterfaceOverlap);
-    generateSupportSparse(i, storage, width, support.supportInterfaceCount, support.supportInterfaceCount);
-  }
+    generateSupportSparse(i, scene, width, support.supportInterfaceCount, support.supportInterfaceCount);
+  });
   const bool completed = progress.finish();
   diagnostic("generatingSkinAndSparse time : %lfsec\n", secondsSince(start));
   return completed;

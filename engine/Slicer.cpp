@@ -1,10 +1,14 @@
 #include "engine/Slicer.h"
 
 #include "common/Diagnostics.h"
+#include "engine/LayerLoop.h"
 #include "engine/SliceLayer.h"
 #include "model/Volume.h"
 
+#include <omp.h>
+
 #include <algorithm>
+#include <utility>
 
 using ClipperLib::IntPoint;
 
@@ -64,35 +68,68 @@ void Slicer::run(int firstZ, int layerThickness, bool keepOpenAsClosed, bool ext
     layers[i].z = static_cast<int>(first + static_cast<std::int64_t>(i) * layerThickness);
 
   const std::vector<VolumeVertex>& vertices = volume->vertices;
+  const std::vector<VolumeFace>& faces = volume->faces;
+  const int faceCount = static_cast<int>(faces.size());
   const std::int64_t planeCount = static_cast<std::int64_t>(layers.size());
-  for (std::size_t faceIndex = 0; faceIndex < volume->faces.size(); ++faceIndex) {
-    const VolumeFace& face = volume->faces[faceIndex];
-    const Point3& p0 = vertices[face.vertexIdx[0]].worldPos;
-    const Point3& p1 = vertices[face.vertexIdx[1]].worldPos;
-    const Point3& p2 = vertices[face.vertexIdx[2]].worldPos;
-    const int zMin = std::min({p0.z, p1.z, p2.z});
-    const int zMax = std::max({p0.z, p1.z, p2.z});
-    const std::int64_t jFirst = (static_cast<std::int64_t>(zMin) - first) / layerThickness;
-    const std::int64_t jLast = (static_cast<std::int64_t>(zMax) - first) / layerThickness;
-    for (std::int64_t j = std::max<std::int64_t>(jFirst, 0); j <= jLast; ++j) {
-      // Faces above the box (moved after the box was taken) have no plane to go to.
-      if (j >= planeCount) break;
-      SlicerLayer& plane = layers[static_cast<std::size_t>(j)];
-      if (plane.z < zMin) continue;
-      CutSegment segment;
-      if (!cutFace(p0, p1, p2, plane.z, segment)) continue;
-      segment.faceIndex = static_cast<int>(faceIndex);
-      plane.faceToSegment[segment.faceIndex] = static_cast<int>(plane.segments.size());
-      plane.segments.push_back(segment);
-    }
+
+  // The planes each face reaches, [first, last], before any block of planes looks at it.
+  std::vector<std::pair<std::int64_t, std::int64_t>> reach(faces.size());
+#pragma omp parallel for schedule(static)
+  for (int f = 0; f < faceCount; ++f) {
+    const VolumeFace& face = faces[static_cast<std::size_t>(f)];
+    const int zMin = std::min({vertices[face.vertexIdx[0]].worldPos.z, vertices[face.vertexIdx[1]].worldPos.z,
+                               vertices[face.vertexIdx[2]].worldPos.z});
+    const int zMax = std::max({vertices[face.vertexIdx[0]].worldPos.z, vertices[face.vertexIdx[1]].worldPos.z,
+                               vertices[face.vertexIdx[2]].worldPos.z});
+    // Faces above the box (moved after the box was taken) have no plane to go to.
+    reach[static_cast<std::size_t>(f)] = {std::max<std::int64_t>((static_cast<std::int64_t>(zMin) - first) / layerThickness, 0),
+                                          std::min((static_cast<std::int64_t>(zMax) - first) / layerThickness, planeCount - 1)};
   }
 
-  for (SlicerLayer& plane : layers) {
+  // Planes in blocks, one thread a block: each visits the faces in index order and cuts
+  // those reaching into its block, so every plane lists its segments in face order, as
+  // when one thread cuts them all.
+  const std::int64_t blockCount = std::max<std::int64_t>(std::min<std::int64_t>(planeCount, 4 * omp_get_max_threads()), 1);
+  forEachLayer(0, static_cast<int>(blockCount), [&](int block) {
+    const std::int64_t begin = planeCount * block / blockCount;
+    const std::int64_t end = planeCount * (block + 1) / blockCount;
+    // Room for every face that reaches a plane, so the lists never grow by copying.
+    std::vector<std::size_t> reaching(static_cast<std::size_t>(end - begin), 0);
+    for (const std::pair<std::int64_t, std::int64_t>& planes : reach) {
+      for (std::int64_t j = std::max(planes.first, begin); j <= std::min(planes.second, end - 1); ++j)
+        ++reaching[static_cast<std::size_t>(j - begin)];
+    }
+    for (std::int64_t j = begin; j < end; ++j)
+      layers[static_cast<std::size_t>(j)].segments.reserve(reaching[static_cast<std::size_t>(j - begin)]);
+    for (int f = 0; f < faceCount; ++f) {
+      const std::pair<std::int64_t, std::int64_t>& planes = reach[static_cast<std::size_t>(f)];
+      const std::int64_t jFirst = std::max(planes.first, begin);
+      const std::int64_t jLast = std::min(planes.second, end - 1);
+      if (jFirst > jLast) continue;
+      const VolumeFace& face = faces[static_cast<std::size_t>(f)];
+      const Point3& p0 = vertices[face.vertexIdx[0]].worldPos;
+      const Point3& p1 = vertices[face.vertexIdx[1]].worldPos;
+      const Point3& p2 = vertices[face.vertexIdx[2]].worldPos;
+      const int zMin = std::min({p0.z, p1.z, p2.z});
+      for (std::int64_t j = jFirst; j <= jLast; ++j) {
+        SlicerLayer& plane = layers[static_cast<std::size_t>(j)];
+        if (plane.z < zMin) continue;
+        CutSegment segment;
+        if (!cutFace(p0, p1, p2, plane.z, segment)) continue;
+        segment.faceIndex = f;
+        plane.faceToSegment[segment.faceIndex] = static_cast<int>(plane.segments.size());
+        plane.segments.push_back(segment);
+      }
+    }
+  });
+
+  forEachLayer(0, static_cast<int>(planeCount), [&](int j) {
+    SlicerLayer& plane = layers[static_cast<std::size_t>(j)];
     plane.makePolygons(volume, keepOpenAsClosed, extensiveStitching, clearSegments);
     plane.segments.clear();
     plane.segments.shrink_to_fit();
     plane.faceToSegment.clear();
-  }
+  });
 }
 
 void Slicer::createLayerWithParts(SliceLayer& layer, SlicerLayer* slicerLayer, int repairFlags)

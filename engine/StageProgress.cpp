@@ -6,11 +6,17 @@
 
 #include <omp.h>
 
-#include <atomic>
+#include <algorithm>
 
 namespace {
 
 std::atomic<StageProgressFactory> dialogFactory{nullptr};
+
+// The largest multiple of 5 not above layer (layer >= -5).
+int fifthLayerAtOrBelow(int layer)
+{
+  return layer >= 0 ? layer - layer % 5 : -5;
+}
 
 }  // namespace
 
@@ -19,8 +25,8 @@ StageProgressFactory setStageProgressFactory(StageProgressFactory factory)
   return dialogFactory.exchange(factory);
 }
 
-StageProgress::StageProgress(FFFProcessor& processor, const char* label, int layerCount)
-    : processor(processor), maximum(layerCount)
+StageProgress::StageProgress(FFFProcessor& processor, const char* label, int layerCount, int firstLayer)
+    : processor(processor), maximum(layerCount), lastReported(fifthLayerAtOrBelow(firstLayer - 1))
 {
   if (const StageProgressFactory factory = dialogFactory.load())
     progressDialog = factory(processor.mainWindow, FFFProcessor::tr(label), layerCount);
@@ -28,23 +34,38 @@ StageProgress::StageProgress(FFFProcessor& processor, const char* label, int lay
 
 StageProgress::~StageProgress() = default;
 
+void StageProgress::pollCancel()
+{
+  if (!progressDialog || !progressDialog->wasCanceled()) return;
+  if (processor.mainWindow) processor.mainWindow->isSlicing = false;
+  diagnostic("canceled while generating polygons!\n");
+  cancelSeen.store(true, std::memory_order_release);
+}
+
 bool StageProgress::beginLayer(int layer)
 {
-  if (cancelSeen) return false;
-  if (progressDialog && progressDialog->wasCanceled()) {
-    if (processor.mainWindow) processor.mainWindow->isSlicing = false;
-    diagnostic("canceled while generating polygons!\n");
-    cancelSeen = true;
+  if (cancelled()) return false;
+  int furthest = furthestLayer.load(std::memory_order_relaxed);
+  while (furthest < layer && !furthestLayer.compare_exchange_weak(furthest, layer, std::memory_order_relaxed)) {
   }
-  if (omp_get_thread_num() == 0 && layer % 5 == 0) {
-    emit processor.updateProgressValue(layer);
-    if (progressDialog) progressDialog->setValue(layer);
+  if (omp_get_thread_num() != 0) return true;
+
+  pollCancel();
+  // Layers are handed out in ascending order, so the furthest layer begun tells how far
+  // the stage has come, whichever thread began it. With one thread this reports exactly
+  // the layers divisible by 5.
+  const int reached = fifthLayerAtOrBelow(std::max(furthest, layer));
+  if (reached > lastReported) {
+    lastReported = reached;
+    emit processor.updateProgressValue(reached);
+    if (progressDialog) progressDialog->setValue(reached);
   }
   return true;
 }
 
 bool StageProgress::finish()
 {
+  if (!cancelled()) pollCancel();
   if (progressDialog) progressDialog->setValue(maximum);
-  return !cancelSeen;
+  return !cancelled();
 }

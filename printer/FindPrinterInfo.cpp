@@ -1,16 +1,74 @@
 #include "printer/FindPrinterInfo.h"
 
+#include "common/Logger.h"
+#include "printer/NetworkConnection.h"
+#include "printer/PrinterInfo.h"
+#include "printer/PrinterStateHost.h"
 #include "profile/CartridgeInfo.h"
+
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const int probeTimeoutMs = 7000;
+
+}  // namespace
 
 FindPrinterInfo::FindPrinterInfo(QWidget* mainWindow) : QThread(nullptr), mainWindow(mainWindow)
 {
+  if (auto* host = dynamic_cast<PrinterStateHost*>(mainWindow)) {
+    hasPrinter = true;
+    printer = host->currentPrinterRecord();
+    reader = host->currentPrinterInfo();
+  }
   connect(this, &QThread::finished, this, &QObject::deleteLater);
+}
+
+int FindPrinterInfo::remainLevel(int total, int used)
+{
+  if (total == 0) return 0;
+  // In double throughout, so that no printer figure can overflow the difference.
+  const double percent = std::floor((double(total) - double(used)) * 100.0 / double(total) + 0.5);
+  const double level = std::floor(percent / 10.0 + 0.5);
+  return int(std::clamp(level, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
+}
+
+bool FindPrinterInfo::reachable() const
+{
+  if (!hasPrinter) return false;
+  if (printer.connectionType == QLatin1String("USB")) return true;
+  if (printer.connectionType != QLatin1String("Network") || printer.address.isEmpty()) return false;
+  return NetworkConnection().checkConnection(printer.address, probeTimeoutMs);
 }
 
 void FindPrinterInfo::run()
 {
   CartridgeInfo::cartInit();
+  if (!reachable()) {
+    Logger::GetInstance() << ">>> FindPrinterInfo::run() - the printer is not reachable" << std::endl;
+    emit sig_deleteFilaInfo();
+    const int count = CartridgeInfo::getCartCount();
+    for (int i = 0; i < count; ++i) emit sig_addFilaInfo(i, 0, QString(), QStringLiteral("No Info."));
+    return;
+  }
+
+  PrinterData asked = printer;
+  if (reader) {
+    reader->setFilamentData(&asked);
+  } else {
+    PrinterInfo own;
+    own.setFilamentData(&asked);
+  }
+  // Records and colours from one version of the table, whoever writes it meanwhile.
+  const CartDatas table = CartridgeInfo::snapshot();
   emit sig_deleteFilaInfo();
-  const int count = CartridgeInfo::getCartCount();
-  for (int i = 0; i < count; ++i) emit sig_addFilaInfo(i, 0, QString(), QStringLiteral("No Info."));
+  for (int i = 0; i < table.cartList.size(); ++i) {
+    const CartData& record = table.cartList.at(i);
+    emit sig_addFilaInfo(i, remainLevel(record.totalLength, record.usedLength),
+                         CartridgeInfo::getCartColorString(table, i), record.material);
+  }
 }

@@ -1,20 +1,32 @@
 #pragma once
 
+#include "printer/PrinterData.h"
+
 #include <QString>
 #include <QThread>
 
+class PrinterInfo;
 class QWidget;
 
-// The printer-state thread that the window starts whenever a printer is chosen. For now
-// it never contacts the printer: it resets the cartridge table and reports every
-// cartridge as unknown, as for a printer that does not answer. It deletes itself when it
-// has finished; its signals reach receivers on the interface thread queued, in order.
+// The printer-state thread that the window starts whenever a printer is chosen: it resets
+// the cartridge table, reads the printer's cartridges into it and reports one line per
+// cartridge with its remaining level. A network printer is first probed on its job port;
+// a USB printer is asked over USB only, its serial number never being taken for a host.
+// It deletes itself when it has finished; its signals reach receivers on the interface
+// thread queued, in order.
 class FindPrinterInfo : public QThread {
   Q_OBJECT
 
 public:
-  // mainWindow is the window whose current printer is read; the thread has no Qt parent.
+  // mainWindow is the window whose current printer is read; when it is no
+  // PrinterStateHost there is no printer and every cartridge reads unknown. The record is
+  // copied here, on the constructing thread. The thread has no Qt parent.
   explicit FindPrinterInfo(QWidget* mainWindow);
+
+  // Remaining filament in tenths of full, rounded half up twice as the printer's own
+  // display does (first to a per cent, then to tenths); 0 when total is 0, negative when
+  // more than the total was used.
+  static int remainLevel(int total, int used);
 
 signals:
   // One cartridge line: index, remaining level 0 to 10, colour "r,g,b", material.
@@ -26,5 +38,10 @@ protected:
   void run() override;
 
 private:
-  QWidget* mainWindow;  // not read yet: no printer is contacted
+  bool reachable() const;
+
+  QWidget* mainWindow;          // kept for its identity only; never touched from run()
+  bool hasPrinter = false;      // the window named a printer
+  PrinterData printer;          // the window's choice when the thread was made
+  PrinterInfo* reader = nullptr;  // the window's reader; null: a reader of the thread's own
 };

@@ -4,8 +4,9 @@
 
 struct PrinterData;
 
-// Reads a printer's cartridges into the program-wide cartridge table. For now no printer
-// is ever reached: the table is left as it is and every read reports failure.
+// Reads a printer's cartridges into the program-wide cartridge table, over SNMP for a
+// network printer and by PJL inquiries for a USB printer. Runs on whatever thread calls
+// it; the table takes care of its own locking.
 class PrinterInfo {
 public:
   PrinterInfo();
@@ -13,9 +14,14 @@ public:
   PrinterInfo(const PrinterInfo&) = delete;
   PrinterInfo& operator=(const PrinterInfo&) = delete;
 
-  // True when the table was filled from the printer; always false for now.
+  // True when the table was filled from the printer. An unreachable network printer, a
+  // USB printer that is not attached or refuses the report, a null record or another
+  // connection type give false and leave the table as it was.
   bool setFilamentData(PrinterData* printer);
 
 private:
+  bool setNetworkFilamentData(const PrinterData& printer);
+  bool setUsbFilamentData(const PrinterData& printer);
+
   std::unique_ptr<PrinterData> ownPrinter;  // a record of its own that no operation reads
 };

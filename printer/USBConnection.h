@@ -50,6 +50,12 @@ public:
   };
   static PipeChoice choosePipes(const libusb_config_descriptor& config);
 
+  // The opened device and its endpoints, for the asynchronous transport that shares this
+  // way of opening a printer; null and 0 once the interface is released.
+  libusb_device_handle* handle() const { return interfaceNumber >= 0 ? device : nullptr; }
+  int writeEndpoint() const { return interfaceNumber >= 0 ? writePipe : 0; }
+  int readEndpoint() const { return interfaceNumber >= 0 ? readPipe : 0; }
+
   int ReadLen() const { return readLength; }
   void ReadLen(unsigned length) { readLength = static_cast<int>(length); }
   bool IsWriteDone() const { return writeDone; }

@@ -2,6 +2,8 @@
 
 #include "common/CommonDef.h"
 #include "common/Diagnostics.h"
+#include "printer/LibusbAsyncDevice.h"
+#include "printer/USBAsyncConnection.h"
 #include "printer/USBConnection.h"
 
 #include <libusb.h>
@@ -25,28 +27,64 @@ std::shared_ptr<libusb_context> USBDevicesFinder::context()
   return shared;
 }
 
-std::vector<CommunicationInterface<Communication>> USBDevicesFinder::GetAllDeviceConnected(int vendorId, int productId)
+namespace {
+
+// Calls use(device, context) for every attached device with the ids; the device is valid
+// during the call only (a transport made from it takes its own reference).
+template <typename Use>
+void forEachDeviceWithIds(int vendorId, int productId, Use&& use)
 {
-  std::vector<CommunicationInterface<Communication>> found;
-  const std::shared_ptr<libusb_context> usb = context();
-  if (!usb) return found;
+  const std::shared_ptr<libusb_context> usb = USBDevicesFinder::context();
+  if (!usb) return;
   libusb_device** list = nullptr;
   const ssize_t count = libusb_get_device_list(usb.get(), &list);
   if (count < 0) {
     diagnostic("Couldn't list the USB devices (%s)\n", libusb_error_name(static_cast<int>(count)));
-    return found;
+    return;
   }
   for (ssize_t i = 0; i < count; ++i) {
     libusb_device_descriptor descriptor{};
     if (libusb_get_device_descriptor(list[i], &descriptor) != 0) continue;
     if (descriptor.idVendor != vendorId || descriptor.idProduct != productId) continue;
+    use(list[i], usb);
+  }
+  libusb_free_device_list(list, 1);
+}
+
+}  // namespace
+
+std::vector<CommunicationInterface<Communication>> USBDevicesFinder::GetAllDeviceConnected(int vendorId, int productId)
+{
+  std::vector<CommunicationInterface<Communication>> found;
+  forEachDeviceWithIds(vendorId, productId, [&](libusb_device* device, const std::shared_ptr<libusb_context>& usb) {
     try {
-      found.emplace_back(new USBConnection(vendorId, productId, list[i], usb));
+      found.emplace_back(new USBConnection(vendorId, productId, device, usb));
+    } catch (const CommonDef::Excpetion& failure) {
+      diagnostic("%s\n", failure.GetMessage());
+    }
+  });
+  return found;
+}
+
+std::vector<std::unique_ptr<UsbAsyncDevice>> USBDevicesFinder::asyncDevicesWithIds(int vendorId, int productId)
+{
+  std::vector<std::unique_ptr<UsbAsyncDevice>> found;
+  forEachDeviceWithIds(vendorId, productId, [&](libusb_device* device, const std::shared_ptr<libusb_context>& usb) {
+    found.push_back(std::make_unique<LibusbAsyncDevice>(vendorId, productId, device, usb));
+  });
+  return found;
+}
+
+std::vector<CommunicationInterface<Communication>> USBDevicesFinder::GetAllAsyncDeviceConnected(int vendorId,
+                                                                                                int productId)
+{
+  std::vector<CommunicationInterface<Communication>> found;
+  for (std::unique_ptr<UsbAsyncDevice>& device : UsbDeviceProvider::current().asyncDevicesWithIds(vendorId, productId)) {
+    try {
+      found.emplace_back(new USBAsyncConnection(vendorId, productId, std::move(device)));
     } catch (const CommonDef::Excpetion& failure) {
       diagnostic("%s\n", failure.GetMessage());
     }
   }
-  // An opened device holds its own reference; the list's ones go.
-  libusb_free_device_list(list, 1);
   return found;
 }

@@ -10,6 +10,11 @@ std::atomic<UsbDeviceProvider*> installed{nullptr};
 
 }  // namespace
 
+std::vector<std::unique_ptr<UsbAsyncDevice>> UsbDeviceProvider::asyncDevicesWithIds(int, int)
+{
+  return {};
+}
+
 UsbDeviceProvider& UsbDeviceProvider::current()
 {
   static USBDevicesFinder backend;

@@ -2,7 +2,9 @@
 
 #include "printer/Communication.h"
 #include "printer/CommunicationInterface.h"
+#include "printer/UsbAsyncDevice.h"
 
+#include <memory>
 #include <vector>
 
 // Where USB printer transports come from. The program uses the libusb backend
@@ -15,6 +17,9 @@ public:
   // One handle per attached device with these ids that could be opened, in the order the
   // USB layer lists them; empty when there is none.
   virtual std::vector<CommunicationInterface<Communication>> devicesWithIds(int vendorId, int productId) = 0;
+  // The same devices, not yet opened, for the asynchronous transport; none unless the
+  // provider offers them.
+  virtual std::vector<std::unique_ptr<UsbAsyncDevice>> asyncDevicesWithIds(int vendorId, int productId);
 
   // The provider in use: the one installed last, else the libusb backend.
   static UsbDeviceProvider& current();

@@ -126,6 +126,22 @@ QList<CartData> CartridgeInfo::getCartList() {
   return copy;
 }
 
+CartDatas CartridgeInfo::snapshot() {
+  std::lock_guard<std::mutex> lock(mutex);
+  CartDatas copy = cartDatas;
+  copy.cartList.detach();
+  copy.customColorList.detach();
+  return copy;
+}
+
+QColor CartridgeInfo::getCartColor(const CartDatas& table, int index) {
+  return cartColorOf(table, index);
+}
+
+QString CartridgeInfo::getCartColorString(const CartDatas& table, int index) {
+  return colorText(cartColorOf(table, index));
+}
+
 bool CartridgeInfo::isUsingCustomColor() {
   std::lock_guard<std::mutex> lock(mutex);
   return cartDatas.usingCustomColor;

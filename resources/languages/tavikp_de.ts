@@ -319,10 +319,6 @@
         <translation>Das Profil wurde exportiert.</translation>
     </message>
     <message>
-        <source>MainMsg_ExportFailed</source>
-        <translation>Das Profil konnte dort nicht gespeichert werden. Wählen Sie einen anderen Ordner oder Dateinamen.</translation>
-    </message>
-    <message>
         <source>MainMsg_ResetFailed</source>
         <translation>Die Profile konnten nicht zurückgesetzt werden; sie sind unverändert.</translation>
     </message>
@@ -381,6 +377,78 @@
     <message>
         <source>MainMsg_noLoaded</source>
         <translation>Laden Sie zuerst ein Modell.</translation>
+    </message>
+    <message>
+        <source>MainMsgQ</source>
+        <translation>Bitte öffnen Sie vor dem Drucken eine Modelldatei.</translation>
+    </message>
+    <message>
+        <source>MainMsg_DifferentModel_Gcode</source>
+        <translation>Diese G-Code-Datei wurde nicht für den %1 erstellt. Bitte slicen Sie das Modell für diesen Drucker.</translation>
+    </message>
+    <message>
+        <source>MainMsgG</source>
+        <translation>Es ist kein Drucker gewählt. Bitte wählen Sie einen Drucker in der Druckerliste.</translation>
+    </message>
+    <message>
+        <source>MainMsgH</source>
+        <translation>Die Webseite des Druckers gibt es nur bei Netzwerkdruckern.</translation>
+    </message>
+    <message>
+        <source>MainMsgJ</source>
+        <translation>Der Drucker %1 (%2) antwortet nicht. Bitte prüfen Sie, ob er eingeschaltet und mit dem Netzwerk verbunden ist.</translation>
+    </message>
+    <message>
+        <source>MainMsgS</source>
+        <translation>Der USB-Drucker wurde nicht gefunden. Bitte prüfen Sie, ob er angeschlossen und eingeschaltet ist.</translation>
+    </message>
+    <message>
+        <source>MainMsg_DiffrentModel</source>
+        <translation>Der Drucker ist ein anderes Modell als das gewählte. Bitte wählen Sie vor dem Drucken sein Modell.</translation>
+    </message>
+    <message>
+        <source>msg_replicate_diff</source>
+        <translation>Der Replikationsdruck braucht in beiden Kartuschen dasselbe Material.</translation>
+    </message>
+    <message>
+        <source>MainMsgY</source>
+        <translation>Diese G-Code-Datei braucht ein anderes Material als das %1 in der Kartusche des Druckers. Bitte wechseln Sie die Kartusche.</translation>
+    </message>
+    <message>
+        <source>MainMsg_cartridge_not_detected</source>
+        <translation>Eine Kartusche, die der Druck braucht, wurde nicht erkannt. Bitte setzen Sie sie ein und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>MainMsgK</source>
+        <translation>Das Material einer Kartusche weicht vom Material der Druckeinstellungen ab. Bitte wechseln Sie die Kartusche oder die Einstellungen.</translation>
+    </message>
+    <message>
+        <source>MainMsgP</source>
+        <translation>Möchten Sie drucken?</translation>
+    </message>
+    <message>
+        <source>MainMsgX</source>
+        <translation>Der Drucker kann in seinem jetzigen Zustand keinen Auftrag annehmen. Bitte prüfen Sie den Drucker.</translation>
+    </message>
+    <message>
+        <source>MainMsgL</source>
+        <translation>Der Drucker ist nicht druckbereit. Bitte prüfen Sie den Drucker.</translation>
+    </message>
+    <message>
+        <source>MainMsg_bedLevelling_req</source>
+        <translation>Der Drucker braucht vor dem Drucken eine Bettnivellierung. Bitte nivellieren Sie das Bett am Drucker.</translation>
+    </message>
+    <message>
+        <source>MainMsg_nozzleCalib_req</source>
+        <translation>Der Drucker braucht vor dem Drucken eine Düsenkalibrierung. Bitte kalibrieren Sie die Düsen am Drucker.</translation>
+    </message>
+    <message>
+        <source>MainMsgI</source>
+        <translation>Dieser Computer ist mit keinem Netzwerk verbunden.</translation>
+    </message>
+    <message>
+        <source>MainMsg_PrintRunning</source>
+        <translation>Ein Druckauftrag wird gerade gesendet. Bitte warten Sie, bis er fertig ist.</translation>
     </message>
 </context>
 <context>
@@ -2678,6 +2746,158 @@
     <message>
         <source>NoPrinterModelMsg</source>
         <translation>%1 hat noch keine Einstellungen für dieses Druckermodell. Möchten Sie die Download-Seite der neuesten Version öffnen?</translation>
+    </message>
+</context>
+<context>
+    <name>transferFile</name>
+    <message>
+        <source>Generating </source>
+        <translation>Erzeugen </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Sending..</source>
+        <translation>Senden..</translation>
+    </message>
+    <message>
+        <source>File sending...</source>
+        <translation>Datei wird gesendet...</translation>
+    </message>
+</context>
+<context>
+    <name>CartridgeDialog</name>
+    <message>
+        <source>Cartridge information</source>
+        <translation>Kartuscheninformationen</translation>
+    </message>
+    <message>
+        <source>Use custom color</source>
+        <translation>Eigene Farbe verwenden</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Kartusche</translation>
+    </message>
+</context>
+<context>
+    <name>SelectCartridgeDialog</name>
+    <message>
+        <source>Select a Cartridge</source>
+        <translation>Kartusche wählen</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>Mesh</source>
+        <translation>Netz</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Kartusche</translation>
+    </message>
+    <message>
+        <source>No loaded model.</source>
+        <translation>Kein Modell geladen.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Status Monitor</source>
+        <translation>Statusanzeige</translation>
+    </message>
+    <message>
+        <source>Error Monitor</source>
+        <translation>Fehleranzeige</translation>
+    </message>
+    <message>
+        <source>Mode Setting</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Convert to *.bin file</source>
+        <translation>In *.bin-Datei umwandeln</translation>
+    </message>
+    <message>
+        <source>A conversion is already running.</source>
+        <translation>Eine Umwandlung läuft bereits.</translation>
+    </message>
+    <message>
+        <source>%1 completed the conversion.</source>
+        <translation>%1 hat die Umwandlung abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>Select a g-code file to transform</source>
+        <translation>G-Code-Datei zum Umwandeln wählen</translation>
+    </message>
+    <message>
+        <source>G-code type(*.gcode)</source>
+        <translation>G-Code (*.gcode)</translation>
+    </message>
+    <message>
+        <source>it could not be started.</source>
+        <translation>es konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>it did not finish in time.</source>
+        <translation>es wurde nicht rechtzeitig fertig.</translation>
+    </message>
+    <message>
+        <source>it did not exit normally.</source>
+        <translation>es wurde nicht normal beendet.</translation>
+    </message>
+    <message>
+        <source>it ended with exit code %1.</source>
+        <translation>es endete mit dem Code %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started.</source>
+        <translation>%1 konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>No printer is chosen.</source>
+        <translation>Es ist kein Drucker gewählt.</translation>
+    </message>
+    <message>
+        <source>Select a bin file to send to Zefta</source>
+        <translation>bin-Datei zum Senden an Zefta wählen</translation>
+    </message>
+    <message>
+        <source>Binary File (*.bin)</source>
+        <translation>Binärdatei (*.bin)</translation>
+    </message>
+    <message>
+        <source>Select a model file to open</source>
+        <translation>Zu öffnende Datei wählen</translation>
+    </message>
+    <message>
+        <source>Binary (*.bin)</source>
+        <translation>Binär (*.bin)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 kann nicht gelesen werden.</translation>
     </message>
 </context>
 </TS>

@@ -119,10 +119,6 @@
         <translation>Export profile</translation>
     </message>
     <message>
-        <source>MainMsg_ExportFailed</source>
-        <translation>The profile could not be written there. Choose another folder or file name.</translation>
-    </message>
-    <message>
         <source>MainMsg_ResetFailed</source>
         <translation>The profiles could not be reset; they are unchanged.</translation>
     </message>
@@ -181,6 +177,78 @@
     <message>
         <source>MainMsg_noLoaded</source>
         <translation>Load a model first.</translation>
+    </message>
+    <message>
+        <source>MainMsgQ</source>
+        <translation>Please open a model file before printing.</translation>
+    </message>
+    <message>
+        <source>MainMsg_DifferentModel_Gcode</source>
+        <translation>This G-code file was not made for the %1. Please slice the model for this printer.</translation>
+    </message>
+    <message>
+        <source>MainMsgG</source>
+        <translation>No printer is chosen. Please choose a printer in the printer list.</translation>
+    </message>
+    <message>
+        <source>MainMsgH</source>
+        <translation>The printer's web page is only available for network printers.</translation>
+    </message>
+    <message>
+        <source>MainMsgJ</source>
+        <translation>The printer %1 (%2) does not answer. Please check that it is switched on and connected to the network.</translation>
+    </message>
+    <message>
+        <source>MainMsgS</source>
+        <translation>The USB printer was not found. Please check that it is connected and switched on.</translation>
+    </message>
+    <message>
+        <source>MainMsg_DiffrentModel</source>
+        <translation>The printer is of another model than the one chosen. Please choose its model before printing.</translation>
+    </message>
+    <message>
+        <source>msg_replicate_diff</source>
+        <translation>Replication printing needs the same material in both cartridges.</translation>
+    </message>
+    <message>
+        <source>MainMsgY</source>
+        <translation>This G-code file needs another material than the %1 in the printer's cartridge. Please change the cartridge.</translation>
+    </message>
+    <message>
+        <source>MainMsg_cartridge_not_detected</source>
+        <translation>A cartridge the print needs was not detected. Please insert it and try again.</translation>
+    </message>
+    <message>
+        <source>MainMsgK</source>
+        <translation>The material in a cartridge differs from the material of the print settings. Please change the cartridge or the settings.</translation>
+    </message>
+    <message>
+        <source>MainMsgP</source>
+        <translation>Do you want to print?</translation>
+    </message>
+    <message>
+        <source>MainMsgX</source>
+        <translation>The printer cannot take a job in its present state. Please check the printer.</translation>
+    </message>
+    <message>
+        <source>MainMsgL</source>
+        <translation>The printer is not ready to print. Please check the printer.</translation>
+    </message>
+    <message>
+        <source>MainMsg_bedLevelling_req</source>
+        <translation>The printer needs bed levelling before it can print. Please level the bed on the printer.</translation>
+    </message>
+    <message>
+        <source>MainMsg_nozzleCalib_req</source>
+        <translation>The printer needs nozzle calibration before it can print. Please calibrate the nozzles on the printer.</translation>
+    </message>
+    <message>
+        <source>MainMsgI</source>
+        <translation>This computer is not connected to a network.</translation>
+    </message>
+    <message>
+        <source>MainMsg_PrintRunning</source>
+        <translation>A print job is being sent. Please wait until it has finished.</translation>
     </message>
 </context>
 <context>
@@ -399,8 +467,16 @@
         <translation>Cartridge information</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Close</translation>
+        <source>Use custom color</source>
+        <translation>Use custom color</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Cartridge</translation>
     </message>
 </context>
 <context>
@@ -1029,8 +1105,24 @@
 <context>
     <name>SelectCartridgeDialog</name>
     <message>
-        <source>Close</source>
-        <translation>Close</translation>
+        <source>Select a Cartridge</source>
+        <translation>Select a Cartridge</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>Mesh</source>
+        <translation>Mesh</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Cartridge</translation>
+    </message>
+    <message>
+        <source>No loaded model.</source>
+        <translation>No loaded model.</translation>
     </message>
 </context>
 <context>
@@ -2871,6 +2963,116 @@
     <message>
         <source>ColoredLayer_zeroLayerHeight</source>
         <translation>The layer height of the profile is 0. Set a layer height above 0 to change cartridges or pause by layer.</translation>
+    </message>
+</context>
+<context>
+    <name>transferFile</name>
+    <message>
+        <source>Generating </source>
+        <translation>Generating </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Sending..</source>
+        <translation>Sending..</translation>
+    </message>
+    <message>
+        <source>File sending...</source>
+        <translation>File sending...</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Status Monitor</source>
+        <translation>Status Monitor</translation>
+    </message>
+    <message>
+        <source>Error Monitor</source>
+        <translation>Error Monitor</translation>
+    </message>
+    <message>
+        <source>Mode Setting</source>
+        <translation>Mode Setting</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Convert to *.bin file</source>
+        <translation>Convert to *.bin file</translation>
+    </message>
+    <message>
+        <source>A conversion is already running.</source>
+        <translation>A conversion is already running.</translation>
+    </message>
+    <message>
+        <source>%1 completed the conversion.</source>
+        <translation>%1 completed the conversion.</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 failed: %2</translation>
+    </message>
+    <message>
+        <source>Select a g-code file to transform</source>
+        <translation>Select a g-code file to transform</translation>
+    </message>
+    <message>
+        <source>G-code type(*.gcode)</source>
+        <translation>G-code type(*.gcode)</translation>
+    </message>
+    <message>
+        <source>it could not be started.</source>
+        <translation>it could not be started.</translation>
+    </message>
+    <message>
+        <source>it did not finish in time.</source>
+        <translation>it did not finish in time.</translation>
+    </message>
+    <message>
+        <source>it did not exit normally.</source>
+        <translation>it did not exit normally.</translation>
+    </message>
+    <message>
+        <source>it ended with exit code %1.</source>
+        <translation>it ended with exit code %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started.</source>
+        <translation>%1 could not be started.</translation>
+    </message>
+    <message>
+        <source>No printer is chosen.</source>
+        <translation>No printer is chosen.</translation>
+    </message>
+    <message>
+        <source>Select a bin file to send to Zefta</source>
+        <translation>Select a bin file to send to Zefta</translation>
+    </message>
+    <message>
+        <source>Binary File (*.bin)</source>
+        <translation>Binary File (*.bin)</translation>
+    </message>
+    <message>
+        <source>Select a model file to open</source>
+        <translation>Select a model file to open</translation>
+    </message>
+    <message>
+        <source>Binary (*.bin)</source>
+        <translation>Binary (*.bin)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 cannot be read.</translation>
     </message>
 </context>
 </TS>

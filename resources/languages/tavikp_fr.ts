@@ -319,10 +319,6 @@
         <translation>Le profil a été exporté.</translation>
     </message>
     <message>
-        <source>MainMsg_ExportFailed</source>
-        <translation>Le profil n'a pas pu y être enregistré. Choisissez un autre dossier ou nom de fichier.</translation>
-    </message>
-    <message>
         <source>MainMsg_ResetFailed</source>
         <translation>Les profils n’ont pas pu être réinitialisés ; ils restent inchangés.</translation>
     </message>
@@ -381,6 +377,78 @@
     <message>
         <source>MainMsg_noLoaded</source>
         <translation>Chargez d'abord un modèle.</translation>
+    </message>
+    <message>
+        <source>MainMsgQ</source>
+        <translation>Veuillez ouvrir un fichier de modèle avant d'imprimer.</translation>
+    </message>
+    <message>
+        <source>MainMsg_DifferentModel_Gcode</source>
+        <translation>Ce fichier G-code n'a pas été préparé pour la %1. Veuillez découper le modèle pour cette imprimante.</translation>
+    </message>
+    <message>
+        <source>MainMsgG</source>
+        <translation>Aucune imprimante n'est choisie. Veuillez choisir une imprimante dans la liste.</translation>
+    </message>
+    <message>
+        <source>MainMsgH</source>
+        <translation>La page web de l'imprimante n'existe que pour les imprimantes réseau.</translation>
+    </message>
+    <message>
+        <source>MainMsgJ</source>
+        <translation>L'imprimante %1 (%2) ne répond pas. Vérifiez qu'elle est allumée et reliée au réseau.</translation>
+    </message>
+    <message>
+        <source>MainMsgS</source>
+        <translation>L'imprimante USB est introuvable. Vérifiez qu'elle est branchée et allumée.</translation>
+    </message>
+    <message>
+        <source>MainMsg_DiffrentModel</source>
+        <translation>L'imprimante est d'un autre modèle que celui choisi. Veuillez choisir son modèle avant d'imprimer.</translation>
+    </message>
+    <message>
+        <source>msg_replicate_diff</source>
+        <translation>L'impression en réplication demande le même matériau dans les deux cartouches.</translation>
+    </message>
+    <message>
+        <source>MainMsgY</source>
+        <translation>Ce fichier G-code demande un autre matériau que le %1 de la cartouche de l'imprimante. Veuillez changer la cartouche.</translation>
+    </message>
+    <message>
+        <source>MainMsg_cartridge_not_detected</source>
+        <translation>Une cartouche nécessaire à l'impression n'a pas été détectée. Veuillez l'insérer et réessayer.</translation>
+    </message>
+    <message>
+        <source>MainMsgK</source>
+        <translation>Le matériau d'une cartouche diffère de celui des réglages d'impression. Veuillez changer la cartouche ou les réglages.</translation>
+    </message>
+    <message>
+        <source>MainMsgP</source>
+        <translation>Voulez-vous imprimer ?</translation>
+    </message>
+    <message>
+        <source>MainMsgX</source>
+        <translation>L'imprimante ne peut pas accepter de tâche dans son état actuel. Veuillez vérifier l'imprimante.</translation>
+    </message>
+    <message>
+        <source>MainMsgL</source>
+        <translation>L'imprimante n'est pas prête. Veuillez vérifier l'imprimante.</translation>
+    </message>
+    <message>
+        <source>MainMsg_bedLevelling_req</source>
+        <translation>L'imprimante doit mettre son plateau à niveau avant d'imprimer. Veuillez le faire sur l'imprimante.</translation>
+    </message>
+    <message>
+        <source>MainMsg_nozzleCalib_req</source>
+        <translation>L'imprimante doit calibrer ses buses avant d'imprimer. Veuillez les calibrer sur l'imprimante.</translation>
+    </message>
+    <message>
+        <source>MainMsgI</source>
+        <translation>Cet ordinateur n'est relié à aucun réseau.</translation>
+    </message>
+    <message>
+        <source>MainMsg_PrintRunning</source>
+        <translation>Une tâche d'impression est en cours d'envoi. Veuillez attendre qu'elle soit terminée.</translation>
     </message>
 </context>
 <context>
@@ -2678,6 +2746,158 @@
     <message>
         <source>NoPrinterModelMsg</source>
         <translation>%1 n'a pas encore de réglages pour ce modèle d'imprimante. Voulez-vous ouvrir la page de téléchargement de la dernière version ?</translation>
+    </message>
+</context>
+<context>
+    <name>transferFile</name>
+    <message>
+        <source>Generating </source>
+        <translation>Génération </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Sending..</source>
+        <translation>Envoi..</translation>
+    </message>
+    <message>
+        <source>File sending...</source>
+        <translation>Envoi du fichier...</translation>
+    </message>
+</context>
+<context>
+    <name>CartridgeDialog</name>
+    <message>
+        <source>Cartridge information</source>
+        <translation>Informations sur les cartouches</translation>
+    </message>
+    <message>
+        <source>Use custom color</source>
+        <translation>Utiliser une couleur personnalisée</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Cartouche</translation>
+    </message>
+</context>
+<context>
+    <name>SelectCartridgeDialog</name>
+    <message>
+        <source>Select a Cartridge</source>
+        <translation>Choisir une cartouche</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Objet</translation>
+    </message>
+    <message>
+        <source>Mesh</source>
+        <translation>Maillage</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Cartouche</translation>
+    </message>
+    <message>
+        <source>No loaded model.</source>
+        <translation>Aucun modèle chargé.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Status Monitor</source>
+        <translation>Suivi de l&apos;état</translation>
+    </message>
+    <message>
+        <source>Error Monitor</source>
+        <translation>Suivi des erreurs</translation>
+    </message>
+    <message>
+        <source>Mode Setting</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Convert to *.bin file</source>
+        <translation>Convertir en fichier *.bin</translation>
+    </message>
+    <message>
+        <source>A conversion is already running.</source>
+        <translation>Une conversion est déjà en cours.</translation>
+    </message>
+    <message>
+        <source>%1 completed the conversion.</source>
+        <translation>%1 a terminé la conversion.</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>Échec de %1 : %2</translation>
+    </message>
+    <message>
+        <source>Select a g-code file to transform</source>
+        <translation>Choisissez le fichier G-code à convertir</translation>
+    </message>
+    <message>
+        <source>G-code type(*.gcode)</source>
+        <translation>G-code (*.gcode)</translation>
+    </message>
+    <message>
+        <source>it could not be started.</source>
+        <translation>il n&apos;a pas pu être lancé.</translation>
+    </message>
+    <message>
+        <source>it did not finish in time.</source>
+        <translation>il ne s&apos;est pas terminé à temps.</translation>
+    </message>
+    <message>
+        <source>it did not exit normally.</source>
+        <translation>il ne s&apos;est pas terminé normalement.</translation>
+    </message>
+    <message>
+        <source>it ended with exit code %1.</source>
+        <translation>il s&apos;est terminé avec le code %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be started.</source>
+        <translation>%1 n&apos;a pas pu être lancé.</translation>
+    </message>
+    <message>
+        <source>No printer is chosen.</source>
+        <translation>Aucune imprimante n&apos;est choisie.</translation>
+    </message>
+    <message>
+        <source>Select a bin file to send to Zefta</source>
+        <translation>Choisissez le fichier bin à envoyer à Zefta</translation>
+    </message>
+    <message>
+        <source>Binary File (*.bin)</source>
+        <translation>Fichier binaire (*.bin)</translation>
+    </message>
+    <message>
+        <source>Select a model file to open</source>
+        <translation>Choisissez le fichier à ouvrir</translation>
+    </message>
+    <message>
+        <source>Binary (*.bin)</source>
+        <translation>Binaire (*.bin)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 ne peut pas être lu.</translation>
     </message>
 </context>
 </TS>

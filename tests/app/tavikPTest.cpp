@@ -319,11 +319,12 @@ private slots:
   {
     QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("printer");
-    QTest::newRow("first flagged group") << "Network\nAlpha\nTP-100\n127.0.0.1\nN\nNetwork\nBeta\nTP-100\n127.0.0.2\nY\n" << "Beta";
-    QTest::newRow("incomplete last group") << "Network\nAlpha\nTP-100\n127.0.0.1\nY\nNetwork\nBeta\n" << "Alpha";
-    QTest::newRow("four lines") << "Network\nAlpha\nTP-100\n127.0.0.1\n" << "";
-    QTest::newRow("lower-case flag") << "Network\nAlpha\nTP-100\n127.0.0.1\ny\n" << "";
-    QTest::newRow("markup in the name") << "Network\n<b>Bold</b>\nTP-100\n127.0.0.1\nY\n" << "<b>Bold</b>";
+    QTest::newRow("first flagged group") << "Network\nAlpha\nTP-100\n127.0.8.201\nN\nNetwork\nBeta\nTP-100\n127.0.8.202\nY\n" << "Beta";
+    QTest::newRow("incomplete last group") << "Network\nAlpha\nTP-100\n127.0.8.201\nY\nNetwork\nBeta\n" << "Alpha";
+    QTest::newRow("four lines") << "Network\nAlpha\nTP-100\n127.0.8.201\n" << "";
+    QTest::newRow("lower-case flag") << "Network\nAlpha\nTP-100\n127.0.8.201\ny\n" << "";
+    QTest::newRow("flag with a blank") << "Network\nAlpha\nTP-100\n127.0.8.201\nY \n" << "";
+    QTest::newRow("markup in the name") << "Network\n<b>Bold</b>\nTP-100\n127.0.8.201\nY\n" << "<b>Bold</b>";
   }
   void defaultPrinterIsReadAtStart()
   {
@@ -338,7 +339,8 @@ private slots:
     auto window = open();
     QCOMPARE(window->ui.printerName->toPlainText(), printer);
     QCOMPARE(window->currentPrinter->printerName, printer);
-    // The cartridge state comes from a thread; an unreachable printer shows "No Info.".
+    // The cartridge state comes from a thread; a printer that does not answer (nothing
+    // listens on these addresses) shows "No Info.".
     QTRY_COMPARE(filamentRows(*window), QStringList{QStringLiteral("No Info.")});
     QFile::remove(path);
   }
@@ -370,6 +372,38 @@ private slots:
       QCOMPARE(segment->styleSheet(), i < lit ? litStyle : QStringLiteral("background-color: rgb(36, 78, 120);"));
     }
     QCOMPARE(filamentRows(*window), QStringList{QStringLiteral("PLA")});
+  }
+
+  // The panel as the user sees it: both rows laid out in the left bar, the bar as wide as
+  // the material label allows, the lit segments in the cartridge colour.
+  void filamentPanelShowsEachCartridge_data()
+  {
+    QTest::addColumn<QStringList>("materials");
+    QTest::addColumn<QString>("screenshot");
+    QTest::newRow("two cartridges") << QStringList{"PLA", "ABS"} << "tavikP_filament_two_cartridges";
+    QTest::newRow("printer without answer") << QStringList{"No Info.", "No Info."} << "tavikP_filament_no_info";
+  }
+  void filamentPanelShowsEachCartridge()
+  {
+    QFETCH(QStringList, materials);
+    QFETCH(QString, screenshot);
+    auto window = open(QStringLiteral("TP-200"));
+    window->deleteFilaInfo();
+    window->addFilaInfo(0, 7, QStringLiteral("255,0,0"), materials.at(0));
+    window->addFilaInfo(1, 3, QStringLiteral("0,160,255"), materials.at(1));
+    QApplication::processEvents();
+    QCOMPARE(filamentRows(*window), materials);
+    const bool known = materials.at(0) != QLatin1String("No Info.");
+    for (int idx = 0; idx < 2; ++idx) {
+      auto* row = window->ui.frame_filaInfo->findChild<QFrame*>(QStringLiteral("filaRemains_%1").arg(idx));
+      QVERIFY(row);
+      QVERIFY(row->isVisible());
+      QVERIFY(row->height() >= 20);
+      auto* segment = window->ui.frame_filaInfo->findChild<QLabel*>(QStringLiteral("fila_%1").arg(idx) + QLatin1Char('0'));
+      QCOMPARE(segment != nullptr, known);
+      if (segment) QVERIFY(segment->isVisible() && segment->width() > 0);
+    }
+    tavikp::test::saveScreenshot(*window, screenshot);
   }
 
   // While the printer reports an open-material cartridge, known materials show the icon

@@ -17,6 +17,8 @@
 #include <QThread>
 #include <QTranslator>
 
+#include <omp.h>
+
 #include <memory>
 
 using tavikp::enginetest::Box;
@@ -199,9 +201,10 @@ private slots:
     QCOMPARE(int(scene.skirt.size()), 10);
   }
 
-  // Cancel in a stage's dialog, pressed while layer 10 is reported: the stage sees it
-  // before layer 11, still does that layer, and skips every later one; the whole run
-  // returns false and the window's slicing flag is cleared.
+  // Cancel in a stage's dialog, pressed while layer 10 is reported: on one thread the
+  // stage sees it before layer 11, still does that layer, and skips every later one; the
+  // whole run returns false and the window's slicing flag is cleared. (On several
+  // threads the layers done are not a fixed set; ParallelSliceTest covers that.)
   void cancelStopsAfterTheCurrentLayer_data()
   {
     QTest::addColumn<QString>("label");
@@ -213,6 +216,9 @@ private slots:
   void cancelStopsAfterTheCurrentLayer()
   {
     QFETCH(QString, label);
+    const int threads = omp_get_max_threads();
+    omp_set_num_threads(1);
+    const auto restoreThreads = qScopeGuard([threads] { omp_set_num_threads(threads); });
     // The window's dialog factory, as the window sets it at start-up.
     const StageProgressFactory previous = setStageProgressFactory(&SlicingProgressDialog::create);
     const auto restore = qScopeGuard([previous] { setStageProgressFactory(previous); });

@@ -1,5 +1,6 @@
 #include "tests/printer/FakeUsbDeviceProvider.h"
 
+#include "tests/printer/FakeUsbAsyncDevice.h"
 #include "tests/printer/FakeUsbPrinter.h"
 
 FakeUsbDeviceProvider::FakeUsbDeviceProvider() : previous(UsbDeviceProvider::install(this)) {}
@@ -20,6 +21,26 @@ std::vector<CommunicationInterface<Communication>> FakeUsbDeviceProvider::device
   std::vector<CommunicationInterface<Communication>> found;
   for (const Device& device : devices) {
     if (device.vendorId == vendorId && device.productId == productId) found.push_back(device.printer->open());
+  }
+  return found;
+}
+
+void FakeUsbDeviceProvider::asyncScript(const FakeUsbPrinter* printer, UsbAsyncDevice::OpenResult openResult)
+{
+  openResults << qMakePair(printer, openResult);
+}
+
+std::vector<std::unique_ptr<UsbAsyncDevice>> FakeUsbDeviceProvider::asyncDevicesWithIds(int vendorId, int productId)
+{
+  asked << qMakePair(vendorId, productId);
+  std::vector<std::unique_ptr<UsbAsyncDevice>> found;
+  for (const Device& device : devices) {
+    if (device.vendorId != vendorId || device.productId != productId) continue;
+    auto fake = std::make_unique<FakeUsbAsyncDevice>(vendorId, productId, *device.printer);
+    for (const auto& scripted : openResults) {
+      if (scripted.first == device.printer) fake->script.openResult = scripted.second;
+    }
+    found.push_back(std::move(fake));
   }
   return found;
 }

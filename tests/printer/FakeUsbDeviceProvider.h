@@ -21,6 +21,10 @@ public:
   void attach(int vendorId, int productId, const FakeUsbPrinter* printer);
 
   std::vector<CommunicationInterface<Communication>> devicesWithIds(int vendorId, int productId) override;
+  // The same fakes as devices of the asynchronous transport, each as scripted by
+  // asyncScript (default: a device that opens and transfers).
+  std::vector<std::unique_ptr<UsbAsyncDevice>> asyncDevicesWithIds(int vendorId, int productId) override;
+  void asyncScript(const FakeUsbPrinter* printer, UsbAsyncDevice::OpenResult openResult);
 
   QList<QPair<int, int>> lookups() const { return asked; }  // (vendor, product) per lookup
 
@@ -31,6 +35,7 @@ private:
     const FakeUsbPrinter* printer;
   };
   QList<Device> devices;
+  QList<QPair<const FakeUsbPrinter*, UsbAsyncDevice::OpenResult>> openResults;
   QList<QPair<int, int>> asked;
   UsbDeviceProvider* previous;
 };

@@ -1,17 +1,32 @@
 #include "tests/support/TestSupport.h"
 
+#include "tests/printer/FakePrinter.h"
+#include "tests/printer/FakeUsbDeviceProvider.h"
+#include "tests/printer/FakeUsbPrinter.h"
+
+#include "common/PathFinder.h"
+#include "common/SettingsStore.h"
 #include "printer/FindPrinterInfo.h"
+#include "printer/PrinterInfo.h"
+#include "printer/PrinterStateHost.h"
+#include "printer/SnmpSettings.h"
 #include "profile/CartridgeInfo.h"
 #include "profile/MachineData.h"
 #include "profile/MachineProfile.h"
 #include "profile/Profile.h"
 
 #include <QApplication>
+#include <QProcessEnvironment>
 #include <QDir>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QThread>
 #include <QWidget>
+
+#include <limits>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -51,14 +66,211 @@ QString machineFile(const QString& model)
   return QDir::cleanPath(tavikp::test::dataDir() + "/../../resources/profile/" + model + "/machine_setting_value.ini");
 }
 
+// Stands where the window stands: it names the chosen printer and lends its reader.
+class WindowStandIn : public QWidget, public PrinterStateHost {
+public:
+  explicit WindowStandIn(const PrinterData& record) : record(record) {}
+  PrinterData currentPrinterRecord() const override { return record; }
+  PrinterInfo* currentPrinterInfo() override { return &reader; }
+
+private:
+  PrinterData record;
+  PrinterInfo reader;
+};
+
+// Object lines a fake printer serves in place of its variant's: the four cartridge lists.
+QString cartridgeLists(const char* colours, const char* totals, const char* used, const char* materials)
+{
+  return QStringLiteral("1.3.6.1.4.1.48213.3.1.0 string %1\n1.3.6.1.4.1.48213.3.2.0 string %2\n"
+                        "1.3.6.1.4.1.48213.3.3.0 string %3\n1.3.6.1.4.1.48213.3.4.0 string %4")
+      .arg(QString::fromUtf8(colours), QString::fromUtf8(totals), QString::fromUtf8(used), QString::fromUtf8(materials));
+}
+
+struct NetworkFake {
+  const char* address;
+  const char* variant;
+  QString extra;
+};
+
+// Every fake network printer of this test, started once for all rows.
+const QList<NetworkFake>& networkFakes()
+{
+  static const QList<NetworkFake> fakes{
+      {"127.0.3.1", "ready", QString()},
+      {"127.0.3.2", "ready", cartridgeLists("255,0,0:0,0,255:0,255,0", "1000:800:500", "250:0:0", "PLA:ABS:PETG")},
+      {"127.0.3.3", "ready", cartridgeLists("255,0,0:0,0,255", "1000:800", "250:0", "PLA")},
+      {"127.0.3.4", "ready", cartridgeLists("255,0,0:0,0,255", "0:800", "0:100", "PLA:ABS")},
+      {"127.0.3.5", "ready", cartridgeLists("255,0,0", "1000", "250", "PLA:ABS")},
+      {"127.0.3.6", "nocart", QString()},
+  };
+  return fakes;
+}
+
+const int tarvelVendor = 0x2E7C;
+const int tarvelProduct = 0x61B5;
+
 }  // namespace
 
 class FindPrinterInfoTest : public QObject {
   Q_OBJECT
 
+  std::vector<std::unique_ptr<FakePrinter>> fakes;
+  QString fakeFailure;  // why the fake network printers are not there, if they are not
+
+  void loadModel(const QString& model)
+  {
+    QVERIFY(MachineProfile().SetMachineDataDefault2(machineFile(model).toUtf8().constData(), &Profile::machineProfile));
+  }
+
+  // Runs the thread for the window and returns what reached the panel, one text a line:
+  // "delete", or "add index level colour material".
+  QStringList runFor(QWidget* window)
+  {
+    PanelStandIn panel;
+    QSignalSpy lines(&panel, &PanelStandIn::received);
+    auto* thread = new FindPrinterInfo(window);
+    QSignalSpy destroyed(thread, &QObject::destroyed);
+    connect(thread, &FindPrinterInfo::sig_deleteFilaInfo, &panel, &PanelStandIn::deleteFilaInfo);
+    connect(thread, &FindPrinterInfo::sig_addFilaInfo, &panel, &PanelStandIn::addFilaInfo);
+    thread->start();
+    if (!destroyed.wait(60000)) return {QStringLiteral("the thread did not end")};
+    QStringList seen;
+    for (const QList<QVariant>& line : lines) {
+      if (line.at(0).toString() == QLatin1String("delete"))
+        seen << QStringLiteral("delete");
+      else
+        seen << QStringLiteral("add %1 %2 %3 %4").arg(line.at(1).toInt()).arg(line.at(2).toInt()).arg(line.at(3).toString(), line.at(4).toString());
+    }
+    if (!panel.allOnInterfaceThread) seen << QStringLiteral("a line arrived off the interface thread");
+    return seen;
+  }
+
 private slots:
-  void init() { savedMachine = Profile::machineProfile; }
+  void initTestCase()
+  {
+    PathFinder::CreateApplicationLocationDirectory();
+    SettingsStore::setValue(QString::fromLatin1(SnmpSettings::timeoutKey), QStringLiteral("2000"));
+    SettingsStore::setValue(QString::fromLatin1(SnmpSettings::retriesKey), QStringLiteral("1"));
+    fakeFailure = FakePrinter::cannotRunReason();
+    if (!fakeFailure.isEmpty()) return;
+    for (const NetworkFake& fake : networkFakes()) {
+      QProcessEnvironment environment;
+      if (!fake.extra.isEmpty()) environment.insert(QStringLiteral("FAKEPRINTER_EXTRA"), fake.extra);
+      fakes.push_back(std::make_unique<FakePrinter>(QString::fromLatin1(fake.address), QString::fromLatin1(fake.variant), environment));
+    }
+    if (!FakePrinter::startAll(fakes, &fakeFailure)) QFAIL(qPrintable(fakeFailure));
+  }
+
+  void cleanupTestCase()
+  {
+    FakePrinter::stopAll(fakes);
+    fakes.clear();
+  }
+
+  void init()
+  {
+    savedMachine = Profile::machineProfile;
+    CartridgeInfo::setUsingCustomColor(false);
+  }
   void cleanup() { Profile::machineProfile = savedMachine; }
+
+  void levelIsRoundedTwiceToTenths_data()
+  {
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("used");
+    QTest::addColumn<int>("level");
+    QTest::newRow("full") << 100 << 0 << 10;
+    QTest::newRow("5 per cent rounds up to 1") << 100 << 95 << 1;
+    QTest::newRow("4 per cent rounds down to 0") << 100 << 96 << 0;
+    QTest::newRow("two thirds: 67 per cent") << 3 << 1 << 7;
+    QTest::newRow("a quarter used") << 1000 << 250 << 8;
+    QTest::newRow("87.5 per cent rounds to 88, then 9") << 800 << 100 << 9;
+    QTest::newRow("empty") << 100 << 100 << 0;
+    QTest::newRow("total 0") << 0 << 0 << 0;
+    QTest::newRow("total 0 with some used") << 0 << 50 << 0;
+    QTest::newRow("more used than the total") << 100 << 150 << -5;
+    QTest::newRow("figures that overflow an int difference") << 2 << std::numeric_limits<int>::min() << std::numeric_limits<int>::max();
+  }
+  void levelIsRoundedTwiceToTenths()
+  {
+    QFETCH(int, total);
+    QFETCH(int, used);
+    QFETCH(int, level);
+    QCOMPARE(FindPrinterInfo::remainLevel(total, used), level);
+  }
+
+  void networkPrinterReportsItsCartridges_data()
+  {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("two cartridges, black shown dark grey")
+        << "127.0.3.1" << "TP-200"
+        << QStringList{"delete", "add 0 8 255,0,0 PLA", "add 1 10 30,30,30 ABS"};
+    QTest::newRow("one-cartridge model takes the first")
+        << "127.0.3.1" << "TP-100" << QStringList{"delete", "add 0 8 255,0,0 PLA"};
+    QTest::newRow("three materials fill two records")
+        << "127.0.3.2" << "TP-200" << QStringList{"delete", "add 0 8 255,0,0 PLA", "add 1 10 0,0,255 ABS"};
+    QTest::newRow("a shorter material list leaves the reset record")
+        << "127.0.3.3" << "TP-200" << QStringList{"delete", "add 0 8 255,0,0 PLA", "add 1 10 255,148,53 No Info."};
+    QTest::newRow("total 0 gives level 0")
+        << "127.0.3.4" << "TP-200" << QStringList{"delete", "add 0 0 255,0,0 PLA", "add 1 9 0,0,255 ABS"};
+    QTest::newRow("shorter colour and length lists leave reset fields")
+        << "127.0.3.5" << "TP-200" << QStringList{"delete", "add 0 8 255,0,0 PLA", "add 1 10 255,148,53 ABS"};
+    QTest::newRow("empty bays: default colour, No Info.")
+        << "127.0.3.6" << "TP-200"
+        << QStringList{"delete", "add 0 0 230,240,50 No Info.", "add 1 0 230,240,50 No Info."};
+    QTest::newRow("unreachable printer")
+        << "127.0.3.99" << "TP-200" << QStringList{"delete", "add 0 0  No Info.", "add 1 0  No Info."};
+  }
+  void networkPrinterReportsItsCartridges()
+  {
+    QFETCH(QString, address);
+    QFETCH(QString, model);
+    QFETCH(QStringList, expected);
+    if (!fakeFailure.isEmpty() && address != QLatin1String("127.0.3.99")) QSKIP(qPrintable(fakeFailure));
+    loadModel(model);
+    WindowStandIn window(PrinterData{QStringLiteral("Network"), QStringLiteral("Lab"), address, model});
+    QCOMPARE(runFor(&window), expected);
+  }
+
+  void usbPrinterIsAskedOverUsbOnly_data()
+  {
+    QTest::addColumn<bool>("attached");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("two cartridges") << true << "TP-200"
+                                    << QStringList{"delete", "add 0 8 255,0,0 PLA", "add 1 10 0,0,255 ABS"};
+    QTest::newRow("one cartridge") << true << "TP-100" << QStringList{"delete", "add 0 8 255,0,0 PLA"};
+    QTest::newRow("not attached: the reset table")
+        << false << "TP-200" << QStringList{"delete", "add 0 10 230,240,50 No Info.", "add 1 10 255,148,53 No Info."};
+  }
+  void usbPrinterIsAskedOverUsbOnly()
+  {
+    QFETCH(bool, attached);
+    QFETCH(QString, model);
+    QFETCH(QStringList, expected);
+    loadModel(model);
+    // The serial number looks like an address on which something listens: a probe over
+    // TCP would be seen there.
+    const QString serial = QStringLiteral("127.0.3.30");
+    QTcpServer listener;
+    QVERIFY(listener.listen(QHostAddress(serial), 9100));
+    FakeUsbPrinter printer;
+    printer.answer("SERIAL", serial.toUtf8());
+    const bool twoCartridges = model == QLatin1String("TP-200");
+    printer.answer("FILAMATERIAL", twoCartridges ? "PLA:ABS" : "PLA");
+    printer.answer("FILACOLOR", twoCartridges ? "255,0,0:0,0,255" : "255,0,0");
+    printer.answer("FILAUSED", twoCartridges ? "250:0" : "250");
+    printer.answer("FILALENGTH", twoCartridges ? "1000:800" : "1000");
+    FakeUsbDeviceProvider usb;
+    if (attached) usb.attach(tarvelVendor, tarvelProduct, &printer);
+
+    WindowStandIn window(PrinterData{QStringLiteral("USB"), QStringLiteral("Desk"), serial, model});
+    QCOMPARE(runFor(&window), expected);
+    QCoreApplication::processEvents();
+    QVERIFY2(!listener.hasPendingConnections(), "the USB printer's serial number was probed over TCP");
+  }
 
   void reportsEveryCartridgeUnknownAndDeletesItself_data()
   {

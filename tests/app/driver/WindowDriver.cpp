@@ -17,16 +17,20 @@
 //
 // Message boxes answer themselves (their texts go to standard error). --close closes the
 // window through its close button; without it the driver ends after the first paint.
+#include "app/checkVersion.h"
 #include "app/tavikP.h"
 
+#include "common/AppInfo.h"
 #include "common/commonDialog.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -67,6 +71,21 @@ void answerChooser(const QString& choice, const QString& shot)
 
 int main(int argc, char** argv)
 {
+  // The window asks for a newer version as it opens. A driven run must reach nothing but
+  // this machine, so the question goes to a loopback port where nothing listens. The
+  // address comes from a system-wide settings file of this run only: the user's own
+  // settings file is neither read first nor written, so a damaged one stays as it is for
+  // the window to find.
+  QTemporaryDir systemSettings;
+  {
+    const QString folder = systemSettings.filePath(AppInfo::getCompanyName());
+    QDir().mkpath(folder);
+    QFile file(folder + QLatin1Char('/') + AppInfo::getAppName() + QStringLiteral(".conf"));
+    if (file.open(QIODevice::WriteOnly))
+      file.write(QByteArray("[General]\n") + checkVersion::addressKey +
+                 "=http://127.0.0.1:1/checkDesktopVersion?type=\n");
+  }
+  qputenv("XDG_CONFIG_DIRS", QFile::encodeName(systemSettings.path()));
   QApplication application(argc, argv);
   const QStringList args = application.arguments();
   commonDialog::setNonInteractive(true);

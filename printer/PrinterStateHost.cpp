@@ -1,0 +1,3 @@
+#include "printer/PrinterStateHost.h"
+
+PrinterStateHost::~PrinterStateHost() = default;

@@ -1,0 +1,475 @@
+#include "app/tavikP.h"
+#include "tests/app/ModelFiles.h"
+#include "tests/app/WindowFixture.h"
+#include "tests/printer/FakePrinter.h"
+#include "tests/printer/FakeUsbDeviceProvider.h"
+#include "tests/printer/FakeUsbPrinter.h"
+#include "tests/support/TestSupport.h"
+
+#include "common/PathFinder.h"
+#include "common/commonDialog.h"
+#include "model/DataStorage.h"
+#include "printer/NetworkConnection.h"
+#include "printer/PrinterData.h"
+#include "printer/printControl.h"
+#include "profile/Profile.h"
+#include "ui/dialogs/Switch.h"
+#include "ui/printers/MyPrinters.h"
+#include "ui/printers/printConfirm.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
+#include <tuple>
+#include <vector>
+
+using tavikp::test::Box;
+using tavikp::test::openWindow;
+using tavikp::test::writeBoxes;
+
+Q_DECLARE_METATYPE(std::vector<int>)
+
+namespace {
+
+const char hrPrinterStatus[] = "1.3.6.1.2.1.25.3.5.1.1.1";
+
+QString text(const char* context, const char* key) { return QCoreApplication::translate(context, key); }
+
+// Whether a non-interactive box showed the message of the key, whatever its arguments.
+bool shown(const char* key, const char* context = "tavikP")
+{
+  const QString start = text(context, key).section(QLatin1Char('%'), 0, 0);
+  for (const QString& message : commonDialog::shownMessages())
+    if (message.startsWith(start)) return true;
+  return false;
+}
+
+// Answers the print confirmation when it opens, until it goes out of scope; counts how
+// often it was asked.
+class ConfirmationAnswer {
+public:
+  explicit ConfirmationAnswer(bool yes) : yes(yes) { poll(); }
+  ~ConfirmationAnswer() { *live = false; }
+  int asked() const { return *count; }
+
+private:
+  void poll()
+  {
+    QTimer::singleShot(20, [live = live, count = count, yes = yes, self = this] {
+      if (!*live) return;
+      auto* dialog = qobject_cast<printConfirm*>(QApplication::activeModalWidget());
+      if (dialog) {
+        ++*count;
+        if (yes)
+          dialog->clickYes();
+        else
+          dialog->clickNo();
+      }
+      self->poll();
+    });
+  }
+
+  bool yes;
+  std::shared_ptr<bool> live = std::make_shared<bool>(true);
+  std::shared_ptr<int> count = std::make_shared<int>(0);
+};
+
+QStringList captures(const QString& runDir) { return QDir(runDir).entryList({"job-*.bin"}, QDir::Files, QDir::Name); }
+
+// The bytes of the connections made since `before` that carried any, once every new
+// connection has been closed. Reachability probes connect and send nothing.
+QList<QByteArray> jobsSince(const QString& runDir, const QStringList& before)
+{
+  QList<QByteArray> jobs;
+  for (const QString& name : captures(runDir)) {
+    if (before.contains(name)) continue;
+    const QString bin = runDir + QLatin1Char('/') + name;
+    QString done = bin;
+    done.replace(QStringLiteral(".bin"), QStringLiteral(".done"));
+    if (!QTest::qWaitFor([&] { return QFile::exists(done); }, 60000)) return {"<connection never closed>"};
+    QFile file(bin);
+    if (!file.open(QIODevice::ReadOnly)) return {"<capture unreadable>"};
+    const QByteArray bytes = file.readAll();
+    if (!bytes.isEmpty()) jobs << bytes;
+  }
+  return jobs;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+// The print button: the checks before a job, the confirmation, the job handed to its
+// thread and the window's answers to it; the printer's web page; the cartridges a job uses.
+class tavikPPrintTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir folder;
+  std::vector<std::unique_ptr<FakePrinter>> fakes;
+  QString fakeReason;  // why fake network printers cannot run here; empty when they can
+
+  QString cube()
+  {
+    const QString path = folder.filePath(QStringLiteral("cube.stl"));
+    if (!QFileInfo::exists(path)) writeBoxes(path, {{0, 0, 0, 10, 10, 10}});
+    return path;
+  }
+
+  // A window of the model with a cube on cartridge `cartridge`, sliced and in the layer view.
+  std::unique_ptr<tavikP> slicedCube(const QString& model, int cartridge)
+  {
+    auto window = openWindow(model);
+    window->loadModelFile(cube());
+    if (window->dataStorage.volumes.empty()) return nullptr;
+    for (VolumePart& part : window->dataStorage.volumes.front().parts) part.cartridgeIdx = cartridge;
+    window->ui.layerViewer->click();
+    if (!window->ui.layerViewer->isChecked()) return nullptr;
+    return window;
+  }
+
+  static void choosePrinter(tavikP& window, const QString& type, const QString& address, const QString& model)
+  {
+    // Set directly: the printer-state thread that choosing starts plays no part here.
+    window.currentPrinter->connectionType = type;
+    window.currentPrinter->printerName = QStringLiteral("Test printer");
+    window.currentPrinter->address = address;
+    window.currentPrinter->modelFolder = model;
+  }
+
+  void requireFakes()
+  {
+    if (!fakeReason.isEmpty()) QSKIP(qPrintable(fakeReason));
+  }
+
+private slots:
+  void initTestCase()
+  {
+    QVERIFY(folder.isValid());
+    commonDialog::setNonInteractive(true);
+    PathFinder::CreateApplicationLocationDirectory();
+    fakeReason = FakePrinter::cannotRunReason();
+    if (fakeReason.isEmpty() && !NetworkConnection().checkNetwork())
+      fakeReason = QStringLiteral("this machine has no IPv4 network, so every print stops before connecting");
+    if (!fakeReason.isEmpty()) return;
+    const auto with = [](const QString& extra) {
+      QProcessEnvironment environment;
+      environment.insert(QStringLiteral("FAKEPRINTER_EXTRA"), extra);
+      return environment;
+    };
+    QProcessEnvironment stall;
+    stall.insert(QStringLiteral("FAKEPRINTER_STALL"), QStringLiteral("1"));
+    const QList<std::tuple<const char*, const char*, QProcessEnvironment>> printers = {
+        {"127.0.8.1", "ready", {}},
+        {"127.0.8.2", "ready", with(QStringLiteral("%1 integer 1").arg(QLatin1String(hrPrinterStatus)))},
+        {"127.0.8.3", "ready", stall},
+        {"127.0.8.4", "busy", {}},
+    };
+    for (const auto& [address, variant, environment] : printers)
+      fakes.push_back(std::make_unique<FakePrinter>(QString::fromLatin1(address), QString::fromLatin1(variant), environment));
+    QString error;
+    QVERIFY2(FakePrinter::startAll(fakes, &error), qPrintable(error));
+  }
+
+  void cleanupTestCase()
+  {
+    FakePrinter::stopAll(fakes);
+    fakes.clear();
+  }
+
+  void init()
+  {
+    commonDialog::clearShownMessages();
+    commonDialog::setNonInteractiveAnswer(commonDialog::Answer::Default);
+  }
+
+  void printerStatusDecidesWhetherAJobMayGo_data()
+  {
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("idle") << "3" << true << "";
+    QTest::newRow("printing") << "4" << true << "";
+    QTest::newRow("state 1") << "1" << false << "MainMsgX";
+    QTest::newRow("bed levelling") << "6" << false << "MainMsg_bedLevelling_req";
+    QTest::newRow("nozzle calibration") << "7" << false << "MainMsg_nozzleCalib_req";
+    QTest::newRow("not ready") << "2" << false << "MainMsgL";
+    QTest::newRow("no answer") << "" << false << "MainMsgL";
+    QTest::newRow("3 with a blank") << "3 " << false << "MainMsgL";
+  }
+  void printerStatusDecidesWhetherAJobMayGo()
+  {
+    QFETCH(QString, status);
+    QFETCH(bool, accepted);
+    QFETCH(QString, message);
+    auto window = openWindow(QStringLiteral("TP-200"));
+    commonDialog::clearShownMessages();
+    QCOMPARE(window->checkPrinterStatus(status), accepted);
+    QCOMPARE(commonDialog::shownMessages().size(), accepted ? 0 : 1);
+    if (!accepted) QVERIFY(shown(message.toLatin1().constData()));
+  }
+
+  void usedCartridgesOfAJob_data()
+  {
+    QTest::addColumn<bool>("coloredLayers");
+    QTest::addColumn<bool>("replication");
+    QTest::addColumn<std::vector<int>>("parts");
+    QTest::addColumn<int>("adhesion");  // -1: none
+    QTest::addColumn<int>("support");   // -1: none
+    QTest::addColumn<std::vector<int>>("used");
+    QTest::newRow("layer changes and a pause") << true << false << std::vector<int>{0} << -1 << -1 << std::vector<int>{0, 1};
+    QTest::newRow("parts, nothing from the settings") << false << false << std::vector<int>{1, 1} << -1 << -1
+                                                      << std::vector<int>{1};
+    QTest::newRow("raft on cartridge 1") << false << false << std::vector<int>{0} << 1 << -1 << std::vector<int>{0, 1};
+    QTest::newRow("support on cartridge 0") << false << false << std::vector<int>{1} << -1 << 0
+                                            << std::vector<int>{0, 1};
+    QTest::newRow("replication uses every cartridge") << false << true << std::vector<int>{1} << -1 << -1
+                                                      << std::vector<int>{0, 1};
+  }
+  void usedCartridgesOfAJob()
+  {
+    QFETCH(bool, coloredLayers);
+    QFETCH(bool, replication);
+    QFETCH(std::vector<int>, parts);
+    QFETCH(int, adhesion);
+    QFETCH(int, support);
+    QFETCH(std::vector<int>, used);
+    auto window = openWindow(QStringLiteral("TP-200"));
+    const QString path = folder.filePath(QStringLiteral("boxes_%1.stl").arg(parts.size()));
+    std::vector<Box> boxes;
+    for (std::size_t i = 0; i < parts.size(); ++i) boxes.push_back({20.0 * double(i), 0, 0, 10, 10, 10});
+    QVERIFY(writeBoxes(path, boxes));
+    window->loadModelFile(path);
+    std::size_t next = 0;
+    for (Volume& model : window->dataStorage.volumes)
+      for (VolumePart& part : model.parts) part.cartridgeIdx = parts.at(std::min(next++, parts.size() - 1));
+    window->coloredLayerList = {ColoredLayer(-10, 1), ColoredLayer(50, -1), ColoredLayer(10000, 0)};
+    window->ui.btn_coloredLayer->state = coloredLayers;
+    window->ui.actionReplication_Print->setChecked(replication);
+    SliceProfileForCommon common = window->commonProfile;
+    common.layer_height.value = 0.2;
+    common.platform_adhesion.value = adhesion < 0 ? codeOf(AdhesionType::None) : codeOf(AdhesionType::Raft);
+    common.adhesion_cartridge_index.value = std::max(adhesion, 0);
+    common.support_placement.value = support < 0 ? codeOf(SupportPlacement::None) : codeOf(SupportPlacement::Everywhere);
+    common.support_cartridge_index.value = std::max(support, 0);
+    QCOMPARE(window->getUsedCartIdx(common), used);
+    window->ui.btn_coloredLayer->state = false;
+  }
+
+  // Refusals that need no printer: nothing is contacted and no job starts.
+  void refusalsBeforeAnyPrinter_data()
+  {
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty scene") << "empty" << "MainMsgQ";
+    QTest::newRow("G-code without layers") << "gcode-empty" << "MainMsgQ";
+    QTest::newRow("G-code of another model") << "gcode-other" << "MainMsg_DifferentModel_Gcode";
+    QTest::newRow("model outside the area") << "outside" << "MainMsgB";
+    QTest::newRow("no printer chosen") << "no-printer" << "MainMsgG";
+  }
+  void refusalsBeforeAnyPrinter()
+  {
+    QFETCH(QString, setup);
+    QFETCH(QString, message);
+    auto window = openWindow(QStringLiteral("TP-200"));
+    choosePrinter(*window, QString(), QString(), QString());
+    if (setup.startsWith(QLatin1String("gcode"))) {
+      window->gcodeLoaded = true;
+      window->gcodeFilePath = folder.filePath(QStringLiteral("shown.gcode"));
+      window->gcodePrinterModel = setup == QLatin1String("gcode-other") ? QStringLiteral("QN999") : QStringLiteral("NONE");
+      // A file of another model is refused only once it has layers to print.
+      if (setup == QLatin1String("gcode-other")) window->ui.viewer->vboPath.layers.push_back(nullptr);
+    } else if (setup != QLatin1String("empty")) {
+      window->loadModelFile(cube());
+      QVERIFY(!window->dataStorage.volumes.empty());
+      if (setup == QLatin1String("outside")) {
+        const QString far = folder.filePath(QStringLiteral("far.stl"));
+        QVERIFY(writeBoxes(far, {{0, 0, 0, 500, 10, 10}}));
+        window->loadModelFile(far);
+      }
+    }
+    commonDialog::clearShownMessages();
+    window->startPrint();
+    window->ui.viewer->vboPath.layers.clear();
+    QVERIFY2(shown(message.toLatin1().constData()), qPrintable(commonDialog::shownMessages().join('|')));
+    QCOMPARE(commonDialog::shownMessages().size(), 1);
+    QVERIFY(!window->printJob);
+    if (setup == QLatin1String("no-printer")) {
+      // The printer list opens so that the user can choose one.
+      QPointer<MyPrinters> list = window->findChild<MyPrinters*>();
+      QVERIFY(list);
+      QTRY_VERIFY(list->isVisible());
+      list->close();
+    }
+  }
+
+  // A G-code file made without a printer model goes to any group but the one that insists
+  // on its own files.
+  void gcodeWithoutModelFitsEveryGroupButOne_data()
+  {
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("other group") << "TP" << false;
+    QTest::newRow("QN741") << "QN741" << true;
+  }
+  void gcodeWithoutModelFitsEveryGroupButOne()
+  {
+    QFETCH(QString, group);
+    QFETCH(bool, refused);
+    auto window = openWindow(QStringLiteral("TP-200"));
+    choosePrinter(*window, QString(), QString(), QString());
+    const QString previousGroup = Profile::machineProfile.group_model;
+    Profile::machineProfile.group_model = group;
+    window->gcodeLoaded = true;
+    window->gcodeFilePath = folder.filePath(QStringLiteral("shown.gcode"));
+    window->gcodePrinterModel = QStringLiteral("NONE");
+    window->ui.viewer->vboPath.layers.push_back(nullptr);
+    commonDialog::clearShownMessages();
+    window->startPrint();
+    window->ui.viewer->vboPath.layers.clear();
+    Profile::machineProfile.group_model = previousGroup;
+    QCOMPARE(shown("MainMsg_DifferentModel_Gcode"), refused);
+    // Past the model check the next one is the missing printer.
+    QCOMPARE(shown("MainMsgG"), !refused);
+    if (auto* list = window->findChild<MyPrinters*>()) list->close();
+  }
+
+  void webPageOnlyForAnsweringNetworkPrinters_data()
+  {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no printer") << "" << "" << "MainMsgG";
+    QTest::newRow("USB printer") << "USB" << "SN1" << "MainMsgH";
+    QTest::newRow("network printer that does not answer") << "Network" << "127.0.8.250" << "MainMsgJ";
+  }
+  void webPageOnlyForAnsweringNetworkPrinters()
+  {
+    QFETCH(QString, type);
+    QFETCH(QString, address);
+    QFETCH(QString, message);
+    if (type == QLatin1String("Network") && !NetworkConnection().checkNetwork()) QSKIP("this machine has no IPv4 network");
+    auto window = openWindow(QStringLiteral("TP-200"));
+    choosePrinter(*window, type, address, QStringLiteral("TP-200"));
+    commonDialog::clearShownMessages();
+    window->viewBrowser();
+    QVERIFY2(shown(message.toLatin1().constData()), qPrintable(commonDialog::shownMessages().join('|')));
+    if (auto* list = window->findChild<MyPrinters*>()) list->close();
+  }
+
+  // The whole road on a fake network printer: the default printer of the list file, the
+  // checks, the confirmation, and the job streaming the final G-code byte for byte.
+  void printsTheSlicedCubeOnTheDefaultPrinter()
+  {
+    requireFakes();
+    const QString list = PathFinder::FilePathInApplictionDataLocationDirectory(QStringLiteral("myPrinters.ini"));
+    {
+      QFile file(list);
+      QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write("Network\nLab Printer 1\nTP-200\n127.0.8.1\nY\n");
+    }
+    auto window = slicedCube(QStringLiteral("TP-200"), 0);
+    QFile::remove(list);
+    QVERIFY(window);
+    QCOMPARE(window->currentPrinter->address, QStringLiteral("127.0.8.1"));
+    const QByteArray expected = fileBytes(window->processor.finalGCodePath);
+    QVERIFY(!expected.isEmpty());
+    const QStringList before = captures(fakes.at(0)->runDir());
+    ConfirmationAnswer confirmation(true);
+    commonDialog::clearShownMessages();
+    window->startPrint();
+    QCOMPARE(confirmation.asked(), 1);
+    QVERIFY2(window->printJob, qPrintable(commonDialog::shownMessages().join('|')));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->printJob, 60000);
+    QCOMPARE(jobsSince(fakes.at(0)->runDir(), before), QList<QByteArray>{expected});
+    QVERIFY2(shown("PrintMsgG", "printControl"), qPrintable(commonDialog::shownMessages().join('|')));
+  }
+
+  // Checks that stop a print at the printer: nothing is confirmed and no job starts.
+  void printerRefusals_data()
+  {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("printerModel");
+    QTest::addColumn<int>("cartridge");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("state 1") << "127.0.8.2" << "TP-200" << 0 << "MainMsgX";
+    QTest::newRow("PLA needed, ABS in the cartridge") << "127.0.8.1" << "TP-200" << 1 << "MainMsgK";
+    QTest::newRow("cartridge without a material") << "127.0.8.4" << "TP-200" << 0 << "MainMsg_cartridge_not_detected";
+    QTest::newRow("printer of another model") << "127.0.8.1" << "TP-100" << 0 << "MainMsg_DiffrentModel";
+    QTest::newRow("printer that does not answer") << "127.0.8.250" << "TP-200" << 0 << "MainMsgJ";
+  }
+  void printerRefusals()
+  {
+    QFETCH(QString, address);
+    QFETCH(QString, printerModel);
+    QFETCH(int, cartridge);
+    QFETCH(QString, message);
+    requireFakes();
+    auto window = slicedCube(QStringLiteral("TP-200"), cartridge);
+    QVERIFY(window);
+    choosePrinter(*window, QStringLiteral("Network"), address, printerModel);
+    ConfirmationAnswer confirmation(true);
+    commonDialog::clearShownMessages();
+    window->startPrint();
+    QVERIFY2(shown(message.toLatin1().constData()), qPrintable(commonDialog::shownMessages().join('|')));
+    QCOMPARE(confirmation.asked(), 0);
+    QVERIFY(!window->printJob);
+  }
+
+  // One print at a time: while a job streams to a printer that stopped reading, a second
+  // print is refused; closing the window stops the job.
+  void secondPrintWhileOneRunsIsRefused()
+  {
+    requireFakes();
+    auto window = slicedCube(QStringLiteral("TP-200"), 0);
+    QVERIFY(window);
+    choosePrinter(*window, QStringLiteral("Network"), QStringLiteral("127.0.8.3"), QStringLiteral("TP-200"));
+    ConfirmationAnswer confirmation(true);
+    window->startPrint();
+    QVERIFY(window->printJobRunning());
+    commonDialog::clearShownMessages();
+    window->startPrint();
+    QVERIFY(shown("MainMsg_PrintRunning"));
+    QCOMPARE(confirmation.asked(), 1);
+    QPointer<printControl> job = window->printJob;
+    window.reset();
+    QVERIFY(!job);
+  }
+
+  // A USB printer answering "Y" to PRINTONLINE is online and takes the job.
+  void onlineUsbPrinterPrints()
+  {
+    auto window = slicedCube(QStringLiteral("TP-100"), 0);
+    QVERIFY(window);
+    FakeUsbPrinter printer;
+    printer.answer(QStringLiteral("SERIAL"), "SN1");
+    printer.answer(QStringLiteral("PRINTONLINE"), "Y");
+    printer.answer(QStringLiteral("FILAMATERIAL"), "PLA");
+    printer.answer(QStringLiteral("FILACOLOR"), "255,0,0");
+    printer.answer(QStringLiteral("FILALENGTH"), "100000");
+    printer.answer(QStringLiteral("FILAUSED"), "0");
+    printer.answer(QStringLiteral("MEMSTATUS"), "500");
+    FakeUsbDeviceProvider provider;
+    provider.attach(0x2E7C, 0x61C8, &printer);
+    choosePrinter(*window, QStringLiteral("USB"), QStringLiteral("SN1"), QStringLiteral("TP-100"));
+    const QByteArray expected = fileBytes(window->processor.finalGCodePath);
+    ConfirmationAnswer confirmation(true);
+    commonDialog::clearShownMessages();
+    window->startPrint();
+    QVERIFY2(window->printJob, qPrintable(commonDialog::shownMessages().join('|')));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->printJob, 60000);
+    QVERIFY2(shown("PrintMsgG", "printControl"), qPrintable(commonDialog::shownMessages().join('|')));
+    QCOMPARE(printer.jobBytes(), expected);
+  }
+};
+
+TAVIKP_REGISTER_TEST(tavikPPrintTest);
+#include "tavikPPrintTest.moc"

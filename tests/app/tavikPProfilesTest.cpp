@@ -1,0 +1,348 @@
+#include "app/tavikP.h"
+#include "tests/app/WindowFixture.h"
+#include "tests/support/TestSupport.h"
+
+#include "common/PathFinder.h"
+#include "common/SettingsStore.h"
+#include "common/commonDialog.h"
+#include "profile/Profile.h"
+#include "profile/SliceProfile.h"
+#include "ui/profiles/SelectCartridgePopDialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QString data(const QString& name) { return tavikp::test::dataDir() + QStringLiteral("/model/") + name; }
+
+QString text(const char* key) { return QCoreApplication::translate("tavikP", key); }
+
+// Whether a non-interactive box showed the message of the key, whatever its arguments.
+bool shown(const char* key)
+{
+  const QString start = text(key).section(QLatin1Char('%'), 0, 0);
+  for (const QString& message : commonDialog::shownMessages())
+    if (message.startsWith(start)) return true;
+  return false;
+}
+
+// Answers the next Qt file dialog with `path`.
+// afterAccept runs once the dialog has taken the name, before the caller gets it back.
+void answerFileDialog(const QString& path, std::function<void()> afterAccept = {})
+{
+  QTimer::singleShot(20, [path, afterAccept] {
+    QFileDialog* dialog = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (auto* candidate = qobject_cast<QFileDialog*>(widget); candidate && candidate->isVisible()) dialog = candidate;
+    if (!dialog) {
+      answerFileDialog(path, afterAccept);
+      return;
+    }
+    // A whole path is lost when the dialog already shows its folder; give them apart.
+    dialog->setDirectory(QFileInfo(path).absolutePath());
+    dialog->selectFile(QFileInfo(path).fileName());
+    // The dialog may empty its name field when its folder finishes loading; fill it last.
+    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setText(QFileInfo(path).fileName());
+    QMetaObject::invokeMethod(dialog, "accept");
+    if (afterAccept) afterAccept();
+  });
+}
+
+QStringList recentFiles(const QString& model, int cartridges)
+{
+  QStringList files;
+  for (int n = 1; n <= cartridges; ++n)
+    files << PathFinder::GetReceneSettingFileName(model, QStringLiteral("recent_profile_setting_value_%1").arg(n));
+  files << PathFinder::GetReceneSettingFileName(model, QStringLiteral("recent_profile_setting_common_value"));
+  return files;
+}
+
+}  // namespace
+
+// The printer-model change, the settings modes and the Profile menu of the main window.
+class tavikPProfilesTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir folder;
+
+  static std::unique_ptr<tavikP> open(const QString& model, const QString& mode)
+  {
+    SettingsStore::setValue(QStringLiteral("mode"), mode);
+    return tavikp::test::openWindow(model);
+  }
+
+private slots:
+  void initTestCase()
+  {
+    QVERIFY(folder.isValid());
+    commonDialog::setNonInteractive(true);
+    SettingsStore::setValue(QStringLiteral("lang"), QStringLiteral("en"));
+  }
+
+  void init()
+  {
+    commonDialog::setNonInteractiveAnswer(commonDialog::Answer::Default);
+    commonDialog::clearShownMessages();
+  }
+
+  void modelChangeFitsCartridges_data()
+  {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<int>("cartridges");
+    QTest::newRow("two cartridges to one") << QStringLiteral("TP-200") << QStringLiteral("TP-100") << 1;
+    QTest::newRow("one cartridge to two") << QStringLiteral("TP-100") << QStringLiteral("TP-200") << 2;
+  }
+
+  void modelChangeFitsCartridges()
+  {
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(int, cartridges);
+    auto window = open(from, QStringLiteral("advanced"));
+    const int before = window->cartridgeCount;
+    window->loadModelFile(data(QStringLiteral("three_objects.amf")));
+    QVERIFY(!window->dataStorage.volumes.empty());
+    for (Volume& model : window->dataStorage.volumes)
+      for (VolumePart& part : model.parts) part.cartridgeIdx = before - 1;
+    window->coloredLayerList = {{0, 0}, {5, before - 1}, {9, -1}, {12, 0}};
+    const std::vector<ColoredLayer> entries = window->coloredLayerList;
+    // The window keeps the entry out of its menus; a hidden action never reads as enabled.
+    window->ui.actionReplication_Print->setVisible(true);
+    window->ui.actionReplication_Print->setChecked(true);
+
+    window->modelChanged(to, true);
+
+    QCOMPARE(window->currentModel, to);
+    QCOMPARE(window->cartridgeCount, cartridges);
+    QCOMPARE(int(window->sliceProfiles.size()), cartridges);
+    QCOMPARE(SettingsStore::value(QStringLiteral("model")), to);
+    QCOMPARE(window->ui.actionReplication_Print->isEnabled(), cartridges >= 2);
+    QVERIFY(!window->ui.actionReplication_Print->isChecked());
+    QCOMPARE(window->coloredLayerList.size(), entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      const int expected = cartridges == 1 ? -1 : (entries[i].cartIdx >= cartridges ? 0 : entries[i].cartIdx);
+      QCOMPARE(window->coloredLayerList[i].layerNr, entries[i].layerNr);
+      QCOMPARE(window->coloredLayerList[i].cartIdx, expected);
+    }
+    for (const Volume& model : window->dataStorage.volumes)
+      for (const VolumePart& part : model.parts) QCOMPARE(part.cartridgeIdx, before - 1 >= cartridges ? 0 : before - 1);
+
+    // And back: the first model's cartridges return, replication can be chosen again.
+    window->modelChanged(from, true);
+    QCOMPARE(window->cartridgeCount, before);
+    QCOMPARE(int(window->sliceProfiles.size()), before);
+    QCOMPARE(window->ui.actionReplication_Print->isEnabled(), before >= 2);
+    QVERIFY(commonDialog::shownMessages().isEmpty());
+    tavikp::test::saveScreenshot(*window, QStringLiteral("tavikPProfilesTest_modelChange_") + to);
+  }
+
+  void modelThatCannotLoadIsNotHalfSwitched_data()
+  {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("reloadMachine");
+    QTest::newRow("machine file missing") << QStringLiteral("advanced") << true;
+    QTest::newRow("easy presets missing") << QStringLiteral("easy") << false;
+  }
+
+  void modelThatCannotLoadIsNotHalfSwitched()
+  {
+    QFETCH(QString, mode);
+    QFETCH(bool, reloadMachine);
+    auto window = open(QStringLiteral("TP-200"), mode);
+    window->ui.actionReplication_Print->setChecked(true);
+    const QString easyProp = SettingsStore::value(QStringLiteral("EasyProp"));
+    const int cartridges = window->cartridgeCount;
+    commonDialog::clearShownMessages();
+
+    window->modelChanged(QStringLiteral("NoSuchModel"), reloadMachine);
+
+    QVERIFY(shown("MainMsg_ModelNotChanged"));
+    QCOMPARE(window->currentModel, QStringLiteral("TP-200"));
+    QCOMPARE(Profile::params[1], QStringLiteral("TP-200"));
+    QCOMPARE(SettingsStore::value(QStringLiteral("model")), QStringLiteral("TP-200"));
+    QCOMPARE(SettingsStore::value(QStringLiteral("EasyProp")), easyProp);
+    QCOMPARE(window->cartridgeCount, cartridges);
+    QCOMPARE(Profile::machineProfile.extruder_count.value, cartridges);
+    QCOMPARE(int(window->sliceProfiles.size()), cartridges);
+    QVERIFY(window->ui.actionReplication_Print->isChecked());
+  }
+
+  void modeSwitchAsksFirst_data()
+  {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("easy to advanced, yes") << QStringLiteral("easy") << true;
+    QTest::newRow("easy to advanced, no") << QStringLiteral("easy") << false;
+    QTest::newRow("advanced to easy, yes") << QStringLiteral("advanced") << true;
+    QTest::newRow("advanced to easy, no") << QStringLiteral("advanced") << false;
+  }
+
+  void modeSwitchAsksFirst()
+  {
+    QFETCH(QString, from);
+    QFETCH(bool, yes);
+    auto window = open(QStringLiteral("TP-200"), from);
+    const QStringList recent = recentFiles(window->currentModel, window->cartridgeCount);
+    for (const QString& file : recent) QFile::remove(file);
+    const bool toEasy = from == QLatin1String("advanced");
+    const QString to = toEasy ? QStringLiteral("easy") : QStringLiteral("advanced");
+    QAction* target = toEasy ? window->ui.actionEasy_Mode : window->ui.actionAdvanced_Mode;
+    QAction* current = toEasy ? window->ui.actionAdvanced_Mode : window->ui.actionEasy_Mode;
+    QVERIFY(current->isChecked());
+    commonDialog::clearShownMessages();
+    commonDialog::setNonInteractiveAnswer(yes ? commonDialog::Answer::Default : commonDialog::Answer::No);
+
+    target->trigger();
+
+    const QString mode = yes ? to : from;
+    const bool easy = mode == QLatin1String("easy");
+    QVERIFY(shown(toEasy ? "MainMsg_ModeChange_ToEasy" : "MainMsg_ModeChange_ToAdvanced"));
+    QCOMPARE(shown("MainMsgE"), yes);
+    QCOMPARE(window->settingMode, mode);
+    QCOMPARE(SettingsStore::value(QStringLiteral("mode")), mode);
+    QCOMPARE(window->ui.actionEasy_Mode->isChecked(), easy);
+    QCOMPARE(window->ui.actionAdvanced_Mode->isChecked(), !easy);
+    QCOMPARE(window->ui.actionStartEnd_Gcode->isEnabled(), !easy);
+    QCOMPARE(window->ui.actionReset_Profile->isEnabled(), !easy);
+    QCOMPARE(window->ui.actionImport_Profile->isEnabled(), !easy);
+    QVERIFY(window->ui.actionExport_Profile->isEnabled());
+    QCOMPARE(window->ui.printingMode->text(), window->getCurrentMode());
+    // Only leaving the advanced mode keeps its profiles for the next time.
+    for (const QString& file : recent) QCOMPARE(QFileInfo::exists(file), toEasy && yes);
+
+    commonDialog::clearShownMessages();
+    current->trigger();  // Back to where the test began, or the mode it is in already.
+    QCOMPARE(commonDialog::shownMessages().isEmpty(), !yes);
+    tavikp::test::saveScreenshot(*window, QStringLiteral("tavikPProfilesTest_mode_") + QTest::currentDataTag());
+  }
+
+  void exportChoiceListsEveryCartridgeAndAll_data()
+  {
+    QTest::addColumn<QString>("model");
+    QTest::newRow("one cartridge") << QStringLiteral("TP-100");
+    QTest::newRow("two cartridges") << QStringLiteral("TP-200");
+  }
+
+  void exportChoiceListsEveryCartridgeAndAll()
+  {
+    QFETCH(QString, model);
+    auto window = open(model, QStringLiteral("easy"));
+    window->ui.actionExport_Profile->trigger();
+    SelectCartridgePopDialog* choice = nullptr;
+    QTRY_VERIFY((choice = window->findChild<SelectCartridgePopDialog*>()) != nullptr);
+    auto* list = choice->findChild<QComboBox*>(QStringLiteral("comboBox_cartridge_selection"));
+    QVERIFY(list);
+    QCOMPARE(list->count(), window->cartridgeCount + 1);
+    tavikp::test::saveScreenshot(*choice, QStringLiteral("tavikPProfilesTest_exportChoice_") + model);
+    choice->close();
+  }
+
+  void exportReportsWhatHappened_data()
+  {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("writable");
+    QTest::newRow("first cartridge") << 0 << true;
+    QTest::newRow("second cartridge") << 1 << true;
+    QTest::newRow("every cartridge") << 2 << true;
+    QTest::newRow("folder gone before the write") << 0 << false;
+    QTest::newRow("every cartridge, folder gone before the write") << 2 << false;
+  }
+
+  void exportReportsWhatHappened()
+  {
+    QFETCH(int, index);
+    QFETCH(bool, writable);
+    auto window = open(QStringLiteral("TP-200"), QStringLiteral("advanced"));
+    // The dialog only accepts a folder that exists; taking it away after the choice makes
+    // the write itself fail, as on a removed stick or a full disk.
+    const QString subfolder = folder.path() + QStringLiteral("/export_%1").arg(QTest::currentDataTag()).replace(' ', '_');
+    QVERIFY(QDir().mkpath(subfolder));
+    const QString target = subfolder + QStringLiteral("/export.ini");
+    commonDialog::clearShownMessages();
+    answerFileDialog(target, [subfolder, writable] {
+      if (!writable) QDir(subfolder).removeRecursively();
+    });
+    window->ExportProfile(index);
+    QCOMPARE(commonDialog::shownMessages().size(), 1);
+    QCOMPARE(shown("MainMsgO"), writable);
+    if (!writable)
+      QVERIFY(commonDialog::shownMessages().constFirst().startsWith(
+          QCoreApplication::translate("ProfileControl", "ProfileMsg_ExportFailed").section(QLatin1Char('%'), 0, 0)));
+    if (writable && index < window->cartridgeCount) QVERIFY(QFileInfo(target).size() > 0);
+  }
+
+  void importRefusesUnsupportedProfile_data()
+  {
+    QTest::addColumn<bool>("materialSelection");
+    QTest::addColumn<QString>("material");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("PLA cartridge, fixed material") << false << QStringLiteral("PLA") << true;
+    QTest::newRow("ABS cartridge, fixed material") << false << QStringLiteral("ABS") << false;
+    QTest::newRow("ABS cartridge, material chosen") << true << QStringLiteral("ABS") << true;
+  }
+
+  void importRefusesUnsupportedProfile()
+  {
+    QFETCH(bool, materialSelection);
+    QFETCH(QString, material);
+    QFETCH(bool, accepted);
+    auto window = open(QStringLiteral("TP-200"), QStringLiteral("advanced"));
+    const bool selection = Profile::machineProfile.material_selection_enabled.value;
+    Profile::machineProfile.material_selection_enabled.value = materialSelection;
+    window->sliceProfiles[0].filament_material = material;
+    const double height = window->sliceProfiles[0].layer_height.value;
+    // A profile that differs from the cartridge's in its layer height.
+    SliceProfile source = window->sliceProfiles[0];
+    source.layer_height.value = height + 0.05;
+    const QString path = folder.path() + QStringLiteral("/import.ini");
+    source.SaveSliceProfile(path.toUtf8().constData());
+    QVERIFY(QFileInfo(path).size() > 0);
+    commonDialog::clearShownMessages();
+    answerFileDialog(path);
+    window->ImportProfile(0);
+    Profile::machineProfile.material_selection_enabled.value = selection;
+    QCOMPARE(shown("MainMsgN"), accepted);
+    QCOMPARE(shown("MainMsg_Warning_NotSupportedProfile"), !accepted);
+    QCOMPARE(window->sliceProfiles[0].layer_height.value, accepted ? height + 0.05 : height);
+  }
+
+  void resetThatFailsSaysSo_data()
+  {
+    QTest::addColumn<bool>("filesPresent");
+    QTest::newRow("profile files present") << true;
+    QTest::newRow("profile files missing") << false;
+  }
+
+  void resetThatFailsSaysSo()
+  {
+    QFETCH(bool, filesPresent);
+    auto window = open(QStringLiteral("TP-200"), QStringLiteral("advanced"));
+    const double height = window->sliceProfiles[0].layer_height.value;
+    window->sliceProfiles[0].layer_height.value = height + 0.05;
+    // The printer-model folder the profile files are read from.
+    if (!filesPresent) Profile::params[1] = QStringLiteral("NoSuchModel");
+    commonDialog::clearShownMessages();
+    window->ResetProfile();
+    Profile::params[1] = window->currentModel;
+    QVERIFY(shown("MainMsgM"));
+    QCOMPARE(shown("MainMsgC"), filesPresent);
+    QCOMPARE(shown("MainMsg_ResetFailed"), !filesPresent);
+    QCOMPARE(window->sliceProfiles[0].layer_height.value != height + 0.05, filesPresent);
+  }
+};
+
+TAVIKP_REGISTER_TEST(tavikPProfilesTest);
+#include "tavikPProfilesTest.moc"

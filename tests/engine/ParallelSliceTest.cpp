@@ -1,0 +1,246 @@
+#include "tests/support/TestSupport.h"
+
+#include "common/commonDialog.h"
+#include "engine/StageProgress.h"
+#include "tests/engine/EngineTestSupport.h"
+#include "tests/engine/SliceTestSupport.h"
+
+#include <QScopeGuard>
+
+#include <omp.h>
+
+#include <algorithm>
+#include <memory>
+
+using tavikp::enginetest::makeBoxes;
+using tavikp::enginetest::makeBridge;
+using tavikp::enginetest::makeT;
+using tavikp::enginetest::OutputCapture;
+using tavikp::slicetest::SliceRig;
+
+namespace {
+
+// Sets the OpenMP thread count for its lifetime.
+class ScopedThreads {
+public:
+  explicit ScopedThreads(int threads) : previous(omp_get_max_threads()) { omp_set_num_threads(threads); }
+  ~ScopedThreads() { omp_set_num_threads(previous); }
+  ScopedThreads(const ScopedThreads&) = delete;
+  ScopedThreads& operator=(const ScopedThreads&) = delete;
+
+private:
+  int previous;
+};
+
+// At least four threads, so that layers are shared out even on a machine with few cores.
+int manyThreads()
+{
+  return std::max(4, omp_get_num_procs());
+}
+
+// A scene to slice: the printer, the common profile's choices and the models.
+struct Scene {
+  QString printer;
+  int adhesion = 0;  // AdhesionType code
+  int support = 0;   // support placement: 0 none, 1 from the plate, 2 everywhere
+  bool wipeTower = false;
+  int infillPattern = -1;  // of every cartridge; -1 keeps the profile's
+  QString models;          // see addModels
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Scene)
+
+namespace {
+
+// "bridge": a slab on two pillars; "bridge+T": that on cartridge 0 and a T on cartridge
+// 1 beside it; "cube": a 20 mm cube; "stack": three boxes of shrinking size on each other.
+void addModels(SliceRig& rig, const QString& models)
+{
+  if (models == "bridge") rig.host.addModel(makeBridge(105, 100));
+  if (models == "bridge+T") {
+    rig.host.addModel(makeBridge(100, 100));
+    rig.host.addModel(makeT(125, 100)).parts[0].cartridgeIdx = 1;
+  }
+  if (models == "cube") rig.host.addModel(makeBoxes({{95, 90, 0, 20, 20, 20}}));
+  if (models == "stack")
+    rig.host.addModel(makeBoxes({{90, 85, 0, 30, 30, 4}, {95, 90, 4, 20, 20, 4}, {100, 95, 8, 10, 10, 4}}));
+}
+
+// The final G-code of the scene sliced with the given thread count; empty on failure.
+QByteArray sliceWith(const Scene& scene, int threads, QString* failure)
+{
+  const ScopedThreads scoped(threads);
+  SliceRig rig;
+  if (!rig.loadPrinter(scene.printer)) {
+    *failure = "printer " + scene.printer;
+    return QByteArray();
+  }
+  SliceProfileForCommon& common = rig.host.commonProfile;
+  common.platform_adhesion.value = scene.adhesion;
+  common.support_placement.value = scene.support;
+  common.wipe_tower_enabled.value = scene.wipeTower;
+  if (scene.infillPattern >= 0) {
+    for (SliceProfile& profile : rig.host.sliceProfiles) {
+      profile.infill_pattern.value = scene.infillPattern;
+      profile.fill_density.value = 20;
+    }
+  }
+  addModels(rig, scene.models);
+  QByteArray gcode;
+  if (!rig.slice(&gcode)) *failure = rig.failedStep;
+  return gcode;
+}
+
+// The index of the first line where two texts differ, with both lines.
+QString firstDifference(const QByteArray& a, const QByteArray& b)
+{
+  const QList<QByteArray> la = a.split('\n'), lb = b.split('\n');
+  for (int i = 0; i < std::max(la.size(), lb.size()); ++i) {
+    const QByteArray x = i < la.size() ? la[i] : "<end>", y = i < lb.size() ? lb[i] : "<end>";
+    if (x != y) return QString("line %1: \"%2\" / \"%3\"").arg(i + 1).arg(QString(x), QString(y));
+  }
+  return QString();
+}
+
+// A progress dialog whose Cancel was pressed as it appeared, which counts what the
+// stage tells it. The engine asks it only from the thread that started the stage.
+struct PressedCancel : StageProgressDialog {
+  static QString label;  // the stage whose dialog is cancelled
+  static int shown;      // dialogs made for that stage
+  static int lastValue;  // the last value it was set to
+
+  bool cancel;
+  explicit PressedCancel(bool cancel) : cancel(cancel) {}
+  void setValue(int value) override
+  {
+    if (cancel) lastValue = value;
+  }
+  bool wasCanceled() const override { return cancel; }
+
+  static std::unique_ptr<StageProgressDialog> create(EngineHost*, const QString& text, int)
+  {
+    const bool cancel = text == label;
+    if (cancel) ++shown;
+    return std::make_unique<PressedCancel>(cancel);
+  }
+};
+QString PressedCancel::label;
+int PressedCancel::shown = 0;
+int PressedCancel::lastValue = -1;
+
+}  // namespace
+
+// The slicing stages share their layers out among the OpenMP threads; what they write
+// must not depend on how many there are.
+class ParallelSliceTest : public QObject {
+  Q_OBJECT
+
+  tavikp::enginetest::SliceTestEnvironment environment;
+
+private slots:
+  void initTestCase()
+  {
+    environment.initTestCase();
+    commonDialog::setNonInteractive(true);
+  }
+  void cleanupTestCase() { environment.cleanupTestCase(); }
+  void init() { environment.init(); }
+  void cleanup() { environment.cleanup(); }
+
+  // The whole G-code file, byte for byte, sliced on one thread and on several.
+  void sameGCodeOnEveryThreadCount_data()
+  {
+    QTest::addColumn<Scene>("scene");
+    QTest::newRow("TP-100, one model, support from the plate, brim")
+        << Scene{"TP-100", 2, 1, false, -1, "bridge"};
+    QTest::newRow("TP-100, stacked boxes, grid fill, skirt") << Scene{"TP-100", 1, 0, false, 1, "stack"};
+    QTest::newRow("TP-200, two models on two cartridges, support, raft, wipe tower")
+        << Scene{"TP-200", 3, 2, true, -1, "bridge+T"};
+    QTest::newRow("TP-100, voxel-plane infill Crystal(I)") << Scene{"TP-100", 0, 0, false, 4, "cube"};
+    QTest::newRow("TP-100, voxel-plane infill Crystal(II)") << Scene{"TP-100", 0, 0, false, 5, "stack"};
+  }
+
+  void sameGCodeOnEveryThreadCount()
+  {
+    QFETCH(Scene, scene);
+    QString failure;
+    const QByteArray one = sliceWith(scene, 1, &failure);
+    QVERIFY2(!one.isEmpty(), qPrintable("one thread: " + failure));
+    QVERIFY(one.contains(";LAYER:10\n"));
+    const QByteArray many = sliceWith(scene, manyThreads(), &failure);
+    QVERIFY2(!many.isEmpty(), qPrintable(QString("%1 threads: %2").arg(manyThreads()).arg(failure)));
+    QVERIFY2(one == many, qPrintable(firstDifference(one, many)));
+  }
+
+  // Cancel pressed in a stage's dialog as it appears: the stage stops and says so once,
+  // however many threads work on it, the run returns false without running the later
+  // stages, and the window's slicing flag is cleared. On one thread exactly the stage's
+  // first layer is done: the cancel is seen before it, and that layer is still done.
+  void cancelStopsEveryThread_data()
+  {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("several");
+    for (const bool several : {false, true}) {
+      const char* threads = several ? "several threads" : "one thread";
+      QTest::newRow(qPrintable(QString("slicing, %1").arg(threads))) << "Generating polygons.." << several;
+      QTest::newRow(qPrintable(QString("walls, %1").arg(threads))) << "Generating Inset.." << several;
+      QTest::newRow(qPrintable(QString("skins, %1").arg(threads))) << "Generating Skin.." << several;
+    }
+  }
+
+  void cancelStopsEveryThread()
+  {
+    QFETCH(QString, label);
+    QFETCH(bool, several);
+    const ScopedThreads threads(several ? manyThreads() : 1);
+    PressedCancel::label = label;
+    PressedCancel::shown = 0;
+    PressedCancel::lastValue = -1;
+    const StageProgressFactory previous = setStageProgressFactory(&PressedCancel::create);
+    const auto restore = qScopeGuard([previous] { setStageProgressFactory(previous); });
+
+    SliceRig rig;
+    QVERIFY(rig.loadPrinter("TP-100"));
+    // 100 layers of 0.2 mm.
+    Volume& model = rig.host.addModel(makeBoxes({{95, 90, 0, 20, 20, 20}}));
+    QVERIFY(rig.processor.setConfig(rig.configs));
+    rig.host.isSlicing = true;
+
+    OutputCapture out(1);
+    const bool completed = rig.processor.processing(false);
+    const QByteArray printed = out.text();
+    QVERIFY(!completed);
+    QCOMPARE(PressedCancel::shown, 1);
+    QCOMPARE(printed.count("canceled while generating polygons!"), 1);
+    QVERIFY(!rig.host.isSlicing);
+    QCOMPARE(PressedCancel::lastValue, rig.processor.layerCount);
+
+    const int layers = rig.processor.layerCount;
+    QCOMPARE(layers, 100);
+    int sliced = 0, walled = 0, skinned = 0;
+    for (const SliceLayer& layer : model.layers) {
+      sliced += layer.parts.empty() ? 0 : 1;
+      walled += !layer.parts.empty() && !layer.parts[0].insets.empty() ? 1 : 0;
+      skinned += !layer.parts.empty() && (!layer.parts[0].skinOutline.empty() || !layer.parts[0].sparseOutline.empty()) ? 1 : 0;
+    }
+    // The later stages never ran (the skirt stage tells the window its printing area).
+    QCOMPARE(rig.host.printingAreaCalls, 0);
+    if (label == "Generating polygons..") {
+      QCOMPARE(walled, 0);
+      if (!several) QCOMPARE(sliced, 1);
+    } else if (label == "Generating Inset..") {
+      QCOMPARE(sliced, layers);
+      QCOMPARE(skinned, 0);
+      // Layer 0's walls come from the first-layer stage; this stage begins at layer 1.
+      if (!several) QCOMPARE(walled, 2);
+    } else {
+      QCOMPARE(walled, layers);
+      if (!several) QCOMPARE(skinned, 1);
+    }
+  }
+};
+
+TAVIKP_REGISTER_TEST(ParallelSliceTest);
+#include "ParallelSliceTest.moc"
