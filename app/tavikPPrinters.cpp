@@ -163,12 +163,7 @@ void tavikP::refreshFilaInfo()
   deleteFilaInfo();
   for (int i = 0; i < cartridges.size(); ++i) {
     const CartData& record = cartridges.at(i);
-    int segments = 0;
-    if (record.totalLength != 0) {
-      const double total = record.totalLength;
-      const int percent = static_cast<int>(std::floor((total - record.usedLength) * 100.0 / total + 0.5));
-      segments = static_cast<int>(std::floor(percent / 10.0 + 0.5));
-    }
+    const int segments = FindPrinterInfo::remainLevel(record.totalLength, record.usedLength);
     addFilaInfo(i, segments, CartridgeInfo::getCartColorString(i), record.material);
   }
   emit customColorChanged();
@@ -291,7 +286,5 @@ void tavikP::showSelectCartridgeDlg()
 
 void tavikP::showCartridgeInfoDlg()
 {
-  auto* dialog = new CartridgeDialog(this);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->show();
+  (new CartridgeDialog(this))->show();
 }

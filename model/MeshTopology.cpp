@@ -31,6 +31,8 @@ std::uint32_t findIndexOfVertex(const FPoint3& p, Volume* volume, VertexCellMap&
   const std::uint32_t index = static_cast<std::uint32_t>(volume->vertices.size());
   volume->vertices.emplace_back();
   VolumeVertex& vertex = volume->vertices.back();
+  // A vertex of a closed mesh joins six faces on average: one allocation instead of four.
+  vertex.vertexFaces.reserve(6);
   vertex.loadedPos = p;
   vertex.worldPos = Point3(static_cast<std::int32_t>(mx), static_cast<std::int32_t>(my), static_cast<std::int32_t>(mz));
   cells.insert(key, index);
@@ -52,6 +54,8 @@ std::uint32_t findIndexOfVertex(const Point3& p, Volume* volume, VertexCellMap& 
   const std::uint32_t index = static_cast<std::uint32_t>(volume->vertices.size());
   volume->vertices.emplace_back();
   VolumeVertex& vertex = volume->vertices.back();
+  // A vertex of a closed mesh joins six faces on average: one allocation instead of four.
+  vertex.vertexFaces.reserve(6);
   vertex.loadedPos = FPoint3(p.x / 1000.0, p.y / 1000.0, p.z / 1000.0);
   vertex.worldPos = p;
   cells.insert(key, index);

@@ -1,16 +1,218 @@
 #include "ui/printers/CartridgeDialog.h"
 
+#include "printer/FindPrinterInfo.h"
+#include "printer/PrinterData.h"
+#include "printer/PrinterInfo.h"
+#include "printer/PrinterStateHost.h"
+#include "profile/CartridgeInfo.h"
+#include "ui/dialogs/DialogPlacement.h"
+#include "ui/dialogs/WindowHost.h"
 #include "ui_CartridgeDialog.h"
 
+#include <QColorDialog>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+const QString kNoInfo = QStringLiteral("No Info.");
+const QString kCartridgeLayout = QStringLiteral("vertical_CartridgeInfo");
+const QString kSegmentBorder = QStringLiteral("border-style: solid; border-color: rgb(70,70,70); border-width: 1px;");
+constexpr int kSegments = 10;
+
+// Colour texts reach style sheets; a text that is not "r,g,b" (from a printer, or from
+// an edited settings store) is replaced by the default cartridge colour.
+QString safeColour(const QString& text)
+{
+  return CartridgeInfo::isColorText(text) ? text : CartridgeInfo::cartData.color;
+}
+
+QFont rowFont()
+{
+  QFont font(QStringLiteral("Liberation Sans"), 9);
+  font.setWeight(QFont::Bold);
+  return font;
+}
+
+}  // namespace
+
 CartridgeDialog::CartridgeDialog(QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::CartridgeDialog>())
+    : QDialog(parent), mainWindow(dynamic_cast<WindowHost*>(parent)), ui(std::make_unique<Ui::CartridgeDialog>())
 {
   ui->setupUi(this);
-  connect(ui->buttonClose, &QPushButton::clicked, this, &QDialog::close);
-  // Connected by signature, and only when the parent has the slot, so that any widget
-  // (a test's, or the window before it grows the slot) can be the parent.
-  if (parent && parent->metaObject()->indexOfSlot("refreshFilaInfo()") >= 0)
-    connect(this, SIGNAL(customColorChanged()), parent, SLOT(refreshFilaInfo()));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+  setWindowIcon(QIcon());
+  setAttribute(Qt::WA_DeleteOnClose);
+
+  connect(ui->buttonOK, &QPushButton::clicked, this, &CartridgeDialog::clickedOK);
+  connect(ui->checkBox_usingCustomColor, &QCheckBox::stateChanged, this,
+          &CartridgeDialog::stateChanged_usingCustomColor);
+  WindowHost* host = mainWindow;
+  if (host) connect(this, &CartridgeDialog::customColorChanged, this, [host] { host->refreshFilaInfo(); });
+
+  CartridgeInfo::cartInit();
+  auto* printers = dynamic_cast<PrinterStateHost*>(parent);
+  if (host && printers) {
+    PrinterData printer = printers->currentPrinterRecord();
+    // A printer of another model has other cartridges; its state would not fit the rows.
+    if (!printer.modelFolder.isEmpty() && printer.modelFolder == host->currentModel) {
+      PrinterInfo ownReader;
+      PrinterInfo* reader = printers->currentPrinterInfo();
+      (reader ? reader : &ownReader)->setFilamentData(&printer);
+      host->refreshFilaInfo();
+    }
+  }
+  refreshContents();
+  if (CartridgeInfo::isUsingCustomColor()) ui->checkBox_usingCustomColor->setChecked(true);
 }
 
 CartridgeDialog::~CartridgeDialog() = default;
+
+void CartridgeDialog::refreshContents()
+{
+  deleteFilaInfo();
+  const QList<CartData> cartridges = CartridgeInfo::getCartList();
+  for (int i = 0; i < cartridges.size(); ++i) {
+    const CartData& record = cartridges.at(i);
+    addFilaInfo(i, FindPrinterInfo::remainLevel(record.totalLength, record.usedLength), record.material);
+  }
+}
+
+void CartridgeDialog::deleteFilaInfo()
+{
+  QFrame* frame = ui->frame_CartridgeInfo;
+  // The colour button that asked for this rebuild is still inside its click handler, so
+  // the old widgets leave the frame now (no name lookup finds them) and die later.
+  for (QWidget* child : frame->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    child->hide();
+    child->setParent(nullptr);
+    child->deleteLater();
+  }
+  delete frame->layout();
+  auto* layout = new QVBoxLayout(frame);
+  layout->setObjectName(kCartridgeLayout);
+  layout->setSpacing(6);
+  layout->setContentsMargins(2, 6, 2, 6);
+}
+
+void CartridgeDialog::addFilaInfo(int index, int level, QString material)
+{
+  auto* column = ui->frame_CartridgeInfo->findChild<QVBoxLayout*>(kCartridgeLayout);
+  if (!column) return;
+  QFrame* frame = ui->frame_CartridgeInfo;
+  const QString id = QString::number(index);
+
+  auto* row = new QHBoxLayout();
+  row->setObjectName(QStringLiteral("horizontal_filaRemains"));
+  row->setSpacing(6);
+  const int margin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+  row->setContentsMargins(margin, style()->pixelMetric(QStyle::PM_LayoutTopMargin),
+                          style()->pixelMetric(QStyle::PM_LayoutRightMargin), 0);
+  column->addLayout(row);
+
+  auto* title = new QLabel(frame);
+  title->setObjectName(QStringLiteral("categoryNumber_") + id);
+  title->setFont(rowFont());
+  title->setFixedWidth(90);
+  title->setText(tr("Cartridge") + QString::number(index + 1));
+  row->addWidget(title);
+
+  if (material != kNoInfo) {
+    auto* bar = new QFrame(frame);
+    bar->setObjectName(QStringLiteral("filaRemainsSub_") + id);
+    bar->setMinimumHeight(30);
+    bar->setFrameShape(QFrame::NoFrame);
+    bar->setFrameShadow(QFrame::Plain);
+    bar->setLineWidth(0);
+    bar->setStyleSheet(QStringLiteral("#filaRemainsSub_") + id +
+                       QStringLiteral("{background-color: rgb(200, 200, 200);border-style: solid; border-color: "
+                                      "rgb(150, 150, 150); border-width: 1px; border-radius: 3px;}"));
+    auto* segments = new QHBoxLayout(bar);
+    segments->setObjectName(QStringLiteral("horizontal_filaRemainsSub_") + id);
+    segments->setSpacing(2);
+    segments->setContentsMargins(4, 4, 4, 4);
+    CartData record;
+    CartridgeInfo::getCartData(index, &record);
+    const QString colour = safeColour(ui->checkBox_usingCustomColor->isChecked()
+                                          ? CartridgeInfo::getCustomColorString(index)
+                                          : record.color);
+    for (int k = 0; k < kSegments; ++k) {
+      auto* segment = new QLabel(bar);
+      segment->setObjectName(QStringLiteral("fila_") + id + QString::number(k));
+      segment->setMaximumWidth(6);
+      segment->setStyleSheet(QStringLiteral("background-color: rgb(") +
+                             (k < level ? colour : QStringLiteral("200,200,200")) + QStringLiteral("); ") +
+                             kSegmentBorder);
+      segments->addWidget(segment);
+    }
+    row->addWidget(bar);
+  }
+
+  auto* materialLabel = new QLabel(frame);
+  materialLabel->setObjectName(QStringLiteral("filaInfo"));
+  materialLabel->setFont(rowFont());
+  // A printer's material name is shown as it is, never as markup.
+  materialLabel->setTextFormat(Qt::PlainText);
+  materialLabel->setText(material);
+  materialLabel->setAlignment(Qt::AlignCenter);
+  materialLabel->setSizePolicy(QSizePolicy::Expanding, materialLabel->sizePolicy().verticalPolicy());
+  row->addWidget(materialLabel);
+
+  auto* colourButton = new QPushButton(frame);
+  colourButton->setObjectName(QStringLiteral("pushButtonColorSetting_") + id);
+  colourButton->setFixedSize(20, 20);
+  colourButton->setText(QStringLiteral("..."));
+  colourButton->setStyleSheet(QStringLiteral("background-color: rgb(") +
+                              safeColour(CartridgeInfo::getCustomColorString(index)) + QStringLiteral("); "));
+  connect(colourButton, &QPushButton::clicked, this, &CartridgeDialog::clickedColorSetting);
+  row->addWidget(colourButton);
+}
+
+void CartridgeDialog::clickedColorSetting()
+{
+  const QObject* button = sender();
+  if (!button) return;
+  const QStringList fields = button->objectName().split(QLatin1Char('_'));
+  bool ok = false;
+  const int index = fields.size() > 1 ? fields.at(1).toInt(&ok) : -1;
+  if (!ok) return;
+  const QColor colour = QColorDialog::getColor(CartridgeInfo::getCustomColor(index), nullptr, QString(),
+                                               QColorDialog::DontUseNativeDialog);
+  if (!colour.isValid()) return;
+  CartridgeInfo::setCustomColor(index, colour);
+  refreshContents();
+}
+
+void CartridgeDialog::clickedOK()
+{
+  CartridgeInfo::setUsingCustomColor(ui->checkBox_usingCustomColor->isChecked());
+  emit customColorChanged();
+  close();
+}
+
+void CartridgeDialog::stateChanged_usingCustomColor()
+{
+  refreshContents();
+}
+
+void CartridgeDialog::mousePressEvent(QMouseEvent* event)
+{
+  DialogPlacement::recordPress(event, &pressX, &pressY);
+}
+
+void CartridgeDialog::mouseMoveEvent(QMouseEvent* event)
+{
+  DialogPlacement::drag(this, event, pressX, pressY);
+}
+
+void CartridgeDialog::showEvent(QShowEvent* event)
+{
+  DialogPlacement::centreOnParent(this);
+  QDialog::showEvent(event);
+}
