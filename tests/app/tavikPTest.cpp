@@ -321,6 +321,7 @@ private slots:
     QTest::addColumn<QString>("printer");
     QTest::newRow("first flagged group") << "Network\nAlpha\nTP-100\n127.0.8.201\nN\nNetwork\nBeta\nTP-100\n127.0.8.202\nY\n" << "Beta";
     QTest::newRow("incomplete last group") << "Network\nAlpha\nTP-100\n127.0.8.201\nY\nNetwork\nBeta\n" << "Alpha";
+    QTest::newRow("two flagged groups") << "Network\nAlpha\nTP-100\n127.0.8.201\nY\nNetwork\nBeta\nTP-100\n127.0.8.202\nY\n" << "Alpha";
     QTest::newRow("four lines") << "Network\nAlpha\nTP-100\n127.0.8.201\n" << "";
     QTest::newRow("lower-case flag") << "Network\nAlpha\nTP-100\n127.0.8.201\ny\n" << "";
     QTest::newRow("flag with a blank") << "Network\nAlpha\nTP-100\n127.0.8.201\nY \n" << "";
