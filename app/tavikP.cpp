@@ -165,6 +165,12 @@ void tavikP::setUI()
   ui.actionLoad_GCode->setVisible(true);
   ui.actionSlice->setVisible(false);
   ui.actionReplication_Print->setVisible(false);
+  // The window opens in the normal view, which shows neither the layer slider nor the
+  // support brush; the form alone would show both until the first mode switch.
+  ui.layerFrame->setVisible(false);
+  ui.editFrame->setVisible(false);
+  // The form's label is the colour of a switch that is on; the switch starts off.
+  ui.lab_coloredLayer->setText(layerColourLabel(false, tr("Layer Color")));
   setSaveMenuStatus();
   setAcceptDrops(true);
 

@@ -319,6 +319,8 @@ private:
                        const std::vector<double>& mass, bool replication, bool* oneLine);
   // A model lies outside the printable area (the view's last range check).
   bool anyModelOutOfRange() const;
+  // The layer-colour label's rich text, turquoise while the switch is on, else white.
+  static QString layerColourLabel(bool on, const QString& text);
   // Closes the cartridge-assignment and layer-colour panels.
   void closeSidePanels();
   // Deletes the floating move, scale or rotate panel, if any.

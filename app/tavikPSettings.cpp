@@ -38,11 +38,7 @@ void tavikP::langChanged(QAction* action)
   retranslateAppMenu();
   ui.viewer->changeLang();
 
-  const QString colour = ui.btn_coloredLayer->state ? QStringLiteral("color:#00f0d4;")
-                                                    : QStringLiteral("color:#ffffff;");
-  ui.lab_coloredLayer->setText(QStringLiteral("<p align=\"center\"><span style=\"") + colour +
-                               QStringLiteral("\">") + tr("Layer Color") +
-                               QStringLiteral("</span></p>"));
+  ui.lab_coloredLayer->setText(layerColourLabel(ui.btn_coloredLayer->state, tr("Layer Color")));
   ui.printingMode->setText(getCurrentMode());
   QFont radiusFont(QStringLiteral("Liberation Sans"));
   radiusFont.setWeight(QFont::Bold);

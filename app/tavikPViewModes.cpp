@@ -15,16 +15,12 @@
 
 #include <QMouseEvent>
 
-namespace {
-
-QString layerColourLabel(bool on, const QString& text)
+QString tavikP::layerColourLabel(bool on, const QString& text)
 {
   return QStringLiteral("<html><head/><body><p align=\"center\"><span style=\"") +
          (on ? QStringLiteral("color:#00f0d4;") : QStringLiteral("color:#ffffff;")) + QStringLiteral("\">") + text +
          QStringLiteral("</span></p></body></html>");
 }
-
-}  // namespace
 
 void tavikP::setViewerButton(QPushButton* button)
 {

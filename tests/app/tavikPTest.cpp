@@ -89,6 +89,14 @@ private slots:
     QCOMPARE(window->ui.radiusSize->currentText(), QStringLiteral("3"));
     QVERIFY(!window->ui.loadIcon->icon().isNull());
     QVERIFY(!window->ui.actionInformation->associatedWidgets().contains(window->ui.menuHelp));
+    // The window opens in the normal view: no layer slider, no support brush.
+    QVERIFY(window->ui.normalViewer->isChecked());
+    QVERIFY(!window->ui.layerFrame->isVisible());
+    QVERIFY(!window->ui.editFrame->isVisible());
+    // The layer-colour switch starts off, and its label says so.
+    QVERIFY(!window->ui.btn_coloredLayer->state);
+    QVERIFY2(window->ui.lab_coloredLayer->text().contains(QLatin1String("#ffffff")),
+             qPrintable(window->ui.lab_coloredLayer->text()));
     tavikp::test::saveScreenshot(*window, QStringLiteral("tavikP_empty_en"));
   }
 
