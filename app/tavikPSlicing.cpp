@@ -21,6 +21,7 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontMetrics>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
@@ -457,6 +458,11 @@ void tavikP::setPrintString(std::vector<double> filament, std::vector<double> ma
   QFont font(QStringLiteral("Liberation Sans"));
   font.setWeight(75);
   font.setPointSize(oneLine ? 12 : 10);
+  // Two lines of 10 points need a little more than the 30-pixel bar gives with this
+  // system's fonts; a point less keeps the second cartridge's line whole.
+  const int room = ui.printString->contentsRect().height();
+  while (!oneLine && room > 0 && font.pointSize() > 8 && 2 * QFontMetrics(font).lineSpacing() > room)
+    font.setPointSize(font.pointSize() - 1);
   ui.printString->setFont(font);
   ui.printString->setText(text);
   qDebug() << "slicing 19";

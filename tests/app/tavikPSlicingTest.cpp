@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -408,8 +409,16 @@ private slots:
     window->setPrintString(std::vector<double>(filament.begin(), filament.end()),
                            std::vector<double>(mass.begin(), mass.end()));
     QCOMPARE(window->ui.printString->text(), text);
-    QCOMPARE(window->ui.printString->font().pointSize(), points);
-    QVERIFY(window->ui.printString->font().bold());
+    const QFont font = window->ui.printString->font();
+    QVERIFY(font.bold());
+    if (text.contains(QLatin1Char('\n'))) {
+      // Two lines take 10 points, or less where both would not fit the bar otherwise.
+      QVERIFY(font.pointSize() <= points && font.pointSize() >= 8);
+      QVERIFY(2 * QFontMetrics(font).lineSpacing() <= window->ui.printString->contentsRect().height() ||
+              font.pointSize() == 8);
+    } else {
+      QCOMPARE(font.pointSize(), points);
+    }
     // A time of 0 leaves the text alone.
     window->gcodePrintTime = 0;
     window->setPrintString({}, {});
