@@ -393,6 +393,29 @@ private slots:
     QVERIFY2(shown("PrintMsgG", "printControl"), qPrintable(commonDialog::shownMessages().join('|')));
   }
 
+  // Printing straight from the normal view: the job asks the window to slice, the window
+  // slices, switches to the layer view and the job streams the new final file.
+  void slicesOnTheJobsRequest()
+  {
+    requireFakes();
+    auto window = openWindow(QStringLiteral("TP-200"));
+    window->loadModelFile(cube());
+    QVERIFY(!window->dataStorage.volumes.empty());
+    QVERIFY(!window->ui.layerViewer->isChecked());
+    choosePrinter(*window, QStringLiteral("Network"), QStringLiteral("127.0.8.1"), QStringLiteral("TP-200"));
+    const QStringList before = captures(fakes.at(0)->runDir());
+    ConfirmationAnswer confirmation(true);
+    commonDialog::clearShownMessages();
+    window->startPrint();
+    QVERIFY2(window->printJob, qPrintable(commonDialog::shownMessages().join('|')));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->printJob, 60000);
+    QVERIFY2(shown("PrintMsgG", "printControl"), qPrintable(commonDialog::shownMessages().join('|')));
+    QVERIFY(window->ui.layerViewer->isChecked());
+    const QByteArray sliced = fileBytes(window->processor.finalGCodePath);
+    QVERIFY(sliced.contains(";LAYER:"));
+    QCOMPARE(jobsSince(fakes.at(0)->runDir(), before), QList<QByteArray>{sliced});
+  }
+
   // Checks that stop a print at the printer: nothing is confirmed and no job starts.
   void printerRefusals_data()
   {
@@ -442,6 +465,25 @@ private slots:
     QPointer<printControl> job = window->printJob;
     window.reset();
     QVERIFY(!job);
+  }
+
+  // Cancel in the job's own box ends a job stuck at a printer that stopped reading, and
+  // the user is told.
+  void cancelInTheJobsBoxEndsTheJob()
+  {
+    requireFakes();
+    auto window = slicedCube(QStringLiteral("TP-200"), 0);
+    QVERIFY(window);
+    choosePrinter(*window, QStringLiteral("Network"), QStringLiteral("127.0.8.3"), QStringLiteral("TP-200"));
+    ConfirmationAnswer confirmation(true);
+    commonDialog::clearShownMessages();
+    window->startPrint();
+    QVERIFY(window->printJobRunning());
+    QVERIFY(window->jobMessageBox);
+    window->jobMessageBox->clickCancel();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->printJob, 60000);
+    QVERIFY2(shown("PrintMsgF", "printControl"), qPrintable(commonDialog::shownMessages().join('|')));
+    QVERIFY(!shown("PrintMsgG", "printControl"));
   }
 
   // A USB printer answering "Y" to PRINTONLINE is online and takes the job.
