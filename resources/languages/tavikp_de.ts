@@ -424,7 +424,7 @@
     </message>
     <message>
         <source>MainMsgP</source>
-        <translation>Möchten Sie drucken?</translation>
+        <translation>Die Druckplatte ist leer und sauber.</translation>
     </message>
     <message>
         <source>MainMsgX</source>

@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>MainMsgP</source>
-        <translation>Do you want to print?</translation>
+        <translation>The build plate is empty and clean.</translation>
     </message>
     <message>
         <source>MainMsgX</source>

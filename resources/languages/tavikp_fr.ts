@@ -424,7 +424,7 @@
     </message>
     <message>
         <source>MainMsgP</source>
-        <translation>Voulez-vous imprimer ?</translation>
+        <translation>Le plateau d'impression est vide et propre.</translation>
     </message>
     <message>
         <source>MainMsgX</source>

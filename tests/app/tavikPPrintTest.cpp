@@ -26,6 +26,7 @@
 
 #include <memory>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 using tavikp::test::Box;
@@ -53,7 +54,11 @@ bool shown(const char* key, const char* context = "tavikP")
 // often it was asked.
 class ConfirmationAnswer {
 public:
-  explicit ConfirmationAnswer(bool yes) : yes(yes) { poll(); }
+  // screenshot: the name under which the dialog is saved when it is first answered.
+  explicit ConfirmationAnswer(bool yes, QString screenshot = QString()) : yes(yes), screenshot(std::move(screenshot))
+  {
+    poll();
+  }
   ~ConfirmationAnswer() { *live = false; }
   int asked() const { return *count; }
 
@@ -64,6 +69,7 @@ private:
       if (!*live) return;
       auto* dialog = qobject_cast<printConfirm*>(QApplication::activeModalWidget());
       if (dialog) {
+        if (*count == 0 && !self->screenshot.isEmpty()) tavikp::test::saveScreenshot(*dialog, self->screenshot);
         ++*count;
         if (yes)
           dialog->clickYes();
@@ -75,6 +81,7 @@ private:
   }
 
   bool yes;
+  QString screenshot;
   std::shared_ptr<bool> live = std::make_shared<bool>(true);
   std::shared_ptr<int> count = std::make_shared<int>(0);
 };
@@ -383,7 +390,7 @@ private slots:
     const QByteArray expected = fileBytes(window->processor.finalGCodePath);
     QVERIFY(!expected.isEmpty());
     const QStringList before = captures(fakes.at(0)->runDir());
-    ConfirmationAnswer confirmation(true);
+    ConfirmationAnswer confirmation(true, QStringLiteral("tavikPPrint_confirmation"));
     commonDialog::clearShownMessages();
     window->startPrint();
     QCOMPARE(confirmation.asked(), 1);

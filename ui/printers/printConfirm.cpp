@@ -7,6 +7,7 @@
 #include "printer/NetworkConnection.h"
 #include "printer/SecurityPrint.h"
 
+#include <QLayout>
 #include <QMouseEvent>
 #include <QTextCodec>
 #include <QWebPage>
@@ -45,6 +46,22 @@ printConfirm::printConfirm(QWidget* parent) : QDialog(parent), ui(std::make_uniq
   web->setAttribute(QWebSettings::PluginsEnabled, false);
   web->setAttribute(QWebSettings::JavaEnabled, false);
   ui->webView->page()->setLinkDelegationPolicy(QWebPage::DelegateAllLinks);
+  // A page that cannot be loaded would show the web engine's own error page in place of
+  // the camera: the dialog goes back to its width without the page.
+  connect(ui->webView, &QWebView::loadFinished, this, [this](bool ok) {
+    if (ok || ui->webView->isHidden()) return;
+    ui->webView->hide();
+    // The layouts between the page and the dialog still count the page until they are
+    // recomputed, innermost first.
+    for (QWidget* level = ui->webView->parentWidget(); level; level = level->parentWidget()) {
+      if (QLayout* levelLayout = level->layout()) {
+        levelLayout->invalidate();
+        levelLayout->activate();
+      }
+      if (level == this) break;
+    }
+    resize(450, height());
+  });
 }
 
 printConfirm::~printConfirm() = default;

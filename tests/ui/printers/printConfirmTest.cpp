@@ -197,6 +197,26 @@ private slots:
     QVERIFY(commonDialog::shownMessages().isEmpty());
   }
 
+  // A network printer with a camera whose page cannot be loaded: the dialog drops the
+  // page rather than show the web engine's error page.
+  void unreachablePrinterPageIsDropped()
+  {
+    printConfirm dialog(&window);
+    auto* view = dialog.findChild<QWebView*>("webView");
+    QVERIFY(view);
+    QSignalSpy loaded(view, &QWebView::loadFinished);
+    // Nothing listens on port 80 of this loopback address.
+    dialog.setWebPage(QStringLiteral("127.0.9.254"));
+    dialog.setContents({QStringLiteral("Ready to print")}, QStringLiteral("Network"), false, QString(), true);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 20000);
+    QVERIFY(!loaded.first().first().toBool());
+    QVERIFY(!view->isVisible());
+    QCOMPARE(dialog.width(), 450);
+    tavikp::test::saveScreenshot(dialog, QStringLiteral("printConfirmTest_unreachable_page"));
+  }
+
   // The printer's page is loaded from its own address only for a network printer whose
   // model has a camera, and is shown without running its script; the width follows.
   void printerPageOnlyForNetworkPrinters_data()
