@@ -1,10 +1,8 @@
 #include "ui/profiles/CustomCheckBox.h"
 
-#include <QVariant>
+#include "ui/profiles/ChangeMark.h"
 
-namespace {
-const char* const kOriginal = "originalValue";
-}
+#include <QVariant>
 
 CustomCheckBox::CustomCheckBox(QWidget* parent) : QCheckBox(parent) {}
 
@@ -13,33 +11,22 @@ void CustomCheckBox::setProfileValue(ProfileDataB entry) { setChecked(entry.valu
 void CustomCheckBox::getProfileValue(ProfileDataB* entry) { entry->value = isChecked(); }
 
 void CustomCheckBox::setOriginalValue(bool value) {
-  if (property(kOriginal).isValid())
-    setProperty(kOriginal, value);
+  if (property(kOriginalValueProperty).isValid())
+    setProperty(kOriginalValueProperty, value);
 }
 
 void CustomCheckBox::resetValue() {
-  const QVariant original = property(kOriginal);
+  const QVariant original = property(kOriginalValueProperty);
   if (original.isValid())
     setChecked(original.toBool());
 }
 
 void CustomCheckBox::checkValueChanged(int) {
-  if (!isEnabled()) {
-    setStyleSheet(QString());
-    return;
-  }
-  const QVariant original = property(kOriginal);
-  if (!original.isValid())
-    return;
-  if (isChecked() == original.toBool()) {
-    setStyleSheet(QString());
-    return;
-  }
   QString sheet = QStringLiteral("QCheckBox::indicator\n{\n\t");
   if (isChecked())
     sheet += QStringLiteral("image: url(:/tavikP/Resources/checkMarker.png);\n\t");
   sheet += QStringLiteral(
       "background-color: rgb(255, 255, 127);\n\twidth: 12px; height: 12px;\n\tborder-color: rgb(0, 0, 0);\n\t"
       "border-width: 1px;\n\tborder-style: solid;\n};");
-  setStyleSheet(sheet);
+  markAgainstOriginal(this, isChecked(), sheet);
 }

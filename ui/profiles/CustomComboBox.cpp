@@ -1,10 +1,8 @@
 #include "ui/profiles/CustomComboBox.h"
 
-#include <QVariant>
+#include "ui/profiles/ChangeMark.h"
 
-namespace {
-const char* const kOriginal = "originalValue";
-}
+#include <QVariant>
 
 QString CustomComboBox::highlightStyleSheet() {
   return QStringLiteral(
@@ -26,23 +24,14 @@ void CustomComboBox::getProfileValue(ProfileDataI* entry) {
 }
 
 void CustomComboBox::setOriginalValue(int value) {
-  if (property(kOriginal).isValid())
-    setProperty(kOriginal, value);
+  if (property(kOriginalValueProperty).isValid())
+    setProperty(kOriginalValueProperty, value);
 }
 
 void CustomComboBox::resetValue() {
-  const QVariant original = property(kOriginal);
+  const QVariant original = property(kOriginalValueProperty);
   if (original.isValid())
     setCurrentIndex(original.toInt());
 }
 
-void CustomComboBox::checkValueChanged(int index) {
-  if (!isEnabled()) {
-    setStyleSheet(QString());
-    return;
-  }
-  const QVariant original = property(kOriginal);
-  if (!original.isValid())
-    return;
-  setStyleSheet(index == original.toInt() ? QString() : highlightStyleSheet());
-}
+void CustomComboBox::checkValueChanged(int index) { markAgainstOriginal(this, index, highlightStyleSheet()); }

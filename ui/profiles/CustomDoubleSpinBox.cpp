@@ -1,5 +1,7 @@
 #include "ui/profiles/CustomDoubleSpinBox.h"
 
+#include "ui/profiles/ChangeMark.h"
+
 #include "common/Generals.h"
 #include "profile/Profile.h"
 
@@ -10,7 +12,6 @@
 #include <cmath>
 
 namespace {
-const char* const kOriginal = "originalValue";
 const char* const kChanged = "isChangedValue";
 
 bool isTemperatureName(const QString& name) {
@@ -69,14 +70,14 @@ void CustomDoubleSpinBox::getProfileValue(ProfileDataD* entry) {
 }
 
 void CustomDoubleSpinBox::setOriginalValue(double value) {
-  if (!property(kOriginal).isValid())
+  if (!property(kOriginalValueProperty).isValid())
     return;
-  setProperty(kOriginal, showsFahrenheit() ? Generals::convertTemperatureUnitCtoF(value) : value);
+  setProperty(kOriginalValueProperty, showsFahrenheit() ? Generals::convertTemperatureUnitCtoF(value) : value);
   setFont(QFont(QStringLiteral("Liberation Sans"), 11, QFont::Normal, false));
 }
 
 void CustomDoubleSpinBox::resetValue() {
-  const QVariant original = property(kOriginal);
+  const QVariant original = property(kOriginalValueProperty);
   if (original.isValid())
     setValue(original.toDouble());
 }

@@ -1,12 +1,10 @@
 #include "ui/profiles/CustomSpinBox.h"
 
+#include "ui/profiles/ChangeMark.h"
+
 #include <QEvent>
 #include <QFont>
 #include <QVariant>
-
-namespace {
-const char* const kOriginal = "originalValue";
-}
 
 CustomSpinBox::CustomSpinBox(QWidget* parent) : QSpinBox(parent) { installEventFilter(this); }
 
@@ -34,28 +32,20 @@ void CustomSpinBox::getProfileValue(ProfileDataI* entry) {
 }
 
 void CustomSpinBox::setOriginalValue(int value) {
-  if (!property(kOriginal).isValid())
+  if (!property(kOriginalValueProperty).isValid())
     return;
-  setProperty(kOriginal, value);
+  setProperty(kOriginalValueProperty, value);
   setFont(QFont(QStringLiteral("Liberation Sans"), 11, QFont::Normal, false));
 }
 
 void CustomSpinBox::resetValue() {
-  const QVariant original = property(kOriginal);
+  const QVariant original = property(kOriginalValueProperty);
   if (original.isValid())
     setValue(original.toInt());
 }
 
 void CustomSpinBox::checkValueChanged(int value) {
-  if (!isEnabled()) {
-    setStyleSheet(QString());
-    return;
-  }
-  const QVariant original = property(kOriginal);
-  if (!original.isValid())
-    return;
-  setStyleSheet(value == original.toInt() ? QString()
-                                          : QStringLiteral("background-color: rgb(255, 255, 127);"));
+  markAgainstOriginal(this, value, QStringLiteral("background-color: rgb(255, 255, 127);"));
 }
 
 bool CustomSpinBox::eventFilter(QObject* watched, QEvent* event) {

@@ -1,13 +1,11 @@
 #include "ui/profiles/CustomStringComboBox.h"
 
+#include "ui/profiles/ChangeMark.h"
+
 #include "common/Generals.h"
 #include "ui/profiles/CustomComboBox.h"
 
 #include <QVariant>
-
-namespace {
-const char* const kOriginal = "originalValue";
-}
 
 CustomStringComboBox::CustomStringComboBox(QWidget* parent) : QComboBox(parent) {}
 
@@ -37,12 +35,12 @@ void CustomStringComboBox::getProfileValue(QString* text) {
 }
 
 void CustomStringComboBox::setOriginalValue(QString value) {
-  if (property(kOriginal).isValid())
-    setProperty(kOriginal, value);
+  if (property(kOriginalValueProperty).isValid())
+    setProperty(kOriginalValueProperty, value);
 }
 
 void CustomStringComboBox::resetValue() {
-  const QVariant original = property(kOriginal);
+  const QVariant original = property(kOriginalValueProperty);
   if (!original.isValid())
     return;
   // The boxes are not editable, so this only selects a matching item.
@@ -50,12 +48,5 @@ void CustomStringComboBox::resetValue() {
 }
 
 void CustomStringComboBox::checkValueChanged(QString text) {
-  if (!isEnabled()) {
-    setStyleSheet(QString());
-    return;
-  }
-  const QVariant original = property(kOriginal);
-  if (!original.isValid())
-    return;
-  setStyleSheet(text == original.toString() ? QString() : CustomComboBox::highlightStyleSheet());
+  markAgainstOriginal(this, text, CustomComboBox::highlightStyleSheet());
 }

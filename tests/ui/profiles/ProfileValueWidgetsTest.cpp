@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -354,6 +355,72 @@ private slots:
     QCOMPARE(widget->font().family() == "Liberation Sans" && widget->font().pointSize() == 11, marked && numberBox);
     if (!marked)
       QCOMPARE(widget->font(), fontBefore);
+  }
+
+  // The highlight: a value that differs from the reference gets the kind's sheet, the
+  // reference value none; a disabled editor and one without a reference none either.
+  void highlightComparesWithTheReference_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("marked");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("differs");
+    QTest::addColumn<bool>("highlighted");
+    for (const char* kind : {"int", "check", "combo", "text"}) {
+      QTest::addRow("%s, differs", kind) << kind << true << true << true << true;
+      QTest::addRow("%s, same", kind) << kind << true << true << false << false;
+      QTest::addRow("%s, disabled", kind) << kind << true << false << true << false;
+      QTest::addRow("%s, no reference", kind) << kind << false << true << true << false;
+    }
+  }
+  void highlightComparesWithTheReference() {
+    QFETCH(QString, kind);
+    QFETCH(bool, marked);
+    QFETCH(bool, enabled);
+    QFETCH(bool, differs);
+    QFETCH(bool, highlighted);
+    std::unique_ptr<QWidget> widget;
+    std::function<void()> check;
+    if (kind == "int") {
+      auto* box = new CustomSpinBox;
+      widget.reset(box);
+      if (marked) box->setProperty("originalValue", 0);
+      box->setOriginalValue(4);
+      box->setValue(differs ? 5 : 4);
+      check = [box] { box->checkValueChanged(box->value()); };
+    } else if (kind == "check") {
+      auto* box = new CustomCheckBox;
+      widget.reset(box);
+      if (marked) box->setProperty("originalValue", false);
+      box->setOriginalValue(true);
+      box->setChecked(!differs);
+      check = [box] { box->checkValueChanged(0); };
+    } else if (kind == "combo") {
+      auto* box = new CustomComboBox;
+      box->addItems({"a", "b", "c"});
+      widget.reset(box);
+      if (marked) box->setProperty("originalValue", 0);
+      box->setOriginalValue(1);
+      box->setCurrentIndex(differs ? 2 : 1);
+      check = [box] { box->checkValueChanged(box->currentIndex()); };
+    } else {
+      auto* box = new CustomStringComboBox;
+      box->addItems({"PLA", "ABS"});
+      widget.reset(box);
+      if (marked) box->setProperty("originalValue", QString());
+      box->setOriginalValue("ABS");
+      box->setCurrentIndex(differs ? 0 : 1);
+      check = [box] { box->checkValueChanged(box->currentText()); };
+    }
+    // A stale highlight from an earlier comparison must go when the values agree again.
+    widget->setStyleSheet("background-color: rgb(255, 255, 127);");
+    widget->setEnabled(enabled);
+    check();
+    if (marked || highlighted) {
+      QCOMPARE(widget->styleSheet().contains("255, 255, 127"), highlighted);
+    } else {
+      // Without a reference the editor is left exactly as it was.
+      QCOMPARE(widget->styleSheet(), QString("background-color: rgb(255, 255, 127);"));
+    }
   }
 
   // "isChangedValue" is raised by any change of a double box that carries it, a load
