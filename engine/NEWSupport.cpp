@@ -248,6 +248,8 @@ void NEWSupport::connect()
     cuts.clear();
     return;
   }
+  // Without crossings the scan start is still its sentinel, past which no line can start.
+  if (cuts.empty()) return;
   const std::size_t lists = cuts.size();
   std::size_t i = 0;
   for (std::int64_t x = scanStartX + lineSpacing / 2; x < maxX && i < lists; x += lineSpacing, ++i) {
