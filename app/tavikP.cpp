@@ -79,6 +79,8 @@ tavikP::~tavikP()
   delete jobMessageBox.data();
   // The printer-state threads read through the window's cartridge reader.
   for (const QPointer<FindPrinterInfo>& state : printerStateThreads)
+    if (state) state->abandon();
+  for (const QPointer<FindPrinterInfo>& state : printerStateThreads)
     if (state) state->wait();
   delete selectCartridgeDialog.data();
   delete coloredLayerDialog.data();

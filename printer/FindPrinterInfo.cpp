@@ -42,13 +42,17 @@ bool FindPrinterInfo::reachable() const
   if (!hasPrinter) return false;
   if (printer.connectionType == QLatin1String("USB")) return true;
   if (printer.connectionType != QLatin1String("Network") || printer.address.isEmpty()) return false;
-  return NetworkConnection().checkConnection(printer.address, probeTimeoutMs);
+  return NetworkConnection().checkConnection(printer.address, probeTimeoutMs, &abandoned);
 }
+
+void FindPrinterInfo::abandon() { abandoned.store(true, std::memory_order_release); }
 
 void FindPrinterInfo::run()
 {
   CartridgeInfo::cartInit();
-  if (!reachable()) {
+  const bool answered = reachable();
+  if (abandoned.load(std::memory_order_acquire)) return;
+  if (!answered) {
     Logger::GetInstance() << ">>> FindPrinterInfo::run() - the printer is not reachable" << std::endl;
     emit sig_deleteFilaInfo();
     const int count = CartridgeInfo::getCartCount();

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QThread>
 
+#include <atomic>
+
 class PrinterInfo;
 class QWidget;
 
@@ -28,6 +30,10 @@ public:
   // more than the total was used.
   static int remainLevel(int total, int used);
 
+  // The window is going: a probe still waiting for the printer gives up at once and the
+  // thread ends without reporting. Any thread may call it; join with wait().
+  void abandon();
+
 signals:
   // One cartridge line: index, remaining level 0 to 10, colour "r,g,b", material.
   void sig_addFilaInfo(int idx, int filaRemainCnt, QString rgb, QString material);
@@ -44,4 +50,5 @@ private:
   bool hasPrinter = false;      // the window named a printer
   PrinterData printer;          // the window's choice when the thread was made
   PrinterInfo* reader = nullptr;  // the window's reader; null: a reader of the thread's own
+  std::atomic<bool> abandoned{false};
 };

@@ -2,9 +2,18 @@
 
 #include "common/Logger.h"
 
+#include <QElapsedTimer>
 #include <QNetworkInterface>
 #include <QRegularExpression>
-#include <QTcpSocket>
+
+#include <algorithm>
+#include <cerrno>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 QHostAddress NetworkConnection::getLocalIP()
 {
@@ -32,23 +41,52 @@ bool NetworkConnection::checkNetwork()
   return !getLocalIP().toString().isEmpty();
 }
 
-bool NetworkConnection::checkConnection(QString ip, int timeoutMs)
+namespace {
+
+// Whether a TCP connection to the IPv4 address and port is accepted within timeoutMs,
+// polled in short steps while `abandon` may end the wait. A plain socket, since a Qt
+// socket drops its connection attempt whenever a shorter wait for it ends.
+bool acceptsConnection(quint32 ipv4, quint16 port, int timeoutMs, const std::atomic<bool>* abandon)
 {
-  Logger::GetInstance() << ">>> control::checkConnection() - " << ip.toStdString() << std::endl;
-  QTcpSocket socket;
-  if (isIPv4Address(ip)) {
-    // Given an address object, the socket never looks a name up.
-    socket.connectToHost(QHostAddress(ip), 9100, QIODevice::ReadWrite);
-    if (socket.waitForConnected(timeoutMs)) {
-      Logger::GetInstance() << ">>> control::checkConnection() - true." << std::endl;
-      socket.disconnect();
-      socket.close();
-      return true;
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(port);
+  address.sin_addr.s_addr = htonl(ipv4);
+  bool accepted = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  if (!accepted && errno == EINPROGRESS) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!(abandon && abandon->load(std::memory_order_acquire))) {
+      const qint64 left = timeoutMs - waited.elapsed();
+      if (left <= 0) break;
+      pollfd ready{fd, POLLOUT, 0};
+      const int step = static_cast<int>(abandon ? std::min<qint64>(left, 50) : left);
+      const int result = ::poll(&ready, 1, step);
+      if (result < 0 && errno == EINTR) continue;
+      if (result < 0) break;
+      if (result == 0) continue;
+      int error = 0;
+      socklen_t length = sizeof error;
+      accepted = ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+      break;
     }
   }
-  socket.close();
-  Logger::GetInstance() << ">>> control::checkConnection() - false." << std::endl;
-  return false;
+  ::close(fd);
+  return accepted;
+}
+
+}  // namespace
+
+bool NetworkConnection::checkConnection(QString ip, int timeoutMs, const std::atomic<bool>* abandon)
+{
+  Logger::GetInstance() << ">>> control::checkConnection() - " << ip.toStdString() << std::endl;
+  // Only a written-out address is tried, so no name is ever looked up.
+  const bool accepted =
+      isIPv4Address(ip) && acceptsConnection(QHostAddress(ip).toIPv4Address(), 9100, timeoutMs, abandon);
+  Logger::GetInstance() << ">>> control::checkConnection() - " << (accepted ? "true." : "false.") << std::endl;
+  return accepted;
 }
 
 bool NetworkConnection::isIPv4Address(const QString& text)

@@ -3,6 +3,8 @@
 #include <QHostAddress>
 #include <QString>
 
+#include <atomic>
+
 // Questions asked before anything goes over the network: this computer's address on the
 // local network and whether a printer accepts a connection on its job port 9100. Every
 // call blocks its thread and keeps no state, so any thread may ask.
@@ -16,7 +18,9 @@ public:
   // True when ip, a dotted IPv4 address, accepts a TCP connection on port 9100 within
   // timeoutMs. Nothing is sent. Anything but an address (a USB serial number, a host
   // name) is refused without a lookup.
-  bool checkConnection(QString ip, int timeoutMs);
+  // A set `abandon` ends the wait early with false (checked every 50 ms), for a caller
+  // that must not keep its thread longer than its owner lives.
+  bool checkConnection(QString ip, int timeoutMs, const std::atomic<bool>* abandon = nullptr);
 
   // True for an IPv4 address written out in full ("192.168.0.7"); false for shortened
   // forms, IPv6, host names and serial numbers, which no printer query may be given.

@@ -21,8 +21,14 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QHostAddress>
+#include <QTcpSocket>
 #include <QThread>
 #include <QWidget>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <limits>
 #include <memory>
@@ -270,6 +276,56 @@ private slots:
     QCOMPARE(runFor(&window), expected);
     QCoreApplication::processEvents();
     QVERIFY2(!listener.hasPendingConnections(), "the USB printer's serial number was probed over TCP");
+  }
+
+  // A printer that neither accepts nor refuses (its accept queue is full, so the probe's
+  // connection request goes unanswered) keeps the probe waiting; the window going makes
+  // the thread give up at once, without a report.
+  void abandonedProbeEndsWithoutReport()
+  {
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    QVERIFY(listener >= 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(9100);
+    address.sin_addr.s_addr = htonl(0x7F000358);  // 127.0.3.88, used by no other test
+    const int on = 1;
+    ::setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    QVERIFY(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0);
+    QVERIFY(::listen(listener, 0) == 0);
+    // Connections nobody accepts fill the queue; later requests are dropped.
+    std::vector<std::unique_ptr<QTcpSocket>> fillers;
+    for (int i = 0; i < 3; ++i) {
+      fillers.push_back(std::make_unique<QTcpSocket>());
+      fillers.back()->connectToHost(QHostAddress("127.0.3.88"), 9100);
+      fillers.back()->waitForConnected(300);
+    }
+    QTcpSocket hanging;
+    hanging.connectToHost(QHostAddress("127.0.3.88"), 9100);
+    const bool queueFull = !hanging.waitForConnected(500);
+    hanging.abort();
+    if (!queueFull) {
+      ::close(listener);
+      QSKIP("this kernel answers connection requests past a full accept queue");
+    }
+
+    WindowStandIn window(PrinterData{"Network", "Silent", "127.0.3.88", "TP-200"});
+    PanelStandIn panel;
+    QSignalSpy lines(&panel, &PanelStandIn::received);
+    auto* thread = new FindPrinterInfo(&window);
+    QPointer<FindPrinterInfo> alive(thread);
+    connect(thread, &FindPrinterInfo::sig_deleteFilaInfo, &panel, &PanelStandIn::deleteFilaInfo);
+    connect(thread, &FindPrinterInfo::sig_addFilaInfo, &panel, &PanelStandIn::addFilaInfo);
+    thread->start();
+    QTest::qWait(300);
+    QVERIFY(thread->isRunning());
+    thread->abandon();
+    // Well inside the probe's own seven seconds.
+    QVERIFY(thread->wait(5000));
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(lines.isEmpty());
+    fillers.clear();
+    ::close(listener);
   }
 
   void reportsEveryCartridgeUnknownAndDeletesItself_data()
