@@ -28,13 +28,7 @@ public:
   void sliceVolume(Volume& volume, int firstZ, int layerThickness, bool keepOpen, bool stitching, bool,
                    int repairFlags) override
   {
-    volume.slicer.volume = &volume;
-    volume.slicer.run(firstZ, layerThickness, keepOpen, stitching, false);
-    volume.layers.assign(volume.slicer.layers.size(), SliceLayer());
-    for (std::size_t i = 0; i < volume.layers.size(); ++i) {
-      volume.layers[i].sliceZ = volume.layers[i].printZ = volume.slicer.layers[i].z;
-      Slicer::createLayerWithParts(volume.layers[i], &volume.slicer.layers[i], repairFlags);
-    }
+    Slicer::sliceIntoLayers(volume, firstZ, layerThickness, keepOpen, stitching, repairFlags);
   }
   void beginProgress(const QString&, const QString&, int) override {}
   void setProgress(int) override {}

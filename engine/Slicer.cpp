@@ -160,3 +160,17 @@ void Slicer::createLayerWithParts(SliceLayer& layer, SlicerLayer* slicerLayer, i
     part.box = part.outline.boundingBox();
   }
 }
+
+void Slicer::sliceIntoLayers(Volume& volume, int firstZ, int layerThickness, bool keepOpenAsClosed,
+                             bool extensiveStitching, int repairFlags)
+{
+  volume.slicer.volume = &volume;
+  volume.slicer.run(firstZ, layerThickness, keepOpenAsClosed, extensiveStitching, false);
+  volume.layers.assign(volume.slicer.layers.size(), SliceLayer());
+  // Each layer is made from its own plane only.
+  forEachLayer(0, static_cast<int>(volume.layers.size()), [&volume, repairFlags](int i) {
+    const auto at = static_cast<std::size_t>(i);
+    volume.layers[at].sliceZ = volume.layers[at].printZ = volume.slicer.layers[at].z;
+    createLayerWithParts(volume.layers[at], &volume.slicer.layers[at], repairFlags);
+  });
+}

@@ -22,4 +22,9 @@ public:
   // closed polygon the same way, bit 3 bridges narrow gaps (grow and shrink by 1 mm, holes
   // dropped), any bit merges overlapping outlines. Leaves sliceZ and printZ alone.
   static void createLayerWithParts(SliceLayer& layer, SlicerLayer* slicerLayer, int repairFlags);
+
+  // Slices the model on its own, as the model analyses do: runs its slicer (segments
+  // kept) and gives it one layer with parts per plane, at the plane's height.
+  static void sliceIntoLayers(Volume& volume, int firstZ, int layerThickness, bool keepOpenAsClosed,
+                              bool extensiveStitching, int repairFlags);
 };

@@ -30,15 +30,7 @@ public:
   void sliceVolume(Volume& volume, int firstZ, int layerThickness, bool keepOpenAsClosed, bool extensiveStitching,
                    bool, int repairFlags) override
   {
-    volume.slicer.volume = &volume;
-    // The layers keep their segment lists.
-    volume.slicer.run(firstZ, layerThickness, keepOpenAsClosed, extensiveStitching, false);
-    volume.layers.assign(volume.slicer.layers.size(), SliceLayer());
-    for (std::size_t i = 0; i < volume.layers.size(); ++i) {
-      volume.layers[i].sliceZ = volume.slicer.layers[i].z;
-      volume.layers[i].printZ = volume.slicer.layers[i].z;
-      Slicer::createLayerWithParts(volume.layers[i], &volume.slicer.layers[i], repairFlags);
-    }
+    Slicer::sliceIntoLayers(volume, firstZ, layerThickness, keepOpenAsClosed, extensiveStitching, repairFlags);
   }
 
   void beginProgress(const QString& title, const QString& label, int maximum) override
