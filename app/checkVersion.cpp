@@ -1,11 +1,11 @@
 #include "app/checkVersion.h"
 
+#include "app/webControl.h"
 #include "common/AppInfo.h"
 #include "common/Diagnostics.h"
 #include "common/SettingsStore.h"
 #include "common/commonDialog.h"
 
-#include <QDesktopServices>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -116,13 +116,11 @@ void checkVersion::replyFinished(QNetworkReply* reply)
     if (isManual) commonDialog(mainWindow, tr("CheckVersionMsgB"), 2, true, false, false, false, false, false);
     return;
   }
-  if (latest == currentVersion || !isNewer(latest, currentVersion)) {
+  if (!isNewer(latest, currentVersion)) {
     if (isManual) commonDialog(mainWindow, tr("CheckVersionMsgD"), 1, true, false, false, false, false, false);
     return;
   }
   commonDialog question(mainWindow, asPlainText(tr("CheckVersionMsgC").arg(latest)), 4, false, false, true, true,
                         false, false);
-  if (!question.clickedYes) return;
-  const QByteArray language = QUrl::toPercentEncoding(SettingsStore::value(QStringLiteral("lang")));
-  QDesktopServices::openUrl(QUrl(AppInfo::getDownloadURL() + QString::fromLatin1(language), QUrl::StrictMode));
+  if (question.clickedYes) webControl::openInLanguage(AppInfo::getDownloadURL());
 }

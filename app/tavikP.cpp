@@ -95,6 +95,11 @@ tavikP::~tavikP()
   deleteControlDialog();
 }
 
+void tavikP::alert(QWidget* parent, const QString& text)
+{
+  commonDialog(parent, text, 2, true, false, false, false, false, false);
+}
+
 QString tavikP::getProps(QString key) { return SettingsStore::value(key); }
 
 void tavikP::setProps(QString key, QString value) { SettingsStore::setValue(key, value); }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/FFFProcessor.h"
+#include "model/VolumeAnalysis.h"
 #include "printer/PrintJobHost.h"
 #include "printer/PrinterStateHost.h"
-#include "model/VolumeAnalysis.h"
 #include "profile/ConfigSettings.h"
 #include "profile/SliceProfile.h"
 #include "ui/dialogs/LayerPanelHost.h"
@@ -319,6 +319,8 @@ private:
                        const std::vector<double>& mass, bool replication, bool* oneLine);
   // A model lies outside the printable area (the view's last range check).
   bool anyModelOutOfRange() const;
+  // The message box of a check that stops an action: alert icon, OK alone, modal.
+  static void alert(QWidget* parent, const QString& text);
   // The layer-colour label's rich text, turquoise while the switch is on, else white.
   static QString layerColourLabel(bool on, const QString& text);
   // Closes the cartridge-assignment and layer-colour panels.

@@ -8,15 +8,6 @@
 #include "ui/dialogs/WindowSearchHost.h"
 #include "view/Viewer.h"
 
-namespace {
-
-void alert(QWidget* parent, const QString& text)
-{
-  commonDialog(parent, text, 2, true, false, false, false, false, false);
-}
-
-}  // namespace
-
 VolumeAnalysis::Host* tavikP::analysisHostOf()
 {
   if (!analysisHost) analysisHost = std::make_unique<WindowSearchHost>(this, ui.viewer, this);

@@ -10,6 +10,7 @@
 #include "printer/PJLControl.h"
 #include "printer/PrinterData.h"
 #include "printer/PrinterInfo.h"
+#include "printer/SecurityPrint.h"
 #include "printer/printControl.h"
 #include "profile/CartridgeInfo.h"
 #include "profile/ConfigSettings.h"
@@ -24,11 +25,6 @@
 #include <algorithm>
 
 namespace {
-
-void alert(QWidget* parent, const QString& text)
-{
-  commonDialog(parent, text, 2, true, false, false, false, false, false);
-}
 
 void log(const char* line) { Logger::GetInstance() << line << std::endl; }
 
@@ -60,7 +56,6 @@ void tavikP::startPrint()
     return;
   }
   const QList<QString> messages{tr("MainMsgP")};
-  bool securityOn = false;
   QString expectedDigest;
 
   if (gcodeLoaded) {
@@ -129,11 +124,7 @@ void tavikP::startPrint()
     if (answers.size() != 4) return;
     // PRINTONLINE answers "Y" or "N"; read as the printer's state, as the status inquiry
     // does, so that an online USB printer can print.
-    const QString online = answers.first().trimmed();
-    const QString status = online == QLatin1String("Y")                      ? QStringLiteral("3")
-                           : online.isEmpty() || online == QLatin1String("N") ? QStringLiteral("2")
-                                                                              : online;
-    if (!checkPrinterStatus(status)) return;
+    if (!checkPrinterStatus(PJLControl::statusOfOnlineAnswer(answers.first().trimmed()))) return;
     if (!sameModel()) return;
     security = pjl.getSecurityPrint(printer);
   } else {
@@ -142,11 +133,8 @@ void tavikP::startPrint()
     return;
   }
 
-  if (security.startsWith(QLatin1Char('1'))) {
-    log(">>> SecurityPrint On");
-    securityOn = true;
-    expectedDigest = security.mid(2).trimmed();
-  }
+  const bool securityOn = SecurityPrint::isOn(security, &expectedDigest);
+  if (securityOn) log(">>> SecurityPrint On");
 
   std::vector<QString> materials;
   std::vector<int> used;

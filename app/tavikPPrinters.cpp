@@ -26,7 +26,6 @@
 #include <QTextStream>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 namespace {
 
@@ -158,13 +157,14 @@ void tavikP::addFilaInfo(int idx, int filaRemainCnt, QString rgb, QString materi
 
 void tavikP::refreshFilaInfo()
 {
-  const QList<CartData> cartridges = CartridgeInfo::getCartList();
-  if (cartridges.isEmpty()) return;
+  // Records and colours from one version of the table, whoever writes it meanwhile.
+  const CartDatas table = CartridgeInfo::snapshot();
+  if (table.cartList.isEmpty()) return;
   deleteFilaInfo();
-  for (int i = 0; i < cartridges.size(); ++i) {
-    const CartData& record = cartridges.at(i);
-    const int segments = FindPrinterInfo::remainLevel(record.totalLength, record.usedLength);
-    addFilaInfo(i, segments, CartridgeInfo::getCartColorString(i), record.material);
+  for (int i = 0; i < table.cartList.size(); ++i) {
+    const CartData& record = table.cartList.at(i);
+    addFilaInfo(i, FindPrinterInfo::remainLevel(record.totalLength, record.usedLength),
+                CartridgeInfo::getCartColorString(table, i), record.material);
   }
   emit customColorChanged();
 }

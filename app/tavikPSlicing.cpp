@@ -21,9 +21,9 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFontMetrics>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -35,11 +35,6 @@
 #include <optional>
 
 namespace {
-
-void alert(QWidget* parent, const QString& text)
-{
-  commonDialog(parent, text, 2, true, false, false, false, false, false);
-}
 
 QString materialOf(const std::vector<SliceProfile>& profiles, std::size_t index)
 {

@@ -6,12 +6,13 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-void webControl::faqOpen(int company)
+void webControl::openInLanguage(QString address)
 {
-  QString address = AppInfo::getFaqURL(company);
   // The stored language is text from the settings file: escaped, it cannot add query
   // items or leave the page.
   if (address.endsWith(QLatin1Char('=')))
     address += QString::fromLatin1(QUrl::toPercentEncoding(SettingsStore::value(QStringLiteral("lang"))));
   QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
 }
+
+void webControl::faqOpen(int company) { openInLanguage(AppInfo::getFaqURL(company)); }

@@ -9,6 +9,10 @@ class webControl : public QObject {
 public:
   webControl() = default;
 
+  // Opens address, completed with the stored language when it ends in "=" (the pages
+  // that take one).
+  static void openInLanguage(QString address);
+
 public slots:
   // The FAQ page of the printer models of edition `company`, in the stored language when
   // the page takes one.

@@ -159,6 +159,13 @@ int FFFProcessor::supportCartridgeOfLayer(int layerNr) const
   return configs.front().supportExtruder;
 }
 
+std::vector<const ConfigSettings*> FFFProcessor::supportSettingsByLayer() const
+{
+  std::vector<const ConfigSettings*> settings(static_cast<std::size_t>(std::max(layerCount, 0)));
+  for (int i = 0; i < layerCount; ++i) settings[static_cast<std::size_t>(i)] = &settingsOf(supportCartridgeOfLayer(i));
+  return settings;
+}
+
 void FFFProcessor::showMessage(const char* key)
 {
   showUserMessage(mainWindow ? mainWindow->dialogParent() : nullptr, tr(key));
@@ -472,14 +479,11 @@ void FFFProcessor::generatingSupportLayers()
   const ConfigSettings& c = configs.front();
   storage->supportLayers.clear();
   storage->supportLayers.resize(static_cast<std::size_t>(std::max(layerCount, 0)));
-  // Asked here, on the window's thread, not by the threads of the loop.
-  std::vector<int> extrusionWidths(storage->supportLayers.size());
-  for (int i = 0; i < layerCount; ++i)
-    extrusionWidths[static_cast<std::size_t>(i)] = settingsOf(supportCartridgeOfLayer(i)).extrusionWidth;
+  const std::vector<const ConfigSettings*> supportSettings = supportSettingsByLayer();
   const DataStorage& scene = *storage;
   forEachLayer(0, layerCount, [&](int i) {
     const std::size_t index = static_cast<std::size_t>(i);
-    const int width = extrusionWidths[index];
+    const int width = supportSettings[index]->extrusionWidth;
     engine::Polygons area =
         SupportPolyGenerator(storage->supportStorage, i * c.layerThickness + c.initialLayerThickness).polygons;
     for (const Volume& volume : scene.volumes) {
@@ -585,9 +589,7 @@ bool FFFProcessor::generatingSkinAndSparse()
   const ConfigSettings& first = configs.front();
   omp_set_num_threads(omp_get_max_threads());
   StageProgress progress(*this, "Generating Skin..", layerCount);
-  // Asked here, on the window's thread, not by the threads of the loop.
-  std::vector<const ConfigSettings*> supportSettings(static_cast<std::size_t>(std::max(layerCount, 0)));
-  for (int i = 0; i < layerCount; ++i) supportSettings[static_cast<std::size_t>(i)] = &settingsOf(supportCartridgeOfLayer(i));
+  const std::vector<const ConfigSettings*> supportSettings = supportSettingsByLayer();
   auto& volumes = storage->volumes;
   DataStorage* scene = storage;
   // Each layer reads the walls of the layers above and below, which no longer change,

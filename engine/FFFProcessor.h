@@ -193,6 +193,9 @@ private:
   const ConfigSettings& settingsOf(int cartridge) const;
   // The cartridge whose settings the support of layer layerNr uses.
   int supportCartridgeOfLayer(int layerNr) const;
+  // The settings of each layer's support cartridge, looked up before a parallel loop so
+  // that no thread of the loop asks the window.
+  std::vector<const ConfigSettings*> supportSettingsByLayer() const;
   // The common profile's support cartridge, or -1 without a window.
   int commonSupportCartridge() const;
   // The common profile's adhesion cartridge, or 0 without a window.

@@ -18,7 +18,7 @@ const int probeTimeoutMs = 7000;
 
 }  // namespace
 
-FindPrinterInfo::FindPrinterInfo(QWidget* mainWindow) : QThread(nullptr), mainWindow(mainWindow)
+FindPrinterInfo::FindPrinterInfo(QWidget* mainWindow) : QThread(nullptr)
 {
   if (auto* host = dynamic_cast<PrinterStateHost*>(mainWindow)) {
     hasPrinter = true;
@@ -61,12 +61,8 @@ void FindPrinterInfo::run()
   }
 
   PrinterData asked = printer;
-  if (reader) {
-    reader->setFilamentData(&asked);
-  } else {
-    PrinterInfo own;
-    own.setFilamentData(&asked);
-  }
+  PrinterInfo own;
+  (reader ? reader : &own)->setFilamentData(&asked);
   // Records and colours from one version of the table, whoever writes it meanwhile.
   const CartDatas table = CartridgeInfo::snapshot();
   emit sig_deleteFilaInfo();

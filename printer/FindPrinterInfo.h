@@ -46,7 +46,6 @@ protected:
 private:
   bool reachable() const;
 
-  QWidget* mainWindow;          // kept for its identity only; never touched from run()
   bool hasPrinter = false;      // the window named a printer
   PrinterData printer;          // the window's choice when the thread was made
   PrinterInfo* reader = nullptr;  // the window's reader; null: a reader of the thread's own

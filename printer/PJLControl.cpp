@@ -129,7 +129,11 @@ PrinterData PJLControl::getPrinterInfo(Handle transport, ModelMatchList* matchLi
 
 QString PJLControl::getStatus(Handle transport)
 {
-  const QString online = getPJLValue(transport, QStringLiteral("PRINTONLINE"));
+  return statusOfOnlineAnswer(getPJLValue(transport, QStringLiteral("PRINTONLINE")));
+}
+
+QString PJLControl::statusOfOnlineAnswer(const QString& online)
+{
   if (online == QLatin1String("Y")) return QStringLiteral("3");
   if (online.isEmpty() || online == QLatin1String("N")) return QStringLiteral("2");
   return online;

@@ -41,6 +41,8 @@ public:
   PrinterData getPrinterInfo(CommunicationInterface<Communication> transport, ModelMatchList* matchList);
   // "3" when online ("Y"), "2" when not or silent, any other answer as it came.
   QString getStatus(CommunicationInterface<Communication> transport);
+  // The printer state a PRINTONLINE answer stands for, as getStatus reads it.
+  static QString statusOfOnlineAnswer(const QString& online);
   // Free job memory in units of 10^6 bytes; 99999999 when the printer does not say.
   int getMemory(CommunicationInterface<Communication> transport);
   // The security-print flag, a comma and the digest; the off value "0,0000" when the

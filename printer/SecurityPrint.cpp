@@ -33,6 +33,13 @@ bool SecurityPrint::sameDigest(const QString& a, const QString& b)
   return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+bool SecurityPrint::isOn(const QString& answer, QString* expected)
+{
+  if (!answer.startsWith(QLatin1Char('1'))) return false;
+  if (expected) *expected = answer.mid(2).trimmed();
+  return true;
+}
+
 QByteArray SecurityPrint::jobPrefix(const QString& digest)
 {
   return QByteArrayLiteral(";PASSWORD:") + digest.toLatin1();

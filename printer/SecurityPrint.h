@@ -20,4 +20,7 @@ public:
   // The 42 bytes that open a job for a printer with security print on; the digest is
   // taken as it is, as 8-bit text.
   static QByteArray jobPrefix(const QString& digest);
+  // Reads a printer's security-print answer, an on/off flag, a comma and its digest:
+  // true when it is on, with the digest (blanks around it removed) in *expected.
+  static bool isOn(const QString& answer, QString* expected);
 };

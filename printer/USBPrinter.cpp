@@ -16,10 +16,7 @@ bool USBPrinter::GetPrinterInfo(const QString& defaultMaterial)
   const CommunicationInterface<Communication> printer = pjl.getSelectPrinter(serial);
   connected = printer.hasTransport();
   if (connected) {
-    color = pjl.getFilaColor(printer);
-    totalLength = pjl.getFilaLength(printer);
-    usedLength = pjl.getFilaUsed(printer);
-    material = pjl.getFilaMaterial(printer);
+    readCartridge(pjl, printer);
   } else {
     Logger::GetInstance() << "getPrinterInfo fails not able to get in USB handle" << std::endl;
   }
@@ -37,11 +34,16 @@ bool USBPrinter::GetPrinterInfoForPrinting()
     return false;
   }
   state = pjl.getStatus(printer);
+  readCartridge(pjl, printer);
+  return true;
+}
+
+void USBPrinter::readCartridge(PJLControl& pjl, const CommunicationInterface<Communication>& printer)
+{
   color = pjl.getFilaColor(printer);
   totalLength = pjl.getFilaLength(printer);
   usedLength = pjl.getFilaUsed(printer);
   material = pjl.getFilaMaterial(printer);
-  return true;
 }
 
 bool USBPrinter::CheckConnectionToPrinter()

@@ -2,6 +2,8 @@
 
 #include "printer/Printer.h"
 
+class Communication;
+class PJLControl;
 class QWidget;
 
 // One of the maker's USB printers, reached by PJL through the transport of its serial
@@ -27,6 +29,9 @@ public:
   CommunicationInterface<Sender> GetPrinterSender() override;
 
 private:
+  // The four cartridge readings of one inquiry round.
+  void readCartridge(PJLControl& pjl, const CommunicationInterface<Communication>& printer);
+
   QWidget* mainWindow;                           // the window it belongs to; not used yet
   QString name;                                  // the name the user sees
   QString serial;                                // USB serial number

@@ -88,9 +88,48 @@ void transferFile::prepare(QProgressDialog& progress, const QString& label, qint
   QCoreApplication::processEvents();
 }
 
-bool transferFile::fail(QProgressDialog& progress, bool cancelled)
+bool transferFile::openOwnFile(const QString& path)
+{
+  delete ownFile;
+  filePath = path;
+  ownFile = new QFile(path);
+  if (ownFile->open(QIODevice::ReadOnly)) return true;
+  Logger::GetInstance() << ">>> transferFile - the file to send cannot be read" << std::endl;
+  emit SendStatus(failedText);
+  return false;
+}
+
+transferFile::Outcome transferFile::sendBlocks(QFile& file, QProgressDialog& progress,
+                                               const std::function<bool(const QByteArray&)>& write)
+{
+  const qint64 size = file.size();
+  const bool scaled = size > INT_MAX;
+  qint64 sent = 0;
+  while (true) {
+    const QByteArray block = file.read(blockSize);
+    if (block.isEmpty()) break;
+    sent += block.size();
+    progress.setValue(int(scaled ? sent / 1024 : sent));
+    QCoreApplication::processEvents();
+    if (progress.wasCanceled() || !write(block)) {
+      file.close();
+      return progress.wasCanceled() ? Outcome::Cancelled : Outcome::Failed;
+    }
+    emit SendProgress(percentOf(sent, size));
+  }
+  const bool complete = file.error() == QFileDevice::NoError && file.atEnd();
+  file.close();
+  return complete ? Outcome::Sent : Outcome::Failed;
+}
+
+bool transferFile::finish(QProgressDialog& progress, Outcome outcome)
 {
   progress.close();
+  if (outcome == Outcome::Sent) {
+    emit SendStatus(completeText);
+    return true;
+  }
+  const bool cancelled = outcome == Outcome::Cancelled;
   emit SendStatus(cancelled ? cancelledText : failedText);
   Logger::GetInstance() << ">>> transferFile - " << (cancelled ? "cancelled" : "failed") << std::endl;
   return false;
@@ -121,52 +160,26 @@ bool transferFile::flushSocket(QProgressDialog& progress)
 
 bool transferFile::sendOverSocket(QFile& file, QProgressDialog& progress)
 {
-  const bool scaled = file.size() > INT_MAX;
   if (!socket || socket->state() != QAbstractSocket::ConnectedState) {
     file.close();
     progress.close();
     emit SendStatus(notConnectedText);
     return false;
   }
-  const qint64 size = file.size();
-  qint64 sent = 0;
-  while (true) {
-    const QByteArray block = file.read(blockSize);
-    if (block.isEmpty()) break;
-    sent += block.size();
-    progress.setValue(int(scaled ? sent / 1024 : sent));
-    QCoreApplication::processEvents();
-    bool written = !progress.wasCanceled() && socket->write(block) == block.size();
-    written = written && flushSocket(progress);
-    if (!written) {
-      const bool cancelled = progress.wasCanceled();
-      file.close();
-      closeSocket();
-      return fail(progress, cancelled);
-    }
-    emit SendProgress(percentOf(sent, size));
+  const Outcome outcome = sendBlocks(file, progress, [this, &progress](const QByteArray& block) {
+    return socket->write(block) == block.size() && flushSocket(progress);
+  });
+  if (outcome == Outcome::Sent) {
+    socket->disconnectFromHost();
+    if (socket->state() != QAbstractSocket::UnconnectedState) socket->waitForDisconnected(connectTimeoutMs);
   }
-  const bool complete = file.error() == QFileDevice::NoError && file.atEnd();
-  file.close();
-  socket->disconnectFromHost();
-  if (socket->state() != QAbstractSocket::UnconnectedState) socket->waitForDisconnected(connectTimeoutMs);
   closeSocket();
-  if (!complete) return fail(progress, false);
-  progress.close();
-  emit SendStatus(completeText);
-  return true;
+  return finish(progress, outcome);
 }
 
 bool transferFile::fileToNetworkPrinter(const QString& file, const QString& address)
 {
-  delete ownFile;
-  filePath = file;
-  ownFile = new QFile(file);
-  if (!ownFile->open(QIODevice::ReadOnly)) {
-    Logger::GetInstance() << ">>> transferFile::fileToNetworkPrinter() - the file cannot be read" << std::endl;
-    emit SendStatus(failedText);
-    return false;
-  }
+  if (!openOwnFile(file)) return false;
   if (!doConnect(address, 9100)) {
     ownFile->close();
     return false;
@@ -178,15 +191,8 @@ bool transferFile::fileToNetworkPrinter(const QString& file, const QString& addr
 
 bool transferFile::fileToUSBPrinter(const QString& file, const QString& serial)
 {
-  delete ownFile;
-  filePath = file;
   printerAddress = serial;
-  ownFile = new QFile(file);
-  if (!ownFile->open(QIODevice::ReadOnly)) {
-    Logger::GetInstance() << ">>> transferFile::fileToUSBPrinter() - the file cannot be read" << std::endl;
-    emit SendStatus(failedText);
-    return false;
-  }
+  if (!openOwnFile(file)) return false;
   const CommunicationInterface<Communication> printer = PJLControl().getSelectPrinter(serial);
   if (!printer.hasTransport()) {
     ownFile->close();
@@ -195,35 +201,17 @@ bool transferFile::fileToUSBPrinter(const QString& file, const QString& serial)
   }
   emit SendStatus(connectedText);
 
-  const qint64 size = ownFile->size();
-  const bool scaled = size > INT_MAX;
   QProgressDialog progress(dialogParent());
-  prepare(progress, tr("File sending..."), size);
-  qint64 sent = 0;
-  while (true) {
-    const QByteArray block = ownFile->read(blockSize);
-    if (block.isEmpty()) break;
-    sent += block.size();
-    progress.setValue(int(scaled ? sent / 1024 : sent));
-    bool written = false;
-    for (int attempt = 0; attempt < usbAttemptsPerBlock && !written; ++attempt) {
-      QCoreApplication::processEvents();
-      if (progress.wasCanceled()) break;
-      written = printer->WriteDataToPrinter(block.constData(), block.size());
+  prepare(progress, tr("File sending..."), ownFile->size());
+  const Outcome outcome = sendBlocks(*ownFile, progress, [&printer, &progress](const QByteArray& block) {
+    for (int attempt = 0; attempt < usbAttemptsPerBlock; ++attempt) {
+      if (attempt > 0) QCoreApplication::processEvents();
+      if (progress.wasCanceled()) return false;
+      if (printer->WriteDataToPrinter(block.constData(), block.size())) return true;
     }
-    if (!written) {
-      const bool cancelled = progress.wasCanceled();
-      ownFile->close();
-      return fail(progress, cancelled);
-    }
-    emit SendProgress(percentOf(sent, size));
-  }
-  const bool complete = ownFile->error() == QFileDevice::NoError;
-  ownFile->close();
-  if (!complete) return fail(progress, false);
-  progress.close();
-  emit SendStatus(completeText);
-  return true;
+    return false;
+  });
+  return finish(progress, outcome);
 }
 
 bool transferFile::fileToPrinter(const QString& type, const QString& file, const QString& address)

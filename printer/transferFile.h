@@ -3,6 +3,9 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
+class QByteArray;
 class QFile;
 class QProgressDialog;
 class QTcpSocket;
@@ -48,14 +51,21 @@ private:
   QWidget* dialogParent() const;
   // The dialog every transfer shows: modal, ranged over the file's bytes, shown at once.
   void prepare(QProgressDialog& progress, const QString& label, qint64 size) const;
+  enum class Outcome { Sent, Cancelled, Failed };
+
+  // Opens the file at path as this sender's own; false, reported, when it cannot be read.
+  bool openOwnFile(const QString& path);
+  // Reads the open file block by block and hands each to write, with the dialog's value
+  // following and Cancel answered between blocks; closes the file.
+  Outcome sendBlocks(QFile& file, QProgressDialog& progress, const std::function<bool(const QByteArray&)>& write);
+  // Closes the dialog and reports how the transfer ended; true when every byte went out.
+  bool finish(QProgressDialog& progress, Outcome outcome);
   // Sends file over the connected socket under progress; closes file and socket.
   bool sendOverSocket(QFile& file, QProgressDialog& progress);
   // Waits for the socket to hand every byte to the system; false on a time-out, a broken
   // connection or Cancel.
   bool flushSocket(QProgressDialog& progress);
   void closeSocket();
-  // Reports the end of a transfer that did not complete.
-  bool fail(QProgressDialog& progress, bool cancelled);
 
   QFile* ownFile = nullptr;      // the file being sent when this sender opened it
   QString filePath;              // that file's path

@@ -134,10 +134,6 @@ CartDatas CartridgeInfo::snapshot() {
   return copy;
 }
 
-QColor CartridgeInfo::getCartColor(const CartDatas& table, int index) {
-  return cartColorOf(table, index);
-}
-
 QString CartridgeInfo::getCartColorString(const CartDatas& table, int index) {
   return colorText(cartColorOf(table, index));
 }

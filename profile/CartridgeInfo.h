@@ -59,10 +59,9 @@ public:
   static bool getCartData(int index, CartData* out);
   // A copy of every record, taken at one moment.
   static QList<CartData> getCartList();
-  // The whole table, switch and both lists, copied at one moment; with the overloads
+  // The whole table, switch and both lists, copied at one moment; with the overload
   // below a reader takes records and display colours from the same version of the table.
   static CartDatas snapshot();
-  static QColor getCartColor(const CartDatas& table, int index);
   static QString getCartColorString(const CartDatas& table, int index);
   static bool isUsingCustomColor();
   static void setUsingCustomColor(bool on);

@@ -161,8 +161,8 @@ int printCommand(const QStringList& args)
   } else {
     security = NetworkControl().getSecurityPrint(options.address);
   }
-  if (security.startsWith(QLatin1Char('1'))) {
-    const QString expected = security.mid(2).trimmed();
+  QString expected;
+  if (SecurityPrint::isOn(security, &expected)) {
     if (!options.passwordGiven || options.password.isEmpty()) return refuse("printConfirm", "PrintConfirmMsg_enterPassword");
     passwordHash = SecurityPrint::digest(options.password);
     if (!SecurityPrint::sameDigest(passwordHash, expected)) return refuse("printConfirm", "PrintConfirmMsg_checkAgain");

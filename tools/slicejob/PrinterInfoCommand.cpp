@@ -4,6 +4,7 @@
 #include "printer/NetworkControl.h"
 #include "printer/PJLControl.h"
 #include "printer/PrinterData.h"
+#include "printer/SecurityPrint.h"
 #include "profile/ModelMatchList.h"
 #include "profile/Profile.h"
 
@@ -58,7 +59,7 @@ int usbPrinterInfo(const QString& serial)
   line("model_folder", record.modelFolder);
   line("status", pjl.getStatus(printer));
   line("memory", pjl.getMemory(printer));
-  line("security", security.startsWith(QLatin1Char('1')) ? QStringLiteral("on") : QStringLiteral("off"));
+  line("security", SecurityPrint::isOn(security, nullptr) ? QStringLiteral("on") : QStringLiteral("off"));
   const QList<CartData> cartridges = pjl.getFilaInfoList(printer);
   line("open_material", Profile::machineProfile.open_material_detected ? QStringLiteral("yes") : QStringLiteral("no"));
   line("cartridges", static_cast<long long>(cartridges.size()));
@@ -102,7 +103,7 @@ int printerInfoCommand(const QStringList& args)
   line("model_folder", control.getModel(ip, &matchList));
   line("status", control.getStatus(ip));
   line("memory", control.getMemory(ip));
-  line("security", security.startsWith(QLatin1Char('1')) ? QStringLiteral("on") : QStringLiteral("off"));
+  line("security", SecurityPrint::isOn(security, nullptr) ? QStringLiteral("on") : QStringLiteral("off"));
 
   const QStringList materials = control.getFilaMaterialList(ip);
   const QStringList colors = control.getFilaColorList(ip);

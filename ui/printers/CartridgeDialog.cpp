@@ -7,6 +7,7 @@
 #include "profile/CartridgeInfo.h"
 #include "ui/dialogs/DialogPlacement.h"
 #include "ui/dialogs/WindowHost.h"
+#include "ui/printers/FrameRebuild.h"
 #include "ui_CartridgeDialog.h"
 
 #include <QColorDialog>
@@ -86,19 +87,8 @@ void CartridgeDialog::refreshContents()
 
 void CartridgeDialog::deleteFilaInfo()
 {
-  QFrame* frame = ui->frame_CartridgeInfo;
-  // The colour button that asked for this rebuild is still inside its click handler, so
-  // the old widgets leave the frame now (no name lookup finds them) and die later.
-  for (QWidget* child : frame->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-    child->hide();
-    child->setParent(nullptr);
-    child->deleteLater();
-  }
-  delete frame->layout();
-  auto* layout = new QVBoxLayout(frame);
-  layout->setObjectName(kCartridgeLayout);
-  layout->setSpacing(6);
-  layout->setContentsMargins(2, 6, 2, 6);
+  // The colour button that asks for a rebuild is still inside its click handler.
+  emptyFrameForRows(ui->frame_CartridgeInfo, kCartridgeLayout, 6, QMargins(2, 6, 2, 6));
 }
 
 void CartridgeDialog::addFilaInfo(int index, int level, QString material)

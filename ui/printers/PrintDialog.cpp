@@ -124,6 +124,22 @@ void PrintDialog::reportConversion(bool ok, const QString& detail)
                                          : tr("%1 failed: %2").arg(converterName, detail));
 }
 
+void PrintDialog::conversionEnded()
+{
+  slotConversion = false;
+  runningProgram.clear();
+  ui->pushButton_processStart->setEnabled(true);
+}
+
+QString PrintDialog::failureOf(QProcess::ExitStatus exitStatus, int exitCode)
+{
+  // A crashed converter's exit code means nothing, and one that says it failed has not
+  // made a usable file either.
+  if (exitStatus != QProcess::NormalExit) return tr("it did not exit normally.");
+  if (exitCode != 0) return tr("it ended with exit code %1.").arg(exitCode);
+  return QString();
+}
+
 void PrintDialog::GcodeToBinStart()
 {
   modeIndex = ui->comboBox_mode->currentIndex();
@@ -160,7 +176,6 @@ bool PrintDialog::GcodeToBinStart(QString input, QString output)
   // Closing the window during the wait may have deleted the dialog and its converter.
   if (!alive) return false;
 
-  bool ok = false;
   QString detail;
   if (failedToStart) {
     detail = tr("it could not be started.");
@@ -168,18 +183,12 @@ bool PrintDialog::GcodeToBinStart(QString input, QString output)
     converter->kill();
     converter->waitForFinished(3000);
     detail = tr("it did not finish in time.");
-  } else if (converter->exitStatus() != QProcess::NormalExit) {
-    detail = tr("it did not exit normally.");
-  } else if (converter->exitCode() != 0) {
-    // A converter that says it failed has not made a usable file either.
-    detail = tr("it ended with exit code %1.").arg(converter->exitCode());
   } else {
-    ok = true;
+    detail = failureOf(converter->exitStatus(), converter->exitCode());
   }
-  runningProgram.clear();
-  ui->pushButton_processStart->setEnabled(true);
-  reportConversion(ok, detail);
-  return ok;
+  conversionEnded();
+  reportConversion(detail.isEmpty(), detail);
+  return detail.isEmpty();
 }
 
 void PrintDialog::ReadStdOutput()
@@ -207,16 +216,9 @@ void PrintDialog::converterFinished(int exitCode, QProcess::ExitStatus exitStatu
   qDebug() << "exitcode" << exitCode;
   qDebug() << "exitstatus" << exitStatus;
   if (!slotConversion) return;
-  slotConversion = false;
-  runningProgram.clear();
-  ui->pushButton_processStart->setEnabled(true);
-  // A crashed converter's exit code means nothing, so a crash is a failure too.
-  if (exitStatus != QProcess::NormalExit)
-    reportConversion(false, tr("it did not exit normally."));
-  else if (exitCode != 0)
-    reportConversion(false, tr("it ended with exit code %1.").arg(exitCode));
-  else
-    reportConversion(true, QString());
+  conversionEnded();
+  const QString detail = failureOf(exitStatus, exitCode);
+  reportConversion(detail.isEmpty(), detail);
 }
 
 void PrintDialog::converterError(QProcess::ProcessError error)
@@ -225,9 +227,7 @@ void PrintDialog::converterError(QProcess::ProcessError error)
   if (error != QProcess::FailedToStart) return;
   const QString program = runningProgram;
   if (slotConversion) {
-    slotConversion = false;
-    runningProgram.clear();
-    ui->pushButton_processStart->setEnabled(true);
+    conversionEnded();
     reportConversion(false, tr("%1 could not be started.").arg(program));
   }
 }

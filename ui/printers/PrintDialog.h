@@ -74,6 +74,10 @@ private:
   // reportOnFinish: the outcome is reported when the converter ends (the asynchronous run).
   bool startConverter(const QString& version, const QStringList& arguments, bool reportOnFinish);
   void reportConversion(bool ok, const QString& detail);
+  // Ends the running conversion's bookkeeping and gives the Convert button back.
+  void conversionEnded();
+  // Why a converter that finished did not make a usable file; empty when it did.
+  static QString failureOf(QProcess::ExitStatus exitStatus, int exitCode);
 
   std::unique_ptr<Ui::PrintDialog> ui;
   QProcess* converter = nullptr;  // made in the constructor without parent; deleted by the destructor

@@ -4,6 +4,7 @@
 #include "profile/CartridgeInfo.h"
 #include "ui/dialogs/LayerPanelHost.h"
 #include "ui/dialogs/WindowHost.h"
+#include "ui/printers/FrameRebuild.h"
 #include "ui/printers/frameMouseEvent.h"
 #include "ui_SelectCartridgeDialog.h"
 #include "view/Viewer.h"
@@ -56,19 +57,6 @@ QFont panelFont(int pointSize)
 QColor partColour(const VolumePart& part, int cartridge)
 {
   return part.color.alpha() == 0 ? CartridgeInfo::getCartColor(cartridge) : part.color;
-}
-
-// Reads "<prefix>_<model>_<part>" back into its two indexes.
-bool indexesOf(const QObject* widget, int* i, int* j)
-{
-  if (!widget) return false;
-  const QStringList fields = widget->objectName().split(QLatin1Char('_'));
-  if (fields.size() < 3) return false;
-  bool okI = false;
-  bool okJ = false;
-  *i = fields.at(1).toInt(&okI);
-  *j = fields.at(2).toInt(&okJ);
-  return okI && okJ;
 }
 
 }  // namespace
@@ -151,19 +139,8 @@ void SelectCartridgeDialog::refreshContents()
 
 void SelectCartridgeDialog::removeAllWidgets()
 {
-  QFrame* body = ui->body;
-  // A rebuild may come from a row's own signal; the old rows leave the body now (no name
-  // lookup finds them) and are deleted once that signal has returned.
-  for (QWidget* child : body->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-    child->hide();
-    child->setParent(nullptr);
-    child->deleteLater();
-  }
-  delete body->layout();
-  auto* layout = new QVBoxLayout(body);
-  layout->setObjectName(kBodyLayout);
-  layout->setSpacing(0);
-  layout->setContentsMargins(0, 0, 0, 0);
+  // A rebuild may come from a row's own signal.
+  emptyFrameForRows(ui->body, kBodyLayout, 0, QMargins());
 }
 
 void SelectCartridgeDialog::addNoModelLabel()
@@ -346,7 +323,7 @@ void SelectCartridgeDialog::cartridgeChanged(int index)
 {
   int i = -1;
   int j = -1;
-  if (index < 0 || !mainWindow || !indexesOf(sender(), &i, &j)) return;
+  if (index < 0 || !mainWindow || !sender() || !frameMouseEvent::indexesOf(sender()->objectName(), &i, &j)) return;
   // The scene may have changed since the rows were built without the view saying so;
   // a row whose model or part is gone writes nothing.
   Volume* model = mainWindow->dataStorage.getVolume(i);

@@ -11,6 +11,10 @@ class frameMouseEvent : public QFrame {
 public:
   explicit frameMouseEvent(QWidget* parent);
 
+  // Reads the model and part index out of a row widget's name "<prefix>_<model>_<part>";
+  // false when the name carries no such pair.
+  static bool indexesOf(const QString& objectName, int* model, int* part);
+
 signals:
   void frameMouseEnter(int model, int part);
   void frameMouseLeave(int model, int part);
