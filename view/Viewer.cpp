@@ -348,11 +348,8 @@ void Viewer::drawNormalMode()
   glPopAttrib();
 }
 
-void Viewer::draw_FBO()
+void Viewer::beginPickDrawing()
 {
-  if (!pickFbo || !mainWindow) return;
-  OffscreenPass pass(*pickFbo, *this);
-  if (!pass.isActive()) return;
   glPushAttrib(GL_ALL_ATTRIB_BITS);
   glPushMatrix();
   // The codes must reach the buffer exactly as drawn, alpha included.
@@ -361,6 +358,14 @@ void Viewer::draw_FBO()
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glDisable(GL_LIGHTING);
   glDisable(GL_BLEND);
+}
+
+void Viewer::draw_FBO()
+{
+  if (!pickFbo || !mainWindow) return;
+  OffscreenPass pass(*pickFbo, *this);
+  if (!pass.isActive()) return;
+  beginPickDrawing();
   glDisable(GL_DITHER);
   int index = 0;
   for (Volume& volume : mainWindow->dataStorage.volumes) {
@@ -537,13 +542,7 @@ void Viewer::draw_FBO_Plane()
   if (!pickFbo || !mainWindow) return;
   OffscreenPass pass(*pickFbo, *this);
   if (!pass.isActive()) return;
-  glPushAttrib(GL_ALL_ATTRIB_BITS);
-  glPushMatrix();
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glDisable(GL_LIGHTING);
-  glDisable(GL_BLEND);
+  beginPickDrawing();
   glDisable(GL_CULL_FACE);
   glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
   DataStorage& scene = mainWindow->dataStorage;

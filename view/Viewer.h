@@ -357,6 +357,9 @@ protected:
   void draw_FBO();  // the picking image of every model into pickFbo
   // The picking image of the support editor's plane over the scene's box into pickFbo.
   void draw_FBO_Plane();
+  // Saves the GL state and clears the bound picking buffer for codes drawn unlit and
+  // unblended; the caller pops the attributes and the matrix when done.
+  void beginPickDrawing();
   void drawMeshs();
   void drawColoredLayerMode();
   void drawColoredLayer();
