@@ -9,6 +9,7 @@
 #include "engine/StageProgress.h"
 #include "model/DataStorage.h"
 #include "printer/FindPrinterInfo.h"
+#include "printer/PrintReadinessCheck.h"
 #include "printer/PrinterData.h"
 #include "printer/PrinterInfo.h"
 #include "printer/printControl.h"
@@ -77,9 +78,9 @@ tavikP::~tavikP()
   // A job still streaming is stopped and joined: it must not outlive the window it asks.
   delete printJob.data();
   delete jobMessageBox.data();
-  // The printer-state threads read through the window's cartridge reader.
-  for (const QPointer<FindPrinterInfo>& state : printerStateThreads)
-    if (state) state->abandon();
+  // The printer-state threads read through the window's cartridge reader; told to give
+  // up, each ends within a network wait step.
+  abandonPrinterStateThreads();
   for (const QPointer<FindPrinterInfo>& state : printerStateThreads)
     if (state) state->wait();
   delete selectCartridgeDialog.data();
@@ -377,6 +378,8 @@ void tavikP::closeEvent(QCloseEvent* event)
   commonDialog question(this, tr("MainMsgR"), 4, false, false, true, true, false, false);
   if (question.clickedYes) {
     ++closeCount;
+    // Printer checks still asking end now, so that nothing keeps the window from going.
+    if (printCheck) printCheck->abandon();
     event->accept();
   } else {
     closeCount = 0;

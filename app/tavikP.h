@@ -22,6 +22,7 @@
 
 class ColoredLayerDialog;
 class FindPrinterInfo;
+class PrintReadinessCheck;
 class commonDialog;
 class IconDialog;
 class ModelMatchList;
@@ -161,6 +162,8 @@ public:
   QPointer<printControl> printJob;              // the last print job started; null once it has ended
   QPointer<commonDialog> jobMessageBox;         // that job's progress and message box
   QList<QPointer<FindPrinterInfo>> printerStateThreads;  // started and maybe still running
+  int printerStateTurn = 0;                     // counts printer choices; only the last one's thread reports
+  QPointer<PrintReadinessCheck> printCheck;     // the print button's printer checks while they run
   bool gcodeLoaded = false;                     // a G-code file is shown in the layer view
   bool isSavingModel = false;                   // the save-model dialog is open
   QPointer<IconDialog> controlDialog;           // the floating move, scale or rotate panel
@@ -263,6 +266,9 @@ public slots:
   bool checkPrinterStatus(QString status);
   // A print job runs: its thread has started and not yet finished.
   bool printJobRunning() const;
+  // The alert box for a message that carries a printer's text: shown as plain text,
+  // never as markup or a link.
+  static void alertPlain(QWidget* parent, const QString& text);
   void setDialogContents(QString p_message, int p_type, bool p_OkVisible = true,
                          bool p_cancelVisible = false, bool p_yesVisible = false,
                          bool p_noVisible = false, bool p_delay = false) override;
@@ -321,6 +327,13 @@ private:
   bool anyModelOutOfRange() const;
   // The message box of a check that stops an action: alert icon, OK alone, modal.
   static void alert(QWidget* parent, const QString& text);
+  // Runs the printer checks of a print on their own thread while the window keeps
+  // answering, with a box whose Cancel ends them; null when the user cancelled or the
+  // window is closing.
+  std::unique_ptr<PrintReadinessCheck> checkPrinterReadiness(bool modelMatches);
+  // Tells the printer-state threads still running that their printer is no longer the
+  // chosen one; they end without touching the cartridge table or the panel.
+  void abandonPrinterStateThreads();
   // The layer-colour label's rich text, turquoise while the switch is on, else white.
   static QString layerColourLabel(bool on, const QString& text);
   // Closes the cartridge-assignment and layer-colour panels.

@@ -4,11 +4,11 @@
 
 #include "common/Generals.h"
 #include "common/Logger.h"
+#include "common/Utilities.h"
 #include "common/commonDialog.h"
 #include "printer/NetworkConnection.h"
-#include "printer/NetworkControl.h"
-#include "printer/PJLControl.h"
 #include "printer/PrinterData.h"
+#include "printer/PrintReadinessCheck.h"
 #include "printer/PrinterInfo.h"
 #include "printer/SecurityPrint.h"
 #include "printer/printControl.h"
@@ -20,13 +20,19 @@
 
 #include <QDebug>
 #include <QDesktopServices>
+#include <QEventLoop>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
 void log(const char* line) { Logger::GetInstance() << line << std::endl; }
+
+// The check box appears only when the printer keeps the user waiting.
+const int checkBoxDelayMs = 300;
 
 // A G-code file made for a printer model may go to printers of its group; one made without
 // a model ("NONE") to any printer but those of the group that insists on its own files.
@@ -82,56 +88,51 @@ void tavikP::startPrint()
 
   const QString type = currentPrinter->connectionType;
   const QString address = currentPrinter->address;
-  // The printer must be of the model the job was made for; a printer that names no model passes.
-  const auto sameModel = [this] {
-    const QString folder = currentPrinter->modelFolder;
-    if (folder.isEmpty() || folder == currentModel) return true;
-    alert(this, tr("MainMsg_DiffrentModel"));
-    return false;
-  };
-  QString security;
-  if (type == QLatin1String("Network")) {
-    NetworkConnection network;
-    if (!network.checkNetwork()) {
-      log(">>> tavikP::startPrint() connectionType : Network..(MainMsgI) - No network connection.");
-      alert(this, tr("MainMsgI"));
-      return;
-    }
-    if (!network.checkConnection(address, 7000)) {
-      log(">>> tavikP::startPrint() connectionType : Network..(MainMsgJ) - Connection to printer failed.");
-      alert(this, tr("MainMsgJ").arg(currentPrinter->printerName, address));
-      return;
-    }
-    NetworkControl control;
-    const QString status = control.getStatus(address);
-    Logger::GetInstance() << ">>> tavikP::startPrint() connectionType : Network..(printStatus) - "
-                          << status.toStdString() << std::endl;
-    if (!checkPrinterStatus(status)) return;
-    Logger::GetInstance() << ">>> tavikP::startPrint() connectionType : Network..(printerModel) - "
-                          << currentPrinter->modelFolder.toStdString() << std::endl;
-    if (!sameModel()) return;
-    security = control.getSecurityPrint(address);
-  } else if (type == QLatin1String("USB")) {
-    PJLControl pjl;
-    const CommunicationInterface<Communication> printer = pjl.getSelectPrinter(address, false);
-    if (!printer.hasTransport()) {
-      alert(this, tr("MainMsgS"));
-      return;
-    }
-    const QStringList answers = pjl.getPJLValue(
-        printer, QStringList{QStringLiteral("PRINTONLINE"), QStringLiteral("FILAMATERIAL"), QStringLiteral("FILAUSED"),
-                             QStringLiteral("FILALENGTH")});
-    if (answers.size() != 4) return;
-    // PRINTONLINE answers "Y" or "N"; read as the printer's state, as the status inquiry
-    // does, so that an online USB printer can print.
-    if (!checkPrinterStatus(PJLControl::statusOfOnlineAnswer(answers.first().trimmed()))) return;
-    if (!sameModel()) return;
-    security = pjl.getSecurityPrint(printer);
-  } else {
+  if (type != QLatin1String("Network") && type != QLatin1String("USB")) {
     alert(this, tr("MainMsgG"));
     showMyPrinters();
     return;
   }
+  // The printer must be of the model the job was made for; a printer that names no model passes.
+  const bool modelMatches = currentPrinter->modelFolder.isEmpty() || currentPrinter->modelFolder == currentModel;
+  const auto sameModel = [this, modelMatches] {
+    if (!modelMatches) alert(this, tr("MainMsg_DiffrentModel"));
+    return modelMatches;
+  };
+
+  // The printer is asked on a thread of its own; the answers are judged here, in the
+  // order and with the messages of the checks themselves.
+  using Stage = PrintReadinessCheck::Stage;
+  const std::unique_ptr<PrintReadinessCheck> check = checkPrinterReadiness(modelMatches);
+  if (!check) return;
+  if (type == QLatin1String("Network")) {
+    if (check->reached < Stage::Network) {
+      log(">>> tavikP::startPrint() connectionType : Network..(MainMsgI) - No network connection.");
+      alert(this, tr("MainMsgI"));
+      return;
+    }
+    if (check->reached < Stage::Transport) {
+      log(">>> tavikP::startPrint() connectionType : Network..(MainMsgJ) - Connection to printer failed.");
+      alertPlain(this, tr("MainMsgJ").arg(currentPrinter->printerName, address));
+      return;
+    }
+    Logger::GetInstance() << ">>> tavikP::startPrint() connectionType : Network..(printStatus) - "
+                          << Utilities::OneLine(check->status) << std::endl;
+    if (!checkPrinterStatus(check->status)) return;
+    Logger::GetInstance() << ">>> tavikP::startPrint() connectionType : Network..(printerModel) - "
+                          << Utilities::OneLine(currentPrinter->modelFolder) << std::endl;
+    if (!sameModel()) return;
+  } else {
+    if (check->reached < Stage::Transport) {
+      alert(this, tr("MainMsgS"));
+      return;
+    }
+    if (check->reached < Stage::Answers) return;
+    if (!checkPrinterStatus(check->status)) return;
+    if (!sameModel()) return;
+  }
+  if (check->reached < Stage::Cartridges) return;
+  const QString security = check->security;
 
   const bool securityOn = SecurityPrint::isOn(security, &expectedDigest);
   if (securityOn) log(">>> SecurityPrint On");
@@ -150,9 +151,7 @@ void tavikP::startPrint()
     used = getUsedCartIdx(commonProfile);
   }
 
-  // The printer's cartridges as they are now, not as the panel last showed them.
-  CartridgeInfo::cartInit();
-  printerInfo->setFilamentData(currentPrinter.get());
+  // The cartridges as the checks read them from the printer just now.
   const QList<CartData> cartridges = CartridgeInfo::getCartList();
 
   if (ui.actionReplication_Print->isChecked() && Profile::machineProfile.extruder_count.value > 1) {
@@ -168,7 +167,7 @@ void tavikP::startPrint()
     const QString reported = reportedMaterial(cartridges, c);
     if (reported == needed) continue;
     if (gcodeLoaded)
-      alert(this, tr("MainMsgY").arg(reported));
+      alertPlain(this, tr("MainMsgY").arg(reported));
     else if (reported == QLatin1String("No Info."))
       alert(this, tr("MainMsg_cartridge_not_detected"));
     else
@@ -200,6 +199,43 @@ void tavikP::startPrint()
   connect(jobMessageBox.data(), &commonDialog::clickCancelSig, job, &printControl::threadCancel);
   connect(job, &QThread::finished, job, &QObject::deleteLater);
   job->start(QThread::InheritPriority);
+}
+
+std::unique_ptr<PrintReadinessCheck> tavikP::checkPrinterReadiness(bool modelMatches)
+{
+  auto check = std::make_unique<PrintReadinessCheck>(*currentPrinter, modelMatches, printerInfo.get());
+  printCheck = check.get();
+  QEventLoop waiting;
+  connect(check.get(), &QThread::finished, &waiting, &QEventLoop::quit);
+  auto* box = new commonDialog(this);
+  box->setObjectName(QStringLiteral("printCheckBox"));
+  connect(box, &commonDialog::clickCancelSig, check.get(), [&check, &waiting] {
+    check->abandon();
+    waiting.quit();
+  });
+  QTimer::singleShot(checkBoxDelayMs, box, [box] {
+    box->setDialogContents(tr("MainMsg_checkingPrinter"), 0, false, true, false, false, true);
+  });
+  check->start(QThread::InheritPriority);
+  // The window goes on painting and answering meanwhile; the print button is refused
+  // (printCheck) and closing the window abandons the checks.
+  waiting.exec();
+  delete box;
+  printCheck = nullptr;
+  if (check->wasAbandoned() || closeCount != 0) {
+    log(">>> tavikP::startPrint() - the printer checks were cancelled");
+    return nullptr;
+  }
+  check->wait();
+  return check;
+}
+
+void tavikP::alertPlain(QWidget* parent, const QString& text)
+{
+  commonDialog box(parent);
+  box.setPlainText(true);
+  box.setDialogContents(text, 2, true, false, false, false, false);
+  box.exec();
 }
 
 bool tavikP::checkPrinterStatus(QString status)
@@ -234,7 +270,7 @@ void tavikP::viewBrowser()
     return;
   }
   if (!network.checkConnection(address, 1000)) {
-    alert(this, tr("MainMsgJ").arg(ui.printerName->toPlainText().section(QLatin1Char('\n'), 0, 0), address));
+    alertPlain(this, tr("MainMsgJ").arg(ui.printerName->toPlainText().section(QLatin1Char('\n'), 0, 0), address));
     return;
   }
   // The connection test takes IPv4 addresses only, so no other text reaches the browser.

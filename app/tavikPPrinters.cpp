@@ -65,15 +65,29 @@ void tavikP::getPrinterInfo(QString connectionType, QString ip, QString printerN
   deleteFilaInfo();
   addFilaInfo(0, 0, QString(), kFinding);
 
+  // The last printer chosen wins: the threads of earlier choices stop without touching the
+  // cartridge table, and what they reported before is not shown.
+  abandonPrinterStateThreads();
   auto* state = new FindPrinterInfo(this);
   printerStateThreads.removeAll(nullptr);
   printerStateThreads << state;
-  connect(state, SIGNAL(sig_deleteFilaInfo()), this, SLOT(deleteFilaInfo()));
-  connect(state, SIGNAL(sig_addFilaInfo(int, int, QString, QString)), this,
-          SLOT(addFilaInfo(int, int, QString, QString)));
+  const int turn = ++printerStateTurn;
+  connect(state, &FindPrinterInfo::sig_deleteFilaInfo, this, [this, turn] {
+    if (turn == printerStateTurn) deleteFilaInfo();
+  });
+  connect(state, &FindPrinterInfo::sig_addFilaInfo, this,
+          [this, turn](int idx, int filaRemainCnt, QString rgb, QString material) {
+            if (turn == printerStateTurn) addFilaInfo(idx, filaRemainCnt, rgb, material);
+          });
   if (selectCartridgeDialog)
     connect(state, SIGNAL(finished()), selectCartridgeDialog.data(), SLOT(volumeSelected()));
   state->start(QThread::InheritPriority);
+}
+
+void tavikP::abandonPrinterStateThreads()
+{
+  for (const QPointer<FindPrinterInfo>& state : printerStateThreads)
+    if (state) state->abandon();
 }
 
 PrinterData tavikP::currentPrinterRecord() const { return *currentPrinter; }

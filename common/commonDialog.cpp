@@ -144,6 +144,10 @@ bool commonDialog::answerDefault() {
   return false;
 }
 
+void commonDialog::setPlainText(bool on) {
+  ui->Message->setTextFormat(on ? Qt::PlainText : Qt::AutoText);
+}
+
 void commonDialog::setProgressValue(int value) {
   ui->progressBar->setValue(value);
   repaint();

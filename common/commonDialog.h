@@ -29,6 +29,9 @@ public:
                bool yesVisible, bool noVisible, bool delay, bool continueVisible);
   ~commonDialog() override;
 
+  // Shows the message as plain text, never as markup: for messages that carry text from
+  // outside the program (a printer's name or material). Off: Qt decides.
+  void setPlainText(bool on);
   // Applies the form's translated texts again; this empties the message and the check
   // box text.
   void reUI();

@@ -8,6 +8,10 @@ public:
 
   // True when all length bytes went out.
   virtual bool WriteDataToPrinter(const char* data, int length) = 0;
+  // How many bytes of the last WriteDataToPrinter reached the printer. A write that
+  // failed may still have moved some (a time-out in the middle of a transfer); the
+  // caller writes only the rest again. A transport that cannot tell says 0.
+  virtual int lastWriteCount() const { return 0; }
   // Reads at most capacity bytes into *buffer; the count read, 0 on error or time-out.
   virtual int ReadDataFromPrinter(char** buffer, int capacity) = 0;
   virtual bool ResetAllPipe() = 0;

@@ -6,6 +6,8 @@
 #include "printer/PrinterStateHost.h"
 #include "profile/CartridgeInfo.h"
 
+#include <QMutex>
+#include <QMutexLocker>
 #include <QWidget>
 
 #include <algorithm>
@@ -15,6 +17,15 @@
 namespace {
 
 const int probeTimeoutMs = 7000;
+
+// One printer-state thread at a time works on the cartridge table: a thread of an
+// earlier choice that is still finishing a write is waited for, so the later choice's
+// reset and fill always come last.
+QMutex& tableTurn()
+{
+  static QMutex mutex;
+  return mutex;
+}
 
 }  // namespace
 
@@ -49,6 +60,9 @@ void FindPrinterInfo::abandon() { abandoned.store(true, std::memory_order_releas
 
 void FindPrinterInfo::run()
 {
+  const QMutexLocker turn(&tableTurn());
+  // A thread given up before its turn leaves the table to the printer chosen after it.
+  if (abandoned.load(std::memory_order_acquire)) return;
   CartridgeInfo::cartInit();
   const bool answered = reachable();
   if (abandoned.load(std::memory_order_acquire)) return;
@@ -62,7 +76,8 @@ void FindPrinterInfo::run()
 
   PrinterData asked = printer;
   PrinterInfo own;
-  (reader ? reader : &own)->setFilamentData(&asked);
+  (reader ? reader : &own)->setFilamentData(&asked, &abandoned);
+  if (abandoned.load(std::memory_order_acquire)) return;
   // Records and colours from one version of the table, whoever writes it meanwhile.
   const CartDatas table = CartridgeInfo::snapshot();
   emit sig_deleteFilaInfo();

@@ -30,8 +30,10 @@ public:
   // more than the total was used.
   static int remainLevel(int total, int used);
 
-  // The window is going: a probe still waiting for the printer gives up at once and the
-  // thread ends without reporting. Any thread may call it; join with wait().
+  // The window is going or another printer was chosen: every probe still to come or
+  // waiting for the printer gives up at once (within 50 ms) and the thread ends without
+  // touching the cartridge table again or reporting. Any thread may call it; join with
+  // wait().
   void abandon();
 
 signals:

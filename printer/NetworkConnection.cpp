@@ -41,15 +41,10 @@ bool NetworkConnection::checkNetwork()
   return !getLocalIP().toString().isEmpty();
 }
 
-namespace {
-
-// Whether a TCP connection to the IPv4 address and port is accepted within timeoutMs,
-// polled in short steps while `abandon` may end the wait. A plain socket, since a Qt
-// socket drops its connection attempt whenever a shorter wait for it ends.
-bool acceptsConnection(quint32 ipv4, quint16 port, int timeoutMs, const std::atomic<bool>* abandon)
+int NetworkConnection::connectWithin(quint32 ipv4, quint16 port, int timeoutMs, const std::atomic<bool>* abandon)
 {
   const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-  if (fd < 0) return false;
+  if (fd < 0) return -1;
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_port = htons(port);
@@ -73,18 +68,18 @@ bool acceptsConnection(quint32 ipv4, quint16 port, int timeoutMs, const std::ato
       break;
     }
   }
+  if (accepted) return fd;
   ::close(fd);
-  return accepted;
+  return -1;
 }
-
-}  // namespace
 
 bool NetworkConnection::checkConnection(QString ip, int timeoutMs, const std::atomic<bool>* abandon)
 {
   Logger::GetInstance() << ">>> control::checkConnection() - " << ip.toStdString() << std::endl;
   // Only a written-out address is tried, so no name is ever looked up.
-  const bool accepted =
-      isIPv4Address(ip) && acceptsConnection(QHostAddress(ip).toIPv4Address(), 9100, timeoutMs, abandon);
+  const int fd = isIPv4Address(ip) ? connectWithin(QHostAddress(ip).toIPv4Address(), 9100, timeoutMs, abandon) : -1;
+  const bool accepted = fd >= 0;
+  if (accepted) ::close(fd);
   Logger::GetInstance() << ">>> control::checkConnection() - " << (accepted ? "true." : "false.") << std::endl;
   return accepted;
 }

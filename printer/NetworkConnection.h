@@ -25,4 +25,10 @@ public:
   // True for an IPv4 address written out in full ("192.168.0.7"); false for shortened
   // forms, IPv6, host names and serial numbers, which no printer query may be given.
   static bool isIPv4Address(const QString& text);
+
+  // A TCP connection to the IPv4 address (host order) and port, as a connected
+  // non-blocking descriptor that the caller owns; -1 when it is not accepted within
+  // timeoutMs or `abandon` is set meanwhile (checked every 50 ms). A plain socket, since
+  // a Qt socket drops its connection attempt whenever a shorter wait for it ends.
+  static int connectWithin(quint32 ipv4, quint16 port, int timeoutMs, const std::atomic<bool>* abandon);
 };

@@ -2,6 +2,8 @@
 
 #include "common/Diagnostics.h"
 #include "common/Logger.h"
+#include "common/Utilities.h"
+#include "printer/FilamentRemains.h"
 #include "printer/NetworkConnection.h"
 #include "printer/SNMPMultiThread.h"
 #include "printer/SnmpSettings.h"
@@ -34,13 +36,6 @@ const QString openMaterialColor = QStringLiteral("999,999,999");
 const QString black = QStringLiteral("0,0,0");
 const QString visibleBlack = QStringLiteral("30,30,30");
 
-// The log is read line by line: a printer's text must not start a line of its own.
-std::string oneLine(QString text)
-{
-  text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-  text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-  return text.toStdString();
-}
 
 // Whole numbers of a ":"-separated list; empty and non-numeric entries read as 0.
 std::vector<int> numberList(const QString& answer)
@@ -73,19 +68,22 @@ QString NetworkControl::getSnmpValue(const QString& ip, const QString& oid, cons
 {
   QString result;
   const bool secret = oid == QLatin1String(securityPrint);
+  if (abandoned()) return result;
   try {
     if (NetworkConnection::isIPv4Address(ip)) {
       const SnmpSettings settings = SnmpSettings::read();
       SNMPMultiThread query(ip.toUtf8().toStdString(), community.toUtf8().toStdString());
       query.setTiming(settings.timeoutMs, settings.retries);
+      query.setAbandon(abandon);
       if (secret) query.hideValue();
       if (query.execute(oid.toUtf8().toStdString())) result = QString::fromStdString(query.getResponse());
     }
     if (result.startsWith(QLatin1String("No Such"))) result.clear();
-    Logger::GetInstance() << ">>> control::getSnmpValue() - " << oneLine(ip) << ", " << oneLine(oid) << ", "
-                          << (secret && !result.isEmpty() ? std::string("<redacted>") : oneLine(result)) << std::endl;
+    if (!result.isEmpty()) ++answers;
+    Logger::GetInstance() << ">>> control::getSnmpValue() - " << Utilities::OneLine(ip) << ", " << Utilities::OneLine(oid) << ", "
+                          << (secret && !result.isEmpty() ? std::string("<redacted>") : Utilities::OneLine(result)) << std::endl;
   } catch (...) {
-    Logger::GetInstance() << ">>> control::getSnmpValue() - " << oneLine(ip) << ", " << oneLine(oid)
+    Logger::GetInstance() << ">>> control::getSnmpValue() - " << Utilities::OneLine(ip) << ", " << Utilities::OneLine(oid)
                           << ", exception received" << std::endl;
   }
   return result;
@@ -103,7 +101,7 @@ QString NetworkControl::ask(const QString& ip, const char* oid)
 
 bool NetworkControl::checkTarvelMachine(QString ip)
 {
-  Logger::GetInstance() << ">>> control::checkTarvelMachine() - " << oneLine(ip) << std::endl;
+  Logger::GetInstance() << ">>> control::checkTarvelMachine() - " << Utilities::OneLine(ip) << std::endl;
   if (getVendor(ip) != expectedVendor) return false;
   return getCategory(ip) == expectedCategory;
 }
@@ -184,7 +182,7 @@ std::vector<int> NetworkControl::getFilaRemainsList(QString ip)
   remains.reserve(lengths.size());
   // Without a used figure nothing is known to be left; claiming the full length could
   // let a job start that the cartridge cannot finish.
-  for (std::size_t n = 0; n < lengths.size(); ++n) remains.push_back(n < used.size() ? lengths[n] - used[n] : 0);
+  for (std::size_t n = 0; n < lengths.size(); ++n) remains.push_back(n < used.size() ? filamentRemains(lengths[n], used[n]) : 0);
   return remains;
 }
 
@@ -227,7 +225,7 @@ int NetworkControl::getFilaUsed(QString ip)
 int NetworkControl::getFilaRemains(QString ip)
 {
   const int length = getFilaLength(ip);
-  return length - getFilaUsed(ip);
+  return filamentRemains(length, getFilaUsed(ip));
 }
 
 QString NetworkControl::getFilaMaterial(QString ip)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <vector>
 
 class ModelMatchList;
@@ -15,6 +16,15 @@ class ModelMatchList;
 class NetworkControl {
 public:
   NetworkControl();
+
+  // A thread that may be told to stop passes its flag: once it is set, a query under way
+  // gives up within 50 ms and every later one is not asked at all, so each getter returns
+  // its default at once. Null (the default) asks as usual.
+  void setAbandon(const std::atomic<bool>* flag) { abandon = flag; }
+  bool abandoned() const { return abandon && abandon->load(std::memory_order_acquire); }
+  // How many queries of this object the printer has answered so far: a getter after
+  // which it is unchanged returned its default, not the printer's value.
+  int answersReceived() const { return answers; }
 
   // One GET of oid (numeric, dotted, with its instance) from ip (a dotted IPv4 address):
   // the bare answer text, or an empty text when there is none. Anything but a dotted IPv4
@@ -70,4 +80,6 @@ private:
 
   QString expectedVendor;    // "TARVEL"
   QString expectedCategory;  // "3D Machine"
+  const std::atomic<bool>* abandon = nullptr;  // the calling thread's stop flag, or none
+  int answers = 0;                             // queries answered with a value
 };

@@ -3,6 +3,7 @@
 #include "common/Diagnostics.h"
 #include "common/CommonDef.h"
 #include "common/Logger.h"
+#include "printer/FilamentRemains.h"
 #include "printer/NetworkControl.h"
 #include "printer/PJLCommandHandler.h"
 #include "printer/UsbDeviceProvider.h"
@@ -159,7 +160,7 @@ std::vector<int> PJLControl::getFilaRemainsList(Handle transport)
   const QStringList used = answers.at(1).split(QLatin1Char(':'));
   std::vector<int> remains;
   remains.reserve(static_cast<std::size_t>(used.size()));
-  for (int n = 0; n < used.size(); ++n) remains.push_back(n < lengths.size() ? lengths.at(n).toInt() - used.at(n).toInt() : 0);
+  for (int n = 0; n < used.size(); ++n) remains.push_back(n < lengths.size() ? filamentRemains(lengths.at(n).toInt(), used.at(n).toInt()) : 0);
   return remains;
 }
 
@@ -253,7 +254,7 @@ QString PJLControl::getTLIModel(QString modelName, ModelMatchList* matchList)
 int PJLControl::getFilaRemains(Handle transport)
 {
   const int length = getFilaLength(transport);
-  return length - getFilaUsed(transport);
+  return filamentRemains(length, getFilaUsed(transport));
 }
 
 QStringList PJLControl::getFilaMaterialList(Handle transport)

@@ -28,18 +28,19 @@ PrinterInfo::PrinterInfo() : ownPrinter(std::make_unique<PrinterData>()) {}
 
 PrinterInfo::~PrinterInfo() = default;
 
-bool PrinterInfo::setFilamentData(PrinterData* printer)
+bool PrinterInfo::setFilamentData(PrinterData* printer, const std::atomic<bool>* abandon)
 {
   if (!printer) return false;
-  if (printer->connectionType == QLatin1String("Network")) return setNetworkFilamentData(*printer);
+  if (printer->connectionType == QLatin1String("Network")) return setNetworkFilamentData(*printer, abandon);
   if (printer->connectionType == QLatin1String("USB")) return setUsbFilamentData(*printer);
   return false;
 }
 
-bool PrinterInfo::setNetworkFilamentData(const PrinterData& printer)
+bool PrinterInfo::setNetworkFilamentData(const PrinterData& printer, const std::atomic<bool>* abandon)
 {
-  if (!NetworkConnection().checkConnection(printer.address, reachTimeoutMs)) return false;
+  if (!NetworkConnection().checkConnection(printer.address, reachTimeoutMs, abandon)) return false;
   NetworkControl snmp;
+  snmp.setAbandon(abandon);
   const QStringList materials = snmp.getFilaMaterialList(printer.address);
   const QStringList colors = snmp.getFilaColorList(printer.address);
   const std::vector<int> totals = snmp.getFilaLengthList(printer.address);
@@ -65,6 +66,8 @@ bool PrinterInfo::setNetworkFilamentData(const PrinterData& printer)
     }
     reported << record;
   }
+  // Defaults in place of answers never waited for must not pass for the printer's.
+  if (snmp.abandoned()) return false;
   Logger::GetInstance() << ">>> PrinterInfo::setFilamentData() - " << materials.size()
                         << " cartridges reported over SNMP" << std::endl;
   return CartridgeInfo::fillFromPrinter(reported, false, CartridgeInfo::ExtraCartridges::Ignore);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 
 struct PrinterData;
@@ -17,10 +18,12 @@ public:
   // True when the table was filled from the printer. An unreachable network printer, a
   // USB printer that is not attached or refuses the report, a null record or another
   // connection type give false and leave the table as it was.
-  bool setFilamentData(PrinterData* printer);
+  // A set `abandon` (a thread being stopped) ends the network printer's waits within
+  // 50 ms and leaves the table as it was.
+  bool setFilamentData(PrinterData* printer, const std::atomic<bool>* abandon = nullptr);
 
 private:
-  bool setNetworkFilamentData(const PrinterData& printer);
+  bool setNetworkFilamentData(const PrinterData& printer, const std::atomic<bool>* abandon);
   bool setUsbFilamentData(const PrinterData& printer);
 
   std::unique_ptr<PrinterData> ownPrinter;  // a record of its own that no operation reads

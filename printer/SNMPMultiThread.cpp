@@ -35,6 +35,9 @@ private:
 
 void pause() { std::this_thread::sleep_for(std::chrono::microseconds(100)); }
 
+// The longest single wait while a stop flag is watched.
+const long abandonStepUs = 50000;
+
 }  // namespace
 
 int asynch_response2(int operation, snmp_session* session, int requestId, snmp_pdu* pdu, void* magic)
@@ -99,6 +102,7 @@ bool SNMPMultiThread::IterateSnmp()
   bool read = false;
   pause();
   while (pending != 0) {
+    if (abandon && abandon->load(std::memory_order_acquire)) break;
     fd_set descriptors;
     FD_ZERO(&descriptors);
     int count = 0;
@@ -108,6 +112,12 @@ bool SNMPMultiThread::IterateSnmp()
     // The request always waits with a time-out; without one the library holds nothing
     // of ours and a wait with no limit would never end.
     if (block) break;
+    // Cut short so that the stop flag is looked at; the library resends only once a
+    // request's own time is up, so an early snmp_sess_timeout() changes nothing.
+    if (abandon && (timeout.tv_sec > 0 || timeout.tv_usec > abandonStepUs)) {
+      timeout.tv_sec = 0;
+      timeout.tv_usec = abandonStepUs;
+    }
     const int ready = select(count, &descriptors, nullptr, nullptr, block ? nullptr : &timeout);
     if (ready < 0) {
       // A signal meant for another part of the program is no reason to give up.

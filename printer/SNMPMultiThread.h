@@ -3,6 +3,7 @@
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
 
+#include <atomic>
 #include <string>
 
 // One SNMP v2c GET of one object on the calling thread, with a Net-SNMP session of its
@@ -20,6 +21,9 @@ public:
   // Time-out per try in milliseconds and the number of resends; a negative value keeps
   // the library's default. Takes effect at the next execute().
   void setTiming(int timeoutMs, int retries);
+  // A set flag ends the wait within 50 ms with nothing read, for a caller whose thread
+  // is being stopped; null waits for the library as usual.
+  void setAbandon(const std::atomic<bool>* flag) { abandon = flag; }
   // The answer is a secret: the diagnostic lines show "<redacted>" in place of its value.
   void hideValue() { secret = true; }
 
@@ -63,6 +67,7 @@ private:
   int timeoutMs = -1;     // per try; -1 the library's default
   int retries = -1;       // resends; -1 the library's default
   bool secret = false;    // keep the value out of the diagnostic lines
+  const std::atomic<bool>* abandon = nullptr;  // the caller's stop flag, or none
 };
 
 // The session callback: `magic` is the SNMPMultiThread that sent the request.

@@ -121,10 +121,19 @@ bool USBAsyncConnection::transfer(bool out, unsigned char* data, int length, uns
 bool USBAsyncConnection::WriteDataToPrinter(const char* data, int length)
 {
   writeOk = false;
+  lastWritten = 0;
   if (length < 0 || (!data && length > 0)) return false;
   if (length == 0) return writeOk = true;
   // libusb takes a non-const pointer for both directions; an OUT transfer only reads it.
-  writeOk = transfer(true, reinterpret_cast<unsigned char*>(const_cast<char*>(data)), length, writeTimeoutMs);
+  // A transfer that timed out may have moved part of the data: the count is kept so that
+  // only the rest is written again, also when the transfer throws.
+  try {
+    writeOk = transfer(true, reinterpret_cast<unsigned char*>(const_cast<char*>(data)), length, writeTimeoutMs);
+  } catch (...) {
+    lastWritten = std::clamp(int(ioCount), 0, length);
+    throw;
+  }
+  lastWritten = writeOk ? length : std::clamp(int(ioCount), 0, length);
   return writeOk;
 }
 

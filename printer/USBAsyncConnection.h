@@ -28,6 +28,7 @@ public:
   // Fails" when it could not start and "write pipe fail" when the pipe halted or the
   // device went.
   bool WriteDataToPrinter(const char* data, int length) override;
+  int lastWriteCount() const override { return lastWritten; }
   // The bytes read, at most capacity; 0 when the transfer ended without success. Throws
   // USBAsyncException "Read failure" when it could not start and "Read pipe fail" when
   // the pipe halted or the device went.
@@ -66,5 +67,6 @@ private:
   std::atomic<int> ioStatus{0};        // its libusb_transfer_status
   int completed = 0;                   // libusb's completion flag of the transfer in flight
   bool writeOk = false;                // outcome of the last write
+  int lastWritten = 0;                 // bytes the last write moved, also when it failed
   int readCount = 0;                   // outcome of the last read
 };

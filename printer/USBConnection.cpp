@@ -149,6 +149,7 @@ void USBConnection::close()
 bool USBConnection::WriteDataToPrinter(const char* data, int length)
 {
   writeDone = false;
+  lastWritten = 0;
   if (!device || interfaceNumber < 0 || length < 0 || (!data && length > 0)) return false;
   if (length == 0) {
     writeDone = true;
@@ -159,12 +160,13 @@ bool USBConnection::WriteDataToPrinter(const char* data, int length)
   auto* bytes = reinterpret_cast<unsigned char*>(const_cast<char*>(data));
   const int result = libusb_bulk_transfer(device, static_cast<unsigned char>(writePipe), bytes, length, &transferred,
                                           writeTimeoutMs);
+  lastWritten = std::clamp(transferred, 0, length);
   if (result == 0 && transferred == length) {
     writeDone = true;
     return true;
   }
   if (result == LIBUSB_ERROR_TIMEOUT) {
-    diagnostic("write thread time out\n");
+    diagnostic("write thread time out, %d of %d bytes\n", transferred, length);
     return false;
   }
   diagnostic("Unable to perform bulk write (%s), %d of %d bytes\n", libusb_error_name(result), transferred, length);

@@ -32,6 +32,7 @@ public:
   USBConnection& operator=(const USBConnection&) = delete;
 
   bool WriteDataToPrinter(const char* data, int length) override;
+  int lastWriteCount() const override { return lastWritten; }
   // At most capacity bytes; a reply longer than that is cut, never written past the end.
   int ReadDataFromPrinter(char** buffer, int capacity) override;
   // Releases the interface; the connection carries nothing afterwards.
@@ -78,4 +79,5 @@ private:
   bool reattachDriver = false;              // the kernel driver was detached from that interface
   int readLength = 0;                       // bytes delivered by the last read
   bool writeDone = false;                   // outcome of the last write
+  int lastWritten = 0;                      // bytes the last write moved, also when it failed
 };

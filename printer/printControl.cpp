@@ -3,6 +3,7 @@
 #include "common/Diagnostics.h"
 #include "common/Logger.h"
 #include "common/SettingsStore.h"
+#include "common/Utilities.h"
 #include "printer/NetworkConnection.h"
 #include "printer/NetworkControl.h"
 #include "printer/PJLControl.h"
@@ -15,10 +16,16 @@
 #include <QHostAddress>
 #include <QTcpSocket>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <string>
 
+#include <linux/sockios.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
@@ -32,6 +39,25 @@ const int writeAttempts = 1000;
 // Long waits are cut into slices of this length so that Cancel and the window's closing
 // are noticed at once; the limits above stay the same.
 const int waitSliceMs = 100;
+// A printer that has taken nothing for this long is shown as such, so that the user knows
+// why the bar stands still and that Cancel ends the job.
+const qint64 stallNoticeMs = 5000;
+
+// Bytes handed to the kernel that the printer has not acknowledged yet; -1 when unknown.
+int unacknowledged(qintptr fd)
+{
+  int queued = 0;
+  return ::ioctl(static_cast<int>(fd), SIOCOUTQ, &queued) == 0 ? queued : -1;
+}
+
+// The error the connection ended with (a reset, a broken pipe), or 0.
+int connectionError(qintptr fd)
+{
+  int error = 0;
+  socklen_t length = sizeof error;
+  if (::getsockopt(static_cast<int>(fd), SOL_SOCKET, SO_ERROR, &error, &length) != 0) return errno;
+  return error;
+}
 
 std::string utf8(const QString& text)
 {
@@ -236,23 +262,30 @@ bool printControl::WriteDataToSocket(QTcpSocket* socket, const char* data, int l
 bool printControl::WaitForSocketWrite(QTcpSocket* socket)
 {
   for (int round = 0; round < writeRounds; ++round) {
-    if (socket->bytesToWrite() == 0) {
-      Logger::GetInstance() << "WaitForSocketWrite Success" << std::endl;
-      return true;
-    }
-    // One round: at most writeRoundMs for some bytes to go out.
-    bool wrote = false;
+    // One round: at most writeRoundMs without a byte going out.
     QElapsedTimer waited;
     waited.start();
-    while (!wrote && waited.elapsed() < writeRoundMs && !cancelled()) {
-      wrote = socket->waitForBytesWritten(waitSliceMs);
-      if (!wrote && socket->state() != QAbstractSocket::ConnectedState) break;
+    qint64 queued = socket->bytesToWrite();
+    while (waited.elapsed() < writeRoundMs) {
+      if (connectionLost(socket)) {
+        // Qt empties its buffer when the connection goes: nothing left is no success then.
+        if (cancelled()) return false;
+        Logger::GetInstance() << ">>> printControl::WaitForSocketWrite - Wait for write fails\n";
+        tell("PrintMsgE", 3);
+        return false;
+      }
+      if (queued == 0) {
+        Logger::GetInstance() << "WaitForSocketWrite Success" << std::endl;
+        return true;
+      }
+      if (cancelled()) return false;
+      socket->waitForBytesWritten(waitSliceMs);
+      const qint64 now = socket->bytesToWrite();
+      const bool moved = now < queued;
+      queued = now;
+      if (moved) waited.restart();
+      noteProgress(moved);
     }
-    if (wrote && socket->bytesToWrite() == 0) {
-      Logger::GetInstance() << "WaitForSocketWrite Success" << std::endl;
-      return true;
-    }
-    if (!wrote && cancelled()) return false;
   }
   Logger::GetInstance() << ">>> printControl::WaitForSocketWrite - Wait for write fails\n";
   tell("PrintMsgE", 3);
@@ -278,17 +311,14 @@ bool printControl::fileToNetworkPrinter(QString file, QString address)
   Logger::GetInstance() << at + ", File seding by network" << std::endl;
   QTcpSocket socket;
   // Only an address is connected to: a name would be looked up, and a USB serial number
-  // must never reach a name server.
-  bool connected = false;
-  if (NetworkConnection::isIPv4Address(address)) {
-    socket.connectToHost(QHostAddress(address), jobPort);
-    QElapsedTimer waited;
-    waited.start();
-    while (!connected && waited.elapsed() < connectWaitMs && !stopped()) {
-      connected = socket.waitForConnected(waitSliceMs);
-      if (!connected && socket.state() == QAbstractSocket::UnconnectedState) break;
-    }
-  }
+  // must never reach a name server. The whole wait is spent on one attempt, which only the
+  // window's closing cuts short.
+  const int fd = NetworkConnection::isIPv4Address(address)
+                     ? NetworkConnection::connectWithin(QHostAddress(address).toIPv4Address(), jobPort,
+                                                        connectWaitMs, &stopRequested)
+                     : -1;
+  const bool connected = fd >= 0 && socket.setSocketDescriptor(fd);
+  if (fd >= 0 && !connected) ::close(fd);
   if (stopped()) return false;
   if (!connected) {
     Logger::GetInstance() << at + ", (PrintMsgB)" << std::endl;
@@ -297,8 +327,10 @@ bool printControl::fileToNetworkPrinter(QString file, QString address)
   }
 
   NetworkControl printer;
+  printer.setAbandon(&stopRequested);
   const QString state = printer.getStatus(address);
-  Logger::GetInstance() << at + ", printStatus - " + utf8(state) << std::endl;
+  if (stopped()) return false;
+  Logger::GetInstance() << at + ", printStatus - " + Utilities::OneLine(state) << std::endl;
   if (!checkPrinterStatus(state)) {
     socket.close();
     return false;
@@ -308,6 +340,7 @@ bool printControl::fileToNetworkPrinter(QString file, QString address)
 
   Logger::GetInstance() << prefix + "file size = " << megabytes(size) << "MB" << std::endl;
   const int memory = printer.getMemory(address);
+  if (stopped()) return false;
   Logger::GetInstance() << prefix + "memorySize = " << memory << "MB" << std::endl;
   if (megabytes(size) > memory) {
     Logger::GetInstance() << at + ", (PrintMsgI) memory over.." << std::endl;
@@ -317,10 +350,19 @@ bool printControl::fileToNetworkPrinter(QString file, QString address)
   }
 
   tell("PrintMsgD", 5, false, true);
+  progressShown = 0;
+  stallShown = false;
+  sinceProgress.start();
+  // Whatever ends the job early drops the connection with a reset, so that the printer
+  // sees an aborted transfer and never a short job with a normal end.
   const auto failed = [&](const char* step) {
-    Logger::GetInstance() << at + ", (PrintMsgE), " + step << std::endl;
-    socket.close();
-    if (cancelled()) endCancelled();
+    dropConnection(socket);
+    if (cancelled()) {
+      Logger::GetInstance() << at + ", (PrintMsgF) cancel.." << std::endl;
+      endCancelled();
+    } else {
+      Logger::GetInstance() << at + ", (PrintMsgE), " + step << std::endl;
+    }
     return false;
   };
   if (!passwordHash.isEmpty()) {
@@ -331,12 +373,7 @@ bool printControl::fileToNetworkPrinter(QString file, QString address)
     if (!written) return failed("writeDataToSocket");
     if (!WaitForSocketWrite(&socket)) return failed("waitForSocketWrite");
   }
-  if (cancelled()) {
-    Logger::GetInstance() << at + ", (PrintMsgF) cancel.." << std::endl;
-    endCancelled();
-    socket.close();
-    return false;
-  }
+  if (cancelled()) return failed("cancel");
 
   QByteArray block(blockSize, Qt::Uninitialized);
   qint64 sent = 0;
@@ -344,13 +381,14 @@ bool printControl::fileToNetworkPrinter(QString file, QString address)
     const qint64 count = job.read(block.data(), blockSize);
     if (count < 0) {
       Logger::GetInstance() << at + ", job file read fails" << std::endl;
+      dropConnection(socket);
       tell("PrintMsg_fileUnreadable", 3);
-      socket.close();
       return false;
     }
     if (count == 0) {
       if (adminSetting == QLatin1String("Y") && !logCarry.isEmpty()) logBlock("Gcode : ", "\n", 1);
-      socket.close();
+      if (!finishStream(socket)) return failed("finishStream");
+      socket.abort();
       Logger::GetInstance() << at + ", (PrintMsgG) print file sent." << std::endl;
       tell("PrintMsgG", 1);
       return true;
@@ -358,21 +396,111 @@ bool printControl::fileToNetworkPrinter(QString file, QString address)
     if (!WriteDataToSocket(&socket, block.constData(), static_cast<int>(count))) return failed("writeDataToSocket");
     if (!WaitForSocketWrite(&socket)) return failed("waitForSocketWrite");
     sent += count;
-    emit sendProgressValue(static_cast<int>(std::trunc(static_cast<double>(sent) / static_cast<double>(size) * 100)));
-    if (cancelled()) {
-      Logger::GetInstance() << at + ", (PrintMsgF) cancel.." << std::endl;
-      endCancelled();
-      socket.close();
-      return false;
+    progressShown = static_cast<int>(std::trunc(static_cast<double>(sent) / static_cast<double>(size) * 100));
+    emit sendProgressValue(progressShown);
+    if (cancelled()) return failed("cancel");
+  }
+}
+
+void printControl::dropConnection(QTcpSocket& socket)
+{
+  const qintptr fd = socket.socketDescriptor();
+  if (fd >= 0) {
+    // A close with a zero linger time discards what is still queued and resets.
+    const linger abortive{1, 0};
+    ::setsockopt(static_cast<int>(fd), SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
+  }
+  socket.abort();
+}
+
+void printControl::noteProgress(bool moved)
+{
+  if (moved) {
+    sinceProgress.restart();
+    if (!stallShown) return;
+    // The box goes back to the progress bar, which a new text resets to 0.
+    stallShown = false;
+    emit sendDialogContents(tr("PrintMsgD"), 5, false, true, false, false, false);
+    emit sendProgressValue(progressShown);
+    return;
+  }
+  if (stallShown || sinceProgress.elapsed() < stallNoticeMs) return;
+  stallShown = true;
+  Logger::GetInstance() << ">>> printControl - the printer takes no data, waiting" << std::endl;
+  emit sendDialogContents(tr("PrintMsg_waitingForPrinter"), 5, false, true, false, false, false);
+  emit sendProgressValue(progressShown);
+}
+
+bool printControl::connectionLost(QTcpSocket* socket)
+{
+  if (socket->state() == QAbstractSocket::ConnectedState) return false;
+  Logger::GetInstance() << ">>> printControl - the printer dropped the connection: "
+                        << Utilities::OneLine(socket->errorString()) << std::endl;
+  return true;
+}
+
+bool printControl::finishStream(QTcpSocket& socket)
+{
+  const qintptr fd = socket.socketDescriptor();
+  // The end of the job: the printer learns that nothing more comes, and the job counts as
+  // sent only once the printer has acknowledged every byte and then closed its side
+  // cleanly; a reset at any point means it did not take the whole job.
+  if (fd < 0 || ::shutdown(static_cast<int>(fd), SHUT_WR) != 0) {
+    Logger::GetInstance() << ">>> printControl::finishStream - the connection is gone" << std::endl;
+    tell("PrintMsgE", 3);
+    return false;
+  }
+  bool peerClosed = false;
+  int queued = unacknowledged(fd);
+  for (int round = 0; round < writeRounds; ++round) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < writeRoundMs) {
+      if (cancelled()) return false;
+      pollfd ready{static_cast<int>(fd), static_cast<short>(peerClosed ? 0 : POLLIN), 0};
+      const int polled = ::poll(&ready, 1, waitSliceMs);
+      bool moved = false;
+      if (polled > 0 && !peerClosed && (ready.revents & (POLLIN | POLLHUP | POLLERR))) {
+        char reply[4096];
+        const ssize_t got = ::recv(static_cast<int>(fd), reply, sizeof reply, MSG_DONTWAIT);
+        if (got == 0) peerClosed = true;
+        // What a printer says back on its job port is of no use to the job.
+        if (got > 0) moved = true;
+        if (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+          Logger::GetInstance() << ">>> printControl::finishStream - " << std::strerror(errno) << std::endl;
+          tell("PrintMsgE", 3);
+          return false;
+        }
+      }
+      if (const int error = connectionError(fd)) {
+        Logger::GetInstance() << ">>> printControl::finishStream - " << std::strerror(error) << std::endl;
+        tell("PrintMsgE", 3);
+        return false;
+      }
+      const int now = unacknowledged(fd);
+      if (peerClosed && now == 0) {
+        Logger::GetInstance() << "finishStream Success" << std::endl;
+        return true;
+      }
+      if (now < queued) moved = true;
+      queued = now;
+      if (moved) waited.restart();
+      noteProgress(moved);
     }
   }
+  Logger::GetInstance() << ">>> printControl::finishStream - the printer never finished taking the job" << std::endl;
+  tell("PrintMsgE", 3);
+  return false;
 }
 
 bool printControl::writeToPrinter(Communication* transport, const char* data, int length)
 {
+  int done = 0;
   for (int attempt = 0; attempt < writeAttempts; ++attempt) {
     if (stopped()) return false;
-    if (transport->WriteDataToPrinter(data, length)) return true;
+    if (transport->WriteDataToPrinter(data + done, length - done)) return true;
+    // What went out before the attempt failed is not sent a second time.
+    done += std::clamp(transport->lastWriteCount(), 0, length - done);
   }
   tell("PrintMsgE", 3);
   return false;

@@ -4,6 +4,7 @@
 #include "printer/CommunicationInterface.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QString>
 #include <QThread>
 
@@ -64,8 +65,10 @@ public:
   // Hands length bytes to the socket; false, with "PrintMsgE" unless the job was
   // cancelled, when the socket refuses them.
   bool WriteDataToSocket(QTcpSocket* socket, const char* data, int length);
-  // Waits until the socket has sent everything it holds; false, with "PrintMsgE" unless
-  // the job was cancelled, when it does not get rid of it.
+  // Waits until the socket has handed everything it holds to the system; false, with
+  // "PrintMsgE" unless the job was cancelled, when the connection goes or nothing goes
+  // out for the rounds allowed. A printer that takes nothing for a while is shown as
+  // waited for; Cancel ends the wait at once.
   bool WaitForSocketWrite(QTcpSocket* socket);
   // True for the states that take a job ("3" idle, "4" printing); otherwise shows the
   // state's message and returns false.
@@ -110,10 +113,25 @@ private:
   // Writes to the log what admin mode logs of a block: the text up to its first zero
   // byte, whole lines only, without the e-mail lines of the job header.
   void logBlock(const char* prefix, const char* data, int length);
-  // One write of the transport, repeated until it succeeds, at most 1000 times.
+  // One write of the transport, repeated until it succeeds, at most 1000 times; each
+  // attempt writes only what the earlier ones did not move.
   bool writeToPrinter(Communication* transport, const char* data, int length);
+  // After the last block: ends the sending side and waits until the printer has
+  // acknowledged every byte and closed its side; false, with "PrintMsgE" unless the job
+  // was cancelled, on a reset or when the printer stops taking data for the rounds allowed.
+  bool finishStream(QTcpSocket& socket);
+  // Resets the connection, discarding whatever is still queued for the printer.
+  static void dropConnection(QTcpSocket& socket);
+  // True, with a log line, once the connection is no longer up.
+  static bool connectionLost(QTcpSocket* socket);
+  // Keeps the box's text in step with the printer: "waiting for the printer" after
+  // stallNoticeMs without progress, the progress bar again once data moves.
+  void noteProgress(bool moved);
 
   std::atomic<bool> stopRequested{false};
   bool sendingPassword = false;  // the block on its way is the security-print block
   QByteArray logCarry;           // admin log: the unfinished last line of the blocks so far
+  int progressShown = 0;         // the last progress value sent, per cent
+  bool stallShown = false;       // the box says the job waits for the printer
+  QElapsedTimer sinceProgress;   // since the printer last took data
 };

@@ -450,6 +450,10 @@
         <source>MainMsg_PrintRunning</source>
         <translation>Ein Druckauftrag wird gerade gesendet. Bitte warten Sie, bis er fertig ist.</translation>
     </message>
+    <message>
+        <source>MainMsg_checkingPrinter</source>
+        <translation>Der Drucker wird geprüft...</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2080,6 +2084,10 @@
     <message>
         <source>PrintMsgF</source>
         <translation>Der Druckauftrag wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>PrintMsg_waitingForPrinter</source>
+        <translation>Es wird gewartet, bis der Drucker weitere Daten des Auftrags annimmt. Drücken Sie Abbrechen, um den Auftrag zu beenden.</translation>
     </message>
     <message>
         <source>PrintMsgG</source>

@@ -250,6 +250,10 @@
         <source>MainMsg_PrintRunning</source>
         <translation>A print job is being sent. Please wait until it has finished.</translation>
     </message>
+    <message>
+        <source>MainMsg_checkingPrinter</source>
+        <translation>Checking the printer...</translation>
+    </message>
 </context>
 <context>
     <name>ProfileControl</name>
@@ -2751,6 +2755,10 @@
     <message>
         <source>PrintMsgF</source>
         <translation>The print job was cancelled.</translation>
+    </message>
+    <message>
+        <source>PrintMsg_waitingForPrinter</source>
+        <translation>Waiting for the printer to take more of the job. Press Cancel to stop the job.</translation>
     </message>
     <message>
         <source>PrintMsgG</source>

@@ -450,6 +450,10 @@
         <source>MainMsg_PrintRunning</source>
         <translation>Une tâche d'impression est en cours d'envoi. Veuillez attendre qu'elle soit terminée.</translation>
     </message>
+    <message>
+        <source>MainMsg_checkingPrinter</source>
+        <translation>Vérification de l'imprimante...</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2080,6 +2084,10 @@
     <message>
         <source>PrintMsgF</source>
         <translation>La tâche d'impression a été annulée.</translation>
+    </message>
+    <message>
+        <source>PrintMsg_waitingForPrinter</source>
+        <translation>En attente de l'imprimante pour la suite de la tâche. Appuyez sur Annuler pour arrêter la tâche.</translation>
     </message>
     <message>
         <source>PrintMsgG</source>

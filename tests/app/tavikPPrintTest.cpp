@@ -9,7 +9,12 @@
 #include "common/PathFinder.h"
 #include "common/commonDialog.h"
 #include "model/DataStorage.h"
+#include "common/SettingsStore.h"
+#include "printer/FindPrinterInfo.h"
 #include "printer/NetworkConnection.h"
+#include "printer/PrintReadinessCheck.h"
+#include "printer/SnmpSettings.h"
+#include "profile/CartridgeInfo.h"
 #include "printer/PrinterData.h"
 #include "printer/printControl.h"
 #include "profile/Profile.h"
@@ -19,6 +24,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -84,6 +91,23 @@ private:
   QString screenshot;
   std::shared_ptr<bool> live = std::make_shared<bool>(true);
   std::shared_ptr<int> count = std::make_shared<int>(0);
+};
+
+// Short SNMP waits for one test, the settings' defaults back afterwards.
+class SnmpTiming {
+public:
+  SnmpTiming(int timeoutMs, int retries)
+  {
+    SettingsStore::setValue(QString::fromLatin1(SnmpSettings::timeoutKey), QString::number(timeoutMs));
+    SettingsStore::setValue(QString::fromLatin1(SnmpSettings::retriesKey), QString::number(retries));
+  }
+  ~SnmpTiming()
+  {
+    SettingsStore::setValue(QString::fromLatin1(SnmpSettings::timeoutKey), QString());
+    SettingsStore::setValue(QString::fromLatin1(SnmpSettings::retriesKey), QString());
+  }
+  SnmpTiming(const SnmpTiming&) = delete;
+  SnmpTiming& operator=(const SnmpTiming&) = delete;
 };
 
 QStringList captures(const QString& runDir) { return QDir(runDir).entryList({"job-*.bin"}, QDir::Files, QDir::Name); }
@@ -174,11 +198,14 @@ private slots:
     };
     QProcessEnvironment stall;
     stall.insert(QStringLiteral("FAKEPRINTER_STALL"), QStringLiteral("1"));
+    QProcessEnvironment silentAgent;
+    silentAgent.insert(QStringLiteral("FAKEPRINTER_SNMP"), QStringLiteral("silent"));
     const QList<std::tuple<const char*, const char*, QProcessEnvironment>> printers = {
         {"127.0.8.1", "ready", {}},
         {"127.0.8.2", "ready", with(QStringLiteral("%1 integer 1").arg(QLatin1String(hrPrinterStatus)))},
         {"127.0.8.3", "ready", stall},
         {"127.0.8.4", "busy", {}},
+        {"127.0.8.5", "ready", silentAgent},
     };
     for (const auto& [address, variant, environment] : printers)
       fakes.push_back(std::make_unique<FakePrinter>(QString::fromLatin1(address), QString::fromLatin1(variant), environment));
@@ -487,10 +514,130 @@ private slots:
     window->startPrint();
     QVERIFY(window->printJobRunning());
     QVERIFY(window->jobMessageBox);
+    // The job clears an earlier Cancel when it starts; Cancel is pressed once the box
+    // shows the stream, as a user would.
+    QTRY_VERIFY_WITH_TIMEOUT(shown("PrintMsgD", "printControl"), 60000);
     window->jobMessageBox->clickCancel();
     QTRY_VERIFY_WITH_TIMEOUT(!window->printJob, 60000);
     QVERIFY2(shown("PrintMsgF", "printControl"), qPrintable(commonDialog::shownMessages().join('|')));
     QVERIFY(!shown("PrintMsgG", "printControl"));
+  }
+
+  // While the printer checks wait for a printer whose SNMP agent never answers, the window
+  // goes on handling events (a timer keeps firing), and the answers are then judged as
+  // before: the unknown state refuses the print. Cancel in the check box ends the checks
+  // without a message about the printer.
+  void printChecksKeepTheWindowAnswering_data()
+  {
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("checks run to their end") << false;
+    QTest::newRow("cancelled by the user") << true;
+  }
+  void printChecksKeepTheWindowAnswering()
+  {
+    QFETCH(bool, cancel);
+    requireFakes();
+    auto window = slicedCube(QStringLiteral("TP-200"), 0);
+    QVERIFY(window);
+    choosePrinter(*window, QStringLiteral("Network"), QStringLiteral("127.0.8.5"), QStringLiteral("TP-200"));
+    SnmpTiming timing(1000, 1);
+    int ticksWhileChecking = 0;
+    bool screenshotTaken = false;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, window.get(), [&] {
+      if (!window->printCheck) return;
+      ++ticksWhileChecking;
+      if (!screenshotTaken) screenshotTaken = !tavikp::test::saveScreenshot(*window, "tavikPPrint_checking").isEmpty();
+      auto* box = window->findChild<commonDialog*>(QStringLiteral("printCheckBox"));
+      if (box && ticksWhileChecking == 10) {
+        // The box is not shown in a headless run; its picture is what a user would see.
+        box->adjustSize();
+        tavikp::test::saveScreenshot(*box, QStringLiteral("tavikPPrint_checkBox"));
+        if (cancel) box->clickCancel();
+      }
+    });
+    ticker.start(50);
+    ConfirmationAnswer confirmation(true);
+    commonDialog::clearShownMessages();
+    window->startPrint();
+    ticker.stop();
+    QVERIFY(!window->printCheck);
+    QVERIFY2(ticksWhileChecking >= 10, qPrintable(QString::number(ticksWhileChecking)));
+    QVERIFY(shown("MainMsg_checkingPrinter"));
+    QCOMPARE(shown("MainMsgL"), !cancel);
+    QCOMPARE(confirmation.asked(), 0);
+    QVERIFY(!window->printJob);
+  }
+
+  // Closing the window does not wait out a printer whose SNMP agent is silent: the
+  // printer-state thread, stuck in an SNMP wait, gives up at once. The library's own
+  // wait for one query is six seconds.
+  void closingDoesNotWaitForASilentPrinter()
+  {
+    requireFakes();
+    auto window = openWindow(QStringLiteral("TP-200"));
+    window->getPrinterInfo(QStringLiteral("Network"), QStringLiteral("127.0.8.5"), QStringLiteral("Silent"),
+                           QStringLiteral("TP-200"));
+    QPointer<FindPrinterInfo> state = window->printerStateThreads.last();
+    QVERIFY(state);
+    QTest::qWait(500);
+    QVERIFY(state->isRunning());
+    QElapsedTimer closing;
+    closing.start();
+    window.reset();
+    QVERIFY2(closing.elapsed() < 3000, qPrintable(QString::number(closing.elapsed())));
+  }
+
+  // Choosing another printer while the last one is still being asked stops that thread:
+  // the last printer chosen fills the cartridge table and the panel.
+  void theLastPrinterChosenWins()
+  {
+    requireFakes();
+    auto window = openWindow(QStringLiteral("TP-200"));
+    window->getPrinterInfo(QStringLiteral("Network"), QStringLiteral("127.0.8.5"), QStringLiteral("Silent"),
+                           QStringLiteral("TP-200"));
+    QPointer<FindPrinterInfo> first = window->printerStateThreads.last();
+    QTest::qWait(300);
+    QVERIFY(first && first->isRunning());
+    window->getPrinterInfo(QStringLiteral("Network"), QStringLiteral("127.0.8.1"), QStringLiteral("Lab Printer 1"),
+                           QStringLiteral("TP-200"));
+    QPointer<FindPrinterInfo> second = window->printerStateThreads.last();
+    // The earlier thread stops within a network wait step, long before its SNMP time-outs.
+    QTRY_VERIFY_WITH_TIMEOUT(!first, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!second, 30000);
+    QCoreApplication::sendPostedEvents();
+    const QList<CartData> table = CartridgeInfo::getCartList();
+    QCOMPARE(table.size(), 2);
+    QCOMPARE(table.at(0).material, QStringLiteral("PLA"));
+    QCOMPARE(table.at(1).material, QStringLiteral("ABS"));
+    QStringList shownMaterials;
+    for (const QLabel* label : window->ui.frame_filaInfo->findChildren<QLabel*>(QStringLiteral("filaInfo")))
+      shownMaterials << label->text();
+    QCOMPARE(shownMaterials, (QStringList{QStringLiteral("PLA"), QStringLiteral("ABS")}));
+  }
+
+  // A material or name that came from a printer is shown as text, never as markup.
+  void printerTextIsShownPlain()
+  {
+    auto window = openWindow(QStringLiteral("TP-200"));
+    const QString markup = QStringLiteral("<font size=40>PLA</font> <a href=\"https://example.org\">x</a>");
+    QString seen;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(100, [&] {
+      auto* box = qobject_cast<commonDialog*>(QApplication::activeModalWidget());
+      if (!box) return;
+      if (auto* label = box->findChild<QLabel*>(QStringLiteral("Message"))) {
+        seen = label->text();
+        format = label->textFormat();
+      }
+      tavikp::test::saveScreenshot(*box, QStringLiteral("tavikPPrint_plainPrinterText"));
+      box->close();
+    });
+    commonDialog::setNonInteractive(false);
+    tavikP::alertPlain(window.get(), tavikP::tr("MainMsgY").arg(markup));
+    commonDialog::setNonInteractive(true);
+    QVERIFY(seen.contains(markup));
+    QCOMPARE(format, Qt::PlainText);
   }
 
   // A USB printer answering "Y" to PRINTONLINE is online and takes the job.

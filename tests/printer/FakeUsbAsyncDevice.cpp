@@ -56,7 +56,7 @@ int FakeUsbAsyncDevice::handleEvents(int, int*)
   } else if ((transfer->endpoint & LIBUSB_ENDPOINT_DIR_MASK) == LIBUSB_ENDPOINT_OUT) {
     const bool written = transport->WriteDataToPrinter(reinterpret_cast<const char*>(transfer->buffer), transfer->length);
     transfer->status = written ? LIBUSB_TRANSFER_COMPLETED : static_cast<libusb_transfer_status>(script.failedStatus);
-    transfer->actual_length = written ? transfer->length : 0;
+    transfer->actual_length = written ? transfer->length : transport->lastWriteCount();
   } else {
     char* room = reinterpret_cast<char*>(transfer->buffer);
     const int received = transport->ReadDataFromPrinter(&room, transfer->length);

@@ -19,6 +19,7 @@ public:
     const QByteArray bytes(data, length);
     const bool inquiry = bytes.startsWith(inquiryStart) && bytes.endsWith(inquiryEnd);
     if (!inquiry) ++state->jobAttempts;
+    state->lastWritten = 0;
     if (state->failingWrites != 0) {
       if (state->failingWrites > 0) --state->failingWrites;
       return false;
@@ -27,7 +28,16 @@ public:
       if (state->failingJobWrites > 0) --state->failingJobWrites;
       return false;
     }
+    if (!inquiry && state->partialWrites != 0) {
+      if (state->partialWrites > 0) --state->partialWrites;
+      const QByteArray moved = bytes.left(state->partialBytes);
+      state->written << moved;
+      state->job += moved;
+      state->lastWritten = moved.size();
+      return false;
+    }
     state->written << bytes;
+    state->lastWritten = length;
     if (!inquiry) {
       state->job += bytes;
       return true;
@@ -37,6 +47,12 @@ public:
     state->asked << variable;
     state->queue += state->script.value(variable);
     return true;
+  }
+
+  int lastWriteCount() const override
+  {
+    const std::lock_guard<std::mutex> lock(state->mutex);
+    return state->lastWritten;
   }
 
   int ReadDataFromPrinter(char** buffer, int capacity) override
@@ -98,6 +114,13 @@ void FakeUsbPrinter::failJobWrites(int count)
 {
   const std::lock_guard<std::mutex> lock(state->mutex);
   state->failingJobWrites = count;
+}
+
+void FakeUsbPrinter::partialJobWrites(int count, int bytes)
+{
+  const std::lock_guard<std::mutex> lock(state->mutex);
+  state->partialWrites = count;
+  state->partialBytes = bytes;
 }
 
 void FakeUsbPrinter::overstateReads(int extra)

@@ -33,6 +33,9 @@ public:
   void failWrites(int count);
   // The next count writes of job data fail (-1: all of them); inquiries still go through.
   void failJobWrites(int count);
+  // The next count writes of job data move only their first `bytes` bytes and then fail,
+  // as a transfer that times out half-way does (-1: all of them).
+  void partialJobWrites(int count, int bytes);
   // Each read claims extra bytes beyond those it delivered, as a faulty transport might.
   void overstateReads(int extra);
 
@@ -56,6 +59,9 @@ public:
     QList<QByteArray> queue;
     int failingWrites = 0;
     int failingJobWrites = 0;
+    int partialWrites = 0;   // job writes still to be cut short; -1 all
+    int partialBytes = 0;    // what each of them moves
+    int lastWritten = 0;     // bytes the last write moved
     int overstatement = 0;
     QByteArray job;
     QList<QByteArray> written;

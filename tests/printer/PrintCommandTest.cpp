@@ -3,10 +3,13 @@
 #include "common/AppInfo.h"
 #include "printer/NetworkConnection.h"
 #include "printer/SecurityPrint.h"
+#include "printer/SnmpSettings.h"
 #include "tests/printer/FakePrinter.h"
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
+#include <QMap>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -18,7 +21,7 @@
 
 namespace {
 
-// This class's fake printers live in 127.0.9.21 to 127.0.9.24; no other test uses them.
+// This class's fake printers live in 127.0.9.21 to 127.0.9.30; no other test uses them.
 const char salt[] = "SHELLPRINT01234";
 const char password[] = "from-the-shell";
 
@@ -60,6 +63,7 @@ class PrintCommandTest : public QObject {
   QTemporaryDir files;
   QString gcodePath;
   QByteArray gcode;
+  QMap<QString, QByteArray> sized;  // "small" and "large" jobs, in files of those names
 
   const FakePrinter& fake(const QString& address) const
   {
@@ -125,6 +129,29 @@ private slots:
     fakes.push_back(std::make_unique<FakePrinter>("127.0.9.22", "secure", secure));
     fakes.push_back(std::make_unique<FakePrinter>("127.0.9.23", "ready", levelling));
     fakes.push_back(std::make_unique<FakePrinter>("127.0.9.24", "ready", empty));
+    const auto peer = [](const char* kind) {
+      QProcessEnvironment environment;
+      environment.insert("FAKEPRINTER_PEER", kind);
+      return environment;
+    };
+    QProcessEnvironment stall;
+    stall.insert("FAKEPRINTER_STALL", "1");
+    QProcessEnvironment silentAgent;
+    silentAgent.insert("FAKEPRINTER_SNMP", "silent");
+    fakes.push_back(std::make_unique<FakePrinter>("127.0.9.25", "ready", peer("close:1024")));
+    fakes.push_back(std::make_unique<FakePrinter>("127.0.9.26", "ready", peer("reset:1024")));
+    fakes.push_back(std::make_unique<FakePrinter>("127.0.9.27", "ready", peer("slow:2000000")));
+    fakes.push_back(std::make_unique<FakePrinter>("127.0.9.28", "ready", peer("handshake:300")));
+    fakes.push_back(std::make_unique<FakePrinter>("127.0.9.29", "ready", stall));
+    fakes.push_back(std::make_unique<FakePrinter>("127.0.9.30", "ready", silentAgent));
+    for (const auto& [name, size] : {std::pair<const char*, int>{"small", 20000}, {"large", 4 * 1024 * 1024}}) {
+      QByteArray& bytes = sized[name];
+      for (int line = 0; bytes.size() < size; ++line) bytes += "G1 X" + QByteArray::number(line % 100) + " Y" + QByteArray::number(line) + "\n";
+      bytes.truncate(size);
+      QFile job(files.filePath(QString("%1.gcode").arg(name)));
+      QVERIFY(job.open(QIODevice::WriteOnly));
+      QCOMPARE(job.write(bytes), qint64(bytes.size()));
+    }
     QString error;
     QVERIFY2(FakePrinter::startAll(fakes, &error), qPrintable(error));
   }
@@ -199,6 +226,100 @@ private slots:
     QVERIFY2(match.captured(1) != key, "the message has no English text");
     QVERIFY(!run.out.contains("progress"));
     for (const QByteArray& sent : newCaptures(fake(address).runDir(), before)) QCOMPARE(sent, QByteArray());
+  }
+
+  // The exit code says whether the printer took every byte: 0 only then; a printer that
+  // closes or resets part-way fails with "PrintMsgE", one that stops reading is waited
+  // for until the driver is told to stop (the job is then cancelled with a reset), one
+  // whose SNMP is silent is refused before a byte goes.
+  void exitCodeFollowsWhatThePrinterTook_data()
+  {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<QString>("key");  // the message of a failure; empty: success
+    QTest::addColumn<int>("received"); // bytes the printer must hold; -1: not looked at
+    for (const char* job : {"small", "large"}) {
+      const QByteArray tag(job);
+      const int size = tag == "small" ? 20000 : 4 * 1024 * 1024;
+      QTest::newRow(tag + ", closes after 1 KB") << "127.0.9.25" << job << "PrintMsgE" << 1024;
+      QTest::newRow(tag + ", resets after 1 KB") << "127.0.9.26" << job << "PrintMsgE" << 1024;
+      QTest::newRow(tag + ", reads slowly") << "127.0.9.27" << job << "" << size;
+      QTest::newRow(tag + ", slow first handshake") << "127.0.9.28" << job << "" << size;
+      QTest::newRow(tag + ", never reads") << "127.0.9.29" << job << "PrintMsgF" << -1;
+      QTest::newRow(tag + ", silent SNMP") << "127.0.9.30" << job << "MainMsgL" << 0;
+    }
+  }
+  void exitCodeFollowsWhatThePrinterTook()
+  {
+    QFETCH(QString, address);
+    QFETCH(QString, job);
+    QFETCH(QString, key);
+    QFETCH(int, received);
+    const QStringList before = captures(fake(address).runDir());
+
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // A short SNMP wait keeps the silent agent quick; the answering ones reply within it.
+    QTemporaryDir configHome;
+    QVERIFY(configHome.isValid());
+    {
+      QSettings store(configHome.path() + '/' + AppInfo::getCompanyName() + '/' + AppInfo::getAppName() + ".conf",
+                      QSettings::IniFormat);
+      store.setValue(SnmpSettings::timeoutKey, "1000");
+      store.setValue(SnmpSettings::retriesKey, "0");
+    }
+    environment.insert("XDG_CONFIG_HOME", configHome.path());
+    process.setProcessEnvironment(environment);
+    process.start(tavikp::test::buildDir() + "/bin/slicejob",
+                  {"print", files.filePath(job + ".gcode"), "--address", address});
+    QVERIFY(process.waitForStarted());
+    QByteArray err;
+    if (key == "PrintMsgF") {
+      // The driver is stopped as a user stops it once the printer is shown as waited for.
+      QVERIFY(QTest::qWaitFor([&] {
+        process.waitForReadyRead(100);
+        err += process.readAllStandardError();
+        return err.contains("Waiting for the printer");
+      }, 60000));
+      process.terminate();
+    }
+    QVERIFY(process.waitForFinished(120000));
+    err += process.readAllStandardError();
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), key.isEmpty() ? 0 : 1);
+    if (!key.isEmpty()) QVERIFY2(err.contains("slicejob: " + key.toLatin1() + ": "), err.constData());
+    if (received < 0) return;
+    const QList<QByteArray> sent = newCaptures(fake(address).runDir(), before);
+    if (received == 0) {
+      for (const QByteArray& bytes : sent) QCOMPARE(bytes, QByteArray());
+      return;
+    }
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.at(0).size(), received);
+    QVERIFY(sent.at(0) == sized.value(job).left(received));
+  }
+
+  // The first print in a fresh home folder writes its log: the data folder is made first.
+  void printWritesItsLogInAFreshHome()
+  {
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home.path());
+    environment.insert("XDG_CONFIG_HOME", home.path() + "/.config");
+    environment.insert("XDG_DATA_HOME", home.path() + "/.local/share");
+    process.setProcessEnvironment(environment);
+    process.start(tavikp::test::buildDir() + "/bin/slicejob", {"print", gcodePath, "--address", "127.0.9.21"});
+    QVERIFY(process.waitForFinished(120000));
+    QCOMPARE(process.exitCode(), 0);
+    QStringList logs;
+    QDirIterator found(home.path(), {"Logger.log"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (found.hasNext()) logs << found.next();
+    QCOMPARE(logs.size(), 1);
+    QFile log(logs.first());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains("(PrintMsgG) print file sent."));
   }
 
   // A model file is sliced when the job asks for it and its G-code is sent; the question

@@ -23,6 +23,26 @@ QByteArray jobFile(int size)
   return bytes;
 }
 
+QString writeJob(const QTemporaryDir& folder, const QByteArray& content)
+{
+  QFile file(folder.filePath(QStringLiteral("job.gcode")));
+  if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) return QString();
+  return file.fileName();
+}
+
+// A job for the USB printer with this serial number, as the window fills it, sending the
+// G-code on show.
+void prepareJob(printControl& job, const QString& serial, const QString& path, const QString& passwordHash)
+{
+  job.connectionType = QStringLiteral("USB");
+  job.printerAddress = serial;
+  job.jobFilePath = path;
+  job.passwordHash = passwordHash;
+  job.layerViewerMode = true;
+  job.filamentNeeded = {1000.0};
+  job.usedCartridges = {0};
+}
+
 }  // namespace
 
 // A print job on the USB road, against a scripted printer attached in place of the real
@@ -69,10 +89,8 @@ private slots:
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QByteArray content = jobFile(fileSize);
-    QFile file(folder.filePath(QStringLiteral("job.gcode")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(content), qint64(content.size()));
-    file.close();
+    const QString path = writeJob(folder, content);
+    QVERIFY(!path.isEmpty());
 
     FakeUsbPrinter other;
     other.answer(QStringLiteral("SERIAL"), "SN0");
@@ -88,13 +106,7 @@ private slots:
     provider.attach(0x2E7C, 0x61C8, &printer);
 
     printControl job;
-    job.connectionType = QStringLiteral("USB");
-    job.printerAddress = serial;
-    job.jobFilePath = file.fileName();
-    job.passwordHash = passwordHash;
-    job.layerViewerMode = true;
-    job.filamentNeeded = {1000.0};
-    job.usedCartridges = {0};
+    prepareJob(job, serial, path, passwordHash);
     std::mutex progressMutex;
     QList<int> progress;
     connect(&job, &printControl::sendProgressValue, this,
@@ -129,6 +141,64 @@ private slots:
     for (int at = blockSize; at - blockSize < fileSize; at += blockSize)
       expectedProgress << static_cast<int>(100.0 * qMin(at, fileSize) / fileSize);
     QCOMPARE(progress, expectedProgress);
+  }
+
+  // A write that times out half-way has moved part of its block: the job writes only the
+  // rest again, so the printer receives every byte exactly once.
+  void partialWritesAreNotSentTwice_data()
+  {
+    QTest::addColumn<QString>("passwordHash");
+    QTest::addColumn<int>("partialWrites");  // job writes cut short, in a row
+    QTest::addColumn<int>("partialBytes");   // bytes each of them moves
+    QTest::addColumn<int>("fileSize");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("password cut once") << digest << 1 << 10 << 1000 << "PrintMsgG";
+    QTest::newRow("block cut three times") << QString() << 3 << 100000 << blockSize + 5 << "PrintMsgG";
+    QTest::newRow("cut with nothing moved") << QString() << 2 << 0 << 5000 << "PrintMsgG";
+    // Every attempt moves 100 bytes of a 262144-byte block: 1000 attempts are not enough.
+    QTest::newRow("every write cut") << QString() << -1 << 100 << blockSize << "PrintMsgE";
+  }
+
+  void partialWritesAreNotSentTwice()
+  {
+    QFETCH(QString, passwordHash);
+    QFETCH(int, partialWrites);
+    QFETCH(int, partialBytes);
+    QFETCH(int, fileSize);
+    QFETCH(QString, outcome);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QByteArray content = jobFile(fileSize);
+    const QString path = writeJob(folder, content);
+    QVERIFY(!path.isEmpty());
+
+    FakeUsbPrinter printer;
+    printer.answer(QStringLiteral("SERIAL"), "SN1");
+    printer.answer(QStringLiteral("PRINTONLINE"), "Y");
+    printer.answer(QStringLiteral("FILALENGTH"), "100");
+    printer.answer(QStringLiteral("FILAUSED"), "0");
+    printer.answer(QStringLiteral("MEMSTATUS"), "50");
+    printer.partialJobWrites(partialWrites, partialBytes);
+    FakeUsbDeviceProvider provider;
+    provider.attach(0x2E7C, 0x61C8, &printer);
+
+    printControl job;
+    prepareJob(job, QStringLiteral("SN1"), path, passwordHash);
+    job.start();
+    QVERIFY(job.wait(120000));
+    QCOMPARE(job.outcomeKey, outcome);
+    const QByteArray prefix = passwordHash.isEmpty() ? QByteArray() : ";PASSWORD:" + passwordHash.toLatin1();
+    const QByteArray expected = prefix + content;
+    const QByteArray received = printer.jobBytes();
+    if (outcome == QLatin1String("PrintMsgG")) {
+      QCOMPARE(received.size(), expected.size());
+      QVERIFY(received == expected);
+    } else {
+      // What arrived before the job gave up is the start of the job, nothing repeated.
+      QCOMPARE(received.size(), 1000 * partialBytes);
+      QVERIFY(expected.startsWith(received));
+    }
   }
 };
 

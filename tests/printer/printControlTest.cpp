@@ -3,12 +3,14 @@
 #include "common/PathFinder.h"
 #include "common/SettingsStore.h"
 #include "printer/NetworkConnection.h"
+#include "printer/SnmpSettings.h"
 #include "printer/PrintJobHost.h"
 #include "printer/SecurityPrint.h"
 #include "printer/printControl.h"
 #include "tests/printer/FakePrinter.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QFile>
 #include <QPointer>
 #include <QSignalSpy>
@@ -16,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -153,6 +156,17 @@ class printControlTest : public QObject {
     return finished;
   }
 
+  // How many of the connections made since `before` the sender reset.
+  static int resets(const QString& runDir, const QStringList& before)
+  {
+    int count = 0;
+    for (QString name : captures(runDir)) {
+      if (before.contains(name)) continue;
+      if (QFile::exists(runDir + '/' + name.replace(".bin", ".reset"))) ++count;
+    }
+    return count;
+  }
+
   // The bytes of the connections made since `before`, each once its sender has closed it.
   static QList<QByteArray> newCaptures(const QString& runDir, const QStringList& before)
   {
@@ -192,6 +206,13 @@ private slots:
     const auto status = [&](int code) { return with(QString("%1 integer %2").arg(hrPrinterStatus).arg(code)); };
     QProcessEnvironment stall;
     stall.insert("FAKEPRINTER_STALL", "1");
+    const auto peer = [](const QString& kind) {
+      QProcessEnvironment environment;
+      environment.insert("FAKEPRINTER_PEER", kind);
+      return environment;
+    };
+    QProcessEnvironment silentAgent;
+    silentAgent.insert("FAKEPRINTER_SNMP", "silent");
     const QList<std::tuple<const char*, const char*, QProcessEnvironment>> printers = {
         {"127.0.9.1", "ready", {}},
         {"127.0.9.2", "secure", secure},
@@ -204,6 +225,11 @@ private slots:
         {"127.0.9.9", "busy", {}},
         {"127.0.9.10", "ready", stall},
         {"127.0.9.11", "ready", with(QString("%1 integer 2000").arg(freeMemory))},
+        {"127.0.9.12", "ready", peer("close:1024")},
+        {"127.0.9.13", "ready", peer("reset:1024")},
+        {"127.0.9.14", "ready", peer("slow:2000000")},
+        {"127.0.9.15", "ready", peer("handshake:300")},
+        {"127.0.9.16", "ready", silentAgent},
     };
     for (const auto& [address, variant, environment] : printers)
       fakes.push_back(std::make_unique<FakePrinter>(address, variant, environment));
@@ -428,8 +454,84 @@ private slots:
     if (stalled) return;  // that printer never reads, so it captures nothing
     const QList<QByteArray> sent = newCaptures(fake(address)->runDir(), before);
     QCOMPARE(sent.size(), 1);
-    QCOMPARE(sent.at(0), content.left(262144));
+    // The connection was reset, so the printer never sees a short job end normally; what
+    // had not reached it yet was dropped.
+    QVERIFY(content.left(262144).startsWith(sent.at(0)));
+    QCOMPARE(resets(fake(address)->runDir(), before), 1);
     QCOMPARE(host.progress(), QList<int>{3});
+  }
+
+  // "Sent" means the printer took every byte: a printer that closes or resets part-way
+  // fails the job with "PrintMsgE", one that reads slowly or answers the first handshake
+  // late gets the whole job, one that stops reading is shown as waited for until Cancel
+  // ends the job with a reset, and one whose SNMP is silent is refused before any byte.
+  void judgesTheJobByWhatThePrinterTook_data()
+  {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<qint64>("received");  // bytes the printer must hold; -1: not looked at
+
+    const qint64 small = 20000;
+    const qint64 large = 4 * 1024 * 1024;
+    for (const auto& [name, size] : {std::pair<const char*, qint64>{"small", small}, {"large", large}}) {
+      const QByteArray tag(name);
+      QTest::newRow(tag + ", healthy printer") << "127.0.9.1" << size << "PrintMsgG" << size;
+      QTest::newRow(tag + ", closes after 1 KB") << "127.0.9.12" << size << "PrintMsgE" << qint64(1024);
+      QTest::newRow(tag + ", resets after 1 KB") << "127.0.9.13" << size << "PrintMsgE" << qint64(1024);
+      QTest::newRow(tag + ", reads slowly") << "127.0.9.14" << size << "PrintMsgG" << size;
+      QTest::newRow(tag + ", slow first handshake") << "127.0.9.15" << size << "PrintMsgG" << size;
+      QTest::newRow(tag + ", never reads") << "127.0.9.10" << size << "PrintMsgF" << qint64(-1);
+      QTest::newRow(tag + ", silent SNMP") << "127.0.9.16" << size << "MainMsgL" << qint64(0);
+    }
+  }
+  void judgesTheJobByWhatThePrinterTook()
+  {
+    QFETCH(QString, address);
+    QFETCH(qint64, size);
+    QFETCH(QString, outcome);
+    QFETCH(qint64, received);
+
+    // A silent agent costs the job little time; the answering ones reply within this.
+    SettingsStore::setValue(QString::fromLatin1(SnmpSettings::timeoutKey), "1000");
+    SettingsStore::setValue(QString::fromLatin1(SnmpSettings::retriesKey), "0");
+    const auto restore = qScopeGuard([] {
+      SettingsStore::setValue(QString::fromLatin1(SnmpSettings::timeoutKey), QString());
+      SettingsStore::setValue(QString::fromLatin1(SnmpSettings::retriesKey), QString());
+    });
+    const QByteArray content = gcodeBytes(size);
+    const QString path = writeFile(files, QString("peer-%1.gcode").arg(size), content);
+    QVERIFY(!path.isEmpty());
+    RecordingHost host;
+    auto job = makeJob(host, address, path);
+    printControl* raw = job.get();
+    bool waitingShown = false;
+    host.onJobMessage = [raw, &waitingShown](const QString& message) {
+      if (message != "PrintMsg_waitingForPrinter") return;
+      waitingShown = true;
+      raw->threadCancel();
+    };
+    const QStringList before = captures(fake(address)->runDir());
+
+    QVERIFY(runJob(*job));
+
+    QCOMPARE(job->outcomeKey, outcome);
+    QCOMPARE(host.events.contains("box PrintMsgG 1 ok"), outcome == "PrintMsgG");
+    if (outcome == "PrintMsgF") {
+      QVERIFY(waitingShown);
+      QCOMPARE(host.events.last(), QString("new PrintMsgF 2 ok"));
+      QVERIFY(!host.events.contains("box PrintMsgE 3 ok"));
+    }
+    if (received < 0) return;
+    const QList<QByteArray> sent = newCaptures(fake(address)->runDir(), before);
+    if (received == 0) {
+      for (const QByteArray& bytes : sent) QCOMPARE(bytes, QByteArray());
+      return;
+    }
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.at(0).size(), received);
+    QVERIFY(sent.at(0) == content.left(static_cast<int>(received)));
+    QCOMPARE(resets(fake(address)->runDir(), before), 0);
   }
 
   // The window closing ends a job at once, also one stuck at a printer that does not read

@@ -11,12 +11,19 @@
 #include "printer/printControl.h"
 #include "tools/slicejob/SliceCommand.h"
 
+#include "common/PathFinder.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <QTimer>
+
+#include <atomic>
+#include <csignal>
 #include <cstdio>
+#include <stdexcept>
 
 namespace {
 
@@ -124,6 +131,13 @@ private:
   const PrintOptions& options;
 };
 
+// Ctrl-C or a termination request, noted by the signal handler and passed on to the job
+// from the event loop; a job killed outright would leave what the system still holds for
+// the printer to go out as a short job that ends normally.
+std::atomic<bool> interrupted{false};
+
+void noteInterrupt(int) { interrupted.store(true); }
+
 // The refusal as the shell shows it: the key, then its English text.
 int refuse(const char* context, const QString& key)
 {
@@ -139,6 +153,11 @@ int printCommand(const QStringList& args)
 {
   PrintOptions options;
   if (!parseOptions(args, options)) return 2;
+  // The log lives in the data folder, which a first run in a fresh home has not made yet.
+  try {
+    PathFinder::CreateApplicationLocationDirectory();
+  } catch (const std::runtime_error&) {
+  }
   const bool gcode = options.files.size() == 1 && isGCodeFile(options.files.first());
   const bool usb = !options.usbSerial.isEmpty();
   if (!usb && !NetworkConnection::isIPv4Address(options.address)) {
@@ -189,9 +208,20 @@ int printCommand(const QStringList& args)
   job.connectHost(&host);
   QEventLoop loop;
   QObject::connect(&job, &QThread::finished, &loop, &QEventLoop::quit);
+  interrupted.store(false);
+  const auto previousInt = std::signal(SIGINT, noteInterrupt);
+  const auto previousTerm = std::signal(SIGTERM, noteInterrupt);
+  QTimer interruptWatch;
+  QObject::connect(&interruptWatch, &QTimer::timeout, &job, [&job] {
+    if (interrupted.load()) job.threadCancel();
+  });
+  interruptWatch.start(50);
   job.start();
   loop.exec();
   job.wait();
+  interruptWatch.stop();
+  std::signal(SIGINT, previousInt);
+  std::signal(SIGTERM, previousTerm);
   QCoreApplication::sendPostedEvents();
 
   if (job.outcomeKey != QLatin1String("PrintMsgG")) {

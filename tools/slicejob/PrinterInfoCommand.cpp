@@ -95,31 +95,64 @@ int printerInfoCommand(const QStringList& args)
 
   ModelMatchList matchList;
   matchList.setMatchList();
-  const QString security = control.getSecurityPrint(ip);
+  // A value the printer did not give is shown as unknown, never as the default that
+  // stands in for it inside the program.
+  const QString unknown = QStringLiteral("unknown");
+  const auto asked = [&control](auto read, bool* answered) {
+    const int before = control.answersReceived();
+    auto value = read();
+    *answered = control.answersReceived() != before;
+    return value;
+  };
+  bool answered = false;
+  const auto report = [&](const char* key, auto read) {
+    const auto value = asked(read, &answered);
+    if (answered)
+      line(key, value);
+    else
+      line(key, unknown);
+  };
+  const auto yesNo = [](bool yes) { return yes ? QStringLiteral("yes") : QStringLiteral("no"); };
   line("address", ip);
-  line("vendor_check", control.checkTarvelMachine(ip) ? QStringLiteral("yes") : QStringLiteral("no"));
-  line("name", control.getUserPrinterName(ip));
-  line("model", control.getPrinterName(ip));
-  line("model_folder", control.getModel(ip, &matchList));
-  line("status", control.getStatus(ip));
-  line("memory", control.getMemory(ip));
-  line("security", SecurityPrint::isOn(security, nullptr) ? QStringLiteral("on") : QStringLiteral("off"));
+  report("vendor_check", [&] { return yesNo(control.checkTarvelMachine(ip)); });
+  report("name", [&] { return control.getUserPrinterName(ip); });
+  report("model", [&] { return control.getPrinterName(ip); });
+  report("model_folder", [&] { return control.getModel(ip, &matchList); });
+  report("status", [&] { return control.getStatus(ip); });
+  report("memory", [&] { return static_cast<long long>(control.getMemory(ip)); });
+  report("security", [&] {
+    return SecurityPrint::isOn(control.getSecurityPrint(ip), nullptr) ? QStringLiteral("on") : QStringLiteral("off");
+  });
 
-  const QStringList materials = control.getFilaMaterialList(ip);
-  const QStringList colors = control.getFilaColorList(ip);
-  const std::vector<int> lengths = control.getFilaLengthList(ip);
-  const std::vector<int> used = control.getFilaUsedList(ip);
-  line("open_material", Profile::machineProfile.open_material_detected ? QStringLiteral("yes") : QStringLiteral("no"));
-  const std::size_t count = std::max({static_cast<std::size_t>(materials.size()),
-                                      static_cast<std::size_t>(colors.size()), lengths.size(), used.size()});
-  line("cartridges", static_cast<long long>(count));
+  bool materialsKnown = false;
+  bool colorsKnown = false;
+  bool lengthsKnown = false;
+  bool usedKnown = false;
+  const QStringList materials = asked([&] { return control.getFilaMaterialList(ip); }, &materialsKnown);
+  const QStringList colors = asked([&] { return control.getFilaColorList(ip); }, &colorsKnown);
+  const std::vector<int> lengths = asked([&] { return control.getFilaLengthList(ip); }, &lengthsKnown);
+  const std::vector<int> used = asked([&] { return control.getFilaUsedList(ip); }, &usedKnown);
+  line("open_material", colorsKnown ? yesNo(Profile::machineProfile.open_material_detected) : unknown);
+  // A list the printer did not give stands for no cartridge at all.
+  const std::size_t count = std::max({materialsKnown ? static_cast<std::size_t>(materials.size()) : 0,
+                                      colorsKnown ? static_cast<std::size_t>(colors.size()) : 0,
+                                      lengthsKnown ? lengths.size() : 0, usedKnown ? used.size() : 0});
+  if (count == 0)
+    line("cartridges", unknown);
+  else
+    line("cartridges", static_cast<long long>(count));
   for (std::size_t n = 0; n < count; ++n) {
     const QByteArray prefix = "cartridge" + QByteArray::number(static_cast<qulonglong>(n)) + "_";
-    line((prefix + "material").constData(), at(materials, n));
-    line((prefix + "color").constData(), at(colors, n));
-    line((prefix + "length").constData(), at(lengths, n));
-    line((prefix + "used").constData(), at(used, n));
+    line((prefix + "material").constData(), materialsKnown ? at(materials, n) : unknown);
+    line((prefix + "color").constData(), colorsKnown ? at(colors, n) : unknown);
+    line((prefix + "length").constData(), lengthsKnown ? at(lengths, n) : unknown);
+    line((prefix + "used").constData(), usedKnown ? at(used, n) : unknown);
   }
   std::fflush(stdout);
+  if (control.answersReceived() == 0) {
+    std::fprintf(stderr, "slicejob: the printer at %s answered no SNMP question; every value is unknown\n",
+                 ip.toUtf8().constData());
+    return 1;
+  }
   return 0;
 }

@@ -5,6 +5,7 @@
 #include "common/AppInfo.h"
 #include "common/Logger.h"
 #include "common/SettingsStore.h"
+#include "common/Utilities.h"
 #include "common/commonDialog.h"
 #include "printer/NetworkConnection.h"
 #include "printer/NetworkControl.h"
@@ -16,9 +17,15 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 const QString noModel = QStringLiteral("No Model");
+// A field takes a whole dotted address ("255.255.255.255") so that a pasted one is not
+// cut to its first number before it can be spread over the four fields.
+const int pastedAddressLength = 15;
+const int octetLength = 3;
 
 }  // namespace
 
@@ -28,6 +35,11 @@ AddIPAddress::AddIPAddress(QWidget* parent, ModelMatchList* list)
   ui->setupUi(this);
   connect(ui->buttonAdd, &QPushButton::clicked, this, &AddIPAddress::clickAdd);
   connect(ui->buttonCancel, &QPushButton::clicked, this, &QDialog::close);
+  const QList<QLineEdit*> fields = {ui->ip0, ui->ip1, ui->ip2, ui->ip3};
+  for (int i = 0; i < fields.size(); ++i) {
+    fields.at(i)->setMaxLength(pastedAddressLength);
+    connect(fields.at(i), &QLineEdit::textEdited, this, [this, i](const QString& text) { spreadAddress(i, text); });
+  }
   setModal(true);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setWindowTitle(tr("Find printer by IP address"));
@@ -39,6 +51,25 @@ AddIPAddress::AddIPAddress(QWidget* parent, ModelMatchList* list)
 AddIPAddress::~AddIPAddress() = default;
 
 void AddIPAddress::reUI() { ui->retranslateUi(this); }
+
+void AddIPAddress::spreadAddress(int field, const QString& text)
+{
+  const QList<QLineEdit*> fields = {ui->ip0, ui->ip1, ui->ip2, ui->ip3};
+  const QStringList parts = text.trimmed().split(QLatin1Char('.'));
+  if (parts.size() == 1) {
+    if (text.size() > octetLength) fields.at(field)->setText(text.left(octetLength));
+    return;
+  }
+  // "192." moves on to the next field; "192.168.0.7" fills all four.
+  int at = field;
+  for (const QString& part : parts) {
+    if (at >= fields.size()) break;
+    if (at > field && part.isEmpty()) break;
+    fields.at(at)->setText(part.trimmed().left(octetLength));
+    ++at;
+  }
+  fields.at(std::min(at, int(fields.size()) - 1))->setFocus();
+}
 
 void AddIPAddress::initForm()
 {
@@ -116,7 +147,7 @@ bool AddIPAddress::checkIPAddress()
     return false;
   }
   printerName = control.getUserPrinterName(address);
-  Logger::GetInstance() << ">>> AddIPAddress::checkIPAddress() - printerName : " << printerName.toStdString()
+  Logger::GetInstance() << ">>> AddIPAddress::checkIPAddress() - printerName : " << Utilities::OneLine(printerName)
                         << std::endl;
   return true;
 }

@@ -47,6 +47,10 @@ protected:
   void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+  // A dotted address typed or pasted into a field fills that field and the ones after
+  // it, one number each; a field alone keeps at most three characters.
+  void spreadAddress(int field, const QString& text);
+
   std::unique_ptr<Ui::AddIPAddress> ui;
   QString printerName;  // the accepted printer's user-given name
   QString ipAddress;    // its address, rebuilt from the four fields

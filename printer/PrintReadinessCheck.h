@@ -1,0 +1,64 @@
+#pragma once
+
+#include "printer/PrinterData.h"
+
+#include <QString>
+#include <QThread>
+
+#include <atomic>
+
+class PrinterInfo;
+
+// The printer's side of the checks before a print, on a thread of its own so that the
+// window keeps answering while a printer is slow or silent: for a network printer the
+// local network, the job port, the state and the security-print answer; for a USB
+// printer the transport, the four PJL answers and the security-print answer; then the
+// printer's cartridges into the cartridge table. It stops at the first answer that will
+// refuse the print, so that a refused print asks no more than the window used to ask.
+// It shows nothing: the window reads the answers once the thread has finished and tells
+// the user in the usual order. abandon() ends every wait within 50 ms on the network.
+class PrintReadinessCheck : public QThread {
+  Q_OBJECT
+
+public:
+  // How far the checks got: each stage is passed once its answer allows the print.
+  enum class Stage {
+    None,           // nothing asked yet, or abandoned
+    Network,        // this computer has a network address (network printers only)
+    Transport,      // the job port answered, or the USB printer is attached
+    Answers,        // the USB printer gave its four PJL answers (USB printers only)
+    StateAndModel,  // the state takes a job and the printer is of the job's model
+    Cartridges      // the security-print answer and the cartridges were read
+  };
+
+  // printer: the window's choice, copied; modelMatches: whether it is of the window's
+  // printer model (no printer I/O decides that); reader: the window's cartridge reader,
+  // which must outlive the thread.
+  PrintReadinessCheck(const PrinterData& printer, bool modelMatches, PrinterInfo* reader);
+  // Gives up and joins: a check still running must not outlive the window's reader.
+  ~PrintReadinessCheck() override;
+
+  // The window is closing or the user pressed Cancel. Any thread may call it.
+  void abandon() { abandoned.store(true, std::memory_order_release); }
+  bool wasAbandoned() const { return abandoned.load(std::memory_order_acquire); }
+
+  // Results; read once the thread has finished.
+  Stage reached = Stage::None;
+  QString status;    // the printer's state as a state code ("3" idle); for USB already mapped
+  QString security;  // the security-print answer, "0,0000" when the printer gave none
+
+  // True for the state codes that take a job: "3" idle, "4" printing.
+  static bool statusTakesJob(const QString& status);
+
+protected:
+  void run() override;
+
+private:
+  bool checkNetworkPrinter();
+  bool checkUsbPrinter();
+
+  const PrinterData printer;
+  const bool modelMatches;
+  PrinterInfo* reader;
+  std::atomic<bool> abandoned{false};
+};
