@@ -46,6 +46,16 @@ Run slicejob(const QStringList& arguments, const QString& configHome = QString()
   return run;
 }
 
+// A settings store of the driver's own in configHome with a short SNMP wait.
+void shortSnmpWait(const QString& configHome)
+{
+  QSettings store(configHome + QStringLiteral("/") + AppInfo::getCompanyName() + QStringLiteral("/") +
+                      AppInfo::getAppName() + QStringLiteral(".conf"),
+                  QSettings::IniFormat);
+  store.setValue(QString::fromLatin1(SnmpSettings::timeoutKey), QStringLiteral("200"));
+  store.setValue(QString::fromLatin1(SnmpSettings::retriesKey), QStringLiteral("0"));
+}
+
 }  // namespace
 
 // The shell's road to a printer: `slicejob printer-info ADDRESS` against fake printers.
@@ -66,6 +76,9 @@ private slots:
                                            std::pair{"127.0.0.33", "odd"}}) {
       fakes.push_back(std::make_unique<FakePrinter>(QString::fromLatin1(address), QString::fromLatin1(variant), environment));
     }
+    QProcessEnvironment silentAgent;
+    silentAgent.insert(QStringLiteral("FAKEPRINTER_SNMP"), QStringLiteral("silent"));
+    fakes.push_back(std::make_unique<FakePrinter>(QStringLiteral("127.0.0.34"), QStringLiteral("ready"), silentAgent));
     QString error;
     QVERIFY2(FakePrinter::startAll(fakes, &error), qPrintable(error));
   }
@@ -145,6 +158,23 @@ private slots:
     QVERIFY(!secure.err.contains(digest));
   }
 
+  // A printer whose job port is open but whose SNMP agent never answers: every value is
+  // reported unknown, none of the program's stand-in defaults passes for an answer, and
+  // the driver fails.
+  void silentPrinterGivesOnlyUnknowns()
+  {
+    QTemporaryDir configHome;
+    QVERIFY(configHome.isValid());
+    shortSnmpWait(configHome.path());
+    const Run run = slicejob({QStringLiteral("printer-info"), QStringLiteral("127.0.0.34")}, configHome.path());
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             (QStringList{"address=127.0.0.34", "vendor_check=unknown", "name=unknown", "model=unknown",
+                          "model_folder=unknown", "status=unknown", "memory=unknown", "security=unknown",
+                          "open_material=unknown", "cartridges=unknown"}));
+    QVERIFY2(run.err.contains("answered no SNMP question"), run.err.constData());
+  }
+
   void unreachablePrinterFails_data()
   {
     QTest::addColumn<QString>("address");
@@ -160,13 +190,7 @@ private slots:
     // address quick.
     QTemporaryDir configHome;
     QVERIFY(configHome.isValid());
-    {
-      QSettings store(configHome.path() + QStringLiteral("/") + AppInfo::getCompanyName() + QStringLiteral("/") +
-                          AppInfo::getAppName() + QStringLiteral(".conf"),
-                      QSettings::IniFormat);
-      store.setValue(QString::fromLatin1(SnmpSettings::timeoutKey), QStringLiteral("200"));
-      store.setValue(QString::fromLatin1(SnmpSettings::retriesKey), QStringLiteral("0"));
-    }
+    shortSnmpWait(configHome.path());
     const Run run = slicejob({QStringLiteral("printer-info"), address}, configHome.path());
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.out.isEmpty());

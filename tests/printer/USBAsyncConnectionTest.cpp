@@ -77,6 +77,31 @@ private slots:
     QVERIFY(printer.jobBytes() == job);
   }
 
+  // A write that ends early reports the bytes it did move, so that its caller sends only
+  // the rest; a complete one reports them all.
+  void writeReportsWhatWentOut_data()
+  {
+    QTest::addColumn<int>("cut");  // bytes the printer takes before the transfer ends; -1: all
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<int>("count");
+    QTest::newRow("complete") << -1 << true << 5000;
+    QTest::newRow("ended after 1200 bytes") << 1200 << false << 1200;
+    QTest::newRow("ended before the first byte") << 0 << false << 0;
+  }
+  void writeReportsWhatWentOut()
+  {
+    QFETCH(int, cut);
+    QFETCH(bool, written);
+    QFETCH(int, count);
+    FakeUsbPrinter printer;
+    if (cut >= 0) printer.partialJobWrites(1, cut);
+    USBAsyncConnection connection(tarvelVendor, tarvelProduct, fakeDevice(printer));
+    const QByteArray block(5000, 'x');
+    QCOMPARE(connection.WriteDataToPrinter(block.constData(), block.size()), written);
+    QCOMPARE(connection.lastWriteCount(), count);
+    QCOMPARE(printer.jobBytes().size(), count);
+  }
+
   void failedTransfers_data()
   {
     QTest::addColumn<bool>("write");

@@ -10,6 +10,7 @@
 #include "tests/printer/FakePrinter.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QFile>
 #include <QPointer>
@@ -230,6 +231,8 @@ private slots:
         {"127.0.9.14", "ready", peer("slow:2000000")},
         {"127.0.9.15", "ready", peer("handshake:300")},
         {"127.0.9.16", "ready", silentAgent},
+        // Figures whose difference overflows an int: -2 m long, 2147483647 m used.
+        {"127.0.9.17", "ready", with("1.3.6.1.4.1.48213.3.2.0 string -2:800\n1.3.6.1.4.1.48213.3.3.0 string 2147483647:0")},
     };
     for (const auto& [address, variant, environment] : printers)
       fakes.push_back(std::make_unique<FakePrinter>(address, variant, environment));
@@ -356,6 +359,8 @@ private slots:
                                                    << false << little << "PrintMsgI" << alert("PrintMsgI");
     QTest::newRow("filament short, no") << "Network" << "127.0.9.1" << qint64(1000) << false
                                         << std::vector<double>{750001.0, 0.0} << "PrintMsgC" << "close";
+    QTest::newRow("filament figures that overflow") << "Network" << "127.0.9.17" << qint64(1000) << false
+                                                    << std::vector<double>{1.0, 0.0} << "PrintMsgC" << "close";
     QTest::newRow("cartridge the printer lacks") << "Network" << "127.0.9.2" << qint64(1000) << false
                                                  << std::vector<double>{0.0, 1.0} << "PrintMsgC" << "close";
     QTest::newRow("slice failed") << "Network" << "127.0.9.1" << qint64(1000) << true << little << "PrintMsgB"
@@ -574,6 +579,25 @@ private slots:
     QVERIFY(job->wait(30000));
     QVERIFY(job->outcomeKey != "PrintMsgG");
     QVERIFY(job->outcomeKey != "PrintMsgF");
+  }
+
+  // Deleting a job whose printer's SNMP agent never answers does not wait out the
+  // library's time-outs (six seconds a query by default): the query gives up when told.
+  void deletingAJobDoesNotWaitForASilentPrinter()
+  {
+    const QString path = writeFile(files, "silent.gcode", gcodeBytes(1000));
+    QVERIFY(!path.isEmpty());
+    RecordingHost host;
+    auto job = makeJob(host, "127.0.9.16", path);
+    job->start();
+    QTRY_VERIFY(host.events.contains("box PrintMsgA 0 spinner"));
+    // Past the connection, into the state query.
+    QTest::qWait(500);
+    QVERIFY(job->isRunning());
+    QElapsedTimer deleting;
+    deleting.start();
+    job.reset();
+    QVERIFY2(deleting.elapsed() < 3000, qPrintable(QString::number(deleting.elapsed())));
   }
 
   // In admin mode the job's blocks go to the log, but never the security-print block nor

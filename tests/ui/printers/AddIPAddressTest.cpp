@@ -10,6 +10,8 @@
 #include "tests/printer/NetworkNamespace.h"
 #include "ui/printers/AddIPAddress.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QFile>
 #include <QLineEdit>
@@ -184,6 +186,48 @@ private slots:
     QCOMPARE(commonDialog::shownMessages(), QStringList{QStringLiteral("AddIPAddressMsgE")});
     QVERIFY(dialog.isHidden());
     QCOMPARE(probesLogged(), probesBefore);
+  }
+
+  // A dotted address typed or pasted into a field is spread over it and the fields after
+  // it, as the user meant it, instead of being cut to its first number.
+  void dottedAddressFillsTheFields_data()
+  {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<int>("focused");
+    QTest::newRow("whole address pasted") << 0 << "192.168.0.25" << true << QStringList{"192", "168", "0", "25"} << 3;
+    QTest::newRow("whole address typed") << 0 << "192.168.0.25" << false << QStringList{"192", "168", "0", "25"} << 3;
+    QTest::newRow("pasted with blanks") << 0 << " 10.1.2.3 " << true << QStringList{"10", "1", "2", "3"} << 3;
+    QTest::newRow("rest pasted into the third") << 2 << "7.9" << true << QStringList{"", "", "7", "9"} << 3;
+    QTest::newRow("number and dot move on") << 0 << "127." << false << QStringList{"127", "", "", ""} << 1;
+    QTest::newRow("four digits stay three") << 1 << "1234" << false << QStringList{"", "123", "", ""} << 1;
+  }
+  void dottedAddressFillsTheFields()
+  {
+    QFETCH(int, field);
+    QFETCH(QString, input);
+    QFETCH(bool, paste);
+    QFETCH(QStringList, fields);
+    QFETCH(int, focused);
+    AddIPAddress dialog(window.get(), &withModel);
+    dialog.initForm();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto* target = dialog.findChild<QLineEdit*>(QStringLiteral("ip%1").arg(field));
+    target->setFocus();
+    if (paste) {
+      QApplication::clipboard()->setText(input);
+      target->paste();
+      // paste() is an edit of the user's: it reports textEdited as typing does.
+    } else {
+      // Typed as a user types: each key goes to the field that has the focus then.
+      for (const QChar character : input) QTest::keyClicks(QApplication::focusWidget(), QString(character));
+    }
+    QStringList shown;
+    for (int i = 0; i < 4; ++i) shown << dialog.findChild<QLineEdit*>(QStringLiteral("ip%1").arg(i))->text();
+    QCOMPARE(shown, fields);
+    QTRY_COMPARE(QApplication::focusWidget(), dialog.findChild<QLineEdit*>(QStringLiteral("ip%1").arg(focused)));
   }
 
   void showsTheAddressFields()
