@@ -459,6 +459,9 @@ bool printControl::finishStream(QTcpSocket& socket)
       if (cancelled()) return false;
       pollfd ready{static_cast<int>(fd), static_cast<short>(peerClosed ? 0 : POLLIN), 0};
       const int polled = ::poll(&ready, 1, waitSliceMs);
+      // Once both sides are closed the descriptor reports a hang-up at once on every
+      // poll; the short pause keeps the wait for the last acknowledgement from spinning.
+      if (polled > 0 && peerClosed) QThread::msleep(5);
       bool moved = false;
       if (polled > 0 && !peerClosed && (ready.revents & (POLLIN | POLLHUP | POLLERR))) {
         char reply[4096];

@@ -12,6 +12,7 @@
 #include <QTcpSocket>
 #include <QWidget>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -204,10 +205,13 @@ bool transferFile::fileToUSBPrinter(const QString& file, const QString& serial)
   QProgressDialog progress(dialogParent());
   prepare(progress, tr("File sending..."), ownFile->size());
   const Outcome outcome = sendBlocks(*ownFile, progress, [&printer, &progress](const QByteArray& block) {
+    int done = 0;
     for (int attempt = 0; attempt < usbAttemptsPerBlock; ++attempt) {
       if (attempt > 0) QCoreApplication::processEvents();
       if (progress.wasCanceled()) return false;
-      if (printer->WriteDataToPrinter(block.constData(), block.size())) return true;
+      if (printer->WriteDataToPrinter(block.constData() + done, block.size() - done)) return true;
+      // What went out before the attempt failed is not sent a second time.
+      done += std::clamp(printer->lastWriteCount(), 0, block.size() - done);
     }
     return false;
   });

@@ -211,21 +211,29 @@ private slots:
     QTest::addColumn<int>("failingWrites");
     QTest::addColumn<bool>("sent");
     QTest::addColumn<int>("attempts");
+    QTest::addColumn<int>("cutAt");  // bytes each failing write moves before it ends
     const int blocks = 3;
-    QTest::newRow("every write goes through") << 0 << true << blocks;
-    QTest::newRow("two failed writes are tried again") << 2 << true << blocks + 2;
-    QTest::newRow("a block that never goes ends the transfer") << -1 << false << int(transferFile::usbAttemptsPerBlock);
+    QTest::newRow("every write goes through") << 0 << true << blocks << 0;
+    QTest::newRow("two failed writes are tried again") << 2 << true << blocks + 2 << 0;
+    QTest::newRow("a block that never goes ends the transfer") << -1 << false << int(transferFile::usbAttemptsPerBlock)
+                                                               << 0;
+    // Only the rest of a write that ended early is written again: no byte arrives twice.
+    QTest::newRow("two writes cut short are finished") << 2 << true << blocks + 2 << 1000;
   }
   void sendsTheFileByteForByteOverUsb()
   {
     QFETCH(int, failingWrites);
     QFETCH(bool, sent);
     QFETCH(int, attempts);
+    QFETCH(int, cutAt);
     FakeUsbPrinter other;
     other.answer("SERIAL", "SN-1");
     FakeUsbPrinter printer;
     printer.answer("SERIAL", "SN-2");
-    printer.failJobWrites(failingWrites);
+    if (cutAt > 0)
+      printer.partialJobWrites(failingWrites, cutAt);
+    else
+      printer.failJobWrites(failingWrites);
     FakeUsbDeviceProvider usb;
     usb.attach(tarvelVendor, tarvelProduct, &other);
     usb.attach(tarvelVendor, tarvelProduct, &printer);
