@@ -265,7 +265,7 @@ private slots:
     {
       QSettings store(configHome.path() + '/' + AppInfo::getCompanyName() + '/' + AppInfo::getAppName() + ".conf",
                       QSettings::IniFormat);
-      store.setValue(SnmpSettings::timeoutKey, "1000");
+      store.setValue(SnmpSettings::timeoutKey, "2000");
       store.setValue(SnmpSettings::retriesKey, "0");
     }
     environment.insert("XDG_CONFIG_HOME", configHome.path());

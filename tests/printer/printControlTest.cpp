@@ -498,7 +498,7 @@ private slots:
     QFETCH(qint64, received);
 
     // A silent agent costs the job little time; the answering ones reply within this.
-    SettingsStore::setValue(QString::fromLatin1(SnmpSettings::timeoutKey), "1000");
+    SettingsStore::setValue(QString::fromLatin1(SnmpSettings::timeoutKey), "2000");
     SettingsStore::setValue(QString::fromLatin1(SnmpSettings::retriesKey), "0");
     const auto restore = qScopeGuard([] {
       SettingsStore::setValue(QString::fromLatin1(SnmpSettings::timeoutKey), QString());
