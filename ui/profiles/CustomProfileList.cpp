@@ -48,8 +48,8 @@ CustomProfileList::CustomProfileList(QWidget* parent) : QDialog(parent), ui(new 
 CustomProfileList::~CustomProfileList() { delete ui; }
 
 bool CustomProfileList::isCustomFileName(const QString& fileLocation) {
-  return !fileLocation.isEmpty() && fileLocation != QLatin1String(".") && fileLocation != QLatin1String("..") &&
-         !fileLocation.contains(QLatin1Char('/')) && !fileLocation.contains(QLatin1Char('\\'));
+  // The list reader's rule: an entry the list shows can be edited, copied and removed.
+  return CustomProfileListReader::isInsideFolder(fileLocation);
 }
 
 void CustomProfileList::setUI() {
