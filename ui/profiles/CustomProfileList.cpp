@@ -48,8 +48,7 @@ CustomProfileList::CustomProfileList(QWidget* parent) : QDialog(parent), ui(new 
 CustomProfileList::~CustomProfileList() { delete ui; }
 
 bool CustomProfileList::isCustomFileName(const QString& fileLocation) {
-  // The list reader's rule: an entry the list shows can be edited, copied and removed.
-  return CustomProfileListReader::isInsideFolder(fileLocation);
+  return CustomProfileListReader::isPlainFileName(fileLocation);
 }
 
 void CustomProfileList::setUI() {

@@ -26,9 +26,9 @@ public:
   explicit CustomProfileList(QWidget* parent);
   ~CustomProfileList() override;
 
-  // True when fileLocation names a file inside the model folder (a subfolder is allowed;
-  // no absolute path, no "..", no empty part), as the list reader requires. Only such
-  // files are read, written or removed for a custom profile.
+  // True when fileLocation is the plain name of a file in the model folder, the list
+  // reader's rule for custom entries. Only such files are read, written or removed for a
+  // custom profile.
   static bool isCustomFileName(const QString& fileLocation);
 
   void showXmlList();

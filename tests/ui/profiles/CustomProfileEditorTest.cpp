@@ -1,9 +1,6 @@
 #include "tests/support/TestSupport.h"
 #include "tests/ui/profiles/CustomProfileFixtures.h"
 
-#include "profile/CustomProfileListReader.h"
-#include "profile/SliceProfile.h"
-#include "profile/SliceProfileForCommon.h"
 #include "ui/profiles/CustomProfileEditor.h"
 
 #include <QComboBox>
@@ -68,15 +65,14 @@ private slots:
     delete editor;
   }
 
-  // A file location outside the model folder, or a file that cannot be read, leaves the
-  // editor empty: nothing can be saved and nothing is written.
+  // A file location that is not a plain file of the model folder, or a file that cannot
+  // be read, leaves the editor empty: nothing can be saved and nothing is written.
   void unreadableProfileCannotBeSaved_data() {
     QTest::addColumn<QString>("location");
     QTest::newRow("missing file") << "Missing.ini";
     QTest::newRow("no location") << "";
     QTest::newRow("parent folder") << "../Outside.ini";
-    QTest::newRow("out of a sub-folder") << "sub/../../Outside.ini";
-    QTest::newRow("missing file in a sub-folder") << "sub/Missing.ini";
+    QTest::newRow("sub-folder") << "sub/Inside.ini";
     QTest::newRow("parent alone") << "..";
     QTest::newRow("absolute path") << "/etc/hostname";
   }
@@ -98,46 +94,6 @@ private slots:
     QCOMPARE(editor->profileFilePath(), QString());
     QCOMPARE(log.names, QStringList());
     QCOMPARE(data.snapshot(), before);
-    delete editor;
-  }
-
-  // A listed profile whose file lies in a sub-folder of the model folder, as the list
-  // reader accepts it, is edited and saved in place, on both roads into the editor.
-  void profileInASubFolderIsEdited_data() {
-    QTest::addColumn<bool>("callerObjects");
-    QTest::newRow("from the profile list") << false;
-    QTest::newRow("from the advanced dialog") << true;
-  }
-  void profileInASubFolderIsEdited() {
-    QFETCH(bool, callerObjects);
-    ModelData data;
-    QVERIFY(QDir().mkpath(data.modelFolder() + "sub"));
-    const QString file = data.modelFolder() + "sub/Inside.ini";
-    QVERIFY(QFile::copy(data.factoryFile(), file));
-    QVERIFY(CustomProfileListReader::isInsideFolder("sub/Inside.ini"));
-    SliceProfile profile;
-    SliceProfileForCommon common;
-    SliceProfile reference;
-    SliceProfileForCommon referenceCommon;
-    QVERIFY(profile.SetProfileDataDefault2(file.toUtf8().constData()));
-    reference = profile;
-    common.GetCommonProfileFromSliceProfile(&profile);
-    referenceCommon = common;
-
-    QPointer<CustomProfileEditor> editor = new CustomProfileEditor(nullptr);
-    if (callerObjects)
-      QVERIFY(editor->loadProfile("sub/Inside.ini", "Inside", &profile, &common, &reference, &referenceCommon));
-    else
-      QVERIFY(editor->loadProfile("sub/Inside.ini", "Inside"));
-    editor->show();
-    QCOMPARE(editor->profileFilePath(), file);
-    QVERIFY(button(editor, "pushButton_ok")->isEnabled());
-    editor->findChild<QDoubleSpinBox*>("doubleSpinBox_fill_density")->setValue(37);
-    QVERIFY(editor->SaveSettingValue());
-    SliceProfile saved;
-    QVERIFY(saved.SetProfileDataDefault2(file.toUtf8().constData()));
-    QCOMPARE(saved.fill_density.value, 37.0);
-    QCOMPARE(ModelData::takeMessages(), QStringList());
     delete editor;
   }
 

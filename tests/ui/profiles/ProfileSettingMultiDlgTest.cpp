@@ -379,6 +379,9 @@ private slots:
     QTest::newRow("custom") << "My PLA" << "My PLA" << true << true << QStringList{} << 199.0;
     QTest::newRow("custom without its file") << "Lost PLA" << "Unknown Profile" << false << false
                                              << QStringList{"msg_profileFileMissing"} << missing.print_temperature.value;
+    // The list reader refuses a custom file outside the plain names the editor takes.
+    QTest::newRow("custom in a sub-folder") << "Nested PLA" << "Unknown Profile" << false << false
+                                            << QStringList{"msg_profileFileMissing"} << missing.print_temperature.value;
   }
   void choosingAListedProfile() {
     QFETCH(QString, choice);
@@ -389,7 +392,10 @@ private slots:
     QFETCH(double, temperature);
     OpenDialog d;
     QVERIFY(panels::useModel("TP-200"));
-    writeCustomProfiles("TP-200", {{"My PLA", "My PLA.ini"}, {"Lost PLA", "Lost PLA.ini"}}, {"My PLA"});
+    QVERIFY(QDir().mkpath(PathFinder::FilePathInApplictionDataLocationDirectory2("TP-200") + "sub"));
+    writeCustomProfiles("TP-200",
+                        {{"My PLA", "My PLA.ini"}, {"Lost PLA", "Lost PLA.ini"}, {"Nested PLA", "sub/Nested PLA.ini"}},
+                        {"My PLA", "Nested PLA"});
     QVERIFY(open(d, "TP-200", {"PLA", "ABS"}));
     d.dialog->show();
     d.list()->setCurrentRow(1);
@@ -412,12 +418,12 @@ private slots:
     QCOMPARE(d.host.sliceProfiles.at(0).profile_name, panels::factoryProfile("TP-200", "PLA").profile_name);
   }
 
-  // The edit button opens the editor only on a profile it could load: a profile in a
-  // sub-folder of the model folder opens; when the model folder is gone meanwhile the
-  // user is told, and no empty editor appears.
+  // The edit button opens the editor only on a profile it could load: a listed profile
+  // opens; when the model folder is gone meanwhile the user is told, and no empty editor
+  // appears.
   void editorOpensOnlyOnALoadedProfile_data() {
     QTest::addColumn<bool>("folderGone");
-    QTest::newRow("file in a sub-folder") << false;
+    QTest::newRow("listed profile") << false;
     QTest::newRow("model folder gone") << true;
   }
   void editorOpensOnlyOnALoadedProfile() {
@@ -425,8 +431,7 @@ private slots:
     OpenDialog d;
     QVERIFY(panels::useModel("TP-200"));
     const QString folder = PathFinder::FilePathInApplictionDataLocationDirectory2("TP-200");
-    QVERIFY(QDir().mkpath(folder + "sub"));
-    writeCustomProfiles("TP-200", {{"Mine", "sub/Nested.ini"}}, {"Mine"});
+    writeCustomProfiles("TP-200", {{"Mine", "Mine.ini"}}, {"Mine"});
     QVERIFY(open(d, "TP-200", {"PLA", "ABS"}));
     d.dialog->show();
     d.names()->setCurrentIndex(d.names()->findText("Mine"));
