@@ -398,19 +398,35 @@ private slots:
   {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("atStart");  // the first is loaded as main() does, right after show()
     const QString frustum = QDir(tavikp::test::dataDir() + "/../../resources/samples").absoluteFilePath("frustum.stl");
-    QTest::newRow("frustum, then a cube") << frustum << data(QStringLiteral("cube_ascii.stl"));
-    QTest::newRow("a cube, then the frustum") << data(QStringLiteral("cube_ascii.stl")) << frustum;
-    if (!tavikp::test::benchDir().isEmpty())
-      QTest::newRow("frustum, then benchy") << frustum << tavikp::test::benchDir() + QStringLiteral("/benchy.stl");
+    QTest::newRow("frustum, then a cube") << frustum << data(QStringLiteral("cube_ascii.stl")) << false;
+    QTest::newRow("a cube, then the frustum") << data(QStringLiteral("cube_ascii.stl")) << frustum << false;
+    QTest::newRow("frustum at start, then a cube") << frustum << data(QStringLiteral("cube_ascii.stl")) << true;
+    if (!tavikp::test::benchDir().isEmpty()) {
+      const QString benchy = tavikp::test::benchDir() + QStringLiteral("/benchy.stl");
+      QTest::newRow("frustum, then benchy") << frustum << benchy << false;
+      QTest::newRow("frustum at start, then benchy") << frustum << benchy << true;
+    }
   }
 
   void secondModelNeverLandsOnTheFirst()
   {
     QFETCH(QString, first);
     QFETCH(QString, second);
-    auto window = open();
-    window->loadModelFile(first);
+    QFETCH(bool, atStart);
+    std::unique_ptr<tavikP> window;
+    if (atStart) {
+      SettingsStore::setValue(QStringLiteral("model"), QStringLiteral("TP-100"));
+      window = std::make_unique<tavikP>();
+      window->show();
+      window->loadModelFile(first);
+      QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+      QTest::qWait(300);
+    } else {
+      window = open();
+      window->loadModelFile(first);
+    }
     window->loadModelFile(second);
     QCOMPARE(int(window->dataStorage.volumes.size()), 2);
     Viewer& viewer = *window->ui.viewer;
