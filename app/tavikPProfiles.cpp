@@ -180,7 +180,9 @@ void tavikP::afterProfileChanged(bool reslice)
   } else if (ui.editViewer->isChecked()) {
     EditSupport();
   }
-  if (selected) ui.viewer->checkVolumeRange(selected);
+  // Slicing splits and merges the scene's models anew, so the view object taken above
+  // may be gone; the selection is asked for again.
+  if (VboVolume* now = ui.viewer->getSelectedVolume()) ui.viewer->checkVolumeRange(now);
 }
 
 void tavikP::ResetProfile()
