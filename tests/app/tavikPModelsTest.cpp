@@ -449,8 +449,14 @@ private slots:
     QVERIFY(firstPixels > 0 && secondPixels > 0);
     QCOMPARE(shared, 0);
     for (const Volume& model : window->dataStorage.volumes) QVERIFY(!model.vbo.outOfRange);
-    tavikp::test::saveScreenshot(*window, QStringLiteral("tavikPModels_second_") +
-                                              QString(QTest::currentDataTag()).replace(QRegularExpression("[^A-Za-z]+"), "_"));
+    // Seen from the front a tall second model can hide a small first one behind it; from
+    // above both show.
+    const QString name = QStringLiteral("tavikPModels_second_") +
+                         QString(QTest::currentDataTag()).replace(QRegularExpression("[^A-Za-z]+"), "_");
+    tavikp::test::saveScreenshot(*window, name);
+    viewer.TopView();
+    viewer.repaint();
+    tavikp::test::saveScreenshot(*window, name + QStringLiteral("_from_above"));
   }
 
   // Merging a list of models gathers the later ones' faces and parts into the first, in
