@@ -17,6 +17,7 @@
 #include <QTranslator>
 #include <QVector2D>
 
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -79,7 +80,7 @@ public:
 
   // The printer-model change: saves the profiles of the model left, loads the new
   // model's and refreshes menus, scene, filament panel and view.
-  void modelChanged(QString model, bool reloadMachine) override;
+  bool modelChanged(QString model, bool reloadMachine) override;
   void afterProfileChanged(bool reslice) override;
   QString getCurrentVersion() override;
   // Loads one model file into the scene and places it on the plate; an empty path does
@@ -120,6 +121,12 @@ public:
   std::vector<Volume> splitVolume_onlyMaterial(const Volume* model);
   // One model per edge-connected shell of each part record.
   std::vector<Volume> splitVolume(const Volume* model);
+  // Merges the second and later models into the first and rebuilds it; fewer than two
+  // models change nothing. The merged models stay as they were.
+  void mergingVolumes(std::vector<Volume*> volumes);
+  // Bytes in an open file, measured at its end; the read position is left where it was.
+  // -1 when the file cannot be measured; a file past the int range gives its largest value.
+  static int getFileSize(std::FILE* file);
 
   // After slicing: layer controls, print summary and warnings.
   void updateLayerViewerAfterSlicing();
@@ -128,6 +135,11 @@ public:
   // kind 0: thin walls and overhangs; 1: thin walls; 2: overhangs.
   void showWarningAboutModel_Thin_Overhang(bool hidden, int kind);
   void showWarningAboutModel_RaftPathLength();
+  // The raft-path and thin-wall or overhang warnings of the last slice, as its findings say.
+  void showSliceWarnings();
+  // Slices the scene again for the layer view; a refused or cancelled slice leaves the
+  // layer view. False when nothing was sliced.
+  bool resliceLayerView();
 
   Ui_tavikPClass ui;
   SliceProfile analysisProfile;                 // never loaded; the analyses' trial profile
@@ -318,6 +330,8 @@ private:
   void setConnection();
   // Sets the window to the view mode of one of the three mode buttons.
   void setViewerButton(QPushButton* button);
+  // The mode button of the view the window shows now (by its slider panel).
+  QPushButton* shownModeButton() const;
   // The print summary's text in the normal and support-edit views.
   QString replicationSummary();
   // The layer view's print summary; oneLine tells whether it fits one line.

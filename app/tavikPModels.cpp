@@ -418,11 +418,9 @@ void tavikP::MergingSelectedObjects()
     if (i >= 0 && i < static_cast<int>(models.size()) && std::find(valid.begin(), valid.end(), i) == valid.end())
       valid.push_back(i);
   if (valid.empty()) return;
-  Volume* first = models[static_cast<std::size_t>(valid.front())];
-  if (valid.size() >= 2) {
-    for (std::size_t k = 1; k < valid.size(); ++k) first->merging(models[static_cast<std::size_t>(valid[k])]);
-    first->init();
-  }
+  std::vector<Volume*> merged;
+  for (int i : valid) merged.push_back(models[static_cast<std::size_t>(i)]);
+  mergingVolumes(merged);
   int d = valid.front();
   std::vector<int> rest(valid.begin() + 1, valid.end());
   std::sort(rest.begin(), rest.end());
@@ -436,6 +434,26 @@ void tavikP::MergingSelectedObjects()
   view.OnPlatform();
   view.checkVolumeRange(view.getSelectedVolume());
   view.update();
+}
+
+void tavikP::mergingVolumes(std::vector<Volume*> volumes)
+{
+  if (volumes.size() < 2 || !volumes.front()) return;
+  Volume* first = volumes.front();
+  for (std::size_t k = 1; k < volumes.size(); ++k)
+    if (volumes[k] && volumes[k] != first) first->merging(volumes[k]);
+  first->init();
+}
+
+int tavikP::getFileSize(std::FILE* file)
+{
+  if (!file) return -1;
+  const long at = std::ftell(file);
+  if (at < 0 || std::fseek(file, 0, SEEK_END) != 0) return -1;
+  const long size = std::ftell(file);
+  // Back to where the caller was reading, whatever the size turned out to be.
+  if (std::fseek(file, at, SEEK_SET) != 0 || size < 0) return -1;
+  return size > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(size);
 }
 
 void tavikP::ShowMultiplyDialog()

@@ -40,7 +40,7 @@ QString tavikP::getCurrentMode()
   return tr("Easy Mode") + QStringLiteral(" (") + preset + QStringLiteral(")");
 }
 
-void tavikP::modelChanged(QString model, bool reloadMachine)
+bool tavikP::modelChanged(QString model, bool reloadMachine)
 {
   if (!currentModel.isEmpty()) saveRecentProfile();
   dataStorage.changed = true;
@@ -55,12 +55,12 @@ void tavikP::modelChanged(QString model, bool reloadMachine)
     Profile::params[1] = previousFolder;
     commonDialog(this, tr("MainMsg_ModelNotChanged").arg(model, currentModel), 3, true, false, false, false, false,
                  false);
-    return;
+    return false;
   }
   setProps(QStringLiteral("model"), model);
   easyModeQuality = QStringLiteral("normal");
   setProps(QStringLiteral("EasyProp"), easyModeQuality);
-  if (model == currentModel) return;
+  if (model == currentModel) return true;
 
   currentModel = model;
   cartridgeCount = Profile::machineProfile.extruder_count.value;
@@ -89,6 +89,7 @@ void tavikP::modelChanged(QString model, bool reloadMachine)
   ui.viewer->ResetCamera();
   ui.viewer->update();
   setSelectCartDlgVisible();
+  return true;
 }
 
 void tavikP::saveRecentProfile()
@@ -154,7 +155,7 @@ void tavikP::changeSettingMode(QAction* action)
   commonDialog(this, tr("MainMsgE"), 1, true, false, false, false, false, false);
   ui.viewer->checkVolumeRange(ui.viewer->getSelectedVolume());
   ui.viewer->update();
-  if (ui.layerViewer->isChecked()) Slice();
+  if (ui.layerViewer->isChecked()) resliceLayerView();
   settingMode = mode;
   setProps(QStringLiteral("mode"), mode);
   ui.printingMode->setText(getCurrentMode());
@@ -173,12 +174,15 @@ void tavikP::afterProfileChanged(bool reslice)
   } else if (ui.layerViewer->isChecked()) {
     if (reslice) {
       if (selected) ui.viewer->checkVolumeRange(selected);
-      Slice();
+      resliceLayerView();
     }
+    if (ui.layerViewer->isChecked()) showSliceWarnings();
   } else if (ui.editViewer->isChecked()) {
     EditSupport();
   }
-  if (selected) ui.viewer->checkVolumeRange(selected);
+  // Slicing splits and merges the scene's models anew, so the view object taken above
+  // may be gone; the selection is asked for again.
+  if (VboVolume* now = ui.viewer->getSelectedVolume()) ui.viewer->checkVolumeRange(now);
 }
 
 void tavikP::ResetProfile()

@@ -8,6 +8,7 @@
 #include "common/Logger.h"
 #include "common/commonDialog.h"
 #include "engine/SliceSequence.h"
+#include "engine/gcode/GCodeReader.h"
 #include "model/ConvexHull2D.h"
 #include "model/OctreeNode.h"
 #include "profile/ConfigSettings.h"
@@ -217,10 +218,7 @@ void tavikP::MergingAllAfterSlicing()
     const int count = splitVolumeCounts[k];
     if (first < 0 || count < 1 || first + count > static_cast<int>(scene.size())) continue;
     Volume* head = scene[static_cast<std::size_t>(first)];
-    if (count > 1) {
-      for (int i = 1; i < count; ++i) head->merging(scene[static_cast<std::size_t>(first + i)]);
-      head->init();
-    }
+    mergingVolumes(std::vector<Volume*>(scene.begin() + first, scene.begin() + first + count));
     if (count > 1) {
       merged.push_back(std::move(*head));
       kept.emplace_back();
@@ -369,15 +367,31 @@ void tavikP::setLayerViewerMode()
                                                        : ui.layerViewer;
   if (!dataStorage.volumes.empty() && Slice()) {
     setViewerButton(ui.layerViewer);
-    if (processor.raftPathTooShort) showWarningAboutModel_RaftPathLength();
-    if (processor.thinPartFound)
-      showWarningAboutModel_Thin_Overhang(hideThinOverhangWarning, processor.overhangFound ? 0 : 1);
-    else if (processor.overhangFound)
-      showWarningAboutModel_Thin_Overhang(hideThinOverhangWarning, 2);
+    showSliceWarnings();
     ui.viewer->update();
   } else {
     setViewerButton(fallback);
   }
+}
+
+void tavikP::showSliceWarnings()
+{
+  if (processor.raftPathTooShort) showWarningAboutModel_RaftPathLength();
+  if (processor.thinPartFound)
+    showWarningAboutModel_Thin_Overhang(hideThinOverhangWarning, processor.overhangFound ? 0 : 1);
+  else if (processor.overhangFound)
+    showWarningAboutModel_Thin_Overhang(hideThinOverhangWarning, 2);
+}
+
+bool tavikP::resliceLayerView()
+{
+  // Without models there is nothing to slice, and a G-code file on show stays.
+  if (dataStorage.volumes.empty()) return false;
+  if (Slice()) return true;
+  // The slice removed the last job's file before it failed: the preview and summary on
+  // show belong to nothing that can be saved or printed any more.
+  if (ui.layerViewer->isChecked()) setNormalViewerMode();
+  return false;
 }
 
 void tavikP::updateLayerViewerAfterSlicing()
@@ -549,12 +563,12 @@ bool tavikP::copyFileWithProgress(const char* source, const char* destination)
   std::FILE* in = std::fopen(source, "rb");
   if (!in) {
     std::fprintf(stderr, "Check the source file : (%s)\n", source);
+    // Nothing would be written; the user must not be left believing the job was saved.
+    commonDialog(this, tr("MainMsg_SaveGCode_NoSource"), 2, true, false, false, false, false, false);
     return false;
   }
-  std::fseek(in, 0, SEEK_END);
-  const long long size = std::ftell(in);
-  std::fseek(in, 0, SEEK_SET);
-  std::printf("file size = %lld\n", size);
+  const int size = getFileSize(in);
+  std::printf("file size = %d\n", size);
   std::FILE* out = std::fopen(destination, "wb");
   if (!out) {
     std::fclose(in);
@@ -575,7 +589,8 @@ bool tavikP::copyFileWithProgress(const char* source, const char* destination)
       break;
     }
     total += static_cast<long long>(got);
-    progress.setValue(static_cast<int>(static_cast<double>(total) / static_cast<double>(size) * 100));
+    // A file that grew, or could not be measured, must not push the bar past its end.
+    if (size > 0) progress.setValue(static_cast<int>(std::min(1.0, static_cast<double>(total) / size) * 100));
     if (progress.wasCanceled()) {
       std::fclose(out);
       std::fclose(in);
@@ -605,13 +620,18 @@ void tavikP::LoadPathfromGCode()
 
 void tavikP::LoadPathfromGCode(QString path)
 {
-  // A file that cannot be read changes nothing: the scene the user had stays.
-  QFile probe(path);
-  if (!probe.open(QIODevice::ReadOnly)) {
+  // A file that cannot be read, or that holds no moves to show, changes nothing: the
+  // scene the user had stays.
+  switch (engine::GCodeReader::inspect(path.toUtf8().constData())) {
+  case engine::GCodeReader::Content::Unreadable:
     alert(this, tr("MainMsg_LoadGCode_Fail").arg(QFileInfo(path).fileName()));
     return;
+  case engine::GCodeReader::Content::NoMoves:
+    alert(this, tr("MainMsg_LoadGCode_NoMoves").arg(QFileInfo(path).fileName()));
+    return;
+  case engine::GCodeReader::Content::Moves:
+    break;
   }
-  probe.close();
 
   ui.printString->clear();
   processor.deleteVolumeAll();

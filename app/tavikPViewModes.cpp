@@ -22,8 +22,18 @@ QString tavikP::layerColourLabel(bool on, const QString& text)
          QStringLiteral("</span></p></body></html>");
 }
 
+QPushButton* tavikP::shownModeButton() const
+{
+  if (!ui.layerFrame->isHidden()) return ui.layerViewer;
+  if (!ui.editFrame->isHidden()) return ui.editViewer;
+  return ui.normalViewer;
+}
+
 void tavikP::setViewerButton(QPushButton* button)
 {
+  // The support-edit view shows the plane that EditSupport prepares; when it cannot be
+  // prepared (no model, no layer height) the window stays in the mode it shows.
+  if (button == ui.editViewer && !EditSupport()) button = shownModeButton();
   const bool normal = button == ui.normalViewer;
   const bool edit = button == ui.editViewer;
   const bool layer = button == ui.layerViewer;
@@ -117,7 +127,8 @@ void tavikP::setEditViewerMode()
 {
   deleteControlDialog();
   closeSidePanels();
-  if (!ui.editViewer->isChecked()) setViewerButton(ui.editViewer);
+  // Pressed again in the support-edit view: the plane is prepared once, below.
+  if (!ui.editViewer->isChecked()) ui.editViewer->setChecked(true);
   QPushButton* fallback = ui.normalViewer->isChecked()  ? ui.normalViewer
                           : ui.layerViewer->isChecked() ? ui.layerViewer
                                                         : ui.editViewer;
@@ -130,8 +141,9 @@ void tavikP::setEditViewerMode()
       return;
     }
     ui.viewer->multiSelection.clear();
-    EditSupport();
     setViewerButton(ui.editViewer);
+    // A plane that could not be prepared left the window where it was, summary and all.
+    if (!ui.editViewer->isChecked()) return;
   }
   ui.printString->setText(replicationSummary());
 }

@@ -121,7 +121,8 @@ std::vector<Generals::ProfileList> CustomProfileListReader::getProfileList(QDomE
         else if (standard && tag == QLatin1String("visible")) entry.visible = value.text();
       }
       if (standard && onlyVisible && entry.visible == QLatin1String("N")) continue;
-      if (!entry.fileLocation.isEmpty() && !isInsideFolder(entry.fileLocation)) {
+      const bool usable = standard ? isInsideFolder(entry.fileLocation) : isPlainFileName(entry.fileLocation);
+      if (!entry.fileLocation.isEmpty() && !usable) {
         Logger::GetInstance() << ">>> CustomProfileListReader: refused the file location \""
                               << Utilities::OneLine(entry.fileLocation) << "\" of the profile \""
                               << Utilities::OneLine(entry.name) << "\"; it leaves the folder of its list"
@@ -135,7 +136,7 @@ std::vector<Generals::ProfileList> CustomProfileListReader::getProfileList(QDomE
 }
 
 QString CustomProfileListReader::profileFilePath(const Generals::ProfileList& entry) const {
-  if (!isInsideFolder(entry.fileLocation)) return QString();
+  if (entry.isCustom ? !isPlainFileName(entry.fileLocation) : !isInsideFolder(entry.fileLocation)) return QString();
   const QString& folder = entry.isCustom ? customFolder : standardFolder;
   return folder.isEmpty() ? QString() : folder + entry.fileLocation;
 }
@@ -145,6 +146,11 @@ bool CustomProfileListReader::isInsideFolder(const QString& fileLocation) {
   const QStringList parts = fileLocation.split('/');
   // A location ending in "." ("." or "a/.") names a folder, not a file.
   return !parts.contains(QStringLiteral("..")) && !parts.contains(QString()) && parts.last() != QLatin1String(".");
+}
+
+bool CustomProfileListReader::isPlainFileName(const QString& fileLocation) {
+  return !fileLocation.isEmpty() && fileLocation != QLatin1String(".") && fileLocation != QLatin1String("..") &&
+         !fileLocation.contains(QLatin1Char('/')) && !fileLocation.contains(QLatin1Char('\\'));
 }
 
 bool CustomProfileListReader::writeCustomList(const QDomDocument& document) {

@@ -50,6 +50,10 @@ public:
   QString profileFilePath(const Generals::ProfileList& entry) const;
   // True when fileLocation names a file inside the folder of its list.
   static bool isInsideFolder(const QString& fileLocation);
+  // True when fileLocation is the plain name of a file in the folder of its list: no
+  // folder part of either kind, not "." or "..". A custom entry must be one, as the
+  // program reads, writes and removes only such files for a custom profile.
+  static bool isPlainFileName(const QString& fileLocation);
 
   // Writes document as the custom list: the XML declaration, then the elements indented
   // by one space per level. The old list is replaced only once the new one is complete,

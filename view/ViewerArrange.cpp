@@ -388,7 +388,6 @@ void Viewer::arrangeSelectedVolume(QVector3D target)
   const int height = others.height();
   double x = 0.0;
   double y = 0.0;
-  bool overlapping = false;
   if (width - footprint.width() < 0 || height - footprint.height() < 0) {
     // Larger than the plate: no spot can hold it, so it goes beside the target.
     x = target.x() + 0.1 * footprint.width();
@@ -397,22 +396,13 @@ void Viewer::arrangeSelectedVolume(QVector3D target)
     const SpotChoice spot = findFreeSpot(others, footprint, QPointF(target.x(), height - target.y()));
     x = spot.centre.x();
     y = height - spot.centre.y();
-    if (!spot.free) {
-      // The spot of least overlap may still touch another model itself, not only the
-      // clearance around it; such a model must not be sliced as it stands.
-      const std::vector<Run> runs = coveredRuns(footprint);
-      overlapping = overlapAt(RowPrefix(bare), runs, spot.offset.x(), spot.offset.y(), 1) > 0;
-    }
   }
   const qglviewer::Vec position = selected->frame.position();
   selected->frame.setPosition(x, y, position.z);
   selected->moved = true;
+  // Only the printable-area check marks the model: on a full plate it lies where the
+  // least overlap is, inside the plate, and stays a model the user can move and slice.
   checkVolumeRange(selected);
-  if (overlapping) {
-    selected->outOfRange = true;
-    Logger::GetInstance() << "Viewer - no free place on the plate for model " << selectedVolume
-                          << "; it overlaps another and is marked out of range" << std::endl;
-  }
 }
 
 void Viewer::reArrangeAll()

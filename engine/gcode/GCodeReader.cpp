@@ -218,7 +218,9 @@ int cartridgeKeyIndex(const char* line, const char* prefix)
 // One call of GCodeReader::read.
 class ReadPass {
 public:
-  ReadPass(GCodeReader& reader, GCodeExport& gcode, GCodeFileFacts& facts, BlockInput& input)
+  // Without a writer the pass only looks for the first move word and changes nothing
+  // outside reader and facts.
+  ReadPass(GCodeReader& reader, GCodeExport* gcode, GCodeFileFacts& facts, BlockInput& input)
       : reader(reader), gcode(gcode), facts(facts), input(input), buffer(new char[LIMIT + 1])
   {
   }
@@ -233,15 +235,23 @@ public:
     }
     facts.materialFound = materialSeen;
     scanBody();
-    finish();
+    if (gcode) finish();
   }
+
+  // Whether the body holds a move word, the preview's first record.
+  bool moveFound() const { return moveSeen; }
 
 private:
   void start()
   {
-    gcode.clear();
-    // The preview shows this file alone from here on.
-    if (PreviewSink* sink = gcode.getPreviewSink()) sink->clear();
+    if (gcode) {
+      gcode->clear();
+      // The preview shows this file alone from here on.
+      if (PreviewSink* sink = gcode->getPreviewSink()) sink->clear();
+      last = PreviewPoint{gcode->headPosition.x / 1000.0, gcode->headPosition.y / 1000.0,
+                          gcode->headPosition.z / 1000.0};
+      current = last;
+    }
     facts.gcodePrinterModel = QStringLiteral("NONE");
     facts.gcodeUsedNozzle = 0;
     facts.printerModelFound = false;
@@ -252,8 +262,6 @@ private:
     facts.cartridgeCountFound = false;
     facts.usedNozzleFound = false;
     facts.usedCartridgesFound = false;
-    last = PreviewPoint{gcode.headPosition.x / 1000.0, gcode.headPosition.y / 1000.0, gcode.headPosition.z / 1000.0};
-    current = last;
     reader.ownGCodeFile = false;
     reader.profileBlockFound = false;
     reader.profileBlockMissing = false;
@@ -426,7 +434,7 @@ private:
   // has that type, otherwise to a new record that starts at the last point.
   void addPoint(int type)
   {
-    std::vector<PreviewPath>& paths = gcode.preview.paths;
+    std::vector<PreviewPath>& paths = gcode->preview.paths;
     if (paths.empty() || paths.back().type != type) {
       paths.emplace_back();
       paths.back().type = static_cast<std::uint8_t>(type);
@@ -440,6 +448,8 @@ private:
   // otherwise the record of the current type (nothing before a type is named).
   void addMoveEnd()
   {
+    moveSeen = true;
+    if (!gcode) return;
     if (travel) {
       addPoint(PATH_TRAVEL);
       last = current;
@@ -471,7 +481,7 @@ private:
 
   void growBox()
   {
-    for (const PreviewPath& path : gcode.preview.paths) {
+    for (const PreviewPath& path : gcode->preview.paths) {
       if (path.type == PATH_TRAVEL) continue;
       for (const PreviewPoint& p : path.points) {
         growAxis(p.x, reader.boxMin.x, reader.boxMax.x);
@@ -483,12 +493,12 @@ private:
 
   void publishLayer()
   {
-    for (const PreviewPath& path : gcode.preview.paths) {
+    for (const PreviewPath& path : gcode->preview.paths) {
       ++reader.recordsPerType[path.type];
       reader.pointCount += static_cast<long long>(path.points.size());
     }
     ++reader.layerCount;
-    gcode.publishPreview();
+    gcode->publishPreview();
   }
 
   // The first marker opens the first layer; every later one closes the open layer.
@@ -498,6 +508,7 @@ private:
       markerSeen = true;
       return;
     }
+    if (!gcode) return;
     growBox();
     publishLayer();
   }
@@ -545,6 +556,7 @@ private:
     std::size_t length = 0;
     bool tooLong = false;
     while (input.readToken(token, LIMIT, length, tooLong)) {
+      if (!gcode && moveSeen) return;
       if (tooLong) continue;
       switch (token[0]) {
       case 'X':
@@ -582,11 +594,11 @@ private:
     reader.boxSize = Point3(clampedDifference(reader.boxMax.x, reader.boxMin.x),
                             clampedDifference(reader.boxMax.y, reader.boxMin.y),
                             clampedDifference(reader.boxMax.z, reader.boxMin.z));
-    if (!gcode.preview.paths.empty()) publishLayer();
+    if (!gcode->preview.paths.empty()) publishLayer();
   }
 
   GCodeReader& reader;
-  GCodeExport& gcode;
+  GCodeExport* gcode;              // null while only looking for a move
   GCodeFileFacts& facts;
   BlockInput& input;
   std::unique_ptr<char[]> buffer;  // one line piece or token
@@ -597,6 +609,7 @@ private:
   bool travel = true;              // the previous move word was G0
   bool markerSeen = false;         // the first layer marker has been read
   bool materialSeen = false;       // a material name was read
+  bool moveSeen = false;           // a move word was read in the body
 };
 
 }  // namespace
@@ -616,21 +629,48 @@ std::pair<bool, std::vector<char*>> GCodeReader::parserGcodeCommand(char* line, 
   return result;
 }
 
-bool GCodeReader::read(const char* path, GCodeExport& gcode, GCodeFileFacts& facts)
+namespace {
+
+// The file at path, opened for reading; null when it cannot be opened or is a folder.
+std::FILE* openRegularFile(const char* path)
 {
-  if (path == nullptr) return false;
+  if (path == nullptr) return nullptr;
   std::FILE* file = std::fopen(path, "rb");
-  if (file == nullptr) return false;
+  if (file == nullptr) return nullptr;
   struct stat status {};
   if (fstat(fileno(file), &status) != 0 || S_ISDIR(status.st_mode)) {
     std::fclose(file);
-    return false;
+    return nullptr;
   }
+  return file;
+}
+
+}  // namespace
+
+bool GCodeReader::read(const char* path, GCodeExport& gcode, GCodeFileFacts& facts)
+{
+  std::FILE* file = openRegularFile(path);
+  if (file == nullptr) return false;
   BlockInput input(file);
-  ReadPass pass(*this, gcode, facts, input);
+  ReadPass pass(*this, &gcode, facts, input);
   pass.run();
   std::fclose(file);
   return true;
+}
+
+GCodeReader::Content GCodeReader::inspect(const char* path)
+{
+  std::FILE* file = openRegularFile(path);
+  if (file == nullptr) return Content::Unreadable;
+  BlockInput input(file);
+  GCodeReader scratch;
+  GCodeFileFacts facts;
+  ReadPass pass(scratch, nullptr, facts, input);
+  pass.run();
+  const bool failed = input.failed();
+  std::fclose(file);
+  if (failed) return Content::Unreadable;
+  return pass.moveFound() ? Content::Moves : Content::NoMoves;
 }
 
 std::string GCodeReader::infoText(const GCodeFileFacts& facts) const

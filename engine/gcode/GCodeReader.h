@@ -32,6 +32,12 @@ public:
   // result is true. The members below then describe this file.
   bool read(const char* path, GCodeExport& gcode, GCodeFileFacts& facts);
 
+  // What read() would find in a file, learnt without changing anything, so that a caller
+  // can refuse a file before it gives up what it shows. NoMoves: the file opens but its
+  // body holds no move word (G0 or G1), so it gives no layer to show.
+  enum class Content { Unreadable, NoMoves, Moves };
+  static Content inspect(const char* path);
+
   // Splits line in place at any of the delimiter characters when it begins with key
   // (compared over the key's length): (true, pieces in order followed by one null
   // pointer); (false, empty) when it does not begin with key. The pieces point into line.

@@ -239,8 +239,16 @@
         <translation>Die G-Code-Datei %1 konnte nicht geschrieben werden. Bitte wählen Sie einen anderen Ort.</translation>
     </message>
     <message>
+        <source>MainMsg_SaveGCode_NoSource</source>
+        <translation>Es gibt keinen geslicten G-Code zum Speichern. Bitte slicen Sie die Modelle erneut und speichern Sie dann.</translation>
+    </message>
+    <message>
         <source>MainMsg_LoadGCode_Fail</source>
         <translation>Die G-Code-Datei %1 konnte nicht gelesen werden. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>MainMsg_LoadGCode_NoMoves</source>
+        <translation>Die Datei %1 enthält keine G-Code-Bewegungen, die angezeigt werden könnten. Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>MainMsgR</source>
@@ -1851,6 +1859,10 @@
     <message>
         <source>msg_profileFileMissing</source>
         <translation>Die Datei des Profils „%1“ konnte nicht gelesen werden. Die Kartusche zeigt jetzt die Standardwerte.</translation>
+    </message>
+    <message>
+        <source>msgErrorCannotFindProfile</source>
+        <translation>Die Profildatei wurde nicht gefunden oder ist nicht lesbar:</translation>
     </message>
 </context>
 <context>

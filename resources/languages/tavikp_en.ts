@@ -31,8 +31,16 @@
         <translation>The G-code file %1 could not be written. Please choose another place.</translation>
     </message>
     <message>
+        <source>MainMsg_SaveGCode_NoSource</source>
+        <translation>There is no sliced G-code to save. Please slice the models again, then save.</translation>
+    </message>
+    <message>
         <source>MainMsg_LoadGCode_Fail</source>
         <translation>The G-code file %1 could not be read. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>MainMsg_LoadGCode_NoMoves</source>
+        <translation>The file %1 holds no G-code moves to show. Nothing was changed.</translation>
     </message>
     <message>
         <source>msg_diffMaterial</source>
@@ -999,6 +1007,10 @@
     <message>
         <source>msg_profileFileMissing</source>
         <translation>The file of the profile "%1" could not be read. The cartridge now shows the default values.</translation>
+    </message>
+    <message>
+        <source>msgErrorCannotFindProfile</source>
+        <translation>The profile file cannot be found or read:</translation>
     </message>
 </context>
 <context>

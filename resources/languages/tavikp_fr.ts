@@ -239,8 +239,16 @@
         <translation>Le fichier G-code %1 n'a pas pu être écrit. Veuillez choisir un autre emplacement.</translation>
     </message>
     <message>
+        <source>MainMsg_SaveGCode_NoSource</source>
+        <translation>Il n'y a aucun G-code découpé à enregistrer. Veuillez relancer le découpage des modèles, puis enregistrer.</translation>
+    </message>
+    <message>
         <source>MainMsg_LoadGCode_Fail</source>
         <translation>Le fichier G-code %1 n'a pas pu être lu. Rien n'a été modifié.</translation>
+    </message>
+    <message>
+        <source>MainMsg_LoadGCode_NoMoves</source>
+        <translation>Le fichier %1 ne contient aucun déplacement G-code à afficher. Rien n'a été modifié.</translation>
     </message>
     <message>
         <source>MainMsgR</source>
@@ -1851,6 +1859,10 @@
     <message>
         <source>msg_profileFileMissing</source>
         <translation>Le fichier du profil « %1 » n'a pas pu être lu. La cartouche affiche maintenant les valeurs par défaut.</translation>
+    </message>
+    <message>
+        <source>msgErrorCannotFindProfile</source>
+        <translation>Le fichier du profil est introuvable ou illisible :</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "app/tavikP.h"
 #include "common/SettingsStore.h"
+#include "common/commonDialog.h"
 
 #include <QTest>
 
@@ -19,6 +20,16 @@ inline std::unique_ptr<tavikP> openWindow(const QString& model = QStringLiteral(
   window->show();
   if (!QTest::qWaitForWindowExposed(window.get())) qWarning("the window was not exposed");
   return window;
+}
+
+// Whether a non-interactive box showed the message of the key (its text up to the first
+// placeholder), in the window's translation.
+inline bool shownMessage(const char* key, const char* context = "tavikP")
+{
+  const QString start = QCoreApplication::translate(context, key).section(QLatin1Char('%'), 0, 0);
+  for (const QString& message : commonDialog::shownMessages())
+    if (message.startsWith(start)) return true;
+  return false;
 }
 
 }  // namespace tavikp::test

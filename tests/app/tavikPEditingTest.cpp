@@ -138,15 +138,40 @@ private slots:
     QCOMPARE(window->processor.supportEditor.getRadius(), cells);
   }
 
-  // A layer height of 0 is told, never divided by.
+  // A layer height of 0 is told, never divided by; the support-edit button then leaves
+  // the window in the view it was in.
+  void zeroLayerHeightIsTold_data()
+  {
+    QTest::addColumn<QString>("from");
+    QTest::newRow("normal view") << "normal";
+    QTest::newRow("layer view") << "layer";
+  }
+
   void zeroLayerHeightIsTold()
   {
+    QFETCH(QString, from);
     auto window = tavikp::test::openWindow();
     window->loadModelFile(box(QStringLiteral("flat.stl"), {{0, 0, 0, 10, 10, 3}}));
+    QPushButton* start = window->ui.normalViewer;
+    if (from == QLatin1String("layer")) {
+      start = window->ui.layerViewer;
+      start->click();
+      QVERIFY(start->isChecked());
+    }
+    const QString summary = window->ui.printString->text();
     window->commonProfile.layer_height.value = 0;
     for (SliceProfile& profile : window->sliceProfiles) profile.layer_height.value = 0;
     QVERIFY(!window->EditSupport());
     QCOMPARE(commonDialog::shownMessages().size(), 1);
+
+    commonDialog::clearShownMessages();
+    window->ui.editViewer->click();
+    QCOMPARE(commonDialog::shownMessages().size(), 1);
+    QVERIFY(start->isChecked());
+    QVERIFY(!window->ui.editViewer->isChecked());
+    QCOMPARE(checkedModeButtons(*window), 1);
+    QVERIFY(!window->ui.editFrame->isVisible());
+    QCOMPARE(window->ui.printString->text(), summary);
   }
 
   // The same button closes its panel; another kind replaces it; a resize closes it.

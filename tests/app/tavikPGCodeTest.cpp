@@ -118,15 +118,30 @@ private slots:
     }
   }
 
-  // A destination that cannot be written fails and tells the user.
-  void unwritableDestinationFailsAndSaysSo()
+  // A copy that cannot be made fails and tells the user why: a save must never end in
+  // silence with nothing written.
+  void copyThatCannotBeMadeSaysSo_data()
   {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("destination not writable") << "small.gcode" << "no/such/folder/x.gcode" << "MainMsg_SaveGCode_Fail";
+    QTest::newRow("no sliced file") << "gone.gcode" << "x.gcode" << "MainMsg_SaveGCode_NoSource";
+  }
+
+  void copyThatCannotBeMadeSaysSo()
+  {
+    QFETCH(QString, source);
+    QFETCH(QString, destination);
+    QFETCH(QString, message);
     auto window = tavikp::test::openWindow();
-    const QString source = folder.filePath(QStringLiteral("small.gcode"));
-    QVERIFY(writeBytes(source, 10));
-    const QString destination = folder.filePath(QStringLiteral("no/such/folder/x.gcode"));
-    QVERIFY(!window->copyFileWithProgress(source.toUtf8().constData(), destination.toUtf8().constData()));
+    QVERIFY(writeBytes(folder.filePath(QStringLiteral("small.gcode")), 10));
+    const QString target = folder.filePath(destination);
+    QFile::remove(target);
+    QVERIFY(!window->copyFileWithProgress(folder.filePath(source).toUtf8().constData(), target.toUtf8().constData()));
     QCOMPARE(commonDialog::shownMessages().size(), 1);
+    QVERIFY2(tavikp::test::shownMessage(qPrintable(message)), qPrintable(commonDialog::shownMessages().join('|')));
+    QVERIFY(!QFileInfo::exists(target));
   }
 
   // A file written by a slice opens in the layer view with its facts; the window is then
@@ -167,19 +182,55 @@ private slots:
     QVERIFY(window->ui.normalViewer->isChecked());
   }
 
-  // A file that cannot be read changes nothing and says so.
-  void unreadableFileKeepsTheScene()
+  // A file that cannot be read, or that holds no G-code moves, is refused with a message
+  // before anything changes: the model and the sliced preview on show stay.
+  void fileThatIsNoGCodeKeepsTheScene_data()
   {
+    QTest::addColumn<QByteArray>("content");  // what the file holds; "<missing>": no file
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing file") << QByteArray("<missing>") << "MainMsg_LoadGCode_Fail";
+    QTest::newRow("empty file") << QByteArray() << "MainMsg_LoadGCode_NoMoves";
+    QTest::newRow("plain text") << QByteArray("Shopping list\nmilk\nbread\n") << "MainMsg_LoadGCode_NoMoves";
+    QTest::newRow("a model file") << QByteArray("solid cube\n facet normal 0 0 1\n  outer loop\n   vertex 0 0 0\n"
+                                                "   vertex 1 0 0\n   vertex 0 1 0\n  endloop\n endfacet\nendsolid\n")
+                                  << "MainMsg_LoadGCode_NoMoves";
+    QTest::newRow("settings but no moves") << QByteArray(";FLAVOR:Marlin\nM104 S200\nM140 S60\n;LAYER:0\n;TYPE:FILL\n")
+                                           << "MainMsg_LoadGCode_NoMoves";
+  }
+
+  void fileThatIsNoGCodeKeepsTheScene()
+  {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
     auto window = tavikp::test::openWindow();
     const QString cube = folder.filePath(QStringLiteral("keep.stl"));
     QVERIFY(writeBoxes(cube, {{0, 0, 0, 10, 10, 10}}));
     window->loadModelFile(cube);
-    window->LoadPathfromGCode(folder.filePath(QStringLiteral("missing.gcode")));
+    window->ui.layerViewer->click();
+    QVERIFY(window->ui.layerViewer->isChecked());
+    const int layers = static_cast<int>(window->ui.viewer->vboPath.layers.size());
+    QVERIFY(layers > 0);
+    const QString summary = window->ui.printString->text();
+    commonDialog::clearShownMessages();
+
+    const QString path = folder.filePath(QStringLiteral("refused.gcode"));
+    QFile::remove(path);
+    if (content != "<missing>") {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      QCOMPARE(file.write(content), qint64(content.size()));
+    }
+    window->LoadPathfromGCode(path);
+
+    QCOMPARE(commonDialog::shownMessages().size(), 1);
+    QVERIFY2(tavikp::test::shownMessage(qPrintable(message)), qPrintable(commonDialog::shownMessages().join('|')));
     QCOMPARE(int(window->dataStorage.volumes.size()), 1);
+    QCOMPARE(int(window->ui.viewer->vboPath.layers.size()), layers);
+    QCOMPARE(window->ui.printString->text(), summary);
+    QVERIFY(window->ui.layerViewer->isChecked());
     QVERIFY(!window->gcodeLoaded);
     QVERIFY(!window->isLoadingGCode);
-    QCOMPARE(commonDialog::shownMessages().size(), 1);
-    QVERIFY(window->ui.normalViewer->isChecked());
+    QVERIFY(window->gcodeFilePath.isEmpty());
   }
 
   // Files from other programs open with whatever facts they carry.

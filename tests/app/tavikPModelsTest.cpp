@@ -5,8 +5,10 @@
 
 #include "common/SettingsStore.h"
 #include "common/commonDialog.h"
+#include "model/ModelIO.h"
 #include "view/Viewer.h"
 
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -14,10 +16,13 @@
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -385,6 +390,144 @@ private slots:
     QVERIFY2(gap >= 3.0f && gap < 4.0f, qPrintable(QString::number(gap)));
     QCOMPARE(window->ui.viewer->selectedVolume, 1);
     QVERIFY(!tavikp::test::saveScreenshot(*window, QStringLiteral("tavikPModels_twoCubes")).isEmpty());
+  }
+
+  // Every further model goes to the free place nearest the bed centre: its footprint
+  // never covers the first model's, whatever their shapes.
+  void secondModelNeverLandsOnTheFirst_data()
+  {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("atStart");  // the first is loaded as main() does, right after show()
+    const QString frustum = QDir(tavikp::test::dataDir() + "/../../resources/samples").absoluteFilePath("frustum.stl");
+    QTest::newRow("frustum, then a cube") << frustum << data(QStringLiteral("cube_ascii.stl")) << false;
+    QTest::newRow("a cube, then the frustum") << data(QStringLiteral("cube_ascii.stl")) << frustum << false;
+    QTest::newRow("frustum at start, then a cube") << frustum << data(QStringLiteral("cube_ascii.stl")) << true;
+    if (!tavikp::test::benchDir().isEmpty()) {
+      const QString benchy = tavikp::test::benchDir() + QStringLiteral("/benchy.stl");
+      QTest::newRow("frustum, then benchy") << frustum << benchy << false;
+      QTest::newRow("frustum at start, then benchy") << frustum << benchy << true;
+    }
+  }
+
+  void secondModelNeverLandsOnTheFirst()
+  {
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, atStart);
+    std::unique_ptr<tavikP> window;
+    if (atStart) {
+      SettingsStore::setValue(QStringLiteral("model"), QStringLiteral("TP-100"));
+      window = std::make_unique<tavikP>();
+      window->show();
+      window->loadModelFile(first);
+      QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+      QTest::qWait(300);
+    } else {
+      window = open();
+      window->loadModelFile(first);
+    }
+    window->loadModelFile(second);
+    QCOMPARE(int(window->dataStorage.volumes.size()), 2);
+    Viewer& viewer = *window->ui.viewer;
+    QCOMPARE(viewer.selectedVolume, 1);
+    const QImage others = viewer.saveToImageUpperView_all(1);
+    const QImage self = viewer.saveToImageUpperView_all(2);
+    QCOMPARE(others.size(), self.size());
+    int firstPixels = 0;
+    int secondPixels = 0;
+    int shared = 0;
+    for (int y = 0; y < self.height(); ++y) {
+      for (int x = 0; x < self.width(); ++x) {
+        const bool a = qBlue(others.pixel(x, y)) != 0;
+        const bool b = qBlue(self.pixel(x, y)) != 0;
+        firstPixels += a ? 1 : 0;
+        secondPixels += b ? 1 : 0;
+        shared += a && b ? 1 : 0;
+      }
+    }
+    QVERIFY(firstPixels > 0 && secondPixels > 0);
+    QCOMPARE(shared, 0);
+    for (const Volume& model : window->dataStorage.volumes) QVERIFY(!model.vbo.outOfRange);
+    // Seen from the front a tall second model can hide a small first one behind it; from
+    // above both show.
+    const QString name = QStringLiteral("tavikPModels_second_") +
+                         QString(QTest::currentDataTag()).replace(QRegularExpression("[^A-Za-z]+"), "_");
+    tavikp::test::saveScreenshot(*window, name);
+    viewer.TopView();
+    viewer.repaint();
+    tavikp::test::saveScreenshot(*window, name + QStringLiteral("_from_above"));
+  }
+
+  // Merging a list of models gathers the later ones' faces and parts into the first, in
+  // list order, and rebuilds it; fewer than two change nothing.
+  void mergingVolumesJoinsIntoTheFirst_data()
+  {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("faces");
+    QTest::addColumn<int>("parts");
+    QTest::newRow("none") << 0 << 12 << 1;
+    QTest::newRow("one") << 1 << 12 << 1;
+    QTest::newRow("three") << 3 << 36 << 3;
+  }
+
+  void mergingVolumesJoinsIntoTheFirst()
+  {
+    QFETCH(int, count);
+    QFETCH(int, faces);
+    QFETCH(int, parts);
+    auto window = open();
+    std::vector<Volume> models(3);
+    for (int i = 0; i < 3; ++i) {
+      ModelIO reader;
+      std::vector<Volume> loaded;
+      QVERIFY(reader.loadModel(box(QStringLiteral("m%1.stl").arg(i), 10 + i, 10, 10).toUtf8().constData(), loaded));
+      QCOMPARE(int(loaded.size()), 1);
+      models[static_cast<std::size_t>(i)] = loaded.front();
+      models[static_cast<std::size_t>(i)].init();
+      models[static_cast<std::size_t>(i)].parts.front().cartridgeIdx = i;
+    }
+    std::vector<Volume*> list;
+    for (int i = 0; i < count; ++i) list.push_back(&models[static_cast<std::size_t>(i)]);
+    models[0].changed = false;
+
+    window->mergingVolumes(list);
+
+    const Volume& first = models[0];
+    QCOMPARE(int(first.faces.size()), faces);
+    QCOMPARE(int(first.parts.size()), parts);
+    for (int k = 0; k < parts; ++k) QCOMPARE(first.parts[static_cast<std::size_t>(k)].cartridgeIdx, k);
+    QCOMPARE(first.changed, count >= 2);  // rebuilt by init()
+    QCOMPARE(int(models[1].faces.size()), 12);
+  }
+
+  // The size of an open file, measured without losing the reader's place.
+  void fileSizeKeepsTheReadPosition_data()
+  {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("position");
+    QTest::newRow("empty file") << 0 << 0;
+    QTest::newRow("at the start") << 1025 << 0;
+    QTest::newRow("in the middle") << 1025 << 700;
+    QTest::newRow("at the end") << 3000 << 3000;
+  }
+
+  void fileSizeKeepsTheReadPosition()
+  {
+    QFETCH(int, size);
+    QFETCH(int, position);
+    const QString path = folder.filePath(QStringLiteral("sized.bin"));
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    QCOMPARE(out.write(QByteArray(size, 'x')), qint64(size));
+    out.close();
+    std::FILE* file = std::fopen(path.toUtf8().constData(), "rb");
+    QVERIFY(file);
+    const auto close = qScopeGuard([file] { std::fclose(file); });
+    QCOMPARE(std::fseek(file, position, SEEK_SET), 0);
+    QCOMPARE(tavikP::getFileSize(file), size);
+    QCOMPARE(std::ftell(file), long(position));
+    QCOMPARE(tavikP::getFileSize(nullptr), -1);
   }
 };
 

@@ -7,6 +7,7 @@
 #include "common/commonDialog.h"
 #include "profile/Profile.h"
 #include "profile/SliceProfile.h"
+#include "ui/profiles/ProfileSettingMachineDlg.h"
 #include "ui/profiles/SelectCartridgePopDialog.h"
 
 #include <QApplication>
@@ -17,6 +18,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -178,6 +181,38 @@ private slots:
     QCOMPARE(Profile::machineProfile.extruder_count.value, cartridges);
     QCOMPARE(int(window->sliceProfiles.size()), cartridges);
     QVERIFY(window->ui.actionReplication_Print->isChecked());
+  }
+
+  // The printer settings dialog switching to a model whose profiles cannot be loaded
+  // (here its folder in the data folder cannot be made): the window stays on its model,
+  // and so does the program-wide machine record the dialog had replaced.
+  void printerSettingsSwitchThatCannotLoadKeepsTheRecord()
+  {
+    auto window = open(QStringLiteral("TP-200"), QStringLiteral("advanced"));
+    const MachineData before = Profile::machineProfile;
+    const QString blocker = PathFinder::FilePathInApplictionDataLocationDirectory(QStringLiteral("TP-100"));
+    QDir(blocker).removeRecursively();
+    QFile block(blocker);
+    QVERIFY(block.open(QIODevice::WriteOnly));
+    block.close();
+    const auto unblock = qScopeGuard([blocker] { QFile::remove(blocker); });
+
+    auto* dialog = new ProfileSettingMachineDlg(window.get());
+    dialog->show();
+    auto* models = dialog->findChild<QComboBox*>(QStringLiteral("comboBox_machineList"));
+    models->setCurrentIndex(models->findText(QStringLiteral("TP-100")));
+    commonDialog::clearShownMessages();
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("pushButton_ok")), Qt::LeftButton);
+
+    QVERIFY(shown("MainMsg_ModelNotChanged"));
+    QCOMPARE(window->currentModel, QStringLiteral("TP-200"));
+    QCOMPARE(Profile::machineProfile.machine_model, before.machine_model);
+    QCOMPARE(Profile::machineProfile.extruder_count.value, 2);
+    QCOMPARE(window->cartridgeCount, 2);
+    QCOMPARE(int(window->sliceProfiles.size()), 2);
+    QCOMPARE(models->currentText(), QStringLiteral("TP-200"));
+    tavikp::test::saveScreenshot(*dialog, QStringLiteral("tavikPProfilesTest_printerSettingsRefused"));
+    dialog->close();
   }
 
   void modeSwitchAsksFirst_data()

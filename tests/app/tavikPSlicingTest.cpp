@@ -3,6 +3,7 @@
 #include "tests/app/WindowFixture.h"
 #include "tests/support/TestSupport.h"
 
+#include "common/SettingsStore.h"
 #include "common/commonDialog.h"
 #include "engine/StageProgress.h"
 #include "profile/Profile.h"
@@ -232,6 +233,120 @@ private slots:
     QCOMPARE((model.vbo.frame.position() - placedAt).norm(), 0.0);
   }
 
+  // A re-slice in the layer view that is cancelled leaves the layer view: the preview and
+  // summary there belong to a file the slice has already removed.
+  void cancelledResliceLeavesTheLayerView_data()
+  {
+    QTest::addColumn<QString>("road");
+    QTest::newRow("profile change") << "profile";
+    QTest::newRow("switch to the easy mode") << "mode";
+  }
+
+  void cancelledResliceLeavesTheLayerView()
+  {
+    QFETCH(QString, road);
+    SettingsStore::setValue(QStringLiteral("mode"), QStringLiteral("advanced"));
+    auto window = tavikp::test::openWindow();
+    window->loadModelFile(cube());
+    window->ui.layerViewer->click();
+    QVERIFY(window->ui.layerViewer->isChecked());
+    QVERIFY(!window->ui.printString->text().isEmpty());
+
+    CancelAt::label = QStringLiteral("Generating polygons..");
+    const StageProgressFactory previous = setStageProgressFactory(&cancellingDialog);
+    commonDialog::setNonInteractiveAnswer(commonDialog::Answer::Yes);
+    const auto restore = qScopeGuard([previous] {
+      setStageProgressFactory(previous);
+      commonDialog::setNonInteractiveAnswer(commonDialog::Answer::Default);
+    });
+    if (road == QLatin1String("profile")) {
+      window->afterProfileChanged(true);
+    } else {
+      window->changeSettingMode(window->ui.actionEasy_Mode);
+      QCOMPARE(window->settingMode, QStringLiteral("easy"));
+    }
+
+    QVERIFY(!QFileInfo::exists(window->processor.finalGCodePath));
+    QVERIFY(!window->ui.layerViewer->isChecked());
+    QVERIFY(window->ui.normalViewer->isChecked());
+    QVERIFY(!window->ui.layerFrame->isVisible());
+    QVERIFY(window->ui.printString->text().isEmpty());
+  }
+
+  // A profile change that does not slice again still shows the warnings of the last
+  // slice in the layer view, the raft warning first; the file of that slice stays.
+  void profileChangeInTheLayerViewWarnsAgain_data()
+  {
+    QTest::addColumn<bool>("raft");
+    QTest::addColumn<bool>("thin");
+    QTest::addColumn<bool>("overhang");
+    QTest::addColumn<QStringList>("keys");  // one entry per box, keys joined by "+"
+    QTest::newRow("nothing found") << false << false << false << QStringList();
+    QTest::newRow("raft path") << true << false << false << QStringList{"MainMsg_SlicingRaftPathWarning"};
+    QTest::newRow("overhangs") << false << false << true << QStringList{"MainMsgV"};
+    QTest::newRow("all three") << true << true << true
+                               << QStringList{"MainMsg_SlicingRaftPathWarning", "MainMsgT+MainMsgV"};
+  }
+
+  void profileChangeInTheLayerViewWarnsAgain()
+  {
+    QFETCH(bool, raft);
+    QFETCH(bool, thin);
+    QFETCH(bool, overhang);
+    QFETCH(QStringList, keys);
+    auto window = tavikp::test::openWindow();
+    window->loadModelFile(cube());
+    window->ui.layerViewer->click();
+    QVERIFY(window->ui.layerViewer->isChecked());
+    const QByteArray sliced = readFile(window->processor.finalGCodePath);
+    QVERIFY(!sliced.isEmpty());
+    window->processor.raftPathTooShort = raft;
+    window->processor.thinPartFound = thin;
+    window->processor.overhangFound = overhang;
+    window->hideThinOverhangWarning = false;
+    commonDialog::clearShownMessages();
+
+    window->afterProfileChanged(false);
+
+    QStringList expected;
+    for (const QString& box : keys) {
+      QStringList texts;
+      for (const QString& key : box.split(QLatin1Char('+')))
+        texts << QCoreApplication::translate("tavikP", qPrintable(key));
+      expected << texts.join(QLatin1Char('\n'));
+    }
+    QCOMPARE(commonDialog::shownMessages(), expected);
+    QVERIFY(window->ui.layerViewer->isChecked());
+    QCOMPARE(readFile(window->processor.finalGCodePath), sliced);
+  }
+
+  // Back from a cancelled slice into the support-edit view, the edit plane is prepared
+  // for the profile in force, as on any way into that view.
+  void cancelledSliceFallsBackIntoAPreparedEditPlane()
+  {
+    auto window = tavikp::test::openWindow();
+    const QString path = file(QStringLiteral("short.stl"));
+    QVERIFY(writeBoxes(path, {{0, 0, 0, 10, 10, 2.9}}));
+    window->loadModelFile(path);
+    const auto layerHeight = [&window](double mm) {
+      window->commonProfile.layer_height.value = mm;
+      for (SliceProfile& profile : window->sliceProfiles) profile.layer_height.value = mm;
+    };
+    layerHeight(0.2);
+    window->ui.editViewer->click();
+    QVERIFY(window->ui.editViewer->isChecked());
+    QCOMPARE(window->ui.editSlider->maximum(), 14);
+
+    layerHeight(0.1);
+    CancelAt::label = QStringLiteral("Generating polygons..");
+    const StageProgressFactory previous = setStageProgressFactory(&cancellingDialog);
+    const auto restore = qScopeGuard([previous] { setStageProgressFactory(previous); });
+    window->ui.layerViewer->click();
+    QVERIFY(window->ui.editViewer->isChecked());
+    QVERIFY(!window->ui.layerViewer->isChecked());
+    QCOMPARE(window->ui.editSlider->maximum(), 29);
+  }
+
   // The window slices as the headless driver does: for the same scene both write the same
   // file, but for the header's picture.
   void windowAndDriverWriteTheSameGCode_data()
@@ -255,6 +370,9 @@ private slots:
       model = file(model);
       QVERIFY(writeTwoMaterialAmf(model));
     }
+    // The driver is built beside the tests, when the developer tools are part of the build.
+    const QString slicejob = QCoreApplication::applicationDirPath() + QStringLiteral("/slicejob");
+    if (!QFileInfo(slicejob).isExecutable()) QSKIP("the headless driver slicejob is not built");
     auto window = tavikp::test::openWindow(printer);
     window->loadModelFile(model);
     QVERIFY(window->Slice());
@@ -262,7 +380,7 @@ private slots:
 
     const QString out = file(QStringLiteral("driver.gcode"));
     QProcess driver;
-    driver.start(QCoreApplication::applicationDirPath() + QStringLiteral("/slicejob"),
+    driver.start(slicejob,
                  {QStringLiteral("slice"), model, QStringLiteral("--printer"), printer, QStringLiteral("-o"), out});
     QVERIFY(driver.waitForFinished(120000));
     QVERIFY2(driver.exitCode() == 0, driver.readAllStandardError().constData());

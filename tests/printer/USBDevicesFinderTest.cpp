@@ -4,6 +4,8 @@
 #include "printer/USBDevicesFinder.h"
 #include "printer/UsbDeviceProvider.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QProcess>
 
 // The real libusb backend on a machine without the maker's printers (as on CI): it starts,
@@ -59,8 +61,11 @@ private slots:
   void slicejobReportsThatNoUsbPrinterIsAttached()
   {
     QFETCH(QStringList, arguments);
+    // The driver is built beside this test (the build declares the dependency).
+    const QString slicejob = QCoreApplication::applicationDirPath() + QStringLiteral("/slicejob");
+    if (!QFileInfo(slicejob).isExecutable()) QSKIP("the headless driver slicejob is not built");
     QProcess process;
-    process.start(tavikp::test::buildDir() + QStringLiteral("/bin/slicejob"), arguments);
+    process.start(slicejob, arguments);
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 1);

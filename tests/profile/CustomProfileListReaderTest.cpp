@@ -219,22 +219,28 @@ private slots:
     QVERIFY(QFileInfo(custom() + "profile_list.xml").isDir());
   }
 
+  // A standard entry may name a file in a sub-folder of its list's folder; a custom entry
+  // only a plain file name, as the custom profile editor, the list's deletion and the
+  // copy of a profile take it.
   void fileLocationMustStayInItsFolder_data() {
     QTest::addColumn<QByteArray>("location");
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("plain file name") << QByteArray("PLA Standard.ini") << true;
-    QTest::newRow("file in a sub-folder") << QByteArray("presets/fine.ini") << true;
-    QTest::newRow("parent folder") << QByteArray("../other/x.ini") << false;
-    QTest::newRow("climbing back out") << QByteArray("sub/../../x.ini") << false;
-    QTest::newRow("parent alone") << QByteArray("..") << false;
-    QTest::newRow("absolute path") << QByteArray("/etc/passwd") << false;
-    QTest::newRow("folder rather than file") << QByteArray("sub/") << false;
-    QTest::newRow("dots inside a name are fine") << QByteArray("v1..2.ini") << true;
+    QTest::addColumn<bool>("customAccepted");
+    QTest::newRow("plain file name") << QByteArray("PLA Standard.ini") << true << true;
+    QTest::newRow("file in a sub-folder") << QByteArray("presets/fine.ini") << true << false;
+    QTest::newRow("back-slashed name") << QByteArray("presets\\fine.ini") << true << false;
+    QTest::newRow("parent folder") << QByteArray("../other/x.ini") << false << false;
+    QTest::newRow("climbing back out") << QByteArray("sub/../../x.ini") << false << false;
+    QTest::newRow("parent alone") << QByteArray("..") << false << false;
+    QTest::newRow("absolute path") << QByteArray("/etc/passwd") << false << false;
+    QTest::newRow("folder rather than file") << QByteArray("sub/") << false << false;
+    QTest::newRow("dots inside a name are fine") << QByteArray("v1..2.ini") << true << true;
   }
 
   void fileLocationMustStayInItsFolder() {
     QFETCH(QByteArray, location);
     QFETCH(bool, accepted);
+    QFETCH(bool, customAccepted);
     const QByteArray entry = "<profile><name>P</name><fileLocation>" + location + "</fileLocation></profile>";
     writeLists(list("<standard>" + entry + "</standard>\n"), list("<custom>" + entry + "</custom>\n"));
     const int logBefore = logText().size();
@@ -242,13 +248,17 @@ private slots:
     const std::vector<Generals::ProfileList> entries = reader.getProfileList(true, false);
     QCOMPARE(entries.size(), std::size_t(2));
     QCOMPARE(entries[0].fileLocation, accepted ? QString(location) : QString());
+    QCOMPARE(entries[1].fileLocation, customAccepted ? QString(location) : QString());
     QCOMPARE(reader.profileFilePath(entries[0]), accepted ? standard() + location : QString());
-    QCOMPARE(reader.profileFilePath(entries[1]), accepted ? custom() + location : QString());
-    QCOMPARE(logText().mid(logBefore).contains("refused the file location"), !accepted);
-    // A record built by hand is checked as well.
-    Generals::ProfileList byHand = entries[1];
+    QCOMPARE(reader.profileFilePath(entries[1]), customAccepted ? custom() + location : QString());
+    QCOMPARE(logText().mid(logBefore).contains("refused the file location"), !customAccepted);
+    // Records built by hand are checked as well.
+    Generals::ProfileList byHand = entries[0];
     byHand.fileLocation = location;
     QCOMPARE(reader.profileFilePath(byHand).isEmpty(), !accepted);
+    byHand = entries[1];
+    byHand.fileLocation = location;
+    QCOMPARE(reader.profileFilePath(byHand).isEmpty(), !customAccepted);
   }
 
   void writeCustomListReplacesTheWholeList() {

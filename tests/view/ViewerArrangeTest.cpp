@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace placementfixtures;
@@ -84,8 +85,9 @@ private slots:
   void freeSpotOnAFullPlateOverlapsLeast();
   void freeTargetMovesTheModelOnePixelLeft();
   void secondCubeLandsBesideTheFirst();
-  void manyCubesAreApartOrMarked_data();
-  void manyCubesAreApartOrMarked();
+  void manyCubesAreApartOrOverlapLeast_data();
+  void manyCubesAreApartOrOverlapLeast();
+  void fullPlateLeavesTheMarkToTheRangeCheck();
   void modelLargerThanThePlateGoesBesideTheTarget();
   void reArrangeAllStartsAtTheCentre_data();
   void reArrangeAllStartsAtTheCentre();
@@ -277,7 +279,7 @@ void ViewerArrangeTest::secondCubeLandsBesideTheFirst()
   QVERIFY(!second.outOfRange);
 }
 
-void ViewerArrangeTest::manyCubesAreApartOrMarked_data()
+void ViewerArrangeTest::manyCubesAreApartOrOverlapLeast_data()
 {
   QTest::addColumn<double>("side");
   QTest::addColumn<bool>("allFit");
@@ -286,7 +288,10 @@ void ViewerArrangeTest::manyCubesAreApartOrMarked_data()
   QTest::newRow("twenty 40 mm cubes, more than the plate holds") << 40.0 << false;
 }
 
-void ViewerArrangeTest::manyCubesAreApartOrMarked()
+// Cubes that fit keep apart; those that do not lie on the plate where they overlap least.
+// Either way a cube is marked only when the printable-area check marks it: a full plate
+// does not make a cube that lies inside the printable area unprintable.
+void ViewerArrangeTest::manyCubesAreApartOrOverlapLeast()
 {
   QFETCH(double, side);
   QFETCH(bool, allFit);
@@ -297,21 +302,51 @@ void ViewerArrangeTest::manyCubesAreApartOrMarked()
   attach(viewer, host);
   for (int i = 0; i < 20; ++i) loadLikeTheWindow(viewer, host, box(side, side, side));
 
-  int marked = 0;
+  int overlaps = 0;
   for (int i = 0; i < 20; ++i) {
-    const VboVolume& a = at(host, i);
-    if (a.outOfRange) {
-      ++marked;
-      continue;
-    }
+    VboVolume& a = at(host, i);
     QVERIFY2(low(a).x() >= 0 && low(a).y() >= 0 && high(a).x() <= 210 && high(a).y() <= 200,
              qPrintable(QString("%1: %2").arg(i).arg(text(low(a)))));
-    for (int j = 0; j < i; ++j) {
-      const VboVolume& b = at(host, j);
-      if (!b.outOfRange) QVERIFY2(footprintGap(a, b) > 0, qPrintable(QString("%1 and %2").arg(i).arg(j)));
-    }
+    const bool arranged = a.outOfRange;
+    viewer.checkVolumeRange(&a);
+    QCOMPARE(a.outOfRange, arranged);
+    for (int j = 0; j < i; ++j)
+      if (footprintGap(a, at(host, j)) <= 0) ++overlaps;
   }
-  QCOMPARE(marked == 0, allFit);
+  QCOMPARE(overlaps == 0, allFit);
+}
+
+// Four blocks cover the plate but for an 8 mm hole at the bed centre: a 10 mm cube has no
+// free place and goes where it overlaps least, over the hole (the first of equal spots),
+// well inside the printable area. It stays a model the range check accepts, not one
+// forced out of range.
+void ViewerArrangeTest::fullPlateLeavesTheMarkToTheRangeCheck()
+{
+  ScopedMachine machine("TP-100");
+  FakeViewerHost host;
+  host.configs = {ConfigSettings()};
+  Viewer viewer(nullptr);
+  attach(viewer, host);
+  const double cx = viewer.bedBoxCenter[0];
+  const double cy = viewer.bedBoxCenter[1];
+  centreAt(add(host, box(300, 400, 5)), cx - 4 - 150, cy);
+  centreAt(add(host, box(300, 400, 5)), cx + 4 + 150, cy);
+  centreAt(add(host, box(8, 300, 5)), cx, cy - 4 - 150);
+  centreAt(add(host, box(8, 300, 5)), cx, cy + 4 + 150);
+  VboVolume& cube = add(host, box(10, 10, 10));
+  viewer.selectVolume(4);
+  cube.frame.setPosition(-1000, -1000, 0);
+  viewer.OnPlatform();
+  viewer.arrangeSelectedVolume();
+
+  const QPointF centre = boxCentre(cube);
+  QVERIFY2(std::abs(centre.x() - cx) <= 5 && std::abs(centre.y() - cy) <= 5,
+           qPrintable(QString("%1, %2").arg(centre.x()).arg(centre.y())));
+  double nearest = footprintGap(cube, at(host, 0));
+  for (int i = 1; i < 4; ++i) nearest = std::min(nearest, footprintGap(cube, at(host, i)));
+  QVERIFY2(nearest < 0, qPrintable(QString::number(nearest)));  // it does overlap a block
+  QVERIFY(!cube.outOfRange);
+  QCOMPARE(viewer.checkVolumeRange(&cube), 1);
 }
 
 void ViewerArrangeTest::modelLargerThanThePlateGoesBesideTheTarget()

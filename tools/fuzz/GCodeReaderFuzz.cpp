@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the G-code reader as a file. A crash, a sanitizer report, a
-// preview record of an unknown type or per-cartridge facts that disagree in length with
-// the used-cartridge flags is a finding; keep the input under tests/data/gcode/fuzz/.
+// preview record of an unknown type, per-cartridge facts that disagree in length with
+// the used-cartridge flags or a file said to hold moves that gives no layer is a
+// finding; keep the input under tests/data/gcode/fuzz/.
 #include "engine/gcode/GCodeExport.h"
 #include "engine/gcode/GCodeReader.h"
 #include "engine/gcode/PathType.h"
@@ -45,9 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     writer->setPreviewSink(&sink);
     return writer;
   }();
+  // The look before reading must agree with the read: a file with moves gives layers.
+  const engine::GCodeReader::Content content = engine::GCodeReader::inspect(path.c_str());
+  if (content == engine::GCodeReader::Content::Unreadable) std::abort();
   engine::GCodeReader reader;
   engine::GCodeFileFacts facts;
   if (!reader.read(path.c_str(), *gcode, facts)) std::abort();
+  if (content == engine::GCodeReader::Content::Moves && reader.layerCount == 0) std::abort();
   if (reader.profileBlockFound) {
     const std::size_t n = facts.gcodeUsedCartridges.size();
     if (facts.usedCartridgesFound &&

@@ -21,7 +21,9 @@ public:
   // Refreshes the window after the profiles changed; reslice slices again in the layer view.
   virtual void afterProfileChanged(bool reslice) = 0;
   // The printer model `model` is chosen; reloadMachine reads its machine file again.
-  virtual void modelChanged(QString model, bool reloadMachine) = 0;
+  // False when the window stays on its model because the new one's profiles cannot be
+  // loaded.
+  virtual bool modelChanged(QString model, bool reloadMachine) = 0;
   // Imports a profile file into, or exports the profile of, the cartridge chosen in the
   // cartridge choice (export: the cartridge count means all cartridges).
   virtual void ImportProfile(int profileSelectedIndex) = 0;

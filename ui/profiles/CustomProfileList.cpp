@@ -48,8 +48,7 @@ CustomProfileList::CustomProfileList(QWidget* parent) : QDialog(parent), ui(new 
 CustomProfileList::~CustomProfileList() { delete ui; }
 
 bool CustomProfileList::isCustomFileName(const QString& fileLocation) {
-  return !fileLocation.isEmpty() && fileLocation != QLatin1String(".") && fileLocation != QLatin1String("..") &&
-         !fileLocation.contains(QLatin1Char('/')) && !fileLocation.contains(QLatin1Char('\\'));
+  return CustomProfileListReader::isPlainFileName(fileLocation);
 }
 
 void CustomProfileList::setUI() {

@@ -26,9 +26,9 @@ public:
   explicit CustomProfileList(QWidget* parent);
   ~CustomProfileList() override;
 
-  // True when fileLocation is the plain name of a file in the model folder: no folder
-  // part of either kind, not "." or "..". Only such files are read, written or removed
-  // for a custom profile.
+  // True when fileLocation is the plain name of a file in the model folder, the list
+  // reader's rule for custom entries. Only such files are read, written or removed for a
+  // custom profile.
   static bool isCustomFileName(const QString& fileLocation);
 
   void showXmlList();

@@ -171,11 +171,11 @@ bool ProfileSettingMachineDlg::SaveSettingValue() {
   // refused save leaves it, and the model the main window believes in, as they were.
   if (!validateLineEdit(ui->lineEdit_email_address)) return false;
 
+  const MachineData kept = *machine;
   if (modelChanges) {
     // The other model's facts replace the record; what other parts of the program keep
     // in it meanwhile (the start and end G-code dialog, the print mode, the cartridge
     // reader) is not this dialog's to put back.
-    MachineData kept = *machine;
     *machine = working;
     machine->start_code = kept.start_code;
     machine->end_code = kept.end_code;
@@ -192,7 +192,17 @@ bool ProfileSettingMachineDlg::SaveSettingValue() {
   if (recipients != storedAddress && !recipients.isEmpty()) showAlert("PrinterSettingMsgC");
   storedAddress = recipients;
 
-  if (modelChanges && host) host->modelChanged(model, false);
+  if (modelChanges && host) {
+    // A model whose profiles cannot be loaded leaves the window on its model (it has said
+    // why); the record it replaced comes back with it, and so does this dialog.
+    if (!host->modelChanged(model, false)) {
+      *machine = kept;
+      working = kept;
+      LoadSettingValue();
+      SetDisabledApplyButton();
+      return false;
+    }
+  }
   return true;
 }
 

@@ -363,8 +363,13 @@ void ProfileSettingMultiDlg::showCustomProfileEditor() {
 
   auto* editor = new CustomProfileEditor(nullptr);
   const Generals::ProfileList& entry = profileList.at(profileNameIndex);
-  editor->loadProfile(entry.fileLocation, entry.name, &tempProfiles.at(currentCartridge), &tempCommonProfile,
-                      &originalProfiles.at(currentCartridge), &originalCommonProfile);
+  // An editor without its profile would show nothing and could save nothing.
+  if (!editor->loadProfile(entry.fileLocation, entry.name, &tempProfiles.at(currentCartridge), &tempCommonProfile,
+                           &originalProfiles.at(currentCartridge), &originalCommonProfile)) {
+    delete editor;
+    showMessage(tr("msgErrorCannotFindProfile") + "\n" + entry.name);
+    return;
+  }
   connect(editor, &CustomProfileEditor::edit_finished_sig, this, &ProfileSettingMultiDlg::resetOriginalValue);
   connect(editor, &CustomProfileEditor::edit_ok_sig, this, &ProfileSettingMultiDlg::resetUIValue);
   editor->show();

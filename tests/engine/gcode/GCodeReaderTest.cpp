@@ -141,6 +141,8 @@ private slots:
   void roundTripOfWrittenFile();
   void infoTextReportsMissingFacts();
   void fuzzInputsReadCleanly();
+  void inspectTellsFilesWithMoves_data();
+  void inspectTellsFilesWithMoves();
 };
 
 void GCodeReaderTest::splitsHeaderLines_data()
@@ -587,6 +589,53 @@ void GCodeReaderTest::infoTextReportsMissingFacts()
   QVERIFY(ownInfo.contains("cartridge_state=F:T\n"));
   QVERIFY(ownInfo.contains("material_0=NONE\nmaterial_1=M1\n"));
   QVERIFY(ownInfo.contains("printer_model=ZEFTA X1\n"));
+}
+
+void GCodeReaderTest::inspectTellsFilesWithMoves_data()
+{
+  QTest::addColumn<QByteArray>("text");  // "<missing>": no file; "<folder>": a folder
+  QTest::addColumn<int>("content");      // GCodeReader::Content
+  const int unreadable = int(GCodeReader::Content::Unreadable);
+  const int noMoves = int(GCodeReader::Content::NoMoves);
+  const int moves = int(GCodeReader::Content::Moves);
+  const QByteArray tenLines = QByteArray("\n").repeated(10);
+  QTest::newRow("missing file") << QByteArray("<missing>") << unreadable;
+  QTest::newRow("folder") << QByteArray("<folder>") << unreadable;
+  QTest::newRow("empty file") << QByteArray() << noMoves;
+  QTest::newRow("prose") << tenLines + "The quick brown fox jumps over the lazy dog.\n" << noMoves;
+  QTest::newRow("type tag without moves") << tenLines + ";TYPE:FILL\nM104 S200\n" << noMoves;
+  QTest::newRow("own header, layer marker, no moves") << ownHeader(flags("T:T")) + ";LAYER:0\n;TYPE:SKIN\n" << noMoves;
+  // The header ends at the first layer marker; without one the file is all header.
+  QTest::newRow("own header without a marker") << ownHeader(flags("T")) + "G1 X1 Y1\n" << noMoves;
+  QTest::newRow("moves only in the first ten lines") << QByteArray("G1 X1 Y1\nG1 X2 Y2\n") << noMoves;
+  QTest::newRow("other program's moves") << tenLines + "G0 X5 Y5\nG1 X10 Y5 E1\n" << moves;
+  QTest::newRow("own file") << ownHeader(flags("F:T")) + ";LAYER:0\nG1 X1\n" << moves;
+  QTest::newRow("a move far into the file") << tenLines + QByteArray("; filler\n").repeated(300000) + "G1 X1\n" << moves;
+}
+
+// Whether a file would give a preview is learnt without reading it into anything, and
+// agrees with read(): a file with moves gives layers.
+void GCodeReaderTest::inspectTellsFilesWithMoves()
+{
+  QFETCH(QByteArray, text);
+  QFETCH(int, content);
+  QTemporaryDir dir;
+  QString path = dir.filePath("in.gcode");
+  if (text == "<folder>") {
+    path = dir.path();
+  } else if (text != "<missing>") {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(text), qint64(text.size()));
+  }
+  QCOMPARE(int(GCodeReader::inspect(path.toUtf8().constData())), content);
+  if (content == int(GCodeReader::Content::Moves)) {
+    GCodeFileFacts facts;
+    Loaded loaded;
+    QVERIFY(loaded.reader.read(path.toUtf8().constData(), loaded.gcode, facts));
+    QVERIFY(loaded.reader.layerCount > 0);
+    QVERIFY(!loaded.sink.layers.empty());
+  }
 }
 
 // Inputs kept from fuzzing the reader (tools/fuzz): each must read without a fault, give

@@ -17,6 +17,7 @@ public:
   QStringList calls;
   std::function<void(const QString&)> onCall;  // runs at each call, after it is written down
   QString version = QStringLiteral("1.4.2");  // what getCurrentVersion() answers
+  bool modelChangeSucceeds = true;             // what modelChanged() answers
 
   bool coloredLayerSwitchOn() const override { return false; }
   bool replicationPrintChecked() const override { return false; }
@@ -44,8 +45,9 @@ public:
   void setProps(QString key, QString value) override { record("setProps", key + "=" + value); }
   QString getCurrentVersion() override { return version; }
   void afterProfileChanged(bool reslice) override { record("afterProfileChanged", reslice ? "true" : "false"); }
-  void modelChanged(QString model, bool reload) override {
+  bool modelChanged(QString model, bool reload) override {
     record("modelChanged", model + (reload ? ",true" : ",false"));
+    return modelChangeSucceeds;
   }
   void ImportProfile(int index) override { record("ImportProfile", QString::number(index)); }
   void ExportProfile(int index) override { record("ExportProfile", QString::number(index)); }

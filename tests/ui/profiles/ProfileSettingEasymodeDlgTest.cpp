@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QTranslator>
 
 using profiledialogs::DialogHost;
 
@@ -135,6 +137,39 @@ private slots:
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(d.dialog.isNull());
+  }
+
+  // The preset names the radio buttons carry are file and settings names, never
+  // translated: under a translation that renames every text of the dialog the chosen
+  // preset still loads its files.
+  void presetNamesAreNotTranslated() {
+    // Translates every text of the dialog's context, as a careless translation might.
+    class EveryText : public QTranslator {
+    public:
+      bool isEmpty() const override { return false; }
+      QString translate(const char* context, const char* source, const char*, int) const override {
+        return QLatin1String(context) == QLatin1String("ProfileSettingEasymodeDlg") ? QStringLiteral("X-") + source
+                                                                                   : QString();
+      }
+    } everyText;
+    QVERIFY(QCoreApplication::installTranslator(&everyText));
+    const auto remove = qScopeGuard([&everyText] { QCoreApplication::removeTranslator(&everyText); });
+    OpenDialog d;
+    QVERIFY(open(d, "TP-100", {"PLA"}, "normal"));
+    d.host.show();
+    d.dialog->show();
+    QVERIFY(d.get<QRadioButton>("radioButton_fine_mode")->text().startsWith("X-"));
+    QStringList presets;
+    for (const char* name : {"fast", "normal", "silent", "fine"})
+      presets << d.get<QRadioButton>(QString("radioButton_%1_mode").arg(name))->property("EasyProp").toString();
+    QCOMPARE(presets, (QStringList{"fast", "normal", "silent", "fine"}));
+    QVERIFY(d.get<QRadioButton>("radioButton_normal_mode")->isChecked());
+
+    d.get<QRadioButton>("radioButton_fine_mode")->click();
+    d.button("buttonOk")->click();
+    QCOMPARE(d.host.easyModeQuality, QString("fine"));
+    QVERIFY(commonDialog::shownMessages().isEmpty());
+    QCOMPARE(d.host.sliceProfiles.at(0).profile_name, presetProfile("TP-100", "fine", "PLA").profile_name);
   }
 
   // A preset file that cannot be read is named once per cartridge, and that cartridge

@@ -151,6 +151,31 @@ private slots:
     }
   }
 
+  // A model switch the window refuses (the new model's profiles cannot be loaded) puts
+  // the record it replaced back, and the dialog shows the model in force again.
+  void refusedModelSwitchRestoresTheRecord_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("OK") << "pushButton_ok";
+    QTest::newRow("Apply") << "pushButton_apply";
+  }
+  void refusedModelSwitchRestoresTheRecord() {
+    QFETCH(QString, button);
+    Opened opened("TP-200");
+    opened.host.modelChangeSucceeds = false;
+    const MachineData before = Profile::machineProfile;
+    opened.models->setCurrentIndex(opened.models->findText("TP-100"));
+    QTest::mouseClick(opened.button(qPrintable(button)), Qt::LeftButton);
+
+    QCOMPARE(opened.host.calls.filter("modelChanged"), QStringList{"modelChanged(TP-100,false)"});
+    QCOMPARE(Profile::machineProfile.machine_model, before.machine_model);
+    QCOMPARE(Profile::machineProfile.extruder_count.value, before.extruder_count.value);
+    QCOMPARE(Profile::machineProfile.machine_width.value, before.machine_width.value);
+    QCOMPARE(Profile::machineProfile.has_web_camera.value, before.has_web_camera.value);
+    QVERIFY(opened.dialog && opened.dialog->isVisible());
+    QCOMPARE(opened.models->currentText(), QString("TP-200"));
+    QCOMPARE(opened.dialog->findChild<QLineEdit*>("lineEdit_extruder_count")->text(), QString("2"));
+  }
+
   // Every close stores the two e-mail keys, with the last saved values or those read at
   // opening; nothing reaches the store before the dialog closes.
   void closingStoresTheEmailKeys_data() {

@@ -4,16 +4,20 @@
 #include "common/commonDialog.h"
 #include "profile/CustomProfileListReader.h"
 #include "ui/profiles/CustomDoubleSpinBox.h"
+#include "ui/profiles/CustomProfileEditor.h"
 #include "ui/profiles/ProfileSettingMultiDlg.h"
 #include "ui/profiles/ProfileSettingWidget.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 using profiledialogs::DialogHost;
@@ -375,6 +379,9 @@ private slots:
     QTest::newRow("custom") << "My PLA" << "My PLA" << true << true << QStringList{} << 199.0;
     QTest::newRow("custom without its file") << "Lost PLA" << "Unknown Profile" << false << false
                                              << QStringList{"msg_profileFileMissing"} << missing.print_temperature.value;
+    // The list reader refuses a custom file outside the plain names the editor takes.
+    QTest::newRow("custom in a sub-folder") << "Nested PLA" << "Unknown Profile" << false << false
+                                            << QStringList{"msg_profileFileMissing"} << missing.print_temperature.value;
   }
   void choosingAListedProfile() {
     QFETCH(QString, choice);
@@ -385,7 +392,10 @@ private slots:
     QFETCH(double, temperature);
     OpenDialog d;
     QVERIFY(panels::useModel("TP-200"));
-    writeCustomProfiles("TP-200", {{"My PLA", "My PLA.ini"}, {"Lost PLA", "Lost PLA.ini"}}, {"My PLA"});
+    QVERIFY(QDir().mkpath(PathFinder::FilePathInApplictionDataLocationDirectory2("TP-200") + "sub"));
+    writeCustomProfiles("TP-200",
+                        {{"My PLA", "My PLA.ini"}, {"Lost PLA", "Lost PLA.ini"}, {"Nested PLA", "sub/Nested PLA.ini"}},
+                        {"My PLA", "Nested PLA"});
     QVERIFY(open(d, "TP-200", {"PLA", "ABS"}));
     d.dialog->show();
     d.list()->setCurrentRow(1);
@@ -406,6 +416,57 @@ private slots:
     // Cartridge 2 took the chosen file; cartridge 1 kept its profile.
     QCOMPARE(d.host.sliceProfiles.at(1).print_temperature.value, temperature);
     QCOMPARE(d.host.sliceProfiles.at(0).profile_name, panels::factoryProfile("TP-200", "PLA").profile_name);
+  }
+
+  // The edit button opens the editor only on a profile it could load: a listed profile
+  // opens; when the model folder is gone meanwhile the user is told, and no empty editor
+  // appears.
+  void editorOpensOnlyOnALoadedProfile_data() {
+    QTest::addColumn<bool>("folderGone");
+    QTest::newRow("listed profile") << false;
+    QTest::newRow("model folder gone") << true;
+  }
+  void editorOpensOnlyOnALoadedProfile() {
+    QFETCH(bool, folderGone);
+    OpenDialog d;
+    QVERIFY(panels::useModel("TP-200"));
+    const QString folder = PathFinder::FilePathInApplictionDataLocationDirectory2("TP-200");
+    writeCustomProfiles("TP-200", {{"Mine", "Mine.ini"}}, {"Mine"});
+    QVERIFY(open(d, "TP-200", {"PLA", "ABS"}));
+    d.dialog->show();
+    d.names()->setCurrentIndex(d.names()->findText("Mine"));
+    QCOMPARE(d.names()->currentText(), QString("Mine"));
+    QVERIFY(!d.panelButton("pushButton_edit")->isHidden());
+    QCOMPARE(d.box("doubleSpinBox_print_temperature")->value(), 199.0);
+    const QString moved = QDir::cleanPath(folder) + ".moved";
+    if (folderGone) {
+      // A file where the folder was: it cannot be made again.
+      QVERIFY(QDir().rename(folder, moved));
+      QFile block(QDir::cleanPath(folder));
+      QVERIFY(block.open(QIODevice::WriteOnly));
+    }
+    const auto restore = qScopeGuard([folderGone, folder, moved] {
+      if (!folderGone) return;
+      QFile::remove(QDir::cleanPath(folder));
+      QDir().rename(moved, folder);
+    });
+    commonDialog::clearShownMessages();
+    const auto editors = [] {
+      int count = 0;
+      for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<CustomProfileEditor*>(widget) && widget->isVisible()) ++count;
+      return count;
+    };
+    QCOMPARE(editors(), 0);
+
+    QTest::mouseClick(d.panelButton("pushButton_edit"), Qt::LeftButton);
+
+    QCOMPARE(editors(), folderGone ? 0 : 1);
+    QCOMPARE(commonDialog::shownMessages(), folderGone ? QStringList{"msgErrorCannotFindProfile\nMine"} : QStringList());
+    QList<QPointer<CustomProfileEditor>> opened;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (auto* editor = qobject_cast<CustomProfileEditor*>(widget)) opened << editor;
+    for (const QPointer<CustomProfileEditor>& editor : opened) delete editor.data();
   }
 };
 
