@@ -243,6 +243,8 @@ private slots:
     QStringList shown;
     for (QMessageBox::StandardButton which : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
       shown << box.button(which)->text().remove(QLatin1Char('&'));
+    box.setText(QStringLiteral("?"));
+    tavikp::test::saveScreenshot(box, QStringLiteral("tavikP_toolkit_buttons_") + code);
     languageAction(*window, QStringLiteral("en"))->trigger();
     QCOMPARE(shown, buttons);
   }
