@@ -26,9 +26,12 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QScreen>
+#include <QShowEvent>
 #include <QDir>
 #include <QFile>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QOperatingSystemVersion>
 #include <QPixmap>
 #include <QSysInfo>
@@ -136,6 +139,14 @@ bool tavikP::loadTranslation(const QString& lang)
 {
   const QString folder = PathFinder::PathInApplicationOwnDirectory(QStringLiteral("languages"));
   const QString file = QStringLiteral("tavikp_%1.qm").arg(lang);
+  // The toolkit's own texts (the buttons of its boxes and file dialogs) follow the same
+  // language: beside the program when shipped there, else where Qt keeps them. English
+  // has no such file, which leaves Qt's built-in English.
+  qApp->removeTranslator(&qtTranslator);
+  const QString qtFile = QStringLiteral("qtbase_%1").arg(lang);
+  if (qtTranslator.load(qtFile, folder) ||
+      qtTranslator.load(qtFile, QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+    qApp->installTranslator(&qtTranslator);
   if (!translator.load(file, folder)) return false;
   qApp->installTranslator(&translator);
   return true;
@@ -297,8 +308,6 @@ void tavikP::init()
 
 void tavikP::setConnection()
 {
-  if (QWindow* handle = window()->windowHandle())
-    connect(handle, SIGNAL(screenChanged(QScreen*)), this, SLOT(screenChanged()));
   connect(ui.actionLoad_model_file, SIGNAL(triggered(bool)), this, SLOT(LoadModelFile()));
   connect(ui.actionSave_model_file, SIGNAL(triggered(bool)), this, SLOT(SaveModelFile()));
   connect(ui.actionLoad_GCode, SIGNAL(triggered(bool)), this, SLOT(LoadPathfromGCode()));
@@ -358,6 +367,15 @@ void tavikP::setConnection()
   connect(ui.viewer, SIGNAL(NoSelectedVolume()), this, SLOT(checkVolumeSelection()));
   connect(ui.viewer, SIGNAL(resetColoredLayerListSig()), this, SLOT(resetColoredLayer()));
   connect(ui.actionCustom_Profile, SIGNAL(triggered(bool)), this, SLOT(ViewProfileSettingCustomProfileDlg()));
+}
+
+void tavikP::showEvent(QShowEvent* event)
+{
+  // The native window, and with it the handle that reports a move to another screen,
+  // exists only once the window is shown; it stays for the window's life.
+  if (QWindow* handle = windowHandle())
+    connect(handle, &QWindow::screenChanged, this, &tavikP::screenChanged, Qt::UniqueConnection);
+  QMainWindow::showEvent(event);
 }
 
 bool tavikP::event(QEvent* event)

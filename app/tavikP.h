@@ -32,6 +32,7 @@ class OptimizedDialog;
 class PrinterData;
 class PrinterInfo;
 class SelectCartridgeDialog;
+class UIProfile;
 class VboVolume;
 class VolumeAnalysisDialog;
 class printControl;
@@ -132,6 +133,9 @@ public:
   void updateLayerViewerAfterSlicing();
   // filament in mm and mass in g per cartridge.
   void setPrintString(std::vector<double> filament, std::vector<double> mass);
+  // Sets the summary's font: its size for the line count, smaller where the bar is too
+  // small for the wrapped text.
+  void fitPrintString();
   // kind 0: thin walls and overhangs; 1: thin walls; 2: overhangs.
   void showWarningAboutModel_Thin_Overhang(bool hidden, int kind);
   void showWarningAboutModel_RaftPathLength();
@@ -166,11 +170,13 @@ public:
   int lastUsedCartridge = 0;
   bool volumesOverlap = false;                  // result of the last slice's overlap test
   int cartridgeCount = 0;                       // of the current printer model
+  int printStringPoints = 12;                   // the summary's font size for its line count, points
   std::unique_ptr<PrinterInfo> printerInfo;     // reader of the printer's cartridge state
   std::unique_ptr<PrinterData> currentPrinter;  // the chosen printer
   QPointer<SelectCartridgeDialog> selectCartridgeDialog;  // the open cartridge-assignment panel
   QPointer<ColoredLayerDialog> coloredLayerDialog;        // the open layer-colour panel
   QTranslator translator;                       // the installed interface translation
+  QTranslator qtTranslator;                     // the toolkit's own texts in the interface language
   QPointer<printControl> printJob;              // the last print job started; null once it has ended
   QPointer<commonDialog> jobMessageBox;         // that job's progress and message box
   QList<QPointer<FindPrinterInfo>> printerStateThreads;  // started and maybe still running
@@ -196,6 +202,8 @@ public slots:
   void langChanged(QAction* action);
   void setTemperatureUnit();
   void changeTemperatureUnit(QAction* action);
+  // The load and settings buttons' pictures for a language: Korean has its own.
+  void setIconLang(QString lang);
 
   // Models.
   void LoadModelFile();
@@ -266,6 +274,8 @@ public slots:
   void setReplicationPrintModeForAction();
   void deleteFilaInfo();
   void addFilaInfo(int idx, int filaRemainCnt, QString rgb, QString material);
+  // Shows the filament panel's placeholders in the language chosen now.
+  void retranslateFilaInfo();
   void showCartridgeInfoDlg() override;
   PrinterData currentPrinterRecord() const override;
   PrinterInfo* currentPrinterInfo() override;
@@ -308,6 +318,10 @@ public slots:
   void saveRecentProfile();
   void setSettingMode(QString mode);
   void changeSettingMode(QAction* action);
+  // Fills the job record with the scene's models and parts, the layer changes, each
+  // cartridge's profile written to a temporary file in the data folder, and the printer
+  // model's machine and start/end-code files.
+  void generateUIProfile(UIProfile* profile);
 
 private slots:
   void chkVersion();
@@ -316,6 +330,7 @@ private slots:
 
 protected:
   bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -371,6 +386,8 @@ private:
   bool loadTranslation(const QString& lang);
   // The printer-model folders installed beside the program.
   static QStringList installedModels();
+  // A cartridge's material as the filament panel shows it.
+  QString materialText(const QString& material);
 
   QActionGroup* modeGroup = nullptr;  // Easy and Advanced, exclusive
   QAction* aboutAction = nullptr;     // the about entry of the Help menu, made once

@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -25,6 +26,9 @@
 #include <limits>
 
 namespace {
+
+// Room beside a title in a window manager's title bar: an icon and three buttons, pixels.
+constexpr int kTitleBarRoom = 160;
 
 void say(QWidget* parent, const QString& text, int type)
 {
@@ -83,6 +87,11 @@ void tavikP::loadModelFile(QString path)
     progress.setValue(0);
     progress.setWindowIcon(QIcon());
     progress.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+    // A window manager's title bar holds an icon and up to three buttons beside the
+    // title; a dialog only as wide as its label would have its title cut.
+    QFont titleFont = progress.font();
+    titleFont.setBold(true);
+    progress.setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(progress.windowTitle()) + kTitleBarRoom);
     connect(&reader, SIGNAL(fileMaxSize(int)), &progress, SLOT(setMaximum(int)));
     connect(&reader, SIGNAL(fileCurrentLocate(int)), &progress, SLOT(setValue(int)));
     connect(&reader, SIGNAL(fileLoadingState(QString)), &progress, SLOT(setLabelText(QString)));

@@ -1,6 +1,8 @@
 // The main window's side of the printer model, the profiles and the settings mode.
 #include "app/tavikP.h"
 
+#include "app/UIProfile.h"
+
 #include "common/Logger.h"
 #include "common/PathFinder.h"
 #include "common/commonDialog.h"
@@ -243,3 +245,28 @@ void tavikP::ViewProfileSettingMachineDlg() { (new ProfileSettingMachineDlg(this
 void tavikP::ViewProfileSettingCustomProfileDlg() { (new CustomProfileList(this))->show(); }
 
 void tavikP::ViewStartEndGcodeDlg() { EditStartEndcodeDlg dialog(this); }
+
+void tavikP::generateUIProfile(UIProfile* profile)
+{
+  if (!profile) return;
+  profile->clear();
+  for (const Volume& model : dataStorage.volumes) {
+    UIProfileModel entry;
+    // The file name is kept in the part records; the last one names the model's file.
+    if (!model.parts.empty()) entry.filePath = model.parts.back().fileName;
+    entry.parts = model.parts;
+    profile->models.push_back(std::move(entry));
+  }
+  profile->layerChangeOn = ui.btn_coloredLayer->state;
+  profile->layerChanges = coloredLayerList;
+  for (int n = 1; n <= cartridgeCount && n <= static_cast<int>(sliceProfiles.size()); ++n) {
+    const QString path = PathFinder::FilePathInApplictionDataLocationDirectory(
+        QStringLiteral("temp_slice_profile_setting_value_%1.ini").arg(n));
+    sliceProfiles[static_cast<std::size_t>(n - 1)].SaveSliceProfile(path.toUtf8().constData());
+    profile->profileFiles.push_back(path);
+  }
+  const QString folder =
+      PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")) + QLatin1Char('/') + currentModel + QLatin1Char('/');
+  profile->machineFile = folder + QStringLiteral("machine_setting_value.ini");
+  profile->startEndCodeFile = folder + QStringLiteral("profile_start_end_code.ini");
+}

@@ -13,6 +13,8 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDebug>
+#include <QFile>
+#include <QIcon>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 
@@ -37,6 +39,17 @@ void tavikP::langChanged(QAction* action)
   ui.retranslateUi(this);
   retranslateAppMenu();
   ui.viewer->changeLang();
+  retranslateFilaInfo();
+  // The form's own text for the summary is empty; the layer view's summary is rebuilt in
+  // the new language from what it shows.
+  if (ui.layerViewer->isChecked()) {
+    if (gcodeLoaded)
+      setPrintString(gcodeFilament, gcodeMass);
+    else
+      setPrintString(processor.filamentPerCartridge, processor.massPerCartridge);
+  } else if (ui.normalViewer->isChecked()) {
+    ui.printString->setText(replicationSummary());
+  }
 
   ui.lab_coloredLayer->setText(layerColourLabel(ui.btn_coloredLayer->state, tr("Layer Color")));
   ui.printingMode->setText(getCurrentMode());
@@ -114,3 +127,19 @@ void tavikP::ProgramVersion()
 void tavikP::ShowShortcutInfoDialog() { ShortcutInfoDialog dialog(this); }
 
 void tavikP::ShowInformationDialog() { InformationDialog dialog(this); }
+
+void tavikP::setIconLang(QString lang)
+{
+  const QString suffix = lang == QLatin1String("ko") ? QStringLiteral("_ko") : QString();
+  const auto icon = [&suffix](const QString& name) {
+    const QString folder = QStringLiteral(":/tavikP/Resources/");
+    const QString localised = folder + name + suffix + QStringLiteral(".png");
+    // An edition without the localised pictures keeps the plain ones instead of blank
+    // buttons, and a disabled button stays grey as the form draws it.
+    QIcon picture(QFile::exists(localised) ? localised : folder + name + QStringLiteral(".png"));
+    picture.addFile(folder + name + QStringLiteral("_grey.png"), QSize(), QIcon::Disabled);
+    return picture;
+  };
+  ui.loadIcon->setIcon(icon(QStringLiteral("menu_load")));
+  ui.settingIcon->setIcon(icon(QStringLiteral("menu_adjust")));
+}

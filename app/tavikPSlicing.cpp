@@ -464,18 +464,33 @@ void tavikP::setPrintString(std::vector<double> filament, std::vector<double> ma
   bool oneLine = true;
   const QString text =
       printSummary(seconds, used, count, filament, mass, ui.actionReplication_Print->isChecked(), &oneLine);
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setWeight(75);
-  font.setPointSize(oneLine ? 12 : 10);
-  // Two lines of 10 points need a little more than the 30-pixel bar gives with this
-  // system's fonts; a point less keeps the second cartridge's line whole.
-  const int room = ui.printString->contentsRect().height();
-  while (!oneLine && room > 0 && font.pointSize() > 8 && 2 * QFontMetrics(font).lineSpacing() > room)
-    font.setPointSize(font.pointSize() - 1);
-  ui.printString->setFont(font);
+  printStringPoints = oneLine ? 12 : 10;
   ui.printString->setText(text);
+  fitPrintString();
   qDebug() << "slicing 19";
   Logger::GetInstance() << ">>> print info : " << text.toStdString() << std::endl;
+}
+
+void tavikP::fitPrintString()
+{
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setWeight(75);
+  font.setPointSize(printStringPoints);
+  // The bar is about two lines of 10 points high, and at the window's opening size
+  // narrower than a long summary, which the label then wraps: the font shrinks until the
+  // wrapped text fits, or no top line would be left whole.
+  const QString text = ui.printString->text();
+  const QRect room = ui.printString->contentsRect();
+  const int width = room.width() - std::max(ui.printString->indent(), 0);
+  const auto height = [&](const QFont& f) {
+    const QFontMetrics metrics(f);
+    const int wrapped = metrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, text).height();
+    const int lines = (wrapped + metrics.lineSpacing() - 1) / metrics.lineSpacing();
+    return lines * metrics.lineSpacing();
+  };
+  while (!text.isEmpty() && width > 0 && font.pointSize() > 8 && height(font) > room.height())
+    font.setPointSize(font.pointSize() - 1);
+  ui.printString->setFont(font);
 }
 
 void tavikP::showWarningAboutModel_Thin_Overhang(bool hidden, int kind)

@@ -462,6 +462,82 @@
         <source>MainMsg_checkingPrinter</source>
         <translation>Der Drucker wird geprüft...</translation>
     </message>
+    <message>
+        <source>MainMsgA</source>
+        <translation>Die G-Code-Datei wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>MainMsgF</source>
+        <translation>Bitte wählen Sie zuerst ein Modell aus.</translation>
+    </message>
+    <message>
+        <source>MainMsgT</source>
+        <translation>Einige Wände des Modells sind dünner, als die Düse drucken kann. Sie können im Druck fehlen oder schwach sein.</translation>
+    </message>
+    <message>
+        <source>MainMsgV</source>
+        <translation>Das Modell hat Überhänge, die ohne Stützstruktur schlecht gedruckt werden können. Schalten Sie gegebenenfalls die Stützstruktur ein.</translation>
+    </message>
+    <message>
+        <source>MainMsgU</source>
+        <translation>Diese Warnung nicht mehr anzeigen</translation>
+    </message>
+    <message>
+        <source>MainMsg_SlicingRaftPathWarning</source>
+        <translation>Der Raft-Pfad ist sehr kurz, daher haftet das Raft womöglich schlecht auf der Druckplatte. Verwenden Sie besser einen Rand oder einen größeren Raft-Abstand.</translation>
+    </message>
+    <message>
+        <source>MainMsgZ</source>
+        <translation>E-Mail-Benachrichtigungen und die Webcam sind für einen Druck aus einer gespeicherten G-Code-Datei nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>MainMsgW</source>
+        <translation>Möchten Sie die G-Code-Datei speichern?</translation>
+    </message>
+    <message>
+        <source>hr</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Kartusche</translation>
+    </message>
+    <message>
+        <source>meter</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>gram</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>Save G-code</source>
+        <translation>G-Code speichern</translation>
+    </message>
+    <message>
+        <source>Open G-code</source>
+        <translation>G-Code öffnen</translation>
+    </message>
+    <message>
+        <source>No Info.</source>
+        <translation>Keine Info</translation>
+    </message>
+    <message>
+        <source>Finding..</source>
+        <translation>Suche..</translation>
+    </message>
+    <message>
+        <source>msg_diffMaterial</source>
+        <translation>%1 und %2 können nicht zusammen gedruckt werden. Bitte wählen Sie für eine der Kartuschen ein anderes Material.</translation>
+    </message>
+    <message>
+        <source>msg_difficultCombination</source>
+        <translation>Der Druck von %1 zusammen mit %2 ist schwierig und kann fehlschlagen. Das Slicen wird fortgesetzt.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -480,6 +556,10 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Saving G-code..</source>
+        <translation>G-Code wird gespeichert..</translation>
     </message>
 </context>
 <context>
@@ -1674,6 +1754,22 @@
         <source>Information</source>
         <translation>Information</translation>
     </message>
+    <message>
+        <source>Version : %1</source>
+        <translation>Version : %1</translation>
+    </message>
+    <message>
+        <source>OpenGL Version : %1</source>
+        <translation>OpenGL-Version : %1</translation>
+    </message>
+    <message>
+        <source>%1 is developed by %2.</source>
+        <translation>%1, entwickelt von %2.</translation>
+    </message>
+    <message>
+        <source>2016-2026 %1. All rights reserved.</source>
+        <translation>2016–26 %1. Rechte vorbehalten.</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutInfoDialog</name>
@@ -2223,6 +2319,10 @@
         <source>msgErrorCannotFindProfile</source>
         <translation>Die Profildatei wurde nicht gefunden oder ist nicht lesbar:</translation>
     </message>
+    <message>
+        <source>Custom Profile List</source>
+        <translation>Liste der eigenen Profile</translation>
+    </message>
 </context>
 <context>
     <name>CustomProfileEditor</name>
@@ -2344,6 +2444,10 @@
         <source>Apply</source>
         <translation>Übernehmen</translation>
     </message>
+    <message>
+        <source>Start / End G-code</source>
+        <translation>Start- / End-G-Code</translation>
+    </message>
 </context>
 <context>
     <name>ProfileSettingMachineDlg</name>
@@ -2434,6 +2538,10 @@
     <message>
         <source>PrinterSettingMsgC</source>
         <translation>Die E-Mail-Empfänger wurden geändert. Sie gelten ab dem nächsten Slicen.</translation>
+    </message>
+    <message>
+        <source>Printer Setting</source>
+        <translation>Druckereinstellungen</translation>
     </message>
 </context>
 <context>
@@ -2918,6 +3026,51 @@
     <message>
         <source>%1 cannot be read.</source>
         <translation>%1 kann nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>FFFProcessor</name>
+    <message>
+        <source>Slicing..</source>
+        <translation>Slicen..</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ModelIO</name>
+    <message>
+        <source>File Loading..</source>
+        <translation>Datei wird geladen..</translation>
+    </message>
+    <message>
+        <source>Post Processing..</source>
+        <translation>Nachbearbeitung..</translation>
+    </message>
+</context>
+<context>
+    <name>commonDialog</name>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
     </message>
 </context>
 </TS>

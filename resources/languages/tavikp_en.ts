@@ -262,6 +262,74 @@
         <source>MainMsg_checkingPrinter</source>
         <translation>Checking the printer...</translation>
     </message>
+    <message>
+        <source>MainMsgA</source>
+        <translation>The G-code file has been saved.</translation>
+    </message>
+    <message>
+        <source>MainMsgF</source>
+        <translation>Please select a model first.</translation>
+    </message>
+    <message>
+        <source>MainMsgT</source>
+        <translation>Some walls of the model are thinner than the nozzle can print. They may be missing or weak in the print.</translation>
+    </message>
+    <message>
+        <source>MainMsgV</source>
+        <translation>The model has overhangs that may print poorly without support. Consider turning support on.</translation>
+    </message>
+    <message>
+        <source>MainMsgU</source>
+        <translation>Do not show this warning again</translation>
+    </message>
+    <message>
+        <source>MainMsg_SlicingRaftPathWarning</source>
+        <translation>The raft path is very short, so the raft may not stick to the build plate. Consider a brim or a larger raft margin.</translation>
+    </message>
+    <message>
+        <source>MainMsgZ</source>
+        <translation>E-mail notices and the web camera are not available for a print from a saved G-code file.</translation>
+    </message>
+    <message>
+        <source>MainMsgW</source>
+        <translation>Do you want to save the G-code file?</translation>
+    </message>
+    <message>
+        <source>hr</source>
+        <translation>hr</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Cartridge</translation>
+    </message>
+    <message>
+        <source>meter</source>
+        <translation>meter</translation>
+    </message>
+    <message>
+        <source>gram</source>
+        <translation>gram</translation>
+    </message>
+    <message>
+        <source>Save G-code</source>
+        <translation>Save G-code</translation>
+    </message>
+    <message>
+        <source>Open G-code</source>
+        <translation>Open G-code</translation>
+    </message>
+    <message>
+        <source>No Info.</source>
+        <translation>No Info.</translation>
+    </message>
+    <message>
+        <source>Finding..</source>
+        <translation>Finding..</translation>
+    </message>
 </context>
 <context>
     <name>ProfileControl</name>
@@ -586,6 +654,22 @@
     <message>
         <source>Information</source>
         <translation>Information</translation>
+    </message>
+    <message>
+        <source>Version : %1</source>
+        <translation>Version : %1</translation>
+    </message>
+    <message>
+        <source>OpenGL Version : %1</source>
+        <translation>OpenGL Version : %1</translation>
+    </message>
+    <message>
+        <source>%1 is developed by %2.</source>
+        <translation>%1 is developed by %2.</translation>
+    </message>
+    <message>
+        <source>2016-2026 %1. All rights reserved.</source>
+        <translation>2016-2026 %1. All rights reserved.</translation>
     </message>
 </context>
 <context>
@@ -1030,6 +1114,10 @@
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Saving G-code..</source>
+        <translation>Saving G-code..</translation>
     </message>
 </context>
 <context>

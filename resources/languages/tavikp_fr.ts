@@ -462,6 +462,82 @@
         <source>MainMsg_checkingPrinter</source>
         <translation>Vérification de l'imprimante...</translation>
     </message>
+    <message>
+        <source>MainMsgA</source>
+        <translation>Le fichier G-code a été enregistré.</translation>
+    </message>
+    <message>
+        <source>MainMsgF</source>
+        <translation>Veuillez d'abord sélectionner un modèle.</translation>
+    </message>
+    <message>
+        <source>MainMsgT</source>
+        <translation>Certaines parois du modèle sont plus fines que ce que la buse peut imprimer. Elles risquent de manquer ou d'être fragiles.</translation>
+    </message>
+    <message>
+        <source>MainMsgV</source>
+        <translation>Le modèle comporte des surplombs qui risquent d'être mal imprimés sans support. Pensez à activer le support.</translation>
+    </message>
+    <message>
+        <source>MainMsgU</source>
+        <translation>Ne plus afficher cet avertissement</translation>
+    </message>
+    <message>
+        <source>MainMsg_SlicingRaftPathWarning</source>
+        <translation>Le trajet du radeau est très court : le radeau risque de mal adhérer au plateau. Pensez à une bordure ou à une marge de radeau plus grande.</translation>
+    </message>
+    <message>
+        <source>MainMsgZ</source>
+        <translation>Les avis par e-mail et la webcam ne sont pas disponibles pour une impression depuis un fichier G-code enregistré.</translation>
+    </message>
+    <message>
+        <source>MainMsgW</source>
+        <translation>Voulez-vous enregistrer le fichier G-code ?</translation>
+    </message>
+    <message>
+        <source>hr</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Cartouche</translation>
+    </message>
+    <message>
+        <source>meter</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>gram</source>
+        <translation>g</translation>
+    </message>
+    <message>
+        <source>Save G-code</source>
+        <translation>Enregistrer le G-code</translation>
+    </message>
+    <message>
+        <source>Open G-code</source>
+        <translation>Ouvrir un G-code</translation>
+    </message>
+    <message>
+        <source>No Info.</source>
+        <translation>Aucune info</translation>
+    </message>
+    <message>
+        <source>Finding..</source>
+        <translation>Recherche..</translation>
+    </message>
+    <message>
+        <source>msg_diffMaterial</source>
+        <translation>%1 et %2 ne peuvent pas être imprimés ensemble. Choisissez un autre matériau pour l'une des cartouches.</translation>
+    </message>
+    <message>
+        <source>msg_difficultCombination</source>
+        <translation>L'impression de %1 avec %2 est difficile et peut échouer. Le découpage continue.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -480,6 +556,10 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Saving G-code..</source>
+        <translation>Enregistrement du G-code..</translation>
     </message>
 </context>
 <context>
@@ -1674,6 +1754,22 @@
         <source>Information</source>
         <translation>Informations</translation>
     </message>
+    <message>
+        <source>Version : %1</source>
+        <translation>Version : %1</translation>
+    </message>
+    <message>
+        <source>OpenGL Version : %1</source>
+        <translation>Version OpenGL : %1</translation>
+    </message>
+    <message>
+        <source>%1 is developed by %2.</source>
+        <translation>%1, conçu par %2.</translation>
+    </message>
+    <message>
+        <source>2016-2026 %1. All rights reserved.</source>
+        <translation>2016-2026 %1. Droits réservés.</translation>
+    </message>
 </context>
 <context>
     <name>ShortcutInfoDialog</name>
@@ -2223,6 +2319,10 @@
         <source>msgErrorCannotFindProfile</source>
         <translation>Le fichier du profil est introuvable ou illisible :</translation>
     </message>
+    <message>
+        <source>Custom Profile List</source>
+        <translation>Liste des profils personnalisés</translation>
+    </message>
 </context>
 <context>
     <name>CustomProfileEditor</name>
@@ -2344,6 +2444,10 @@
         <source>Apply</source>
         <translation>Appliquer</translation>
     </message>
+    <message>
+        <source>Start / End G-code</source>
+        <translation>G-code de début / de fin</translation>
+    </message>
 </context>
 <context>
     <name>ProfileSettingMachineDlg</name>
@@ -2434,6 +2538,10 @@
     <message>
         <source>PrinterSettingMsgC</source>
         <translation>Les destinataires des e-mails ont été modifiés. Ils servent dès le prochain découpage.</translation>
+    </message>
+    <message>
+        <source>Printer Setting</source>
+        <translation>Réglages de l'imprimante</translation>
     </message>
 </context>
 <context>
@@ -2918,6 +3026,51 @@
     <message>
         <source>%1 cannot be read.</source>
         <translation>%1 ne peut pas être lu.</translation>
+    </message>
+</context>
+<context>
+    <name>FFFProcessor</name>
+    <message>
+        <source>Slicing..</source>
+        <translation>Découpage en cours..</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ModelIO</name>
+    <message>
+        <source>File Loading..</source>
+        <translation>Chargement du fichier..</translation>
+    </message>
+    <message>
+        <source>Post Processing..</source>
+        <translation>Traitement..</translation>
+    </message>
+</context>
+<context>
+    <name>commonDialog</name>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
     </message>
 </context>
 </TS>

@@ -529,6 +529,45 @@ private slots:
     QCOMPARE(std::ftell(file), long(position));
     QCOMPARE(tavikP::getFileSize(nullptr), -1);
   }
+
+  // The load progress leaves its title whole in a title bar with an icon and three
+  // buttons, in each language.
+  void loadProgressKeepsItsTitleWhole_data()
+  {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("English") << "en" << "Model Loading..";
+    QTest::newRow("French") << "fr" << "Chargement du modèle..";
+    QTest::newRow("German") << "de" << "Modell wird geladen..";
+  }
+  void loadProgressKeepsItsTitleWhole()
+  {
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    if (tavikp::test::benchDir().isEmpty()) QSKIP("the benchmark model is not on this machine");
+    // The window starts in the stored language.
+    SettingsStore::setValue(QStringLiteral("lang"), language);
+    const auto english = qScopeGuard([] { SettingsStore::setValue(QStringLiteral("lang"), QStringLiteral("en")); });
+    auto window = tavikp::test::openWindow();
+    QString shownTitle;
+    int width = 0, needed = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* progress = window->findChild<QProgressDialog*>();
+      if (!progress || !progress->isVisible() || !shownTitle.isEmpty()) return;
+      shownTitle = progress->windowTitle();
+      width = progress->width();
+      QFont bold = progress->font();
+      bold.setBold(true);
+      needed = QFontMetrics(bold).horizontalAdvance(shownTitle) + 4 * 24;
+      tavikp::test::saveScreenshot(*progress, "tavikPModels_load_progress_" + language);
+    });
+    poll.start(10);
+    window->loadModelFile(tavikp::test::benchDir() + QStringLiteral("/benchy.stl"));
+    poll.stop();
+    QCOMPARE(shownTitle, title);
+    QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 px wide, %2 px needed").arg(width).arg(needed)));
+  }
 };
 
 TAVIKP_REGISTER_TEST(tavikPModelsTest);

@@ -1,4 +1,6 @@
 #include "app/tavikP.h"
+#include "app/UIProfile.h"
+#include "tests/app/ModelFiles.h"
 #include "tests/app/WindowFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -7,6 +9,7 @@
 #include "common/commonDialog.h"
 #include "profile/Profile.h"
 #include "profile/SliceProfile.h"
+#include "ui/dialogs/Switch.h"
 #include "ui/profiles/ProfileSettingMachineDlg.h"
 #include "ui/profiles/SelectCartridgePopDialog.h"
 
@@ -376,6 +379,65 @@ private slots:
     QCOMPARE(shown("MainMsgC"), filesPresent);
     QCOMPARE(shown("MainMsg_ResetFailed"), !filesPresent);
     QCOMPARE(window->sliceProfiles[0].layer_height.value != height + 0.05, filesPresent);
+  }
+
+  // The job record describes the scene as the window holds it: one entry per model with
+  // its part records, the layer changes, each cartridge's profile in a file of its own,
+  // and the printer model's two files.
+  void jobRecordDescribesTheScene_data()
+  {
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("models");
+    QTest::addColumn<bool>("colouredLayers");
+    QTest::newRow("one cartridge, one model") << "TP-100" << 1 << false;
+    QTest::newRow("two cartridges, two models, layer colours on") << "TP-200" << 2 << true;
+  }
+  void jobRecordDescribesTheScene()
+  {
+    QFETCH(QString, model);
+    QFETCH(int, models);
+    QFETCH(bool, colouredLayers);
+    auto window = open(model, QStringLiteral("advanced"));
+    QStringList paths;
+    for (int i = 0; i < models; ++i) {
+      paths << folder.filePath(QStringLiteral("box%1.stl").arg(i));
+      QVERIFY(tavikp::test::writeBox(paths.last(), 10 + i, 10, 5));
+      window->loadModelFile(paths.last());
+    }
+    QCOMPARE(int(window->dataStorage.volumes.size()), models);
+    window->ui.btn_coloredLayer->state = colouredLayers;
+    window->coloredLayerList = {ColoredLayer(-10, 0), ColoredLayer(7, -1), ColoredLayer(10000, 0)};
+    // Distinct layer heights show that each file holds its own cartridge's profile.
+    for (std::size_t n = 0; n < window->sliceProfiles.size(); ++n)
+      window->sliceProfiles[n].layer_height.value = 0.1 + 0.05 * double(n);
+
+    UIProfile job;
+    job.gcodeFile = QStringLiteral("left over");
+    window->generateUIProfile(&job);
+    window->generateUIProfile(nullptr);
+
+    QCOMPARE(int(job.models.size()), models);
+    for (int i = 0; i < models; ++i) {
+      QCOMPARE(QFileInfo(job.models[std::size_t(i)].filePath).fileName(), QFileInfo(paths[i]).fileName());
+      QCOMPARE(job.models[std::size_t(i)].parts.size(), std::next(window->dataStorage.volumes.begin(), i)->parts.size());
+    }
+    QCOMPARE(job.layerChangeOn, colouredLayers);
+    QCOMPARE(int(job.layerChanges.size()), 3);
+    QCOMPARE(job.layerChanges[1].cartIdx, -1);
+    QVERIFY(job.gcodeFile.isEmpty());
+    QCOMPARE(int(job.profileFiles.size()), window->cartridgeCount);
+    for (int n = 0; n < window->cartridgeCount; ++n) {
+      const QString& path = job.profileFiles[std::size_t(n)];
+      QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("temp_slice_profile_setting_value_%1.ini").arg(n + 1));
+      QCOMPARE(path, PathFinder::FilePathInApplictionDataLocationDirectory(QFileInfo(path).fileName()));
+      SliceProfile written;
+      QVERIFY(written.SetProfileDataDefault2(path.toUtf8().constData()));
+      QCOMPARE(written.layer_height.value, 0.1 + 0.05 * n);
+    }
+    QVERIFY(job.machineFile.endsWith(model + QStringLiteral("/machine_setting_value.ini")));
+    QVERIFY(QFileInfo::exists(job.machineFile));
+    QVERIFY(job.startEndCodeFile.endsWith(model + QStringLiteral("/profile_start_end_code.ini")));
+    QVERIFY(QFileInfo::exists(job.startEndCodeFile));
   }
 };
 

@@ -11,6 +11,7 @@
 #include "view/Viewer.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
@@ -544,6 +545,48 @@ private slots:
     tavikp::test::saveScreenshot(*window, QStringLiteral("tavikPSlicing_summary_") + QTest::currentDataTag());
   }
 
+  // The summary stays whole in its bar at the size the window opens with, on a wide
+  // window, and after the window shrinks under a summary on show.
+  void summaryFitsItsBar_data()
+  {
+    QTest::addColumn<QSize>("size");      // invalid: the size the window opens with
+    QTest::addColumn<QSize>("resizeTo");  // invalid: no resize after the summary
+    QTest::addColumn<int>("cartridges");
+    QTest::newRow("opening size, one cartridge") << QSize() << QSize() << 1;
+    QTest::newRow("wide, two cartridges") << QSize(1280, 1024) << QSize() << 2;
+    QTest::newRow("shrunk to the opening size under the summary") << QSize(1600, 1100) << QSize(1024, 761) << 1;
+  }
+  void summaryFitsItsBar()
+  {
+    QFETCH(QSize, size);
+    QFETCH(QSize, resizeTo);
+    QFETCH(int, cartridges);
+    SettingsStore::setValue(QStringLiteral("model"), QStringLiteral("TP-200"));
+    auto window = std::make_unique<tavikP>();
+    if (size.isValid()) window->resize(size);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->ui.layerViewer->setChecked(true);
+    window->isLoadingGCode = true;
+    window->gcodePrintTime = 4710;
+    window->gcodeCartridgeCount = cartridges;
+    window->gcodeUsedCartridges = std::vector<bool>(std::size_t(cartridges), true);
+    window->setPrintString(std::vector<double>(std::size_t(cartridges), 4030), std::vector<double>(std::size_t(cartridges), 12));
+    if (resizeTo.isValid()) {
+      window->resize(resizeTo);
+      QTRY_COMPARE(window->size(), resizeTo);
+    }
+    QLabel* label = window->ui.printString;
+    tavikp::test::saveScreenshot(*window, QStringLiteral("tavikPSlicing_summary_fits_") + QTest::currentDataTag());
+    QVERIFY(label->text().startsWith(QLatin1String("1hr 18min  Cartridge(1) : 4.03meter 12.0gram")));
+    QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+             qPrintable(QStringLiteral("%1 px needed, %2 x %3 px given, %4 points")
+                            .arg(label->heightForWidth(label->width()))
+                            .arg(label->width())
+                            .arg(label->height())
+                            .arg(label->font().pointSize())));
+  }
+
   // Both findings after one slice: the raft warning first, then the thin-wall one; its
   // check box, left ticked, silences the next one until a model is loaded.
   void warningsComeInOrderAndTheCheckBoxSilences()
@@ -734,6 +777,39 @@ private slots:
       window->ui.viewer->repaint();
       tavikp::test::saveScreenshot(*window, QStringLiteral("tavikPSlicing_benchy_layer_%1").arg(layer));
     }
+  }
+
+  // Benchy has thin walls and overhangs: the warning after its slice is written in
+  // English, check box included.
+  void benchyWarningShowsEnglishText()
+  {
+    if (tavikp::test::benchDir().isEmpty()) QSKIP("the benchmark model is not on this machine");
+    auto window = tavikp::test::openWindow();
+    window->loadModelFile(tavikp::test::benchDir() + QStringLiteral("/benchy.stl"));
+    commonDialog::setNonInteractive(false);
+    const auto interactive = qScopeGuard([] { commonDialog::setNonInteractive(true); });
+    QStringList messages, ticks;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<commonDialog*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return;
+      messages << box->findChild<QLabel*>(QStringLiteral("Message"))->text();
+      auto* tick = box->findChild<QCheckBox*>(QStringLiteral("checkBox"));
+      if (tick && tick->isVisible()) {
+        ticks << tick->text();
+        tavikp::test::saveScreenshot(*box, QStringLiteral("tavikPSlicing_benchy_thin_wall_warning_en"));
+      }
+      box->clickOk();
+    });
+    poll.start(100);
+    window->ui.layerViewer->click();
+    poll.stop();
+    QVERIFY(window->ui.layerViewer->isChecked());
+    QVERIFY(window->processor.thinPartFound);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].contains(QLatin1String("walls")) && !messages[0].contains(QLatin1String("MainMsg")),
+             qPrintable(messages[0]));
+    QCOMPARE(ticks, QStringList{QStringLiteral("Do not show this warning again")});
   }
 };
 

@@ -1,5 +1,6 @@
 #include "app/tavikP.h"
 #include "tests/app/WindowFixture.h"
+#include "tests/support/DiagnosticCapture.h"
 #include "tests/support/TestSupport.h"
 
 #include "common/PathFinder.h"
@@ -14,6 +15,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QWindow>
 #include <QTextBrowser>
 
 #include <memory>
@@ -146,6 +151,167 @@ private slots:
     QVERIFY(!window->ui.printingMode->text().contains(QLatin1String("Mode (")) || code == QLatin1String("en"));
     tavikp::test::saveScreenshot(*window, screenshot);
     languageAction(*window, QStringLiteral("en"))->trigger();
+  }
+
+  // The layer view's summary is rebuilt in the new language, from the loaded file's
+  // figures or from the last slice's.
+  void languageSwitchInTheLayerViewKeepsTheSummary_data()
+  {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("sliced");
+    QTest::addColumn<QString>("summary");  // a pattern of the whole text
+    QTest::newRow("loaded file, French") << "fr" << false << "^1h 18min  Cartouche\\(1\\) : 4\\.03m 12\\.0g$";
+    QTest::newRow("loaded file, German") << "de" << false << "^1h 18min  Kartusche\\(1\\) : 4\\.03m 12\\.0g$";
+    QTest::newRow("loaded file, English") << "en" << false << "^1hr 18min  Cartridge\\(1\\) : 4\\.03meter 12\\.0gram$";
+    QTest::newRow("sliced cube, French") << "fr" << true << "^\\d+min  Cartouche\\(1\\) : \\d+\\.\\d\\dm \\d+\\.\\dg$";
+  }
+  void languageSwitchInTheLayerViewKeepsTheSummary()
+  {
+    QFETCH(QString, code);
+    QFETCH(bool, sliced);
+    QFETCH(QString, summary);
+    auto window = open();
+    if (sliced) {
+      window->loadModelFile(tavikp::test::dataDir() + QStringLiteral("/model/cube_ascii.stl"));
+      window->ui.layerViewer->click();
+    } else {
+      // As an opened file leaves it: 1 h 18 min 30 s, 4030 mm and 12 g on cartridge 1.
+      window->gcodeLoaded = true;
+      window->isLoadingGCode = true;
+      window->gcodePrintTime = 4710;
+      window->gcodeCartridgeCount = 1;
+      window->gcodeUsedCartridges = {true};
+      window->gcodeFilament = {4030};
+      window->gcodeMass = {12};
+      window->ui.layerViewer->setChecked(true);
+      window->setPrintString(window->gcodeFilament, window->gcodeMass);
+    }
+    QVERIFY(window->ui.layerViewer->isChecked());
+    QVERIFY(!window->ui.printString->text().isEmpty());
+    if (code == QLatin1String("en")) languageAction(*window, QStringLiteral("fr"))->trigger();
+    languageAction(*window, code)->trigger();
+    const QString text = window->ui.printString->text();
+    tavikp::test::saveScreenshot(*window, QStringLiteral("tavikP_layer_summary_") + code + (sliced ? "_sliced" : ""));
+    languageAction(*window, QStringLiteral("en"))->trigger();
+    QVERIFY2(QRegularExpression(summary).match(text).hasMatch(), qPrintable(text));
+  }
+
+  // Placeholders of the filament panel are the program's words and follow the language.
+  void filamentPlaceholdersFollowTheLanguage_data()
+  {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("placeholder");
+    QTest::newRow("French") << "fr" << "Aucune info";
+    QTest::newRow("German") << "de" << "Keine Info";
+    QTest::newRow("English") << "en" << "No Info.";
+  }
+  void filamentPlaceholdersFollowTheLanguage()
+  {
+    QFETCH(QString, code);
+    QFETCH(QString, placeholder);
+    auto window = open(QStringLiteral("TP-200"));
+    QCOMPARE(filamentRows(*window), (QStringList{QStringLiteral("No Info."), QStringLiteral("No Info.")}));
+    languageAction(*window, code == QLatin1String("en") ? QStringLiteral("de") : code)->trigger();
+    languageAction(*window, code)->trigger();
+    const QStringList rows = filamentRows(*window);
+    // A printer's own material name is never translated.
+    window->addFilaInfo(2, 5, QStringLiteral("10,20,30"), QStringLiteral("No Info"));
+    const QStringList withMaterial = filamentRows(*window);
+    languageAction(*window, QStringLiteral("en"))->trigger();
+    QCOMPARE(rows, (QStringList{placeholder, placeholder}));
+    QCOMPARE(withMaterial.last(), QStringLiteral("No Info"));
+  }
+
+  // Qt's own boxes and buttons speak the chosen language too.
+  void toolkitTextsFollowTheLanguage_data()
+  {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("buttons");  // Yes, No, Cancel without their "&"
+    QTest::newRow("French") << "fr" << QStringList{"Oui", "Non", "Annuler"};
+    QTest::newRow("German") << "de" << QStringList{"Ja", "Nein", "Abbrechen"};
+    QTest::newRow("English after German") << "en" << QStringList{"Yes", "No", "Cancel"};
+  }
+  void toolkitTextsFollowTheLanguage()
+  {
+    QFETCH(QString, code);
+    QFETCH(QStringList, buttons);
+    auto window = open();
+    if (code == QLatin1String("en")) languageAction(*window, QStringLiteral("de"))->trigger();
+    languageAction(*window, code)->trigger();
+    QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                    window.get());
+    QStringList shown;
+    for (QMessageBox::StandardButton which : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+      shown << box.button(which)->text().remove(QLatin1Char('&'));
+    box.setText(QStringLiteral("?"));
+    tavikp::test::saveScreenshot(box, QStringLiteral("tavikP_toolkit_buttons_") + code);
+    languageAction(*window, QStringLiteral("en"))->trigger();
+    QCOMPARE(shown, buttons);
+  }
+
+  // A move to another screen reaches the window once the native window exists, once
+  // however often the window was shown.
+  void screenChangeReloadsTheLogo_data()
+  {
+    QTest::addColumn<int>("shows");
+    QTest::newRow("shown once") << 1;
+    QTest::newRow("hidden and shown again") << 2;
+  }
+  void screenChangeReloadsTheLogo()
+  {
+    QFETCH(int, shows);
+    auto window = open();
+    for (int i = 1; i < shows; ++i) {
+      window->hide();
+      window->show();
+      QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    QWindow* handle = window->windowHandle();
+    QVERIFY(handle);
+    window->ui.ci->clear();
+    tavikp::test::DiagnosticCapture capture;
+    emit handle->screenChanged(handle->screen());
+    const QByteArray said = capture.text();
+    QCOMPARE(said.count("pixelRatio: "), 1);
+    QVERIFY2(said.contains(QByteArray("pixelRatio: ") + QByteArray::number(int(window->devicePixelRatioF())) + '\n'),
+             said.constData());
+    QVERIFY(!window->ui.ci->pixmap(Qt::ReturnByValue).isNull());
+  }
+
+  // The load and settings buttons take the pictures of the language; Korean has its own
+  // where the edition ships them, else the plain ones, and disabled buttons stay grey.
+  void buttonPicturesFollowTheLanguage_data()
+  {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("load");
+    QTest::addColumn<QString>("settings");
+    const QString folder = QStringLiteral(":/tavikP/Resources/");
+    const QString load = QFile::exists(folder + "menu_load_ko.png") ? "menu_load_ko.png" : "menu_load.png";
+    const QString adjust = QFile::exists(folder + "menu_adjust_ko.png") ? "menu_adjust_ko.png" : "menu_adjust.png";
+    QTest::newRow("Korean") << "ko" << int(QIcon::Normal) << folder + load << folder + adjust;
+    QTest::newRow("English") << "en" << int(QIcon::Normal) << folder + "menu_load.png" << folder + "menu_adjust.png";
+    QTest::newRow("French, disabled") << "fr" << int(QIcon::Disabled) << folder + "menu_load_grey.png"
+                                      << folder + "menu_adjust_grey.png";
+  }
+  void buttonPicturesFollowTheLanguage()
+  {
+    QFETCH(QString, code);
+    QFETCH(int, mode);
+    QFETCH(QString, load);
+    QFETCH(QString, settings);
+    auto window = open();
+    window->ui.loadIcon->setIcon(QIcon());
+    window->ui.settingIcon->setIcon(QIcon());
+    window->setIconLang(code);
+    const QSize size(32, 32);
+    const auto picture = [&](const QIcon& icon) {
+      return icon.pixmap(size, static_cast<QIcon::Mode>(mode)).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    QVERIFY(!picture(window->ui.loadIcon->icon()).isNull());
+    QCOMPARE(picture(window->ui.loadIcon->icon()), QIcon(load).pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(picture(window->ui.settingIcon->icon()),
+             QIcon(settings).pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32));
   }
 
   void layerColourLabelFollowsTheSwitch_data()

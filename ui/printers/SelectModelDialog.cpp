@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QStringList>
 
 #include <cstdlib>
@@ -46,6 +47,11 @@ SelectModelDialog::SelectModelDialog(QWidget* parent, const QString& profileFold
   ui->comboBox_machineList->addItems(models);
   ui->comboBox_machineList->setCurrentIndex(-1);
   ui->btn_OK->setEnabled(false);
+  // Placed by the program, not left to a window manager: one that places a frameless
+  // window itself may not tell the toolkit where, and the model list would then open at
+  // the screen's corner, where the release of the opening click closes it again.
+  const QRect area = screen()->availableGeometry();
+  move(area.center() - rect().center());
   exec();
 }
 

@@ -11,6 +11,7 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QTranslator>
 
 #include <memory>
 
@@ -50,6 +51,16 @@ Shown openOver(QWidget* parent, const QString& screenshot)
   });
   InformationDialog box(parent);
   return shown;
+}
+
+// Gives the window a 3D view, as the main window has, and shows it.
+Viewer* showWithView(QWidget& host)
+{
+  host.resize(300, 200);
+  auto* viewer = new Viewer(&host);
+  viewer->resize(300, 200);
+  host.show();
+  return viewer;
 }
 
 }  // namespace
@@ -109,10 +120,7 @@ private slots:
   void readsTheVersionWithTheViewsContext()
   {
     RecordingWindowHost host;
-    host.resize(300, 200);
-    auto* viewer = new Viewer(&host);
-    viewer->resize(300, 200);
-    host.show();
+    Viewer* viewer = showWithView(host);
     QVERIFY(QTest::qWaitForWindowExposed(&host));
     if (!viewer->context()) QSKIP("no OpenGL on this display");
     viewer->makeCurrent();
@@ -143,6 +151,50 @@ private slots:
     const QString address = AppInfo::getMainURL(company);
     QVERIFY(address.startsWith("https://"));
     QCOMPARE(shown.link, "<a href='" + address + "'>" + address + "</a>");
+  }
+
+  // The box speaks the chosen language, and its text fits the fixed box.
+  void textFollowsTheLanguage_data()
+  {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("developer");
+    QTest::addColumn<QString>("rights");
+    QTest::newRow("English") << "en" << " is developed by " << "All rights reserved.";
+    QTest::newRow("French") << "fr" << ", conçu par " << "Droits réservés.";
+    QTest::newRow("German") << "de" << ", entwickelt von " << "Rechte vorbehalten.";
+  }
+  void textFollowsTheLanguage()
+  {
+    QFETCH(QString, language);
+    QFETCH(QString, developer);
+    QFETCH(QString, rights);
+    QTranslator translator;
+    QVERIFY(translator.load("tavikp_" + language, QCoreApplication::applicationDirPath() + "/languages"));
+    QCoreApplication::installTranslator(&translator);
+    QString text;
+    QSize needed, room;
+    // Over the window with its 3D view, so that the driver's long version line is shown.
+    RecordingWindowHost host;
+    showWithView(host);
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    ModalDriver driver([&](QWidget& modal) {
+      auto* label = modal.findChild<QLabel*>("label");
+      text = label->text();
+      const QRect box = label->contentsRect();
+      const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+      needed = label->fontMetrics().boundingRect(box, flags, text).size();
+      room = box.size();
+      tavikp::test::saveScreenshot(modal, "InformationDialogTest_" + language);
+      QTest::keyClick(&modal, Qt::Key_Escape);
+    });
+    { InformationDialog box(&host); }
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY(driver.acted);
+    QVERIFY2(text.contains(developer), qPrintable(text));
+    QVERIFY2(text.contains(rights), qPrintable(text));
+    QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+             qPrintable(QStringLiteral("%1x%2 in %3x%4").arg(needed.width()).arg(needed.height())
+                            .arg(room.width()).arg(room.height())));
   }
 };
 

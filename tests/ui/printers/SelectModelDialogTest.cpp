@@ -16,6 +16,11 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QVector>
+#include <QAbstractItemView>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
 
 namespace {
 
@@ -212,6 +217,93 @@ private slots:
     QVERIFY(driver.acted);
     QVERIFY(!driver.timedOut);
     QCOMPARE(after, moves ? screenTarget - pressInDialog : before);
+  }
+
+  // The model list opens under its box and takes a click, with and without a window
+  // manager. What the toolkit believes about the chooser's place is checked against the
+  // screen itself: a window manager that placed it elsewhere unseen would send the list
+  // to the screen's corner, where the release of the opening click closes it again.
+  void listOpensUnderItsBoxAndTakesAClick_data()
+  {
+    QTest::addColumn<bool>("windowManager");
+    QTest::newRow("without a window manager") << false;
+    QTest::newRow("under a window manager") << true;
+  }
+  void listOpensUnderItsBoxAndTakesAClick()
+  {
+    QFETCH(bool, windowManager);
+    // The screen is read back, so the row runs again on a display of its own, where no
+    // other test's window covers the chooser; with a window manager when asked.
+    static const char* const ownDisplay = "TAVIKP_CHOOSER_OWN_DISPLAY";
+    if (qEnvironmentVariableIsEmpty(ownDisplay)) {
+      const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+      const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+      if (xvfb.isEmpty()) QSKIP("xvfb-run is not installed");
+      if (windowManager && openbox.isEmpty()) QSKIP("openbox is not installed");
+      const QString row = QStringLiteral("listOpensUnderItsBoxAndTakesAClick:") + QTest::currentDataTag();
+      const QString script = windowManager
+          ? QStringLiteral("\"$2\" --sm-disable & wm=$!; sleep 1; \"$0\" SelectModelDialogTest \"$1\"; rc=$?; kill $wm; exit $rc")
+          : QStringLiteral("\"$0\" SelectModelDialogTest \"$1\"");
+      QProcess child;
+      QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+      environment.insert(QString::fromLatin1(ownDisplay), QStringLiteral("1"));
+      child.setProcessEnvironment(environment);
+      child.setProcessChannelMode(QProcess::MergedChannels);
+      child.start(xvfb, {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x1024x24"),
+                         QStringLiteral("sh"), QStringLiteral("-c"), script, QCoreApplication::applicationFilePath(), row,
+                         openbox});
+      QVERIFY(child.waitForFinished(60000));
+      const QByteArray output = child.readAll();
+      QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+      QVERIFY2(output.contains(QByteArray("PASS   : SelectModelDialogTest::") + row.toUtf8().replace(':', '(') + ')'),
+               output.constData());
+      return;
+    }
+    QTemporaryDir root;
+    const QString profile = makeProfileFolder(root, {"TP-100", "TP-200"});
+    double boxMatch = 0;
+    QRect box, popup;
+    bool popupShown = false, popupClosed = false;
+    int chosen = -1;
+    ModalDriver driver([&](QWidget& dialog) {
+      QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+      QTest::qWait(300);  // a window manager may still be framing it
+      QComboBox* list = modelList(dialog);
+      box = QRect(list->mapToGlobal(QPoint()), list->size());
+      const QImage drawn = list->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      const QImage onScreen = QGuiApplication::primaryScreen()
+                                  ->grabWindow(0, box.x(), box.y(), box.width(), box.height())
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_RGB32);
+      int same = 0;
+      for (int y = 0; y < box.height() && y < onScreen.height(); ++y)
+        for (int x = 0; x < box.width() && x < onScreen.width(); ++x) same += drawn.pixel(x, y) == onScreen.pixel(x, y);
+      boxMatch = double(same) / (box.width() * box.height());
+      QTest::mouseClick(list, Qt::LeftButton);
+      QWidget* container = list->view()->window();
+      popupShown = QTest::qWaitForWindowExposed(container);
+      popup = container->geometry();
+      tavikp::test::saveScreenshot(dialog, QStringLiteral("SelectModelDialog_list_open"));
+      // The list ignores a release this soon after it opened: that is the opening click's.
+      QTest::qWait(QApplication::doubleClickInterval() + 100);
+      QAbstractItemView* view = list->view();
+      QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(2, 0)).center());
+      popupClosed = QTest::qWaitFor([container] { return !container->isVisible(); }, 2000);
+      chosen = list->currentIndex();
+      QTest::mouseClick(cancelButton(dialog), Qt::LeftButton);
+    });
+    SelectModelDialog chooser(nullptr, profile);
+    QVERIFY(driver.acted);
+    QVERIFY(!driver.timedOut);
+    QVERIFY2(boxMatch > 0.9, qPrintable(QStringLiteral("the box is not where the toolkit places it: %1 of its pixels")
+                                            .arg(boxMatch)));
+    QVERIFY(popupShown);
+    // The list lies over or under its box, aligned with it.
+    QCOMPARE(popup.left(), box.left());
+    QVERIFY2(popup.top() <= box.bottom() + 2 && popup.bottom() >= box.top(),
+             qPrintable(QStringLiteral("list %1,%2 box %3,%4").arg(popup.top()).arg(popup.bottom()).arg(box.top()).arg(box.bottom())));
+    QVERIFY(popupClosed);
+    QCOMPARE(chosen, 2);
   }
 };
 

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTabWidget>
+#include <QScopeGuard>
+#include <QTranslator>
 
 using profiledialogs::DialogHost;
 
@@ -150,6 +152,34 @@ private slots:
       d.button("pushButton_ok")->click();
       QCOMPARE(d.host.calls, (QStringList{"afterProfileChanged(true)", "afterProfileChanged(false)"}));
     }
+  }
+
+  // The cartridge list's heading is whole in the narrow left column in each language.
+  void cartridgeListHeadingFits_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("English") << "en" << "Cartridge List";
+    QTest::newRow("French") << "fr" << "Liste des cartouches";
+    QTest::newRow("German") << "de" << "Kartuschenliste";
+  }
+  void cartridgeListHeadingFits() {
+    QFETCH(QString, language);
+    QFETCH(QString, heading);
+    QTranslator translator;
+    QVERIFY(translator.load("tavikp_" + language, QCoreApplication::applicationDirPath() + "/languages"));
+    QCoreApplication::installTranslator(&translator);
+    const auto english = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    OpenDialog d;
+    QVERIFY(open(d, "TP-200", {"PLA", "ABS"}));
+    d.dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d.dialog));
+    auto* label = d.dialog->findChild<QLabel*>("label_6");
+    shoot(*d.dialog, "cartridge_list_" + language);
+    QCOMPARE(label->text(), heading);
+    QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+             qPrintable(QString("%1 px needed, %2 given").arg(label->heightForWidth(label->width())).arg(label->height())));
+    for (const QString& word : heading.split(' '))
+      QVERIFY2(label->fontMetrics().horizontalAdvance(word) <= label->contentsRect().width(), qPrintable(word));
   }
 
   // Leaving a row stores its edits in the working copy; coming back shows them again,
