@@ -240,9 +240,9 @@ bool ModelIO::finish()
   if (!faces.empty()) {
     const double step = static_cast<double>(progressMax - readProgressMax) / static_cast<double>(faces.size());
     // A face's neighbours depend only on the face lists, so the faces are shared out over
-    // every thread, in four blocks (a few faces on this thread alone); progress and cancel
+    // every thread, in two blocks (a few faces on this thread alone); progress and cancel
     // are taken on this thread between blocks.
-    const std::size_t block = std::max<std::size_t>(faces.size() / 4 + 1, 1024);
+    const std::size_t block = std::max<std::size_t>(faces.size() / 2 + 1, 1024);
     for (std::size_t first = 0; first < faces.size(); first += block) {
       const std::int64_t end = static_cast<std::int64_t>(std::min(faces.size(), first + block));
 #pragma omp parallel for schedule(static) if (end - static_cast<std::int64_t>(first) >= 4096)

@@ -48,9 +48,9 @@ bool ModelIO::isBinarySTL(const char* path)
 
 std::size_t ModelIO::readBlockBytes() const
 {
-  // About 8 blocks per file, for the progress display: every block wakes all threads and
+  // About 4 blocks per file, for the progress display: every block wakes all threads and
   // waits for the last of them, which on a busy machine costs more than the work.
-  return static_cast<std::size_t>(std::clamp<std::int64_t>(fileSize / 8, std::int64_t(32) << 10, std::int64_t(16) << 20));
+  return static_cast<std::size_t>(std::clamp<std::int64_t>(fileSize / 4, std::int64_t(32) << 10, std::int64_t(16) << 20));
 }
 
 bool ModelIO::acceptPoints(const std::vector<FPoint3>& points)
