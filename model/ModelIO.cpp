@@ -3,6 +3,7 @@
 #include "model/ModelIO.h"
 
 #include "common/Diagnostics.h"
+#include "model/LoaderThreads.h"
 #include "model/MeshFileReading.h"
 #include "model/MeshTopology.h"
 #include "model/Volume.h"
@@ -244,15 +245,17 @@ bool ModelIO::finish()
     // are taken on this thread between blocks.
     const std::size_t block = std::max<std::size_t>(faces.size() / 2 + 1, 1024);
     for (std::size_t first = 0; first < faces.size(); first += block) {
-      const std::int64_t end = static_cast<std::int64_t>(std::min(faces.size(), first + block));
-#pragma omp parallel for schedule(static) if (end - static_cast<std::int64_t>(first) >= 4096)
-      for (std::int64_t j = static_cast<std::int64_t>(first); j < end; ++j) {
-        VolumeFace& face = faces[static_cast<std::size_t>(j)];
-        const int f = static_cast<int>(j);
-        face.neighborIdx[0] = getFaceIdxWithPoints(face.vertexIdx[0], face.vertexIdx[1], f);
-        face.neighborIdx[1] = getFaceIdxWithPoints(face.vertexIdx[1], face.vertexIdx[2], f);
-        face.neighborIdx[2] = getFaceIdxWithPoints(face.vertexIdx[2], face.vertexIdx[0], f);
-      }
+      const std::size_t end = std::min(faces.size(), first + block);
+      LoaderThreads::run(LoaderThreads::threadsFor(end - first, 4096), [&](std::size_t thread, std::size_t threads) {
+        const auto [low, high] = LoaderThreads::range(end - first, thread, threads);
+        for (std::size_t j = first + low; j < first + high; ++j) {
+          VolumeFace& face = faces[j];
+          const int f = static_cast<int>(j);
+          face.neighborIdx[0] = getFaceIdxWithPoints(face.vertexIdx[0], face.vertexIdx[1], f);
+          face.neighborIdx[1] = getFaceIdxWithPoints(face.vertexIdx[1], face.vertexIdx[2], f);
+          face.neighborIdx[2] = getFaceIdxWithPoints(face.vertexIdx[2], face.vertexIdx[0], f);
+        }
+      });
       progressValue = static_cast<int>(readProgressMax + static_cast<double>(end - 1) * step);
       if (progressValue > progressShown) {
         progressShown = progressValue;

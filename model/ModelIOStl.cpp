@@ -3,11 +3,10 @@
 // corner by corner.
 #include "model/ModelIO.h"
 
+#include "model/LoaderThreads.h"
 #include "model/MeshFileReading.h"
 #include "model/TriangleWelder.h"
 #include "model/Volume.h"
-
-#include <omp.h>
 
 #include <algorithm>
 #include <cctype>
@@ -23,7 +22,7 @@ namespace {
 
 // Fewer points, or bytes of text, than this are handled on the calling thread alone:
 // waking the other threads would cost more than it saves.
-constexpr std::int64_t parallelPoints = 8192;
+constexpr std::size_t parallelPoints = 8192;
 constexpr std::size_t parallelBytes = std::size_t(256) << 10;
 
 }  // namespace
@@ -55,13 +54,17 @@ std::size_t ModelIO::readBlockBytes() const
 
 bool ModelIO::acceptPoints(const std::vector<FPoint3>& points)
 {
-  const std::int64_t count = static_cast<std::int64_t>(points.size());
-  std::int64_t first = count;
-#pragma omp parallel for schedule(static) reduction(min : first) if (count >= parallelPoints)
-  for (std::int64_t i = 0; i < count; ++i) {
-    if (i < first && !acceptedPoint(points[static_cast<std::size_t>(i)])) first = i;
-  }
-  return first == count || acceptPoint(points[static_cast<std::size_t>(first)]);
+  const std::size_t count = points.size();
+  const std::size_t threads = LoaderThreads::threadsFor(count, parallelPoints);
+  std::vector<std::size_t> refused(threads, count);  // per thread, its first refused point
+  LoaderThreads::run(threads, [&](std::size_t thread, std::size_t threadCount) {
+    const auto [first, end] = LoaderThreads::range(count, thread, threadCount);
+    for (std::size_t i = first; i < end && refused[thread] == count; ++i) {
+      if (!acceptedPoint(points[i])) refused[thread] = i;
+    }
+  });
+  const std::size_t first = *std::min_element(refused.begin(), refused.end());
+  return first == count || acceptPoint(points[first]);
 }
 
 bool ModelIO::loadVolumeSTL_binary_new(const char* path)
@@ -89,6 +92,7 @@ bool ModelIO::loadVolumeSTL_binary_new(const char* path)
   currentVolume->vertices.reserve(count);
 
   TriangleWelder welder(currentVolume);
+  welder.reserve(count);
   const std::uint32_t perBlock = static_cast<std::uint32_t>(std::max<std::size_t>(readBlockBytes() / 50, 1));
   std::vector<unsigned char> records;
   std::vector<FPoint3> corners;
@@ -99,16 +103,15 @@ bool ModelIO::loadVolumeSTL_binary_new(const char* path)
     // The file may have shrunk since its size was taken.
     if (read != records.size()) return endsEarly(done + read / 50);
     corners.resize(3 * static_cast<std::size_t>(block));
-    const std::int64_t cornerCount = 3 * static_cast<std::int64_t>(block);
-    std::int64_t refused = cornerCount;
-#pragma omp parallel for schedule(static) reduction(min : refused) if (cornerCount >= parallelPoints)
-    for (std::int64_t c = 0; c < cornerCount; ++c) {
-      const unsigned char* p = records.data() + 50 * (c / 3) + 12 + 12 * (c % 3);
-      FPoint3& corner = corners[static_cast<std::size_t>(c)];
-      corner = FPoint3(leFloat(p), leFloat(p + 4), leFloat(p + 8));
-      if (c < refused && !acceptedPoint(corner)) refused = c;
-    }
-    if (refused < cornerCount) return acceptPoint(corners[static_cast<std::size_t>(refused)]);
+    LoaderThreads::run(LoaderThreads::threadsFor(corners.size(), parallelPoints),
+                       [&](std::size_t thread, std::size_t threads) {
+                         const auto [first, end] = LoaderThreads::range(corners.size(), thread, threads);
+                         for (std::size_t c = first; c < end; ++c) {
+                           const unsigned char* p = records.data() + 50 * (c / 3) + 12 + 12 * (c % 3);
+                           corners[c] = FPoint3(leFloat(p), leFloat(p + 4), leFloat(p + 8));
+                         }
+                       });
+    if (!acceptPoints(corners)) return false;
     welder.addTriangles(corners);
     done += block;
     if (!reportProgress(84 + 50LL * done)) {
@@ -176,7 +179,7 @@ bool ModelIO::loadVolumeSTL_ascii_new(const char* path)
   // thread, and the part of a line a block ends in is carried into the next.
   TriangleWelder welder(currentVolume);
   const std::size_t blockBytes = readBlockBytes();
-  const std::size_t pieceCount = static_cast<std::size_t>(std::max(1, omp_get_max_threads()));
+  const std::size_t pieceCount = LoaderThreads::threadsFor(parallelBytes, parallelBytes);
   std::vector<std::vector<FPoint3>> pieces(pieceCount);
   std::vector<std::size_t> longest(pieceCount);
   std::vector<char> text;
@@ -196,13 +199,12 @@ bool ModelIO::loadVolumeSTL_ascii_new(const char* path)
     bounds[0] = 0;
     for (std::size_t k = 1; k < pieceCount; ++k)
       bounds[k] = std::max(bounds[k - 1], nextLineStart(text.data(), whole * k / pieceCount, whole));
-    const std::int64_t signedPieces = static_cast<std::int64_t>(pieceCount);
-#pragma omp parallel for schedule(static, 1) if (whole >= parallelBytes)
-    for (std::int64_t k = 0; k < signedPieces; ++k) {
-      const std::size_t u = static_cast<std::size_t>(k);
-      pieces[u].clear();
-      longest[u] = parseVertexLines(text.data() + bounds[u], bounds[u + 1] - bounds[u], pieces[u]);
-    }
+    LoaderThreads::run(whole >= parallelBytes ? pieceCount : 1, [&](std::size_t thread, std::size_t threads) {
+      for (std::size_t u = thread; u < pieceCount; u += threads) {
+        pieces[u].clear();
+        longest[u] = parseVertexLines(text.data() + bounds[u], bounds[u + 1] - bounds[u], pieces[u]);
+      }
+    });
     carried = size - whole;
     if (*std::max_element(longest.begin(), longest.end()) > limit || carried > limit) return refuseLongLine();
     std::memmove(text.data(), text.data() + whole, carried);

@@ -1,9 +1,8 @@
 #include "model/TriangleWelder.h"
 
+#include "model/LoaderThreads.h"
 #include "model/MeshTopology.h"
 #include "model/Volume.h"
-
-#include <omp.h>
 
 #include <algorithm>
 
@@ -19,8 +18,19 @@ std::size_t shareOf(std::uint32_t key, std::size_t shares)
 }  // namespace
 
 TriangleWelder::TriangleWelder(Volume* volume)
-  : volume(volume), shares(static_cast<std::size_t>(std::max(1, omp_get_max_threads())))
+  : volume(volume), shares(LoaderThreads::threadsFor(parallelCorners, parallelCorners))
 {
+}
+
+void TriangleWelder::reserve(std::size_t triangles)
+{
+  // A closed mesh has about half as many vertices as triangles.
+  const std::size_t perShare = triangles / 2 / shares.size() + 1;
+  for (Share& share : shares) {
+    share.cells.reserve(perShare);
+    share.positions.reserve(perShare);
+    share.vertex.reserve(perShare);
+  }
 }
 
 void TriangleWelder::addTriangles(const std::vector<FPoint3>& corners)
@@ -30,24 +40,19 @@ void TriangleWelder::addTriangles(const std::vector<FPoint3>& corners)
   matches.resize(count);
   madeHere.resize(count);
   vertexOf.resize(count);
-  const std::int64_t signedCount = static_cast<std::int64_t>(count);
-
   // Each thread welds the corners of its shares' keys in corner order: against the
   // vertices of earlier blocks (numbered) and the corners of this block that made a new
-  // vertex before it (numbered after this pass). A small block is welded on this thread
-  // alone: waking the others would cost more than it saves.
-#pragma omp parallel if (count >= parallelCorners)
-  {
-#pragma omp for schedule(static)
-    for (std::int64_t c = 0; c < signedCount; ++c)
-      keys[static_cast<std::size_t>(c)] = MeshTopology::weldKey(corners[static_cast<std::size_t>(c)]);
-
-    const std::size_t threads = static_cast<std::size_t>(omp_get_num_threads());
-    const std::size_t thread = static_cast<std::size_t>(omp_get_thread_num());
-    for (std::size_t s = thread; s < shares.size(); s += threads) shares[s].creators.clear();
+  // vertex before it (numbered after this pass).
+  const std::size_t threads = LoaderThreads::threadsFor(count, parallelCorners);
+  LoaderThreads::run(threads, [&](std::size_t thread, std::size_t threadCount) {
+    const auto [first, end] = LoaderThreads::range(count, thread, threadCount);
+    for (std::size_t c = first; c < end; ++c) keys[c] = MeshTopology::weldKey(corners[c]);
+  });
+  LoaderThreads::run(threads, [&](std::size_t thread, std::size_t threadCount) {
+    for (std::size_t s = thread; s < shares.size(); s += threadCount) shares[s].creators.clear();
     for (std::size_t c = 0; c < count; ++c) {
       const std::size_t s = shareOf(keys[c], shares.size());
-      if (s % threads != thread) continue;
+      if (s % threadCount != thread) continue;
       Share& share = shares[s];
       const FPoint3& p = corners[c];
       const std::uint32_t entry =
@@ -67,7 +72,7 @@ void TriangleWelder::addTriangles(const std::vector<FPoint3>& corners)
         madeHere[c] = 1;
       }
     }
-  }
+  });
 
   // New vertices are numbered in corner order, as the one-by-one weld creates them.
   std::vector<VolumeVertex>& vertices = volume->vertices;
@@ -104,12 +109,8 @@ void TriangleWelder::linkFaces()
   std::vector<VolumeVertex>& vertices = volume->vertices;
   const std::vector<VolumeFace>& faces = volume->faces;
   // Each thread fills the face lists of one range of vertices, walking the faces in order.
-#pragma omp parallel if (faces.size() >= parallelCorners)
-  {
-    const std::size_t threads = static_cast<std::size_t>(omp_get_num_threads());
-    const std::size_t thread = static_cast<std::size_t>(omp_get_thread_num());
-    const std::size_t low = vertices.size() * thread / threads;
-    const std::size_t high = vertices.size() * (thread + 1) / threads;
+  LoaderThreads::run(LoaderThreads::threadsFor(faces.size(), parallelCorners), [&](std::size_t thread, std::size_t threads) {
+    const auto [low, high] = LoaderThreads::range(vertices.size(), thread, threads);
     std::vector<std::uint32_t> uses(high - low, 0);
     for (const VolumeFace& face : faces) {
       for (const std::int32_t v : face.vertexIdx) {
@@ -124,5 +125,5 @@ void TriangleWelder::linkFaces()
         if (u >= low && u < high) vertices[u].vertexFaces.push_back(static_cast<std::uint32_t>(f));
       }
     }
-  }
+  });
 }

@@ -26,6 +26,8 @@ public:
   // Welds into volume, whose vertex and face lists must be empty.
   explicit TriangleWelder(Volume* volume);
 
+  // Makes room for about this many triangles in every thread's weld cells.
+  void reserve(std::size_t triangles);
   // Welds the corners, three per triangle in order, and appends every face whose three
   // corners weld to three different vertices.
   void addTriangles(const std::vector<FPoint3>& corners);
