@@ -15,6 +15,9 @@
 #include <utility>
 #include <vector>
 
+class Volume;
+struct SliceLayerPart;
+
 class DataStorage;
 class EngineHost;
 namespace engine {
@@ -132,6 +135,18 @@ public:
   bool modelPathPlanned = false;     // a wall, skin or fill of a model was planned in this G-code file
   std::vector<InfillVoxel> infillVoxels;  // crystal infill, one per model in scene order; empty when unused
 
+  // The lines of a model part that do not depend on where the nozzle stands: its sparse
+  // infill, its skin and the wall around its skin. The layer loop makes them for a window
+  // of layers ahead on every core, then plans the layers in order from them.
+  struct PartLines {
+    engine::Polygons infill;
+    engine::Polygons skin;
+    engine::Polygons skinOutline;
+    bool infillMade = false;  // crystal infill is made in the layer loop: its grid is not shared
+  };
+  std::vector<std::vector<std::vector<PartLines>>> linesAhead;  // per layer of the window, per model, per part
+  int linesAheadFirst = 0;  // the window's first layer
+
   // --- G-code of a processed scene (FFFProcessorGCode.cpp, FFFProcessorFinalFile.cpp) ---
   // Writes the raft and every layer into the writer's open output. False when the user
   // cancelled (the output is then closed), nothing could be written, or the scene holds
@@ -143,6 +158,14 @@ public:
   // Plans one layer of one model, with the wipe-tower blocks its cartridge change needs.
   void addVolumeLayerToGCode(engine::GCodePlanner& planner, int volumeIndex, int layerNr,
                              std::vector<PairIndexInfo_Cartridge_WipeTower> cartridges);
+  // The cartridge settings index a model's layer is printed with.
+  int layerCartridge(const Volume& volume, int layerNr) const;
+  // The lines of one part of a model's layer printed with the cartridge settings index
+  // (infill only when crystalToo or it is not crystal infill, which only the layer loop
+  // may make).
+  PartLines makePartLines(int volumeIndex, int layerNr, int cartridge, const SliceLayerPart& part, bool crystalToo);
+  // Makes linesAhead for the layers from first up to end, on every core.
+  void makeLinesAhead(int first, int end);
   // Plans the support of one layer.
   void addSupportToGCode(engine::GCodePlanner& planner, int layerNr,
                          std::vector<PairIndexInfo_Cartridge_WipeTower> cartridges);

@@ -7,6 +7,7 @@
 #include "common/Diagnostics.h"
 #include "engine/EngineHost.h"
 #include "engine/Infill.h"
+#include "engine/LayerLoop.h"
 #include "engine/NEWSupport.h"
 #include "engine/Raft.h"
 #include "engine/StageProgress.h"
@@ -19,6 +20,7 @@
 #include "profile/ProfileToConfig.h"
 
 #include <QDebug>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cstdint>
@@ -123,7 +125,15 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
   const bool liftHead = c0.coolHeadLift > 0;
   bool ascending = true;
 
+  // The lines that do not depend on the nozzle's way are made for a window of layers at a
+  // time on every core, a few layers per thread, so that only that window is held.
+  const int window = 4 * std::max(1, omp_get_max_threads());
+  linesAhead.clear();
+  linesAheadFirst = 0;
+  const auto dropLinesAhead = qScopeGuard([this]() { linesAhead = {}; });
+
   for (int i = 0; i < layerCount; ++i) {
+    if (i >= linesAheadFirst + static_cast<int>(linesAhead.size())) makeLinesAhead(i, std::min(layerCount, i + window));
     setLayerPathConfigs(i);
     const int layerThickness = i == 0 ? c0.initialLayerThickness : c0.layerThickness;
     gcode.setExtrusion(layerThickness, c0.filamentDiameter, flows, c0.wipeTowerFlow);
@@ -603,10 +613,7 @@ void FFFProcessor::addVolumeLayerToGCode(engine::GCodePlanner& planner, int volu
   SliceLayer& layer = volume->layers[static_cast<std::size_t>(layerNr)];
   const ConfigSettings& c0 = configs.front();
 
-  int c = volume->cartridge();
-  if (mainWindow && mainWindow->coloredLayerSwitchOn())
-    c = EngineHost::getCartIndexFromCartridgeLayerList(mainWindow->cartridgeLayerList, layerNr);
-  c = settingsIndex(c);
+  const int c = layerCartridge(*volume, layerNr);
   const std::size_t k = static_cast<std::size_t>(c);
   const ConfigSettings& cc = configs[k];
 
@@ -656,7 +663,6 @@ void FFFProcessor::addVolumeLayerToGCode(engine::GCodePlanner& planner, int volu
     return;
   }
 
-  const double angle = layerAngle(layerNr);
   for (const int partIndex : partOrder.order) {
     SliceLayerPart& part = layer.parts[static_cast<std::size_t>(partIndex)];
     if (cc.enableCombing != codeOf(CombingMode::Off)) {
@@ -665,7 +671,16 @@ void FFFProcessor::addVolumeLayerToGCode(engine::GCodePlanner& planner, int volu
     } else {
       planner.alwaysRetract = true;
     }
-    const int width = layerNr == 0 ? cc.layer0extrusionWidth : cc.extrusionWidth;
+    // Made ahead for the window of layers around this one, or here.
+    PartLines madeHere;
+    const std::size_t window = static_cast<std::size_t>(layerNr - linesAheadFirst);
+    const bool ahead = layerNr >= linesAheadFirst && window < linesAhead.size() &&
+                       static_cast<std::size_t>(volumeIndex) < linesAhead[window].size() &&
+                       static_cast<std::size_t>(partIndex) < linesAhead[window][static_cast<std::size_t>(volumeIndex)].size();
+    PartLines& lines = ahead ? linesAhead[window][static_cast<std::size_t>(volumeIndex)][static_cast<std::size_t>(partIndex)]
+                             : madeHere;
+    if (!ahead) lines = makePartLines(volumeIndex, layerNr, c, part, true);
+    if (!lines.infillMade) lines.infill = makePartLines(volumeIndex, layerNr, c, part, true).infill;
 
     const auto walls = [&]() {
       if (cc.insetCount <= 0) return;
@@ -678,41 +693,12 @@ void FFFProcessor::addVolumeLayerToGCode(engine::GCodePlanner& planner, int volu
         }
         planner.addPolygonsByOptimizer(part.insets[0], &inset0Configs[k]);
         if (c0.skinOutline != 0 && !part.skinOutline.empty())
-          planner.addPolygonsByOptimizer(part.skinOutline.offset(static_cast<int>(cc.extrusionWidth * -0.5)),
-                                         &inset0Configs[k]);
+          planner.addPolygonsByOptimizer(lines.skinOutline, &inset0Configs[k]);
       }
     };
     const auto infill = [&]() {
-      const int spacing = cc.sparseInfillLineDistance;
-      if (spacing <= 0) return;
-      engine::Polygons lines;
-      switch (cc.infillPattern) {
-      case codeOf(InfillPattern::Automatic):
-        engine::generateAutomaticInfill(part.sparseOutline, lines, width, spacing, cc.infillOverlap, angle);
-        break;
-      case codeOf(InfillPattern::Grid):
-        engine::generateGridInfill(part.sparseOutline, lines, width, spacing, cc.infillOverlap, angle);
-        break;
-      case codeOf(InfillPattern::Lines):
-        engine::generateLineInfill(part.sparseOutline, lines, width, spacing, cc.infillOverlap, angle);
-        break;
-      case codeOf(InfillPattern::Concentric):
-        engine::generateConcentricInfill(part.sparseOutline, lines, spacing);
-        break;
-      case codeOf(InfillPattern::CrystalI):
-      case codeOf(InfillPattern::CrystalII):
-        if (static_cast<std::size_t>(volumeIndex) < infillVoxels.size()) {
-          const double top = (layerNr * c0.layerThickness + c0.initialLayerThickness) * 0.001;
-          infillVoxels[static_cast<std::size_t>(volumeIndex)].generateInfill(part.sparseOutline, lines, width,
-                                                                              cc.infillOverlap, top);
-        }
-        break;
-      default:
-        // Other patterns plan no sparse lines; the look-ahead crystal patterns plan walls
-        // that no layer cuts.
-        break;
-      }
-      planner.addPolygonsByOptimizer(lines, &infillConfigs[k]);
+      if (cc.sparseInfillLineDistance <= 0) return;
+      planner.addPolygonsByOptimizer(lines.infill, &infillConfigs[k]);
     };
 
     if (cc.infillBeforeWall != 0) {
@@ -727,24 +713,104 @@ void FFFProcessor::addVolumeLayerToGCode(engine::GCodePlanner& planner, int volu
       infill();
     }
 
-    engine::Polygons skin;
-    for (std::size_t j = 0; j < part.skinParts.size(); ++j) {
-      const int bridge = j < part.bridgeAngles.size() ? part.bridgeAngles[j] : -1;
-      if (cc.skinType == codeOf(SkinType::Lines))
-        engine::generateLineInfill(part.skinParts[j], skin, width, width, cc.infillOverlap,
-                                   bridge >= 0 ? bridge : angle);
-      else if (cc.skinType == codeOf(SkinType::Concentric))
-        engine::generateConcentricInfill(part.skinParts[j], skin, width);
-    }
     if (c0.enableCombing == codeOf(CombingMode::NoSkin)) {
       planner.comb.reset();
       planner.alwaysRetract = true;
     }
-    planner.addPolygonsByOptimizer(skin, &skinConfigs[k]);
+    planner.addPolygonsByOptimizer(lines.skin, &skinConfigs[k]);
 
     if (!(c0.spiralizeMode != 0 && cc.downSkinCount <= layerNr)) planner.moveInsideCombBoundary(2 * cc.extrusionWidth);
   }
   planner.comb.reset();
+}
+
+int FFFProcessor::layerCartridge(const Volume& volume, int layerNr) const
+{
+  int c = volume.cartridge();
+  if (mainWindow && mainWindow->coloredLayerSwitchOn())
+    c = EngineHost::getCartIndexFromCartridgeLayerList(mainWindow->cartridgeLayerList, layerNr);
+  return settingsIndex(c);
+}
+
+FFFProcessor::PartLines FFFProcessor::makePartLines(int volumeIndex, int layerNr, int cartridge,
+                                                    const SliceLayerPart& part, bool crystalToo)
+{
+  PartLines lines;
+  const ConfigSettings& c0 = configs.front();
+  const ConfigSettings& cc = configs[static_cast<std::size_t>(cartridge)];
+  const int width = layerNr == 0 ? cc.layer0extrusionWidth : cc.extrusionWidth;
+  const double angle = layerAngle(layerNr);
+
+  if (c0.skinOutline != 0 && !part.skinOutline.empty())
+    lines.skinOutline = part.skinOutline.offset(static_cast<int>(cc.extrusionWidth * -0.5));
+
+  const int spacing = cc.sparseInfillLineDistance;
+  const bool crystal =
+      cc.infillPattern == codeOf(InfillPattern::CrystalI) || cc.infillPattern == codeOf(InfillPattern::CrystalII);
+  lines.infillMade = crystalToo || !crystal;
+  if (spacing > 0 && lines.infillMade) {
+    switch (cc.infillPattern) {
+    case codeOf(InfillPattern::Automatic):
+      engine::generateAutomaticInfill(part.sparseOutline, lines.infill, width, spacing, cc.infillOverlap, angle);
+      break;
+    case codeOf(InfillPattern::Grid):
+      engine::generateGridInfill(part.sparseOutline, lines.infill, width, spacing, cc.infillOverlap, angle);
+      break;
+    case codeOf(InfillPattern::Lines):
+      engine::generateLineInfill(part.sparseOutline, lines.infill, width, spacing, cc.infillOverlap, angle);
+      break;
+    case codeOf(InfillPattern::Concentric):
+      engine::generateConcentricInfill(part.sparseOutline, lines.infill, spacing);
+      break;
+    case codeOf(InfillPattern::CrystalI):
+    case codeOf(InfillPattern::CrystalII):
+      if (static_cast<std::size_t>(volumeIndex) < infillVoxels.size()) {
+        const double top = (layerNr * c0.layerThickness + c0.initialLayerThickness) * 0.001;
+        infillVoxels[static_cast<std::size_t>(volumeIndex)].generateInfill(part.sparseOutline, lines.infill, width,
+                                                                            cc.infillOverlap, top);
+      }
+      break;
+    default:
+      // Other patterns plan no sparse lines; the look-ahead crystal patterns plan walls
+      // that no layer cuts.
+      break;
+    }
+  }
+
+  for (std::size_t j = 0; j < part.skinParts.size(); ++j) {
+    const int bridge = j < part.bridgeAngles.size() ? part.bridgeAngles[j] : -1;
+    if (cc.skinType == codeOf(SkinType::Lines))
+      engine::generateLineInfill(part.skinParts[j], lines.skin, width, width, cc.infillOverlap,
+                                 bridge >= 0 ? bridge : angle);
+    else if (cc.skinType == codeOf(SkinType::Concentric))
+      engine::generateConcentricInfill(part.skinParts[j], lines.skin, width);
+  }
+  return lines;
+}
+
+void FFFProcessor::makeLinesAhead(int first, int end)
+{
+  linesAheadFirst = first;
+  linesAhead.assign(static_cast<std::size_t>(std::max(end - first, 0)), {});
+  if (!storage || configs.front().simpleMode != 0) return;
+  // The models and their cartridges are looked up here: no thread of the loop asks the window.
+  std::vector<const Volume*> volumes;
+  for (const Volume& volume : storage->volumes) volumes.push_back(&volume);
+  std::vector<std::vector<int>> cartridges(linesAhead.size());
+  for (int layerNr = first; layerNr < end; ++layerNr) {
+    for (const Volume* volume : volumes)
+      cartridges[static_cast<std::size_t>(layerNr - first)].push_back(layerCartridge(*volume, layerNr));
+  }
+  forEachLayer(first, end, [&](int layerNr) {
+    const std::size_t w = static_cast<std::size_t>(layerNr - first);
+    std::vector<std::vector<PartLines>>& layer = linesAhead[w];
+    layer.resize(volumes.size());
+    for (std::size_t v = 0; v < volumes.size(); ++v) {
+      if (static_cast<std::size_t>(layerNr) >= volumes[v]->layers.size()) continue;
+      for (const SliceLayerPart& part : volumes[v]->layers[static_cast<std::size_t>(layerNr)].parts)
+        layer[v].push_back(makePartLines(static_cast<int>(v), layerNr, cartridges[w][v], part, false));
+    }
+  });
 }
 
 void FFFProcessor::addSupportToGCode(engine::GCodePlanner& planner, int layerNr,

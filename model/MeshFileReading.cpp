@@ -16,7 +16,7 @@ double parseDouble(const char* text, const char** end, bool* ok)
   return value;
 }
 
-bool readTextLine(std::FILE* file, std::string& line)
+LineRead readTextLine(std::FILE* file, std::string& line, std::size_t maxLength)
 {
   line.clear();
   int c;
@@ -24,22 +24,24 @@ bool readTextLine(std::FILE* file, std::string& line)
   while ((c = getc_unlocked(file)) != EOF) {
     any = true;
     if (c == '\n') break;
+    if (line.size() == maxLength) return LineRead::TooLong;
     line.push_back(static_cast<char>(c));
   }
   while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r' || line.back() == '\n'))
     line.pop_back();
-  return any;
+  return any ? LineRead::Line : LineRead::End;
 }
 
-bool readRawLine(std::FILE* file, std::string& line)
+LineRead readRawLine(std::FILE* file, std::string& line, std::size_t maxLength)
 {
   line.clear();
   int c;
   while ((c = getc_unlocked(file)) != EOF) {
-    if (c == '\n' || c == '\r') return true;
+    if (c == '\n' || c == '\r') return LineRead::Line;
+    if (line.size() == maxLength) return LineRead::TooLong;
     line.push_back(static_cast<char>(c));
   }
-  return false;
+  return LineRead::End;
 }
 
 std::vector<std::string> splitTokens(const std::string& line, const char* separators)

@@ -13,13 +13,19 @@ namespace MeshFileReading {
 // strtod in the C locale; *ok tells whether a number was found.
 double parseDouble(const char* text, const char** end = nullptr, bool* ok = nullptr);
 
+// What a bounded line read found.
+enum class LineRead { Line, End, TooLong };
+
 // One line of a text stream: up to LF, with trailing blanks, tabs, CR and LF removed.
-// False at the end of the file when nothing was read.
-bool readTextLine(std::FILE* file, std::string& line);
+// End at the end of the file when nothing was read. TooLong, with the reading stopped
+// there, when more than maxLength bytes come before the line end: a damaged file without
+// line ends would otherwise be held whole in memory before it is refused.
+LineRead readTextLine(std::FILE* file, std::string& line, std::size_t maxLength);
 
 // One line ending at LF or CR, which is not stored (so CR LF gives an empty line after the
-// text). False at the end of the file; text after the last line end is not a line.
-bool readRawLine(std::FILE* file, std::string& line);
+// text). End at the end of the file (text after the last line end is not a line); TooLong
+// as for readTextLine.
+LineRead readRawLine(std::FILE* file, std::string& line, std::size_t maxLength);
 
 // The pieces of line between any of the separator characters, empty pieces left out.
 std::vector<std::string> splitTokens(const std::string& line, const char* separators);

@@ -6,11 +6,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <sstream>
 #include <utility>
 
 namespace MeshTopology {
 
-std::uint32_t findIndexOfVertex(const FPoint3& p, Volume* volume, VertexCellMap& cells)
+std::uint32_t weldKey(const FPoint3& p)
 {
   const std::int64_t mx = static_cast<std::int64_t>(p.x * 1000.0);
   const std::int64_t my = static_cast<std::int64_t>(p.y * 1000.0);
@@ -18,15 +19,21 @@ std::uint32_t findIndexOfVertex(const FPoint3& p, Volume* volume, VertexCellMap&
   const std::int32_t qx = static_cast<std::int32_t>((mx + 15) / 30);
   const std::int32_t qy = static_cast<std::int32_t>((my + 15) / 30);
   const std::int32_t qz = static_cast<std::int32_t>((mz + 15) / 30);
-  const std::uint32_t key = static_cast<std::uint32_t>(qx) ^ (static_cast<std::uint32_t>(qy) << 10) ^
-                            (static_cast<std::uint32_t>(qz) << 20);
-  const std::uint32_t found = cells.find(key, [&](std::uint32_t index) {
-    const FPoint3& q = volume->vertices[index].loadedPos;
-    const double dx = q.x - p.x;
-    const double dy = q.y - p.y;
-    const double dz = q.z - p.z;
-    return dx * dx + dy * dy + dz * dz <= 8.999999999999999e-10;
-  });
+  return static_cast<std::uint32_t>(qx) ^ (static_cast<std::uint32_t>(qy) << 10) ^ (static_cast<std::uint32_t>(qz) << 20);
+}
+
+Point3 weldMicrometres(const FPoint3& p)
+{
+  return Point3(static_cast<std::int32_t>(static_cast<std::int64_t>(p.x * 1000.0)),
+                static_cast<std::int32_t>(static_cast<std::int64_t>(p.y * 1000.0)),
+                static_cast<std::int32_t>(static_cast<std::int64_t>(p.z * 1000.0)));
+}
+
+std::uint32_t findIndexOfVertex(const FPoint3& p, Volume* volume, VertexCellMap& cells)
+{
+  const std::uint32_t key = weldKey(p);
+  const std::uint32_t found =
+      cells.find(key, [&](std::uint32_t index) { return weldsWith(p, volume->vertices[index].loadedPos); });
   if (found != VertexCellMap::none) return found;
   const std::uint32_t index = static_cast<std::uint32_t>(volume->vertices.size());
   volume->vertices.emplace_back();
@@ -34,7 +41,7 @@ std::uint32_t findIndexOfVertex(const FPoint3& p, Volume* volume, VertexCellMap&
   // A vertex of a closed mesh joins six faces on average: one allocation instead of four.
   vertex.vertexFaces.reserve(6);
   vertex.loadedPos = p;
-  vertex.worldPos = Point3(static_cast<std::int32_t>(mx), static_cast<std::int32_t>(my), static_cast<std::int32_t>(mz));
+  vertex.worldPos = weldMicrometres(p);
   cells.insert(key, index);
   return index;
 }
@@ -155,7 +162,12 @@ int getFaceIdxWithPoints(int a, int b, int f, const Volume* volume)
     if (angle < 0) angle += 2.0 * M_PI;
     if (std::isnan(angle)) continue;
     // Two faces folded onto each other: reported for whoever repairs the model.
-    if (angle == 0.0) std::cerr << length(u) << "; " << length(n1) << ";" << length(n0) << std::endl;
+    // Composed first and written in one piece: the neighbours are found on several threads.
+    if (angle == 0.0) {
+      std::ostringstream line;
+      line << length(u) << "; " << length(n1) << ";" << length(n0) << '\n';
+      std::cerr << line.str() << std::flush;
+    }
     if (angle < bound) {
       bound = angle;
       result = static_cast<int>(g);

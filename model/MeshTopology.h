@@ -16,6 +16,21 @@ class Volume;
 // record both build on it.
 namespace MeshTopology {
 
+// The 30-micrometre weld cell of a point, as a 32-bit key (neighbouring cells may share a
+// key; only points of one key are compared).
+std::uint32_t weldKey(const FPoint3& p);
+// Whether two points weld: within 0.03 micrometres of each other.
+inline bool weldsWith(const FPoint3& p, const FPoint3& q)
+{
+  const double dx = q.x - p.x;
+  const double dy = q.y - p.y;
+  const double dz = q.z - p.z;
+  return dx * dx + dy * dy + dz * dz <= 8.999999999999999e-10;
+}
+// A point's micrometres, each coordinate truncated toward zero: a welded vertex's world
+// position.
+Point3 weldMicrometres(const FPoint3& p);
+
 // Welding: the index of the vertex of volume within 0.03 micrometres of p in p's
 // 30-micrometre cell of cells, created (with its world position, micrometres) when there
 // is none.

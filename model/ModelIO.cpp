@@ -3,6 +3,7 @@
 #include "model/ModelIO.h"
 
 #include "common/Diagnostics.h"
+#include "model/LoaderThreads.h"
 #include "model/MeshFileReading.h"
 #include "model/MeshTopology.h"
 #include "model/Volume.h"
@@ -68,11 +69,32 @@ bool ModelIO::reportProgress(std::int64_t position)
   return !cancelRequested;
 }
 
+bool ModelIO::refuseLongLine()
+{
+  lineRefused = true;
+  return fail(QStringLiteral("a line is longer than %1 bytes, the most this program reads").arg(lineLimit));
+}
+
+bool ModelIO::readLine(std::FILE* file, std::string& line, bool raw)
+{
+  const std::size_t limit = static_cast<std::size_t>(std::max<std::int64_t>(lineLimit, 0));
+  const MeshFileReading::LineRead read =
+      raw ? MeshFileReading::readRawLine(file, line, limit) : MeshFileReading::readTextLine(file, line, limit);
+  if (read == MeshFileReading::LineRead::TooLong) return refuseLongLine();
+  lineRefused = false;
+  return read == MeshFileReading::LineRead::Line;
+}
+
 bool ModelIO::acceptCoordinate(double value) { return std::isfinite(value) && std::fabs(value) <= maxCoordinateMm; }
+
+bool ModelIO::acceptedPoint(const FPoint3& p)
+{
+  return acceptCoordinate(p.x) && acceptCoordinate(p.y) && acceptCoordinate(p.z);
+}
 
 bool ModelIO::acceptPoint(const FPoint3& p)
 {
-  if (acceptCoordinate(p.x) && acceptCoordinate(p.y) && acceptCoordinate(p.z)) return true;
+  if (acceptedPoint(p)) return true;
   fail(QStringLiteral("coordinate (%1, %2, %3) is not a number or lies beyond %4 mm")
            .arg(p.x).arg(p.y).arg(p.z).arg(maxCoordinateMm, 0, 'f', 0));
   return false;
@@ -218,13 +240,23 @@ bool ModelIO::finish()
   std::vector<VolumeFace>& faces = currentVolume->faces;
   if (!faces.empty()) {
     const double step = static_cast<double>(progressMax - readProgressMax) / static_cast<double>(faces.size());
-    for (std::size_t j = 0; j < faces.size(); ++j) {
-      VolumeFace& face = faces[j];
-      const int f = static_cast<int>(j);
-      face.neighborIdx[0] = getFaceIdxWithPoints(face.vertexIdx[0], face.vertexIdx[1], f);
-      face.neighborIdx[1] = getFaceIdxWithPoints(face.vertexIdx[1], face.vertexIdx[2], f);
-      face.neighborIdx[2] = getFaceIdxWithPoints(face.vertexIdx[2], face.vertexIdx[0], f);
-      progressValue = static_cast<int>(readProgressMax + static_cast<double>(j) * step);
+    // A face's neighbours depend only on the face lists, so the faces are shared out over
+    // every thread, in two blocks (a few faces on this thread alone); progress and cancel
+    // are taken on this thread between blocks.
+    const std::size_t block = std::max<std::size_t>(faces.size() / 2 + 1, 1024);
+    for (std::size_t first = 0; first < faces.size(); first += block) {
+      const std::size_t end = std::min(faces.size(), first + block);
+      LoaderThreads::run(LoaderThreads::threadsFor(end - first, 4096), [&](std::size_t thread, std::size_t threads) {
+        const auto [low, high] = LoaderThreads::range(end - first, thread, threads);
+        for (std::size_t j = first + low; j < first + high; ++j) {
+          VolumeFace& face = faces[j];
+          const int f = static_cast<int>(j);
+          face.neighborIdx[0] = getFaceIdxWithPoints(face.vertexIdx[0], face.vertexIdx[1], f);
+          face.neighborIdx[1] = getFaceIdxWithPoints(face.vertexIdx[1], face.vertexIdx[2], f);
+          face.neighborIdx[2] = getFaceIdxWithPoints(face.vertexIdx[2], face.vertexIdx[0], f);
+        }
+      });
+      progressValue = static_cast<int>(readProgressMax + static_cast<double>(end - 1) * step);
       if (progressValue > progressShown) {
         progressShown = progressValue;
         emit fileCurrentLocate(progressValue);

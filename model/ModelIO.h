@@ -40,6 +40,9 @@ public:
   static constexpr std::int64_t defaultAmfTextLimit = std::int64_t(256) << 20;
   // The deepest element nesting of an AMF text that is parsed; the parser recurses per level.
   static constexpr int maxXmlDepth = 256;
+  // The longest line of an STL, OBJ or PLY text that is read, bytes. Real lines are short;
+  // a damaged file without line ends is refused once a line passes this.
+  static constexpr std::int64_t defaultTextLineLimit = std::int64_t(1) << 20;
 
   explicit ModelIO(QObject* parent = nullptr);
   ~ModelIO() override;
@@ -86,6 +89,8 @@ public:
                 std::vector<std::vector<FPoint3>>& pointLists);
   void setAmfTextLimit(std::int64_t bytes) { amfLimit = bytes; }
   std::int64_t amfTextLimit() const { return amfLimit; }
+  void setTextLineLimit(std::int64_t bytes) { lineLimit = bytes; }
+  std::int64_t textLineLimit() const { return lineLimit; }
 
   // Writers. Each returns false, and leaves an existing file as it was, when the file
   // cannot be created or written completely. Numbers are written with a decimal point
@@ -150,9 +155,20 @@ private:
   std::FILE* beginReading(const char* path, const char* mode, bool wrongPathLine);
   // Updates progress from a file position; false when a cancel arrived.
   bool reportProgress(std::int64_t position);
+  // The next line of a text reader (raw: ending at LF or CR, as it stands; otherwise up to
+  // LF with trailing blanks removed). False at the end of the file, and false with the
+  // failure recorded and lineRefused set when the line is longer than textLineLimit().
+  bool readLine(std::FILE* file, std::string& line, bool raw);
+  // The message for a line longer than textLineLimit().
+  bool refuseLongLine();
   // Whether a coordinate can be welded and sliced: finite and within a kilometre.
-  bool acceptCoordinate(double value);
+  static bool acceptCoordinate(double value);
+  static bool acceptedPoint(const FPoint3& p);
   bool acceptPoint(const FPoint3& p);
+  // acceptPoint on every point, the first refused one in order recorded.
+  bool acceptPoints(const std::vector<FPoint3>& points);
+  // How many bytes a reader that reads in blocks takes at a time.
+  std::size_t readBlockBytes() const;
   // Checks every corner index of a file that numbers its own vertices and records each
   // face with its vertices.
   bool linkFacesToVertices();
@@ -184,6 +200,8 @@ private:
   int progressValue = 0;
   int progressShown = 0;
   std::int64_t amfLimit = defaultAmfTextLimit;
+  std::int64_t lineLimit = defaultTextLineLimit;
+  bool lineRefused = false;         // the last readLine found a line longer than lineLimit
 
   QString error;
   bool errorIsTelling = false;

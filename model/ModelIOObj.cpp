@@ -11,7 +11,6 @@
 
 using MeshFileReading::FileHandle;
 using MeshFileReading::parseDouble;
-using MeshFileReading::readTextLine;
 using MeshFileReading::splitTokens;
 
 bool ModelIO::loadModelOBJ(const char* path) { return loadVolumeOBJ_ascii(path); }
@@ -34,7 +33,7 @@ bool ModelIO::loadVolumeOBJ_ascii(const char* path)
   std::string line;
   std::vector<std::int32_t> polygon;  // point indices from 0
   long long lineNumber = 0;
-  while (readTextLine(file, line)) {
+  while (readLine(file, line, false)) {
     ++lineNumber;
     const std::vector<std::string> tokens = splitTokens(line, " ");
     if (tokens.empty()) continue;
@@ -67,6 +66,8 @@ bool ModelIO::loadVolumeOBJ_ascii(const char* path)
       return fail(QStringLiteral("loading cancelled"));
     }
   }
+
+  if (lineRefused) return false;
 
   // Vertices numbered by first use; points no face uses are dropped.
   std::vector<VolumeVertex>& vertices = currentVolume->vertices;

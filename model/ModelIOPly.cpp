@@ -21,7 +21,6 @@ using MeshFileReading::le32;
 using MeshFileReading::leDouble;
 using MeshFileReading::leFloat;
 using MeshFileReading::parseDouble;
-using MeshFileReading::readTextLine;
 using MeshFileReading::splitTokens;
 
 namespace {
@@ -193,13 +192,21 @@ bool ModelIO::isBinaryPLY(const char* path)
   std::string previous;
   bool binary = false;
   int c;
+  // Bytes since the last line end: a header line longer than a reader takes ends the
+  // search (the reader then refuses it) instead of running through a file without line ends.
+  std::int64_t lineLength = 0;
+  const auto next = [&]() {
+    const int read = getc_unlocked(file);
+    lineLength = read == '\n' || read == '\r' ? 0 : lineLength + 1;
+    return lineLength > lineLimit ? EOF : read;
+  };
   // Whitespace-separated words, up to the format word or the end of the header.
   while (true) {
     word.clear();
-    while ((c = getc_unlocked(file)) != EOF && std::isspace(c)) {}
+    while ((c = next()) != EOF && std::isspace(c)) {}
     while (c != EOF && !std::isspace(c)) {
       if (word.size() < 64) word.push_back(static_cast<char>(c));
-      c = getc_unlocked(file);
+      c = next();
     }
     if (word.empty()) break;
     if (previous == "format" && word == "ascii") break;
@@ -219,7 +226,7 @@ bool ModelIO::loadVolumePLY_binary(const char* path)
   if (!file) return false;
   PlyHeader header;
   std::string line;
-  while (MeshFileReading::readRawLine(file, line)) {
+  while (readLine(file, line, true)) {
     if (parsePlyHeaderLine(line, header)) {
       header.complete = true;
       // A header written with CR LF line ends leaves the LF before the data.
@@ -231,6 +238,7 @@ bool ModelIO::loadVolumePLY_binary(const char* path)
       break;
     }
   }
+  if (lineRefused) return false;
   if (!header.complete) {
     return fail(QStringLiteral("PLY header has no end_header line"), false);
   }
@@ -386,12 +394,13 @@ bool ModelIO::loadVolumePLY_ascii(const char* path)
   if (!file) return false;
   PlyHeader header;
   std::string line;
-  while (readTextLine(file, line)) {
+  while (readLine(file, line, false)) {
     if (parsePlyHeaderLine(line, header)) {
       header.complete = true;
       break;
     }
   }
+  if (lineRefused) return false;
   findPlyElements(header);
   if (header.vertexElement < 0 || header.faceElement < 0) {
     return fail(QStringLiteral("PLY file has no vertex or no face element"), false);
@@ -418,7 +427,8 @@ bool ModelIO::loadVolumePLY_ascii(const char* path)
     const bool isVertex = static_cast<int>(e) == header.vertexElement;
     const bool isFace = static_cast<int>(e) == header.faceElement;
     for (long long item = 0; item < element.count; ++item) {
-      if (!readTextLine(file, line)) {
+      if (!readLine(file, line, false)) {
+        if (lineRefused) return false;
         return fail(QStringLiteral("PLY data ends after %1 of %2 %3 lines")
                         .arg(item).arg(element.count).arg(QString::fromStdString(element.name)));
       }

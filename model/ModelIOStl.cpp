@@ -1,8 +1,11 @@
-// The STL readers of ModelIO: binary records and ASCII "vertex" lines, each corner welded
-// into the shared vertices as it is read.
+// The STL readers of ModelIO: binary records and ASCII "vertex" lines, read in blocks
+// and welded into the shared vertices on every thread, with the same model as welding
+// corner by corner.
 #include "model/ModelIO.h"
 
+#include "model/LoaderThreads.h"
 #include "model/MeshFileReading.h"
+#include "model/TriangleWelder.h"
 #include "model/Volume.h"
 
 #include <algorithm>
@@ -14,6 +17,15 @@ using MeshFileReading::FileHandle;
 using MeshFileReading::le32;
 using MeshFileReading::leFloat;
 using MeshFileReading::parseDouble;
+
+namespace {
+
+// Fewer points, or bytes of text, than this are handled on the calling thread alone:
+// waking the other threads would cost more than it saves.
+constexpr std::size_t parallelPoints = 8192;
+constexpr std::size_t parallelBytes = std::size_t(256) << 10;
+
+}  // namespace
 
 bool ModelIO::loadModelSTL(const char* path)
 {
@@ -33,6 +45,28 @@ bool ModelIO::isBinarySTL(const char* path)
   return read && size == 84 + 50LL * le32(count);
 }
 
+std::size_t ModelIO::readBlockBytes() const
+{
+  // About 4 blocks per file, for the progress display: every block wakes all threads and
+  // waits for the last of them, which on a busy machine costs more than the work.
+  return static_cast<std::size_t>(std::clamp<std::int64_t>(fileSize / 4, std::int64_t(32) << 10, std::int64_t(16) << 20));
+}
+
+bool ModelIO::acceptPoints(const std::vector<FPoint3>& points)
+{
+  const std::size_t count = points.size();
+  const std::size_t threads = LoaderThreads::threadsFor(count, parallelPoints);
+  std::vector<std::size_t> refused(threads, count);  // per thread, its first refused point
+  LoaderThreads::run(threads, [&](std::size_t thread, std::size_t threadCount) {
+    const auto [first, end] = LoaderThreads::range(count, thread, threadCount);
+    for (std::size_t i = first; i < end && refused[thread] == count; ++i) {
+      if (!acceptedPoint(points[i])) refused[thread] = i;
+    }
+  });
+  const std::size_t first = *std::min_element(refused.begin(), refused.end());
+  return first == count || acceptPoint(points[first]);
+}
+
 bool ModelIO::loadVolumeSTL_binary_new(const char* path)
 {
   currentVolume->vertices.clear();
@@ -46,37 +80,90 @@ bool ModelIO::loadVolumeSTL_binary_new(const char* path)
     return fail(QStringLiteral("too short for a binary STL (%1 bytes)").arg(fileSize), false);
   }
   const std::uint32_t count = le32(header + 80);
-  // The count may lie; the file's size bounds what can be there.
+  // The count may lie; the file's size bounds what can be there, and a file too short for
+  // its count is refused before it is read.
   const std::uint64_t room = static_cast<std::uint64_t>(std::max<std::int64_t>(fileSize - 84, 0)) / 50;
-  const std::size_t reserve = static_cast<std::size_t>(std::min<std::uint64_t>(count, room));
-  currentVolume->faces.reserve(reserve);
-  currentVolume->vertices.reserve(reserve);
-  // A closed mesh has about half as many vertices as faces.
-  vertexCellMap.reserve(reserve / 2 + 1);
+  const auto endsEarly = [&](std::uint64_t records) {
+    return fail(QStringLiteral("binary STL ends after %1 of the %2 triangles its header announces").arg(records).arg(count),
+                records > 0);
+  };
+  if (count > room) return endsEarly(room);
+  currentVolume->faces.reserve(count);
+  currentVolume->vertices.reserve(count);
 
-  unsigned char record[50];
-  for (std::uint32_t i = 0; i < count; ++i) {
-    if (std::fread(record, 1, 50, file) != 50) {
-      return fail(QStringLiteral("binary STL ends after %1 of the %2 triangles its header announces").arg(i).arg(count),
-                  i > 0 || room > 0);
-    }
-    FPoint3 corners[3];
-    for (int c = 0; c < 3; ++c) {
-      const unsigned char* p = record + 12 + 12 * c;
-      corners[c] = FPoint3(leFloat(p), leFloat(p + 4), leFloat(p + 8));
-      if (!acceptPoint(corners[c])) {
-        return false;
-      }
-    }
-    addFace(corners[0], corners[1], corners[2]);
-    if (!reportProgress(84 + 50LL * (i + 1))) {
+  TriangleWelder welder(currentVolume);
+  welder.reserve(count);
+  const std::uint32_t perBlock = static_cast<std::uint32_t>(std::max<std::size_t>(readBlockBytes() / 50, 1));
+  std::vector<unsigned char> records;
+  std::vector<FPoint3> corners;
+  for (std::uint32_t done = 0; done < count;) {
+    const std::uint32_t block = std::min(perBlock, count - done);
+    records.resize(50 * static_cast<std::size_t>(block));
+    const std::size_t read = std::fread(records.data(), 1, records.size(), file);
+    // The file may have shrunk since its size was taken.
+    if (read != records.size()) return endsEarly(done + read / 50);
+    corners.resize(3 * static_cast<std::size_t>(block));
+    LoaderThreads::run(LoaderThreads::threadsFor(corners.size(), parallelPoints),
+                       [&](std::size_t thread, std::size_t threads) {
+                         const auto [first, end] = LoaderThreads::range(corners.size(), thread, threads);
+                         for (std::size_t c = first; c < end; ++c) {
+                           const unsigned char* p = records.data() + 50 * (c / 3) + 12 + 12 * (c % 3);
+                           corners[c] = FPoint3(leFloat(p), leFloat(p + 4), leFloat(p + 8));
+                         }
+                       });
+    if (!acceptPoints(corners)) return false;
+    welder.addTriangles(corners);
+    done += block;
+    if (!reportProgress(84 + 50LL * done)) {
       return fail(QStringLiteral("loading cancelled"));
     }
   }
+  welder.linkFaces();
   if (!finish()) return false;
   format = Format::StlBinary;
   return true;
 }
+
+namespace {
+
+// The corner of each " vertex x y z" line (in the C locale) of the whole lines in text,
+// in order. A line ends at LF or CR, which is overwritten with a terminating zero.
+// Returns the length of the longest line.
+std::size_t parseVertexLines(char* text, std::size_t size, std::vector<FPoint3>& points)
+{
+  std::size_t longest = 0;
+  std::size_t start = 0;
+  while (start < size) {
+    char* const line = text + start;
+    char* const end = static_cast<char*>(std::memchr(line, '\n', size - start));
+    char* const cr = static_cast<char*>(std::memchr(line, '\r', static_cast<std::size_t>((end ? end : text + size) - line)));
+    char* const stop = cr ? cr : end;
+    if (!stop) break;
+    *stop = '\0';
+    longest = std::max(longest, static_cast<std::size_t>(stop - line));
+    start = static_cast<std::size_t>(stop - text) + 1;
+    const char* p = line;
+    while (std::isspace(static_cast<unsigned char>(*p))) ++p;
+    if (std::strncmp(p, "vertex", 6) != 0) continue;
+    p += 6;
+    double values[3];
+    bool ok = true;
+    for (double& value : values) {
+      if (ok) value = parseDouble(p, &p, &ok);
+    }
+    if (ok) points.emplace_back(values[0], values[1], values[2]);
+  }
+  return longest;
+}
+
+// Where the line after position lies: one past the next line end at or after position.
+std::size_t nextLineStart(const char* text, std::size_t position, std::size_t size)
+{
+  while (position < size && text[position] != '\n' && text[position] != '\r') ++position;
+  return std::min(position + 1, size);
+}
+
+}  // namespace
 
 bool ModelIO::loadVolumeSTL_ascii_new(const char* path)
 {
@@ -86,39 +173,61 @@ bool ModelIO::loadVolumeSTL_ascii_new(const char* path)
   const FileHandle handle(beginReading(path, "r", false));
   std::FILE* file = handle.get();
   if (!file) return false;
-  std::string line;
-  FPoint3 corners[3];
-  int corner = 0;
-  while (MeshFileReading::readRawLine(file, line)) {
-    // " vertex %lf %lf %lf", in the C locale.
-    const char* p = line.c_str();
-    while (std::isspace(static_cast<unsigned char>(*p))) ++p;
-    if (std::strncmp(p, "vertex", 6) != 0) continue;
-    p += 6;
-    double values[3];
-    bool ok = true;
-    for (double& value : values) {
-      if (ok) value = parseDouble(p, &p, &ok);
+  const std::size_t limit = static_cast<std::size_t>(std::max<std::int64_t>(lineLimit, 0));
+
+  // The file is read in blocks; the whole lines of a block are parsed in pieces, one per
+  // thread, and the part of a line a block ends in is carried into the next.
+  TriangleWelder welder(currentVolume);
+  const std::size_t blockBytes = readBlockBytes();
+  const std::size_t pieceCount = LoaderThreads::threadsFor(parallelBytes, parallelBytes);
+  std::vector<std::vector<FPoint3>> pieces(pieceCount);
+  std::vector<std::size_t> longest(pieceCount);
+  std::vector<char> text;
+  std::vector<FPoint3> points;  // corners read, the last unfinished triangle's included
+  std::vector<FPoint3> corners;
+  std::size_t carried = 0;
+  std::int64_t reached = 0;
+  while (true) {
+    text.resize(carried + blockBytes);
+    const std::size_t read = std::fread(text.data() + carried, 1, blockBytes, file);
+    reached += static_cast<std::int64_t>(read);
+    const std::size_t size = carried + read;
+    std::size_t whole = size;  // the bytes up to and including the last line end
+    while (whole > 0 && text[whole - 1] != '\n' && text[whole - 1] != '\r') --whole;
+
+    std::vector<std::size_t> bounds(pieceCount + 1, whole);
+    bounds[0] = 0;
+    for (std::size_t k = 1; k < pieceCount; ++k)
+      bounds[k] = std::max(bounds[k - 1], nextLineStart(text.data(), whole * k / pieceCount, whole));
+    LoaderThreads::run(whole >= parallelBytes ? pieceCount : 1, [&](std::size_t thread, std::size_t threads) {
+      for (std::size_t u = thread; u < pieceCount; u += threads) {
+        pieces[u].clear();
+        longest[u] = parseVertexLines(text.data() + bounds[u], bounds[u + 1] - bounds[u], pieces[u]);
+      }
+    });
+    carried = size - whole;
+    if (*std::max_element(longest.begin(), longest.end()) > limit || carried > limit) return refuseLongLine();
+    std::memmove(text.data(), text.data() + whole, carried);
+
+    for (const std::vector<FPoint3>& piece : pieces) {
+      if (!acceptPoints(piece)) return false;
+      points.insert(points.end(), piece.begin(), piece.end());
     }
-    if (!ok) continue;
-    corners[corner] = FPoint3(values[0], values[1], values[2]);
-    if (!acceptPoint(corners[corner])) {
-      return false;
-    }
-    if (++corner == 3) {
-      addFace(corners[0], corners[1], corners[2]);
-      corner = 0;
-    }
-    if (!reportProgress(std::ftell(file))) {
+    const std::size_t triangles = points.size() / 3;
+    corners.assign(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(3 * triangles));
+    points.erase(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(3 * triangles));
+    welder.addTriangles(corners);
+    if (!reportProgress(reached)) {
       return fail(QStringLiteral("loading cancelled"));
     }
+    if (read < blockBytes) break;
   }
   // A model read from part of the file would pass for the whole one.
-  const std::int64_t reached = std::ftell(file);
   if (std::ferror(file) || reached < fileSize) {
     return fail(QStringLiteral("reading %1 stopped after %2 of its %3 bytes")
                     .arg(QString::fromUtf8(path)).arg(std::max<std::int64_t>(reached, 0)).arg(fileSize));
   }
+  welder.linkFaces();
   if (!finish()) return false;
   format = Format::StlAscii;
   return true;

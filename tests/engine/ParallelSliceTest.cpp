@@ -1,4 +1,5 @@
 #include "tests/support/TestSupport.h"
+#include "tests/support/ScopedThreads.h"
 
 #include "common/commonDialog.h"
 #include "engine/StageProgress.h"
@@ -18,25 +19,10 @@ using tavikp::enginetest::makeT;
 using tavikp::enginetest::OutputCapture;
 using tavikp::slicetest::SliceRig;
 
+using tavikp::test::manyThreads;
+using tavikp::test::ScopedThreads;
+
 namespace {
-
-// Sets the OpenMP thread count for its lifetime.
-class ScopedThreads {
-public:
-  explicit ScopedThreads(int threads) : previous(omp_get_max_threads()) { omp_set_num_threads(threads); }
-  ~ScopedThreads() { omp_set_num_threads(previous); }
-  ScopedThreads(const ScopedThreads&) = delete;
-  ScopedThreads& operator=(const ScopedThreads&) = delete;
-
-private:
-  int previous;
-};
-
-// At least four threads, so that layers are shared out even on a machine with few cores.
-int manyThreads()
-{
-  return std::max(4, omp_get_num_procs());
-}
 
 // A scene to slice: the printer, the common profile's choices and the models.
 struct Scene {

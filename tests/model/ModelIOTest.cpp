@@ -130,6 +130,8 @@ private slots:
   void fuzzFindingsEndQuickly_data();
   void fuzzFindingsEndQuickly();
   void readsBenchmarkModel();
+  void readsLinesUpToTheBound_data();
+  void readsLinesUpToTheBound();
 
 private:
   QTemporaryDir temp;
@@ -280,6 +282,21 @@ void ModelIOTest::badInputFailsAndLeavesTheListAlone_data()
   QTest::newRow("OBJ with NaN") << "nan.obj" << QByteArray(obj).replace("v 10 10 10", "v 10 nan 10") << "not a number";
   QTest::newRow("OBJ without faces") << "points.obj" << QByteArray("v 0 0 0\nv 1 0 0\n") << "no triangles";
   QTest::newRow("text that is no STL") << "words.stl" << QByteArray("hello world\nno vertices here\n") << "no triangles";
+  // A text line just past the bound, and a file without any line end: refused once the
+  // line passes the bound instead of after reading the whole file into memory.
+  const QByteArray overLong(int(ModelIO::defaultTextLineLimit) + 1, 'x');
+  QTest::newRow("ASCII STL line longer than the bound") << "long_line.stl" << "solid x\n" + overLong + "\nendsolid x\n"
+                                                        << "longer than";
+  QTest::newRow("STL text without line ends") << "no_line_end.stl" << overLong << "longer than";
+  QTest::newRow("OBJ line longer than the bound") << "long_line.obj" << "v 0 0 0\n" + overLong + '\n' << "longer than";
+  QTest::newRow("OBJ text without line ends") << "no_line_end.obj" << overLong << "longer than";
+  QTest::newRow("PLY header line longer than the bound")
+      << "long_header.ply" << "ply\nformat ascii 1.0\ncomment " + overLong + '\n' << "longer than";
+  QTest::newRow("ASCII PLY data line longer than the bound")
+      << "long_data.ply" << QByteArray(plyAscii).replace("10 10 10\n", "10 10 10 " + overLong + '\n') << "longer than";
+  QTest::newRow("binary PLY header line longer than the bound")
+      << "long_binary_header.ply" << QByteArray(plyBinary).replace("ply\n", "ply\ncomment " + overLong + '\n') << "longer than";
+  QTest::newRow("PLY text without line ends") << "no_line_end.ply" << overLong << "longer than";
   QTest::newRow("a directory") << "folder.stl" << QByteArray() << "not a file";
   QTest::newRow("a missing file") << "missing.stl" << QByteArray() << "cannot open";
 }
@@ -661,6 +678,46 @@ void ModelIOTest::readsBenchmarkModel()
   QVERIFY(std::fabs(lo.x + 29.176) < 0.001 && std::fabs(lo.y + 15.502) < 0.001 && std::fabs(lo.z) < 0.001);
   QVERIFY(std::fabs(hi.x - 30.825) < 0.001 && std::fabs(hi.y - 15.502) < 0.001 && std::fabs(hi.z - 48.0) < 0.001);
   QVERIFY(std::fabs(ModelIO::calcVolume(&benchy) - 15550.0) < 15.0);
+}
+
+void ModelIOTest::readsLinesUpToTheBound_data()
+{
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QByteArray>("data");
+  QTest::addColumn<bool>("loads");
+
+  const int bound = 4096;
+  const QByteArray stl = cubeStl();
+  const QByteArray obj = readFile(fixture("cube_quads.obj"));
+  const QByteArray ply = readFile(fixture("cube_ascii.ply"));
+  for (const int over : {0, 1}) {
+    const QByteArray line(bound + over, 'x');
+    const QByteArray comment = "comment " + QByteArray(bound + over - 8, 'x');
+    const QByteArray suffix = over ? " one byte over" : " at the bound";
+    QTest::newRow("ASCII STL line" + suffix) << "bound.stl" << QByteArray(stl).replace("solid test\n", "solid test\n" + line + '\n') << !over;
+    QTest::newRow("CR LF ASCII STL line" + suffix)
+        << "bound.stl" << QByteArray(stl).replace("solid test\n", "solid test\r\n" + line + "\r\n") << !over;
+    QTest::newRow("OBJ line" + suffix) << "bound.obj" << line + '\n' + obj << !over;
+    QTest::newRow("PLY header line" + suffix) << "bound.ply" << QByteArray(ply).replace("ply\n", "ply\n" + comment + '\n') << !over;
+  }
+}
+
+void ModelIOTest::readsLinesUpToTheBound()
+{
+  QFETCH(QString, name);
+  QFETCH(QByteArray, data);
+  QFETCH(bool, loads);
+  const QString path = temp.filePath(name);
+  QVERIFY(writeFile(path, data));
+  std::vector<Volume> volumes;
+  ModelIO reader;
+  reader.setTextLineLimit(4096);
+  QCOMPARE(reader.loadModel(path.toUtf8().constData(), volumes), loads);
+  if (loads) {
+    QCOMPARE(volumes.front().faces.size(), std::size_t(12));
+  } else {
+    QVERIFY2(reader.errorString().contains("longer than 4096 bytes"), qPrintable(reader.errorString()));
+  }
 }
 
 TAVIKP_REGISTER_TEST(ModelIOTest);

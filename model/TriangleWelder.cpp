@@ -1,0 +1,129 @@
+#include "model/TriangleWelder.h"
+
+#include "model/LoaderThreads.h"
+#include "model/MeshTopology.h"
+#include "model/Volume.h"
+
+#include <algorithm>
+
+namespace {
+
+// The share that welds a key. Fibonacci hashing on the high bits, so that the cell table
+// of a share, which hashes the key's low bits, still spreads its keys.
+std::size_t shareOf(std::uint32_t key, std::size_t shares)
+{
+  return static_cast<std::size_t>((static_cast<std::uint64_t>(key * 0x9E3779B1u) * shares) >> 32);
+}
+
+}  // namespace
+
+TriangleWelder::TriangleWelder(Volume* volume)
+  : volume(volume), shares(LoaderThreads::threadsFor(parallelCorners, parallelCorners))
+{
+}
+
+void TriangleWelder::reserve(std::size_t triangles)
+{
+  // A closed mesh has about half as many vertices as triangles.
+  const std::size_t perShare = triangles / 2 / shares.size() + 1;
+  for (Share& share : shares) {
+    share.cells.reserve(perShare);
+    share.positions.reserve(perShare);
+    share.vertex.reserve(perShare);
+  }
+}
+
+void TriangleWelder::addTriangles(const std::vector<FPoint3>& corners)
+{
+  const std::size_t count = corners.size();
+  keys.resize(count);
+  matches.resize(count);
+  madeHere.resize(count);
+  vertexOf.resize(count);
+  // Each thread welds the corners of its shares' keys in corner order: against the
+  // vertices of earlier blocks (numbered) and the corners of this block that made a new
+  // vertex before it (numbered after this pass).
+  const std::size_t threads = LoaderThreads::threadsFor(count, parallelCorners);
+  LoaderThreads::run(threads, [&](std::size_t thread, std::size_t threadCount) {
+    const auto [first, end] = LoaderThreads::range(count, thread, threadCount);
+    for (std::size_t c = first; c < end; ++c) keys[c] = MeshTopology::weldKey(corners[c]);
+  });
+  LoaderThreads::run(threads, [&](std::size_t thread, std::size_t threadCount) {
+    for (std::size_t s = thread; s < shares.size(); s += threadCount) shares[s].creators.clear();
+    for (std::size_t c = 0; c < count; ++c) {
+      const std::size_t s = shareOf(keys[c], shares.size());
+      if (s % threadCount != thread) continue;
+      Share& share = shares[s];
+      const FPoint3& p = corners[c];
+      const std::uint32_t entry =
+          share.cells.find(keys[c], [&](std::uint32_t e) { return MeshTopology::weldsWith(p, share.positions[e]); });
+      if (entry == VertexCellMap::none) {
+        const std::uint32_t made = static_cast<std::uint32_t>(share.positions.size());
+        share.positions.push_back(p);
+        share.vertex.push_back(VertexCellMap::none);
+        share.creators.push_back(static_cast<std::uint32_t>(c));
+        share.cells.insert(keys[c], made);
+        matches[c] = VertexCellMap::none;
+      } else if (share.vertex[entry] != VertexCellMap::none) {
+        matches[c] = share.vertex[entry];
+        madeHere[c] = 0;
+      } else {
+        matches[c] = share.creators[entry - (share.positions.size() - share.creators.size())];
+        madeHere[c] = 1;
+      }
+    }
+  });
+
+  // New vertices are numbered in corner order, as the one-by-one weld creates them.
+  std::vector<VolumeVertex>& vertices = volume->vertices;
+  for (std::size_t c = 0; c < count; ++c) {
+    if (matches[c] == VertexCellMap::none) {
+      vertexOf[c] = static_cast<std::uint32_t>(vertices.size());
+      vertices.emplace_back();
+      VolumeVertex& vertex = vertices.back();
+      vertex.loadedPos = corners[c];
+      vertex.worldPos = MeshTopology::weldMicrometres(corners[c]);
+    } else {
+      vertexOf[c] = madeHere[c] ? vertexOf[matches[c]] : matches[c];
+    }
+  }
+  for (Share& share : shares) {
+    const std::size_t first = share.positions.size() - share.creators.size();
+    for (std::size_t k = 0; k < share.creators.size(); ++k) share.vertex[first + k] = vertexOf[share.creators[k]];
+  }
+
+  std::vector<VolumeFace>& faces = volume->faces;
+  for (std::size_t c = 0; c + 2 < count; c += 3) {
+    const std::uint32_t i1 = vertexOf[c], i2 = vertexOf[c + 1], i3 = vertexOf[c + 2];
+    if (i1 == i2 || i2 == i3 || i1 == i3) continue;
+    VolumeFace face;
+    face.vertexIdx[0] = static_cast<std::int32_t>(i1);
+    face.vertexIdx[1] = static_cast<std::int32_t>(i2);
+    face.vertexIdx[2] = static_cast<std::int32_t>(i3);
+    faces.push_back(face);
+  }
+}
+
+void TriangleWelder::linkFaces()
+{
+  std::vector<VolumeVertex>& vertices = volume->vertices;
+  const std::vector<VolumeFace>& faces = volume->faces;
+  // Each thread fills the face lists of one range of vertices, walking the faces in order.
+  LoaderThreads::run(LoaderThreads::threadsFor(faces.size(), parallelCorners), [&](std::size_t thread, std::size_t threads) {
+    const auto [low, high] = LoaderThreads::range(vertices.size(), thread, threads);
+    std::vector<std::uint32_t> uses(high - low, 0);
+    for (const VolumeFace& face : faces) {
+      for (const std::int32_t v : face.vertexIdx) {
+        const std::size_t u = static_cast<std::size_t>(v);
+        if (u >= low && u < high) ++uses[u - low];
+      }
+    }
+    for (std::size_t v = low; v < high; ++v) vertices[v].vertexFaces.reserve(uses[v - low]);
+    for (std::size_t f = 0; f < faces.size(); ++f) {
+      for (const std::int32_t v : faces[f].vertexIdx) {
+        const std::size_t u = static_cast<std::size_t>(v);
+        if (u >= low && u < high) vertices[u].vertexFaces.push_back(static_cast<std::uint32_t>(f));
+      }
+    }
+  });
+}

@@ -1,0 +1,214 @@
+#include "tests/support/TestSupport.h"
+#include "tests/support/ScopedThreads.h"
+
+#include "model/MeshTopology.h"
+#include "model/ModelIO.h"
+#include "model/Volume.h"
+#include "tests/model/MeshFileFixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <omp.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+using modeltest::fixture;
+using modeltest::readFile;
+using modeltest::writeFile;
+
+using tavikp::test::manyThreads;
+using tavikp::test::ScopedThreads;
+
+namespace {
+
+// The corners of an STL file, three per triangle in file order, as the readers take them.
+std::vector<FPoint3> stlCorners(const QByteArray& data, bool binary)
+{
+  std::vector<FPoint3> corners;
+  if (binary) {
+    quint32 count;
+    std::memcpy(&count, data.constData() + 80, 4);
+    for (quint32 i = 0; i < count; ++i) {
+      for (int c = 0; c < 3; ++c) {
+        float p[3];
+        std::memcpy(p, data.constData() + 84 + 50 * i + 12 + 12 * c, 12);
+        corners.emplace_back(p[0], p[1], p[2]);
+      }
+    }
+  } else {
+    for (QByteArray line : data.split('\n')) {
+      line = line.simplified();
+      if (!line.startsWith("vertex ")) continue;
+      const QList<QByteArray> words = line.split(' ');
+      corners.emplace_back(words[1].toDouble(), words[2].toDouble(), words[3].toDouble());
+    }
+    corners.resize(corners.size() / 3 * 3);
+  }
+  return corners;
+}
+
+// The model the readers must give: every corner welded one by one, the neighbours found
+// face by face, turned outward when closed and inward.
+Volume weldedOneByOne(const std::vector<FPoint3>& corners)
+{
+  Volume volume;
+  VertexCellMap cells;
+  for (std::size_t c = 0; c + 2 < corners.size(); c += 3)
+    MeshTopology::addFace(corners[c], corners[c + 1], corners[c + 2], &volume, cells);
+  MeshTopology::updateFaceTouching(&volume);
+  if (!MeshTopology::hasHole(&volume) && MeshTopology::calcVolume(&volume) < 0) MeshTopology::flipFaceNormal(&volume);
+  return volume;
+}
+
+// The first difference between two models' vertices and faces, or empty.
+QString difference(const Volume& a, const Volume& b)
+{
+  if (a.vertices.size() != b.vertices.size())
+    return QString("%1 vertices against %2").arg(a.vertices.size()).arg(b.vertices.size());
+  if (a.faces.size() != b.faces.size()) return QString("%1 faces against %2").arg(a.faces.size()).arg(b.faces.size());
+  for (std::size_t v = 0; v < a.vertices.size(); ++v) {
+    const VolumeVertex& x = a.vertices[v];
+    const VolumeVertex& y = b.vertices[v];
+    if (x.loadedPos != y.loadedPos || x.worldPos.x != y.worldPos.x || x.worldPos.y != y.worldPos.y ||
+        x.worldPos.z != y.worldPos.z || x.vertexFaces != y.vertexFaces)
+      return QString("vertex %1").arg(v);
+  }
+  for (std::size_t f = 0; f < a.faces.size(); ++f) {
+    if (!std::equal(a.faces[f].vertexIdx, a.faces[f].vertexIdx + 3, b.faces[f].vertexIdx) ||
+        !std::equal(a.faces[f].neighborIdx, a.faces[f].neighborIdx + 3, b.faces[f].neighborIdx))
+      return QString("face %1").arg(f);
+  }
+  return QString();
+}
+
+// A rippled sheet of triangles whose corners are written with small offsets: some welded
+// (within 0.03 micrometres), some not, many on the borders of the 30-micrometre weld cells;
+// a fin of three faces on one edge, and triangles whose corners weld together. Large
+// enough to be read in several blocks.
+std::vector<FPoint3> awkwardCorners()
+{
+  std::vector<FPoint3> corners;
+  const int n = 30;
+  const auto point = [](int i, int j, int use) {
+    // Offsets of -20 to +20 nanometres: two uses of one point are 0 to 40 nm apart.
+    const double jitter = ((i * 7 + j * 13 + use * 5) % 5 - 2) * 0.00001;
+    return FPoint3(i * 0.03 + 0.015 + jitter, j * 0.51 - 3.0, 0.2 * std::sin(i * 0.7) * std::cos(j * 0.3));
+  };
+  for (int i = 0; i + 1 < n; ++i) {
+    for (int j = 0; j + 1 < n; ++j) {
+      for (const FPoint3& p : {point(i, j, 0), point(i + 1, j, 1), point(i + 1, j + 1, 2)}) corners.push_back(p);
+      for (const FPoint3& p : {point(i, j, 3), point(i + 1, j + 1, 4), point(i, j + 1, 5)}) corners.push_back(p);
+    }
+  }
+  const FPoint3 a(1, 1, 0), b(1, 2, 0);
+  for (const FPoint3& tip : {FPoint3(2, 1.5, 0), FPoint3(1, 1.5, 1), FPoint3(0.2, 1.5, 0.3)}) {
+    corners.push_back(a);
+    corners.push_back(b);
+    corners.push_back(tip);
+  }
+  for (const FPoint3& p : {FPoint3(5, 5, 5), FPoint3(5.00001, 5, 5), FPoint3(6, 5, 5)}) corners.push_back(p);
+  return corners;
+}
+
+QByteArray binaryStl(const std::vector<FPoint3>& corners)
+{
+  QByteArray data(80, '\0');
+  const quint32 count = static_cast<quint32>(corners.size() / 3);
+  data.append(reinterpret_cast<const char*>(&count), 4);
+  for (std::size_t c = 0; c < corners.size(); c += 3) {
+    data.append(QByteArray(12, '\0'));
+    for (int k = 0; k < 3; ++k) {
+      const float p[3] = {static_cast<float>(corners[c + k].x), static_cast<float>(corners[c + k].y),
+                          static_cast<float>(corners[c + k].z)};
+      data.append(reinterpret_cast<const char*>(p), 12);
+    }
+    data.append(QByteArray(2, '\0'));
+  }
+  return data;
+}
+
+QByteArray asciiStl(const std::vector<FPoint3>& corners, const QByteArray& lineEnd)
+{
+  QByteArray text = "solid awkward" + lineEnd;
+  for (std::size_t c = 0; c < corners.size(); c += 3) {
+    text += "  facet normal 0 0 0" + lineEnd + "    outer loop" + lineEnd;
+    for (int k = 0; k < 3; ++k) {
+      const FPoint3& p = corners[c + k];
+      text += "      vertex " + QByteArray::number(p.x, 'g', 17) + ' ' + QByteArray::number(p.y, 'g', 17) + ' ' +
+              QByteArray::number(p.z, 'g', 17) + lineEnd;
+    }
+    text += "    endloop" + lineEnd + "  endfacet" + lineEnd;
+  }
+  return text + "endsolid awkward" + lineEnd;
+}
+
+}  // namespace
+
+class MeshReadingThreadsTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void readsTheSameModelOnOneThreadAndOnMany_data();
+  void readsTheSameModelOnOneThreadAndOnMany();
+
+private:
+  QTemporaryDir temp;
+};
+
+void MeshReadingThreadsTest::readsTheSameModelOnOneThreadAndOnMany_data()
+{
+  QTest::addColumn<QString>("path");
+  QTest::addColumn<int>("stl");  // 0 not STL, 1 ASCII STL, 2 binary STL
+
+  for (const char* name : {"box_20x10x4.stl", "cube_ascii.stl", "cube_binary.stl", "cube_open.stl", "two_cubes.stl"}) {
+    const QByteArray data = readFile(fixture(name));
+    QTest::newRow(name) << fixture(name) << (data.startsWith("solid") ? 1 : 2);
+  }
+  for (const char* name : {"cube_ascii.ply", "cube_binary.ply", "cube_quads.obj", "three_objects.amf"})
+    QTest::newRow(name) << fixture(name) << 0;
+
+  const std::vector<FPoint3> corners = awkwardCorners();
+  const QList<QPair<QString, QByteArray>> generated = {
+      {"awkward_binary.stl", binaryStl(corners)},
+      {"awkward_ascii.stl", asciiStl(corners, "\n")},
+      {"awkward_crlf.stl", asciiStl(corners, "\r\n")},
+  };
+  for (const auto& file : generated) {
+    const QString path = temp.filePath(file.first);
+    QVERIFY(writeFile(path, file.second));
+    QTest::newRow(qPrintable(file.first)) << path << (file.first.contains("binary") ? 2 : 1);
+  }
+
+  const QString bench = tavikp::test::benchDir();
+  if (!bench.isEmpty() && QFile::exists(bench + "/benchy.stl")) QTest::newRow("benchy") << bench + "/benchy.stl" << 2;
+}
+
+void MeshReadingThreadsTest::readsTheSameModelOnOneThreadAndOnMany()
+{
+  QFETCH(QString, path);
+  QFETCH(int, stl);
+  const auto load = [&](int threads, std::vector<Volume>& volumes) {
+    const ScopedThreads scoped(threads);
+    ModelIO reader;
+    return reader.loadModel(path.toUtf8().constData(), volumes);
+  };
+  std::vector<Volume> one;
+  std::vector<Volume> many;
+  QVERIFY(load(1, one));
+  QVERIFY(load(manyThreads(), many));
+  QCOMPARE(many.size(), one.size());
+  for (std::size_t k = 0; k < one.size(); ++k) QCOMPARE(difference(many[k], one[k]), QString());
+
+  if (stl != 0) {
+    const Volume reference = weldedOneByOne(stlCorners(readFile(path), stl == 2));
+    QVERIFY(!reference.faces.empty());
+    QCOMPARE(difference(many.front(), reference), QString());
+  }
+}
+
+TAVIKP_REGISTER_TEST(MeshReadingThreadsTest);
+#include "MeshReadingThreadsTest.moc"
