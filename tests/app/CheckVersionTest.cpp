@@ -195,6 +195,20 @@ private slots:
     QVERIFY(browser.opened.isEmpty());
   }
 
+  // The check and its network access go with the window that started it: nothing of it
+  // is left over at exit.
+  void theWindowOwnsTheCheck()
+  {
+    auto window = std::make_unique<QWidget>();
+    QPointer<checkVersion> check = new checkVersion(window.get(), QStringLiteral("1.3.860"), false);
+    QPointer<QNetworkAccessManager> manager = check->networkManager;
+    QVERIFY(manager);
+    QCOMPARE(check->parent(), window.get());
+    window.reset();
+    QVERIFY(check.isNull());
+    QVERIFY(manager.isNull());
+  }
+
   void noAnswerIsNeverAVersion_data()
   {
     QTest::addColumn<bool>("refused");
