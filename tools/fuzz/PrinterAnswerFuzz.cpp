@@ -3,7 +3,7 @@
 // the device), and SNMP values as the library prints them. The first byte picks the road;
 // for PJL the rest is split at NUL bytes into the replies the printer gives, one per read,
 // to every inquiry. A crash, a sanitizer report or a result outside what the readers
-// promise is a finding; keep the input under tests/data/printer/fuzz/.
+// promise is a finding; keep the input as a row of the PJL or SNMP tests in tests/printer/.
 #include "common/Logger.h"
 #include "common/PathFinder.h"
 #include "printer/PJLCommandHandler.h"
