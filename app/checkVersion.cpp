@@ -48,8 +48,10 @@ QString asPlainText(const QString& text)
 
 }  // namespace
 
+// The window owns the check, so that it and its network access go with the window at
+// exit; nobody else keeps a pointer to it.
 checkVersion::checkVersion(QWidget* mainWindow, QString currentVersion, bool manual)
-    : currentVersion(std::move(currentVersion)), mainWindow(mainWindow), isManual(manual)
+    : QObject(mainWindow), currentVersion(std::move(currentVersion)), mainWindow(mainWindow), isManual(manual)
 {
   fetch();
 }

@@ -10,7 +10,7 @@ class QWidget;
 // The check for a newer version of the program against the maker's version service. It
 // asks once, from its constructor, and reports by message boxes: a newer version always
 // (with the offer to open the download page), everything else only when the user asked.
-// It lives for the rest of the run; nobody keeps a pointer to it.
+// It lives as long as the window it is given, which owns it.
 class checkVersion : public QObject {
   Q_OBJECT
 

@@ -124,6 +124,12 @@ void tavikP::getInitValue()
     setProps(QStringLiteral("lang"), language);
   }
   if (!loadTranslation(language)) loadTranslation(QStringLiteral("en"));
+  // Without a store the chooser's answer is lost and the program would end unexplained.
+  if (!SettingsStore::isWritable()) {
+    commonDialog(this, tr("MainMsg_SettingsNotWritable").arg(SettingsStore::fileName()), 3, true, false, false,
+                 false, false, false);
+    std::exit(1);
+  }
   if (!damaged.isEmpty())
     commonDialog(this, tr("MainMsg_SettingsDamaged").arg(damaged), 2, true, false, false, false, false, false);
   easyModeQuality = QStringLiteral("normal");

@@ -14,6 +14,7 @@
 #include "ui/printers/AddMyPrinter.h"
 #include "ui/printers/CartridgeDialog.h"
 #include "ui/printers/MyPrinters.h"
+#include "ui/printers/PrinterListFile.h"
 #include "ui/printers/SelectCartridgeDialog.h"
 #include "view/Viewer.h"
 
@@ -39,13 +40,13 @@ const char* const kMaterialProperty = "material";
 
 void tavikP::getDefaultPrinter()
 {
-  QFile file(PathFinder::FilePathInApplictionDataLocationDirectory(QStringLiteral("myPrinters.ini")));
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return;
   QStringList lines;
-  QTextStream in(&file);
-  in.setCodec("UTF-8");
-  while (!in.atEnd()) lines << in.readLine();
-  file.close();
+  QString why;
+  const PrinterListFile::Reading reading = PrinterListFile::read(
+      PathFinder::FilePathInApplictionDataLocationDirectory(QStringLiteral("myPrinters.ini")), &lines, &why);
+  if (reading == PrinterListFile::Reading::Refused)
+    Logger::GetInstance() << ">>> getDefaultPrinter: the printer list is not read: " << why.toStdString() << std::endl;
+  if (reading != PrinterListFile::Reading::Read) return;
   for (int group = 0; group + 5 <= lines.size(); group += 5) {
     if (lines.at(group + 4) == QLatin1String("Y")) {
       getPrinterInfo(lines.at(group), lines.at(group + 3), lines.at(group + 1), lines.at(group + 2));

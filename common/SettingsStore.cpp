@@ -2,7 +2,9 @@
 
 #include "common/AppInfo.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 QString SettingsStore::value(const QString& key)
@@ -30,4 +32,20 @@ QString SettingsStore::setAsideDamaged()
   QString aside = file + QStringLiteral(".damaged");
   for (int n = 2; QFile::exists(aside); ++n) aside = file + QStringLiteral(".damaged%1").arg(n);
   return QFile::rename(file, aside) ? aside : QString();
+}
+
+QString SettingsStore::fileName()
+{
+  return QSettings(AppInfo::getCompanyName(), AppInfo::getAppName()).fileName();
+}
+
+bool SettingsStore::isWritable()
+{
+  const QFileInfo file(fileName());
+  if (file.exists()) return file.isFile() && file.isWritable();
+  // The nearest folder that exists must be a writable folder for the rest to be made.
+  QFileInfo folder(file.absolutePath());
+  while (!folder.exists() && !folder.isRoot() && folder.absoluteFilePath() != folder.absolutePath())
+    folder = QFileInfo(folder.absolutePath());
+  return folder.isDir() && folder.isWritable();
 }

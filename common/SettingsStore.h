@@ -16,4 +16,10 @@ public:
   // moved aside (kept for the user) and the store starts empty. Returns the path the
   // damaged file was moved to; empty when the store was readable.
   static QString setAsideDamaged();
+  // The store's file.
+  static QString fileName();
+  // False when the store's file cannot be written: it is a folder or a file that cannot
+  // be written, or it is missing and its folder cannot be made or written. Every choice
+  // the user makes would then be lost without a word.
+  static bool isWritable();
 };

@@ -14,3 +14,9 @@ void showUserMessage(QWidget* parent, const QString& text, MessageKind kind)
   }
   commonDialog dialog(parent, text, static_cast<int>(kind), true, false, false, false, false, false);
 }
+
+QString translatedOr(const char* context, const char* key, const char* english)
+{
+  const QString text = QCoreApplication::translate(context, key);
+  return text == QLatin1String(key) ? QString::fromUtf8(english) : text;
+}

@@ -12,3 +12,7 @@ enum class MessageKind { Information = 1, Alert = 2, Error = 3, Confirmation = 4
 // driver). Code below the window calls this instead of the dialog, so it includes no
 // widget header and never blocks a headless run.
 void showUserMessage(QWidget* parent, const QString& text, MessageKind kind = MessageKind::Alert);
+
+// The translation of a message key in context, or its English text where no translation
+// is loaded (the headless driver loads none).
+QString translatedOr(const char* context, const char* key, const char* english);

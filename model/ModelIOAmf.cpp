@@ -55,19 +55,39 @@ std::int32_t cornerIndex(const char* text)
 
 bool named(const TiXmlNode* node, const char* name) { return node && std::strcmp(node->Value(), name) == 0; }
 
-// The deepest element nesting of an XML text, counted the way TinyXML descends: an element
-// starts at "<" followed by a letter, '_' or a byte above 126, quoted attribute values
-// follow an '=', comments, CDATA sections and other markup end where the parser ends them.
-// Counting stops once the depth passes limit.
-int xmlNestingDepth(const std::string& text, int limit)
+// What a look over an AMF text finds before it is parsed: how deep its elements nest,
+// and the first object element that closes without a triangle element in it (counted
+// from 1 from the start of the last amf element before it; 0 when there is none). The
+// parser would build a document node and the reader a model for every object, so a text
+// of empty objects is refused here, before any memory goes to them.
+struct AmfOutline {
+  int deepest = 0;
+  int emptyObject = 0;
+};
+
+// Walks the elements the way TinyXML descends: an element starts at "<" followed by a
+// letter, '_' or a byte above 126, quoted attribute values follow an '=', comments, CDATA
+// sections and other markup end where the parser ends them. The walk stops once the
+// depth passes limit or an empty object is found.
+AmfOutline outlineAmf(const std::string& text, int limit)
 {
   const std::size_t n = text.size();
   const auto skipPast = [&](std::size_t from, const char* end) {
     const std::size_t found = text.find(end, from);
     return found == std::string::npos ? n : found + std::strlen(end);
   };
+  // Whether the element name at position i is exactly name.
+  const auto nameIs = [&](std::size_t i, const char* name) {
+    const std::size_t length = std::strlen(name);
+    if (text.compare(i, length, name) != 0) return false;
+    const unsigned char after = i + length < n ? static_cast<unsigned char>(text[i + length]) : 0;
+    return after == 0 || after == '>' || after == '/' || std::isspace(after);
+  };
+  AmfOutline outline;
   int depth = 0;
-  int deepest = 0;
+  int objectDepth = 0;  // depth of the open object element; 0 outside one
+  bool triangleSeen = false;
+  int objects = 0;
   std::size_t i = 0;
   while (i < n && (i = text.find('<', i)) != std::string::npos) {
     const unsigned char next = i + 1 < n ? static_cast<unsigned char>(text[i + 1]) : 0;
@@ -76,6 +96,13 @@ int xmlNestingDepth(const std::string& text, int limit)
     } else if (text.compare(i, 9, "<![CDATA[") == 0) {
       i = skipPast(i + 9, "]]>");
     } else if (next == '/') {
+      if (objectDepth != 0 && depth == objectDepth) {
+        objectDepth = 0;
+        if (!triangleSeen) {
+          outline.emptyObject = objects;
+          return outline;
+        }
+      }
       --depth;
       i = skipPast(i + 2, ">");
     } else if (!(std::isalpha(next) || next == '_' || next >= 127)) {
@@ -87,19 +114,33 @@ int xmlNestingDepth(const std::string& text, int limit)
           ++j;
           while (j < n && std::isspace(static_cast<unsigned char>(text[j]))) ++j;
           if (j < n && (text[j] == '"' || text[j] == '\'')) j = text.find(text[j], j + 1);
-          if (j == std::string::npos) return deepest;
+          if (j == std::string::npos) return outline;
         }
         ++j;
       }
       if (j >= n) break;
-      if (text[j - 1] != '/' && ++depth > deepest) {
-        deepest = depth;
-        if (deepest > limit) break;
+      const bool closed = text[j - 1] == '/';
+      if (nameIs(i + 1, "amf")) {
+        objects = 0;
+      } else if (nameIs(i + 1, "object") && objectDepth == 0) {
+        ++objects;
+        if (closed) {
+          outline.emptyObject = objects;
+          return outline;
+        }
+        objectDepth = depth + 1;
+        triangleSeen = false;
+      } else if (nameIs(i + 1, "triangle")) {
+        triangleSeen = true;
+      }
+      if (!closed && ++depth > outline.deepest) {
+        outline.deepest = depth;
+        if (outline.deepest > limit) break;
       }
       i = j + 1;
     }
   }
-  return deepest;
+  return outline;
 }
 
 QString sizeText(std::int64_t bytes)
@@ -259,10 +300,13 @@ bool ModelIO::loadVolumeAMF(const std::string& text, std::vector<Volume>& volume
   std::vector<Volume> models;
   std::vector<std::vector<FPoint3>> pointLists;
   try {
-    if (xmlNestingDepth(text, maxXmlDepth) > maxXmlDepth) {
+    const AmfOutline outline = outlineAmf(text, maxXmlDepth);
+    if (outline.deepest > maxXmlDepth) {
       diagnostic("Failed to parse file \"%s\"\n", workPath.constData());
       return fail(QStringLiteral("the AMF text nests its elements deeper than %1 levels").arg(maxXmlDepth));
     }
+    if (outline.emptyObject != 0)
+      return fail(QStringLiteral("AMF object %1 holds no triangles").arg(outline.emptyObject));
     TiXmlDocument document;
     document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
     if (document.Error()) {

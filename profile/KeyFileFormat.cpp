@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <mutex>
@@ -27,12 +28,23 @@ const char* numberStart(const std::string& token) {
 
 // The entry's value came from this value text of a line of file, unless the text holds
 // no value; its range is the file's when the text gave three tokens.
+bool readable(const ProfileDataD&, const std::string& token) {
+  double number = 0;
+  return KeyFileFormat::parseDouble(token, KeyFileFormat::maxProfileToken, &number);
+}
+
+bool readable(const ProfileDataI&, const std::string& token) {
+  int number = 0;
+  return KeyFileFormat::parseInt(token, KeyFileFormat::maxProfileToken, &number);
+}
+
 template <typename Entry>
 void noteOrigin(Entry* entry, const std::string& valueText, const char* file) {
-  const std::size_t count = KeyFileFormat::tokens(valueText, 3).size();
-  if (count == 0) return;
+  const std::vector<std::string> parts = KeyFileFormat::tokens(valueText, 3);
+  if (parts.empty()) return;
   entry->file = file;
-  entry->ranged = count == 3;
+  entry->ranged = parts.size() == 3;
+  KeyFileFormat::noteUnread(entry->unread, parts[0], readable(*entry, parts[0]));
 }
 
 }  // namespace
@@ -190,6 +202,20 @@ void KeyFileFormat::appendLine(std::string* text, const char* key, const Profile
   *text += entry.value ? " 1\n" : " 0\n";
 }
 
+void KeyFileFormat::noteUnread(char (&unread)[unreadSize], const std::string& token, bool isNumber) {
+  std::size_t length = isNumber ? 0 : token.size();
+  if (length >= unreadSize) {
+    // A value too long to show whole keeps its start and says it goes on.
+    length = unreadSize - 4;
+    token.copy(unread, length);
+    std::copy_n("...", 3, unread + length);
+    length += 3;
+  } else {
+    token.copy(unread, length);
+  }
+  unread[length] = '\0';
+}
+
 bool KeyFileFormat::readLines(const char* path, std::vector<std::string>* lines) {
   // QFile refuses folders, which the C library would open and read as empty files.
   QFile file(QString::fromUtf8(path));
@@ -198,6 +224,9 @@ bool KeyFileFormat::readLines(const char* path, std::vector<std::string>* lines)
   while (!file.atEnd()) {
     QByteArray line = file.readLine();
     if (line.endsWith('\n')) line.chop(1);
+    // A file saved with Windows line ends reads as one with line feeds alone; a carriage
+    // return left in a line would end up inside the G-code and the values.
+    if (line.endsWith('\r')) line.chop(1);
     lines->emplace_back(line.constData(), std::size_t(line.size()));
   }
   return true;

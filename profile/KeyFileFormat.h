@@ -74,14 +74,19 @@ public:
   static void readEntry(ProfileDataI* entry, const std::string& valueText, const char* messagePrefix,
                         const char* file);
 
+  // Records in unread the value token as written when it is no number (isNumber false),
+  // cut to fit with "..." at its end; empties it otherwise.
+  static constexpr std::size_t unreadSize = sizeof(ProfileDataD::unread);
+  static void noteUnread(char (&unread)[unreadSize], const std::string& token, bool isNumber);
+
   // Appends one key-file line: the key as written, a blank, the value (with the
   // minimum and maximum when range is set) separated by blanks, and a line feed.
   static void appendLine(std::string* text, const char* key, const ProfileDataD& entry, bool range);
   static void appendLine(std::string* text, const char* key, const ProfileDataI& entry, bool range);
   static void appendLine(std::string* text, const char* key, const ProfileDataB& entry);
 
-  // The lines of the file at path (UTF-8), split at line feeds (a carriage return stays
-  // in its line; a last line without a line feed counts). False when the file cannot be
+  // The lines of the file at path (UTF-8), split at line feeds, a carriage return before
+  // a line feed removed (a last line without a line feed counts). False when the file cannot be
   // opened or is no regular file.
   static bool readLines(const char* path, std::vector<std::string>* lines);
   // Writes content to the file at path (UTF-8) through a temporary file in the same

@@ -133,6 +133,19 @@ int32_t truncated(double value) {
   return int32_t(std::trunc(value));
 }
 
+// True when code holds a line with anything but blanks and a comment.
+bool hasCommand(const std::string& code) {
+  std::size_t start = 0;
+  while (start < code.size()) {
+    std::size_t end = code.find('\n', start);
+    if (end == std::string::npos) end = code.size();
+    const std::size_t first = code.find_first_not_of(" \t\r\v\f", start);
+    if (first < end && code[first] != ';') return true;
+    start = end + 1;
+  }
+  return false;
+}
+
 QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), int(text.size())); }
 
 }  // namespace
@@ -181,17 +194,23 @@ bool MachineProfile::SetMachineDataDefault2(const char* path, MachineData* data)
     for (const Line& line : lines()) {
       if (line.kind == Kind::Text || !KeyFileFormat::startsWith(key, line.key)) continue;
       const bool ranged = t.size() == 4;
+      const std::string written = t.size() > 1 ? t[1] : std::string();
+      double parsed = 0;
+      const bool isNumber = KeyFileFormat::parseDouble(written, KeyFileFormat::maxMachineToken, &parsed);
       switch (line.kind) {
         case Kind::IntRange:
           data->*line.i = {truncated(min), truncated(max), truncated(value), file, ranged};
+          KeyFileFormat::noteUnread((data->*line.i).unread, written, isNumber);
           break;
         case Kind::DoubleRange:
           data->*line.d = {min, max, value, file, ranged};
+          KeyFileFormat::noteUnread((data->*line.d).unread, written, isNumber);
           break;
         case Kind::DoubleValue:
           (data->*line.d).value = value;
           (data->*line.d).file = file;
           (data->*line.d).ranged = false;
+          KeyFileFormat::noteUnread((data->*line.d).unread, written, isNumber);
           break;
         case Kind::Switch:
           (data->*line.b).value = value != 0;
@@ -217,7 +236,7 @@ const std::vector<MachineProfile::NumericKey>& MachineProfile::numericKeys() {
   return table;
 }
 
-void MachineProfile::LoadStartEndDefaultCode(const char* path) {
+bool MachineProfile::LoadStartEndDefaultCode(const char* path) {
   MachineData& machine = Profile::machineProfile;
   machine.start_code.clear();
   machine.end_code.clear();
@@ -225,10 +244,10 @@ void MachineProfile::LoadStartEndDefaultCode(const char* path) {
   std::vector<std::string> fileLines;
   if (!KeyFileFormat::readLines(path, &fileLines)) {
     Logger::GetInstance() << ">>> Start_End file loading failure!!" << std::endl;
-    return;
+    return false;
   }
   Logger::GetInstance() << ">>> Start_End file loading complete!!" << std::endl;
-  if (fileLines.empty() || fileLines[0].find(";[START CODE]") == std::string::npos) return;
+  if (fileLines.empty() || fileLines[0].find(";[START CODE]") == std::string::npos) return false;
 
   std::string* code = &machine.start_code;
   for (std::size_t i = 1; i < fileLines.size(); ++i) {
@@ -239,6 +258,9 @@ void MachineProfile::LoadStartEndDefaultCode(const char* path) {
     *code += fileLines[i];
     *code += '\n';
   }
+  // A job without its start code starts cold and unhomed; one without its end code
+  // leaves the heaters and motors on.
+  return hasCommand(machine.start_code) && hasCommand(machine.end_code);
 }
 
 void MachineProfile::SaveMachineProfile(const char* path) {

@@ -22,7 +22,10 @@ public:
   // their values. False when the file cannot be opened.
   bool SetMachineDataDefault2(const char* path, MachineData* data);
   // Replaces start_code and end_code of Profile::machineProfile from the file at path.
-  void LoadStartEndDefaultCode(const char* path);
+  // False when the file cannot be read or leaves either code without a command (no
+  // start marker on its first line, nothing but blanks or comments): no printer should
+  // run a job made with it.
+  bool LoadStartEndDefaultCode(const char* path);
   // Writes Profile::machineProfile as a machine file at path, replacing the old file
   // only once the new one is complete. Reports nothing.
   void SaveMachineProfile(const char* path);

@@ -9,15 +9,17 @@ class MachineData;
 class SliceProfile;
 class SliceProfileForCommon;
 
-// Finds the first printer-model or profile value that a slice cannot use: one outside the
-// range written beside it in its own file, one that is no finite number or too large for
-// the engine's 32-bit micrometres, and one below a physical limit (a nozzle of no width, a
-// negative layer, raft or tool-change height, a negative speed, flow or motion limit).
+// Finds the first printer-model or profile value that a slice cannot use: text where a
+// number goes, one outside the range written beside it in its own file, one that is no
+// finite number or too large for the engine's 32-bit micrometres, one below a physical
+// limit (a nozzle of no width, a layer of none, a negative raft or tool-change height, a
+// negative speed, flow or motion limit, an acceleration of 0) or above one (a heater past
+// 400 °C, a density past 100 %, a layer higher than the nozzle is wide).
 // The readers store such values as the files give them; the slice sequence and the
 // headless driver ask here before any stage runs and stop with the fault's message.
 //
-// Values without a range on their line are held only to the limits that keep the engine
-// sound; a value the program set itself (no file) has no range to answer to.
+// Values without a range on their line are held to the physical limits alone; a value
+// the program set itself (no file) has no range to answer to.
 class ProfileCheck {
 public:
   struct Fault {
@@ -26,6 +28,8 @@ public:
       NotFinite,     // NaN or infinite
       TooLarge,      // its magnitude exceeds maxMagnitude
       BelowLimit,    // below the lowest value the setting can physically have
+      AboveLimit,    // above the highest value it can physically have, or above another setting
+      NotNumber,     // its file wrote text where a number goes
     };
     Kind kind = Kind::OutsideRange;
     QString file;             // the key file the value was read from; empty when the program set it
@@ -33,8 +37,11 @@ public:
     double value = 0;         // as held, in the key's unit
     double min = 0;           // OutsideRange: the range written beside the value
     double max = 0;
-    double limit = 0;         // BelowLimit: the lowest value; TooLarge: maxMagnitude
+    QString written;          // NotNumber: the value as the file wrote it (cut when long)
+    double limit = 0;         // BelowLimit: the lowest value; AboveLimit: the highest;
+                              // TooLarge: maxMagnitude
     bool limitAllowed = true; // BelowLimit: the limit itself is allowed
+    std::string limitKey;     // AboveLimit: the setting whose value is the limit, if any
 
     // The user's message, translated: the setting, the file, the value and the range
     // or limit it breaks, and that slicing stopped.

@@ -22,7 +22,9 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -46,19 +48,63 @@ QString factoryProfilePath(const QString& material) {
          Generals::getMaterialShortName(material) + QStringLiteral(".ini");
 }
 
-bool loadProfile(SliceProfile* profile, const QString& path) {
-  return profile->SetProfileDataDefault2(path.toUtf8().constData());
+// The English texts of the messages below, for a run without translations.
+const char* englishText(const char* key) {
+  static const std::pair<const char*, const char*> texts[] = {
+      {"ProfileMsg_FileNotRead", "The file %1 could not be read. The profiles were left as they were."},
+      {"ProfileMsg_BadMachineFile",
+       "The printer file %1 does not give a usable number of cartridges. The profiles were left as they were."},
+      {"ProfileMsg_ExportFailed", "The profile could not be written to %1."},
+      {"ProfileMsg_NoStartEndCode",
+       "The file %1 gives no start code or no end code. A job made without them would leave the heaters "
+       "and motors on, so the printer model was not loaded."},
+      {"ProfileMsg_KeysMissing",
+       "The profile %1 gives no value for %2, which have no built-in defaults. The profiles were left as "
+       "they were."},
+      {"ProfileMsg_BadModelName",
+       "The printer model name %1 is no folder name of the installed printer models. The profiles were left "
+       "as they were."},
+  };
+  for (const auto& text : texts)
+    if (std::strcmp(text.first, key) == 0) return text.second;
+  return key;
 }
 
 // Tells the user through the message dialog (printed instead in a headless run) and
 // logs the same fact.
-void tellUser(const char* key, const QString& file) {
-  Logger::GetInstance() << ">>> ProfileControl: " << key << " " << utf8(file) << std::endl;
-  const QString message = QCoreApplication::translate("ProfileControl", key).arg(file);
+void tellUser(const char* key, const QString& file, const QString& detail = QString()) {
+  Logger::GetInstance() << ">>> ProfileControl: " << key << " " << utf8(file)
+                        << (detail.isEmpty() ? std::string() : " " + utf8(detail)) << std::endl;
+  QString message = translatedOr("ProfileControl", key, englishText(key)).arg(file);
+  if (!detail.isEmpty()) message = message.arg(detail);
   showUserMessage(QApplication::activeWindow(), message);
 }
 
 void logError(const std::string& text) { Logger::GetInstance() << ">>> ProfileControl: " << text << std::endl; }
+
+QString joined(const std::vector<std::string>& names) {
+  QStringList list;
+  for (const std::string& name : names) list.append(QString::fromStdString(name));
+  return list.join(QStringLiteral(", "));
+}
+
+// Reads the key file at path into profile. A file that cannot be read puts its path
+// into *unreadFile; one that lacks a key without a built-in default is refused with a
+// message naming the keys (a slice would run on whatever the record held before), and
+// *unreadFile stays empty. Keys that fall back to their built-in defaults are logged.
+bool loadProfile(SliceProfile* profile, const QString& path, QString* unreadFile) {
+  SliceProfile::MissingKeys missing;
+  if (!profile->SetProfileDataDefault2(path.toUtf8().constData(), &missing)) {
+    *unreadFile = path;
+    return false;
+  }
+  if (!missing.withDefault.empty())
+    logError(utf8(path) + " gives no value for " + utf8(joined(missing.withDefault)) +
+             "; they take their built-in defaults");
+  if (missing.withoutDefault.empty()) return true;
+  tellUser("ProfileMsg_KeysMissing", path, joined(missing.withoutDefault));
+  return false;
+}
 
 // The cartridge count of the printer model, checked against the lists it indexes.
 bool cartridgeCount(const char* operation, size_t profiles, size_t configs, int* n) {
@@ -160,10 +206,7 @@ bool easyPresets(ProfileControl& control, std::vector<SliceProfile>& profiles, S
     if (material.isEmpty() || material == QLatin1String("ETC")) material = QStringLiteral("PLA");
     const QString path = modelProfileFolder() + QStringLiteral("profile_setting_easy_normal_") +
                          Generals::getMaterialShortName(material) + QStringLiteral(".ini");
-    if (!loadProfile(&profiles.at(size_t(i)), path)) {
-      *unreadFile = path;
-      return false;
-    }
+    if (!loadProfile(&profiles.at(size_t(i)), path, unreadFile)) return false;
   }
   control.generateCommonProfileFromSliceProfile(&profiles, &common, -1, -1, -1, -1, {});
   control.updateConfigForMultiCartridge(&profiles, &common, &configs);
@@ -179,12 +222,10 @@ bool recentProfiles(ProfileControl& control, std::vector<SliceProfile>& profiles
     SliceProfile& profile = profiles.at(size_t(i));
     const QString recent =
         PathFinder::GetReceneSettingFileName(model, QStringLiteral("recent_profile_setting_value_%1").arg(i + 1));
-    if (loadProfile(&profile, recent)) continue;
+    QString unreadRecent;
+    if (loadProfile(&profile, recent, &unreadRecent)) continue;
     const QString factory = modelProfileFolder() + QStringLiteral("profile_setting_value_PLA.ini");
-    if (!loadProfile(&profile, factory)) {
-      *unreadFile = factory;
-      return false;
-    }
+    if (!loadProfile(&profile, factory, unreadFile)) return false;
   }
   const QString recentCommon =
       PathFinder::GetReceneSettingFileName(model, QStringLiteral("recent_profile_setting_common_value"));
@@ -213,29 +254,21 @@ bool namedProfiles(ProfileControl& control, std::vector<SliceProfile>& profiles,
     const QString factory = factoryProfilePath(material);
     diagnostic("l_material1 : %s\n", utf8(material).c_str());
     if (name.isEmpty() || name == Generals::unknownProfileName) {
-      if (!loadProfile(&profile, factory)) {
-        *unreadFile = factory;
-        return false;
-      }
+      if (!loadProfile(&profile, factory, unreadFile)) return false;
     }
     const auto entry = std::find_if(entries.begin(), entries.end(), [&](const Generals::ProfileList& e) {
       return e.name == profile.profile_name;
     });
     if (entry == entries.end()) {
       diagnostic("l_material2 : %s\n", utf8(material).c_str());
-      if (!loadProfile(&profile, factory)) {
-        *unreadFile = factory;
-        return false;
-      }
+      if (!loadProfile(&profile, factory, unreadFile)) return false;
       continue;
     }
     const QString listed = lists.profileFilePath(*entry);
-    if (listed.isEmpty() || !loadProfile(&profile, listed)) {
+    QString unreadListed;
+    if (listed.isEmpty() || !loadProfile(&profile, listed, &unreadListed)) {
       diagnostic("l_material3 : %s\n", utf8(material).c_str());
-      if (!loadProfile(&profile, factory)) {
-        *unreadFile = factory;
-        return false;
-      }
+      if (!loadProfile(&profile, factory, unreadFile)) return false;
     }
   }
   control.generateCommonProfileFromSliceProfile(&profiles, &common, -1, 0, -1, 0, {});
@@ -263,6 +296,12 @@ ProfileControl::ProfileControl(std::vector<SliceProfile>* sliceProfiles, SlicePr
 
 ProfileControl::~ProfileControl() = default;
 
+bool ProfileControl::isPlainFolderName(const QString& name) {
+  return !name.isEmpty() && name.size() <= maxFolderNameLength && name != QLatin1String(".") &&
+         name != QLatin1String("..") && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
+         !name.contains(QChar(0));
+}
+
 bool ProfileControl::loadProfileByMachine(QString mode, bool reloadMachine) {
   if (!sliceProfiles || !commonProfile || !configSettings) return false;
   return loadProfileByMachine(mode, reloadMachine, sliceProfiles, commonProfile, configSettings);
@@ -277,6 +316,13 @@ bool ProfileControl::loadProfileByMachine(QString mode, bool reloadMachine, std:
     tellUser(key, file);
     return false;
   };
+  // The folder name comes from the settings and the printer list: one that is no plain
+  // name would read a printer model from outside the installed profiles.
+  if (!ProfileControl::isPlainFolderName(Profile::params[1])) {
+    const QString shown = Profile::params[1].left(80);
+    logError("loadProfileByMachine: " + utf8(shown) + " is no printer-model folder name");
+    return restore("ProfileMsg_BadModelName", shown);
+  }
   MachineProfile machineFiles;
   const QString machineFile = modelProfileFolder() + QStringLiteral("machine_setting_value.ini");
   if (reloadMachine && !machineFiles.SetMachineDataDefault2(machineFile.toUtf8().constData(), &Profile::machineProfile))
@@ -291,8 +337,9 @@ bool ProfileControl::loadProfileByMachine(QString mode, bool reloadMachine, std:
   std::vector<ConfigSettings> workConfigs = *configs;
   workProfiles.resize(size_t(n));
   workConfigs.resize(size_t(n));
-  machineFiles.LoadStartEndDefaultCode(
-      (modelProfileFolder() + QStringLiteral("profile_start_end_code.ini")).toUtf8().constData());
+  const QString startEndFile = modelProfileFolder() + QStringLiteral("profile_start_end_code.ini");
+  if (!machineFiles.LoadStartEndDefaultCode(startEndFile.toUtf8().constData()))
+    return restore("ProfileMsg_NoStartEndCode", startEndFile);
 
   SliceProfileForCommon workCommon = *common;
   const bool loaded = mode == QLatin1String("easy")
@@ -357,7 +404,8 @@ bool ProfileControl::importProfile(QString path, int cartridge, std::vector<Slic
   const int adhesionCartridge = n == 1 ? 0 : common->adhesion_cartridge_index.value;
 
   SliceProfile loaded;
-  if (!loadProfile(&loaded, path)) {
+  // An imported file may come from an older program; what it lacks is logged below.
+  if (!loaded.SetProfileDataDefault2(path.toUtf8().constData())) {
     logError("importProfile: " + utf8(path) + " cannot be read");
     return false;
   }

@@ -33,10 +33,17 @@ public:
   // Reads the model's machine file (when reloadMachine), sizes the lists to its
   // cartridge count, reads its start and end G-code, then loads the easy presets (mode
   // "easy") or the recent profiles (any other mode). On failure the machine record and
-  // the containers are left as they were.
+  // the containers are left as they were; a folder name that is no plain name, a start
+  // and end file that leaves either code empty and a profile that lacks a key without a
+  // built-in default are refused with a message.
   bool loadProfileByMachine(QString mode, bool reloadMachine);
   bool loadProfileByMachine(QString mode, bool reloadMachine, std::vector<SliceProfile>* profiles,
                             SliceProfileForCommon* common, std::vector<ConfigSettings>* configs);
+  // Longest printer-model folder name taken from the settings or the printer list.
+  static constexpr int maxFolderNameLength = 255;
+  // True for a name that stays inside the folder it is looked up in: not empty, not "."
+  // or "..", no separator, no NUL, at most maxFolderNameLength characters.
+  static bool isPlainFolderName(const QString& name);
   // The cartridge count of the current printer model.
   int getCartridgeCountTotal();
 

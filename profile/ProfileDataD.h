@@ -10,4 +10,7 @@ struct ProfileDataD {
   const char* file = nullptr;  // key file the value was read from (KeyFileFormat::lastingPath),
                                // null when the program set it
   bool ranged = false;         // min and max were written beside the value on that file's line
+  // The value token as that file wrote it when it was no number (the reader stored 0 for
+  // it), cut to fit; empty otherwise. It stands only while the value is still that 0.
+  char unread[32] = {};
 };

@@ -19,6 +19,7 @@ struct Key {
   QString SliceProfile::*s = nullptr;
   bool range = false;
   bool writtenOut = true;  // false for keys the reader accepts but the writer never emits
+  bool builtInDefault = true;  // false for the members SetProfileDataDefault leaves as they are
   std::string name = KeyFileFormat::keyName(written);
 };
 
@@ -156,6 +157,16 @@ const std::vector<Key>& keys() {
     Key ooze = B("ooze_shield", &P::ooze_shield);
     ooze.writtenOut = false;
     k.push_back(ooze);
+    // A file without these leaves whatever the record held before, which is no setting
+    // anybody chose.
+    for (Key& key : k) {
+      for (const char* name :
+           {"support_cartridge_index", "support_interface_enabled", "support_interface_count",
+            "support_interface_pattern", "toolchange_lowering_bed", "toolchange_extra_restart_speed",
+            "skin_outline", "skin_type", "infill_before_wall", "raft_base_speed", "raft_interface_speed",
+            "raft_surface_speed"})
+        if (key.name == name) key.builtInDefault = false;
+    }
     return k;
   }();
   return table;
@@ -170,9 +181,11 @@ void SliceProfile::SetProfileDataDefault() {
     if (k.d) {
       (this->*k.d).file = nullptr;
       (this->*k.d).ranged = false;
+      (this->*k.d).unread[0] = '\0';
     } else if (k.i) {
       (this->*k.i).file = nullptr;
       (this->*k.i).ranged = false;
+      (this->*k.i).unread[0] = '\0';
     }
   }
   custom_profile = true;
@@ -269,8 +282,11 @@ void SliceProfile::SetProfileDataDefault() {
   fix_horrible_extensive_stitching.value = false;
 }
 
-bool SliceProfile::SetProfileDataDefault2(const char* path) {
+bool SliceProfile::SetProfileDataDefault2(const char* path) { return SetProfileDataDefault2(path, nullptr); }
+
+bool SliceProfile::SetProfileDataDefault2(const char* path, MissingKeys* missing) {
   SetProfileDataDefault();
+  if (missing) *missing = MissingKeys();
 
   std::vector<std::string> lines;
   if (!KeyFileFormat::readLines(path, &lines)) {
@@ -281,10 +297,14 @@ bool SliceProfile::SetProfileDataDefault2(const char* path) {
 
   const char* file = KeyFileFormat::lastingPath(path);
   std::string key, valueText;
+  std::vector<bool> given(keys().size(), false);
   for (const std::string& line : lines) {
     if (!KeyFileFormat::splitKeyLine(line, &key, &valueText)) continue;
-    for (const Key& k : keys()) {
+    for (std::size_t n = 0; n < keys().size(); ++n) {
+      const Key& k = keys()[n];
       if (!KeyFileFormat::startsWith(key, k.name)) continue;
+      // A line without a value gives nothing, as the readers leave the member then.
+      given[n] = given[n] || !KeyFileFormat::tokens(valueText, 1).empty() || k.s;
       if (k.d) KeyFileFormat::readEntry(&(this->*k.d), valueText, rangeMessage, file);
       else if (k.i) KeyFileFormat::readEntry(&(this->*k.i), valueText, rangeMessage, file);
       else if (k.b) SetProfileData(&(this->*k.b), valueText);
@@ -293,6 +313,13 @@ bool SliceProfile::SetProfileDataDefault2(const char* path) {
     }
   }
   diagnostic(" filament_material : %s\n", filament_material.toUtf8().constData());
+  if (missing) {
+    for (std::size_t n = 0; n < keys().size(); ++n) {
+      const Key& k = keys()[n];
+      if (given[n] || !k.writtenOut) continue;
+      (k.builtInDefault ? missing->withDefault : missing->withoutDefault).push_back(k.name);
+    }
+  }
 
   if (!profile_name.isEmpty()) {
     CustomProfileListReader lists;

@@ -135,6 +135,15 @@ public:
   // Applies the built-in defaults, then reads the profile key file at path (UTF-8).
   // False when the file cannot be opened; the record then holds the defaults.
   bool SetProfileDataDefault2(const char* path);
+  // The keys a key file did not give a value for, in file order: those whose members
+  // took their built-in defaults, and those whose members kept what the record held
+  // before (no built-in default; a slice cannot rely on them).
+  struct MissingKeys {
+    std::vector<std::string> withDefault;
+    std::vector<std::string> withoutDefault;
+  };
+  // The same, noting into missing (when given) the keys the file left out.
+  bool SetProfileDataDefault2(const char* path, MissingKeys* missing);
   // Writes the record as a profile key file at path (UTF-8), replacing the old file
   // only once the new one is complete. Reports nothing.
   void SaveSliceProfile(const char* path);

@@ -343,6 +343,10 @@
         <translation>Die Einstellungsdatei war nicht lesbar und wurde als „%1“ aufbewahrt. Das Programm startet mit den Standardeinstellungen.</translation>
     </message>
     <message>
+        <source>MainMsg_SettingsNotWritable</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden; keine Auswahl im Programm könnte gespeichert werden. Bitte machen Sie diesen Pfad zu einer beschreibbaren Datei (oder entfernen Sie, was dort steht) und starten Sie das Programm erneut.</translation>
+    </message>
+    <message>
         <source>Replication Print Mode</source>
         <translation>Duplikatdruck-Modus</translation>
     </message>
@@ -3071,6 +3075,36 @@
     <message>
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileControl</name>
+    <message>
+        <source>ProfileMsg_NoStartEndCode</source>
+        <translation>Die Datei %1 enthält keinen Start- oder keinen Endcode. Ein Druck ohne sie ließe Heizungen und Motoren eingeschaltet; das Druckermodell wurde daher nicht geladen.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_KeysMissing</source>
+        <translation>Das Profil %1 gibt keinen Wert für %2 an, die keinen eingebauten Standardwert haben. Die Profile blieben unverändert.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_BadModelName</source>
+        <translation>Der Druckermodellname %1 ist kein Ordnername der installierten Druckermodelle. Die Profile blieben unverändert.</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileCheck</name>
+    <message>
+        <source>ProfileMsg_ValueNotNumber</source>
+        <translation>Die Einstellung %1 in %2 ist als „%3“ geschrieben, was keine Zahl ist. Das Slicen wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueAboveMaximum</source>
+        <translation>Die Einstellung %1 in %2 ist %3; sie darf höchstens %4 sein. Das Slicen wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueAboveSetting</source>
+        <translation>Die Einstellung %1 in %2 ist %3; sie darf höchstens %4 sein, der Wert von %5. Das Slicen wurde abgebrochen.</translation>
     </message>
 </context>
 </TS>

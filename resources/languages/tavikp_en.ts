@@ -55,6 +55,10 @@
         <translation>The settings file could not be read and has been kept as "%1". The program starts with its default settings.</translation>
     </message>
     <message>
+        <source>MainMsg_SettingsNotWritable</source>
+        <translation>The settings file %1 cannot be written, so no choice made in the program could be kept. Please make that path a writable file (or remove what stands there) and start the program again.</translation>
+    </message>
+    <message>
         <source>MainMsg_ModelFolderBroken</source>
         <translation>The printer model "%1" is incomplete: its machine settings file is missing. Please choose the printer model again.</translation>
     </message>
@@ -345,6 +349,18 @@
         <source>ProfileMsg_ExportFailed</source>
         <translation>The profile could not be written to %1.</translation>
     </message>
+    <message>
+        <source>ProfileMsg_NoStartEndCode</source>
+        <translation>The file %1 gives no start code or no end code. A job made without them would leave the heaters and motors on, so the printer model was not loaded.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_KeysMissing</source>
+        <translation>The profile %1 gives no value for %2, which have no built-in defaults. The profiles were left as they were.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_BadModelName</source>
+        <translation>The printer model name %1 is no folder name of the installed printer models. The profiles were left as they were.</translation>
+    </message>
 </context>
 <context>
     <name>ModelIO</name>
@@ -440,6 +456,18 @@
     <message>
         <source>ProfileMsg_ValueNotAboveMinimum</source>
         <translation>The setting %1 in %2 is %3; it must be greater than %4. Slicing stopped.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueNotNumber</source>
+        <translation>The setting %1 in %2 is written as &quot;%3&quot;, which is no number. Slicing stopped.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueAboveMaximum</source>
+        <translation>The setting %1 in %2 is %3; it must be at most %4. Slicing stopped.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueAboveSetting</source>
+        <translation>The setting %1 in %2 is %3; it must be at most %4, the value of %5. Slicing stopped.</translation>
     </message>
 </context>
 <context>

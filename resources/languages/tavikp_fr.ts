@@ -343,6 +343,10 @@
         <translation>Le fichier de réglages était illisible ; il a été conservé sous « %1 ». Le programme démarre avec ses réglages par défaut.</translation>
     </message>
     <message>
+        <source>MainMsg_SettingsNotWritable</source>
+        <translation>Le fichier de réglages %1 ne peut pas être écrit ; aucun choix fait dans le programme ne pourrait être conservé. Veuillez faire de ce chemin un fichier accessible en écriture (ou retirer ce qui s'y trouve) et redémarrer le programme.</translation>
+    </message>
+    <message>
         <source>Replication Print Mode</source>
         <translation>Mode impression dupliquée</translation>
     </message>
@@ -3071,6 +3075,36 @@
     <message>
         <source>No</source>
         <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileControl</name>
+    <message>
+        <source>ProfileMsg_NoStartEndCode</source>
+        <translation>Le fichier %1 ne donne pas de code de début ou pas de code de fin. Une impression sans eux laisserait les chauffages et les moteurs allumés ; le modèle d'imprimante n'a donc pas été chargé.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_KeysMissing</source>
+        <translation>Le profil %1 ne donne pas de valeur pour %2, qui n'ont pas de valeur par défaut. Les profils sont restés tels quels.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_BadModelName</source>
+        <translation>Le nom de modèle d'imprimante %1 n'est pas un nom de dossier des modèles installés. Les profils sont restés tels quels.</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileCheck</name>
+    <message>
+        <source>ProfileMsg_ValueNotNumber</source>
+        <translation>Le réglage %1 dans %2 est écrit « %3 », ce qui n'est pas un nombre. Le découpage est arrêté.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueAboveMaximum</source>
+        <translation>Le réglage %1 dans %2 vaut %3 ; il doit valoir au plus %4. Le découpage est arrêté.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueAboveSetting</source>
+        <translation>Le réglage %1 dans %2 vaut %3 ; il doit valoir au plus %4, la valeur de %5. Le découpage est arrêté.</translation>
     </message>
 </context>
 </TS>

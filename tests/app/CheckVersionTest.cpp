@@ -93,6 +93,14 @@ class CheckVersionTest : public QObject {
   QTranslator english;
   BrowserStandIn browser;
 
+  // A server that answers is waited for as long as the program ever waits: on a busy
+  // machine the answer can take longer than a silent server's short wait.
+  static void waitForAnswers()
+  {
+    SettingsStore::setValue(QString::fromLatin1(checkVersion::timeoutKey),
+                            QString::number(checkVersion::maxTimeoutMs));
+  }
+
   // Runs one check against the address and waits until it has been answered.
   void runCheck(const QString& address, bool manual)
   {
@@ -130,6 +138,8 @@ private slots:
   {
     commonDialog::clearShownMessages();
     browser.opened.clear();
+    // A silent server is given up on soon, so that its cases stay short.
+    SettingsStore::setValue(QString::fromLatin1(checkVersion::timeoutKey), QStringLiteral("500"));
   }
 
   // Windows opened later start their own automatic check; it must stay on this machine.
@@ -175,6 +185,7 @@ private slots:
     QFETCH(QByteArray, body);
     QFETCH(bool, manual);
     QFETCH(QString, expected);
+    waitForAnswers();
     commonDialog::setNonInteractiveAnswer(commonDialog::Answer::No);
     TinyHttpServer server(status, body, false);
     QVERIFY(server.listen());
@@ -193,6 +204,20 @@ private slots:
       QCOMPARE(shownAs(shown.first()), text);
     }
     QVERIFY(browser.opened.isEmpty());
+  }
+
+  // The check and its network access go with the window that started it: nothing of it
+  // is left over at exit.
+  void theWindowOwnsTheCheck()
+  {
+    auto window = std::make_unique<QWidget>();
+    QPointer<checkVersion> check = new checkVersion(window.get(), QStringLiteral("1.3.860"), false);
+    QPointer<QNetworkAccessManager> manager = check->networkManager;
+    QVERIFY(manager);
+    QCOMPARE(check->parent(), window.get());
+    window.reset();
+    QVERIFY(check.isNull());
+    QVERIFY(manager.isNull());
   }
 
   void noAnswerIsNeverAVersion_data()
@@ -243,6 +268,7 @@ private slots:
     QFETCH(QString, expectedQuery);
     SettingsStore::setValue(QStringLiteral("lang"), language);
     commonDialog::setNonInteractiveAnswer(yes ? commonDialog::Answer::Yes : commonDialog::Answer::No);
+    waitForAnswers();
     TinyHttpServer server(200, "1.4.0", false);
     QVERIFY(server.listen());
     runCheck(server.address(), false);
@@ -285,6 +311,7 @@ private slots:
   void versionTextIsShownAsPlainText()
   {
     const QByteArray body = "1.4.<b>x</b><img src=\"y\">";
+    waitForAnswers();
     TinyHttpServer server(200, body, false);
     QVERIFY(server.listen());
     SettingsStore::setValue(QStringLiteral("lang"), QStringLiteral("en"));

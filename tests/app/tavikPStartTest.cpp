@@ -77,14 +77,20 @@ struct Installation {
     return true;
   }
 
-  QString log() const
+  // The program's log file in the data folder; empty before the first run made it.
+  QString logPath() const
   {
     QDirIterator files(home, QDir::Files | QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden,
                        QDirIterator::Subdirectories);
     QString path;
     while (files.hasNext() && path.isEmpty())
       if (files.next().endsWith(QLatin1String("/Logger.log"))) path = files.filePath();
-    QFile file(path);
+    return path;
+  }
+
+  QString log() const
+  {
+    QFile file(logPath());
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
   }
 };
@@ -179,6 +185,59 @@ private slots:
     QCOMPARE(installed.setting(QStringLiteral("model")), QStringLiteral("TP-100"));
     // The unreadable file is kept for the user, not overwritten.
     if (!settings.isEmpty()) QVERIFY(QFile::exists(installed.settingsFile() + QStringLiteral(".damaged")));
+  }
+
+  // A settings store that cannot be written would lose the chooser's answer and end the
+  // program without a word: the start says why and ends with exit code 1.
+  void settingsStoreThatCannotBeWrittenEndsTheStartWithAMessage()
+  {
+    Installation installed({QStringLiteral("TP-100"), QStringLiteral("TP-200")});
+    QVERIFY(QDir().mkpath(installed.settingsFile()));
+    QVERIFY(installed.run({QStringLiteral("--choose"), QStringLiteral("TP-100")}));
+    QCOMPARE(installed.exitCode, 1);
+    QVERIFY2(installed.stderrText.contains(QStringLiteral("The settings file %1 cannot be written").arg(installed.settingsFile())),
+             qPrintable(installed.stderrText));
+    QVERIFY(!installed.stderrText.contains(QLatin1String("window shown")));
+  }
+
+  // A printer list nobody but a hostile hand wrote is not read at start, so no megabytes
+  // of a name are laid out and no model is loaded from outside the installed ones; the
+  // window opens without a printer.
+  void printerListPastItsBoundsIsNotReadAtStart_data()
+  {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("model");
+    QTest::addColumn<QString>("logLine");
+    QTest::newRow("printer name of 2 MB") << QByteArray(2 << 20, 'n') << QByteArray("TP-200")
+                                          << "the file holds 2097180 bytes, more than 1048576";
+    QTest::newRow("printer name of 300 characters") << QByteArray(300, 'n') << QByteArray("TP-200")
+                                                    << "line 2 holds 300 characters, more than 255";
+    QTest::newRow("model leaving the profile folder") << QByteArray("Lab") << QByteArray("../../evilmodel")
+                                                      << "line 3 names the model folder \"../../evilmodel\"";
+  }
+
+  void printerListPastItsBoundsIsNotReadAtStart()
+  {
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, model);
+    QFETCH(QString, logLine);
+    Installation installed({QStringLiteral("TP-100"), QStringLiteral("TP-200")});
+    // The first start makes the data folder the list lives in.
+    QVERIFY(installed.run({QStringLiteral("--choose"), QStringLiteral("TP-100")}));
+    QCOMPARE(installed.exitCode, 0);
+    const QString log = installed.logPath();
+    QVERIFY(!log.isEmpty());
+    QFile list(QFileInfo(log).dir().filePath(QStringLiteral("myPrinters.ini")));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write("Network\n" + name + "\n" + model + "\n127.0.0.9\nY\n");
+    list.close();
+
+    QVERIFY(installed.run({}));
+    QCOMPARE(installed.exitCode, 0);
+    QVERIFY(installed.stderrText.contains(QLatin1String("window shown")));
+    QVERIFY2(installed.log().contains(QStringLiteral(">>> getDefaultPrinter: the printer list is not read: ") + logLine),
+             qPrintable(installed.log().right(1500)));
+    QCOMPARE(installed.setting(QStringLiteral("model")), QStringLiteral("TP-100"));
   }
 
   void closeAnsweredNoKeepsTheWindowUntilYes()

@@ -273,6 +273,20 @@ void ModelIOAmfTest::badInputFailsAndLeavesTheListAlone_data()
   QTest::newRow("object without triangles")
       << "plain" << QByteArray("<?xml version=\"1.0\"?><amf><object id=\"0\"><mesh><vertices/></mesh></object></amf>")
       << "object 1 holds no triangles";
+  // Ten million empty objects took some 2 KB each before the first was refused: an
+  // object without triangles is refused before any memory goes to the objects.
+  QByteArray empties = "<?xml version=\"1.0\"?><amf>";
+  for (int i = 0; i < 1000000; ++i) empties += "<object/>";
+  empties += "</amf>";
+  QTest::newRow("a million empty objects") << "plain" << empties << "object 1 holds no triangles";
+  QTest::newRow("a million empty objects, zipped") << "zip" << empties << "object 1 holds no triangles";
+  QByteArray trailing = tetra;
+  trailing.replace("</amf>", QByteArray("<object id=\"1\"></object>").repeated(100000) + "</amf>");
+  QTest::newRow("a model followed by empty objects") << "plain" << trailing << "object 2 holds no triangles";
+  QTest::newRow("triangle only in a comment")
+      << "plain" << QByteArray("<?xml version=\"1.0\"?><amf><object id=\"0\"><mesh><!-- <triangle> --></mesh></object>"
+                               "</amf>")
+      << "object 1 holds no triangles";
   QTest::newRow("coordinate not a number") << "plain" << edited("<y>5</y>", "<y>nan</y>") << "not a number";
   QTest::newRow("coordinate beyond a kilometre") << "plain" << edited("<z>5</z>", "<z>5e9</z>") << "beyond";
   QTest::newRow("elements nested 100000 deep") << "plain" << deep << "deeper than 256 levels";

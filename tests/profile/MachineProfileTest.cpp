@@ -224,27 +224,38 @@ private slots:
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QByteArray>("start");
     QTest::addColumn<QByteArray>("end");
+    QTest::addColumn<bool>("usable");  // both codes hold a command
     QTest::newRow("markers anywhere in their lines")
-        << QByteArray("G28 ;[START CODE]\nA\nB ;[END CODE] C\nD\n") << QByteArray("A\n") << QByteArray("D\n");
+        << QByteArray("G28 ;[START CODE]\nA\nB ;[END CODE] C\nD\n") << QByteArray("A\n") << QByteArray("D\n") << true;
     QTest::newRow("first line without the start marker")
-        << QByteArray("G28\n;[START CODE]\nA\n;[END CODE]\nD\n") << QByteArray() << QByteArray();
-    QTest::newRow("no end marker") << QByteArray(";[START CODE]\nA\nB") << QByteArray("A\nB\n") << QByteArray();
+        << QByteArray("G28\n;[START CODE]\nA\n;[END CODE]\nD\n") << QByteArray() << QByteArray() << false;
+    QTest::newRow("blank first line") << QByteArray("\n;[START CODE]\nA\n;[END CODE]\nD\n") << QByteArray()
+                                      << QByteArray() << false;
+    QTest::newRow("no end marker") << QByteArray(";[START CODE]\nA\nB") << QByteArray("A\nB\n") << QByteArray()
+                                   << false;
     QTest::newRow("second end marker belongs to the end code")
-        << QByteArray(";[START CODE]\n;[END CODE]\nE\n;[END CODE]\n") << QByteArray() << QByteArray("E\n;[END CODE]\n");
-    QTest::newRow("empty file") << QByteArray() << QByteArray() << QByteArray();
-    QTest::newRow("carriage returns stay") << QByteArray(";[START CODE]\r\nA\r\n;[END CODE]\r\nD\r\n")
-                                           << QByteArray("A\r\n") << QByteArray("D\r\n");
+        << QByteArray(";[START CODE]\n;[END CODE]\nE\n;[END CODE]\n") << QByteArray() << QByteArray("E\n;[END CODE]\n")
+        << false;
+    QTest::newRow("end code of comments and blanks") << QByteArray(";[START CODE]\nG28\n;[END CODE]\n; off\n \t\n")
+                                                     << QByteArray("G28\n") << QByteArray("; off\n \t\n") << false;
+    QTest::newRow("command after a comment line") << QByteArray(";[START CODE]\n; home\n  G28\n;[END CODE]\nM84\n")
+                                                  << QByteArray("; home\n  G28\n") << QByteArray("M84\n") << true;
+    QTest::newRow("empty file") << QByteArray() << QByteArray() << QByteArray() << false;
+    // Carriage returns would end up inside the G-code's lines.
+    QTest::newRow("carriage returns are removed") << QByteArray(";[START CODE]\r\nA\r\n;[END CODE]\r\nD\r\n")
+                                                  << QByteArray("A\n") << QByteArray("D\n") << true;
   }
 
   void startEndCode() {
     QFETCH(QByteArray, content);
     QFETCH(QByteArray, start);
     QFETCH(QByteArray, end);
+    QFETCH(bool, usable);
     Profile::machineProfile.start_code = "old start";
     Profile::machineProfile.end_code = "old end";
     const QString file = dir.filePath("start_end.ini");
     QVERIFY(writeFile(file, content));
-    MachineProfile().LoadStartEndDefaultCode(file.toUtf8().constData());
+    QCOMPARE(MachineProfile().LoadStartEndDefaultCode(file.toUtf8().constData()), usable);
     QCOMPARE(QByteArray::fromStdString(Profile::machineProfile.start_code), start);
     QCOMPARE(QByteArray::fromStdString(Profile::machineProfile.end_code), end);
     QVERIFY(logText().contains(">>> Start_End file loading complete!! ("));
@@ -253,7 +264,7 @@ private slots:
   void missingStartEndFileEmptiesBothCodes() {
     Profile::machineProfile.start_code = "old start";
     Profile::machineProfile.end_code = "old end";
-    MachineProfile().LoadStartEndDefaultCode(dir.filePath("none.ini").toUtf8().constData());
+    QVERIFY(!MachineProfile().LoadStartEndDefaultCode(dir.filePath("none.ini").toUtf8().constData()));
     QVERIFY(Profile::machineProfile.start_code.empty());
     QVERIFY(Profile::machineProfile.end_code.empty());
     QVERIFY(logText().contains(">>> Start_End file loading failure!! ("));

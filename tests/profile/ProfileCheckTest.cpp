@@ -46,6 +46,13 @@ bool checkSlice(const std::vector<SliceProfile>& profiles, const MachineData& ma
   return ProfileCheck::checkSlice(profiles, common, machine, fault);
 }
 
+// Reads the file at path as a machine file ("machine") or a cartridge key file over the
+// records given.
+bool readOverDefaults(const QString& fileKind, const QString& path, MachineData* machine, SliceProfile* profile) {
+  if (fileKind == "machine") return MachineProfile().SetMachineDataDefault2(path.toUtf8().constData(), machine);
+  return profile->SetProfileDataDefault2(path.toUtf8().constData());
+}
+
 }  // namespace
 
 class ProfileCheckTest : public QObject {
@@ -76,14 +83,15 @@ private slots:
     QTest::addColumn<double>("min");
     QTest::addColumn<double>("max");
     QTest::addColumn<double>("limit");
-    const int outside = int(Kind::OutsideRange), below = int(Kind::BelowLimit), large = int(Kind::TooLarge);
+    const int outside = int(Kind::OutsideRange), below = int(Kind::BelowLimit), large = int(Kind::TooLarge),
+              above = int(Kind::AboveLimit);
     const QString profile = "profile", machine = "machine";
 
     // The skin stage crashed on a negative layer height and a negative solid thickness.
     QTest::newRow("layer height below its range") << profile << QByteArray("layer_height(mm): -0.2 0.05 0.4\n")
         << outside << "layer_height" << -0.2 << 0.05 << 0.4 << 0.0;
     QTest::newRow("negative layer height without a range") << profile << QByteArray("layer_height(mm): -0.2\n")
-        << below << "layer_height" << -0.2 << 0.0 << 0.0 << 0.0;
+        << below << "layer_height" << -0.2 << 0.0 << 0.0 << 0.001;
     QTest::newRow("negative solid-layer thickness") << profile
         << QByteArray("solid_layer_thickness(mm): -0.8 0.2 10\n") << outside << "solid_layer_thickness" << -0.8
         << 0.2 << 10.0 << 0.0;
@@ -146,12 +154,40 @@ private slots:
         << QByteArray("toolchange_extra_restart_amount(mm): -0.5 -5 5\nobject_sink(mm): -1\n"
                       "infill_speed(mm/s): -1\n")
         << passes << "" << 0.0 << 0.0 << 0.0 << 0.0;
-    QTest::newRow("zero layer height, guarded by the conversion") << profile << QByteArray("layer_height(mm): 0\n")
-        << passes << "" << 0.0 << 0.0 << 0.0 << 0.0;
-    QTest::newRow("a range of two tokens is no range") << profile << QByteArray("layer_height(mm): 0.6 0.1\n")
+    // A layer height of 0 gave a header of Layer_Height 0 over layers 1 mm apart.
+    QTest::newRow("zero layer height") << profile << QByteArray("layer_height(mm): 0\n") << below << "layer_height"
+        << 0.0 << 0.0 << 0.0 << 0.001;
+    QTest::newRow("layer height of 1e-9") << profile << QByteArray("layer_height(mm): 1e-9\n") << below
+        << "layer_height" << 1e-9 << 0.0 << 0.0 << 0.001;
+    QTest::newRow("layer height above the nozzle") << profile << QByteArray("layer_height(mm): 0.6 0.05 0.8\n")
+        << above << "layer_height" << 0.6 << 0.05 << 0.8 << 0.4;
+    // M109 S-300 and M109 S0 reached the job.
+    QTest::newRow("temperature -300 without a range") << profile << QByteArray("print_temperature: -300\n")
+        << below << "print_temperature" << -300.0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("temperature 450 without a range") << profile << QByteArray("print_temperature: 450\n")
+        << above << "print_temperature" << 450.0 << 0.0 << 0.0 << 400.0;
+    QTest::newRow("bed at 500 within its file's range") << profile
+        << QByteArray("print_bed_temperature(C): 500 0 600\n") << above << "print_bed_temperature" << 500.0 << 0.0
+        << 600.0 << 400.0;
+    QTest::newRow("infill of 150 %") << profile << QByteArray("fill_density(%): 150\n") << above << "fill_density"
+        << 150.0 << 0.0 << 0.0 << 100.0;
+    QTest::newRow("support fill of -5 %") << profile << QByteArray("support_fill_rate(%): -5\n") << below
+        << "support_fill_rate" << -5.0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("acceleration 0") << machine << QByteArray("machine_acceleration(mm/s^2): 0\n") << below
+        << "machine_acceleration" << 0.0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("Z acceleration 0") << machine << QByteArray("machine_max_acceleration_Z(mm/s^2): 0\n") << below
+        << "machine_max_acceleration_Z" << 0.0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("a range of two tokens is no range") << profile << QByteArray("layer_height(mm): 0.3 0.1\n")
         << passes << "" << 0.0 << 0.0 << 0.0 << 0.0;
     QTest::newRow("zero jerk") << machine << QByteArray("machine_max_jerk_Z(mm/s): 0\n") << passes << "" << 0.0
         << 0.0 << 0.0 << 0.0;
+    QTest::newRow("temperatures and densities on their limits") << profile
+        << QByteArray("print_temperature: 400\nprint_bed_temperature(C): 0\nfill_density(%): 100\n"
+                      "wipe_tower_fill_density(%): 0\nlayer_height(mm): 0.001\n")
+        << passes << "" << 0.0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("a number written as a number, 0 included") << profile
+        << QByteArray("fill_density(%): 0 0 100\nprint_bed_temperature(C): +0.0\n")
+        << passes << "" << 0.0 << 0.0 << 0.0 << 0.0;
   }
 
   void refusesValuesTheEngineCannotUse() {
@@ -167,10 +203,7 @@ private slots:
     QVERIFY(!path.isEmpty());
     MachineData machine = defaultMachine();
     SliceProfile profile = defaultProfile();
-    if (fileKind == "machine")
-      QVERIFY(MachineProfile().SetMachineDataDefault2(path.toUtf8().constData(), &machine));
-    else
-      QVERIFY(profile.SetProfileDataDefault2(path.toUtf8().constData()));
+    QVERIFY(readOverDefaults(fileKind, path, &machine, &profile));
 
     ProfileCheck::Fault fault;
     const bool usable = checkSlice({profile}, machine, &fault);
@@ -190,6 +223,72 @@ private slots:
     QVERIFY2(message.contains(path) && message.contains(key), qPrintable(message));
   }
 
+  // Text where a number goes: the reader stores 0 for it (which a slice would take for
+  // a setting), the check refuses it and shows it as the file wrote it.
+  void refusesTextWhereANumberGoes_data() {
+    QTest::addColumn<QString>("fileKind");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("written");
+    const QString profile = "profile", machine = "machine";
+    QTest::newRow("temperature hot") << profile << QByteArray("print_temperature: hot\n") << "print_temperature"
+                                     << "hot";
+    QTest::newRow("text before a range") << profile << QByteArray("fill_density(%): abc 0 100\n") << "fill_density"
+                                         << "abc";
+    QTest::newRow("NaN") << profile << QByteArray("layer_height(mm): NaN\n") << "layer_height" << "NaN";
+    QTest::newRow("infinity") << profile << QByteArray("retraction_amount(mm): inf 0 20\n") << "retraction_amount"
+                              << "inf";
+    QTest::newRow("a count with a fraction") << profile << QByteArray("brim_line_count: 15.5 0 999\n")
+                                             << "brim_line_count" << "15.5";
+    QTest::newRow("1 MB value, shown cut") << profile << "nozzle_size(mm): " + QByteArray(1 << 20, '4') + "\n"
+                                           << "nozzle_size" << QString(28, '4') + "...";
+    QTest::newRow("a number of 32 digits") << profile << "fill_density(%): " + QByteArray(32, '1') + "\n"
+                                           << "fill_density" << QString(28, '1') + "...";
+    QTest::newRow("machine acceleration fast") << machine << QByteArray("machine_max_acceleration_X(mm/s^2): fast\n")
+                                               << "machine_max_acceleration_X" << "fast";
+    QTest::newRow("machine width of text") << machine << QByteArray("machine_width(mm): wide 100 300\n")
+                                           << "machine_width" << "wide";
+  }
+
+  void refusesTextWhereANumberGoes() {
+    QFETCH(QString, fileKind);
+    QFETCH(QByteArray, line);
+    QFETCH(QString, key);
+    QFETCH(QString, written);
+    const QString path = write(fileKind + "-text.ini", line);
+    MachineData machine = defaultMachine();
+    SliceProfile profile = defaultProfile();
+    QVERIFY(readOverDefaults(fileKind, path, &machine, &profile));
+    ProfileCheck::Fault fault;
+    QVERIFY(!checkSlice({profile}, machine, &fault));
+    QCOMPARE(int(fault.kind), int(Kind::NotNumber));
+    QCOMPARE(QString::fromStdString(fault.key), key);
+    QCOMPARE(fault.file, path);
+    QCOMPARE(fault.written, written);
+    QCOMPARE(fault.message(), QString("The setting %1 in %2 is written as \"%3\", which is no number. "
+                                      "Slicing stopped.")
+                                  .arg(key, path, written));
+  }
+
+  // A value the program sets after the file gave text is the program's own: the text no
+  // longer stands for it.
+  void valueSetAfterTextIsTheProgramsOwn() {
+    const QString path = write("text-then-set.ini", "print_temperature: hot\n");
+    SliceProfile profile = defaultProfile();
+    QVERIFY(profile.SetProfileDataDefault2(path.toUtf8().constData()));
+    ProfileCheck::Fault fault;
+    QVERIFY(!checkSlice({profile}, defaultMachine(), &fault));
+    profile.print_temperature.value = 215;
+    QVERIFY2(checkSlice({profile}, defaultMachine(), &fault), qPrintable(fault.message()));
+    // A later file that writes 0 as a number clears what an earlier one wrote: a heater
+    // left off is a setting.
+    const QString number = write("number.ini", "print_temperature: 0\n");
+    QVERIFY(profile.SetProfileDataDefault2(path.toUtf8().constData()));
+    QVERIFY(profile.SetProfileDataDefault2(number.toUtf8().constData()));
+    QCOMPARE(profile.print_temperature.value, 0.0);
+    QVERIFY2(checkSlice({profile}, defaultMachine(), &fault), qPrintable(fault.message()));
+  }
+
   void messageNamesFileKeyValueAndRange_data() {
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QString>("message");
@@ -200,6 +299,11 @@ private slots:
         << "The setting nozzle_size in %1 is 0.0001; it must be at least 0.01. Slicing stopped.";
     QTest::newRow("greater than") << QByteArray("travel_speed(mm/s): 0\n")
         << "The setting travel_speed in %1 is 0; it must be greater than 0. Slicing stopped.";
+    QTest::newRow("at most") << QByteArray("print_temperature: 450\n")
+        << "The setting print_temperature in %1 is 450; it must be at most 400. Slicing stopped.";
+    QTest::newRow("at most another setting") << QByteArray("layer_height(mm): 0.5\nnozzle_size(mm): 0.35\n")
+        << "The setting layer_height in %1 is 0.5; it must be at most 0.35, the value of nozzle_size. "
+           "Slicing stopped.";
     QTest::newRow("too large") << QByteArray("overlap_dual(mm): 1e300\n")
         << "The setting overlap_dual in %1 is 1e+300; no setting may exceed 2147483 in size. Slicing stopped.";
   }

@@ -49,6 +49,8 @@ struct ModelFiles {
   QStringList easyMaterials{"PLA"};     // short names of the easy "normal" presets
   QStringList factoryMaterials{"PLA"};  // short names of the factory profiles
   bool standardList = false;            // a profile_list.xml naming "Fine PLA"
+  QByteArray startEndCode{";[START CODE]\nM107\n;[END CODE]\nM2\n"};  // null: no such file
+  QByteArray factoryText = QByteArray();  // not null: the text of each factory profile
 };
 
 // A printer-model folder made for one test beside the installed ones, so the missing
@@ -71,13 +73,17 @@ public:
                     .arg(files.heatedBed ? 1 : 0)
                     .arg(files.materialSelection ? 1 : 0)
                     .toUtf8());
-    writeFile(dir.filePath("profile_start_end_code.ini"), ";[START CODE]\nM107\n;[END CODE]\nM2\n");
+    if (!files.startEndCode.isNull()) writeFile(dir.filePath("profile_start_end_code.ini"), files.startEndCode);
     for (const QString& material : files.easyMaterials)
       writeProfile(dir.filePath("profile_setting_easy_normal_" + material + ".ini"), "Easy " + material,
                    material == "FLEX" ? "FLEXIBLE" : material, 21);
-    for (const QString& material : files.factoryMaterials)
-      writeProfile(dir.filePath("profile_setting_value_" + material + ".ini"), "Factory " + material,
-                   material == "FLEX" ? "FLEXIBLE" : material, 31);
+    for (const QString& material : files.factoryMaterials) {
+      const QString path = dir.filePath("profile_setting_value_" + material + ".ini");
+      if (files.factoryText.isNull())
+        writeProfile(path, "Factory " + material, material == "FLEX" ? "FLEXIBLE" : material, 31);
+      else
+        writeFile(path, files.factoryText);
+    }
     if (files.standardList) {
       writeProfile(dir.filePath("fine_pla.ini"), "Fine PLA", "PLA", 41);
       writeFile(dir.filePath("profile_list.xml"),
@@ -539,6 +545,64 @@ private slots:
     QCOMPARE(snapshot(c), before);
     QCOMPARE(Profile::machineProfile.extruder_count.value, 2);
     QVERIFY(logText().contains("commonDialog - " + message.arg(broken.file("machine_setting_value.ini")).toUtf8()));
+  }
+
+  // A printer-model folder that would make jobs a printer should never run: the model
+  // is not loaded, the user is told which file, and nothing the user had changes.
+  void damagedPrinterModelIsRefused_data() {
+    QTest::addColumn<QByteArray>("startEndCode");  // null: no file
+    QTest::addColumn<QByteArray>("factoryText");   // null: a complete profile
+    QTest::addColumn<QString>("folder");           // the name the model is loaded by; %1: its folder
+    QTest::addColumn<QString>("file");             // the file the message names; empty: the name
+    QTest::addColumn<QString>("message");          // %1: that file
+    const QByteArray good(";[START CODE]\nM107\n;[END CODE]\nM2\n");
+    const QString noCode = "The file %1 gives no start code or no end code.";
+    QTest::newRow("no start and end file") << QByteArray() << QByteArray() << "%1" << "profile_start_end_code.ini"
+                                           << noCode;
+    QTest::newRow("blank first line") << "\n" + good << QByteArray() << "%1" << "profile_start_end_code.ini"
+                                      << noCode;
+    QTest::newRow("no end code") << QByteArray(";[START CODE]\nG28\n") << QByteArray() << "%1"
+                                 << "profile_start_end_code.ini" << noCode;
+    QTest::newRow("empty factory profile") << good << QByteArray("") << "%1" << "profile_setting_value_PLA.ini"
+                                           << "The profile %1 gives no value for support_cartridge_index, "
+                                              "support_interface_enabled, support_interface_count,";
+    QTest::newRow("factory profile naming a key without its value")
+        << good << QByteArray("raft_base_speed(mm/s):\nprofile_name: Partial\n") << "%1"
+        << "profile_setting_value_PLA.ini"
+        << "The profile %1 gives no value for support_cartridge_index, support_interface_enabled, support_interface_count, "
+           "support_interface_pattern, toolchange_lowering_bed, toolchange_extra_restart_speed, skin_outline, "
+           "skin_type, infill_before_wall, raft_base_speed, raft_interface_speed, raft_surface_speed, which";
+    QTest::newRow("model name leaving the profile folder") << good << QByteArray() << "../profile/%1" << QString()
+                                                           << "The printer model name %1 is no folder name";
+    QTest::newRow("model name of two dots") << good << QByteArray() << ".." << QString()
+                                            << "The printer model name %1 is no folder name";
+  }
+
+  void damagedPrinterModelIsRefused() {
+    QFETCH(QByteArray, startEndCode);
+    QFETCH(QByteArray, factoryText);
+    QFETCH(QString, folder);
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    FixtureModel complete(ModelFiles{2});
+    Containers c;
+    QVERIFY(loadFixture(complete, &c));
+    const QByteArray before = snapshot(c);
+    const std::string startBefore = Profile::machineProfile.start_code;
+
+    ModelFiles files{2};
+    files.startEndCode = startEndCode;
+    files.factoryText = factoryText;
+    FixtureModel damaged(files);
+    QVERIFY(damaged.isValid());
+    const QString name = folder.contains("%1") ? folder.arg(damaged.name()) : folder;
+    Profile::params[1] = name;
+    QVERIFY(!c.control().loadProfileByMachine("advanced", true));
+    QCOMPARE(snapshot(c), before);
+    QCOMPARE(Profile::machineProfile.start_code, startBefore);
+    QCOMPARE(Profile::machineProfile.extruder_count.value, 2);
+    const QString named = file.isEmpty() ? name : damaged.file(file);
+    QVERIFY2(logText().contains("commonDialog - " + message.arg(named).toUtf8()), logText().right(600).constData());
   }
 
   void listsShorterThanTheCartridgeCountFailWithALogLine() {

@@ -6,7 +6,8 @@
 //
 // An input is up to three files separated by NUL bytes: the machine file, the factory PLA
 // profile and the standard profile list. A file the input does not reach is absent from
-// the folder, so the readers' failure paths are taken as well.
+// the folder, so the readers' failure paths are taken as well. The folder always has a
+// usable start and end code.
 
 #include "profile/ConfigSettings.h"
 #include "profile/CustomProfileListReader.h"
@@ -37,6 +38,8 @@ constexpr const char* profileFileName = "profile_setting_value_PLA.ini";
 // a link to the factory profile, so one input feeds both reads.
 constexpr const char* easyFileName = "profile_setting_easy_normal_PLA.ini";
 constexpr const char* listFileName = "profile_list.xml";
+// A fixed start and end code that every input's folder gets.
+constexpr const char* startEndFileName = "profile_start_end_code.ini";
 
 // Writes the files of one input into folder (which exists), removing those it lacks.
 // False when a file cannot be written.
@@ -57,6 +60,14 @@ inline bool writeFolder(const QString& folder, const std::uint8_t* data, std::si
     from = end < 0 ? input.size() + 1 : end + 1;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(part) != part.size()) return false;
+  }
+  // The start and end code is no part of the input: a folder without it is refused
+  // before the readers under test run.
+  const QString startEnd = folder + QLatin1Char('/') + QLatin1String(startEndFileName);
+  if (!QFileInfo::exists(startEnd)) {
+    QFile file(startEnd);
+    const QByteArray code(";[START CODE]\nG28\n;[END CODE]\nM84\n");
+    if (!file.open(QIODevice::WriteOnly) || file.write(code) != code.size()) return false;
   }
   const QString easy = folder + QLatin1Char('/') + QLatin1String(easyFileName);
   return QFileInfo(easy).isSymLink() || QFile::link(QLatin1String(profileFileName), easy);

@@ -7,9 +7,11 @@
 #                the target reads them: every key file of each authored printer model
 #                with that model's machine file and profile list, and the factory PLA
 #                profile of each model with the machine file and list of every other
+#   OUT/printer  for printer_answer_fuzz: framed PJL replies (first byte 0) and SNMP values
+#                as the library prints them (first byte 1)
 set -euo pipefail
 out=$1
-mkdir -p "$out/model" "$out/profile"
+mkdir -p "$out/model" "$out/profile" "$out/printer"
 
 for file in tests/data/model/*.* tests/data/model/fuzz/*.*; do
   case "${file##*.}" in
@@ -35,3 +37,17 @@ for model in "$root"/*/; do
          "$model/profile_setting_value_PLA.ini" "$other/profile_list.xml"
   done
 done
+
+pjl() {  # pjl NAME VARIABLE VALUE: the reply a printer frames for an inquiry
+  printf '\000@PJL INQUIRE %s\r\n%s\r\n\f' "$2" "$3" >"$out/printer/$1"
+}
+pjl online PRINTONLINE Y
+pjl colour FILACOLOR 255,0,0:0,0,255
+pjl material FILAMATERIAL PLA:NA
+pjl lengths FILALENGTH 300:250
+pjl used FILAUSED 10:20
+pjl security SECURITYPRINT '1,0a1b2c'
+pjl name MECHNAME 'Lab Printer 1'
+printf '\001STRING: "TARVEL"' >"$out/printer/snmp-string"
+printf '\001INTEGER: 3' >"$out/printer/snmp-integer"
+printf '\001No Such Object available on this agent at this OID' >"$out/printer/snmp-none"

@@ -22,6 +22,8 @@
 #include <cstdio>
 #include <limits>
 #include <new>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -60,6 +62,13 @@ bool parseOptions(const QStringList& args, SliceOptions& options)
   return !options.models.isEmpty() && !options.printer.isEmpty() && !options.output.isEmpty();
 }
 
+std::string joined(const std::vector<std::string>& names)
+{
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text;
+}
+
 // Loads the printer model and gives every cartridge the factory profile, or the easy-mode
 // preset, of the material; then derives the common profile and the settings as the
 // profile dialogs do.
@@ -91,10 +100,21 @@ bool loadProfiles(const SliceOptions& options, HeadlessHost& host, std::vector<C
                            : QStringLiteral("profile_setting_easy_%1_%2.ini").arg(options.preset, material);
   const QString path = installed + QLatin1Char('/') + folder + QLatin1Char('/') + name;
   for (SliceProfile& profile : host.sliceProfiles) {
-    if (!profile.SetProfileDataDefault2(path.toUtf8().constData())) {
+    SliceProfile::MissingKeys missing;
+    if (!profile.SetProfileDataDefault2(path.toUtf8().constData(), &missing)) {
       std::fprintf(stderr, "slicejob: cannot read the profile %s\n", path.toUtf8().constData());
       return false;
     }
+    // A key without a built-in default would slice on whatever the record held before.
+    if (!missing.withoutDefault.empty()) {
+      std::fprintf(stderr, "slicejob: the profile %s gives no value for %s, which have no built-in default; "
+                           "nothing was sliced\n",
+                   path.toUtf8().constData(), joined(missing.withoutDefault).c_str());
+      return false;
+    }
+    if (!missing.withDefault.empty() && &profile == &host.sliceProfiles.front())
+      std::fprintf(stderr, "slicejob: note: the profile %s gives no value for %s; the built-in defaults are used\n",
+                   path.toUtf8().constData(), joined(missing.withDefault).c_str());
   }
   control.generateCommonProfileFromSliceProfile(-1, -1, -1, -1, {});
   control.updateConfigForMultiCartridge();

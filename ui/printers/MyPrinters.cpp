@@ -9,6 +9,7 @@
 #include "ui/dialogs/DialogPlacement.h"
 #include "ui/printers/AddIPAddress.h"
 #include "ui/printers/AddMyPrinter.h"
+#include "ui/printers/PrinterListFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -106,16 +107,15 @@ void MyPrinters::loadFile()
   defaultRow = 0;
   fileUnread = false;
   const QString path = listFilePath();
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+  QStringList lines;
+  QString why;
+  const PrinterListFile::Reading reading = PrinterListFile::read(path, &lines, &why);
+  if (reading != PrinterListFile::Reading::Read) {
     fileUnread = QFileInfo::exists(path);
+    if (reading == PrinterListFile::Reading::Refused)
+      Logger::GetInstance() << ">>> MyPrinters::loadFile() >>> not loaded: " << why.toStdString() << std::endl;
     return;
   }
-  QStringList lines;
-  QTextStream in(&file);
-  in.setCodec("UTF-8");
-  while (!in.atEnd()) lines << in.readLine();
-  file.close();
 
   const int count = lines.size();
   if (count % fieldCount != 0) {

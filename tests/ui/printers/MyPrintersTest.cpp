@@ -120,6 +120,9 @@ private slots:
     QTest::newRow("empty file") << QByteArray() << QStringList();
     QTest::newRow("UTF-8 name") << block("Network", "Drucker Küche", "TP-200", "127.0.0.9", "Y")
                                 << QStringList{QStringLiteral("Network|Drucker Küche|TP-200|127.0.0.9|Y")};
+    QTest::newRow("name of 255 characters") << block("USB", QByteArray(255, 'n').constData(), "TP-100", "SN-1", "Y")
+                                            << QStringList{"USB|" + QString(255, 'n') + "|TP-100|SN-1|Y"};
+    QTest::newRow("printer without a model") << block("USB", "Desk", "", "SN-1", "Y") << QStringList{"USB|Desk||SN-1|Y"};
   }
 
   void loadsOnlyWholePrinters()
@@ -195,6 +198,13 @@ private slots:
     QTest::addColumn<QByteArray>("file");
     QTest::newRow("seven lines") << lab + "USB\nDesk\n";
     QTest::newRow("eleven lines") << lab + desk + "\n";
+    // Laying out megabytes of a name froze the window; a printer sends a short one.
+    QTest::newRow("printer name of 2 MB") << lab + block("USB", QByteArray(2 << 20, 'n').constData(), "TP-100", "SN-1", "N");
+    QTest::newRow("printer name of 256 characters")
+        << lab + block("USB", QByteArray(256, 'n').constData(), "TP-100", "SN-1", "N");
+    // A model folder is looked up under the installed profiles.
+    QTest::newRow("model leaving the profile folder") << lab + block("USB", "Desk", "../../evilmodel", "SN-1", "N");
+    QTest::newRow("model of two dots") << block("USB", "Desk", "..", "SN-1", "Y") + lab;
   }
 
   void aListThatDidNotLoadIsNeverOverwritten()

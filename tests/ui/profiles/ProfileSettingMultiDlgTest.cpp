@@ -256,15 +256,23 @@ private slots:
     QVERIFY(open(d, "TP-200", {"PLA", "PLA"}));
     const std::vector<SliceProfile> before = d.host.sliceProfiles;
     d.dialog->show();
-    QApplication::setActiveWindow(d.dialog);
-    QVERIFY(QTest::qWaitForWindowActive(d.dialog));
     CustomDoubleSpinBox* box = d.box(editor);
     // The box sits on a tab page that may be hidden; show its page so it can take the focus.
     for (QWidget* w = box->parentWidget(); w && w != d.panel(); w = w->parentWidget())
       if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
         tabs->setCurrentWidget(w);
-    box->setFocus();
-    QVERIFY(box->hasFocus());
+    // Only the active window's widgets hold the focus, and on a busy machine the window
+    // system hands the activation over late (or to a window of an earlier case): ask
+    // again until the dialog is active and the box has the focus.
+    const auto focused = [&] {
+      if (QApplication::activeWindow() != d.dialog) {
+        d.dialog->activateWindow();
+        QApplication::setActiveWindow(d.dialog);
+      }
+      if (!box->hasFocus()) box->setFocus();
+      return QApplication::activeWindow() == d.dialog && box->hasFocus();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(focused(), 30000);
     box->setValue(value);
     d.button(button)->click();
 
