@@ -5,6 +5,8 @@
 //
 // camera:1 turns the camera a little before every frame, as dragging with the right
 // button does, so nothing drawn before can be reused; camera:0 repaints a still scene.
+// --save-frames=FOLDER writes the boat's frames as PNG files instead of timing anything.
+//
 // BM_BenchyPass times each pass of a turning frame on its own (scene: plate and models;
 // picking: the colour-coded image; outline: the selection outline post-process;
 // overlays: corner axis and file names).
@@ -19,6 +21,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGLViewer/manipulatedCameraFrame.h>
 
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
@@ -148,16 +151,19 @@ std::vector<Volume> loadBenchy()
 std::unique_ptr<Scene> benchy;
 std::unique_ptr<Scene> hundredModels;
 
+// The boat alone in the middle of the plate; null when its file is missing.
+std::unique_ptr<Scene> newBenchyScene()
+{
+  std::vector<Volume> volumes = loadBenchy();
+  if (volumes.empty()) return nullptr;
+  volumes.resize(1);
+  return std::make_unique<Scene>(std::move(volumes), std::vector<qglviewer::Vec>{{105, 100, 24}});
+}
+
 Scene* benchyScene()
 {
-  std::unique_ptr<Scene>& scene = benchy;
-  if (!scene) {
-    std::vector<Volume> volumes = loadBenchy();
-    if (volumes.empty()) return nullptr;
-    volumes.resize(1);
-    scene = std::make_unique<Scene>(std::move(volumes), std::vector<qglviewer::Vec>{{105, 100, 24}});
-  }
-  return scene.get();
+  if (!benchy) benchy = newBenchyScene();
+  return benchy.get();
 }
 
 // The boat cut into 100 models of consecutive facets, on a 10 x 10 grid: the facet count
@@ -197,10 +203,8 @@ Scene* benchyLayerScene()
 {
   std::unique_ptr<Scene>& scene = benchyLayers;
   if (!scene) {
-    std::vector<Volume> volumes = loadBenchy();
-    if (volumes.empty()) return nullptr;
-    volumes.resize(1);
-    scene = std::make_unique<Scene>(std::move(volumes), std::vector<qglviewer::Vec>{{105, 100, 24}});
+    scene = newBenchyScene();
+    if (!scene) return nullptr;
     BenchyJob job;
     if (!job.prepare()) {
       scene.reset();
@@ -317,6 +321,20 @@ void BM_FrameHundredModels(benchmark::State& state)
 }
 BENCHMARK(BM_FrameHundredModels)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
+// Writes the boat's frames (normal, selected, layer view) as PNG files into folder, so
+// that two builds can be compared pixel by pixel; false when one is missing.
+bool saveFrames(const QString& folder)
+{
+  const std::pair<int, const char*> views[] = {
+      {NormalView, "normal"}, {SelectedView, "selected"}, {LayerView, "layers"}};
+  for (const auto& [view, name] : views) {
+    Scene* scene = benchySceneFor(view);
+    if (!scene || !scene->viewer.grabFramebuffer().save(folder + QStringLiteral("/benchy-%1.png").arg(name)))
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -326,6 +344,16 @@ int main(int argc, char** argv)
     return 2;
   }
   QApplication app(argc, argv);
+  // bench_view --save-frames=FOLDER: the frames only, no timing.
+  const QString saveOption = QStringLiteral("--save-frames=");
+  for (int i = 1; i < argc; ++i) {
+    const QString argument = QString::fromLocal8Bit(argv[i]);
+    if (!argument.startsWith(saveOption)) continue;
+    const bool saved = saveFrames(argument.mid(saveOption.size()));
+    benchy.reset();
+    benchyLayers.reset();
+    return saved ? 0 : 1;
+  }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
