@@ -2,7 +2,17 @@
 //   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1600x1200x24" build/bin/bench_view
 // The model is ../shared/bench/benchy.stl (225,154 facets). Each timed step ends with
 // glFinish, so the figures hold the rendering, not just the submission.
+//
+// camera:1 turns the camera a little before every frame, as dragging with the right
+// button does, so nothing drawn before can be reused; camera:0 repaints a still scene.
+// --save-frames=FOLDER writes the boat's frames as PNG files instead of timing anything.
+//
+// BM_BenchyPass times each pass of a turning frame on its own (scene: plate and models;
+// picking: the colour-coded image; outline: the selection outline post-process;
+// overlays: corner axis and file names).
+#include "bench/BenchyJob.h"
 #include "common/Diagnostics.h"
+#include "engine/SliceSequence.h"
 #include "model/ModelIO.h"
 #include "model/Volume.h"
 #include "profile/Profile.h"
@@ -11,6 +21,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGLViewer/manipulatedCameraFrame.h>
 
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
@@ -47,6 +58,48 @@ public:
     doneCurrent();
   }
 
+  // One pass of a normal-mode frame, with the matrices a frame gives it.
+  enum class Pass { Scene, Picking, Outline, Overlays, LayerScene };
+  void pass(Pass which)
+  {
+    makeCurrent();
+    preDraw();
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glPushMatrix();
+    switch (which) {
+    case Pass::Scene:
+      drawGridBox();
+      drawMeshs();
+      break;
+    case Pass::Picking:
+      draw_FBO();
+      break;
+    case Pass::Outline:
+      drawOutline2();
+      break;
+    case Pass::Overlays:
+      drawCornerAxis();
+      break;
+    case Pass::LayerScene:
+      drawGridBox();
+      drawLayerMode();
+      break;
+    }
+    glPopMatrix();
+    glPopAttrib();
+    if (which == Pass::Overlays) drawFileNameList();
+    glFinish();
+    doneCurrent();
+  }
+
+  // A small turn of the camera about its pivot, back and forth, as a drag makes.
+  void turnCamera()
+  {
+    turnedLeft = !turnedLeft;
+    const qglviewer::Quaternion turn(qglviewer::Vec(0, 0, 1), turnedLeft ? 0.01 : -0.01);
+    camera()->frame()->rotateAroundPoint(turn, camera()->pivotPoint());
+  }
+
   // Vertex buffer names of every model, to see that frames do not rebuild them.
   std::vector<GLuint> bufferIds() const
   {
@@ -54,6 +107,9 @@ public:
     for (const Volume& volume : mainWindow->dataStorage.volumes) ids.push_back(volume.vbo.vertexBuffer.bufferId());
     return ids;
   }
+
+private:
+  bool turnedLeft = false;
 };
 
 // A shown view of the TP-100's plate holding the given models.
@@ -95,16 +151,19 @@ std::vector<Volume> loadBenchy()
 std::unique_ptr<Scene> benchy;
 std::unique_ptr<Scene> hundredModels;
 
+// The boat alone in the middle of the plate; null when its file is missing.
+std::unique_ptr<Scene> newBenchyScene()
+{
+  std::vector<Volume> volumes = loadBenchy();
+  if (volumes.empty()) return nullptr;
+  volumes.resize(1);
+  return std::make_unique<Scene>(std::move(volumes), std::vector<qglviewer::Vec>{{105, 100, 24}});
+}
+
 Scene* benchyScene()
 {
-  std::unique_ptr<Scene>& scene = benchy;
-  if (!scene) {
-    std::vector<Volume> volumes = loadBenchy();
-    if (volumes.empty()) return nullptr;
-    volumes.resize(1);
-    scene = std::make_unique<Scene>(std::move(volumes), std::vector<qglviewer::Vec>{{105, 100, 24}});
-  }
-  return scene.get();
+  if (!benchy) benchy = newBenchyScene();
+  return benchy.get();
 }
 
 // The boat cut into 100 models of consecutive facets, on a 10 x 10 grid: the facet count
@@ -136,20 +195,101 @@ void reportRebuilds(benchmark::State& state, const std::vector<GLuint>& before, 
   state.counters["buffers_rebuilt"] = before == viewer.bufferIds() ? 0 : 1;
 }
 
+// Benchy in the layer view with its whole tool-path preview shown, above the grid and
+// under its own ghost.
+std::unique_ptr<Scene> benchyLayers;
+
+Scene* benchyLayerScene()
+{
+  std::unique_ptr<Scene>& scene = benchyLayers;
+  if (!scene) {
+    scene = newBenchyScene();
+    if (!scene) return nullptr;
+    BenchyJob job;
+    if (!job.prepare()) {
+      scene.reset();
+      return nullptr;
+    }
+    job.processor.gcode.setPreviewSink(&scene->viewer.vboPath);
+    {
+      ScopedDiagnosticStream quiet(nullptr);
+      if (!SliceSequence(job.host, job.processor).run(job.configs)) {
+        scene.reset();
+        return nullptr;
+      }
+    }
+    job.processor.gcode.setPreviewSink(nullptr);
+    scene->host.commonProfile.layer_height.value = job.host.commonProfile.layer_height.value;
+    scene->viewer.setMachineSize();
+    scene->viewer.calc_PathOffset();
+    scene->host.normalView = false;
+    scene->host.layerView = true;
+    scene->viewer.layerNr = static_cast<int>(scene->viewer.vboPath.layers.size());
+    scene->viewer.grabFramebuffer();
+  }
+  return scene.get();
+}
+
+enum BenchView { NormalView, SelectedView, LayerView };
+
+Scene* benchySceneFor(int view)
+{
+  Scene* scene = view == LayerView ? benchyLayerScene() : benchyScene();
+  if (scene && view != LayerView) scene->viewer.selectVolume(view == SelectedView ? 0 : -1);
+  return scene;
+}
+
+// Whole frames: view 0 normal, 1 the boat selected (outline passes too), 2 the layer
+// view with every layer of the preview; camera 0 still, 1 turning.
 void BM_FrameBenchy(benchmark::State& state)
 {
-  Scene* scene = benchyScene();
+  Scene* scene = benchySceneFor(static_cast<int>(state.range(0)));
   if (!scene) {
-    state.SkipWithError("benchy.stl is missing or unreadable");
+    state.SkipWithError("benchy.stl or the TP-100 profiles are missing");
     return;
   }
-  scene->viewer.selectVolume(state.range(0) ? 0 : -1);
+  const bool turning = state.range(1) != 0;
   const std::vector<GLuint> buffers = scene->viewer.bufferIds();
-  for (auto _ : state) scene->viewer.frame();
+  for (auto _ : state) {
+    if (turning) scene->viewer.turnCamera();
+    scene->viewer.frame();
+  }
   reportRebuilds(state, buffers, scene->viewer);
 }
-// 0: nothing selected; 1: the boat selected, so the outline passes run as well.
-BENCHMARK(BM_FrameBenchy)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_FrameBenchy)
+    ->ArgNames({"view", "camera"})
+    ->ArgsProduct({{NormalView, SelectedView, LayerView}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
+
+// One pass of a frame while the camera turns: 0 scene, 1 picking image, 2 selection
+// outline, 3 overlays, 4 the layer view's scene (preview and ghost); selected 0 or 1.
+void BM_BenchyPass(benchmark::State& state)
+{
+  const auto pass = static_cast<TimedViewer::Pass>(state.range(0));
+  const bool layers = pass == TimedViewer::Pass::LayerScene;
+  Scene* scene = benchySceneFor(layers ? LayerView : state.range(1) ? SelectedView : NormalView);
+  if (!scene) {
+    state.SkipWithError("benchy.stl or the TP-100 profiles are missing");
+    return;
+  }
+  for (auto _ : state) {
+    scene->viewer.turnCamera();
+    scene->viewer.pass(pass);
+  }
+}
+BENCHMARK(BM_BenchyPass)
+    ->ArgNames({"pass", "selected"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({3, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({2, 1})
+    ->Args({3, 1})
+    ->Args({4, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
 
 void BM_PickingHundredModels(benchmark::State& state)
 {
@@ -159,7 +299,11 @@ void BM_PickingHundredModels(benchmark::State& state)
     return;
   }
   const std::vector<GLuint> buffers = scene->viewer.bufferIds();
-  for (auto _ : state) scene->viewer.picking();
+  for (auto _ : state) {
+    // Turned, so that each image is drawn anew.
+    scene->viewer.turnCamera();
+    scene->viewer.picking();
+  }
   reportRebuilds(state, buffers, scene->viewer);
 }
 BENCHMARK(BM_PickingHundredModels)->Unit(benchmark::kMillisecond)->MinTime(3.0);
@@ -177,6 +321,20 @@ void BM_FrameHundredModels(benchmark::State& state)
 }
 BENCHMARK(BM_FrameHundredModels)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
+// Writes the boat's frames (normal, selected, layer view) as PNG files into folder, so
+// that two builds can be compared pixel by pixel; false when one is missing.
+bool saveFrames(const QString& folder)
+{
+  const std::pair<int, const char*> views[] = {
+      {NormalView, "normal"}, {SelectedView, "selected"}, {LayerView, "layers"}};
+  for (const auto& [view, name] : views) {
+    Scene* scene = benchySceneFor(view);
+    if (!scene || !scene->viewer.grabFramebuffer().save(folder + QStringLiteral("/benchy-%1.png").arg(name)))
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -186,10 +344,21 @@ int main(int argc, char** argv)
     return 2;
   }
   QApplication app(argc, argv);
+  // bench_view --save-frames=FOLDER: the frames only, no timing.
+  const QString saveOption = QStringLiteral("--save-frames=");
+  for (int i = 1; i < argc; ++i) {
+    const QString argument = QString::fromLocal8Bit(argv[i]);
+    if (!argument.startsWith(saveOption)) continue;
+    const bool saved = saveFrames(argument.mid(saveOption.size()));
+    benchy.reset();
+    benchyLayers.reset();
+    return saved ? 0 : 1;
+  }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   benchy.reset();
+  benchyLayers.reset();
   hundredModels.reset();
   return 0;
 }

@@ -13,6 +13,8 @@
 
 namespace {
 
+std::uint64_t uploadsMade = 0;  // UI thread only, as all GL work
+
 // Uploads one list into a freshly created buffer.
 void upload(QOpenGLBuffer& buffer, const std::vector<float>& data)
 {
@@ -40,6 +42,12 @@ void VboVolume::clear()
   normalBuffer = QOpenGLBuffer(QOpenGLBuffer::VertexBuffer);
   pending.reset();
   bufferCorners = 0;
+  bufferSerial = 0;
+}
+
+std::uint64_t VboVolume::uploadCount()
+{
+  return uploadsMade;
 }
 
 void VboVolume::getBufferDate_fromParent(std::vector<QVector3D>& vertices, std::vector<QVector3D>& normals) const
@@ -81,6 +89,13 @@ void VboVolume::updateBufferData()
   flatten(vertices, pending->vertices);
   flatten(normals, pending->normals);
   pending->corners = static_cast<int>(vertices.size());
+  pending->low = pending->high = vertices.front();
+  for (const QVector3D& corner : vertices) {
+    for (int axis = 0; axis < 3; ++axis) {
+      pending->low[axis] = std::min(pending->low[axis], corner[axis]);
+      pending->high[axis] = std::max(pending->high[axis], corner[axis]);
+    }
+  }
   uploadBuffers();
 }
 
@@ -93,10 +108,14 @@ bool VboVolume::uploadBuffers()
       upload(pending->normalBuffer, pending->normals);
       pending->vertices = std::vector<float>();
       pending->normals = std::vector<float>();
+      pending->serial = ++uploadsMade;
     }
     vertexBuffer = pending->vertexBuffer;
     normalBuffer = pending->normalBuffer;
     bufferCorners = pending->corners;
+    bufferSerial = pending->serial;
+    bufferLow = pending->low;
+    bufferHigh = pending->high;
     pending.reset();
   }
   return buffersCreated();

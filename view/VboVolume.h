@@ -4,6 +4,7 @@
 
 #include <QOpenGLBuffer>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -48,6 +49,16 @@ public:
   bool uploadBuffers();
   bool buffersCreated() const { return vertexBuffer.isCreated() && normalBuffer.isCreated(); }
   bool uploadPending() const { return meshChanged || pending != nullptr; }
+  // Names the contents of the uploaded buffers: a new number for every upload, shared by
+  // the copies that draw from them; 0 without buffers. What is drawn from the buffers
+  // can be kept as long as this stays the same.
+  std::uint64_t contentSerial() const { return bufferSerial; }
+  // Uploads made by all view objects so far.
+  static std::uint64_t uploadCount();
+  // Box of the uploaded corners in the model frame (mm); meaningful while contentSerial
+  // is not 0. Callers map it by frame to find where the model is drawn.
+  QVector3D meshLow() const { return bufferLow; }
+  QVector3D meshHigh() const { return bufferHigh; }
 
   // Drawing with the fixed-function client arrays in the model's placement (on top of the
   // caller's model-view matrix), with a GL context current; nothing is drawn without a
@@ -86,7 +97,11 @@ private:
     QOpenGLBuffer vertexBuffer{QOpenGLBuffer::VertexBuffer};
     QOpenGLBuffer normalBuffer{QOpenGLBuffer::VertexBuffer};
     int corners = 0;
+    std::uint64_t serial = 0;  // given at the upload
+    QVector3D low, high;       // box of the corners
   };
   std::shared_ptr<PendingUpload> pending;
-  int bufferCorners = 0;  // corners held by the uploaded buffers
+  int bufferCorners = 0;        // corners held by the uploaded buffers
+  std::uint64_t bufferSerial = 0;  // contentSerial
+  QVector3D bufferLow, bufferHigh;  // meshLow, meshHigh
 };

@@ -17,11 +17,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGLViewer/manipulatedCameraFrame.h>
+#include <QMatrix4x4>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
 #include <QOpenGLShaderProgram>
+#include <QVector4D>
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -30,6 +32,7 @@
 #include <cmath>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -45,6 +48,15 @@ QString overlayName(const QString& path)
 {
   const QString name = QFileInfo(path).fileName();
   return name.size() > 20 ? name.left(20) + QStringLiteral("...") : name;
+}
+
+// A GL matrix (column after column) as the toolkit's matrix type.
+QMatrix4x4 fromGlMatrix(const GLdouble (&m)[16])
+{
+  QMatrix4x4 matrix;
+  for (int column = 0; column < 4; ++column)
+    for (int row = 0; row < 4; ++row) matrix(row, column) = static_cast<float>(m[4 * column + row]);
+  return matrix;
 }
 
 }  // namespace
@@ -117,6 +129,7 @@ bool Viewer::loadOutlineProgram(const QString& folder)
   if (!makeGlCurrent()) return false;
   delete outlineProgram;
   outlineProgram = nullptr;
+  outlineImageSource.clear();
   const QString vertexFile = folder + QStringLiteral("/outline.vert");
   const QString fragmentFile = folder + QStringLiteral("/outline.frag");
   auto program = std::make_unique<QOpenGLShaderProgram>();
@@ -363,6 +376,10 @@ void Viewer::beginPickDrawing()
 void Viewer::draw_FBO()
 {
   if (!pickFbo || !mainWindow) return;
+  // Drawing the whole scene again costs as much as the visible frame; an image that would
+  // come out the same is kept.
+  std::vector<double> source = pickImageSourceNow();
+  if (source == pickImageSource) return;
   OffscreenPass pass(*pickFbo, *this);
   if (!pass.isActive()) return;
   beginPickDrawing();
@@ -374,6 +391,65 @@ void Viewer::draw_FBO()
   }
   glPopMatrix();
   glPopAttrib();
+  pickImageSource = std::move(source);
+}
+
+namespace {
+
+// The current matrices and a framebuffer's size: where an offscreen image is drawn.
+void appendViewSource(std::vector<double>& source, const QOpenGLFramebufferObject& fbo)
+{
+  GLdouble matrix[16];
+  glGetDoublev(GL_PROJECTION_MATRIX, matrix);
+  source.insert(source.end(), std::begin(matrix), std::end(matrix));
+  glGetDoublev(GL_MODELVIEW_MATRIX, matrix);
+  source.insert(source.end(), std::begin(matrix), std::end(matrix));
+  source.push_back(fbo.width());
+  source.push_back(fbo.height());
+}
+
+// What a model's drawing is made of: its buffers' contents, placement and part ranges.
+void appendModelSource(std::vector<double>& source, VboVolume& view)
+{
+  // A change not yet uploaded is uploaded now, so that it shows in the serial.
+  view.uploadBuffers();
+  source.push_back(static_cast<double>(view.contentSerial()));
+  GLdouble matrix[16];
+  view.frame.getWorldMatrix(matrix);
+  source.insert(source.end(), std::begin(matrix), std::end(matrix));
+  const Volume* model = view.parent;
+  source.push_back(model ? static_cast<double>(model->faces.size()) : -1.0);
+  source.push_back(model ? static_cast<double>(model->parts.size()) : -1.0);
+  if (model)
+    for (const VolumePart& part : model->parts) source.push_back(part.faceEnd);
+}
+
+}  // namespace
+
+std::vector<double> Viewer::pickImageSourceNow()
+{
+  std::vector<double> source;
+  appendViewSource(source, *pickFbo);
+  for (Volume& volume : mainWindow->dataStorage.volumes) appendModelSource(source, volume.vbo);
+  return source;
+}
+
+void Viewer::refreshPickImage()
+{
+  if (!pickFbo || !mainWindow || !makeGlCurrent()) return;
+  // The matrices of a normal-mode frame, so that the frame after finds the image made.
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  camera()->loadProjectionMatrix(true);
+  camera()->loadModelViewMatrix(true);
+  glTranslated(0.0, 0.0, -objectSink());
+  draw_FBO();
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  glPopMatrix();
 }
 
 QColor Viewer::cartridgeTableColor(int index, const QColor& fallback)
@@ -542,6 +618,7 @@ void Viewer::draw_FBO_Plane()
   if (!pickFbo || !mainWindow) return;
   OffscreenPass pass(*pickFbo, *this);
   if (!pass.isActive()) return;
+  pickImageSource.clear();
   beginPickDrawing();
   glDisable(GL_CULL_FACE);
   glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
@@ -651,12 +728,19 @@ void Viewer::drawOutline2()
   if (count == 0 || !outlineProgram || !outlineMaskFbo || !outlineFbo) return;
   const auto valid = [count](int i) { return i >= 0 && i < count; };
   if (!valid(selectedVolume) && !valid(hoveredVolume) && multiSelection.empty()) return;
+  // The selected model is usually the hovered one too: each is drawn into the mask once.
+  std::vector<VboVolume*> marked;
+  const auto mark = [this, &marked](int i) {
+    VboVolume* volume = getVolume(i);
+    if (volume && std::find(marked.begin(), marked.end(), volume) == marked.end()) marked.push_back(volume);
+  };
+  for (int i : multiSelection) mark(i);
+  mark(selectedVolume);
+  mark(hoveredVolume);
   drawOutlineOf(
-      [this] {
-        for (int i : multiSelection)
-          if (VboVolume* volume = getVolume(i)) volume->draw(false, false);
-        if (VboVolume* volume = getVolume(selectedVolume)) volume->draw(false, false);
-        if (VboVolume* volume = getVolume(hoveredVolume)) volume->draw(false, false);
+      marked, {1.0},
+      [&marked] {
+        for (VboVolume* volume : marked) volume->draw(false, false);
       },
       outlineLineColor(CartridgeInfo::getCartColor(0)), outlineThickness(2.0f, 0.5f));
 }
@@ -665,28 +749,42 @@ void Viewer::drawOutline_part2()
 {
   VboVolume* volume = getVolume(highlightedVolume);
   if (!volume || !outlineProgram || !outlineMaskFbo || !outlineFbo) return;
-  drawOutlineOf([this, volume] { volume->drawPart(highlightedPart, true); }, outlineLineColor(modelColor),
+  drawOutlineOf({volume}, {2.0, static_cast<double>(highlightedPart)},
+                [this, volume] { volume->drawPart(highlightedPart, true); }, outlineLineColor(modelColor),
                 outlineThickness(3.0f, 1.0f));
 }
 
-void Viewer::drawOutlineOf(const std::function<void()>& drawMarked, const QColor& lineColor, float thickness)
+void Viewer::drawOutlineOf(const std::vector<VboVolume*>& marked, std::vector<double> source,
+                           const std::function<void()>& drawMarked, const QColor& lineColor, float thickness)
 {
   glPushAttrib(GL_ALL_ATTRIB_BITS);
   glMatrixMode(GL_PROJECTION);
   glPushMatrix();
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
-  {
-    // The marked models in white on black: the mask the outline shader traces.
-    OffscreenPass mask(*outlineMaskFbo, *this);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glColor3ub(255, 255, 255);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_BLEND);
-    drawMarked();
+  // The shader looks at most 3 pixels away; the rest covers wide or smoothed mask lines.
+  const QRect traced = screenBoxOf(marked, 8);
+  appendViewSource(source, *outlineFbo);
+  for (VboVolume* volume : marked) appendModelSource(source, *volume);
+  source.insert(source.end(), {lineColor.redF(), lineColor.greenF(), lineColor.blueF(), lineColor.alphaF(),
+                               static_cast<double>(thickness)});
+  // A line image that would come out the same is blended again as it is.
+  if (source != outlineImageSource) {
+    outlineImageSource.clear();
+    {
+      // The marked models in white on black: the mask the outline shader traces.
+      OffscreenPass mask(*outlineMaskFbo, *this);
+      glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+      glClear(GL_COLOR_BUFFER_BIT);
+      glColor3ub(255, 255, 255);
+      glDisable(GL_LIGHTING);
+      glDisable(GL_BLEND);
+      drawMarked();
+    }
+    traceOutline(lineColor, thickness, traced);
+    outlineImageSource = std::move(source);
   }
-  drawOutlineImage(lineColor, thickness);
+  blendOutline(traced);
   glMatrixMode(GL_PROJECTION);
   glPopMatrix();
   glMatrixMode(GL_MODELVIEW);
@@ -694,16 +792,59 @@ void Viewer::drawOutlineOf(const std::function<void()>& drawMarked, const QColor
   glPopAttrib();
 }
 
-void Viewer::drawOutlineImage(const QColor& lineColor, float thickness)
+QRect Viewer::screenBoxOf(const std::vector<VboVolume*>& volumes, int margin) const
+{
+  const int ratio = devicePixelRatio();
+  const QRect view(0, 0, width() * ratio, height() * ratio);
+  GLdouble projection[16];
+  GLdouble modelView[16];
+  glGetDoublev(GL_PROJECTION_MATRIX, projection);
+  glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
+  const QMatrix4x4 toClip = fromGlMatrix(projection) * fromGlMatrix(modelView);
+  constexpr double none = std::numeric_limits<double>::infinity();
+  double left = none;
+  double right = -none;
+  double bottom = none;
+  double top = -none;
+  for (const VboVolume* volume : volumes) {
+    if (volume->contentSerial() == 0) continue;  // nothing uploaded, nothing drawn
+    GLdouble placement[16];
+    volume->frame.getWorldMatrix(placement);
+    const QMatrix4x4 modelToClip = toClip * fromGlMatrix(placement);
+    const QVector3D low = volume->meshLow();
+    const QVector3D high = volume->meshHigh();
+    for (int corner = 0; corner < 8; ++corner) {
+      const QVector4D clip = modelToClip * QVector4D(corner & 1 ? high.x() : low.x(), corner & 2 ? high.y() : low.y(),
+                                                     corner & 4 ? high.z() : low.z(), 1.0f);
+      // Behind or at the camera the projection folds over: trace everything.
+      if (clip.w() <= 1e-6f) return view;
+      const double x = (clip.x() / clip.w() + 1.0) / 2.0 * view.width();
+      const double y = (clip.y() / clip.w() + 1.0) / 2.0 * view.height();
+      left = std::min(left, x);
+      right = std::max(right, x);
+      bottom = std::min(bottom, y);
+      top = std::max(top, y);
+    }
+  }
+  if (left > right || bottom > top) return QRect();
+  const QRect box(QPoint(static_cast<int>(std::floor(left)) - margin, static_cast<int>(std::floor(bottom)) - margin),
+                  QPoint(static_cast<int>(std::ceil(right)) + margin, static_cast<int>(std::ceil(top)) + margin));
+  return box.intersected(view);
+}
+
+void Viewer::traceOutline(const QColor& lineColor, float thickness, const QRect& traced)
 {
   QOpenGLFunctions* gl = context()->functions();
   {
     OffscreenPass pass(*outlineFbo, *this);
     // The composite below reads the line image's alpha.
-    glPushAttrib(GL_COLOR_BUFFER_BIT);
+    glPushAttrib(GL_COLOR_BUFFER_BIT | GL_SCISSOR_BIT);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClear(GL_COLOR_BUFFER_BIT);
+    // Outside the traced box the shader would write this very transparent black.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(traced.x(), traced.y(), traced.width(), traced.height());
     outlineProgram->bind();
     gl->glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, outlineMaskFbo->texture());
@@ -717,6 +858,10 @@ void Viewer::drawOutlineImage(const QColor& lineColor, float thickness)
     glBindTexture(GL_TEXTURE_2D, 0);
     glPopAttrib();
   }
+}
+
+void Viewer::blendOutline(const QRect& traced)
+{
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   glMatrixMode(GL_MODELVIEW);
@@ -726,6 +871,9 @@ void Viewer::drawOutlineImage(const QColor& lineColor, float thickness)
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_LIGHTING);
   glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+  // Blending a transparent pixel changes nothing, so only the traced box is blended.
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(traced.x(), traced.y(), traced.width(), traced.height());
   glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
   glEnable(GL_TEXTURE_2D);
   glBindTexture(GL_TEXTURE_2D, outlineFbo->texture());
@@ -1287,4 +1435,6 @@ void Viewer::deleteFramebuffers()
   delete outlineMaskFbo;
   delete outlineFbo;
   pickFbo = outlineMaskFbo = outlineFbo = nullptr;
+  pickImageSource.clear();
+  outlineImageSource.clear();
 }

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPoint>
 #include <QPointF>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QVector2D>
@@ -404,10 +405,28 @@ private:
   static void stepSlider(QAbstractSlider* slider, int delta);
   // Puts the support editor and a plane at layer n of the pipeline's first settings.
   void showPlaneLayer(VboSupportPlane& plane, int n);
-  // Shader and composite passes of an outline whose mask is already in outlineMaskFbo.
-  // Draws the marked models into the mask, then their outline in the given colour.
-  void drawOutlineOf(const std::function<void()>& drawMarked, const QColor& lineColor, float thickness);
-  void drawOutlineImage(const QColor& lineColor, float thickness);
+  // Draws the marked models into the mask (drawMarked), traces their outline in the given
+  // colour into outlineFbo and blends it over the view. source tells the outline apart
+  // from the other one drawn into the same buffers; when the mask and the line would
+  // come out as the last ones did, only the blend is done. Only the pixels within reach
+  // of the marked models' box on the screen are traced and blended: everywhere else the
+  // line image is transparent anyway.
+  void drawOutlineOf(const std::vector<VboVolume*>& marked, std::vector<double> source,
+                     const std::function<void()>& drawMarked, const QColor& lineColor, float thickness);
+  // The shader pass over outlineMaskFbo into outlineFbo, and the blend of outlineFbo over
+  // the view, each cut to the traced box.
+  void traceOutline(const QColor& lineColor, float thickness, const QRect& traced);
+  void blendOutline(const QRect& traced);
+  // Device pixels (y up, as the framebuffers count) that the models' boxes cover in the
+  // current matrices, grown by margin and cut to the view; the whole view when a box
+  // reaches behind the camera.
+  QRect screenBoxOf(const std::vector<VboVolume*>& volumes, int margin) const;
+  // What a picking image drawn now would be made of: the current matrices, the buffer's
+  // size and, per model in scene order, its uploaded contents, placement and part ranges.
+  std::vector<double> pickImageSourceNow();
+  // Draws the models' picking image with the camera's matrices unless pickFbo holds it
+  // already, so that a pick between a change and the next frame sees the change.
+  void refreshPickImage();
   // Index of a view object in the scene; -1 when it is not a model view of the scene.
   int indexOf(const VboVolume* volume) const;
   // The selected view object and, with two or more in the multi-selection, every other
@@ -445,6 +464,11 @@ private:
   // does not hold.
   static QColor cartridgeTableColor(int index, const QColor& fallback);
 
+  // pickImageSourceNow of the image in pickFbo; empty when it holds anything else (a new
+  // buffer, the support-edit plane).
+  std::vector<double> pickImageSource;
+  // What the outline buffers were last drawn from (drawOutlineOf); empty when unknown.
+  std::vector<double> outlineImageSource;
   int collisionPushesLeft = -1;         // pushes the running avoidance may still make; -1 between runs
   QColor onVolumeColor{0, 0, 0, 255};   // kept for its setter; nothing draws it
 };

@@ -56,6 +56,8 @@ void Viewer::updateCurrentState()
 {
   if (!mainWindow) return;
   if (mainWindow->normalViewChecked()) {
+    // With the coloured-layer switch on, the frames leave the plane's image to be read.
+    if (!mainWindow->coloredLayerSwitchOn()) refreshPickImage();
     pickHit = readPixelFBO(pickFbo, cursorPos, pickPoint, pickColor);
     int volume = -1;
     int part = -1;

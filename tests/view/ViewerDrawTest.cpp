@@ -10,6 +10,7 @@
 #include "profile/MachineProfile.h"
 #include "profile/Profile.h"
 #include "view/PickCode.h"
+#include "view/VboVolume.h"
 #include "view/Viewer.h"
 
 #include <QDir>
@@ -135,6 +136,63 @@ void saveViewScreenshot(Viewer& viewer, const QString& name)
   QVERIFY(viewer.grabFramebuffer().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
 }
 
+// Changes of the scene between two frames, or between a frame and a pick.
+enum class SceneChange {
+  None,
+  Move,       // model 0 moved 40 mm back
+  Rotate,     // model 0 turned a quarter about z
+  Scale,      // model 0 stretched three times along y
+  Add,        // a cube added 50 mm behind the bed centre
+  Delete,     // model 0 deleted, so model 1 becomes model 0
+  Camera,     // the camera moved 60 mm to the right
+  Resize,     // the view made 600 x 450
+  Select,     // model 0 selected and hovered
+  PartColour  // part 0 of model 0 given a colour of its own
+};
+
+// Two models on the plate, seen from above: model 0 a bar of three 10 mm cubes (parts 0
+// to 2) along x, 30 mm left of the bed centre; model 1 a 10 mm cube 30 mm right of it.
+void addBarAndCube(ShownViewer& shown)
+{
+  shown.add(viewfixtures::cubeGrid(3, 1, 10, 10), shown.bedCentre(5) + qglviewer::Vec(-30, 0, 0));
+  shown.add(viewfixtures::cube(10), shown.bedCentre(5) + qglviewer::Vec(30, 0, 0));
+}
+
+// Makes the change; false when the view did not take it.
+bool changeScene(ShownViewer& shown, SceneChange change)
+{
+  Viewer& viewer = shown.viewer;
+  switch (change) {
+  case SceneChange::None:
+    return true;
+  case SceneChange::Move:
+    return shown.volume(0).vbo.translate(0, 40, 0);
+  case SceneChange::Rotate:
+    return shown.volume(0).vbo.rotate_global(90, 0, 0, 1);
+  case SceneChange::Scale:
+    return shown.volume(0).vbo.setScale(1, 3, 1);
+  case SceneChange::Add:
+    shown.add(viewfixtures::cube(10), shown.bedCentre(5) + qglviewer::Vec(0, 50, 0));
+    return true;
+  case SceneChange::Delete:
+    shown.host.dataStorage.volumes.pop_front();
+    return true;
+  case SceneChange::Camera:
+    viewer.camera()->setPosition(viewer.camera()->position() + qglviewer::Vec(60, 0, 0));
+    return true;
+  case SceneChange::Resize:
+    viewer.resize(600, 450);
+    return QTest::qWaitFor([&viewer] { return viewer.pickFbo && viewer.pickFbo->width() == 600 * viewer.devicePixelRatio(); });
+  case SceneChange::Select:
+    viewer.selectVolume(0);
+    return viewer.selectedVolume == 0;
+  case SceneChange::PartColour:
+    shown.volume(0).parts.front().color = QColor(10, 200, 30);
+    return true;
+  }
+  return false;
+}
+
 int hueOf(QRgb pixel)
 {
   return QColor(pixel).hsvHue();
@@ -189,6 +247,8 @@ int brightRunsDown(const QImage& image, int x, int fromY, int toY)
 
 }  // namespace
 
+Q_DECLARE_METATYPE(SceneChange)
+
 class ViewerDrawTest : public QObject {
   Q_OBJECT
 
@@ -222,6 +282,16 @@ private slots:
   void selectionOutlineSurroundsTheSilhouette();
   void outlinePassRunsOnlyForAMarkedModel_data();
   void outlinePassRunsOnlyForAMarkedModel();
+  void keptOutlineMatchesOneDrawnAnew_data();
+  void keptOutlineMatchesOneDrawnAnew();
+  void outlineReachesEveryEdgeOfTheSilhouette_data();
+  void outlineReachesEveryEdgeOfTheSilhouette();
+  void pickSeesEveryChangeOfTheScene_data();
+  void pickSeesEveryChangeOfTheScene();
+  void pickingImageRedrawnOnlyAfterAChange_data();
+  void pickingImageRedrawnOnlyAfterAChange();
+  void framesUploadOnlyWhatChanged_data();
+  void framesUploadOnlyWhatChanged();
   void partHighlightNeedsAValidModel_data();
   void partHighlightNeedsAValidModel();
   void unusableShaderSkipsTheOutline_data();
@@ -1135,6 +1205,213 @@ void ViewerDrawTest::fileNameOverlayDrawnUnlessSlicing()
       if (isGrey(p, 4) && qGray(p) < 120) ++textPixels;
     }
   QCOMPARE(textPixels > 200, !slicing);
+}
+
+void ViewerDrawTest::keptOutlineMatchesOneDrawnAnew_data()
+{
+  QTest::addColumn<SceneChange>("change");
+  QTest::addColumn<int>("highlightedPart");  // of model 0, -1 for no part highlight
+
+  QTest::newRow("nothing") << SceneChange::None << -1;
+  QTest::newRow("move") << SceneChange::Move << -1;
+  QTest::newRow("rotate") << SceneChange::Rotate << -1;
+  QTest::newRow("scale") << SceneChange::Scale << -1;
+  QTest::newRow("camera") << SceneChange::Camera << -1;
+  QTest::newRow("delete") << SceneChange::Delete << -1;
+  QTest::newRow("resize") << SceneChange::Resize << -1;
+  QTest::newRow("nothing, with a part highlight") << SceneChange::None << 2;
+  QTest::newRow("move, with a part highlight") << SceneChange::Move << 2;
+}
+
+void ViewerDrawTest::keptOutlineMatchesOneDrawnAnew()
+{
+  QFETCH(SceneChange, change);
+  QFETCH(int, highlightedPart);
+
+  QVERIFY(CartridgeInfo::setCartColor(0, QColor(255, 0, 0)));
+  ShownViewer shown;
+  addBarAndCube(shown);
+  QVERIFY(shown.show());
+  shown.viewer.selectVolume(0);
+  if (highlightedPart >= 0) {
+    // The analysis panel hides the selection's outline, so the highlight's is kept alone.
+    shown.host.analysisDialogShown = true;
+    shown.viewer.drawSelectedMesh(0, highlightedPart);
+  }
+  QVERIFY(shown.viewer.outlineProgram);
+  shown.frame();
+  QVERIFY(changeScene(shown, change));
+  const QImage kept = shown.frame();
+  // Loading the shader again forgets what the outline buffers hold.
+  QVERIFY(shown.viewer.loadOutlineProgram(PathFinder::PathInApplicationOwnDirectory(QStringLiteral("shader"))));
+  const QImage anew = shown.frame();
+  QCOMPARE(kept.size(), anew.size());
+  int differing = 0;
+  for (int y = 0; y < kept.height(); ++y)
+    for (int x = 0; x < kept.width(); ++x) differing += kept.pixel(x, y) != anew.pixel(x, y);
+  QCOMPARE(differing, 0);
+}
+
+void ViewerDrawTest::outlineReachesEveryEdgeOfTheSilhouette_data()
+{
+  QTest::addColumn<QVector3D>("cameraShift");  // camera moved by this from the isometric view, mm
+  QTest::addColumn<bool>("lookAlongY");        // camera set level beside the cube, looking along +y
+
+  QTest::newRow("cube in the middle") << QVector3D() << false;
+  QTest::newRow("cube high in the view") << QVector3D(0, -40, -40) << false;
+  QTest::newRow("cube cut by the view's left edge") << QVector3D(95, 0, 0) << false;
+  // Half of the cube's box lies behind the camera.
+  QTest::newRow("camera beside the cube") << QVector3D() << true;
+}
+
+void ViewerDrawTest::outlineReachesEveryEdgeOfTheSilhouette()
+{
+  QFETCH(QVector3D, cameraShift);
+  QFETCH(bool, lookAlongY);
+
+  QVERIFY(CartridgeInfo::setCartColor(0, QColor(255, 0, 0)));
+  ShownViewer shown;
+  shown.add(viewfixtures::cube(20), shown.bedCentre(10));
+  QVERIFY(shown.show());
+  QVERIFY(shown.viewer.outlineProgram);
+  qglviewer::Camera& camera = *shown.viewer.camera();
+  if (lookAlongY) {
+    camera.setPosition(shown.bedCentre(10) + qglviewer::Vec(-14, 0, 2));
+    camera.setViewDirection(qglviewer::Vec(0, 1, 0));
+    camera.setUpVector(qglviewer::Vec(0, 0, 1));
+  } else {
+    camera.setPosition(camera.position() + qglviewer::Vec(cameraShift.x(), cameraShift.y(), cameraShift.z()));
+  }
+  const QImage plain = shown.frame();
+  shown.viewer.selectVolume(0);
+  const QImage selected = shown.frame();
+  const QImage picking = shown.image(shown.viewer.pickFbo).convertToFormat(QImage::Format_ARGB32);
+  const auto onModel = [&picking](int x, int y) { return !PickCode::fromRgba(picking.pixel(x, y)).isBackground(); };
+
+  // Every pixel just outside the silhouette takes the line, wherever the cube lies.
+  int edge = 0;
+  for (int y = 1; y + 1 < picking.height(); ++y) {
+    for (int x = 1; x + 1 < picking.width(); ++x) {
+      if (onModel(x, y) || !(onModel(x - 1, y) || onModel(x + 1, y) || onModel(x, y - 1) || onModel(x, y + 1)))
+        continue;
+      ++edge;
+      QVERIFY2(selected.pixel(x, y) != plain.pixel(x, y), qPrintable(QString("no line at %1, %2").arg(x).arg(y)));
+    }
+  }
+  QVERIFY2(edge > 40, qPrintable(QString::number(edge)));
+}
+
+void ViewerDrawTest::pickSeesEveryChangeOfTheScene_data()
+{
+  QTest::addColumn<SceneChange>("change");
+  QTest::addColumn<QVector3D>("probe");     // world point picked after the change, from the bed centre's top, mm
+  QTest::addColumn<bool>("frameBetween");   // a frame is drawn between the change and the pick
+  QTest::addColumn<int>("volume");          // model picked there, -1 for none
+
+  for (bool frame : {false, true}) {
+    const QString when = frame ? QStringLiteral(", then a frame") : QStringLiteral(", no frame");
+    // The old place of the moved or turned bar is empty; the stretched bar reaches the probe.
+    QTest::newRow(qPrintable("move" + when)) << SceneChange::Move << QVector3D(-30, 0, 0) << frame << -1;
+    QTest::newRow(qPrintable("rotate" + when)) << SceneChange::Rotate << QVector3D(-20, 0, 0) << frame << -1;
+    QTest::newRow(qPrintable("scale" + when)) << SceneChange::Scale << QVector3D(-30, 10, 0) << frame << 0;
+    QTest::newRow(qPrintable("add" + when)) << SceneChange::Add << QVector3D(0, 50, 0) << frame << 2;
+    // The cube is model 0 now; an old image would still say 1.
+    QTest::newRow(qPrintable("delete" + when)) << SceneChange::Delete << QVector3D(30, 0, 0) << frame << 0;
+    // Where the cube shows now, the old image had the bar.
+    QTest::newRow(qPrintable("camera" + when)) << SceneChange::Camera << QVector3D(30, 0, 0) << frame << 1;
+    QTest::newRow(qPrintable("resize" + when)) << SceneChange::Resize << QVector3D(30, 0, 0) << frame << 1;
+  }
+}
+
+void ViewerDrawTest::pickSeesEveryChangeOfTheScene()
+{
+  QFETCH(SceneChange, change);
+  QFETCH(QVector3D, probe);
+  QFETCH(bool, frameBetween);
+  QFETCH(int, volume);
+
+  ShownViewer shown;
+  addBarAndCube(shown);
+  QVERIFY(shown.show());
+  shown.viewer.TopView();
+  shown.frame();
+  const qglviewer::Vec world = shown.bedCentre(10) + qglviewer::Vec(probe.x(), probe.y(), probe.z());
+  QVERIFY(changeScene(shown, change));
+  if (frameBetween) shown.frame();
+  const QPoint pixel = shown.pixelOf(world);
+  QVERIFY(QRect(QPoint(0, 0), shown.viewer.size() * shown.viewer.devicePixelRatio()).contains(pixel));
+  shown.viewer.updateViewerState(pixel / shown.viewer.devicePixelRatio());
+  QCOMPARE(shown.viewer.pickHit ? shown.viewer.hoveredVolume : -1, volume);
+}
+
+void ViewerDrawTest::pickingImageRedrawnOnlyAfterAChange_data()
+{
+  QTest::addColumn<SceneChange>("change");
+  QTest::addColumn<bool>("redrawn");
+
+  QTest::newRow("nothing") << SceneChange::None << false;
+  QTest::newRow("selection") << SceneChange::Select << false;
+  QTest::newRow("part colour") << SceneChange::PartColour << false;
+  QTest::newRow("move") << SceneChange::Move << true;
+  QTest::newRow("rotate") << SceneChange::Rotate << true;
+  QTest::newRow("scale") << SceneChange::Scale << true;
+  QTest::newRow("add") << SceneChange::Add << true;
+  QTest::newRow("delete") << SceneChange::Delete << true;
+  QTest::newRow("camera") << SceneChange::Camera << true;
+  QTest::newRow("resize") << SceneChange::Resize << true;
+}
+
+void ViewerDrawTest::pickingImageRedrawnOnlyAfterAChange()
+{
+  QFETCH(SceneChange, change);
+  QFETCH(bool, redrawn);
+
+  ShownViewer shown;
+  addBarAndCube(shown);
+  QVERIFY(shown.show());
+  shown.frame();
+  // A mark no drawing of the picking image leaves behind: the image is cleared to black.
+  const QColor mark(0, 0, 255);
+  shown.fill(shown.viewer.pickFbo, mark);
+  QVERIFY(changeScene(shown, change));
+  shown.frame();
+  const QImage picking = shown.image(shown.viewer.pickFbo);
+  QCOMPARE(QColor(picking.pixel(2, 2)) == mark, !redrawn);
+}
+
+void ViewerDrawTest::framesUploadOnlyWhatChanged_data()
+{
+  QTest::addColumn<SceneChange>("change");
+  QTest::addColumn<bool>("layerView");
+  QTest::addColumn<int>("uploads");  // buffer uploads over the frames after the change
+
+  QTest::newRow("nothing") << SceneChange::None << false << 0;
+  QTest::newRow("move") << SceneChange::Move << false << 0;
+  QTest::newRow("rotate") << SceneChange::Rotate << false << 0;
+  QTest::newRow("camera") << SceneChange::Camera << false << 0;
+  QTest::newRow("selection, outline drawn") << SceneChange::Select << false << 0;
+  QTest::newRow("layer view, ghosts drawn") << SceneChange::None << true << 0;
+  QTest::newRow("scale") << SceneChange::Scale << false << 1;
+  QTest::newRow("scale in the layer view") << SceneChange::Scale << true << 1;
+  QTest::newRow("add") << SceneChange::Add << false << 1;
+}
+
+void ViewerDrawTest::framesUploadOnlyWhatChanged()
+{
+  QFETCH(SceneChange, change);
+  QFETCH(bool, layerView);
+  QFETCH(int, uploads);
+
+  ShownViewer shown;
+  addBarAndCube(shown);
+  shown.host.normalView = !layerView;
+  shown.host.layerView = layerView;
+  QVERIFY(shown.show());
+  shown.frame();
+  const std::uint64_t before = VboVolume::uploadCount();
+  QVERIFY(changeScene(shown, change));
+  for (int frame = 0; frame < 3; ++frame) shown.frame();
+  QCOMPARE(static_cast<int>(VboVolume::uploadCount() - before), uploads);
 }
 
 TAVIKP_REGISTER_TEST(ViewerDrawTest);
