@@ -24,18 +24,26 @@ TriangleWelder::TriangleWelder(Volume* volume)
 
 void TriangleWelder::reserve(std::size_t triangles)
 {
-  // A closed mesh has about half as many vertices as triangles.
-  const std::size_t perShare = triangles / 2 / shares.size() + 1;
+  // A closed mesh has about half as many vertices as triangles; the keys never share out
+  // evenly, so each share's lists get a quarter more than its part, lest they reallocate
+  // (and fault in their pages again) near the end. The cell table is at most half full, so
+  // it has that room already.
+  const std::size_t perShare = triangles / 2 / shares.size();
   for (Share& share : shares) {
     share.cells.reserve(perShare);
-    share.positions.reserve(perShare);
-    share.vertex.reserve(perShare);
+    share.cells.reserveVertices(perShare * 5 / 4 + 64);
+    share.positions.reserve(perShare * 5 / 4 + 64);
+    share.vertex.reserve(perShare * 5 / 4 + 64);
   }
 }
 
 void TriangleWelder::addTriangles(const std::vector<FPoint3>& corners)
 {
   const std::size_t count = corners.size();
+  LoaderThreads::reserveLarge(keys, count);
+  LoaderThreads::reserveLarge(matches, count);
+  LoaderThreads::reserveLarge(madeHere, count);
+  LoaderThreads::reserveLarge(vertexOf, count);
   keys.resize(count);
   matches.resize(count);
   madeHere.resize(count);

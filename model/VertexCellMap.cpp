@@ -21,6 +21,7 @@ void VertexCellMap::reserve(std::size_t cells)
   std::size_t capacity = 16;
   while (capacity < 2 * cells) capacity *= 2;
   if (capacity > table.size()) grow(capacity);
+  next.reserve(cells);
 }
 
 void VertexCellMap::clear()
@@ -50,7 +51,8 @@ void VertexCellMap::grow(std::size_t capacity)
 void VertexCellMap::insert(std::uint32_t key, std::uint32_t vertex)
 {
   if (2 * (used + 1) > table.size()) grow(std::max<std::size_t>(16, 2 * table.size()));
-  if (vertex >= next.size()) next.resize(std::max<std::size_t>(vertex + 1, next.size() * 2), none);
+  // Within the reserved room this only moves the end; beyond it the vector grows by doubling.
+  if (vertex >= next.size()) next.resize(vertex + 1, none);
   next[vertex] = none;
   Entry& slot = table[entryOf(key)];
   if (slot.head == none) {
