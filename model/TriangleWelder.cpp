@@ -42,6 +42,13 @@ void TriangleWelder::reserve(std::size_t triangles)
 void TriangleWelder::addTriangles(const std::vector<FPoint3>& corners)
 {
   const std::size_t count = corners.size();
+  if (shares.size() == 1) {
+    // On one thread the corners are welded one by one, faces linked as they come: the
+    // passes that share the weld out would only add work there.
+    for (std::size_t c = 0; c + 2 < count; c += 3)
+      MeshTopology::addFace(corners[c], corners[c + 1], corners[c + 2], volume, shares.front().cells);
+    return;
+  }
   LoaderThreads::reserveLarge(keys, count);
   LoaderThreads::reserveLarge(matches, count);
   LoaderThreads::reserveLarge(madeHere, count);
@@ -157,6 +164,7 @@ void TriangleWelder::addTriangles(const std::vector<FPoint3>& corners)
 
 void TriangleWelder::linkFaces()
 {
+  if (shares.size() == 1) return;  // linked while welding
   std::vector<VolumeVertex>& vertices = volume->vertices;
   const std::vector<VolumeFace>& faces = volume->faces;
   // Each thread fills the face lists of one range of vertices, walking the faces in order.

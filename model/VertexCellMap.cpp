@@ -1,5 +1,7 @@
 #include "model/VertexCellMap.h"
 
+#include "model/LoaderThreads.h"
+
 #include <algorithm>
 
 namespace {
@@ -41,7 +43,9 @@ std::size_t VertexCellMap::entryOf(std::uint32_t key) const
 
 void VertexCellMap::grow(std::size_t capacity)
 {
-  std::vector<Entry> old(capacity);
+  std::vector<Entry> old;
+  LoaderThreads::reserveLarge(old, capacity);
+  old.resize(capacity);
   old.swap(table);
   for (const Entry& entry : old) {
     if (entry.head != none) table[entryOf(entry.key)] = entry;
