@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <exception>
+#include <functional>
 #include <mutex>
-#include <thread>
+#include <utility>
 #include <vector>
 
 // The threads the mesh readers share their work out on. Plain threads that block while
@@ -29,6 +30,28 @@ inline std::pair<std::size_t, std::size_t> range(std::size_t count, std::size_t 
   return {count * thread / threads, count * (thread + 1) / threads};
 }
 
+// Asks for the whole 2 MB stretches of [data, data + bytes) to be backed by large pages
+// when first written. The loader fills fresh tables of several megabytes once; with small
+// pages every 4 KB of them costs a page fault, and on a virtual machine the faults cost
+// more than the filling.
+void preferLargePages(const void* data, std::size_t bytes);
+
+// Makes room for n items in v, the fresh room preferring large pages.
+template <typename T>
+void reserveLarge(std::vector<T>& v, std::size_t n)
+{
+  if (v.capacity() >= n) return;
+  v.reserve(n);
+  preferLargePages(v.data(), n * sizeof(T));
+}
+
+// Runs share(t) for t = 1 .. threads-1 on the waiting helper threads while the caller
+// runs share(0), and returns when all have finished; the helpers are started once and
+// then reused, since a reader runs a dozen steps and starting threads for each cost more
+// than many of them. Returns false, having run nothing, when the helpers are busy with
+// another caller's step (or a step of a step); share must not throw.
+bool runOnHelpers(std::size_t threads, const std::function<void(std::size_t)>& share);
+
 // Runs body(thread, threads) for every thread number, the calling thread being 0, and
 // returns when all have finished. An exception thrown by a body is thrown again here.
 template <typename Body>
@@ -36,7 +59,7 @@ void run(std::size_t threads, Body&& body)
 {
   std::exception_ptr failure;
   std::mutex failureGuard;
-  const auto guarded = [&](std::size_t thread) {
+  const std::function<void(std::size_t)> guarded = [&](std::size_t thread) {
     try {
       body(thread, threads);
     } catch (...) {
@@ -44,17 +67,10 @@ void run(std::size_t threads, Body&& body)
       if (!failure) failure = std::current_exception();
     }
   };
-  std::vector<std::thread> others;
-  std::size_t started = 1;
-  try {
-    others.reserve(threads > 0 ? threads - 1 : 0);
-    for (; started < threads; ++started) others.emplace_back(guarded, started);
-  } catch (const std::exception&) {
-    // No more threads to be had: this thread does the rest of the shares itself.
+  if (threads <= 1 || !runOnHelpers(threads, guarded)) {
+    // One thread, or the helpers are taken: the calling thread does every share itself.
+    for (std::size_t t = 0; t < std::max<std::size_t>(threads, 1); ++t) guarded(t);
   }
-  guarded(0);
-  for (std::size_t t = started; t < threads; ++t) guarded(t);
-  for (std::thread& other : others) other.join();
   if (failure) std::rethrow_exception(failure);
 }
 

@@ -88,14 +88,16 @@ bool ModelIO::loadVolumeSTL_binary_new(const char* path)
                 records > 0);
   };
   if (count > room) return endsEarly(room);
-  currentVolume->faces.reserve(count);
-  currentVolume->vertices.reserve(count);
+  LoaderThreads::reserveLarge(currentVolume->faces, count);
+  LoaderThreads::reserveLarge(currentVolume->vertices, count);
 
   TriangleWelder welder(currentVolume);
   welder.reserve(count);
   const std::uint32_t perBlock = static_cast<std::uint32_t>(std::max<std::size_t>(readBlockBytes() / 50, 1));
   std::vector<unsigned char> records;
   std::vector<FPoint3> corners;
+  LoaderThreads::reserveLarge(records, 50 * static_cast<std::size_t>(std::min(perBlock, count)));
+  LoaderThreads::reserveLarge(corners, 3 * static_cast<std::size_t>(std::min(perBlock, count)));
   for (std::uint32_t done = 0; done < count;) {
     const std::uint32_t block = std::min(perBlock, count - done);
     records.resize(50 * static_cast<std::size_t>(block));

@@ -5,6 +5,8 @@
 #include "model/Volume.h"
 
 #include <algorithm>
+#include <numeric>
+#include <utility>
 
 namespace {
 
@@ -24,18 +26,33 @@ TriangleWelder::TriangleWelder(Volume* volume)
 
 void TriangleWelder::reserve(std::size_t triangles)
 {
-  // A closed mesh has about half as many vertices as triangles.
-  const std::size_t perShare = triangles / 2 / shares.size() + 1;
+  // A closed mesh has about half as many vertices as triangles; the keys never share out
+  // evenly, so each share's lists get a quarter more than its part, lest they reallocate
+  // (and fault in their pages again) near the end. The cell table is at most half full, so
+  // it has that room already.
+  const std::size_t perShare = triangles / 2 / shares.size();
   for (Share& share : shares) {
     share.cells.reserve(perShare);
-    share.positions.reserve(perShare);
-    share.vertex.reserve(perShare);
+    share.cells.reserveVertices(perShare * 5 / 4 + 64);
+    share.positions.reserve(perShare * 5 / 4 + 64);
+    share.vertex.reserve(perShare * 5 / 4 + 64);
   }
 }
 
 void TriangleWelder::addTriangles(const std::vector<FPoint3>& corners)
 {
   const std::size_t count = corners.size();
+  if (shares.size() == 1) {
+    // On one thread the corners are welded one by one, faces linked as they come: the
+    // passes that share the weld out would only add work there.
+    for (std::size_t c = 0; c + 2 < count; c += 3)
+      MeshTopology::addFace(corners[c], corners[c + 1], corners[c + 2], volume, shares.front().cells);
+    return;
+  }
+  LoaderThreads::reserveLarge(keys, count);
+  LoaderThreads::reserveLarge(matches, count);
+  LoaderThreads::reserveLarge(madeHere, count);
+  LoaderThreads::reserveLarge(vertexOf, count);
   keys.resize(count);
   matches.resize(count);
   madeHere.resize(count);
@@ -74,38 +91,80 @@ void TriangleWelder::addTriangles(const std::vector<FPoint3>& corners)
     }
   });
 
-  // New vertices are numbered in corner order, as the one-by-one weld creates them.
+  // New vertices are numbered in corner order, as the one-by-one weld creates them, and
+  // faces kept in triangle order. Each thread takes one range of whole triangles, counts
+  // what it makes, and numbers it after what the ranges before it make.
+  const std::size_t triangles = count / 3;
+  const auto cornersOf = [&](std::size_t thread, std::size_t threadCount) {
+    const auto [first, end] = LoaderThreads::range(triangles, thread, threadCount);
+    return std::pair<std::size_t, std::size_t>(3 * first, thread + 1 == threadCount ? count : 3 * end);
+  };
+  std::vector<std::size_t> before(threads + 1, 0);  // per range: what the earlier ranges make
+  LoaderThreads::run(threads, [&](std::size_t thread, std::size_t threadCount) {
+    const auto [first, end] = cornersOf(thread, threadCount);
+    before[thread + 1] = static_cast<std::size_t>(
+        std::count(matches.begin() + static_cast<std::ptrdiff_t>(first), matches.begin() + static_cast<std::ptrdiff_t>(end),
+                   VertexCellMap::none));
+  });
   std::vector<VolumeVertex>& vertices = volume->vertices;
-  for (std::size_t c = 0; c < count; ++c) {
-    if (matches[c] == VertexCellMap::none) {
-      vertexOf[c] = static_cast<std::uint32_t>(vertices.size());
-      vertices.emplace_back();
-      VolumeVertex& vertex = vertices.back();
-      vertex.loadedPos = corners[c];
-      vertex.worldPos = MeshTopology::weldMicrometres(corners[c]);
-    } else {
-      vertexOf[c] = madeHere[c] ? vertexOf[matches[c]] : matches[c];
+  before[0] = vertices.size();
+  std::partial_sum(before.begin(), before.end(), before.begin());
+  vertices.resize(before[threads]);
+  LoaderThreads::run(threads, [&](std::size_t thread, std::size_t threadCount) {
+    const auto [first, end] = cornersOf(thread, threadCount);
+    std::size_t made = before[thread];
+    for (std::size_t c = first; c < end; ++c) {
+      if (matches[c] == VertexCellMap::none) {
+        vertexOf[c] = static_cast<std::uint32_t>(made);
+        VolumeVertex& vertex = vertices[made++];
+        vertex.loadedPos = corners[c];
+        vertex.worldPos = MeshTopology::weldMicrometres(corners[c]);
+      } else if (!madeHere[c]) {
+        vertexOf[c] = matches[c];
+      }
     }
-  }
+  });
+  // A corner welded to a new vertex of this block takes the number its creator got, in
+  // whatever range that lies; then the faces of the range are counted.
+  const auto kept = [&](std::size_t c) {
+    const std::uint32_t i1 = vertexOf[c], i2 = vertexOf[c + 1], i3 = vertexOf[c + 2];
+    return i1 != i2 && i2 != i3 && i1 != i3;
+  };
+  std::fill(before.begin(), before.end(), 0);
+  LoaderThreads::run(threads, [&](std::size_t thread, std::size_t threadCount) {
+    const auto [first, end] = cornersOf(thread, threadCount);
+    for (std::size_t c = first; c < end; ++c) {
+      if (matches[c] != VertexCellMap::none && madeHere[c]) vertexOf[c] = vertexOf[matches[c]];
+    }
+    std::size_t faceCount = 0;
+    for (std::size_t c = first; c + 2 < end; c += 3) faceCount += kept(c) ? 1 : 0;
+    before[thread + 1] = faceCount;
+  });
   for (Share& share : shares) {
     const std::size_t first = share.positions.size() - share.creators.size();
     for (std::size_t k = 0; k < share.creators.size(); ++k) share.vertex[first + k] = vertexOf[share.creators[k]];
   }
 
   std::vector<VolumeFace>& faces = volume->faces;
-  for (std::size_t c = 0; c + 2 < count; c += 3) {
-    const std::uint32_t i1 = vertexOf[c], i2 = vertexOf[c + 1], i3 = vertexOf[c + 2];
-    if (i1 == i2 || i2 == i3 || i1 == i3) continue;
-    VolumeFace face;
-    face.vertexIdx[0] = static_cast<std::int32_t>(i1);
-    face.vertexIdx[1] = static_cast<std::int32_t>(i2);
-    face.vertexIdx[2] = static_cast<std::int32_t>(i3);
-    faces.push_back(face);
-  }
+  before[0] = faces.size();
+  std::partial_sum(before.begin(), before.end(), before.begin());
+  faces.resize(before[threads]);
+  LoaderThreads::run(threads, [&](std::size_t thread, std::size_t threadCount) {
+    const auto [first, end] = cornersOf(thread, threadCount);
+    std::size_t f = before[thread];
+    for (std::size_t c = first; c + 2 < end; c += 3) {
+      if (!kept(c)) continue;
+      VolumeFace& face = faces[f++];
+      face.vertexIdx[0] = static_cast<std::int32_t>(vertexOf[c]);
+      face.vertexIdx[1] = static_cast<std::int32_t>(vertexOf[c + 1]);
+      face.vertexIdx[2] = static_cast<std::int32_t>(vertexOf[c + 2]);
+    }
+  });
 }
 
 void TriangleWelder::linkFaces()
 {
+  if (shares.size() == 1) return;  // linked while welding
   std::vector<VolumeVertex>& vertices = volume->vertices;
   const std::vector<VolumeFace>& faces = volume->faces;
   // Each thread fills the face lists of one range of vertices, walking the faces in order.

@@ -32,6 +32,7 @@ public:
   // corners weld to three different vertices.
   void addTriangles(const std::vector<FPoint3>& corners);
   // Gives every vertex the faces that use it, in face order. Call once, after the last block.
+  // (On one thread the faces are given as they are welded.)
   void linkFaces();
 
 private:

@@ -1,5 +1,7 @@
 #include "model/VertexCellMap.h"
 
+#include "model/LoaderThreads.h"
+
 #include <algorithm>
 
 namespace {
@@ -21,6 +23,7 @@ void VertexCellMap::reserve(std::size_t cells)
   std::size_t capacity = 16;
   while (capacity < 2 * cells) capacity *= 2;
   if (capacity > table.size()) grow(capacity);
+  next.reserve(cells);
 }
 
 void VertexCellMap::clear()
@@ -40,7 +43,9 @@ std::size_t VertexCellMap::entryOf(std::uint32_t key) const
 
 void VertexCellMap::grow(std::size_t capacity)
 {
-  std::vector<Entry> old(capacity);
+  std::vector<Entry> old;
+  LoaderThreads::reserveLarge(old, capacity);
+  old.resize(capacity);
   old.swap(table);
   for (const Entry& entry : old) {
     if (entry.head != none) table[entryOf(entry.key)] = entry;
@@ -50,7 +55,8 @@ void VertexCellMap::grow(std::size_t capacity)
 void VertexCellMap::insert(std::uint32_t key, std::uint32_t vertex)
 {
   if (2 * (used + 1) > table.size()) grow(std::max<std::size_t>(16, 2 * table.size()));
-  if (vertex >= next.size()) next.resize(std::max<std::size_t>(vertex + 1, next.size() * 2), none);
+  // Within the reserved room this only moves the end; beyond it the vector grows by doubling.
+  if (vertex >= next.size()) next.resize(vertex + 1, none);
   next[vertex] = none;
   Entry& slot = table[entryOf(key)];
   if (slot.head == none) {

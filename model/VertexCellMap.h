@@ -13,6 +13,8 @@ public:
 
   // Makes room for about this many cells without growing.
   void reserve(std::size_t cells);
+  // Makes room for this many vertices without growing.
+  void reserveVertices(std::size_t vertices) { next.reserve(vertices); }
   // Forgets every cell; the table keeps its size.
   void clear();
   std::size_t size() const { return used; }

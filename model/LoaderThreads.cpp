@@ -1,0 +1,113 @@
+#include "model/LoaderThreads.h"
+
+#include <sys/mman.h>
+
+#include <condition_variable>
+#include <cstdint>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace LoaderThreads {
+
+namespace {
+
+// Set on the threads running a step's share, whose own steps run on their thread alone.
+thread_local bool inStep = false;
+
+// Helper threads waiting for the shares of one step at a time.
+class Helpers {
+public:
+  bool run(std::size_t threads, const std::function<void(std::size_t)>& share)
+  {
+    if (inStep) return false;
+    std::unique_lock<std::mutex> step(busy, std::try_to_lock);
+    if (!step.owns_lock()) return false;
+    inStep = true;
+    const std::size_t started = startUpTo(threads - 1);
+    {
+      const std::lock_guard<std::mutex> lock(guard);
+      job = &share;
+      taking = started + 1;
+      pending = started;
+      ++generation;
+    }
+    wake.notify_all();
+    share(0);
+    // Shares whose helper could not be started are done here.
+    for (std::size_t t = started + 1; t < threads; ++t) share(t);
+    std::unique_lock<std::mutex> lock(guard);
+    done.wait(lock, [&] { return pending == 0; });
+    job = nullptr;
+    inStep = false;
+    return true;
+  }
+
+private:
+  // Starts helpers until there are count of them, or no more can be had; returns how many
+  // there are. Called by the caller holding busy, before it announces its step.
+  std::size_t startUpTo(std::size_t count)
+  {
+    while (helpers.size() < count) {
+      try {
+        helpers.emplace_back(&Helpers::wait, this, helpers.size() + 1, generation);
+      } catch (const std::system_error&) {
+        break;
+      }
+    }
+    return std::min(count, helpers.size());
+  }
+
+  // Helper index runs share index of every step after step `seen`.
+  void wait(std::size_t index, std::uint64_t seen)
+  {
+    inStep = true;
+    std::unique_lock<std::mutex> lock(guard);
+    while (true) {
+      wake.wait(lock, [&] { return generation != seen; });
+      seen = generation;
+      // Helpers beyond this step's thread count sit it out.
+      if (index >= taking) continue;
+      const std::function<void(std::size_t)>* share = job;
+      lock.unlock();
+      (*share)(index);
+      lock.lock();
+      if (--pending == 0) done.notify_one();
+    }
+  }
+
+  std::mutex busy;  // held by the caller whose step the helpers run
+  std::mutex guard;
+  std::condition_variable wake;
+  std::condition_variable done;
+  std::vector<std::thread> helpers;  // helper i runs share i + 1
+  const std::function<void(std::size_t)>* job = nullptr;
+  std::size_t taking = 0;   // shares below this number run on helpers (share 0 excepted)
+  std::size_t pending = 0;  // helpers still running the current step
+  std::uint64_t generation = 0;
+};
+
+}  // namespace
+
+void preferLargePages(const void* data, std::size_t bytes)
+{
+#ifdef MADV_HUGEPAGE
+  constexpr std::uintptr_t largePage = std::uintptr_t(2) << 20;
+  const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(data) + largePage - 1) & ~(largePage - 1);
+  const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(largePage - 1);
+  // Only advice: where the kernel has no large pages the table gets small ones as before.
+  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+  (void)data;
+  (void)bytes;
+#endif
+}
+
+bool runOnHelpers(std::size_t threads, const std::function<void(std::size_t)>& share)
+{
+  // Never destroyed: the helpers wait for the next step until the process ends.
+  static Helpers* const helpers = new Helpers;
+  return helpers->run(threads, share);
+}
+
+}  // namespace LoaderThreads
