@@ -352,7 +352,8 @@ void Viewer::drawNormalMode()
   glPushMatrix();
   glPushMatrix();
   glTranslated(0.0, 0.0, -objectSink());
-  draw_FBO();
+  // The picking image is drawn by the next pick (refreshPickImage), not here: while the
+  // camera turns, each frame would draw the whole scene a second time for no reader.
   drawMeshs();
   if (!mainWindow->analysisDialogShown) drawOutline2();
   if (highlightedVolume != -1) drawOutline_part2();

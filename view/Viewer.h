@@ -338,6 +338,10 @@ public slots:
   // Applies the current translation to the ten actions.
   void changeLang();
 
+  // Draws the models' picking image with the camera's matrices unless pickFbo holds it
+  // already; every pick calls it, since frames leave the image to the picks.
+  void refreshPickImage();
+
 protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -424,9 +428,6 @@ private:
   // What a picking image drawn now would be made of: the current matrices, the buffer's
   // size and, per model in scene order, its uploaded contents, placement and part ranges.
   std::vector<double> pickImageSourceNow();
-  // Draws the models' picking image with the camera's matrices unless pickFbo holds it
-  // already, so that a pick between a change and the next frame sees the change.
-  void refreshPickImage();
   // Index of a view object in the scene; -1 when it is not a model view of the scene.
   int indexOf(const VboVolume* volume) const;
   // The selected view object and, with two or more in the multi-selection, every other

@@ -97,6 +97,7 @@ public:
   // was drawn there.
   PickCode pickAt(const QPoint& point)
   {
+    viewer.refreshPickImage();
     unsigned char code[4] = {0, 0, 0, 0};
     float world[3] = {0, 0, 0};
     const bool hit = viewer.readPixelFBO(viewer.pickFbo, point, world, code);
@@ -114,6 +115,13 @@ public:
     gl->glClear(GL_COLOR_BUFFER_BIT);
     gl->glBindFramebuffer(GL_FRAMEBUFFER, viewer.defaultFramebufferObject());
     viewer.doneCurrent();
+  }
+
+  // The picking image as a pick after the last frame sees it.
+  QImage pickImage()
+  {
+    viewer.refreshPickImage();
+    return image(viewer.pickFbo);
   }
 
   QImage image(QOpenGLFramebufferObject* fbo)
@@ -799,7 +807,7 @@ void ViewerDrawTest::selectionOutlineSurroundsTheSilhouette()
   const QImage selected = shown.frame();
   if (QTest::currentDataTag() == QLatin1String("blue cartridge"))
     saveViewScreenshot(shown.viewer, "ViewerDraw_selectedCube");
-  const QImage picking = shown.image(shown.viewer.pickFbo).convertToFormat(QImage::Format_ARGB32);
+  const QImage picking = shown.pickImage().convertToFormat(QImage::Format_ARGB32);
 
   const auto onModel = [&picking](int x, int y) {
     return picking.valid(x, y) && !PickCode::fromRgba(picking.pixel(x, y)).isBackground();
@@ -1285,7 +1293,7 @@ void ViewerDrawTest::outlineReachesEveryEdgeOfTheSilhouette()
   const QImage plain = shown.frame();
   shown.viewer.selectVolume(0);
   const QImage selected = shown.frame();
-  const QImage picking = shown.image(shown.viewer.pickFbo).convertToFormat(QImage::Format_ARGB32);
+  const QImage picking = shown.pickImage().convertToFormat(QImage::Format_ARGB32);
   const auto onModel = [&picking](int x, int y) { return !PickCode::fromRgba(picking.pixel(x, y)).isBackground(); };
 
   // Every pixel just outside the silhouette takes the line, wherever the cube lies.
@@ -1370,12 +1378,15 @@ void ViewerDrawTest::pickingImageRedrawnOnlyAfterAChange()
   addBarAndCube(shown);
   QVERIFY(shown.show());
   shown.frame();
+  shown.pickImage();
   // A mark no drawing of the picking image leaves behind: the image is cleared to black.
   const QColor mark(0, 0, 255);
   shown.fill(shown.viewer.pickFbo, mark);
   QVERIFY(changeScene(shown, change));
   shown.frame();
-  const QImage picking = shown.image(shown.viewer.pickFbo);
+  // Frames leave the image to the next pick, whatever changed; a resize makes a new buffer.
+  if (change != SceneChange::Resize) QCOMPARE(QColor(shown.image(shown.viewer.pickFbo).pixel(2, 2)), mark);
+  const QImage picking = shown.pickImage();
   QCOMPARE(QColor(picking.pixel(2, 2)) == mark, !redrawn);
 }
 
