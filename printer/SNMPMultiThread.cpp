@@ -3,7 +3,7 @@
 #include "common/Diagnostics.h"
 #include "common/GlobalMutex.h"
 
-#include <sys/select.h>
+#include <net-snmp/library/large_fd_set.h>
 
 #include <cerrno>
 #include <cstring>
@@ -31,6 +31,19 @@ public:
 
 private:
   Lock& held;
+};
+
+// A descriptor set of the library's that grows to any descriptor number, freed on scope exit.
+class DescriptorSet {
+public:
+  DescriptorSet() { netsnmp_large_fd_set_init(&set, FD_SETSIZE); }
+  ~DescriptorSet() { netsnmp_large_fd_set_cleanup(&set); }
+  DescriptorSet(const DescriptorSet&) = delete;
+  DescriptorSet& operator=(const DescriptorSet&) = delete;
+  netsnmp_large_fd_set* get() { return &set; }
+
+private:
+  netsnmp_large_fd_set set;
 };
 
 void pause() { std::this_thread::sleep_for(std::chrono::microseconds(100)); }
@@ -100,15 +113,17 @@ bool SNMPMultiThread::execute(const std::string& oidText)
 bool SNMPMultiThread::IterateSnmp()
 {
   bool read = false;
+  // A plain fd_set holds descriptors below 1024 only; a program with many files or
+  // threads open gets its session socket above that, so the set grows with the socket.
+  DescriptorSet descriptors;
   pause();
   while (pending != 0) {
     if (abandon && abandon->load(std::memory_order_acquire)) break;
-    fd_set descriptors;
-    FD_ZERO(&descriptors);
+    NETSNMP_LARGE_FD_ZERO(descriptors.get());
     int count = 0;
     int block = 1;
     timeval timeout{};
-    snmp_sess_select_info(handle, &count, &descriptors, &timeout, &block);
+    snmp_sess_select_info2(handle, &count, descriptors.get(), &timeout, &block);
     // The request always waits with a time-out; without one the library holds nothing
     // of ours and a wait with no limit would never end.
     if (block) break;
@@ -118,14 +133,14 @@ bool SNMPMultiThread::IterateSnmp()
       timeout.tv_sec = 0;
       timeout.tv_usec = abandonStepUs;
     }
-    const int ready = select(count, &descriptors, nullptr, nullptr, block ? nullptr : &timeout);
+    const int ready = netsnmp_large_fd_set_select(count, descriptors.get(), nullptr, nullptr, &timeout);
     if (ready < 0) {
       // A signal meant for another part of the program is no reason to give up.
       if (errno == EINTR) continue;
       break;
     }
     if (ready > 0) {
-      snmp_sess_read(handle, &descriptors);
+      snmp_sess_read2(handle, descriptors.get());
       read = true;
     } else {
       snmp_sess_timeout(handle);

@@ -13,6 +13,9 @@
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <functional>
@@ -116,6 +119,55 @@ private:
   }
   QTemporaryFile file;
   int saved = -1;
+};
+
+// Takes every free descriptor below `floor` while it lives, so that the next socket the
+// process opens gets a number at or above it; the soft descriptor limit is raised for it
+// and put back afterwards. reason() says why it could not, when it could not.
+class DescriptorsTaken {
+public:
+  explicit DescriptorsTaken(int floor)
+  {
+    getrlimit(RLIMIT_NOFILE, &saved);
+    // Room above the floor for the sockets and files the queries open themselves.
+    const rlim_t wanted = static_cast<rlim_t>(floor) + 256;
+    if (saved.rlim_max != RLIM_INFINITY && saved.rlim_max < wanted) {
+      why = QStringLiteral("the hard descriptor limit %1 is below %2").arg(saved.rlim_max).arg(wanted);
+      return;
+    }
+    rlimit raised = saved;
+    if (raised.rlim_cur == RLIM_INFINITY || raised.rlim_cur < wanted) raised.rlim_cur = wanted;
+    if (setrlimit(RLIMIT_NOFILE, &raised) != 0) {
+      why = QStringLiteral("the soft descriptor limit cannot be raised");
+      return;
+    }
+    while (true) {
+      const int fd = open("/dev/null", O_RDONLY | O_CLOEXEC);
+      if (fd < 0) {
+        why = QStringLiteral("no descriptor left below %1").arg(floor);
+        return;
+      }
+      if (fd >= floor) {
+        close(fd);
+        break;
+      }
+      taken.push_back(fd);
+    }
+  }
+  ~DescriptorsTaken()
+  {
+    for (const int fd : taken) close(fd);
+    setrlimit(RLIMIT_NOFILE, &saved);
+  }
+  DescriptorsTaken(const DescriptorsTaken&) = delete;
+  DescriptorsTaken& operator=(const DescriptorsTaken&) = delete;
+
+  const QString& reason() const { return why; }
+
+private:
+  rlimit saved{};
+  std::vector<int> taken;
+  QString why;
 };
 
 }  // namespace
@@ -432,6 +484,30 @@ private slots:
       QCOMPARE(names[1].at(i), QStringLiteral("Busy Printer"));
       QCOMPARE(statuses[1].at(i), QStringLiteral("4"));
     }
+  }
+
+  // A process with more than 1024 descriptors open gets sockets numbered past what a
+  // plain descriptor set holds; the query must still wait for and read its answer.
+  void queryWorksWithDescriptorsPast1024_data()
+  {
+    QTest::addColumn<QString>("getter");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("vendor") << "getVendor" << "TARVEL";
+    QTest::newRow("status") << "getStatus" << "3";
+    QTest::newRow("remaining filament") << "getFilaRemainsList" << "750|800";
+  }
+  void queryWorksWithDescriptorsPast1024()
+  {
+    QFETCH(QString, getter);
+    QFETCH(QString, expected);
+    const int floor = 1100;
+    DescriptorsTaken taken(floor);
+    if (!taken.reason().isEmpty()) QSKIP(qPrintable(taken.reason()));
+    // The fixture holds: a socket opened now is numbered past the floor.
+    const int probe = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    QVERIFY2(probe >= floor, qPrintable(QString::number(probe)));
+    close(probe);
+    QCOMPARE(ask(getter, QStringLiteral("127.0.0.2"), &matchList), expected);
   }
 
   void secretsNeverReachLogOrStdout()
