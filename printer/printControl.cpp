@@ -66,6 +66,164 @@ std::string utf8(const QString& text)
 
 }  // namespace
 
+// The transport one job goes through. A road reaches its printer, asks it the questions
+// of the checks before a job, and carries the blocks; the job around it (checks, block
+// loop, progress, cancel, messages) is the same for every road.
+class printControl::Road {
+public:
+  Road(printControl& job, const RoadPolicy& policy, const QString& address)
+      : policy(policy), address(address), job(job)
+  {
+  }
+  virtual ~Road() = default;
+  Road(const Road&) = delete;
+  Road& operator=(const Road&) = delete;
+
+  const RoadPolicy& policy;
+  const QString address;  // IPv4 address, or the serial number of a USB printer
+
+  // Reaches the printer; false, with the user told unless the job was stopped, when it
+  // cannot be reached.
+  virtual bool connect() = 0;
+  virtual QString status() = 0;                    // state code, "3" idle
+  virtual std::vector<int> remainingFilament() = 0;  // per cartridge, metres
+  virtual int freeMemory() = 0;                    // megabytes
+  // Hands one block to the printer (the security-print block when password); false when
+  // it does not go, with the user told unless the job was cancelled.
+  virtual bool send(const char* data, int length, bool password) = 0;
+  // Waits until what send handed over has left; false as for send.
+  virtual bool wait() = 0;
+  // After the last block: true once the printer has taken the whole job.
+  virtual bool finish() = 0;
+  // The job ends early: whatever is still on its way is dropped.
+  virtual void cancel() = 0;
+  // A check refused the job: the printer is let go in the ordinary way.
+  virtual void close() = 0;
+
+protected:
+  printControl& job;
+};
+
+// A job on TCP port 9100. Each block is handed to the socket and waited for until it has
+// left; the job counts as sent only once the printer has acknowledged every byte and
+// closed its side. An early end resets the connection, so that the printer never takes
+// a cut job for a whole one.
+class printControl::NetworkRoad : public printControl::Road {
+public:
+  NetworkRoad(printControl& job, const QString& address) : Road(job, policy, address) {}
+
+  static const RoadPolicy policy;
+
+  bool connect() override
+  {
+    const std::string at = policy.logPrefix + utf8(address);
+    if (!NetworkConnection().checkNetwork()) {
+      Logger::GetInstance() << at + ", No network connection.(MainMsgI)" << std::endl;
+      job.tell("MainMsgI", 2);
+      return false;
+    }
+    Logger::GetInstance() << at + ", File seding by network" << std::endl;
+    // Only an address is connected to: a name would be looked up, and a USB serial number
+    // must never reach a name server. The whole wait is spent on one attempt, which only
+    // the window's closing cuts short.
+    const int fd = NetworkConnection::isIPv4Address(address)
+                       ? NetworkConnection::connectWithin(QHostAddress(address).toIPv4Address(), jobPort,
+                                                          connectWaitMs, &job.stopRequested)
+                       : -1;
+    const bool connected = fd >= 0 && socket.setSocketDescriptor(fd);
+    if (fd >= 0 && !connected) ::close(fd);
+    if (job.stopped()) return false;
+    if (!connected) {
+      Logger::GetInstance() << at + ", (PrintMsgB)" << std::endl;
+      job.tell("PrintMsgB", 3);
+      return false;
+    }
+    printer.setAbandon(&job.stopRequested);
+    return true;
+  }
+  QString status() override { return printer.getStatus(address); }
+  std::vector<int> remainingFilament() override { return printer.getFilaRemainsList(address); }
+  int freeMemory() override { return printer.getMemory(address); }
+  bool send(const char* data, int length, bool password) override
+  {
+    job.sendingPassword = password;
+    const bool written = job.WriteDataToSocket(&socket, data, length);
+    job.sendingPassword = false;
+    return written;
+  }
+  bool wait() override { return job.WaitForSocketWrite(&socket); }
+  bool finish() override
+  {
+    if (!job.finishStream(socket)) return false;
+    socket.abort();
+    return true;
+  }
+  void cancel() override { dropConnection(socket); }
+  void close() override { socket.close(); }
+
+private:
+  QTcpSocket socket;
+  NetworkControl printer;
+};
+
+const printControl::RoadPolicy printControl::NetworkRoad::policy = {
+    ">>> printControl::fileToNetworkPrinter() - ",
+    ">>> printControl::fileToNetworkPrinter() -",
+    "memorySize = ",
+    "Gcode : ",
+    true,   // logsEachStep
+    true,   // failedSendMayBeCancel
+    false,  // tracesLoopOnStdout
+};
+
+// A job over USB bulk writes to the printer found by its serial number. Every write
+// returns once the printer has taken the bytes or the transport has given up, so there
+// is nothing to wait for after it and nothing in flight to drop; a write that fails is
+// tried again, at most writeAttempts times, with only the bytes it did not move.
+class printControl::UsbRoad : public printControl::Road {
+public:
+  UsbRoad(printControl& job, const QString& serial) : Road(job, policy, serial) {}
+
+  static const RoadPolicy policy;
+
+  bool connect() override
+  {
+    printer = pjl.getSelectPrinter(address);
+    if (printer.hasTransport()) return true;
+    job.tell("PrintMsgH", 2);
+    return false;
+  }
+  QString status() override { return pjl.getStatus(printer); }
+  std::vector<int> remainingFilament() override { return pjl.getFilaRemainsList(printer); }
+  int freeMemory() override { return pjl.getMemory(printer); }
+  bool send(const char* data, int length, bool password) override
+  {
+    if (!password) diagnostic("WriteDataToPrinter\n");
+    if (!job.writeToPrinter(printer.get(), data, length)) return false;
+    // Admin mode logs a block once the printer has taken it.
+    if (!password && job.adminSetting == QLatin1String("Y")) job.logBlock(policy.adminLinePrefix, data, length);
+    return true;
+  }
+  bool wait() override { return true; }
+  bool finish() override { return true; }
+  void cancel() override {}
+  void close() override {}
+
+private:
+  PJLControl pjl;
+  CommunicationInterface<Communication> printer;
+};
+
+const printControl::RoadPolicy printControl::UsbRoad::policy = {
+    ">>> printControl::fileToUSBPrinter() - ",
+    ">>> printControl::fileToUSBPrinter() - ",
+    "memory size = ",
+    ">>> printControl::fileToUSBPrinter() - GCode = ",
+    false,  // logsEachStep
+    false,  // failedSendMayBeCancel: a write is retried through Cancel; only stopping ends it
+    true,   // tracesLoopOnStdout
+};
+
 printControl::printControl() : QThread(nullptr), adminSetting(SettingsStore::value(QStringLiteral("admin"))) {}
 
 printControl::~printControl()
@@ -236,7 +394,7 @@ void printControl::logBlock(const char* prefix, const char* data, int length)
 
 bool printControl::WriteDataToSocket(QTcpSocket* socket, const char* data, int length)
 {
-  if (adminSetting == QLatin1String("Y") && !sendingPassword) logBlock("Gcode : ", data, length);
+  if (adminSetting == QLatin1String("Y") && !sendingPassword) logBlock(NetworkRoad::policy.adminLinePrefix, data, length);
   qint64 remaining = length;
   const char* next = data;
   while (true) {
@@ -290,116 +448,6 @@ bool printControl::WaitForSocketWrite(QTcpSocket* socket)
   Logger::GetInstance() << ">>> printControl::WaitForSocketWrite - Wait for write fails\n";
   tell("PrintMsgE", 3);
   return false;
-}
-
-bool printControl::fileToNetworkPrinter(QString file, QString address)
-{
-  const std::string prefix = ">>> printControl::fileToNetworkPrinter() - ";
-  const std::string at = prefix + utf8(address);
-  Logger::GetInstance() << ">>> printControl::fileToNetworkPrinter() -" + utf8(file) + "," + utf8(address) << std::endl;
-
-  QFile job(file);
-  if (!openJobFile(job)) return false;
-  const qint64 size = job.size();
-
-  if (!NetworkConnection().checkNetwork()) {
-    Logger::GetInstance() << at + ", No network connection.(MainMsgI)" << std::endl;
-    tell("MainMsgI", 2);
-    return false;
-  }
-
-  Logger::GetInstance() << at + ", File seding by network" << std::endl;
-  QTcpSocket socket;
-  // Only an address is connected to: a name would be looked up, and a USB serial number
-  // must never reach a name server. The whole wait is spent on one attempt, which only the
-  // window's closing cuts short.
-  const int fd = NetworkConnection::isIPv4Address(address)
-                     ? NetworkConnection::connectWithin(QHostAddress(address).toIPv4Address(), jobPort,
-                                                        connectWaitMs, &stopRequested)
-                     : -1;
-  const bool connected = fd >= 0 && socket.setSocketDescriptor(fd);
-  if (fd >= 0 && !connected) ::close(fd);
-  if (stopped()) return false;
-  if (!connected) {
-    Logger::GetInstance() << at + ", (PrintMsgB)" << std::endl;
-    tell("PrintMsgB", 3);
-    return false;
-  }
-
-  NetworkControl printer;
-  printer.setAbandon(&stopRequested);
-  const QString state = printer.getStatus(address);
-  if (stopped()) return false;
-  Logger::GetInstance() << at + ", printStatus - " + Utilities::OneLine(state) << std::endl;
-  if (!checkPrinterStatus(state)) {
-    socket.close();
-    return false;
-  }
-
-  if (!filamentSufficient(printer.getFilaRemainsList(address))) return false;
-
-  Logger::GetInstance() << prefix + "file size = " << megabytes(size) << "MB" << std::endl;
-  const int memory = printer.getMemory(address);
-  if (stopped()) return false;
-  Logger::GetInstance() << prefix + "memorySize = " << memory << "MB" << std::endl;
-  if (megabytes(size) > memory) {
-    Logger::GetInstance() << at + ", (PrintMsgI) memory over.." << std::endl;
-    tell("PrintMsgI", 2);
-    socket.close();
-    return false;
-  }
-
-  tell("PrintMsgD", 5, false, true);
-  progressShown = 0;
-  stallShown = false;
-  sinceProgress.start();
-  // Whatever ends the job early drops the connection with a reset, so that the printer
-  // sees an aborted transfer and never a short job with a normal end.
-  const auto failed = [&](const char* step) {
-    dropConnection(socket);
-    if (cancelled()) {
-      Logger::GetInstance() << at + ", (PrintMsgF) cancel.." << std::endl;
-      endCancelled();
-    } else {
-      Logger::GetInstance() << at + ", (PrintMsgE), " + step << std::endl;
-    }
-    return false;
-  };
-  if (!passwordHash.isEmpty()) {
-    const QByteArray block = SecurityPrint::jobPrefix(passwordHash);
-    sendingPassword = true;
-    const bool written = WriteDataToSocket(&socket, block.constData(), block.size());
-    sendingPassword = false;
-    if (!written) return failed("writeDataToSocket");
-    if (!WaitForSocketWrite(&socket)) return failed("waitForSocketWrite");
-  }
-  if (cancelled()) return failed("cancel");
-
-  QByteArray block(blockSize, Qt::Uninitialized);
-  qint64 sent = 0;
-  while (true) {
-    const qint64 count = job.read(block.data(), blockSize);
-    if (count < 0) {
-      Logger::GetInstance() << at + ", job file read fails" << std::endl;
-      dropConnection(socket);
-      tell("PrintMsg_fileUnreadable", 3);
-      return false;
-    }
-    if (count == 0) {
-      if (adminSetting == QLatin1String("Y") && !logCarry.isEmpty()) logBlock("Gcode : ", "\n", 1);
-      if (!finishStream(socket)) return failed("finishStream");
-      socket.abort();
-      Logger::GetInstance() << at + ", (PrintMsgG) print file sent." << std::endl;
-      tell("PrintMsgG", 1);
-      return true;
-    }
-    if (!WriteDataToSocket(&socket, block.constData(), static_cast<int>(count))) return failed("writeDataToSocket");
-    if (!WaitForSocketWrite(&socket)) return failed("waitForSocketWrite");
-    sent += count;
-    progressShown = static_cast<int>(std::trunc(static_cast<double>(sent) / static_cast<double>(size) * 100));
-    emit sendProgressValue(progressShown);
-    if (cancelled()) return failed("cancel");
-  }
 }
 
 void printControl::dropConnection(QTcpSocket& socket)
@@ -509,69 +557,107 @@ bool printControl::writeToPrinter(Communication* transport, const char* data, in
   return false;
 }
 
+bool printControl::fileToNetworkPrinter(QString file, QString address)
+{
+  NetworkRoad road(*this, address);
+  return sendJob(road, file);
+}
+
 bool printControl::fileToUSBPrinter(QString file, QString serial)
 {
-  const std::string prefix = ">>> printControl::fileToUSBPrinter() - ";
-  Logger::GetInstance() << prefix + utf8(file) + "," + utf8(serial) << std::endl;
+  UsbRoad road(*this, serial);
+  return sendJob(road, file);
+}
+
+bool printControl::sendJob(Road& road, const QString& file)
+{
+  const RoadPolicy& policy = road.policy;
+  Logger::GetInstance() << policy.firstLinePrefix + utf8(file) + "," + utf8(road.address) << std::endl;
 
   QFile job(file);
   if (!openJobFile(job)) return false;
   const qint64 size = job.size();
 
-  PJLControl pjl;
-  CommunicationInterface<Communication> printer = pjl.getSelectPrinter(serial);
-  if (!printer.hasTransport()) {
-    tell("PrintMsgH", 2);
-    return false;
-  }
-  if (!checkPrinterStatus(pjl.getStatus(printer))) return false;
-  if (!filamentSufficient(pjl.getFilaRemainsList(printer))) return false;
-  Logger::GetInstance() << prefix + "file size = " << megabytes(size) << "MB" << std::endl;
-  const int memory = pjl.getMemory(printer);
-  Logger::GetInstance() << prefix + "memory size = " << memory << "MB" << std::endl;
-  if (megabytes(size) > memory) {
-    tell("PrintMsgI", 2);
-    return false;
-  }
+  if (!road.connect()) return false;
+  if (!printerReady(road, size)) return false;
 
   tell("PrintMsgD", 5, false, true);
+  progressShown = 0;
+  stallShown = false;
+  sinceProgress.start();
   if (!passwordHash.isEmpty()) {
     const QByteArray block = SecurityPrint::jobPrefix(passwordHash);
-    if (!writeToPrinter(printer.get(), block.constData(), block.size())) return false;
+    if (!road.send(block.constData(), block.size(), true)) return endEarly(road, "writeDataToSocket", false);
+    if (!road.wait()) return endEarly(road, "waitForSocketWrite", false);
   }
-  diagnostic("while true.....\n");
-  if (cancelled()) {
-    endCancelled();
-    return false;
-  }
+  if (policy.tracesLoopOnStdout) diagnostic("while true.....\n");
+  if (cancelled()) return endEarly(road, "cancel", true);
 
+  const std::string at = policy.logPrefix + utf8(road.address);
   QByteArray block(blockSize, Qt::Uninitialized);
   qint64 sent = 0;
   while (true) {
     const qint64 count = job.read(block.data(), blockSize);
     if (count < 0) {
+      if (policy.logsEachStep) Logger::GetInstance() << at + ", job file read fails" << std::endl;
+      road.cancel();
       tell("PrintMsg_fileUnreadable", 3);
       return false;
     }
     if (count == 0) {
-      if (adminSetting == QLatin1String("Y") && !logCarry.isEmpty())
-        logBlock(">>> printControl::fileToUSBPrinter() - GCode = ", "\n", 1);
-      break;
+      if (adminSetting == QLatin1String("Y") && !logCarry.isEmpty()) logBlock(policy.adminLinePrefix, "\n", 1);
+      if (!road.finish()) return endEarly(road, "finishStream", false);
+      Logger::GetInstance() << at + ", (PrintMsgG) print file sent." << std::endl;
+      tell("PrintMsgG", 1);
+      return true;
     }
-    diagnostic("WriteDataToPrinter\n");
+    if (!road.send(block.constData(), static_cast<int>(count), false))
+      return endEarly(road, "writeDataToSocket", false);
+    if (!road.wait()) return endEarly(road, "waitForSocketWrite", false);
     sent += count;
-    const int progress = static_cast<int>(std::trunc(static_cast<double>(sent) / static_cast<double>(size) * 100));
-    if (!writeToPrinter(printer.get(), block.constData(), static_cast<int>(count))) return false;
-    if (adminSetting == QLatin1String("Y"))
-      logBlock(">>> printControl::fileToUSBPrinter() - GCode = ", block.constData(), static_cast<int>(count));
-    emit sendProgressValue(progress);
-    if (cancelled()) {
-      endCancelled();
-      return false;
-    }
+    progressShown = static_cast<int>(std::trunc(static_cast<double>(sent) / static_cast<double>(size) * 100));
+    emit sendProgressValue(progressShown);
+    if (cancelled()) return endEarly(road, "cancel", true);
   }
-  job.close();
-  Logger::GetInstance() << prefix + utf8(serial) + ", (PrintMsgG) print file sent." << std::endl;
-  tell("PrintMsgG", 1);
+}
+
+bool printControl::printerReady(Road& road, qint64 size)
+{
+  const RoadPolicy& policy = road.policy;
+  const std::string at = policy.logPrefix + utf8(road.address);
+  const QString state = road.status();
+  if (stopped()) return false;
+  if (policy.logsEachStep) Logger::GetInstance() << at + ", printStatus - " + Utilities::OneLine(state) << std::endl;
+  if (!checkPrinterStatus(state)) {
+    road.close();
+    return false;
+  }
+
+  if (!filamentSufficient(road.remainingFilament())) return false;
+
+  Logger::GetInstance() << policy.logPrefix + std::string("file size = ") << megabytes(size) << "MB" << std::endl;
+  const int memory = road.freeMemory();
+  if (stopped()) return false;
+  Logger::GetInstance() << policy.logPrefix + std::string(policy.memoryLine) << memory << "MB" << std::endl;
+  if (megabytes(size) > memory) {
+    if (policy.logsEachStep) Logger::GetInstance() << at + ", (PrintMsgI) memory over.." << std::endl;
+    tell("PrintMsgI", 2);
+    road.close();
+    return false;
+  }
   return true;
+}
+
+bool printControl::endEarly(Road& road, const char* step, bool userCancel)
+{
+  road.cancel();
+  const RoadPolicy& policy = road.policy;
+  const std::string at = policy.logPrefix + utf8(road.address);
+  if (userCancel || (policy.failedSendMayBeCancel && cancelled())) {
+    if (policy.logsEachStep) Logger::GetInstance() << at + ", (PrintMsgF) cancel.." << std::endl;
+    endCancelled();
+  } else if (policy.logsEachStep) {
+    Logger::GetInstance() << at + ", (PrintMsgE), " + step << std::endl;
+  }
+  return false;
 }

@@ -93,6 +93,30 @@ protected:
   void run() override;
 
 private:
+  // What sets the roads apart where the job is otherwise the same: the texts of their log
+  // lines, and which steps they log or trace.
+  struct RoadPolicy {
+    const char* logPrefix;        // begins the road's log lines
+    const char* firstLinePrefix;  // begins its first line, before the job file and the address
+    const char* memoryLine;       // the free-memory line, after logPrefix
+    const char* adminLinePrefix;  // begins each admin-mode line of job text
+    bool logsEachStep;            // refusals, failures and Cancel are logged with the address
+    bool failedSendMayBeCancel;   // a send that failed while Cancel was pressed ends as cancelled
+    bool tracesLoopOnStdout;      // the start of the block loop is traced on standard output
+  };
+  class Road;
+  class NetworkRoad;
+  class UsbRoad;
+
+  // The one job of every road: reach the printer, the checks before a job, the
+  // security-print block, then the file block by block with progress and Cancel.
+  bool sendJob(Road& road, const QString& file);
+  // State, filament of each used cartridge and free memory, asked through road; false,
+  // with the user told, when the printer cannot take the job now.
+  bool printerReady(Road& road, qint64 size);
+  // Ends the job after step failed or Cancel was seen; always false.
+  bool endEarly(Road& road, const char* step, bool userCancel);
+
   // Message of the job's box, translated, remembered as the outcome.
   void tell(const char* key, int type, bool ok = true, bool cancel = false, bool delay = false);
   // The same in a new modal box of the window.
