@@ -14,6 +14,8 @@ public:
   virtual int lastWriteCount() const { return 0; }
   // Reads at most capacity bytes into *buffer; the count read, 0 on error or time-out.
   virtual int ReadDataFromPrinter(char** buffer, int capacity) = 0;
+  // Not reached by the program, like ReadAllRemainDataFromPrinter: no caller resets or
+  // drains a transport. Both stay part of every transport.
   virtual bool ResetAllPipe() = 0;
   // Reads until the printer has nothing more to say.
   virtual void ReadAllRemainDataFromPrinter(char** buffer, int capacity) = 0;

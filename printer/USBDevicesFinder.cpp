@@ -2,8 +2,8 @@
 
 #include "common/CommonDef.h"
 #include "common/Diagnostics.h"
-#include "printer/LibusbAsyncDevice.h"
-#include "printer/USBAsyncConnection.h"
+#include "printer/unreached/LibusbAsyncDevice.h"
+#include "printer/unreached/USBAsyncConnection.h"
 #include "printer/USBConnection.h"
 
 #include <libusb.h>

@@ -18,6 +18,7 @@ public:
   // its reason on the diagnostic stream. Empty when libusb cannot start (no USB at all).
   static std::vector<CommunicationInterface<Communication>> GetAllDeviceConnected(int vendorId, int productId);
 
+  // Not reached by the program; kept for the asynchronous transport in printer/unreached.
   // Every device with these ids that the provider in use offers, opened as an
   // asynchronous transport; a device that cannot be opened is left out with its reason on
   // the diagnostic stream.

@@ -2,7 +2,7 @@
 
 #include "printer/Communication.h"
 #include "printer/CommunicationInterface.h"
-#include "printer/UsbAsyncDevice.h"
+#include "printer/unreached/UsbAsyncDevice.h"
 
 #include <memory>
 #include <vector>
@@ -18,7 +18,8 @@ public:
   // USB layer lists them; empty when there is none.
   virtual std::vector<CommunicationInterface<Communication>> devicesWithIds(int vendorId, int productId) = 0;
   // The same devices, not yet opened, for the asynchronous transport; none unless the
-  // provider offers them.
+  // provider offers them. Not reached by the program: only the asynchronous transport of
+  // printer/unreached asks for them.
   virtual std::vector<std::unique_ptr<UsbAsyncDevice>> asyncDevicesWithIds(int vendorId, int productId);
 
   // The provider in use: the one installed last, else the libusb backend.

@@ -2,7 +2,7 @@
 
 #include "printer/Communication.h"
 #include "printer/CommunicationInterface.h"
-#include "printer/UsbAsyncDevice.h"
+#include "printer/unreached/UsbAsyncDevice.h"
 
 #include <memory>
 #include <mutex>

@@ -6,9 +6,9 @@
 
 #include "common/Diagnostics.h"
 #include "printer/PJLControl.h"
-#include "printer/ThreadWait.h"
-#include "printer/USBAsyncConnection.h"
-#include "printer/USBAsyncException.h"
+#include "printer/unreached/ThreadWait.h"
+#include "printer/unreached/USBAsyncConnection.h"
+#include "printer/unreached/USBAsyncException.h"
 #include "printer/USBDevicesFinder.h"
 #include "printer/USBException.h"
 

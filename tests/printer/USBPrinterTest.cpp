@@ -3,10 +3,10 @@
 #include "tests/printer/FakeUsbDeviceProvider.h"
 #include "tests/printer/FakeUsbPrinter.h"
 
-#include "printer/CommonException.h"
-#include "printer/USBPrinter.h"
-#include "printer/USBPrinterFinderThread.h"
-#include "printer/USBPrinterSender.h"
+#include "printer/unreached/CommonException.h"
+#include "printer/unreached/USBPrinter.h"
+#include "printer/unreached/USBPrinterFinderThread.h"
+#include "printer/unreached/USBPrinterSender.h"
 
 #include <QSignalSpy>
 

@@ -3,7 +3,7 @@
 #include "tests/printer/FakeUsbDeviceProvider.h"
 #include "tests/printer/FakeUsbPrinter.h"
 
-#include "printer/transferFile.h"
+#include "printer/unreached/transferFile.h"
 
 #include <QAbstractButton>
 #include <QApplication>

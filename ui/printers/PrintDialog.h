@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printer/transferFile.h"
+#include "printer/unreached/transferFile.h"
 
 #include <QDialog>
 #include <QProcess>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "printer/Communication.h"
-#include "printer/UsbAsyncDevice.h"
+#include "printer/unreached/UsbAsyncDevice.h"
 
 #include <atomic>
 #include <memory>
@@ -12,6 +12,11 @@ struct libusb_transfer;
 // bulk transfer with AsyncCallback1 as its completion routine and handles libusb events
 // on the calling thread until the callback has run. Every transfer carries a time-out, so
 // the wait always ends. One transfer at a time; ThreadWait may handle events meanwhile.
+//
+// The program does not reach it. Only USBDevicesFinder::GetAllAsyncDeviceConnected
+// creates it, and nothing calls that; USB jobs and inquiries use USBConnection. Kept
+// because the printer layer offers it: it is built and tested, so it can be put to use
+// without being written again.
 class USBAsyncConnection : public Communication {
 public:
   static constexpr unsigned writeTimeoutMs = 15000;  // one bulk write

@@ -7,6 +7,10 @@
 
 // Lists the maker's attached USB printers and reports each that tells its name, with its
 // serial number. Stoppable between printers; its destructor stops it and waits.
+//
+// The program does not reach it. Nothing constructs it; the printer search uses
+// findUSBThread. Kept because the printer layer offers it: it is built and tested, so
+// it can be put to use without being written again.
 class USBPrinterFinderThread : public QThread {
   Q_OBJECT
 

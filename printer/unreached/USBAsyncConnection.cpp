@@ -1,7 +1,7 @@
-#include "printer/USBAsyncConnection.h"
+#include "printer/unreached/USBAsyncConnection.h"
 
 #include "common/Diagnostics.h"
-#include "printer/USBAsyncException.h"
+#include "printer/unreached/USBAsyncException.h"
 #include "printer/USBException.h"
 
 #include <libusb.h>

@@ -15,6 +15,11 @@ class QWidget;
 // Cancel button: over TCP to a network printer's job port, or through the transport of a
 // USB printer found by its serial number. Runs on the interface thread; every wait is
 // bounded and keeps the dialog answering. Reports what happens through SendStatus.
+//
+// The program does not reach it. Only the converter print dialog creates it, and the
+// window never opens that dialog; print jobs go through printControl. Kept because the
+// printer layer offers it: it is built and tested, so it can be put to use without
+// being written again.
 class transferFile : public QObject {
   Q_OBJECT
 

@@ -1,4 +1,4 @@
-#include "printer/USBPrinterFinderThread.h"
+#include "printer/unreached/USBPrinterFinderThread.h"
 
 #include "printer/PJLControl.h"
 

@@ -1,4 +1,4 @@
-#include "printer/transferFile.h"
+#include "printer/unreached/transferFile.h"
 
 #include "common/Logger.h"
 #include "printer/NetworkConnection.h"

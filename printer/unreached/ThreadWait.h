@@ -8,6 +8,10 @@ class USBAsyncConnection;
 
 // Handles one asynchronous connection's libusb events on a thread of its own until
 // stop(); the connection must outlive it.
+//
+// The program does not reach it. Nothing constructs it; it serves only
+// USBAsyncConnection. Kept because the printer layer offers it: it is built and tested,
+// so it can be put to use without being written again.
 class ThreadWait : public QThread {
   Q_OBJECT
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printer/UsbAsyncDevice.h"
+#include "printer/unreached/UsbAsyncDevice.h"
 
 #include <memory>
 
@@ -11,6 +11,10 @@ struct libusb_device;
 // UsbAsyncDevice on libusb: the device is opened and its printer interface claimed as
 // USBConnection does it (the kernel driver detached first), and transfers go through
 // libusb's asynchronous interface on the process-wide context.
+//
+// The program does not reach it. Only the asynchronous device list makes it, for
+// USBAsyncConnection. Kept because the printer layer offers it: it is built and tested,
+// so it can be put to use without being written again.
 class LibusbAsyncDevice : public UsbAsyncDevice {
 public:
   // Keeps its own reference to device.

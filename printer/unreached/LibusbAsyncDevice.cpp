@@ -1,4 +1,4 @@
-#include "printer/LibusbAsyncDevice.h"
+#include "printer/unreached/LibusbAsyncDevice.h"
 
 #include "common/Diagnostics.h"
 #include "printer/USBConnection.h"

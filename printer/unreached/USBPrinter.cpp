@@ -1,9 +1,9 @@
-#include "printer/USBPrinter.h"
+#include "printer/unreached/USBPrinter.h"
 
 #include "common/CommonDef.h"
 #include "common/Logger.h"
 #include "printer/PJLControl.h"
-#include "printer/USBPrinterSender.h"
+#include "printer/unreached/USBPrinterSender.h"
 
 USBPrinter::USBPrinter(QWidget* mainWindow, const QString& serial, const QString& name)
     : mainWindow(mainWindow), name(name), serial(serial)

@@ -1,6 +1,6 @@
-#include "printer/ThreadWait.h"
+#include "printer/unreached/ThreadWait.h"
 
-#include "printer/USBAsyncConnection.h"
+#include "printer/unreached/USBAsyncConnection.h"
 
 ThreadWait::ThreadWait(USBAsyncConnection* connection, QObject* parent) : QThread(parent), connection(connection) {}
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printer/Printer.h"
+#include "printer/unreached/Printer.h"
 
 class Communication;
 class PJLControl;
@@ -8,6 +8,10 @@ class QWidget;
 
 // One of the maker's USB printers, reached by PJL through the transport of its serial
 // number. Readings are kept until the next one.
+//
+// The program does not reach it. Nothing constructs it; the window keeps its printer as
+// PrinterData and reads it through PrinterInfo. Kept because the printer layer offers
+// it: it is built and tested, so it can be put to use without being written again.
 class USBPrinter : public Printer {
 public:
   USBPrinter(QWidget* mainWindow, const QString& serial, const QString& name);

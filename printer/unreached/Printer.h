@@ -1,12 +1,16 @@
 #pragma once
 
 #include "printer/CommunicationInterface.h"
-#include "printer/Sender.h"
+#include "printer/unreached/Sender.h"
 
 #include <QString>
 
 // One printer as an object: what it is, what it holds, whether it can be reached, and a
 // sender for its jobs.
+//
+// The program does not reach it. Its only kind, USBPrinter, is never constructed; the
+// window keeps its printer as PrinterData. Kept because the printer layer offers it: it
+// is built and tested, so it can be put to use without being written again.
 class Printer {
 public:
   virtual ~Printer() = default;

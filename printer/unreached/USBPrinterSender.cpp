@@ -1,6 +1,6 @@
-#include "printer/USBPrinterSender.h"
+#include "printer/unreached/USBPrinterSender.h"
 
-#include "printer/CommonException.h"
+#include "printer/unreached/CommonException.h"
 #include "printer/PJLControl.h"
 
 USBPrinterSender::USBPrinterSender(const QString& serial, bool flag)

@@ -7,6 +7,10 @@ struct libusb_transfer;
 // its printer interface, and the three operations of libusb's asynchronous interface the
 // transport needs (submit a transfer, handle events until transfers complete, cancel).
 // The libusb backend is LibusbAsyncDevice; a test puts a scripted printer behind it.
+//
+// The program does not reach it. Only USBAsyncConnection drives it. Kept because the
+// printer layer offers it: it is built and tested, so it can be put to use without
+// being written again.
 class UsbAsyncDevice {
 public:
   virtual ~UsbAsyncDevice() = default;
