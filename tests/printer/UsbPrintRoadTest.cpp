@@ -1,5 +1,7 @@
 #include "tests/support/TestSupport.h"
 
+#include "common/PathFinder.h"
+#include "common/SettingsStore.h"
 #include "printer/printControl.h"
 #include "tests/printer/FakeUsbDeviceProvider.h"
 #include "tests/printer/FakeUsbPrinter.h"
@@ -51,6 +53,69 @@ class UsbPrintRoadTest : public QObject {
   Q_OBJECT
 
 private slots:
+  // The log is written only when its folder exists when it is first used.
+  void initTestCase() { PathFinder::CreateApplicationLocationDirectory(); }
+
+  // The USB road logs in its own words: its name on every line, its memory line, the
+  // admin-mode block lines after the printer took them, and no refusal lines of the
+  // network road.
+  void logLinesNameTheUsbRoad_data()
+  {
+    QTest::addColumn<QByteArray>("memory");  // the MEMSTATUS answer, megabytes
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<QStringList>("logged");
+    QTest::addColumn<QStringList>("notLogged");
+    const QString road = QStringLiteral(">>> printControl::fileToUSBPrinter() - ");
+    QTest::newRow("sent") << QByteArray("50") << "PrintMsgG"
+                          << QStringList{road + "file size = 1MB", road + "memory size = 50MB",
+                                         road + "GCode = G1 X1\n", road + "SN1, (PrintMsgG) print file sent."}
+                          << QStringList{"Gcode : ", "fileToNetworkPrinter", "printStatus"};
+    QTest::newRow("memory short") << QByteArray("0") << "PrintMsgI"
+                                  << QStringList{road + "memory size = 0MB"}
+                                  << QStringList{"memory over", "GCode = ", "print file sent"};
+  }
+  void logLinesNameTheUsbRoad()
+  {
+    QFETCH(QByteArray, memory);
+    QFETCH(QString, outcome);
+    QFETCH(QStringList, logged);
+    QFETCH(QStringList, notLogged);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    // A little over one megabyte of one repeated line.
+    QByteArray content;
+    while (content.size() < 1100000) content += "G1 X1\n";
+    const QString path = writeJob(folder, content);
+    QVERIFY(!path.isEmpty());
+
+    FakeUsbPrinter printer;
+    printer.answer(QStringLiteral("SERIAL"), "SN1");
+    printer.answer(QStringLiteral("PRINTONLINE"), "Y");
+    printer.answer(QStringLiteral("FILALENGTH"), "100");
+    printer.answer(QStringLiteral("FILAUSED"), "0");
+    printer.answer(QStringLiteral("MEMSTATUS"), memory);
+    FakeUsbDeviceProvider provider;
+    provider.attach(0x2E7C, 0x61C8, &printer);
+
+    QFile log(PathFinder::FilePathInApplictionDataLocationDirectory(QStringLiteral("Logger.log")));
+    const qint64 before = log.exists() ? log.size() : 0;
+    SettingsStore::setValue(QStringLiteral("admin"), QStringLiteral("Y"));
+    {
+      printControl job;
+      prepareJob(job, QStringLiteral("SN1"), path, QString());
+      job.start();
+      QVERIFY(job.wait(120000));
+      QCOMPARE(job.outcomeKey, outcome);
+    }
+    SettingsStore::setValue(QStringLiteral("admin"), QString());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.seek(before));
+    const QString written = QString::fromUtf8(log.readAll());
+    for (const QString& line : logged) QVERIFY2(written.contains(line), qPrintable(line));
+    for (const QString& text : notLogged) QVERIFY2(!written.contains(text), qPrintable(text));
+  }
+
   void jobReachesThePrinter_data()
   {
     QTest::addColumn<QString>("passwordHash");
