@@ -107,16 +107,23 @@ void printControl::connectHost(PrintJobHost* host)
   connect(window, &QObject::destroyed, this, [this] { stopJob(); }, Qt::DirectConnection);
 }
 
-void printControl::tell(const char* key, int type, bool ok, bool cancel, bool delay)
+void printControl::post(DialogSignal signal, const QString& text, MessageKind kind, MessageButtons buttons)
 {
-  outcomeKey = QString::fromLatin1(key);
-  emit sendDialogContents(tr(key), type, ok, cancel, false, false, delay);
+  emit(this->*signal)(text, static_cast<int>(kind), buttons.testFlag(MessageButton::Ok),
+                      buttons.testFlag(MessageButton::Cancel), buttons.testFlag(MessageButton::Yes),
+                      buttons.testFlag(MessageButton::No), buttons.testFlag(MessageButton::Busy));
 }
 
-void printControl::tellNew(const char* key, int type)
+void printControl::tell(const char* key, MessageKind kind, MessageButtons buttons)
 {
   outcomeKey = QString::fromLatin1(key);
-  emit sendNewDialogContents(tr(key), type, true, false, false, false, false);
+  post(&printControl::sendDialogContents, tr(key), kind, buttons);
+}
+
+void printControl::tellNew(const char* key, MessageKind kind)
+{
+  outcomeKey = QString::fromLatin1(key);
+  post(&printControl::sendNewDialogContents, tr(key), kind, MessageButton::Ok);
 }
 
 bool printControl::waitForRequest()
@@ -131,7 +138,7 @@ bool printControl::waitForRequest()
 void printControl::run()
 {
   Logger::GetInstance() << ">>> printControl::run() - " + utf8(connectionType) + " printStart.." << std::endl;
-  if (layerViewerMode) tell("PrintMsgA", 0, false, false, true);
+  if (layerViewerMode) tell("PrintMsgA", MessageKind::Notice, MessageButton::Busy);
   cancelRequested.store(false, std::memory_order_release);
   sliceSucceeded.store(false, std::memory_order_release);
   if (gcodeFileLoaded) jobFilePath = loadedGCodePath;
@@ -152,12 +159,12 @@ bool printControl::fileControl(QString /*file*/)
     emit sendSliceSignal();
     if (!waitForRequest()) return false;
     if (!sliceSucceeded.load(std::memory_order_acquire)) {
-      tell("PrintMsgB", 3);
+      tell("PrintMsgB", MessageKind::Error);
       return false;
     }
     emit sendLayerViewerMode();
   }
-  tell("PrintMsgA", 0, false, false, true);
+  tell("PrintMsgA", MessageKind::Notice, MessageButton::Busy);
   return true;
 }
 
@@ -165,13 +172,13 @@ bool printControl::checkPrinterStatus(QString status)
 {
   if (status == QLatin1String("3") || status == QLatin1String("4")) return true;
   if (status == QLatin1String("1"))
-    tell("MainMsgX", 2);
+    tell("MainMsgX", MessageKind::Warning);
   else if (status == QLatin1String("6"))
-    tell("MainMsg_bedLevelling_req", 2);
+    tell("MainMsg_bedLevelling_req", MessageKind::Warning);
   else if (status == QLatin1String("7"))
-    tell("MainMsg_nozzleCalib_req", 2);
+    tell("MainMsg_nozzleCalib_req", MessageKind::Warning);
   else
-    tell("MainMsgL", 2);
+    tell("MainMsgL", MessageKind::Warning);
   return false;
 }
 
@@ -190,7 +197,7 @@ bool printControl::filamentSufficient(std::vector<int> remaining)
     if (filamentNeeded[n] <= static_cast<double>(static_cast<qint64>(remaining[n]) * 1000)) continue;
     requestDone.store(false, std::memory_order_release);
     outcomeKey = QStringLiteral("PrintMsgC");
-    emit sendDialogExec(tr("PrintMsgC"), 4, false, false, true, true, false);
+    post(&printControl::sendDialogExec, tr("PrintMsgC"), MessageKind::Question, MessageButton::Yes | MessageButton::No);
     if (!waitForRequest()) return false;
     if (answerYes.load(std::memory_order_acquire)) return true;
     emit sendClose();
@@ -204,14 +211,14 @@ bool printControl::openJobFile(QFile& file)
   // A folder opens as a file but reads nothing, which would pass for an empty job.
   if (QFileInfo(file.fileName()).isFile() && file.open(QIODevice::ReadOnly)) return true;
   Logger::GetInstance() << ">>> printControl - job file cannot be read: " + utf8(file.fileName()) << std::endl;
-  tell("PrintMsg_fileUnreadable", 3);
+  tell("PrintMsg_fileUnreadable", MessageKind::Error);
   return false;
 }
 
 void printControl::endCancelled()
 {
   if (stopped()) return;
-  tellNew("PrintMsgF", 2);
+  tellNew("PrintMsgF", MessageKind::Warning);
 }
 
 void printControl::logBlock(const char* prefix, const char* data, int length)
@@ -244,7 +251,7 @@ bool printControl::WriteDataToSocket(QTcpSocket* socket, const char* data, int l
     if (count < 0) {
       if (cancelled()) return false;
       Logger::GetInstance() << ">>> printControl::WriteDataToSocket - socket write fails\n";
-      tell("PrintMsgE", 3);
+      tell("PrintMsgE", MessageKind::Error);
       return false;
     }
     if (cancelled()) return false;
@@ -271,7 +278,7 @@ bool printControl::WaitForSocketWrite(QTcpSocket* socket)
         // Qt empties its buffer when the connection goes: nothing left is no success then.
         if (cancelled()) return false;
         Logger::GetInstance() << ">>> printControl::WaitForSocketWrite - Wait for write fails\n";
-        tell("PrintMsgE", 3);
+        tell("PrintMsgE", MessageKind::Error);
         return false;
       }
       if (queued == 0) {
@@ -288,7 +295,7 @@ bool printControl::WaitForSocketWrite(QTcpSocket* socket)
     }
   }
   Logger::GetInstance() << ">>> printControl::WaitForSocketWrite - Wait for write fails\n";
-  tell("PrintMsgE", 3);
+  tell("PrintMsgE", MessageKind::Error);
   return false;
 }
 
@@ -304,7 +311,7 @@ bool printControl::fileToNetworkPrinter(QString file, QString address)
 
   if (!NetworkConnection().checkNetwork()) {
     Logger::GetInstance() << at + ", No network connection.(MainMsgI)" << std::endl;
-    tell("MainMsgI", 2);
+    tell("MainMsgI", MessageKind::Warning);
     return false;
   }
 
@@ -322,7 +329,7 @@ bool printControl::fileToNetworkPrinter(QString file, QString address)
   if (stopped()) return false;
   if (!connected) {
     Logger::GetInstance() << at + ", (PrintMsgB)" << std::endl;
-    tell("PrintMsgB", 3);
+    tell("PrintMsgB", MessageKind::Error);
     return false;
   }
 
@@ -344,12 +351,12 @@ bool printControl::fileToNetworkPrinter(QString file, QString address)
   Logger::GetInstance() << prefix + "memorySize = " << memory << "MB" << std::endl;
   if (megabytes(size) > memory) {
     Logger::GetInstance() << at + ", (PrintMsgI) memory over.." << std::endl;
-    tell("PrintMsgI", 2);
+    tell("PrintMsgI", MessageKind::Warning);
     socket.close();
     return false;
   }
 
-  tell("PrintMsgD", 5, false, true);
+  tell("PrintMsgD", MessageKind::Progress, MessageButton::Cancel);
   progressShown = 0;
   stallShown = false;
   sinceProgress.start();
@@ -382,7 +389,7 @@ bool printControl::fileToNetworkPrinter(QString file, QString address)
     if (count < 0) {
       Logger::GetInstance() << at + ", job file read fails" << std::endl;
       dropConnection(socket);
-      tell("PrintMsg_fileUnreadable", 3);
+      tell("PrintMsg_fileUnreadable", MessageKind::Error);
       return false;
     }
     if (count == 0) {
@@ -390,7 +397,7 @@ bool printControl::fileToNetworkPrinter(QString file, QString address)
       if (!finishStream(socket)) return failed("finishStream");
       socket.abort();
       Logger::GetInstance() << at + ", (PrintMsgG) print file sent." << std::endl;
-      tell("PrintMsgG", 1);
+      tell("PrintMsgG", MessageKind::Information);
       return true;
     }
     if (!WriteDataToSocket(&socket, block.constData(), static_cast<int>(count))) return failed("writeDataToSocket");
@@ -420,14 +427,15 @@ void printControl::noteProgress(bool moved)
     if (!stallShown) return;
     // The box goes back to the progress bar, which a new text resets to 0.
     stallShown = false;
-    emit sendDialogContents(tr("PrintMsgD"), 5, false, true, false, false, false);
+    post(&printControl::sendDialogContents, tr("PrintMsgD"), MessageKind::Progress, MessageButton::Cancel);
     emit sendProgressValue(progressShown);
     return;
   }
   if (stallShown || sinceProgress.elapsed() < stallNoticeMs) return;
   stallShown = true;
   Logger::GetInstance() << ">>> printControl - the printer takes no data, waiting" << std::endl;
-  emit sendDialogContents(tr("PrintMsg_waitingForPrinter"), 5, false, true, false, false, false);
+  post(&printControl::sendDialogContents, tr("PrintMsg_waitingForPrinter"), MessageKind::Progress,
+       MessageButton::Cancel);
   emit sendProgressValue(progressShown);
 }
 
@@ -447,7 +455,7 @@ bool printControl::finishStream(QTcpSocket& socket)
   // cleanly; a reset at any point means it did not take the whole job.
   if (fd < 0 || ::shutdown(static_cast<int>(fd), SHUT_WR) != 0) {
     Logger::GetInstance() << ">>> printControl::finishStream - the connection is gone" << std::endl;
-    tell("PrintMsgE", 3);
+    tell("PrintMsgE", MessageKind::Error);
     return false;
   }
   bool peerClosed = false;
@@ -471,13 +479,13 @@ bool printControl::finishStream(QTcpSocket& socket)
         if (got > 0) moved = true;
         if (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
           Logger::GetInstance() << ">>> printControl::finishStream - " << std::strerror(errno) << std::endl;
-          tell("PrintMsgE", 3);
+          tell("PrintMsgE", MessageKind::Error);
           return false;
         }
       }
       if (const int error = connectionError(fd)) {
         Logger::GetInstance() << ">>> printControl::finishStream - " << std::strerror(error) << std::endl;
-        tell("PrintMsgE", 3);
+        tell("PrintMsgE", MessageKind::Error);
         return false;
       }
       const int now = unacknowledged(fd);
@@ -492,7 +500,7 @@ bool printControl::finishStream(QTcpSocket& socket)
     }
   }
   Logger::GetInstance() << ">>> printControl::finishStream - the printer never finished taking the job" << std::endl;
-  tell("PrintMsgE", 3);
+  tell("PrintMsgE", MessageKind::Error);
   return false;
 }
 
@@ -505,7 +513,7 @@ bool printControl::writeToPrinter(Communication* transport, const char* data, in
     // What went out before the attempt failed is not sent a second time.
     done += std::clamp(transport->lastWriteCount(), 0, length - done);
   }
-  tell("PrintMsgE", 3);
+  tell("PrintMsgE", MessageKind::Error);
   return false;
 }
 
@@ -521,7 +529,7 @@ bool printControl::fileToUSBPrinter(QString file, QString serial)
   PJLControl pjl;
   CommunicationInterface<Communication> printer = pjl.getSelectPrinter(serial);
   if (!printer.hasTransport()) {
-    tell("PrintMsgH", 2);
+    tell("PrintMsgH", MessageKind::Warning);
     return false;
   }
   if (!checkPrinterStatus(pjl.getStatus(printer))) return false;
@@ -530,11 +538,11 @@ bool printControl::fileToUSBPrinter(QString file, QString serial)
   const int memory = pjl.getMemory(printer);
   Logger::GetInstance() << prefix + "memory size = " << memory << "MB" << std::endl;
   if (megabytes(size) > memory) {
-    tell("PrintMsgI", 2);
+    tell("PrintMsgI", MessageKind::Warning);
     return false;
   }
 
-  tell("PrintMsgD", 5, false, true);
+  tell("PrintMsgD", MessageKind::Progress, MessageButton::Cancel);
   if (!passwordHash.isEmpty()) {
     const QByteArray block = SecurityPrint::jobPrefix(passwordHash);
     if (!writeToPrinter(printer.get(), block.constData(), block.size())) return false;
@@ -550,7 +558,7 @@ bool printControl::fileToUSBPrinter(QString file, QString serial)
   while (true) {
     const qint64 count = job.read(block.data(), blockSize);
     if (count < 0) {
-      tell("PrintMsg_fileUnreadable", 3);
+      tell("PrintMsg_fileUnreadable", MessageKind::Error);
       return false;
     }
     if (count == 0) {
@@ -572,6 +580,6 @@ bool printControl::fileToUSBPrinter(QString file, QString serial)
   }
   job.close();
   Logger::GetInstance() << prefix + utf8(serial) + ", (PrintMsgG) print file sent." << std::endl;
-  tell("PrintMsgG", 1);
+  tell("PrintMsgG", MessageKind::Information);
   return true;
 }
