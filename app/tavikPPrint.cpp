@@ -305,12 +305,9 @@ void tavikP::SliceForPrint()
   printJob->requestDone.store(true, std::memory_order_release);
 }
 
-void tavikP::showJobMessage(QString p_message, int p_type, bool p_OkVisible, bool p_cancelVisible, bool p_yesVisible,
-                            bool p_noVisible, bool p_delay)
+void tavikP::showJobMessage(const QString& text, MessageKind kind, MessageButtons buttons)
 {
-  if (jobMessageBox)
-    setMessage(*jobMessageBox, static_cast<MessageKind>(p_type), p_message,
-               messageButtons(p_OkVisible, p_cancelVisible, p_yesVisible, p_noVisible, p_delay));
+  if (jobMessageBox) setMessage(*jobMessageBox, kind, text, buttons);
 }
 
 void tavikP::setJobProgress(int percent)

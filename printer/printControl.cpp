@@ -89,7 +89,7 @@ void printControl::connectHost(PrintJobHost* host)
   QObject* window = host->hostObject();
   connect(this, &printControl::sendDialogContents, window,
           [host](QString message, int type, bool ok, bool cancel, bool yes, bool no, bool delay) {
-            host->showJobMessage(message, type, ok, cancel, yes, no, delay);
+            host->showJobMessage(message, static_cast<MessageKind>(type), messageButtons(ok, cancel, yes, no, delay));
           });
   connect(this, &printControl::sendNewDialogContents, window,
           [host](QString message, int type, bool ok, bool cancel, bool yes, bool no, bool delay) {
