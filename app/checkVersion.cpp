@@ -3,6 +3,7 @@
 #include "app/webControl.h"
 #include "common/AppInfo.h"
 #include "common/Diagnostics.h"
+#include "common/Messages.h"
 #include "common/SettingsStore.h"
 #include "common/commonDialog.h"
 
@@ -110,19 +111,18 @@ void checkVersion::replyFinished(QNetworkReply* reply)
   diagnostic("latestVer:%s\n", latest.toUtf8().constData());
 
   if (latest.isEmpty()) {
-    if (isManual) commonDialog(mainWindow, tr("CheckVersionMsgA"), 2, true, false, false, false, false, false);
+    if (isManual) tell(mainWindow, MessageKind::Warning, tr("CheckVersionMsgA"));
     return;
   }
   if (latest == QLatin1String("No Type") || latest == QLatin1String("Invalid Type") ||
       latest == QLatin1String("No Result")) {
-    if (isManual) commonDialog(mainWindow, tr("CheckVersionMsgB"), 2, true, false, false, false, false, false);
+    if (isManual) tell(mainWindow, MessageKind::Warning, tr("CheckVersionMsgB"));
     return;
   }
   if (!isNewer(latest, currentVersion)) {
-    if (isManual) commonDialog(mainWindow, tr("CheckVersionMsgD"), 1, true, false, false, false, false, false);
+    if (isManual) tell(mainWindow, MessageKind::Information, tr("CheckVersionMsgD"));
     return;
   }
-  commonDialog question(mainWindow, asPlainText(tr("CheckVersionMsgC").arg(latest)), 4, false, false, true, true,
-                        false, false);
-  if (question.clickedYes) webControl::openInLanguage(AppInfo::getDownloadURL());
+  if (ask(mainWindow, asPlainText(tr("CheckVersionMsgC").arg(latest))))
+    webControl::openInLanguage(AppInfo::getDownloadURL());
 }

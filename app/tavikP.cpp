@@ -3,6 +3,7 @@
 #include "app/checkVersion.h"
 #include "common/AppInfo.h"
 #include "common/Logger.h"
+#include "common/Messages.h"
 #include "common/PathFinder.h"
 #include "common/SettingsStore.h"
 #include "common/commonDialog.h"
@@ -101,7 +102,7 @@ tavikP::~tavikP()
 
 void tavikP::alert(QWidget* parent, const QString& text)
 {
-  commonDialog(parent, text, 2, true, false, false, false, false, false);
+  tell(parent, MessageKind::Warning, text);
 }
 
 QString tavikP::getProps(QString key) { return SettingsStore::value(key); }
@@ -126,12 +127,11 @@ void tavikP::getInitValue()
   if (!loadTranslation(language)) loadTranslation(QStringLiteral("en"));
   // Without a store the chooser's answer is lost and the program would end unexplained.
   if (!SettingsStore::isWritable()) {
-    commonDialog(this, tr("MainMsg_SettingsNotWritable").arg(SettingsStore::fileName()), 3, true, false, false,
-                 false, false, false);
+    tell(this, MessageKind::Error, tr("MainMsg_SettingsNotWritable").arg(SettingsStore::fileName()));
     std::exit(1);
   }
   if (!damaged.isEmpty())
-    commonDialog(this, tr("MainMsg_SettingsDamaged").arg(damaged), 2, true, false, false, false, false, false);
+    tell(this, MessageKind::Warning, tr("MainMsg_SettingsDamaged").arg(damaged));
   easyModeQuality = QStringLiteral("normal");
   Profile::params[0] = getProps(QStringLiteral("temperatureUnit"));
   if (Profile::params[0].isEmpty()) {
@@ -279,8 +279,7 @@ void tavikP::init()
     const QString machineFile = PathFinder::PathInApplicationOwnDirectory(
         QStringLiteral("profile/%1/machine_setting_value.ini").arg(model));
     if (QFile::exists(machineFile)) break;
-    commonDialog(this, tr("MainMsg_ModelFolderBroken").arg(model), 3, true, false, false, false,
-                 false, false);
+    tell(this, MessageKind::Error, tr("MainMsg_ModelFolderBroken").arg(model));
     setProps(QStringLiteral("model"), QString());
     // With a single installed folder the chooser would pick the same broken one again.
     if (models.size() <= 1) std::exit(1);
@@ -399,8 +398,7 @@ void tavikP::closeEvent(QCloseEvent* event)
 {
   event->ignore();
   if (closeCount != 0) return;
-  commonDialog question(this, tr("MainMsgR"), 4, false, false, true, true, false, false);
-  if (question.clickedYes) {
+  if (ask(this, tr("MainMsgR"))) {
     ++closeCount;
     // Printer checks still asking end now, so that nothing keeps the window from going.
     if (printCheck) printCheck->abandon();

@@ -298,8 +298,7 @@ public slots:
                      bool p_cancelVisible = false, bool p_yesVisible = false,
                      bool p_noVisible = false, bool p_delay = false) override;
   QObject* hostObject() override { return this; }
-  void showJobMessage(QString p_message, int p_type, bool p_OkVisible, bool p_cancelVisible, bool p_yesVisible,
-                      bool p_noVisible, bool p_delay) override;
+  void showJobMessage(const QString& text, MessageKind kind, MessageButtons buttons) override;
   void setJobProgress(int percent) override;
   void closeJobMessage() override;
 

@@ -3,7 +3,7 @@
 
 #include "common/Diagnostics.h"
 #include "common/Logger.h"
-#include "common/commonDialog.h"
+#include "common/Messages.h"
 #include "model/ModelIO.h"
 #include "ui/dialogs/MultiplyDialog.h"
 #include "ui/dialogs/VolumeAnalysisDialog.h"
@@ -29,11 +29,6 @@ namespace {
 
 // Room beside a title in a window manager's title bar: an icon and three buttons, pixels.
 constexpr int kTitleBarRoom = 160;
-
-void say(QWidget* parent, const QString& text, int type)
-{
-  commonDialog(parent, text, type, true, false, false, false, false, false);
-}
 
 // The smallest of refSize / size over the three axes; an axis of size 0 gives infinity.
 double smallestRatio(VboVolume* volume, double refSize)
@@ -107,7 +102,8 @@ void tavikP::loadModelFile(QString path)
   if (!read) {
     // The user must learn that the file was not loaded, and why; a cancel needs no word.
     if (!cancelled)
-      say(this, tr("MainMsg_LoadModel_Fail").arg(QFileInfo(path).fileName(), reader.errorString()), 2);
+      tell(this, MessageKind::Warning,
+           tr("MainMsg_LoadModel_Fail").arg(QFileInfo(path).fileName(), reader.errorString()));
     return;
   }
   // A sliced or opened G-code file on show no longer matches the scene.
@@ -161,26 +157,26 @@ void tavikP::loadModelFile(QString path)
 void tavikP::autoScaling_maxSize(VboVolume* curV, double refSize)
 {
   if (!curV || smallestRatio(curV, refSize) >= 1) return;
-  commonDialog box(this, tr("MainMsg_AutoScaling_TooLarge"), 2, true, false, false, false, false, false);
-  if (box.clickedOk) ui.viewer->MaxSize(curV, false);
+  const MessageAnswer answer =
+      showMessage(this, MessageKind::Warning, tr("MainMsg_AutoScaling_TooLarge"), MessageButton::Ok);
+  if (answer == MessageAnswer::Ok) ui.viewer->MaxSize(curV, false);
 }
 
 void tavikP::autoScaling_inchToMM(VboVolume* curV, double refSize)
 {
   if (!curV || smallestRatio(curV, refSize) <= 1) return;
-  commonDialog box(this, tr("MainMsg_AutoScaling_InchToMM"), 4, false, false, true, true, false, false);
-  if (box.clickedYes) curV->setScale(25.4, 25.4, 25.4);
+  if (ask(this, tr("MainMsg_AutoScaling_InchToMM"))) curV->setScale(25.4, 25.4, 25.4);
 }
 
 void tavikP::SaveModelFile()
 {
   if (dataStorage.volumes.empty()) {
-    say(this, tr("MainMsg_Warning_NoModelForSaving"), 2);
+    tell(this, MessageKind::Warning, tr("MainMsg_Warning_NoModelForSaving"));
     diagnostic("no model!\n");
     return;
   }
   if (anyModelOutOfRange()) {
-    say(this, tr("MainMsgB"), 2);
+    tell(this, MessageKind::Warning, tr("MainMsgB"));
     return;
   }
   // The proposal is the model's own folder and base name (the text before the base
@@ -205,8 +201,8 @@ void tavikP::SaveModelFile()
     diagnostic("Save STL : \n");
     saved = saveSTL(name);
   }
-  if (saved) say(this, tr("MainMsg_SaveModel"), 1);
-  else say(this, tr("MainMsg_SaveModel_Fail"), 2);
+  if (saved) tell(this, MessageKind::Information, tr("MainMsg_SaveModel"));
+  else tell(this, MessageKind::Warning, tr("MainMsg_SaveModel_Fail"));
 }
 
 bool tavikP::saveAMF(QString filename)

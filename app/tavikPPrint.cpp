@@ -4,6 +4,7 @@
 
 #include "common/Generals.h"
 #include "common/Logger.h"
+#include "common/Messages.h"
 #include "common/Utilities.h"
 #include "common/commonDialog.h"
 #include "printer/NetworkConnection.h"
@@ -214,7 +215,7 @@ std::unique_ptr<PrintReadinessCheck> tavikP::checkPrinterReadiness(bool modelMat
     waiting.quit();
   });
   QTimer::singleShot(checkBoxDelayMs, box, [box] {
-    box->setDialogContents(tr("MainMsg_checkingPrinter"), 0, false, true, false, false, true);
+    setMessage(*box, MessageKind::Notice, tr("MainMsg_checkingPrinter"), MessageButton::Cancel | MessageButton::Busy);
   });
   check->start(QThread::InheritPriority);
   // The window goes on painting and answering meanwhile; the print button is refused
@@ -234,7 +235,7 @@ void tavikP::alertPlain(QWidget* parent, const QString& text)
 {
   commonDialog box(parent);
   box.setPlainText(true);
-  box.setDialogContents(text, 2, true, false, false, false, false);
+  setMessage(box, MessageKind::Warning, text, MessageButton::Ok);
   box.exec();
 }
 
@@ -280,17 +281,18 @@ void tavikP::viewBrowser()
 void tavikP::setDialogContents(QString p_message, int p_type, bool p_OkVisible, bool p_cancelVisible,
                                bool p_yesVisible, bool p_noVisible, bool p_delay)
 {
-  commonDialog(this, p_message, p_type, p_OkVisible, p_cancelVisible, p_yesVisible, p_noVisible, p_delay, false);
+  showMessage(this, static_cast<MessageKind>(p_type), p_message,
+              messageButtons(p_OkVisible, p_cancelVisible, p_yesVisible, p_noVisible, p_delay));
 }
 
 void tavikP::setDialogExec(QString p_message, int p_type, bool p_OkVisible, bool p_cancelVisible, bool p_yesVisible,
                            bool p_noVisible, bool p_delay)
 {
-  const commonDialog question(this, p_message, p_type, p_OkVisible, p_cancelVisible, p_yesVisible, p_noVisible,
-                              p_delay, false);
+  const MessageButtons buttons = messageButtons(p_OkVisible, p_cancelVisible, p_yesVisible, p_noVisible, p_delay);
+  const MessageAnswer answer = showMessage(this, static_cast<MessageKind>(p_type), p_message, buttons);
   // The job may have ended while the question was open.
   if (!printJob) return;
-  printJob->answerYes.store(question.clickedYes, std::memory_order_release);
+  printJob->answerYes.store(answer == MessageAnswer::Yes, std::memory_order_release);
   printJob->requestDone.store(true, std::memory_order_release);
 }
 
@@ -303,12 +305,9 @@ void tavikP::SliceForPrint()
   printJob->requestDone.store(true, std::memory_order_release);
 }
 
-void tavikP::showJobMessage(QString p_message, int p_type, bool p_OkVisible, bool p_cancelVisible, bool p_yesVisible,
-                            bool p_noVisible, bool p_delay)
+void tavikP::showJobMessage(const QString& text, MessageKind kind, MessageButtons buttons)
 {
-  if (jobMessageBox)
-    jobMessageBox->setDialogContents(p_message, p_type, p_OkVisible, p_cancelVisible, p_yesVisible, p_noVisible,
-                                     p_delay);
+  if (jobMessageBox) setMessage(*jobMessageBox, kind, text, buttons);
 }
 
 void tavikP::setJobProgress(int percent)

@@ -4,8 +4,8 @@
 #include "app/UIProfile.h"
 
 #include "common/Logger.h"
+#include "common/Messages.h"
 #include "common/PathFinder.h"
-#include "common/commonDialog.h"
 #include "profile/CartridgeInfo.h"
 #include "profile/Profile.h"
 #include "profile/ProfileControl.h"
@@ -55,8 +55,7 @@ bool tavikP::modelChanged(QString model, bool reloadMachine)
   // there is none to stay on, so the window goes on with what could be loaded.
   if (!loaded && !currentModel.isEmpty()) {
     Profile::params[1] = previousFolder;
-    commonDialog(this, tr("MainMsg_ModelNotChanged").arg(model, currentModel), 3, true, false, false, false, false,
-                 false);
+    tell(this, MessageKind::Error, tr("MainMsg_ModelNotChanged").arg(model, currentModel));
     return false;
   }
   setProps(QStringLiteral("model"), model);
@@ -134,9 +133,7 @@ void tavikP::changeSettingMode(QAction* action)
   const auto keepCurrent = [this] {
     (settingMode == kEasy ? ui.actionEasy_Mode : ui.actionAdvanced_Mode)->setChecked(true);
   };
-  commonDialog question(this, mode == kEasy ? tr("MainMsg_ModeChange_ToEasy") : tr("MainMsg_ModeChange_ToAdvanced"),
-                        4, false, false, true, true, false, false);
-  if (!question.clickedYes) {
+  if (!ask(this, mode == kEasy ? tr("MainMsg_ModeChange_ToEasy") : tr("MainMsg_ModeChange_ToAdvanced"))) {
     keepCurrent();
     return;
   }
@@ -154,7 +151,7 @@ void tavikP::changeSettingMode(QAction* action)
     }
     setSettingMode(mode);
   }
-  commonDialog(this, tr("MainMsgE"), 1, true, false, false, false, false, false);
+  tell(this, MessageKind::Information, tr("MainMsgE"));
   ui.viewer->checkVolumeRange(ui.viewer->getSelectedVolume());
   ui.viewer->update();
   if (ui.layerViewer->isChecked()) resliceLayerView();
@@ -189,15 +186,14 @@ void tavikP::afterProfileChanged(bool reslice)
 
 void tavikP::ResetProfile()
 {
-  commonDialog question(this, tr("MainMsgM"), 4, false, false, true, true, false, false);
-  if (!question.clickedYes) return;
+  if (!ask(this, tr("MainMsgM"))) return;
   if (!ProfileControl(&sliceProfiles, &commonProfile, &configs).resetProfile()) {
     // The profiles are unchanged; the user must not believe they were reset.
-    commonDialog(this, tr("MainMsg_ResetFailed"), 3, true, false, false, false, false, false);
+    tell(this, MessageKind::Error, tr("MainMsg_ResetFailed"));
     return;
   }
   afterProfileChanged(true);
-  commonDialog(this, tr("MainMsgC"), 1, true, false, false, false, false, false);
+  tell(this, MessageKind::Information, tr("MainMsgC"));
 }
 
 void tavikP::ImportProfile() { (new SelectCartridgePopDialog(this, 0))->show(); }
@@ -212,11 +208,11 @@ void tavikP::ImportProfile(int profileSelectedIndex)
                                                     nullptr, QFileDialog::DontUseNativeDialog);
   if (path.isEmpty()) return;
   if (!ProfileControl(&sliceProfiles, &commonProfile, &configs).importProfile(path, profileSelectedIndex)) {
-    commonDialog(this, tr("MainMsg_Warning_NotSupportedProfile"), 2, true, false, false, false, false, false);
+    tell(this, MessageKind::Warning, tr("MainMsg_Warning_NotSupportedProfile"));
     return;
   }
   afterProfileChanged(true);
-  commonDialog(this, tr("MainMsgN"), 1, true, false, false, false, false, false);
+  tell(this, MessageKind::Information, tr("MainMsgN"));
   try {
     QFile::remove(PathFinder::FilePathInApplictionDataLocationDirectory1(
         currentModel, QStringLiteral("temp_profile_setting_value.ini")));
@@ -233,7 +229,7 @@ void tavikP::ExportProfile(int profileSelectedIndex)
   // A failed write has told the user where it could not write; the success notice must
   // not follow it.
   if (!ProfileControl(&sliceProfiles, &commonProfile, &configs).exportProfile(path, profileSelectedIndex)) return;
-  commonDialog(this, tr("MainMsgO"), 1, true, false, false, false, false, false);
+  tell(this, MessageKind::Information, tr("MainMsgO"));
 }
 
 void tavikP::ViewProfileSettingMultiDlg() { (new ProfileSettingMultiDlg(this))->show(); }

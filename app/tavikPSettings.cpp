@@ -2,7 +2,7 @@
 #include "app/tavikP.h"
 
 #include "common/Diagnostics.h"
-#include "common/commonDialog.h"
+#include "common/Messages.h"
 #include "profile/Profile.h"
 #include "ui/dialogs/ColoredLayerDialog.h"
 #include "ui/dialogs/InformationDialog.h"
@@ -116,12 +116,12 @@ QString tavikP::openGLVersion()
 
 void tavikP::CheckOpenGLversion()
 {
-  commonDialog(this, openGLVersion(), 1, true, false, false, false, false, false);
+  tell(this, MessageKind::Information, openGLVersion());
 }
 
 void tavikP::ProgramVersion()
 {
-  commonDialog(this, QStringLiteral("ver : 0.487"), 1, true, false, false, false, false, false);
+  tell(this, MessageKind::Information, QStringLiteral("ver : 0.487"));
 }
 
 void tavikP::ShowShortcutInfoDialog() { ShortcutInfoDialog dialog(this); }

@@ -6,6 +6,7 @@
 #include "common/AppInfo.h"
 #include "common/Generals.h"
 #include "common/Logger.h"
+#include "common/Messages.h"
 #include "common/commonDialog.h"
 #include "engine/SliceSequence.h"
 #include "engine/gcode/GCodeReader.h"
@@ -505,7 +506,7 @@ void tavikP::showWarningAboutModel_Thin_Overhang(bool hidden, int kind)
     message = tr("MainMsgV");
   commonDialog warning(this);
   warning.setCheckbox(true, tr("MainMsgU"), true);
-  warning.setDialogContents(message, 2, true, false, false, false, false);
+  setMessage(warning, MessageKind::Warning, message, MessageButton::Ok);
   warning.exec();
   hideThinOverhangWarning = warning.checkboxState;
 }
@@ -514,7 +515,7 @@ void tavikP::showWarningAboutModel_RaftPathLength()
 {
   commonDialog warning(this);
   warning.setFixedSize(500, 180);
-  warning.setDialogContents(tr("MainMsg_SlicingRaftPathWarning"), 2, true, false, false, false, false);
+  setMessage(warning, MessageKind::Warning, tr("MainMsg_SlicingRaftPathWarning"), MessageButton::Ok);
   warning.exec();
 }
 
@@ -530,8 +531,7 @@ void tavikP::SaveGCode()
   if (!getProps(QStringLiteral("emailAddress")).isEmpty() && Profile::machineProfile.has_web_camera.value)
     question = QStringLiteral("- ") + tr("MainMsgZ") + QLatin1Char('\n');
   question += tr("MainMsgW");
-  commonDialog confirm(this, question, 4, false, false, true, true, false, false);
-  if (!confirm.clickedYes) return;
+  if (!ask(this, question)) return;
 
   const QString full = dataStorage.getFullFileName();
   const QString base = QFileInfo(full).completeBaseName();
@@ -550,7 +550,7 @@ void tavikP::SaveGCode()
     sliced = true;
   }
   if (copyFileWithProgress(processor.finalGCodePath.toUtf8().constData(), chosen.toUtf8().constData())) {
-    commonDialog(this, tr("MainMsgA"), 1, true, false, false, false, false, false);
+    tell(this, MessageKind::Information, tr("MainMsgA"));
   } else if (sliced) {
     setNormalViewUI();
   }
@@ -579,7 +579,7 @@ bool tavikP::copyFileWithProgress(const char* source, const char* destination)
   if (!in) {
     std::fprintf(stderr, "Check the source file : (%s)\n", source);
     // Nothing would be written; the user must not be left believing the job was saved.
-    commonDialog(this, tr("MainMsg_SaveGCode_NoSource"), 2, true, false, false, false, false, false);
+    tell(this, MessageKind::Warning, tr("MainMsg_SaveGCode_NoSource"));
     return false;
   }
   const int size = getFileSize(in);
@@ -589,8 +589,7 @@ bool tavikP::copyFileWithProgress(const char* source, const char* destination)
     std::fclose(in);
     std::fprintf(stderr, "Check the destination file : (%s)\n", destination);
     // A save that silently fails would let the user believe the job is on disk.
-    commonDialog(this, tr("MainMsg_SaveGCode_Fail").arg(QString::fromUtf8(destination)), 2, true, false, false,
-                 false, false, false);
+    tell(this, MessageKind::Warning, tr("MainMsg_SaveGCode_Fail").arg(QString::fromUtf8(destination)));
     return false;
   }
   char block[1024];
@@ -618,8 +617,7 @@ bool tavikP::copyFileWithProgress(const char* source, const char* destination)
   std::fclose(in);
   if (failed || !closed) {
     std::remove(destination);
-    commonDialog(this, tr("MainMsg_SaveGCode_Fail").arg(QString::fromUtf8(destination)), 2, true, false, false,
-                 false, false, false);
+    tell(this, MessageKind::Warning, tr("MainMsg_SaveGCode_Fail").arg(QString::fromUtf8(destination)));
     return false;
   }
   return true;

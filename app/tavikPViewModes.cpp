@@ -1,7 +1,7 @@
 // The main window's view modes, support editing and floating panels.
 #include "app/tavikP.h"
 
-#include "common/commonDialog.h"
+#include "common/Messages.h"
 #include "profile/Profile.h"
 #include "profile/ProfileToConfig.h"
 #include "ui/dialogs/ColoredLayerDialog.h"
@@ -102,7 +102,7 @@ void tavikP::setNormalViewerMode()
     if (colouring) {
       // Its signal runs this slot again with the switch off.
       ui.btn_coloredLayer->manualMouseRelease();
-      commonDialog(this, tr("MainMsg_noLoaded"), 2, true, false, false, false, false, false);
+      tell(this, MessageKind::Warning, tr("MainMsg_noLoaded"));
     }
     setViewerButton(fallback);
   } else if (!colouring) {
@@ -111,7 +111,7 @@ void tavikP::setNormalViewerMode()
     ui.viewer->update();
   } else {
     if (anyModelOutOfRange()) {
-      commonDialog(this, tr("MainMsgB"), 2, true, false, false, false, false, false);
+      tell(this, MessageKind::Warning, tr("MainMsgB"));
       setViewerButton(fallback);
       ui.btn_coloredLayer->manualMouseRelease();
       return;
@@ -136,7 +136,7 @@ void tavikP::setEditViewerMode()
     setViewerButton(fallback);
   } else {
     if (anyModelOutOfRange()) {
-      commonDialog(this, tr("MainMsgB"), 2, true, false, false, false, false, false);
+      tell(this, MessageKind::Warning, tr("MainMsgB"));
       setViewerButton(fallback);
       return;
     }
@@ -235,8 +235,7 @@ bool tavikP::EditSupport()
   // Without a layer height there are no layers to edit on (the engine settings would
   // take a stand-in height): say so instead.
   if (sliceProfiles.empty() || !(sliceProfiles.front().layer_height.value > 0)) {
-    commonDialog(this, QCoreApplication::translate("Viewer", "ViewerMsg_zeroLayerHeight"), 2, true, false, false,
-                 false, false, false);
+    tell(this, MessageKind::Warning, QCoreApplication::translate("Viewer", "ViewerMsg_zeroLayerHeight"));
     return false;
   }
   if (!processor.processing(true)) return false;

@@ -1,6 +1,6 @@
 #include "common/UserMessage.h"
 
-#include "common/commonDialog.h"
+#include "common/Messages.h"
 
 #include <QApplication>
 
@@ -12,7 +12,7 @@ void showUserMessage(QWidget* parent, const QString& text, MessageKind kind)
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
     return;
   }
-  commonDialog dialog(parent, text, static_cast<int>(kind), true, false, false, false, false, false);
+  tell(parent, kind, text);
 }
 
 QString translatedOr(const char* context, const char* key, const char* english)

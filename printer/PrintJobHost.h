@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Messages.h"
+
 #include <QString>
 
 class QObject;
@@ -31,10 +33,9 @@ public:
   virtual void setLayerViewerMode() = 0;
 
   // The job's own message box: refilled and shown for every state the job reaches
-  // (kind 5 shows a progress bar at 0), its progress in percent, and its removal. Its
-  // Cancel button calls the job's threadCancel().
-  virtual void showJobMessage(QString p_message, int p_type, bool p_OkVisible, bool p_cancelVisible, bool p_yesVisible,
-                              bool p_noVisible, bool p_delay) = 0;
+  // (a progress message shows a progress bar at 0), its progress in percent, and its
+  // removal. Its Cancel button calls the job's threadCancel().
+  virtual void showJobMessage(const QString& text, MessageKind kind, MessageButtons buttons) = 0;
   virtual void setJobProgress(int percent) = 0;
   virtual void closeJobMessage() = 0;
 };

@@ -119,7 +119,7 @@ public:
     const std::string at = policy.logPrefix + utf8(address);
     if (!NetworkConnection().checkNetwork()) {
       Logger::GetInstance() << at + ", No network connection.(MainMsgI)" << std::endl;
-      job.tell("MainMsgI", 2);
+      job.tell("MainMsgI", MessageKind::Warning);
       return false;
     }
     Logger::GetInstance() << at + ", File seding by network" << std::endl;
@@ -135,7 +135,7 @@ public:
     if (job.stopped()) return false;
     if (!connected) {
       Logger::GetInstance() << at + ", (PrintMsgB)" << std::endl;
-      job.tell("PrintMsgB", 3);
+      job.tell("PrintMsgB", MessageKind::Error);
       return false;
     }
     printer.setAbandon(&job.stopRequested);
@@ -190,7 +190,7 @@ public:
   {
     printer = pjl.getSelectPrinter(address);
     if (printer.hasTransport()) return true;
-    job.tell("PrintMsgH", 2);
+    job.tell("PrintMsgH", MessageKind::Warning);
     return false;
   }
   QString status() override { return pjl.getStatus(printer); }
@@ -247,7 +247,7 @@ void printControl::connectHost(PrintJobHost* host)
   QObject* window = host->hostObject();
   connect(this, &printControl::sendDialogContents, window,
           [host](QString message, int type, bool ok, bool cancel, bool yes, bool no, bool delay) {
-            host->showJobMessage(message, type, ok, cancel, yes, no, delay);
+            host->showJobMessage(message, static_cast<MessageKind>(type), messageButtons(ok, cancel, yes, no, delay));
           });
   connect(this, &printControl::sendNewDialogContents, window,
           [host](QString message, int type, bool ok, bool cancel, bool yes, bool no, bool delay) {
@@ -265,16 +265,23 @@ void printControl::connectHost(PrintJobHost* host)
   connect(window, &QObject::destroyed, this, [this] { stopJob(); }, Qt::DirectConnection);
 }
 
-void printControl::tell(const char* key, int type, bool ok, bool cancel, bool delay)
+void printControl::post(DialogSignal signal, const QString& text, MessageKind kind, MessageButtons buttons)
 {
-  outcomeKey = QString::fromLatin1(key);
-  emit sendDialogContents(tr(key), type, ok, cancel, false, false, delay);
+  emit(this->*signal)(text, static_cast<int>(kind), buttons.testFlag(MessageButton::Ok),
+                      buttons.testFlag(MessageButton::Cancel), buttons.testFlag(MessageButton::Yes),
+                      buttons.testFlag(MessageButton::No), buttons.testFlag(MessageButton::Busy));
 }
 
-void printControl::tellNew(const char* key, int type)
+void printControl::tell(const char* key, MessageKind kind, MessageButtons buttons)
 {
   outcomeKey = QString::fromLatin1(key);
-  emit sendNewDialogContents(tr(key), type, true, false, false, false, false);
+  post(&printControl::sendDialogContents, tr(key), kind, buttons);
+}
+
+void printControl::tellNew(const char* key, MessageKind kind)
+{
+  outcomeKey = QString::fromLatin1(key);
+  post(&printControl::sendNewDialogContents, tr(key), kind, MessageButton::Ok);
 }
 
 bool printControl::waitForRequest()
@@ -289,7 +296,7 @@ bool printControl::waitForRequest()
 void printControl::run()
 {
   Logger::GetInstance() << ">>> printControl::run() - " + utf8(connectionType) + " printStart.." << std::endl;
-  if (layerViewerMode) tell("PrintMsgA", 0, false, false, true);
+  if (layerViewerMode) tell("PrintMsgA", MessageKind::Notice, MessageButton::Busy);
   cancelRequested.store(false, std::memory_order_release);
   sliceSucceeded.store(false, std::memory_order_release);
   if (gcodeFileLoaded) jobFilePath = loadedGCodePath;
@@ -310,12 +317,12 @@ bool printControl::fileControl(QString /*file*/)
     emit sendSliceSignal();
     if (!waitForRequest()) return false;
     if (!sliceSucceeded.load(std::memory_order_acquire)) {
-      tell("PrintMsgB", 3);
+      tell("PrintMsgB", MessageKind::Error);
       return false;
     }
     emit sendLayerViewerMode();
   }
-  tell("PrintMsgA", 0, false, false, true);
+  tell("PrintMsgA", MessageKind::Notice, MessageButton::Busy);
   return true;
 }
 
@@ -323,13 +330,13 @@ bool printControl::checkPrinterStatus(QString status)
 {
   if (status == QLatin1String("3") || status == QLatin1String("4")) return true;
   if (status == QLatin1String("1"))
-    tell("MainMsgX", 2);
+    tell("MainMsgX", MessageKind::Warning);
   else if (status == QLatin1String("6"))
-    tell("MainMsg_bedLevelling_req", 2);
+    tell("MainMsg_bedLevelling_req", MessageKind::Warning);
   else if (status == QLatin1String("7"))
-    tell("MainMsg_nozzleCalib_req", 2);
+    tell("MainMsg_nozzleCalib_req", MessageKind::Warning);
   else
-    tell("MainMsgL", 2);
+    tell("MainMsgL", MessageKind::Warning);
   return false;
 }
 
@@ -348,7 +355,7 @@ bool printControl::filamentSufficient(std::vector<int> remaining)
     if (filamentNeeded[n] <= static_cast<double>(static_cast<qint64>(remaining[n]) * 1000)) continue;
     requestDone.store(false, std::memory_order_release);
     outcomeKey = QStringLiteral("PrintMsgC");
-    emit sendDialogExec(tr("PrintMsgC"), 4, false, false, true, true, false);
+    post(&printControl::sendDialogExec, tr("PrintMsgC"), MessageKind::Question, MessageButton::Yes | MessageButton::No);
     if (!waitForRequest()) return false;
     if (answerYes.load(std::memory_order_acquire)) return true;
     emit sendClose();
@@ -362,14 +369,14 @@ bool printControl::openJobFile(QFile& file)
   // A folder opens as a file but reads nothing, which would pass for an empty job.
   if (QFileInfo(file.fileName()).isFile() && file.open(QIODevice::ReadOnly)) return true;
   Logger::GetInstance() << ">>> printControl - job file cannot be read: " + utf8(file.fileName()) << std::endl;
-  tell("PrintMsg_fileUnreadable", 3);
+  tell("PrintMsg_fileUnreadable", MessageKind::Error);
   return false;
 }
 
 void printControl::endCancelled()
 {
   if (stopped()) return;
-  tellNew("PrintMsgF", 2);
+  tellNew("PrintMsgF", MessageKind::Warning);
 }
 
 void printControl::logBlock(const char* prefix, const char* data, int length)
@@ -402,7 +409,7 @@ bool printControl::WriteDataToSocket(QTcpSocket* socket, const char* data, int l
     if (count < 0) {
       if (cancelled()) return false;
       Logger::GetInstance() << ">>> printControl::WriteDataToSocket - socket write fails\n";
-      tell("PrintMsgE", 3);
+      tell("PrintMsgE", MessageKind::Error);
       return false;
     }
     if (cancelled()) return false;
@@ -429,7 +436,7 @@ bool printControl::WaitForSocketWrite(QTcpSocket* socket)
         // Qt empties its buffer when the connection goes: nothing left is no success then.
         if (cancelled()) return false;
         Logger::GetInstance() << ">>> printControl::WaitForSocketWrite - Wait for write fails\n";
-        tell("PrintMsgE", 3);
+        tell("PrintMsgE", MessageKind::Error);
         return false;
       }
       if (queued == 0) {
@@ -446,7 +453,7 @@ bool printControl::WaitForSocketWrite(QTcpSocket* socket)
     }
   }
   Logger::GetInstance() << ">>> printControl::WaitForSocketWrite - Wait for write fails\n";
-  tell("PrintMsgE", 3);
+  tell("PrintMsgE", MessageKind::Error);
   return false;
 }
 
@@ -468,14 +475,15 @@ void printControl::noteProgress(bool moved)
     if (!stallShown) return;
     // The box goes back to the progress bar, which a new text resets to 0.
     stallShown = false;
-    emit sendDialogContents(tr("PrintMsgD"), 5, false, true, false, false, false);
+    post(&printControl::sendDialogContents, tr("PrintMsgD"), MessageKind::Progress, MessageButton::Cancel);
     emit sendProgressValue(progressShown);
     return;
   }
   if (stallShown || sinceProgress.elapsed() < stallNoticeMs) return;
   stallShown = true;
   Logger::GetInstance() << ">>> printControl - the printer takes no data, waiting" << std::endl;
-  emit sendDialogContents(tr("PrintMsg_waitingForPrinter"), 5, false, true, false, false, false);
+  post(&printControl::sendDialogContents, tr("PrintMsg_waitingForPrinter"), MessageKind::Progress,
+       MessageButton::Cancel);
   emit sendProgressValue(progressShown);
 }
 
@@ -495,7 +503,7 @@ bool printControl::finishStream(QTcpSocket& socket)
   // cleanly; a reset at any point means it did not take the whole job.
   if (fd < 0 || ::shutdown(static_cast<int>(fd), SHUT_WR) != 0) {
     Logger::GetInstance() << ">>> printControl::finishStream - the connection is gone" << std::endl;
-    tell("PrintMsgE", 3);
+    tell("PrintMsgE", MessageKind::Error);
     return false;
   }
   bool peerClosed = false;
@@ -519,13 +527,13 @@ bool printControl::finishStream(QTcpSocket& socket)
         if (got > 0) moved = true;
         if (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
           Logger::GetInstance() << ">>> printControl::finishStream - " << std::strerror(errno) << std::endl;
-          tell("PrintMsgE", 3);
+          tell("PrintMsgE", MessageKind::Error);
           return false;
         }
       }
       if (const int error = connectionError(fd)) {
         Logger::GetInstance() << ">>> printControl::finishStream - " << std::strerror(error) << std::endl;
-        tell("PrintMsgE", 3);
+        tell("PrintMsgE", MessageKind::Error);
         return false;
       }
       const int now = unacknowledged(fd);
@@ -540,7 +548,7 @@ bool printControl::finishStream(QTcpSocket& socket)
     }
   }
   Logger::GetInstance() << ">>> printControl::finishStream - the printer never finished taking the job" << std::endl;
-  tell("PrintMsgE", 3);
+  tell("PrintMsgE", MessageKind::Error);
   return false;
 }
 
@@ -553,7 +561,7 @@ bool printControl::writeToPrinter(Communication* transport, const char* data, in
     // What went out before the attempt failed is not sent a second time.
     done += std::clamp(transport->lastWriteCount(), 0, length - done);
   }
-  tell("PrintMsgE", 3);
+  tell("PrintMsgE", MessageKind::Error);
   return false;
 }
 
@@ -581,7 +589,7 @@ bool printControl::sendJob(Road& road, const QString& file)
   if (!road.connect()) return false;
   if (!printerReady(road, size)) return false;
 
-  tell("PrintMsgD", 5, false, true);
+  tell("PrintMsgD", MessageKind::Progress, MessageButton::Cancel);
   progressShown = 0;
   stallShown = false;
   sinceProgress.start();
@@ -601,14 +609,14 @@ bool printControl::sendJob(Road& road, const QString& file)
     if (count < 0) {
       if (policy.logsEachStep) Logger::GetInstance() << at + ", job file read fails" << std::endl;
       road.cancel();
-      tell("PrintMsg_fileUnreadable", 3);
+      tell("PrintMsg_fileUnreadable", MessageKind::Error);
       return false;
     }
     if (count == 0) {
       if (adminSetting == QLatin1String("Y") && !logCarry.isEmpty()) logBlock(policy.adminLinePrefix, "\n", 1);
       if (!road.finish()) return endEarly(road, "finishStream", false);
       Logger::GetInstance() << at + ", (PrintMsgG) print file sent." << std::endl;
-      tell("PrintMsgG", 1);
+      tell("PrintMsgG", MessageKind::Information);
       return true;
     }
     if (!road.send(block.constData(), static_cast<int>(count), false))
@@ -641,7 +649,7 @@ bool printControl::printerReady(Road& road, qint64 size)
   Logger::GetInstance() << policy.logPrefix + std::string(policy.memoryLine) << memory << "MB" << std::endl;
   if (megabytes(size) > memory) {
     if (policy.logsEachStep) Logger::GetInstance() << at + ", (PrintMsgI) memory over.." << std::endl;
-    tell("PrintMsgI", 2);
+    tell("PrintMsgI", MessageKind::Warning);
     road.close();
     return false;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Messages.h"
 #include "printer/Communication.h"
 #include "printer/CommunicationInterface.h"
 
@@ -117,10 +118,13 @@ private:
   // Ends the job after step failed or Cancel was seen; always false.
   bool endEarly(Road& road, const char* step, bool userCancel);
 
+  // The three dialog signals carry the message dialog's own row of flags.
+  using DialogSignal = void (printControl::*)(QString, int, bool, bool, bool, bool, bool);
+  void post(DialogSignal signal, const QString& text, MessageKind kind, MessageButtons buttons);
   // Message of the job's box, translated, remembered as the outcome.
-  void tell(const char* key, int type, bool ok = true, bool cancel = false, bool delay = false);
+  void tell(const char* key, MessageKind kind, MessageButtons buttons = MessageButton::Ok);
   // The same in a new modal box of the window.
-  void tellNew(const char* key, int type);
+  void tellNew(const char* key, MessageKind kind);
   // True once the window has answered; false when the job was stopped while waiting.
   bool waitForRequest();
   bool stopped() const { return stopRequested.load(std::memory_order_acquire); }

@@ -2,7 +2,7 @@
 // the adhesion and support margins and the raft, kept clear of the forbidden regions.
 #include "view/Viewer.h"
 
-#include "common/commonDialog.h"
+#include "common/Messages.h"
 #include "profile/Profile.h"
 #include "profile/ProfileToConfig.h"
 #include "view/VboVolume.h"
@@ -81,8 +81,7 @@ void Viewer::MaxSize(VboVolume* vol, bool deformOrigin)
     if (rescaled || turned) checkVolumeRange(selected);
   }
   OnPlatform();
-  commonDialog(mainWindow ? mainWindow->dialogParent() : this, tr("MainMsg_cannotMaxSize"), 2, true, false, false,
-               false, false, false);
+  tell(mainWindow ? mainWindow->dialogParent() : this, MessageKind::Warning, tr("MainMsg_cannotMaxSize"));
 }
 
 void Viewer::maxSizeSubFunction(VboVolume* v, int state, bool deformOrigin)

@@ -4,7 +4,7 @@
 #include "view/Viewer.h"
 
 #include "common/Logger.h"
-#include "common/commonDialog.h"
+#include "common/Messages.h"
 #include "engine/FFFProcessor.h"
 #include "model/Volume.h"
 #include "view/PickCode.h"
@@ -391,8 +391,7 @@ bool Viewer::beginSupportEditing()
   const int thickness = pipeline.configs.empty() ? 0 : pipeline.configs.front().layerThickness;
   const EditLayerRange range = editLayerRange(mainWindow->dataStorage.max().z, thickness);
   if (!range.valid) {
-    commonDialog message(mainWindow->dialogParent(), tr("ViewerMsg_zeroLayerHeight"), 2, true, false, false,
-                         false, false, false);
+    tell(mainWindow->dialogParent(), MessageKind::Warning, tr("ViewerMsg_zeroLayerHeight"));
     return false;
   }
   if (QAbstractSlider* slider = mainWindow->editSlider()) {

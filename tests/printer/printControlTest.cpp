@@ -62,9 +62,11 @@ public:
     record("new", message, type, ok, cancel, yes, no, delay);
   }
   void setLayerViewerMode() override { events << "layer view"; }
-  void showJobMessage(QString message, int type, bool ok, bool cancel, bool yes, bool no, bool delay) override
+  void showJobMessage(const QString& message, MessageKind kind, MessageButtons buttons) override
   {
-    record("box", message, type, ok, cancel, yes, no, delay);
+    record("box", message, static_cast<int>(kind), buttons.testFlag(MessageButton::Ok),
+           buttons.testFlag(MessageButton::Cancel), buttons.testFlag(MessageButton::Yes),
+           buttons.testFlag(MessageButton::No), buttons.testFlag(MessageButton::Busy));
     if (onJobMessage) onJobMessage(message);
   }
   void setJobProgress(int percent) override { events << QString("progress %1").arg(percent); }

@@ -118,7 +118,7 @@ public:
   }
   void setDialogContents(QString message, int, bool, bool, bool, bool, bool) override { printMessage("message", message); }
   void setLayerViewerMode() override {}
-  void showJobMessage(QString message, int, bool, bool, bool, bool, bool) override { printMessage("job", message); }
+  void showJobMessage(const QString& message, MessageKind, MessageButtons) override { printMessage("job", message); }
   void setJobProgress(int percent) override
   {
     std::printf("progress %d%%\n", percent);

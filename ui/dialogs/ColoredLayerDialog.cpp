@@ -1,6 +1,6 @@
 #include "ui/dialogs/ColoredLayerDialog.h"
 
-#include "common/commonDialog.h"
+#include "common/Messages.h"
 #include "engine/FFFProcessor.h"
 #include "profile/CartridgeInfo.h"
 #include "profile/ProfileToConfig.h"
@@ -98,8 +98,7 @@ bool ColoredLayerDialog::setInitValue()
   SliceProfile first = mainWindow->sliceProfiles.empty() ? SliceProfile() : mainWindow->sliceProfiles.front();
   mainWindow->commonProfile.SetSliceProfileDataFromCommon(&first);
   if (configs.empty() || first.layer_height.value <= 0 || configs.front().layerThickness <= 0) {
-    commonDialog(dynamic_cast<QWidget*>(mainWindow), tr("ColoredLayer_zeroLayerHeight"), 2, true, false, false, false,
-                 false, false);
+    tell(dynamic_cast<QWidget*>(mainWindow), MessageKind::Warning, tr("ColoredLayer_zeroLayerHeight"));
     return false;
   }
   const int thickness = configs.front().layerThickness;
@@ -299,10 +298,7 @@ void ColoredLayerDialog::equalize()
   const int bands = ui->spinBox_equalize_num->value();
   if (bands < 2 || !list) return;
   if (list->size() > 2) {
-    commonDialog question(dynamic_cast<QWidget*>(mainWindow));
-    question.setDialogContents(tr("ColoredLayer_resetMessage"), 4, false, false, true, true);
-    question.exec();
-    if (!question.clickedYes) return;
+    if (!ask(dynamic_cast<QWidget*>(mainWindow), tr("ColoredLayer_resetMessage"))) return;
     resetLayer();
   }
   const int cartridgeCount = std::max(CartridgeInfo::getCartCount(), 1);
@@ -354,8 +350,7 @@ void ColoredLayerDialog::layerChanged(QTableWidgetItem* item)
   if (table->rowCount() != entries || layer == old) return;
   for (int other = 0; other < table->rowCount(); ++other) {
     if (other != row && rowLayer(other) == layer) {
-      commonDialog(dynamic_cast<QWidget*>(mainWindow), tr("msg_overlaped_value"), 2, true, false, false, false, false,
-                   false);
+      tell(dynamic_cast<QWidget*>(mainWindow), MessageKind::Warning, tr("msg_overlaped_value"));
       restore();
       return;
     }

@@ -1,6 +1,6 @@
 #include "ui/dialogs/ScaleDialog.h"
 
-#include "common/commonDialog.h"
+#include "common/Messages.h"
 #include "ui_ScaleDialog.h"
 #include "view/VboVolume.h"
 #include "view/Viewer.h"
@@ -100,7 +100,7 @@ void ScaleDialog::refuseMixedSelection()
   // Hidden now and closed only after the message: closing posts the panel's deletion,
   // which the message's own event loop could otherwise carry out while this still runs.
   hide();
-  commonDialog(parentWidget(), tr("MainMsg_MultiSelectionScaleDialog"), 2, true, false, false, false, false, false);
+  tell(parentWidget(), MessageKind::Warning, tr("MainMsg_MultiSelectionScaleDialog"));
   QPointer<ScaleDialog> self(this);
   viewer->multiSelection.clear();
   viewer->selectVolume(-1);

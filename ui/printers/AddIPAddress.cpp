@@ -4,9 +4,9 @@
 
 #include "common/AppInfo.h"
 #include "common/Logger.h"
+#include "common/Messages.h"
 #include "common/SettingsStore.h"
 #include "common/Utilities.h"
-#include "common/commonDialog.h"
 #include "printer/NetworkConnection.h"
 #include "printer/NetworkControl.h"
 #include "ui/dialogs/DialogPlacement.h"
@@ -90,7 +90,7 @@ bool AddIPAddress::checkIPAddress()
 {
   Logger::GetInstance() << ">>> AddIPAddress::checkIPAddress()" << "." << std::endl;
   const auto alert = [this](const QString& message) {
-    commonDialog(this, message, 2, true, false, false, false, false, false);
+    tell(this, MessageKind::Warning, message);
   };
   NetworkConnection network;
   if (!network.checkNetwork()) {
@@ -140,9 +140,7 @@ bool AddIPAddress::checkIPAddress()
   modelFolder = control.getModel(address, matchList);
   if (modelFolder == noModel) {
     Logger::GetInstance() << ">>> AddIPAddress::checkIPAddress() - NoPrinterModelMsg.." << std::endl;
-    commonDialog question(this, tr("NoPrinterModelMsg").replace(QLatin1String("%1"), AppInfo::getAppName()), 4, false, false, true, true, false,
-                          false);
-    if (question.clickedYes)
+    if (ask(this, tr("NoPrinterModelMsg").replace(QLatin1String("%1"), AppInfo::getAppName())))
       QDesktopServices::openUrl(QUrl(AppInfo::getDownloadURL() + SettingsStore::value(QStringLiteral("lang"))));
     return false;
   }

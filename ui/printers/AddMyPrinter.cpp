@@ -4,8 +4,8 @@
 
 #include "common/AppInfo.h"
 #include "common/Logger.h"
+#include "common/Messages.h"
 #include "common/SettingsStore.h"
-#include "common/commonDialog.h"
 #include "printer/NetworkConnection.h"
 #include "printer/findUSBThread.h"
 #include "printer/searchIPThread.h"
@@ -100,7 +100,7 @@ void AddMyPrinter::findMyPrinters()
       Logger::GetInstance() << ">>> AddMyPrinter::findMyPrinters() >>> No network connection(AddMyPrinterMsgB).."
                             << std::endl;
       spinner.stopAnimation();
-      commonDialog(parentWidget, tr("AddMyPrinterMsgB"), 2, true, false, false, false, false, false);
+      tell(parentWidget, MessageKind::Warning, tr("AddMyPrinterMsgB"));
       hide();
       return;
     }
@@ -172,7 +172,7 @@ void AddMyPrinter::clickAdd()
     showMyPrinters();
     return;
   }
-  commonDialog(this, tr("AddMyPrinterMsgA"), 2, true, false, false, false, false, false);
+  tell(this, MessageKind::Warning, tr("AddMyPrinterMsgA"));
 }
 
 void AddMyPrinter::showMyPrinters()
@@ -181,9 +181,7 @@ void AddMyPrinter::showMyPrinters()
   if (!row) return;
   const QString model = row->text(modelColumn);
   if (model == QLatin1String("No Model")) {
-    commonDialog question(this, tr("NoPrinterModelMsg").replace(QLatin1String("%1"), AppInfo::getAppName()), 4, false, false, true, true, false,
-                          false);
-    if (question.clickedYes)
+    if (ask(this, tr("NoPrinterModelMsg").replace(QLatin1String("%1"), AppInfo::getAppName())))
       QDesktopServices::openUrl(QUrl(AppInfo::getDownloadURL() + SettingsStore::value(QStringLiteral("lang"))));
     return;
   }

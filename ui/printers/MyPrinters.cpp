@@ -3,9 +3,9 @@
 #include "ui_MyPrinters.h"
 
 #include "common/Logger.h"
+#include "common/Messages.h"
 #include "common/PathFinder.h"
 #include "common/Utilities.h"
-#include "common/commonDialog.h"
 #include "ui/dialogs/DialogPlacement.h"
 #include "ui/printers/AddIPAddress.h"
 #include "ui/printers/AddMyPrinter.h"
@@ -44,7 +44,7 @@ QString oneLine(const QString& text) { return QString::fromStdString(Utilities::
 
 void alert(QWidget* parent, const QString& message)
 {
-  commonDialog(parent, message, 2, true, false, false, false, false, false);
+  tell(parent, MessageKind::Warning, message);
 }
 
 }  // namespace

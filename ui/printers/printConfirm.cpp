@@ -3,7 +3,7 @@
 #include "ui_printConfirm.h"
 
 #include "common/AppInfo.h"
-#include "common/commonDialog.h"
+#include "common/Messages.h"
 #include "printer/NetworkConnection.h"
 #include "printer/SecurityPrint.h"
 
@@ -106,7 +106,7 @@ void printConfirm::clickYes()
   const QString password = ui->pw->text();
   passwordHash = SecurityPrint::digest(password);
   if (password.isEmpty()) {
-    commonDialog(this, tr("PrintConfirmMsg_enterPassword"), 2, true, false, false, false, false, false);
+    tell(this, MessageKind::Warning, tr("PrintConfirmMsg_enterPassword"));
     return;
   }
   if (SecurityPrint::sameDigest(passwordHash, expectedHash)) {
@@ -114,7 +114,7 @@ void printConfirm::clickYes()
     close();
     return;
   }
-  commonDialog(this, tr("PrintConfirmMsg_checkAgain"), 2, true, false, false, false, false, false);
+  tell(this, MessageKind::Warning, tr("PrintConfirmMsg_checkAgain"));
   ui->pw->clear();
 }
 

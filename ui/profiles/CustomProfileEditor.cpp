@@ -1,9 +1,9 @@
 #include "ui/profiles/CustomProfileEditor.h"
 
 #include "common/Diagnostics.h"
+#include "common/Messages.h"
 #include "common/PathFinder.h"
 #include "common/Utilities.h"
-#include "common/commonDialog.h"
 #include "profile/Profile.h"
 #include "ui/dialogs/DialogPlacement.h"
 #include "ui/profiles/CustomProfileList.h"
@@ -157,7 +157,7 @@ bool CustomProfileEditor::SaveSettingValue() {
 }
 
 void CustomProfileEditor::showMessage(QString message) {
-  commonDialog box(this, message, 2, true, false, false, false, false, false);
+  tell(this, MessageKind::Warning, message);
 }
 
 void CustomProfileEditor::pushButton_ok_clicked() {

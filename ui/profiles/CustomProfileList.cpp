@@ -1,8 +1,8 @@
 #include "ui/profiles/CustomProfileList.h"
 
 #include "common/Diagnostics.h"
+#include "common/Messages.h"
 #include "common/Utilities.h"
-#include "common/commonDialog.h"
 #include "ui/dialogs/DialogPlacement.h"
 #include "ui/profiles/CustomProfileEditor.h"
 #include "ui/profiles/NewCustomProfile.h"
@@ -98,7 +98,7 @@ void CustomProfileList::showXmlList() {
 }
 
 void CustomProfileList::showAlert(const QString& text) {
-  commonDialog box(this, text, 2, true, false, false, false, false, false);
+  tell(this, MessageKind::Warning, text);
 }
 
 void CustomProfileList::listBtn_delete_clicked() {

@@ -1,7 +1,7 @@
 #include "ui/profiles/NewCustomProfile.h"
 
 #include "common/Diagnostics.h"
-#include "common/commonDialog.h"
+#include "common/Messages.h"
 #include "profile/CustomProfileListReader.h"
 #include "ui/dialogs/DialogPlacement.h"
 #include "ui/profiles/CustomProfileEditor.h"
@@ -68,7 +68,7 @@ void NewCustomProfile::setNewUI() {
 }
 
 void NewCustomProfile::showAlert(const char* key) {
-  commonDialog box(this, tr(key), 2, true, false, false, false, false, false);
+  tell(this, MessageKind::Warning, tr(key));
 }
 
 void NewCustomProfile::addPro_comboBox_currentIndexChanged(int index) {

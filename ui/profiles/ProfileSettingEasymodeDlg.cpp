@@ -1,8 +1,8 @@
 #include "ui/profiles/ProfileSettingEasymodeDlg.h"
 
 #include "common/Generals.h"
+#include "common/Messages.h"
 #include "common/PathFinder.h"
-#include "common/commonDialog.h"
 #include "profile/Profile.h"
 #include "profile/ProfileControl.h"
 #include "ui/dialogs/DialogPlacement.h"
@@ -260,7 +260,7 @@ void ProfileSettingEasymodeDlg::SaveSettingValue() {
     if (preset.SetProfileDataDefault2(presetFilePath(materials[i]).toUtf8().constData()))
       sliceProfiles->at(static_cast<std::size_t>(i)) = preset;
     else
-      commonDialog(this, tr("msg_profileFailed"), 2, true, false, false, false, false, false);
+      tell(this, MessageKind::Warning, tr("msg_profileFailed"));
   }
 
   const int adhesionCartridge = ui->comboBox_raft_cartridge_index->currentIndex();

@@ -1,9 +1,9 @@
 #include "ui/profiles/ProfileSettingMachineDlg.h"
 
 #include "common/Diagnostics.h"
+#include "common/Messages.h"
 #include "common/PathFinder.h"
 #include "common/SettingsStore.h"
-#include "common/commonDialog.h"
 #include "profile/MachineProfile.h"
 #include "profile/Profile.h"
 #include "ui/dialogs/DialogPlacement.h"
@@ -126,7 +126,7 @@ void ProfileSettingMachineDlg::SetEnabledApplyButton() { ui->pushButton_apply->s
 void ProfileSettingMachineDlg::SetDisabledApplyButton() { ui->pushButton_apply->setEnabled(false); }
 
 void ProfileSettingMachineDlg::showAlert(const char* key) {
-  commonDialog box(this, tr(key), 2, true, false, false, false, false, false);
+  tell(this, MessageKind::Warning, tr(key));
 }
 
 void ProfileSettingMachineDlg::comboBox_machineList_changed(int index) {

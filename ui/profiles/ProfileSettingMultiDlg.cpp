@@ -1,8 +1,8 @@
 #include "ui/profiles/ProfileSettingMultiDlg.h"
 
 #include "common/Diagnostics.h"
+#include "common/Messages.h"
 #include "common/PathFinder.h"
-#include "common/commonDialog.h"
 #include "profile/CartridgeInfo.h"
 #include "profile/CustomProfileListReader.h"
 #include "profile/Profile.h"
@@ -247,7 +247,7 @@ void ProfileSettingMultiDlg::SetEnabledApplyButton(bool enable) {
 
 void ProfileSettingMultiDlg::showMessage(QString message) {
   isWarningShown = true;
-  commonDialog(this, message, 2, true, false, false, false, false, false);
+  tell(this, MessageKind::Warning, message);
 }
 
 bool ProfileSettingMultiDlg::passesChecks(QWidget* focusTarget) {
@@ -325,7 +325,7 @@ void ProfileSettingMultiDlg::comboBox_profileNameList_currentIndexChanged(int in
   printLine("l_fileName : ", entry.fileLocation);
   SliceProfile& working = tempProfiles.at(currentCartridge);
   if (!working.SetProfileDataDefault2(entryFilePath(entry).toUtf8().constData()))
-    commonDialog(this, tr("msg_profileFileMissing").arg(entry.name), 2, true, false, false, false, false, false);
+    tell(this, MessageKind::Warning, tr("msg_profileFileMissing").arg(entry.name));
 
   setOriginalValue();
 
