@@ -171,7 +171,10 @@ void Viewer::preDraw()
 {
   // The background follows clearColor, which its setter may change between frames.
   glClearColor(clearColor.redF(), clearColor.greenF(), clearColor.blueF(), clearColor.alphaF());
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // The stencil holds the selection outline's mask (drawMeshs); clearing it with the depth
+  // costs nothing more, since both share one buffer.
+  glClearStencil(0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   camera()->loadProjectionMatrix(true);
   camera()->loadModelViewMatrix(true);
 }
@@ -354,8 +357,15 @@ void Viewer::drawNormalMode()
   glTranslated(0.0, 0.0, -objectSink());
   // The picking image is drawn by the next pick (refreshPickImage), not here: while the
   // camera turns, each frame would draw the whole scene a second time for no reader.
-  drawMeshs();
-  if (!mainWindow->analysisDialogShown) drawOutline2();
+  const bool outlined = !mainWindow->analysisDialogShown;
+  std::vector<VboVolume*> marked;
+  if (outlined) marked = outlinedVolumes();
+  // The scene pass leaves the outline's mask in the stencil, so the marked models are not
+  // drawn a second time for it.
+  const bool maskInStencil = !marked.empty() && framebufferHasStencil();
+  if (!maskInStencil) marked.clear();
+  drawMeshs(marked);
+  if (outlined) drawOutline2(maskInStencil);
   if (highlightedVolume != -1) drawOutline_part2();
   glPopMatrix();
   glPopMatrix();
@@ -393,6 +403,7 @@ void Viewer::draw_FBO()
   glPopMatrix();
   glPopAttrib();
   pickImageSource = std::move(source);
+  ++pickImagesDrawn;
 }
 
 namespace {
@@ -462,7 +473,17 @@ QColor Viewer::cartridgeTableColor(int index, const QColor& fallback)
   return QColor(rgb.at(0).trimmed().toInt(), rgb.at(1).trimmed().toInt(), rgb.at(2).trimmed().toInt());
 }
 
-void Viewer::drawMeshs()
+bool Viewer::framebufferHasStencil() const
+{
+  GLint bits = 0;
+  GLint samples = 0;
+  glGetIntegerv(GL_STENCIL_BITS, &bits);
+  // A multisampled buffer's stencil cannot be read back pixel by pixel.
+  glGetIntegerv(GL_SAMPLES, &samples);
+  return bits > 0 && samples == 0;
+}
+
+void Viewer::drawMeshs(const std::vector<VboVolume*>& stencilled)
 {
   glPushAttrib(GL_ALL_ATTRIB_BITS);
   glPushMatrix();
@@ -488,6 +509,14 @@ void Viewer::drawMeshs()
   const bool editing = mainWindow->editViewChecked();
   glPolygonOffset(0.0f, 0.0f);
   for (Volume& volume : volumes) {
+    const bool stencil = std::find(stencilled.begin(), stencilled.end(), &volume.vbo) != stencilled.end();
+    if (stencil) {
+      // Every fragment marks, hidden or not: the outline goes round the whole silhouette.
+      glEnable(GL_STENCIL_TEST);
+      glStencilMask(0xFF);
+      glStencilFunc(GL_ALWAYS, 0xFF, 0xFF);
+      glStencilOp(GL_KEEP, GL_REPLACE, GL_REPLACE);
+    }
     if (volume.vbo.outOfRange) setColor(outOfRangeColor);
     if (analysing) {
       if (&volume == analysed)
@@ -501,6 +530,7 @@ void Viewer::drawMeshs()
     } else {
       volume.vbo.draw(false, true);
     }
+    if (stencil) glDisable(GL_STENCIL_TEST);
   }
   glPopMatrix();
   glPopAttrib();
@@ -653,7 +683,12 @@ void Viewer::drawCornerAxis()
   glGetIntegerv(GL_VIEWPORT, viewport);
   const int size = 100 * devicePixelRatio();
   glViewport(viewport[0], viewport[1], size, size);
+  // A clear ignores the viewport: only the scissor keeps it to the corner, where the
+  // scene's depth is still in the way.
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(viewport[0], viewport[1], size, size);
   glClear(GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   glOrtho(-1.0, 1.0, -1.0, 1.0, -1.0, 1.0);
@@ -723,14 +758,11 @@ float Viewer::outlineThickness(float atNearest, float atFarthest) const
   return atFarthest + (atNearest - atFarthest) * (maxCameraDistance - distance) / range;
 }
 
-void Viewer::drawOutline2()
+std::vector<VboVolume*> Viewer::outlinedVolumes()
 {
-  const int count = volumeCount();
-  if (count == 0 || !outlineProgram || !outlineMaskFbo || !outlineFbo) return;
-  const auto valid = [count](int i) { return i >= 0 && i < count; };
-  if (!valid(selectedVolume) && !valid(hoveredVolume) && multiSelection.empty()) return;
-  // The selected model is usually the hovered one too: each is drawn into the mask once.
   std::vector<VboVolume*> marked;
+  if (!outlineProgram || !outlineMaskFbo || !outlineFbo) return marked;
+  // The selected model is usually the hovered one too: each is marked once.
   const auto mark = [this, &marked](int i) {
     VboVolume* volume = getVolume(i);
     if (volume && std::find(marked.begin(), marked.end(), volume) == marked.end()) marked.push_back(volume);
@@ -738,12 +770,20 @@ void Viewer::drawOutline2()
   for (int i : multiSelection) mark(i);
   mark(selectedVolume);
   mark(hoveredVolume);
-  drawOutlineOf(
-      marked, {1.0},
-      [&marked] {
-        for (VboVolume* volume : marked) volume->draw(false, false);
-      },
-      outlineLineColor(CartridgeInfo::getCartColor(0)), outlineThickness(2.0f, 0.5f));
+  return marked;
+}
+
+void Viewer::drawOutline2(bool maskInStencil)
+{
+  const std::vector<VboVolume*> marked = outlinedVolumes();
+  if (marked.empty()) return;
+  std::function<void()> drawMarked;
+  if (!maskInStencil)
+    drawMarked = [&marked] {
+      for (VboVolume* volume : marked) volume->draw(false, false);
+    };
+  drawOutlineOf(marked, {1.0}, drawMarked, outlineLineColor(CartridgeInfo::getCartColor(0)),
+                outlineThickness(2.0f, 0.5f));
 }
 
 void Viewer::drawOutline_part2()
@@ -780,8 +820,9 @@ void Viewer::drawOutlineOf(const std::vector<VboVolume*>& marked, std::vector<do
       glColor3ub(255, 255, 255);
       glDisable(GL_LIGHTING);
       glDisable(GL_BLEND);
-      drawMarked();
+      if (drawMarked) drawMarked();
     }
+    if (!drawMarked) copyStencilToMask(traced);
     traceOutline(lineColor, thickness, traced);
     outlineImageSource = std::move(source);
   }
@@ -791,6 +832,24 @@ void Viewer::drawOutlineOf(const std::vector<VboVolume*>& marked, std::vector<do
   glMatrixMode(GL_MODELVIEW);
   glPopMatrix();
   glPopAttrib();
+}
+
+void Viewer::copyStencilToMask(const QRect& box)
+{
+  if (box.isEmpty()) return;
+  stencilMarks.resize(static_cast<std::size_t>(box.width()) * static_cast<std::size_t>(box.height()));
+  glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glReadPixels(box.x(), box.y(), box.width(), box.height(), GL_STENCIL_INDEX, GL_UNSIGNED_BYTE, stencilMarks.data());
+  // Marks are 255, so they arrive as white.
+  glBindTexture(GL_TEXTURE_2D, outlineMaskFbo->texture());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, box.x(), box.y(), box.width(), box.height(), GL_LUMINANCE, GL_UNSIGNED_BYTE,
+                  stencilMarks.data());
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glPopClientAttrib();
 }
 
 QRect Viewer::screenBoxOf(const std::vector<VboVolume*>& volumes, int margin) const
@@ -951,7 +1010,6 @@ void Viewer::drawAxis_new2(double length)
   drawArrow(length, radius, 12);
   glPopMatrix();
   glDisable(GL_LIGHTING);
-  glClear(GL_DEPTH_BUFFER_BIT);
 
   // The letters are placed through the matrices in force here (the corner viewport),
   // not through the camera, which the base class's text placement would use.

@@ -18,6 +18,7 @@
 #include <QVector3D>
 #include <polyclipping/clipper.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -341,6 +342,8 @@ public slots:
   // Draws the models' picking image with the camera's matrices unless pickFbo holds it
   // already; every pick calls it, since frames leave the image to the picks.
   void refreshPickImage();
+  // Picking images of the models drawn so far (kept ones not counted).
+  std::uint64_t pickImageCount() const { return pickImagesDrawn; }
 
 protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -365,7 +368,9 @@ protected:
   // Saves the GL state and clears the bound picking buffer for codes drawn unlit and
   // unblended; the caller pops the attributes and the matrix when done.
   void beginPickDrawing();
-  void drawMeshs();
+  // The models; those in stencilled also write 255 into the stencil buffer wherever they
+  // cover a pixel, hidden or not (the selection outline's mask).
+  void drawMeshs(const std::vector<VboVolume*>& stencilled = {});
   void drawColoredLayerMode();
   void drawColoredLayer();
   void drawLayerMode();
@@ -375,8 +380,15 @@ protected:
   void drawCornerAxis();
   void drawFileNameList();
   // The selection outline and the part highlight, each a mask pass into outlineMaskFbo,
-  // a shader pass into outlineFbo and a blend of that image over the view.
-  void drawOutline2();
+  // a shader pass into outlineFbo and a blend of that image over the view. maskInStencil:
+  // the scene pass just drew the marked models into the stencil (drawMeshs), whose marks
+  // are copied into the mask instead of drawing the models again.
+  void drawOutline2(bool maskInStencil = false);
+  // The models the selection outline goes round (multi-selection, selected, hovered);
+  // empty when no outline can be drawn.
+  std::vector<VboVolume*> outlinedVolumes();
+  // Whether the bound framebuffer has a stencil that can be read back.
+  bool framebufferHasStencil() const;
   void drawOutline_part2();
   void temRenderScreenAlignedQuad();
 
@@ -409,7 +421,8 @@ private:
   static void stepSlider(QAbstractSlider* slider, int delta);
   // Puts the support editor and a plane at layer n of the pipeline's first settings.
   void showPlaneLayer(VboSupportPlane& plane, int n);
-  // Draws the marked models into the mask (drawMarked), traces their outline in the given
+  // Draws the marked models into the mask (drawMarked; empty: copies the stencil's marks,
+  // copyStencilToMask), traces their outline in the given
   // colour into outlineFbo and blends it over the view. source tells the outline apart
   // from the other one drawn into the same buffers; when the mask and the line would
   // come out as the last ones did, only the blend is done. Only the pixels within reach
@@ -421,6 +434,9 @@ private:
   // the view, each cut to the traced box.
   void traceOutline(const QColor& lineColor, float thickness, const QRect& traced);
   void blendOutline(const QRect& traced);
+  // Copies the stencil marks of the bound framebuffer inside box (device pixels, y up)
+  // into the cleared mask, as white.
+  void copyStencilToMask(const QRect& box);
   // Device pixels (y up, as the framebuffers count) that the models' boxes cover in the
   // current matrices, grown by margin and cut to the view; the whole view when a box
   // reaches behind the camera.
@@ -468,8 +484,10 @@ private:
   // pickImageSourceNow of the image in pickFbo; empty when it holds anything else (a new
   // buffer, the support-edit plane).
   std::vector<double> pickImageSource;
+  std::uint64_t pickImagesDrawn = 0;    // pickImageCount
   // What the outline buffers were last drawn from (drawOutlineOf); empty when unknown.
   std::vector<double> outlineImageSource;
+  std::vector<unsigned char> stencilMarks;  // copyStencilToMask's read-back, kept to spare the allocation
   int collisionPushesLeft = -1;         // pushes the running avoidance may still make; -1 between runs
   QColor onVolumeColor{0, 0, 0, 255};   // kept for its setter; nothing draws it
 };

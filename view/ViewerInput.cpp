@@ -12,6 +12,7 @@
 #include "view/ViewerHost.h"
 
 #include <QAbstractSlider>
+#include <QGLViewer/manipulatedCameraFrame.h>
 #include <QAction>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -179,7 +180,9 @@ void Viewer::paintSupport(bool disable)
 void Viewer::mouseMoveEvent(QMouseEvent* event)
 {
   cursorPos = devicePoint(event->localPos());
-  updateCurrentState();
+  // While the camera is dragged every move changes the view, so each pick would draw the
+  // picking image anew for a hover nobody sees; the release picks once instead.
+  if (!camera()->frame()->isManipulated()) updateCurrentState();
   if (pressedButton == Qt::LeftButton && mainWindow) {
     const bool dragging = selectedVolume >= 0 && normalMode() && !mainWindow->isShownAnalysisDialog();
     if (dragging) {
@@ -217,6 +220,10 @@ void Viewer::mouseReleaseEvent(QMouseEvent* event)
 {
   const int released = pressedButton;
   pressedButton = 0;
+  if (camera()->frame()->isManipulated()) {
+    cursorPos = devicePoint(event->localPos());
+    updateCurrentState();
+  }
   if (released == Qt::LeftButton) {
     if (mainWindow && selectedVolume >= 0 && normalMode() && !mainWindow->isShownAnalysisDialog() &&
         (volumeCount() > 1 || multiSelection.size() >= 2))

@@ -20,6 +20,8 @@
 #include <QOpenGLFunctions>
 #include <QTemporaryDir>
 
+#include <GL/gl.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -253,6 +255,30 @@ int brightRunsDown(const QImage& image, int x, int fromY, int toY)
   return brightRuns(turned, x, turned.width() - 1 - toY, turned.width() - 1 - fromY);
 }
 
+// Frames of the plate, the models and the selection outline only, its mask taken either
+// from the stencil that the models' pass leaves or from a second drawing of the marked
+// models, as a framebuffer without a stencil needs.
+class MaskPathViewer : public Viewer {
+public:
+  using Viewer::Viewer;
+  bool maskFromStencil = true;
+  bool stencilUsed = false;  // the last frame's mask came from the stencil
+
+protected:
+  void draw() override
+  {
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glPushMatrix();
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+    drawGridBox();
+    stencilUsed = maskFromStencil && framebufferHasStencil();
+    drawMeshs(stencilUsed ? outlinedVolumes() : std::vector<VboVolume*>());
+    drawOutline2(stencilUsed);
+    glPopMatrix();
+    glPopAttrib();
+  }
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(SceneChange)
@@ -294,6 +320,8 @@ private slots:
   void keptOutlineMatchesOneDrawnAnew();
   void outlineReachesEveryEdgeOfTheSilhouette_data();
   void outlineReachesEveryEdgeOfTheSilhouette();
+  void outlineMaskFromTheStencilMatchesADrawnOne_data();
+  void outlineMaskFromTheStencilMatchesADrawnOne();
   void pickSeesEveryChangeOfTheScene_data();
   void pickSeesEveryChangeOfTheScene();
   void pickingImageRedrawnOnlyAfterAChange_data();
@@ -1307,6 +1335,83 @@ void ViewerDrawTest::outlineReachesEveryEdgeOfTheSilhouette()
     }
   }
   QVERIFY2(edge > 40, qPrintable(QString::number(edge)));
+}
+
+void ViewerDrawTest::outlineMaskFromTheStencilMatchesADrawnOne_data()
+{
+  QTest::addColumn<bool>("occluder");          // the box (model 0) stands in front of the cube (model 1)
+  QTest::addColumn<QVector<int>>("selection");  // multi-selection; its last entry is selected
+  QTest::addColumn<int>("hovered");
+
+  QTest::newRow("small cube selected") << false << QVector<int>{1} << -1;
+  // The line goes round the whole cube, also where the box hides it.
+  QTest::newRow("small cube selected behind the box") << true << QVector<int>{1} << -1;
+  QTest::newRow("box hovered, cube selected") << true << QVector<int>{1} << 0;
+  QTest::newRow("both selected") << true << QVector<int>{0, 1} << -1;
+}
+
+void ViewerDrawTest::outlineMaskFromTheStencilMatchesADrawnOne()
+{
+  QFETCH(bool, occluder);
+  QFETCH(QVector<int>, selection);
+  QFETCH(int, hovered);
+
+  QVERIFY(CartridgeInfo::setCartColor(0, QColor(40, 120, 220)));
+  FakeViewerHost host;
+  MaskPathViewer viewer(nullptr);
+  viewer.mainWindow = &host;
+  viewer.setMachineSize();
+  viewer.resize(800, 600);
+  const auto add = [&host](const Volume& model, const qglviewer::Vec& centre) {
+    host.dataStorage.volumes.push_back(model);
+    Volume& volume = host.dataStorage.volumes.back();
+    volume.init();
+    volume.vbo.translate(centre.x, centre.y, centre.z);
+  };
+  const qglviewer::Vec centre(viewer.bedBoxCenter[0], viewer.bedBoxCenter[1], 5);
+  // Seen from the front and above, the box hides the lower right of the cube's front. It
+  // is drawn first, so its depth is in place when the cube is drawn.
+  add(viewfixtures::cube(16), centre + (occluder ? qglviewer::Vec(8, -20, 3) : qglviewer::Vec(60, 0, 3)));
+  add(viewfixtures::cube(10), centre);
+  viewer.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&viewer) && viewer.isValid());
+  QVERIFY(viewer.outlineProgram);
+  viewer.camera()->setPosition(centre + qglviewer::Vec(0, -80, 40));
+  viewer.camera()->lookAt(centre);
+  viewer.multiSelection.assign(selection.begin(), selection.end());
+  viewer.selectedVolume = selection.back();
+  viewer.hoveredVolume = hovered;
+  if (viewer.multiSelection.size() < 2) viewer.multiSelection.clear();
+
+  const QImage plain = [&viewer] {
+    const int selected = viewer.selectedVolume;
+    const int hover = viewer.hoveredVolume;
+    const std::vector<int> group = viewer.multiSelection;
+    viewer.selectedVolume = viewer.hoveredVolume = -1;
+    viewer.multiSelection.clear();
+    const QImage image = viewer.grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    viewer.selectedVolume = selected;
+    viewer.hoveredVolume = hover;
+    viewer.multiSelection = group;
+    return image;
+  }();
+  const QImage fromStencil = viewer.grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+  QVERIFY(viewer.stencilUsed);
+  viewer.maskFromStencil = false;
+  // Loading the shader again forgets the kept line image.
+  QVERIFY(viewer.loadOutlineProgram(PathFinder::PathInApplicationOwnDirectory(QStringLiteral("shader"))));
+  const QImage drawn = viewer.grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+  QVERIFY(!viewer.stencilUsed);
+
+  int outline = 0;
+  int differing = 0;
+  for (int y = 0; y < drawn.height(); ++y)
+    for (int x = 0; x < drawn.width(); ++x) {
+      outline += drawn.pixel(x, y) != plain.pixel(x, y);
+      differing += drawn.pixel(x, y) != fromStencil.pixel(x, y);
+    }
+  QVERIFY2(outline > 200, qPrintable(QString::number(outline)));
+  QCOMPARE(differing, 0);
 }
 
 void ViewerDrawTest::pickSeesEveryChangeOfTheScene_data()

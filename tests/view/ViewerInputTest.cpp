@@ -423,6 +423,60 @@ private slots:
     QTest::mouseRelease(&view.viewer, Qt::LeftButton);
   }
 
+  // Hover picks while the mouse moves: none while a button drags the camera (each would
+  // draw the picking image anew), one when that drag ends, and as ever otherwise.
+  void hoverPicksOnlyOutsideACameraDrag_data()
+  {
+    QTest::addColumn<int>("button");         // held during the moves; 0 for none
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("turnBetween");   // the camera is turned by code before every move
+    QTest::addColumn<int>("drawnWhileMoving");
+    QTest::addColumn<int>("drawnAtRelease");
+
+    QTest::newRow("hover while the camera turns by code") << 0 << 0 << true << 3 << 0;
+    QTest::newRow("right drag turns the camera") << int(Qt::RightButton) << 0 << false << 0 << 1;
+    QTest::newRow("shift right drag moves the camera")
+        << int(Qt::RightButton) << int(Qt::ShiftModifier) << false << 0 << 1;
+    // Each move after the first sees the model moved by the one before.
+    QTest::newRow("left drag moves the model") << int(Qt::LeftButton) << 0 << false << 2 << 0;
+  }
+
+  void hoverPicksOnlyOutsideACameraDrag()
+  {
+    QFETCH(int, button);
+    QFETCH(int, modifiers);
+    QFETCH(bool, turnBetween);
+    QFETCH(int, drawnWhileMoving);
+    QFETCH(int, drawnAtRelease);
+    InputViewer view;
+    view.addCube(60, 60, 30);
+    view.addCube(110, 60, 30);
+    QVERIFY(view.show());
+    const auto held = static_cast<Qt::MouseButton>(button);
+    const auto keys = static_cast<Qt::KeyboardModifiers>(modifiers);
+    QPoint point = view.pixelOfVolume(0);
+    view.moveTo(point);
+    QCOMPARE(view.viewer.hoveredVolume, 0);
+    if (held != Qt::NoButton) QTest::mousePress(&view.viewer, held, keys, point);
+
+    const std::uint64_t before = view.viewer.pickImageCount();
+    for (int step = 0; step < 3; ++step) {
+      if (turnBetween)
+        view.viewer.camera()->setPosition(view.viewer.camera()->position() + qglviewer::Vec(1, 0, 0));
+      point += QPoint(12, 0);
+      view.moveTo(point, held, keys);
+    }
+    QCOMPARE(static_cast<int>(view.viewer.pickImageCount() - before), drawnWhileMoving);
+
+    const std::uint64_t released = view.viewer.pickImageCount();
+    if (held != Qt::NoButton) QTest::mouseRelease(&view.viewer, held, keys, point);
+    QCOMPARE(static_cast<int>(view.viewer.pickImageCount() - released), drawnAtRelease);
+    // What the last pick found is what a pick drawn anew finds there.
+    const int hovered = view.viewer.pickHit ? view.viewer.hoveredVolume : -1;
+    view.viewer.updateViewerState(point);
+    QCOMPARE(view.viewer.pickHit ? view.viewer.hoveredVolume : -1, hovered);
+  }
+
   // A right click without movement shows the mode's menu; a right drag shows none.
   void rightClickShowsTheModesMenu_data()
   {
