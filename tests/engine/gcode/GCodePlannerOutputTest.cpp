@@ -670,42 +670,38 @@ void GCodePlannerOutputTest::predictsWhereTheWriterLeavesTheNozzle()
 // with, and paths that shared a configuration still count as one kind.
 void GCodePlannerOutputTest::ownedConfigurationsKeepTheLayerAsPlanned()
 {
-  const auto planLayer = [](GCodePlanner& planner, GCodePathConfig& wall, GCodePathConfig& fill) {
-    planLine(planner, 0, IntPoint(5000, 0), IntPoint(10000, 0), &wall);
-    planner.addExtrusionMove(IntPoint(10000, 5000), &fill);
-    planner.forceNewPathStart();
-    planner.addExtrusionMove(IntPoint(10000, 9000), &fill);
-  };
-  QByteArray asPlanned;
-  {
+  // The layer's text, its configurations changed after planning or left alone.
+  const auto writeLayer = [](bool changeAfterPlanning) {
     gcodetest::CapturedWriter w;
     setUpOneCartridge(w.gcode);
     GCodePathConfig wall(30, 400, "WALL-OUTER");
     GCodePathConfig fill(60, 450, "FILL");
     GCodePlanner planner(w.gcode, {150}, {1500}, false);
-    planLayer(planner, wall, fill);
+    planLine(planner, 0, IntPoint(5000, 0), IntPoint(10000, 0), &wall);
+    planner.addExtrusionMove(IntPoint(10000, 5000), &fill);
+    planner.forceNewPathStart();
+    planner.addExtrusionMove(IntPoint(10000, 9000), &fill);
+    if (changeAfterPlanning) {
+      planner.ownPathConfigs();
+      [&]() {
+        QCOMPARE(planner.paths.size(), std::size_t(4));
+        QVERIFY(planner.paths[0].config == &planner.travelConfigs[0]);
+        QVERIFY(planner.paths[1].config != &wall);
+        QVERIFY(planner.paths[2].config != &fill);
+        QVERIFY(planner.paths[2].config == planner.paths[3].config);
+        QCOMPARE(planner.ownedConfigs.size(), std::size_t(2));
+      }();
+      wall = GCodePathConfig(90, 800, "WALL-INNER");
+      fill = GCodePathConfig(10, 100, "SKIN");
+    }
     planner.writeGCode2(false, 200, 3, nullptr, {}, {}, false);
-    asPlanned = w.text();
-  }
-  gcodetest::CapturedWriter w;
-  setUpOneCartridge(w.gcode);
-  GCodePathConfig wall(30, 400, "WALL-OUTER");
-  GCodePathConfig fill(60, 450, "FILL");
-  GCodePlanner planner(w.gcode, {150}, {1500}, false);
-  planLayer(planner, wall, fill);
-  planner.ownPathConfigs();
-  QCOMPARE(planner.paths.size(), std::size_t(4));
-  QVERIFY(planner.paths[0].config == &planner.travelConfigs[0]);
-  QVERIFY(planner.paths[1].config != &wall);
-  QVERIFY(planner.paths[2].config != &fill);
-  QVERIFY(planner.paths[2].config == planner.paths[3].config);
-  QCOMPARE(planner.ownedConfigs.size(), std::size_t(2));
-  wall = GCodePathConfig(90, 800, "WALL-INNER");
-  fill = GCodePathConfig(10, 100, "SKIN");
-  planner.writeGCode2(false, 200, 3, nullptr, {}, {}, false);
-  const QByteArray written = w.text();
-  QVERIFY(written.contains(";TYPE:FILL\n"));
+    return w.text();
+  };
+  const QByteArray asPlanned = writeLayer(false);
+  const QByteArray written = writeLayer(true);
+  if (QTest::currentTestFailed()) return;
   QCOMPARE(written.count(";TYPE:FILL\n"), 1);
+  QCOMPARE(written.count(";TYPE:WALL-OUTER\n"), 1);
   QCOMPARE(written, asPlanned);
 }
 
