@@ -237,8 +237,8 @@ private:
   // Line widths and speeds of every path kind; the first layers ramp up from the bottom
   // layer speed.
   void setLayerPathConfigs(int layerNr);
-  // Sets the writer to the layer's print height, raised by the raft and its air gap.
-  void moveToLayer(int layerNr, bool raft);
+  // The layer's print height, raised by the raft and its air gap, micrometres.
+  int layerZ(int layerNr, bool raft) const;
   // Which wipe-tower region each cartridge prints its blocks on: the outer ring for the
   // outer cartridge, the inner core for the others (all the outer ring without a tower
   // or a second cartridge).
@@ -258,6 +258,6 @@ private:
   // Path times of the planned layer for the preheat planning, with their comments when a
   // cartridge preheats.
   void planPreheat(engine::GCodePlanner& planner, bool liftHead, int layerThickness, int layerNr);
-  // The layer's fan commands.
-  void writeFanCommands(int layerNr, const std::vector<int>& fans, int cartridgeCount);
+  // The layer's fan commands, for the first fanCount cartridges.
+  void writeFanCommands(int layerNr, const std::vector<int>& fans, int fanCount);
 };

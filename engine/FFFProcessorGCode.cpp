@@ -23,6 +23,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -132,13 +133,31 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
   linesAheadFirst = 0;
   const auto dropLinesAhead = qScopeGuard([this]() { linesAhead = {}; });
 
-  for (int i = 0; i < layerCount; ++i) {
+  // A layer planned and waiting to be written.
+  struct PlannedLayer {
+    int number = 0;
+    int thickness = 0;     // micrometres
+    int z = 0;             // print height, micrometres
+    std::unique_ptr<engine::GCodePlanner> planner;
+    std::vector<int> fans;  // percent, per cartridge
+    bool modelPath = false;  // plans a wall, fill or skin path
+    ClipperLib::IntPoint end;  // nozzle once the layer is written
+    int endExtruder = 0;       // current cartridge once the layer is written
+  };
+
+  // Planning reads nothing the writer changes: the nozzle and cartridge the layer starts
+  // from are given, and the writer's settings for the layer travel with the plan.
+  const auto plan = [&](int i, IntPoint start, int extruder) {
     if (i >= linesAheadFirst + static_cast<int>(linesAhead.size())) makeLinesAhead(i, std::min(layerCount, i + window));
     setLayerPathConfigs(i);
-    const int layerThickness = i == 0 ? c0.initialLayerThickness : c0.layerThickness;
-    gcode.setExtrusion(layerThickness, c0.filamentDiameter, flows, c0.wipeTowerFlow);
-    engine::GCodePlanner planner(gcode, travelSpeeds, retractionDistances, c0.spiralizeMode != 0);
-    moveToLayer(i, raft);
+    PlannedLayer layer;
+    layer.number = i;
+    layer.thickness = i == 0 ? c0.initialLayerThickness : c0.layerThickness;
+    layer.z = layerZ(i, raft);
+    if (i == layerCount - 1) mainWindow->layerViewZOffset = layer.z - i * c0.layerThickness;
+    layer.planner = std::make_unique<engine::GCodePlanner>(gcode, travelSpeeds, retractionDistances,
+                                                           c0.spiralizeMode != 0, start, extruder);
+    engine::GCodePlanner& planner = *layer.planner;
 
     const std::vector<PairIndexInfo_Cartridge_WipeTower> cartridges = wipeTowerPairs(cartridgeCount);
     const bool supportPrinted = scene.supportStorage.generated && c0.supportExtruder >= 0;
@@ -150,17 +169,49 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
     if (supportPrinted) addSupportToGCode(planner, i, cartridges);
     for (const std::pair<int, int>& entry : ascending ? volumeOrderAscending : volumeOrderDescending)
       addVolumeLayerToGCode(planner, entry.second, i, cartridges);
-    if (!modelPathPlanned) modelPathPlanned = plansModelPath(planner);
+    layer.modelPath = plansModelPath(planner);
 
     planner.forceMinimalLayerTime(minimalLayerTimes, minimalFeedrates);
-    const std::vector<int> fans = layerFanSpeeds(planner.extrudeSpeedFactor);
+    layer.fans = layerFanSpeeds(planner.extrudeSpeedFactor);
+    layer.end = planner.endPosition(liftHead);
+    layer.endExtruder = planner.endExtruder();
+    planner.ownPathConfigs();
+    return layer;
+  };
+
+  const auto write = [&](PlannedLayer& layer, int fanCount) {
+    engine::GCodePlanner& planner = *layer.planner;
+    const int i = layer.number;
+    for (const std::pair<int, double>& fan : planner.fanCommandsBefore) gcode.writeFanCommand(fan.first, fan.second);
+    gcode.setExtrusion(layer.thickness, c0.filamentDiameter, flows, c0.wipeTowerFlow);
+    gcode.setZ(layer.z);
+    gcode.resetStartPosition();
+    if (raft) gcode.layerOnRaft = i == 0;
 
     writeLayerHeader(i, coloredLayer);
-    planPreheat(planner, liftHead, layerThickness, i);
-    writeFanCommands(i, fans, cartridgeCount);
-    planner.writeGCode2(liftHead, layerThickness, i, &mainWindow->cartridgeOrder, planner.pathTimeInfos,
+    planPreheat(planner, liftHead, layer.thickness, i);
+    writeFanCommands(i, layer.fans, fanCount);
+    planner.writeGCode2(liftHead, layer.thickness, i, &mainWindow->cartridgeOrder, planner.pathTimeInfos,
                         gcode.timePreheat, false);
     gcode.layerOnRaft = false;
+  };
+
+  // While one layer is written beside it, the next is planned from where that layer will
+  // leave the nozzle. Should the writer leave it elsewhere, the next layer is planned
+  // again from there, so the file is the one a layer-by-layer run writes.
+  // The writer is declared after what its task uses, so that it has finished with them
+  // before they go, an exception leaving the loop included.
+  PlannedLayer current;
+  PlannedLayer next;
+  TaskAlongside writer;
+  if (layerCount > 0) next = plan(0, gcode.getPositionXY(), gcode.getExtruderNr());
+  for (int i = 0; i < layerCount; ++i) {
+    current = std::move(next);
+    const int fanCount = mainWindow->replicationPrintChecked() ? 1 : cartridgeCount;
+    writer.start([&write, &current, fanCount]() { write(current, fanCount); });
+    if (i + 1 < layerCount) next = plan(i + 1, current.end, current.endExtruder);
+    writer.wait();
+    if (!modelPathPlanned) modelPathPlanned = current.modelPath;
     gcode.publishPreview();
 
     if (dialog && dialog->wasCanceled()) {
@@ -170,6 +221,8 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
       return false;
     }
     if (dialog) dialog->setValue(i);
+    if (i + 1 < layerCount && (gcode.getPositionXY() != current.end || gcode.getExtruderNr() != current.endExtruder))
+      next = plan(i + 1, gcode.getPositionXY(), gcode.getExtruderNr());
   }
 
   const bool modelsPlaced =
@@ -246,18 +299,13 @@ void FFFProcessor::setLayerPathConfigs(int layerNr)
   wipeTowerConfig.speed = rampedSpeed(support.printSpeed, lastBottomSpeed, layerNr, rampLayers);
 }
 
-void FFFProcessor::moveToLayer(int layerNr, bool raft)
+int FFFProcessor::layerZ(int layerNr, bool raft) const
 {
   const ConfigSettings& c0 = configs.front();
   int z = layerNr * c0.layerThickness + c0.initialLayerThickness + c0.raftBaseThickness + c0.raftInterfaceThickness +
           c0.raftSurfaceThickness * c0.raftSurfaceLayers;
-  if (raft) {
-    z += layerNr == 0 ? c0.raftAirGapLayer0 : c0.raftAirGapAll;
-    gcode.layerOnRaft = layerNr == 0;
-  }
-  gcode.setZ(z);
-  gcode.resetStartPosition();
-  if (layerNr == layerCount - 1) mainWindow->layerViewZOffset = z - layerNr * c0.layerThickness;
+  if (raft) z += layerNr == 0 ? c0.raftAirGapLayer0 : c0.raftAirGapAll;
+  return z;
 }
 
 std::vector<PairIndexInfo_Cartridge_WipeTower> FFFProcessor::wipeTowerPairs(int cartridgeCount) const
@@ -394,7 +442,7 @@ void FFFProcessor::planPreheat(engine::GCodePlanner& planner, bool liftHead, int
   gcode.writeNewLine();
 }
 
-void FFFProcessor::writeFanCommands(int layerNr, const std::vector<int>& fans, int cartridgeCount)
+void FFFProcessor::writeFanCommands(int layerNr, const std::vector<int>& fans, int fanCount)
 {
   if (Profile::machineProfile.raft_base_fan_control_enabled.value) {
     // Only the adhesion cartridge's fan, in fixed steps over the first layers.
@@ -405,7 +453,6 @@ void FFFProcessor::writeFanCommands(int layerNr, const std::vector<int>& fans, i
       gcode.writeFanCommand(a, layerNr == 1 ? 25 : layerNr == 2 ? 50 : 100);
     return;
   }
-  const int fanCount = mainWindow->replicationPrintChecked() ? 1 : cartridgeCount;
   const int lowLimit = Profile::machineProfile.fan_speed_low_limit_value.value;
   for (int j = 0; j < fanCount && static_cast<std::size_t>(j) < configs.size(); ++j) {
     const ConfigSettings& c = configs[static_cast<std::size_t>(j)];
@@ -633,9 +680,6 @@ void FFFProcessor::addVolumeLayerToGCode(engine::GCodePlanner& planner, int volu
     }
   }
 
-  gcode.setExtrusion(layerNr == 0 ? c0.initialLayerThickness : c0.layerThickness, c0.filamentDiameter,
-                     perCartridge(configs, &ConfigSettings::filamentFlow), c0.wipeTowerFlow);
-
   if (c0.simpleMode != 0) {
     // Only the surface of the mesh: every edge of every outline and open line as its own
     // line, printed as outer wall.
@@ -654,7 +698,9 @@ void FFFProcessor::addVolumeLayerToGCode(engine::GCodePlanner& planner, int volu
     return;
   }
 
-  engine::PathOrderOptimizer partOrder(gcode.getStartPositionXY());
+  // The writer forgets where its last move ended at every layer: parts are ordered from
+  // no position at all.
+  engine::PathOrderOptimizer partOrder(IntPoint(INT_MIN, INT_MIN));
   for (const SliceLayerPart& part : layer.parts)
     partOrder.addPolygon(firstPolygon(part.insets.empty() ? part.outline : part.insets.front()));
   partOrder.optimize();
@@ -844,7 +890,7 @@ void FFFProcessor::addSupportToGCode(engine::GCodePlanner& planner, int layerNr,
 
   if (layerNr < 0 || static_cast<std::size_t>(layerNr) >= storage->supportLayers.size()) return;
   std::vector<SupportLayerPart> parts = storage->supportLayers[static_cast<std::size_t>(layerNr)].parts;
-  engine::PathOrderOptimizer partOrder(gcode.getPositionXY());
+  engine::PathOrderOptimizer partOrder(planner.startPosition);
   for (const SupportLayerPart& part : parts) partOrder.addPolygon(firstPolygon(part.outline));
   partOrder.optimize();
 
@@ -924,7 +970,7 @@ void FFFProcessor::addWipeTower(engine::GCodePlanner& planner, int layerNr, int 
   if (!ready()) return;
   const ConfigSettings& c0 = configs.front();
   if (c0.wipeTowerEnabled == 0 || c0.wipeTowerOuterSize < 1) return;
-  if (c0.raftFanSpeed != 0) gcode.writeFanCommand(c0.adhesionExtruder, c0.raftFanSpeed);
+  if (c0.raftFanSpeed != 0) planner.fanCommandsBefore.emplace_back(c0.adhesionExtruder, c0.raftFanSpeed);
 
   const int d = cartridge == engine::GCodeExport::NO_CARTRIDGE ? 0 : cartridge;
   engine::Polygons region;

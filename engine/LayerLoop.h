@@ -3,8 +3,11 @@
 #include <omp.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <exception>
+#include <functional>
 #include <mutex>
+#include <thread>
 
 // Runs body(layer) for every layer from first up to, not including, end, on every thread
 // the OpenMP runtime is set to. Layers are handed out one at a time in ascending order,
@@ -34,3 +37,89 @@ void forEachLayer(int first, int end, Body&& body)
   }
   if (failure) std::rethrow_exception(failure);
 }
+
+// Runs one task at a time on a thread of its own, beside the caller, who goes on with
+// other work and waits for the task before using what it changes. With OpenMP set to one
+// thread there is no core to spare: the task then runs at once, on the calling thread.
+// An exception thrown by the task is thrown again by wait.
+class TaskAlongside {
+public:
+  TaskAlongside() : threaded(omp_get_max_threads() > 1)
+  {
+    if (threaded) worker = std::thread([this]() { serve(); });
+  }
+  ~TaskAlongside()
+  {
+    {
+      const std::lock_guard<std::mutex> lock(guard);
+      stopping = true;
+    }
+    changed.notify_all();
+    if (worker.joinable()) worker.join();
+  }
+  TaskAlongside(const TaskAlongside&) = delete;
+  TaskAlongside& operator=(const TaskAlongside&) = delete;
+
+  // Starts task; the task before must have been waited for.
+  void start(std::function<void()> task)
+  {
+    if (!threaded) {
+      run(task);
+      return;
+    }
+    {
+      const std::lock_guard<std::mutex> lock(guard);
+      next = std::move(task);
+      busy = true;
+    }
+    changed.notify_all();
+  }
+
+  // Returns once the task started last has finished.
+  void wait()
+  {
+    std::exception_ptr thrown;
+    {
+      std::unique_lock<std::mutex> lock(guard);
+      changed.wait(lock, [this]() { return !busy; });
+      std::swap(thrown, failure);
+    }
+    if (thrown) std::rethrow_exception(thrown);
+  }
+
+private:
+  void run(const std::function<void()>& task)
+  {
+    try {
+      task();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+  }
+
+  void serve()
+  {
+    std::unique_lock<std::mutex> lock(guard);
+    for (;;) {
+      changed.wait(lock, [this]() { return next || stopping; });
+      // A task started before the owner went away still runs to its end.
+      if (!next) return;
+      const std::function<void()> task = std::move(next);
+      next = nullptr;
+      lock.unlock();
+      run(task);
+      lock.lock();
+      busy = false;
+      changed.notify_all();
+    }
+  }
+
+  const bool threaded;
+  std::mutex guard;
+  std::condition_variable changed;
+  std::function<void()> next;      // the task waiting to be run
+  bool busy = false;               // a task was started and has not finished
+  bool stopping = false;           // the owner is going away
+  std::exception_ptr failure;      // what the last task threw
+  std::thread worker;
+};

@@ -23,15 +23,24 @@ double distanceMm(IntPoint a, IntPoint b)
 
 GCodePlanner::GCodePlanner(GCodeExport& gcode, const std::vector<int>& travelSpeeds,
                            const std::vector<int>& retractionMinimalDistances, bool spiralize)
-    : gcode(gcode), retractionMinimalDistances(retractionMinimalDistances)
+    : GCodePlanner(gcode, travelSpeeds, retractionMinimalDistances, spiralize, gcode.getPositionXY(),
+                   gcode.getExtruderNr())
 {
-  lastPosition = gcode.getPositionXY();
+}
+
+GCodePlanner::GCodePlanner(GCodeExport& gcode, const std::vector<int>& travelSpeeds,
+                           const std::vector<int>& retractionMinimalDistances, bool spiralize, IntPoint start,
+                           int extruder)
+    : gcode(gcode), startPosition(start), startExtruder(extruder),
+      retractionMinimalDistances(retractionMinimalDistances)
+{
+  lastPosition = start;
   previousPosition = lastPosition;
   travelConfigs.reserve(travelSpeeds.size() + 1);
   for (const int speed : travelSpeeds) travelConfigs.emplace_back(speed, 0, "travel", spiralize);
   // Travels need a configuration even when no cartridge speed was given.
   if (travelConfigs.empty()) travelConfigs.emplace_back(0, 0, "travel", spiralize);
-  currentExtruder = gcode.getExtruderNr();
+  currentExtruder = extruder;
 }
 
 GCodePathConfig* GCodePlanner::currentTravelConfig()
@@ -291,7 +300,7 @@ void GCodePlanner::forceMinimalLayerTime(const std::vector<double>& minimalLayer
   const double minimalTime = minimalLayerTimes[static_cast<std::size_t>(currentExtruder)];
   const int minimalFeedrate = minimalFeedrates[static_cast<std::size_t>(currentExtruder)];
 
-  IntPoint position = gcode.getPositionXY();
+  IntPoint position = startPosition;
   double travelTime = 0;
   double extrudeTime = 0;
   for (const GCodePath& path : paths) {
@@ -331,6 +340,49 @@ double GCodePlanner::calculateNaivePrintTotalTime(bool, bool, GCodePath* path, i
     return 0.0;
   const std::size_t i = static_cast<std::size_t>(index);
   return distanceMm(path->points[i], path->points[i - 1]) / path->config->speed;
+}
+
+void GCodePlanner::ownPathConfigs()
+{
+  std::vector<std::pair<const GCodePathConfig*, GCodePathConfig*>> copies;
+  const auto plannerOwned = [&](const GCodePathConfig* config) {
+    for (const GCodePathConfig& travel : travelConfigs) {
+      if (config == &travel) return true;
+    }
+    return false;
+  };
+  for (GCodePath& path : paths) {
+    if (path.config == nullptr || plannerOwned(path.config)) continue;
+    // One copy per configuration, so that paths that shared one still compare equal.
+    const auto known = std::find_if(copies.begin(), copies.end(), [&](const auto& c) { return c.first == path.config; });
+    if (known != copies.end()) {
+      path.config = known->second;
+      continue;
+    }
+    ownedConfigs.push_back(*path.config);
+    copies.emplace_back(path.config, &ownedConfigs.back());
+    path.config = &ownedConfigs.back();
+  }
+}
+
+IntPoint GCodePlanner::endPosition(bool liftHead) const
+{
+  IntPoint end = startPosition;
+  for (const GCodePath& path : paths) {
+    if (path.config != nullptr && !path.points.empty()) end = path.points.back();
+  }
+  // The wait of a short layer moves the nozzle aside.
+  if (liftHead && extraTime > 0) end.X += 20000;
+  return end;
+}
+
+int GCodePlanner::endExtruder() const
+{
+  int extruder = startExtruder;
+  for (const GCodePath& path : paths) {
+    if (path.config != nullptr) extruder = path.extruder;
+  }
+  return extruder;
 }
 
 }  // namespace engine

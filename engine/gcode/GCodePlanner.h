@@ -10,8 +10,10 @@
 
 #include <polyclipping/clipper.hpp>
 
+#include <deque>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -27,6 +29,12 @@ class GCodePlanner {
 public:
   GCodePlanner(GCodeExport& gcode, const std::vector<int>& travelSpeeds,
                const std::vector<int>& retractionMinimalDistances, bool spiralize);
+  // A planner for a layer that starts with the nozzle at start and the cartridge
+  // extruder current, whatever the writer holds now: the layer can be planned while the
+  // writer is still busy with the one before.
+  GCodePlanner(GCodeExport& gcode, const std::vector<int>& travelSpeeds,
+               const std::vector<int>& retractionMinimalDistances, bool spiralize, ClipperLib::IntPoint start,
+               int extruder);
   GCodePlanner(const GCodePlanner&) = delete;
   GCodePlanner& operator=(const GCodePlanner&) = delete;
 
@@ -69,6 +77,16 @@ public:
   // Seconds of the one move of path that ends at point index.
   double calculateNaivePrintTotalTime(bool, bool, GCodePath* path, int index) const;
 
+  // --- handing over --------------------------------------------------------------
+  // Gives the paths copies of the configurations they use that the planner does not
+  // own, so that their owner may refresh them for the next layer before this one is
+  // written. Call once, when the layer is planned.
+  void ownPathConfigs();
+  // Where the nozzle stands and which cartridge is current once the writer has written
+  // this layer from the start the planner was given: the start of the next layer.
+  ClipperLib::IntPoint endPosition(bool liftHead) const;
+  int endExtruder() const;
+
   // --- output --------------------------------------------------------------------
   // Writes a raft layer.
   void writeGCode(bool liftHead, int layerThickness, bool firstPath);
@@ -94,6 +112,8 @@ public:
 
   // --- state ---------------------------------------------------------------------
   GCodeExport& gcode;                 // the writer the layer is planned for
+  ClipperLib::IntPoint startPosition;     // nozzle at the start of the layer
+  int startExtruder = 0;                  // cartridge current at the start of the layer
   int angleInWeight = 0;              // weights and angle of the filtered orderings
   int edgeAngleWeight = 0;
   int distanceWeight = 0;
@@ -112,6 +132,8 @@ public:
   bool forceRetraction = false;       // the next travel is straight and retracts when long
   bool alwaysRetract = false;         // without a comb, every long travel retracts
   double extraTime = 0;               // seconds still missing to the minimal layer time
+  std::deque<GCodePathConfig> ownedConfigs;  // copies made by ownPathConfigs; addresses stay
+  std::vector<std::pair<int, double>> fanCommandsBefore;  // (cartridge, percent) to write before the layer
 
 private:
   enum class OutputMode { Raft, RaftLength, Model, ModelBuffered };

@@ -32,6 +32,7 @@ struct Scene {
   bool wipeTower = false;
   int infillPattern = -1;  // of every cartridge; -1 keeps the profile's
   QString models;          // see addModels
+  bool headLift = false;   // short layers wait with the head lifted aside
 };
 
 }  // namespace
@@ -71,6 +72,12 @@ QByteArray sliceWith(const Scene& scene, int threads, QString* failure)
     for (SliceProfile& profile : rig.host.sliceProfiles) {
       profile.infill_pattern.value = scene.infillPattern;
       profile.fill_density.value = 20;
+    }
+  }
+  if (scene.headLift) {
+    for (SliceProfile& profile : rig.host.sliceProfiles) {
+      profile.cool_head_lift.value = true;
+      profile.cool_min_layer_time.value = 30;
     }
   }
   addModels(rig, scene.models);
@@ -146,6 +153,10 @@ private slots:
         << Scene{"TP-200", 3, 2, true, -1, "bridge+T"};
     QTest::newRow("TP-100, voxel-plane infill Crystal(I)") << Scene{"TP-100", 0, 0, false, 4, "cube"};
     QTest::newRow("TP-100, voxel-plane infill Crystal(II)") << Scene{"TP-100", 0, 0, false, 5, "stack"};
+    // Every layer of the stack is short: the head moves aside to wait, and the next layer
+    // starts from there.
+    QTest::newRow("TP-100, stacked boxes, short layers wait with the head lifted")
+        << Scene{"TP-100", 1, 0, false, -1, "stack", true};
   }
 
   void sameGCodeOnEveryThreadCount()
@@ -155,6 +166,7 @@ private slots:
     const QByteArray one = sliceWith(scene, 1, &failure);
     QVERIFY2(!one.isEmpty(), qPrintable("one thread: " + failure));
     QVERIFY(one.contains(";LAYER:10\n"));
+    if (scene.headLift) QVERIFY(one.count(";Small layer, adding delay of") > 10);
     const QByteArray many = sliceWith(scene, manyThreads(), &failure);
     QVERIFY2(!many.isEmpty(), qPrintable(QString("%1 threads: %2").arg(manyThreads()).arg(failure)));
     QVERIFY2(one == many, qPrintable(firstDifference(one, many)));

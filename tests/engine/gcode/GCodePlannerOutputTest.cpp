@@ -115,6 +115,9 @@ private slots:
   void pathTimingWritesNothing();
   void raftLayerReturnsExtrudedLength();
   void raftLayerRestoresHeightAfterSwitch();
+  void predictsWhereTheWriterLeavesTheNozzle_data();
+  void predictsWhereTheWriterLeavesTheNozzle();
+  void ownedConfigurationsKeepTheLayerAsPlanned();
 };
 
 void GCodePlannerOutputTest::writesLayerWithTypeComments()
@@ -596,6 +599,110 @@ void GCodePlannerOutputTest::raftLayerRestoresHeightAfterSwitch()
                                 ";TYPE:RAFT\n;EXTRUDER : 1\n"
                                 "G1 F2700 E0.00000\n"
                                 "G1 F1200 X15.000 Y0.000 E0.80000\n"));
+}
+
+// The layer after the one being written is planned from endPosition and endExtruder; a
+// wrong guess costs a second planning. They must name where the writer really leaves
+// the nozzle and which cartridge it leaves current.
+void GCodePlannerOutputTest::predictsWhereTheWriterLeavesTheNozzle_data()
+{
+  QTest::addColumn<QString>("layer");
+  QTest::addColumn<bool>("twoCartridges");
+  QTest::addColumn<bool>("liftHead");
+  QTest::addColumn<IntPoint>("end");
+  QTest::addColumn<int>("extruder");
+  QTest::newRow("nothing planned") << "empty" << false << false << IntPoint(1000, 2000) << 0;
+  QTest::newRow("a wall line") << "line" << false << false << IntPoint(10000, 0) << 0;
+  QTest::newRow("a travel after the last line") << "line+travel" << false << false << IntPoint(40000, 30000) << 0;
+  QTest::newRow("tiny paths merged into fewer moves") << "tiny" << false << false << IntPoint(500, 0) << 0;
+  QTest::newRow("short layer, the head lifted aside") << "short" << false << true << IntPoint(30000, 0) << 0;
+  QTest::newRow("short layer, no head lift") << "short" << false << false << IntPoint(10000, 0) << 0;
+  QTest::newRow("a tool change to cartridge 1") << "change" << true << false << IntPoint(20000, 0) << 1;
+  QTest::newRow("a path without configuration is not written")
+      << "unconfigured" << false << false << IntPoint(10000, 0) << 0;
+}
+
+void GCodePlannerOutputTest::predictsWhereTheWriterLeavesTheNozzle()
+{
+  QFETCH(QString, layer);
+  QFETCH(bool, twoCartridges);
+  QFETCH(bool, liftHead);
+  QFETCH(IntPoint, end);
+  QFETCH(int, extruder);
+  gcodetest::CapturedWriter w;
+  if (twoCartridges)
+    setUpAfterRaft(w.gcode, 0);
+  else
+    setUpOneCartridge(w.gcode);
+  w.gcode.headPosition = GCodeExport::Point3{1000, 2000, 200};
+  GCodePathConfig wall(30, 400, "WALL-OUTER");
+  GCodePathConfig fill(30, 400, "FILL");
+  GCodePlanner planner(w.gcode, {150, 150}, {1500, 1500}, false, w.gcode.getPositionXY(), w.gcode.getExtruderNr());
+  if (layer != "empty" && layer != "tiny") planLine(planner, 0, IntPoint(5000, 0), IntPoint(10000, 0), &wall);
+  if (layer == "line+travel") planner.addTravel(IntPoint(40000, 30000));
+  if (layer == "tiny") {
+    planner.addTravel(IntPoint(0, 0));
+    for (const int x : {100, 300, 500}) {
+      planner.addExtrusionMove(IntPoint(x, 0), &fill);
+      planner.forceNewPathStart();
+    }
+  }
+  if (layer == "short") planner.extraTime = 3;
+  if (layer == "change") planLine(planner, 1, IntPoint(15000, 0), IntPoint(20000, 0), &wall);
+  if (layer == "unconfigured") {
+    planner.forceNewPathStart();
+    planner.paths.emplace_back();
+    planner.paths.back().points = {IntPoint(70000, 70000)};
+  }
+
+  const IntPoint predicted = planner.endPosition(liftHead);
+  const int predictedExtruder = planner.endExtruder();
+  std::vector<int> firstUse;
+  planner.writeGCode2(liftHead, 200, 3, &firstUse, {}, {}, false);
+  QCOMPARE(w.gcode.getPositionXY(), end);
+  QCOMPARE(w.gcode.getExtruderNr(), extruder);
+  QCOMPARE(predicted, end);
+  QCOMPARE(predictedExtruder, extruder);
+}
+
+// A planned layer waits while its owner refreshes the configurations for the next one:
+// after ownPathConfigs the layer is written with the speeds and widths it was planned
+// with, and paths that shared a configuration still count as one kind.
+void GCodePlannerOutputTest::ownedConfigurationsKeepTheLayerAsPlanned()
+{
+  // The layer's text, its configurations changed after planning or left alone.
+  const auto writeLayer = [](bool changeAfterPlanning) {
+    gcodetest::CapturedWriter w;
+    setUpOneCartridge(w.gcode);
+    GCodePathConfig wall(30, 400, "WALL-OUTER");
+    GCodePathConfig fill(60, 450, "FILL");
+    GCodePlanner planner(w.gcode, {150}, {1500}, false);
+    planLine(planner, 0, IntPoint(5000, 0), IntPoint(10000, 0), &wall);
+    planner.addExtrusionMove(IntPoint(10000, 5000), &fill);
+    planner.forceNewPathStart();
+    planner.addExtrusionMove(IntPoint(10000, 9000), &fill);
+    if (changeAfterPlanning) {
+      planner.ownPathConfigs();
+      [&]() {
+        QCOMPARE(planner.paths.size(), std::size_t(4));
+        QVERIFY(planner.paths[0].config == &planner.travelConfigs[0]);
+        QVERIFY(planner.paths[1].config != &wall);
+        QVERIFY(planner.paths[2].config != &fill);
+        QVERIFY(planner.paths[2].config == planner.paths[3].config);
+        QCOMPARE(planner.ownedConfigs.size(), std::size_t(2));
+      }();
+      wall = GCodePathConfig(90, 800, "WALL-INNER");
+      fill = GCodePathConfig(10, 100, "SKIN");
+    }
+    planner.writeGCode2(false, 200, 3, nullptr, {}, {}, false);
+    return w.text();
+  };
+  const QByteArray asPlanned = writeLayer(false);
+  const QByteArray written = writeLayer(true);
+  if (QTest::currentTestFailed()) return;
+  QCOMPARE(written.count(";TYPE:FILL\n"), 1);
+  QCOMPARE(written.count(";TYPE:WALL-OUTER\n"), 1);
+  QCOMPARE(written, asPlanned);
 }
 
 TAVIKP_REGISTER_TEST(GCodePlannerOutputTest);

@@ -38,6 +38,7 @@ class GCodePlannerTest : public QObject {
 
 private slots:
   void startsWhereTheWriterIs();
+  void startsWhereItIsTold();
   void travelsInARowShareOnePath();
   void travelRetraction_data();
   void travelRetraction();
@@ -77,6 +78,27 @@ void GCodePlannerTest::startsWhereTheWriterIs()
   QCOMPARE(planner.extrudeSpeedFactor, 100);
   QCOMPARE(planner.extraTime, 0.0);
   QVERIFY(!planner.comb);
+}
+
+// A layer planned while the writer still writes the one before: the planner reads the
+// start it is given, not the writer, and times the layer from there.
+void GCodePlannerTest::startsWhereItIsTold()
+{
+  GCodeExport g;
+  g.headPosition = GCodeExport::Point3{0, 0, 200};
+  g.extruder = 0;
+  GCodePlanner planner(g, {100, 100}, {1500, 1500}, false, IntPoint(50000, 0), 1);
+  QCOMPARE(planner.lastPosition, IntPoint(50000, 0));
+  QCOMPARE(planner.previousPosition, IntPoint(50000, 0));
+  QCOMPARE(planner.startPosition, IntPoint(50000, 0));
+  QCOMPARE(planner.currentExtruder, 1);
+  GCodePathConfig extrusion(50, 400, "FILL");
+  planner.addExtrusionMove(IntPoint(60000, 0), &extrusion);
+  // 10 mm at 50 mm/s from the given start, slowed to the minimal 10 mm/s: 1 s of the
+  // 5 s. From the writer's nozzle it would be 60 mm, slowed to 24 % and no wait.
+  planner.forceMinimalLayerTime({5, 5}, {10, 10});
+  QCOMPARE(planner.extrudeSpeedFactor, 20);
+  QVERIFY2(std::fabs(planner.extraTime - 4.0) < 1e-9, qPrintable(QString::number(planner.extraTime)));
 }
 
 void GCodePlannerTest::travelsInARowShareOnePath()
