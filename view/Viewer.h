@@ -390,6 +390,11 @@ private:
   bool editMode() const;
   // Left button in the normal mode, by the exact modifier set.
   void leftPressInNormalMode(Qt::KeyboardModifiers modifiers);
+  // Fits the camera, along its current direction, to what the view shows: the hovered
+  // model when normal, the scene in support editing or in the layer view, and
+  // emptyLayerView for a layer view without models. The middle press and the double click
+  // differ only in what counts as the normal view and in that last case.
+  void fitCameraToShown(bool normal, const std::function<void()>& emptyLayerView);
   // Selects the hovered model as a plain click on it does and takes the grab point.
   void grabHovered();
   // Drags the selection by the cursor's move on the plane of the grab point.
