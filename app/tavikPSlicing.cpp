@@ -12,6 +12,7 @@
 #include "engine/gcode/GCodeReader.h"
 #include "model/ConvexHull2D.h"
 #include "model/OctreeNode.h"
+#include "model/PrintingArea.h"
 #include "profile/ConfigSettings.h"
 #include "profile/Profile.h"
 #include "ui/dialogs/ColoredLayerDialog.h"
@@ -315,37 +316,13 @@ void tavikP::calculatePrintingArea(int mode)
 {
   const QVector2D low = calculateMinPointOfModel();
   const QVector2D high = calculateMaxPointOfModel();
-  double x0 = low.x(), y0 = low.y(), x1 = high.x(), y1 = high.y();
-  const engine::Polygons* outline = nullptr;
-  if (mode == codeOf(AdhesionType::Raft))
-    outline = &dataStorage.raftOutline;
-  else if (!configs.empty() && configs.front().skirtLineCount >= 1)
-    outline = &dataStorage.skirt;
-  if (outline) {
-    bool any = false;
-    float ox0 = 0, oy0 = 0, ox1 = 0, oy1 = 0;
-    for (const auto& path : outline->paths) {
-      for (const ClipperLib::IntPoint& p : path) {
-        const float x = static_cast<float>(p.X / 1000.0);
-        const float y = static_cast<float>(p.Y / 1000.0);
-        ox0 = any ? std::min(ox0, x) : x;
-        oy0 = any ? std::min(oy0, y) : y;
-        ox1 = any ? std::max(ox1, x) : x;
-        oy1 = any ? std::max(oy1, y) : y;
-        any = true;
-      }
-    }
-    if (any) {
-      x0 = std::min(x0, static_cast<double>(ox0));
-      y0 = std::min(y0, static_cast<double>(oy0));
-      x1 = std::max(x1, static_cast<double>(ox1));
-      y1 = std::max(y1, static_cast<double>(oy1));
-    }
-  }
-  printingArea[0] = x0;
-  printingArea[1] = x1;
-  printingArea[2] = y0;
-  printingArea[3] = y1;
+  const PlateExtent models{low.x(), high.x(), low.y(), high.y()};
+  const int skirtLines = configs.empty() ? 0 : configs.front().skirtLineCount;
+  const PlateExtent area = printingAreaOf(models, dataStorage, mode, skirtLines);
+  printingArea[0] = area.xMin;
+  printingArea[1] = area.xMax;
+  printingArea[2] = area.yMin;
+  printingArea[3] = area.yMax;
 }
 
 void tavikP::resetColoredLayer()

@@ -5,6 +5,7 @@
 #include "common/CLocale.h"
 #include "common/Utilities.h"
 #include "engine/EngineHost.h"
+#include "engine/GCodeHeaderText.h"
 #include "model/DataStorage.h"
 #include "model/MeshFileReading.h"
 #include "profile/Profile.h"
@@ -45,16 +46,16 @@ bool FFFProcessor::writeStartEndCode()
     return false;
   }
 
-  std::string header = EngineHost::currentVersionOutput();
+  std::string header = GCodeHeaderText::currentVersionOutput();
   for (int i = 0; i < count; ++i) {
     SliceProfile* profile = profileOf(i);
     if (!isUsed(i) || profile == nullptr) continue;
     SliceProfile copy = *profile;
     host.commonProfile.SetSliceProfileDataFromCommon(&copy);
-    header += EngineHost::currentProfileOutput(copy, i);
+    header += GCodeHeaderText::currentProfileOutput(copy, i);
   }
   header += c0.imageText;
-  header += EngineHost::encodeFileName(storage->getFullFileName());
+  header += GCodeHeaderText::encodeFileName(storage->getFullFileName());
   header += "\n;PRINTER_MODEL: [" + Utilities::OneLine(machine.machine_model) + "]";
   header += c0.emailText;
 
@@ -70,8 +71,8 @@ bool FFFProcessor::writeStartEndCode()
   filamentPerCartridge.resize(static_cast<std::size_t>(count), 0.0);
   massPerCartridge.resize(static_cast<std::size_t>(count), 0.0);
   header += formatC(256, ";CARTRIDGE_COUNT_TOTAL: [%d]\n", count);
-  header += formatC(256, ";USEDNOZZLE: [%d]\n", EngineHost::getUsedCountFromCartridgeState(used));
-  header += formatC(256, ";CARTRIDGE_USED_STATE: [%s]\n\n", EngineHost::getTFstringFromCartridgeState(used).c_str());
+  header += formatC(256, ";USEDNOZZLE: [%d]\n", GCodeHeaderText::getUsedCountFromCartridgeState(used));
+  header += formatC(256, ";CARTRIDGE_USED_STATE: [%s]\n\n", GCodeHeaderText::getTFstringFromCartridgeState(used).c_str());
 
   double totalMass = 0;
   for (int i = 0; i < count; ++i) {

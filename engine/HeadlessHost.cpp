@@ -1,6 +1,6 @@
 #include "engine/HeadlessHost.h"
 
-#include "profile/ConfigSettings.h"
+#include "model/PrintingArea.h"
 #include "profile/Profile.h"
 
 #include <algorithm>
@@ -10,35 +10,19 @@
 void HeadlessHost::calculatePrintingArea(int mode)
 {
   // The extent of the models' world positions is that of their outlines seen from above.
-  double x0 = 999, y0 = 999, x1 = 0, y1 = 0;
+  PlateExtent models;
   for (const Volume& volume : dataStorage.volumes) {
     if (volume.vertices.empty()) continue;
-    x0 = std::min(x0, volume.boxMin.x / 1000.0);
-    y0 = std::min(y0, volume.boxMin.y / 1000.0);
-    x1 = std::max(x1, volume.boxMax.x / 1000.0);
-    y1 = std::max(y1, volume.boxMax.y / 1000.0);
+    models.xMin = std::min(models.xMin, volume.boxMin.x / 1000.0);
+    models.yMin = std::min(models.yMin, volume.boxMin.y / 1000.0);
+    models.xMax = std::max(models.xMax, volume.boxMax.x / 1000.0);
+    models.yMax = std::max(models.yMax, volume.boxMax.y / 1000.0);
   }
-  const engine::Polygons* outline = nullptr;
-  if (mode == codeOf(AdhesionType::Raft))
-    outline = &dataStorage.raftOutline;
-  else if (firstSkirtLineCount >= 1)
-    outline = &dataStorage.skirt;
-  if (outline) {
-    const engine::AABB box = outline->boundingBox();
-    if (box.min.X <= box.max.X) {
-      // Millimetres in single precision; rounding keeps the order, so the box's corners
-      // give the extremes of the rounded points.
-      const auto mm = [](ClipperLib::cInt v) { return static_cast<double>(static_cast<float>(v / 1000.0)); };
-      x0 = std::min(x0, mm(box.min.X));
-      y0 = std::min(y0, mm(box.min.Y));
-      x1 = std::max(x1, mm(box.max.X));
-      y1 = std::max(y1, mm(box.max.Y));
-    }
-  }
-  printingArea[0] = x0;
-  printingArea[1] = x1;
-  printingArea[2] = y0;
-  printingArea[3] = y1;
+  const PlateExtent area = printingAreaOf(models, dataStorage, mode, firstSkirtLineCount);
+  printingArea[0] = area.xMin;
+  printingArea[1] = area.xMax;
+  printingArea[2] = area.yMin;
+  printingArea[3] = area.yMax;
 }
 
 HeadlessHost::LoadedBox HeadlessHost::loadedBox(const std::vector<Volume>& volumes)

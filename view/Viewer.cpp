@@ -1283,63 +1283,6 @@ void Viewer::fitCameraToModel(const qglviewer::Vec& viewDirection, const qglview
       static_cast<float>(1.5 * ((camera()->pivotPoint() - camera()->position()) * camera()->viewDirection()));
 }
 
-// --- Fitting to the printable volume ---
-
-double Viewer::sideMargin(const std::vector<ConfigSettings>& configs) const
-{
-  if (configs.empty()) return 0.0;
-  const ConfigSettings& first = configs.front();
-  double margin = 0.0;  // micrometres
-  if (first.raftBaseThickness > 0 && first.raftInterfaceThickness > 0) {
-    margin = first.raftMargin + first.raftBaseLinewidth * 0.5 * std::sqrt(2.0) + first.extrusionWidth;
-  } else if (first.skirtLineCount != 0) {
-    const double line = first.layer0extrusionWidth;
-    margin = first.skirtLineCount * line + first.skirtDistance + std::sqrt(2.0) / 2.0 * line + line;
-  }
-  // Supports may be printed by another cartridge; it decides whether they exist, the
-  // first cartridge how far they spread.
-  if (mainWindow) {
-    const int supportCartridge = mainWindow->commonProfile.support_cartridge_index.value;
-    if (supportCartridge >= 0 && supportCartridge < static_cast<int>(configs.size()) &&
-        configs[supportCartridge].supportPlacement != codeOf(SupportPlacement::None))
-      margin += first.supportHorizontalExpansion;
-  }
-  return margin * 0.001;
-}
-
-double Viewer::calculateXmargin(const std::vector<ConfigSettings>& configs)
-{
-  return sideMargin(configs);
-}
-
-double Viewer::calculateYmargin(const std::vector<ConfigSettings>& configs)
-{
-  return sideMargin(configs);
-}
-
-double Viewer::calculateZmargin(const std::vector<ConfigSettings>& configs)
-{
-  if (configs.empty()) return 0.0;
-  const ConfigSettings& first = configs.front();
-  if (first.raftBaseThickness <= 0 || first.raftInterfaceThickness <= 0) return 0.0;
-  // Summed in whole micrometres; the 100 is the gap the raft leaves to the model.
-  const long long height = static_cast<long long>(first.raftBaseThickness) + first.raftInterfaceThickness +
-                           static_cast<long long>(first.raftSurfaceLayers) * first.raftSurfaceThickness +
-                           first.raftAirGapAll + 100;
-  return height * 0.001;
-}
-
-QVector3D Viewer::calculateMaxSizeFromMachine(QVector3D xzyMargin, int offset_w, int offset_d, int)
-{
-  const MachineData& machine = Profile::machineProfile;
-  int plateWidthNow = 2 * offset_w + machine.machine_width.value;
-  // Replication printing prints a copy on the right half, so only the left half is free.
-  if (mainWindow && mainWindow->replicationPrintChecked()) plateWidthNow /= 2;
-  return QVector3D(plateWidthNow - 2 * xzyMargin.x(),
-                   2 * offset_d + machine.machine_depth.value - 2 * xzyMargin.y(),
-                   machine.machine_height.value - xzyMargin.z());
-}
-
 // --- Machine geometry ---
 
 void Viewer::setMachineSize()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Arrangement.h"
 #include "profile/ConfigSettings.h"
 #include "view/VboColoredLayerPlane.h"
 #include "view/VboEditPlane.h"
@@ -201,18 +202,8 @@ public:
   // Grows every footprint by one pixel up, left, right and down.
   static QImage dilationImage(const QImage& image);
 
-  // Where the free-spot search puts a footprint on a plate image.
-  struct SpotChoice {
-    QPoint offset;       // the footprint's top-left pixel on the plate image
-    QPoint centre;       // the footprint's centre pixel there (offset + half its size)
-    bool free = false;   // no covered footprint pixel meets a covered plate pixel
-  };
-  // The spot whose centre is nearest target (image pixels), the target itself excepted,
-  // at which no covered pixel of footprint meets a covered pixel of plate; ties go to the
-  // smallest column, then row. Without one, the spot of least overlap. Overlaps are
-  // counted through per-row prefix sums of plate (one subtraction per run of covered
-  // footprint pixels), and a spot whose box is empty in the plate's summed-area table
-  // needs no count. footprint must fit in plate.
+  // Where the free-spot search of model/Arrangement.h puts a footprint on a plate image.
+  using SpotChoice = FreeSpot;
   static SpotChoice findFreeSpot(const QImage& plate, const QImage& footprint, QPointF target);
 
   // Moves the selected model to the free spot nearest the bed centre (the left half's
@@ -411,6 +402,11 @@ private:
   bool editMode() const;
   // Left button in the normal mode, by the exact modifier set.
   void leftPressInNormalMode(Qt::KeyboardModifiers modifiers);
+  // Fits the camera, along its current direction, to what the view shows: the hovered
+  // model when normal, the scene in support editing or in the layer view, and
+  // emptyLayerView for a layer view without models. The middle press and the double click
+  // differ only in what counts as the normal view and in that last case.
+  void fitCameraToShown(bool normal, const std::function<void()>& emptyLayerView);
   // Selects the hovered model as a plain click on it does and takes the grab point.
   void grabHovered();
   // Drags the selection by the cursor's move on the plane of the grab point.
@@ -457,8 +453,6 @@ private:
   void refreshConfigs();
   // Room for a model in the machine (fit to volume), with the current margins.
   QVector3D fitLimits();
-  // The uniform scale that brings size within limits, and the axis that limits it.
-  static double fitRatio(const QVector3D& limits, const QVector3D& size, int* axis);
   // Scales volume uniformly to the limit along axis (or its points by ratio); true when it did.
   static bool fitScale(VboVolume* volume, const QVector3D& limits, int axis, double ratio, bool deformOrigin);
   // Footprint images of the given models: the plate from above (row 0 at the back) and

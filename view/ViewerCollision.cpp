@@ -3,6 +3,7 @@
 #include "view/Viewer.h"
 
 #include "common/Logger.h"
+#include "model/CollisionAvoidance.h"
 #include "model/ConvexHull2D.h"
 #include "model/StaticChull.h"
 #include "model/Volume.h"
@@ -10,9 +11,6 @@
 #include "view/ViewerHost.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
-#include <utility>
 
 namespace {
 
@@ -29,16 +27,6 @@ std::vector<QVector2D> footprintOf(const Volume* volume)
   std::vector<QVector2D> hull;
   ConvexHull2D().getConvexHull2D(volume, hull);
   return hull;
-}
-
-// The first footprint grown by the gap, as Clipper paths in micrometres.
-ClipperLib::Paths grownFootprint(const ClipperLib::Path& path, double gapMicrometres)
-{
-  ClipperLib::ClipperOffset offset(2.0, 0.25);
-  offset.AddPath(path, ClipperLib::jtMiter, ClipperLib::etClosedPolygon);
-  ClipperLib::Paths grown;
-  offset.Execute(grown, gapMicrometres);
-  return grown;
 }
 
 }  // namespace
@@ -72,20 +60,14 @@ bool Viewer::moving(const Volume* selected, const std::vector<Volume*>& others)
   const std::vector<QVector2D> hullA = footprintOf(selected);
   bool moved = false;
   if (!hullA.empty()) {
-    const ClipperLib::Paths grownA = grownFootprint(getClipperPath(hullA), modelGap * 1000.0);
+    const ClipperLib::Paths grownA = grownFootprint(hullA, modelGap);
     for (Volume* other : others) {
       if (collisionPushesLeft == 0) break;
       if (!other || other == selected || other->vbo.outOfRange) continue;
       const std::vector<QVector2D> hullB = footprintOf(other);
       if (hullB.empty()) continue;
-      ClipperLib::Clipper clipper;
-      clipper.AddPaths(grownA, ClipperLib::ptSubject, true);
-      clipper.AddPath(getClipperPath(hullB), ClipperLib::ptClip, true);
-      ClipperLib::Paths contact;
-      clipper.Execute(ClipperLib::ctIntersection, contact, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
-      // Convex footprints meet in at most one region; more means a degenerate hull.
-      if (contact.size() != 1) continue;
-      const QVector2D push = getMovingVector(hullA, hullB);
+      if (!footprintReaches(grownA, hullB)) continue;
+      const QVector2D push = pushApart(hullA, hullB, modelGap);
       if (push.length() < kSmallestPush || !other->vbo.translate(push.x(), push.y(), 0.0)) continue;
       --collisionPushesLeft;
       checkVolumeRange(&other->vbo);
@@ -106,44 +88,18 @@ bool Viewer::moving(const Volume* selected, const std::vector<Volume*>& others)
 
 QVector2D Viewer::getMovingVector(const std::vector<QVector2D>& a, const std::vector<QVector2D>& b)
 {
-  const float alongX = checkingDirection(QVector2D(1.0f, 0.0f), a, b);
-  const float alongY = checkingDirection(QVector2D(0.0f, 1.0f), a, b);
-  if (std::fabs(alongX) > std::fabs(alongY)) return QVector2D(0.0f, alongY);
-  return QVector2D(alongX, 0.0f);
+  return pushApart(a, b, modelGap);
 }
 
 float Viewer::checkingDirection(const QVector2D& direction, const std::vector<QVector2D>& a,
                                 const std::vector<QVector2D>& b)
 {
-  if (a.empty() || b.empty()) return 0.0f;
-  const QVector2D n = direction.normalized();
-  const auto extent = [&n](const std::vector<QVector2D>& polygon) {
-    float lowest = std::numeric_limits<float>::max();
-    float highest = -lowest;
-    for (const QVector2D& p : polygon) {
-      const float t = QVector2D::dotProduct(p, n);
-      lowest = std::min(lowest, t);
-      highest = std::max(highest, t);
-    }
-    return std::make_pair(lowest, highest);
-  };
-  const auto [minA, maxA] = extent(a);
-  const auto [minB, maxB] = extent(b);
-  const float high = maxA + modelGap;
-  const float low = minA - modelGap;
-  if (minB > high || low > maxB) return 0.0f;
-  const float forward = high - minB;  // b moves on to start at high
-  const float back = low - maxB;      // b moves back to end at low
-  return std::fabs(forward) < std::fabs(back) ? forward : back;
+  return pushAlong(direction, a, b, modelGap);
 }
 
 ClipperLib::Path Viewer::getClipperPath(const std::vector<QVector2D>& polygon)
 {
-  ClipperLib::Path path;
-  path.reserve(polygon.size());
-  for (const QVector2D& p : polygon)
-    path.emplace_back(static_cast<ClipperLib::cInt>(p.x() * 1000.0f), static_cast<ClipperLib::cInt>(p.y() * 1000.0f));
-  return path;
+  return footprintPath(polygon);
 }
 
 // --- Lay flat ---

@@ -1,8 +1,10 @@
 // Fitting a model to the largest size the printer can take: the printable volume less
 // the adhesion and support margins and the raft, kept clear of the forbidden regions.
+// The geometry is in model/FitToVolume.h; these members apply it to the scene.
 #include "view/Viewer.h"
 
 #include "common/Messages.h"
+#include "model/FitToVolume.h"
 #include "profile/Profile.h"
 #include "profile/ProfileToConfig.h"
 #include "view/VboVolume.h"
@@ -28,6 +30,39 @@ void Viewer::refreshConfigs()
     ProfileToConfig().ConvertToConfig(&mainWindow->sliceProfiles[i], &mainWindow->commonProfile, &configs[i]);
 }
 
+// --- Margins and room ---
+
+double Viewer::sideMargin(const std::vector<ConfigSettings>& configs) const
+{
+  return adhesionMargin(configs, mainWindow ? mainWindow->commonProfile.support_cartridge_index.value : -1);
+}
+
+double Viewer::calculateXmargin(const std::vector<ConfigSettings>& configs)
+{
+  return sideMargin(configs);
+}
+
+double Viewer::calculateYmargin(const std::vector<ConfigSettings>& configs)
+{
+  return sideMargin(configs);
+}
+
+double Viewer::calculateZmargin(const std::vector<ConfigSettings>& configs)
+{
+  return raftHeight(configs);
+}
+
+QVector3D Viewer::calculateMaxSizeFromMachine(QVector3D xzyMargin, int offset_w, int offset_d, int)
+{
+  const MachineData& machine = Profile::machineProfile;
+  const bool replication = mainWindow && mainWindow->replicationPrintChecked();
+  return roomForModel({machine.machine_width.value, machine.machine_depth.value, machine.machine_height.value, offset_w,
+                       offset_d, replication},
+                      xzyMargin);
+}
+
+// --- Fitting ---
+
 QVector3D Viewer::fitLimits()
 {
   refreshConfigs();
@@ -37,17 +72,6 @@ QVector3D Viewer::fitLimits()
   const QVector3D margins(static_cast<float>(margin + bedOffsetX), static_cast<float>(margin + bedOffsetY),
                           static_cast<float>(calculateZmargin(configs)));
   return calculateMaxSizeFromMachine(margins, bedOffsetX, bedOffsetY, 0);
-}
-
-double Viewer::fitRatio(const QVector3D& limits, const QVector3D& size, int* axis)
-{
-  const double rx = static_cast<double>(limits.x()) / size.x();
-  const double ry = static_cast<double>(limits.y()) / size.y();
-  const double rz = static_cast<double>(limits.z()) / size.z();
-  // Ties go to x before y, and to x or y before z.
-  if (std::min(rx, ry) > rz) *axis = 2;
-  else *axis = rx > ry ? 1 : 0;
-  return std::min({rx, ry, rz});
 }
 
 bool Viewer::fitScale(VboVolume* volume, const QVector3D& limits, int axis, double ratio, bool deformOrigin)
@@ -141,27 +165,9 @@ void Viewer::MaxSize_XYLimit(bool deformOrigin)
   const std::vector<ConfigSettings>& configs = mainWindow ? mainWindow->configs : noSettings;
   const double marginX = calculateXmargin(configs) + bedOffsetX;
   const double marginY = calculateYmargin(configs) + bedOffsetY;
-  const int cornerX = static_cast<int>(std::ceil(marginX));
-  const int cornerY = static_cast<int>(std::ceil(marginY));
-
-  // Either narrower, to pass between the two rear corners, or shorter, to stay in front
-  // of them (they are on the rear side only, so the depth loses them once).
-  QVector3D narrower = limits;
-  if (rearRegionWidth + 1 > cornerX) narrower.setX(limits.x() - 2 * ((rearRegionWidth + 1) - (cornerX + bedOffsetX)));
-  QVector3D shorter = limits;
-  if (rearRegionDepth + 1 > cornerY) shorter.setY(limits.y() - ((rearRegionDepth + 1) - (cornerY + bedOffsetY)));
-
-  const QVector3D size = selected->calc_size();
-  int narrowerAxis = 0;
-  int shorterAxis = 0;
-  const double narrowerRatio = fitRatio(narrower, size, &narrowerAxis);
-  const double shorterRatio = fitRatio(shorter, size, &shorterAxis);
-  const bool takeNarrower = narrowerRatio > shorterRatio;
-  const QVector3D& chosen = takeNarrower ? narrower : shorter;
-  const int axis = takeNarrower ? narrowerAxis : shorterAxis;
-  const double ratio = takeNarrower ? narrowerRatio : shorterRatio;
-
-  if (ratio == 1.0) {
+  const CornerFit fit = rearCornerFit(limits, selected->calc_size(), marginX, marginY, bedOffsetX, bedOffsetY,
+                                      rearRegionWidth, rearRegionDepth);
+  if (fit.ratio == 1.0) {
     // It fits as it is: only move it forward, clear of the corners.
     QVector3D low;
     QVector3D high;
@@ -170,7 +176,7 @@ void Viewer::MaxSize_XYLimit(bool deformOrigin)
                         bedBoxCenter[1] - rearRegionDepth / 2.0 - (low.y() + high.y()) / 2.0, 0.0);
     return;
   }
-  fitScale(selected, chosen, axis, ratio, deformOrigin);
+  fitScale(selected, fit.limits, fit.axis, fit.ratio, deformOrigin);
   showFrontUpperRegion = !deformOrigin;
   dropOntoPlate(selected);
 }

@@ -90,18 +90,9 @@ void Viewer::mousePressEvent(QMouseEvent* event)
   pressPos = devicePoint(event->localPos());
   const Qt::KeyboardModifiers modifiers = event->modifiers();
   if (mainWindow && event->button() == Qt::MiddleButton && modifiers != Qt::ShiftModifier) {
-    const qglviewer::Vec direction = camera()->viewDirection();
-    const qglviewer::Vec up = camera()->upVector();
-    if (normalMode()) {
-      if (const VboVolume* hovered = getVolume(hoveredVolume)) fitCameraToVolume(hovered, direction, up);
-    } else if (editMode()) {
-      fitCameraToModel(direction, up);
-    } else if (mainWindow->layerViewChecked()) {
-      if (volumeCount() > 0)
-        fitCameraToModel(direction, up);
-      else
-        setCameraViewOrientation(qglviewer::Vec(0, 1, 0), qglviewer::Vec(1, 0, 0), viewSceneRadius);
-    }
+    fitCameraToShown(normalMode(), [this] {
+      setCameraViewOrientation(qglviewer::Vec(0, 1, 0), qglviewer::Vec(1, 0, 0), viewSceneRadius);
+    });
   } else if (mainWindow && event->button() == Qt::LeftButton) {
     if (normalMode())
       leftPressInNormalMode(modifiers);
@@ -237,9 +228,15 @@ void Viewer::mouseReleaseEvent(QMouseEvent* event)
 void Viewer::mouseDoubleClickEvent(QMouseEvent* event)
 {
   if (!mainWindow || event->button() != Qt::LeftButton) return;
+  fitCameraToShown(mainWindow->normalViewChecked(),
+                   [this] { fitCameraToModel(qglviewer::Vec(0, 1, 0), qglviewer::Vec(0, 0, 1)); });
+}
+
+void Viewer::fitCameraToShown(bool normal, const std::function<void()>& emptyLayerView)
+{
   const qglviewer::Vec direction = camera()->viewDirection();
   const qglviewer::Vec up = camera()->upVector();
-  if (mainWindow->normalViewChecked()) {
+  if (normal) {
     if (const VboVolume* hovered = getVolume(hoveredVolume)) fitCameraToVolume(hovered, direction, up);
   } else if (editMode()) {
     fitCameraToModel(direction, up);
@@ -247,7 +244,7 @@ void Viewer::mouseDoubleClickEvent(QMouseEvent* event)
     if (volumeCount() > 0)
       fitCameraToModel(direction, up);
     else
-      fitCameraToModel(qglviewer::Vec(0, 1, 0), qglviewer::Vec(0, 0, 1));
+      emptyLayerView();
   }
 }
 

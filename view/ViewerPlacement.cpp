@@ -3,6 +3,7 @@
 #include "view/Viewer.h"
 
 #include "common/Diagnostics.h"
+#include "model/FitToVolume.h"
 #include "model/Volume.h"
 #include "profile/Profile.h"
 #include "view/VboVolume.h"
@@ -17,9 +18,6 @@ namespace {
 
 // A move may take a model at most this far outside the printable area, mm.
 constexpr double kMoveLimit = 100.0;
-
-// Rounding of the world box must not push a model resting on a limit over it.
-constexpr double kRangeTolerance = 0.0001;
 
 // Whether a move by `move` keeps a placement coordinate within the move limit.
 bool withinMoveLimit(double position, double move, double bedSize)
@@ -247,12 +245,7 @@ int Viewer::checkVolumeRange(VboVolume* volume)
   QVector3D low;
   QVector3D high;
   volume->calc_min_max_real(low, high);
-  int result = 1;
-  if (low.x() < xLow - kRangeTolerance || low.y() < yLow - kRangeTolerance || low.z() < -kRangeTolerance ||
-      high.x() > widthLimit + kRangeTolerance - xLow || high.y() > depthLimit + kRangeTolerance - yLow ||
-      high.z() > heightLimit + kRangeTolerance - zTop) {
-    result = 0;
-  }
+  int result = insidePrintableBox(low, high, xLow, yLow, widthLimit, depthLimit, heightLimit, zTop) ? 1 : 0;
 
   // The footprint images are drawn only for a box that reaches near a region: a
   // millimetre of slack covers the pixel grid, so the shortcut changes no result.
@@ -263,32 +256,13 @@ int Viewer::checkVolumeRange(VboVolume* volume)
     const int cornerDepth = std::max(static_cast<int>(rearRegionDepth), static_cast<int>(std::ceil(yLow)));
     const bool nearCorner = high.y() > plateDepth - cornerDepth - 1 &&
                             (low.x() < cornerWidth + 1 || high.x() > plateWidth - cornerWidth - 1);
-    const QImage top = nearCorner ? plateTopView({tested}) : QImage();
-    const int width = top.width();
-    for (int j = 0; j < std::min(cornerDepth, top.height()) && result == 1; ++j) {
-      const QRgb* row = reinterpret_cast<const QRgb*>(top.constScanLine(j));
-      for (int i = 0; i < std::min(cornerWidth, width); ++i) {
-        if (qBlue(row[i]) != 0 || qBlue(row[width - 1 - i]) != 0) {
-          result = -1;
-          break;
-        }
-      }
-    }
+    if (nearCorner && coversRearCorners(plateTopView({tested}), cornerWidth, cornerDepth)) result = -1;
   }
   if (result == 1 && machine.restrict_frontUpperRegion_enabled.value) {
     const bool nearRegion = low.y() < frontUpperRegionDepth + 1 && high.z() > plateHeight - frontUpperRegionHeight - 1;
-    const QImage side = nearRegion ? plateSideView({tested}) : QImage();
-    const int columns = std::min(static_cast<int>(frontUpperRegionDepth), side.width());
-    const int rows = std::min(static_cast<int>(frontUpperRegionHeight), side.height());
-    for (int j = 0; j < rows && result == 1; ++j) {
-      const QRgb* row = reinterpret_cast<const QRgb*>(side.constScanLine(j));
-      for (int i = 0; i < columns; ++i) {
-        if (qBlue(row[i]) != 0) {
-          result = -2;
-          break;
-        }
-      }
-    }
+    if (nearRegion && coversFrontUpperRegion(plateSideView({tested}), static_cast<int>(frontUpperRegionDepth),
+                                             static_cast<int>(frontUpperRegionHeight)))
+      result = -2;
   }
   volume->outOfRange = result != 1;
   return result;

@@ -3,6 +3,7 @@
 #include "common/AppInfo.h"
 #include "common/commonDialog.h"
 #include "engine/EngineHost.h"
+#include "engine/GCodeHeaderText.h"
 #include "engine/SliceSequence.h"
 #include "profile/Profile.h"
 #include "profile/ProfileToConfig.h"
@@ -94,7 +95,7 @@ void GCodeHeaderTest::profileBlockListsEverySetting()
   profile.retraction_enable.value = true;
   profile.raft_surface_layers.value = 2;
   profile.filament_material = "PLA";
-  const QStringList lines = linesOf(EngineHost::currentProfileOutput(profile, 1));
+  const QStringList lines = linesOf(GCodeHeaderText::currentProfileOutput(profile, 1));
 
   QCOMPARE(lines.size(), 1 + 2 + 99 + 1);  // leading empty line, then 101 lines ending in a line feed
   QCOMPARE(lines.at(0), QString());
@@ -132,7 +133,7 @@ void GCodeHeaderTest::fileNameLinesCarryTheNameInBase64()
 {
   QFETCH(QString, path);
   QFETCH(QStringList, lines);
-  const QString text = QString::fromStdString(EngineHost::encodeFileName(path));
+  const QString text = QString::fromStdString(GCodeHeaderText::encodeFileName(path));
   QCOMPARE(text, lines.isEmpty() ? QString() : lines.join('\n') + '\n');
 }
 
@@ -154,8 +155,8 @@ void GCodeHeaderTest::cartridgeStateTexts()
   QFETCH(int, count);
   QFETCH(QString, letters);
   const std::vector<bool> flags(state.begin(), state.end());
-  QCOMPARE(EngineHost::getUsedCountFromCartridgeState(flags), count);
-  QCOMPARE(QString::fromStdString(EngineHost::getTFstringFromCartridgeState(flags)), letters);
+  QCOMPARE(GCodeHeaderText::getUsedCountFromCartridgeState(flags), count);
+  QCOMPARE(QString::fromStdString(GCodeHeaderText::getTFstringFromCartridgeState(flags)), letters);
 }
 
 void GCodeHeaderTest::finalFileOfOneCartridgeIsExact_data()
@@ -179,7 +180,7 @@ void GCodeHeaderTest::finalFileOfOneCartridgeIsExact()
       ProfileToConfig().GenerateZoffsetCode(&job.rig.host.sliceProfiles.front(), &job.rig.host.commonProfile);
   const QByteArray expected =
       "\n;" + AppInfo::getAppName().toUtf8() + " Version : 1.3.860\n\n" +
-      QByteArray::fromStdString(EngineHost::currentProfileOutput(profile, 0)) +
+      QByteArray::fromStdString(GCodeHeaderText::currentProfileOutput(profile, 0)) +
       ";IMAGE[1/1] QUJD\n"
       ";FILENAME[1/1] Y3ViZQ==\n"
       "\n;PRINTER_MODEL: [TP-100]"
