@@ -1,5 +1,6 @@
 #include "engine/HeadlessHost.h"
 
+#include "engine/JobDocument.h"
 #include "profile/ConfigSettings.h"
 #include "profile/Profile.h"
 
@@ -11,7 +12,7 @@ void HeadlessHost::calculatePrintingArea(int mode)
 {
   // The extent of the models' world positions is that of their outlines seen from above.
   double x0 = 999, y0 = 999, x1 = 0, y1 = 0;
-  for (const Volume& volume : dataStorage.volumes) {
+  for (const Volume& volume : document.dataStorage.volumes) {
     if (volume.vertices.empty()) continue;
     x0 = std::min(x0, volume.boxMin.x / 1000.0);
     y0 = std::min(y0, volume.boxMin.y / 1000.0);
@@ -20,9 +21,9 @@ void HeadlessHost::calculatePrintingArea(int mode)
   }
   const engine::Polygons* outline = nullptr;
   if (mode == codeOf(AdhesionType::Raft))
-    outline = &dataStorage.raftOutline;
+    outline = &document.dataStorage.raftOutline;
   else if (firstSkirtLineCount >= 1)
-    outline = &dataStorage.skirt;
+    outline = &document.dataStorage.skirt;
   if (outline) {
     const engine::AABB box = outline->boundingBox();
     if (box.min.X <= box.max.X) {
@@ -35,10 +36,15 @@ void HeadlessHost::calculatePrintingArea(int mode)
       y1 = std::max(y1, mm(box.max.Y));
     }
   }
-  printingArea[0] = x0;
-  printingArea[1] = x1;
-  printingArea[2] = y0;
-  printingArea[3] = y1;
+  document.printingArea[0] = x0;
+  document.printingArea[1] = x1;
+  document.printingArea[2] = y0;
+  document.printingArea[3] = y1;
+}
+
+void HeadlessHost::getUsedCartridgeStateFromIndex()
+{
+  document.markUsedCartridges(getCartridgeCountTotal(), false, false);
 }
 
 HeadlessHost::LoadedBox HeadlessHost::loadedBox(const std::vector<Volume>& volumes)
