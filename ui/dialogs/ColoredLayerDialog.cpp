@@ -1,8 +1,8 @@
 #include "ui/dialogs/ColoredLayerDialog.h"
 
-#include "engine/JobDocument.h"
 #include "common/commonDialog.h"
 #include "engine/FFFProcessor.h"
+#include "engine/JobDocument.h"
 #include "profile/CartridgeInfo.h"
 #include "profile/ProfileToConfig.h"
 #include "ui/dialogs/LayerPanelHost.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/SupportGrid.h"
 #include "engine/JobDocument.h"
+#include "engine/SupportGrid.h"
 #include "model/PrintOptimum.h"
 #include "profile/ConfigSettings.h"
 #include "profile/SliceProfile.h"

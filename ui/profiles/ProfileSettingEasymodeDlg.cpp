@@ -1,9 +1,9 @@
 #include "ui/profiles/ProfileSettingEasymodeDlg.h"
 
-#include "engine/JobDocument.h"
 #include "common/Generals.h"
 #include "common/PathFinder.h"
 #include "common/commonDialog.h"
+#include "engine/JobDocument.h"
 #include "profile/Profile.h"
 #include "profile/ProfileControl.h"
 #include "ui/dialogs/DialogPlacement.h"

@@ -1,9 +1,9 @@
 #include "ui/profiles/ProfileSettingMultiDlg.h"
 
-#include "engine/JobDocument.h"
 #include "common/Diagnostics.h"
 #include "common/PathFinder.h"
 #include "common/commonDialog.h"
+#include "engine/JobDocument.h"
 #include "profile/CartridgeInfo.h"
 #include "profile/CustomProfileListReader.h"
 #include "profile/Profile.h"
