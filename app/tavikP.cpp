@@ -132,7 +132,7 @@ void tavikP::getInitValue()
   }
   if (!damaged.isEmpty())
     tell(this, MessageKind::Warning, tr("MainMsg_SettingsDamaged").arg(damaged));
-  easyModeQuality = QStringLiteral("normal");
+  doc.easyModeQuality = QStringLiteral("normal");
   Profile::params[0] = getProps(QStringLiteral("temperatureUnit"));
   if (Profile::params[0].isEmpty()) {
     Profile::params[0] = QStringLiteral("C");
@@ -240,8 +240,10 @@ void tavikP::init()
 {
   setStageProgressFactory(&SlicingProgressDialog::create);
   ui.viewer->mainWindow = this;
+  ui.viewer->document = &doc;
   processor.mainWindow = this;
-  processor.storage = &dataStorage;
+  processor.document = &doc;
+  processor.storage = &doc.dataStorage;
   // The writer hands every layer it writes to the view's tool-path preview.
   processor.gcode.setPreviewSink(&ui.viewer->vboPath);
 
@@ -252,8 +254,8 @@ void tavikP::init()
 
   cartridgeCount = Profile::machineProfile.extruder_count.value;
   const std::size_t cartridges = static_cast<std::size_t>(std::max(cartridgeCount, 0));
-  sliceProfiles.resize(cartridges);
-  configs.resize(cartridges);
+  doc.sliceProfiles.resize(cartridges);
+  doc.configs.resize(cartridges);
   resetColoredLayer();
 
   try {
@@ -261,7 +263,7 @@ void tavikP::init()
   } catch (const std::runtime_error&) {
     // Later file operations report their own errors.
   }
-  Profile::params[1] = currentModel;
+  Profile::params[1] = doc.currentModel;
   selectCartridgeDialog = nullptr;
 
   // A printer model whose folder is gone, or whose machine file is missing or unreadable,
@@ -296,7 +298,7 @@ void tavikP::init()
   for (int i = 0; i < cartridgeCount; ++i)
     CartridgeInfo::setCustomColorString(i, getProps(QStringLiteral("CustomColor_%1").arg(i)));
 
-  processor.setConfig(configs);
+  processor.setConfig(doc.configs);
   modelMatchList->setMatchList();
 
   new checkVersion(this, getCurrentVersion(), false);
@@ -414,11 +416,13 @@ bool tavikP::replicationPrintChecked() const { return ui.actionReplication_Print
 
 QWidget* tavikP::dialogParent() { return this; }
 
-bool tavikP::normalViewChecked() const { return ui.normalViewer->isChecked(); }
-
-bool tavikP::editViewChecked() const { return ui.editViewer->isChecked(); }
-
-bool tavikP::layerViewChecked() const { return ui.layerViewer->isChecked(); }
+ViewMode tavikP::viewMode() const
+{
+  if (ui.normalViewer->isChecked()) return coloredLayerSwitchOn() ? ViewMode::ColoredLayer : ViewMode::Normal;
+  if (ui.layerViewer->isChecked()) return ViewMode::Layer;
+  if (ui.editViewer->isChecked()) return ViewMode::SupportEdit;
+  return ViewMode::None;
+}
 
 QAbstractSlider* tavikP::layerSlider() { return ui.layerSlider; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/FFFProcessor.h"
+#include "engine/JobDocument.h"
 #include "model/VolumeAnalysis.h"
 #include "printer/PrintJobHost.h"
 #include "printer/PrinterStateHost.h"
@@ -51,6 +52,9 @@ class tavikP : public QMainWindow, public WindowHost, public LayerPanelHost, pub
                public PrinterStateHost {
   Q_OBJECT
 
+  // First of the members, so that it outlives every member that points into it.
+  JobDocument doc;  // the job the window shows and slices
+
 public:
   explicit tavikP(QWidget* parent = nullptr);
   ~tavikP() override;
@@ -62,6 +66,9 @@ public:
   // The OpenGL version text of the 3D view's context; empty when it has none.
   QString openGLVersion();
 
+  // The job: scene, profiles, layer lists and the last slice's results.
+  JobDocument& document() override { return doc; }
+
   // EngineHost
   bool coloredLayerSwitchOn() const override;
   bool replicationPrintChecked() const override;
@@ -71,10 +78,11 @@ public:
   void calculatePrintingArea(int mode) override;
   // One flag per cartridge, from getUsedCartIdx of the common profile.
   void getUsedCartridgeStateFromIndex() override;
+  // Back to the normal edit view.
+  void sliceDoesNotFitBed() override { setNormalViewUI(); }
   // ViewerHost
-  bool normalViewChecked() const override;
-  bool editViewChecked() const override;
-  bool layerViewChecked() const override;
+  // From the view-mode buttons and the coloured-layer switch.
+  ViewMode viewMode() const override;
   FFFProcessor& slicingPipeline() override { return processor; }
   QAbstractSlider* layerSlider() override;
   QAbstractSlider* editSlider() override;
@@ -146,8 +154,6 @@ public:
   bool resliceLayerView();
 
   Ui_tavikPClass ui;
-  SliceProfile analysisProfile;                 // never loaded; the analyses' trial profile
-  ConfigSettings analysisConfig;                // engine settings of the analyses' trial slices
   FFFProcessor processor;                       // the slicing pipeline
   QPointer<VolumeAnalysisDialog> analysisDialog;  // the open thickness and overhang panel
   VolumeAnalysis volumeAnalysis;                // wall thickness and overhangs of the analysed model
@@ -167,7 +173,6 @@ public:
   int gcodeUsedNozzle = 0;
   std::vector<bool> gcodeUsedCartridges;
   int closeCount = 0;                           // close confirmations already given
-  int lastUsedCartridge = 0;
   bool volumesOverlap = false;                  // result of the last slice's overlap test
   int cartridgeCount = 0;                       // of the current printer model
   int printStringPoints = 12;                   // the summary's font size for its line count, points
@@ -229,6 +234,8 @@ public slots:
   void ShowAnalysisDialog();
   void DeleteAnalysisDialog() override;
   bool isShownAnalysisDialog() override;
+  bool analysisDialogShown() const override { return analysisPanelShown; }
+  void setAnalysisDialogShown(bool shown) override { analysisPanelShown = shown; }
   VolumeAnalysis* analysis() override { return &volumeAnalysis; }
   bool analysisShowsOverhang() override;
   // Enables or disables everything but the 3D view while the analysis panel is open.
@@ -245,7 +252,7 @@ public slots:
   void showRotateDialog();
   void checkVolumeSelection();
   void setVolumeColor();
-  void setNormalViewUI() override;
+  void setNormalViewUI();
 
   // Slicing, the layer view and G-code files.
   // Checks, splits, slices and writes the final temporary G-code file; true when it is
@@ -388,6 +395,7 @@ private:
   // A cartridge's material as the filament panel shows it.
   QString materialText(const QString& material);
 
+  bool analysisPanelShown = false;    // the thickness and overhang panel is open; cleared when it is destroyed
   QActionGroup* modeGroup = nullptr;  // Easy and Advanced, exclusive
   QAction* aboutAction = nullptr;     // the about entry of the Help menu, made once
 };

@@ -19,12 +19,12 @@ void tavikP::ShowAnalysisDialog()
   if (analysisDialog) return;
   deleteControlDialog();
   closeSidePanels();
-  if (dataStorage.volumes.empty()) {
+  if (doc.dataStorage.volumes.empty()) {
     alert(this, tr("MainMsgQ"));
     return;
   }
   const int selected = ui.viewer->selectedVolume;
-  Volume* model = dataStorage.getVolume(selected);
+  Volume* model = doc.dataStorage.getVolume(selected);
   if (!model) {
     alert(this, tr("MainMsgF"));
     return;
@@ -39,7 +39,7 @@ void tavikP::ShowAnalysisDialog()
   setAllMenuEnabled(false);
   analysisDialog = new VolumeAnalysisDialog(this, &volumeAnalysis, ui.viewer);
   analysisDialog->show();
-  analysisDialogShown = true;
+  analysisPanelShown = true;
   ui.viewer->update();
 }
 
@@ -51,7 +51,7 @@ void tavikP::DeleteAnalysisDialog()
   analysisDialog->hide();
   analysisDialog->deleteLater();
   analysisDialog = nullptr;
-  analysisDialogShown = false;
+  analysisPanelShown = false;
   setAllMenuEnabled(true);
   ui.viewer->update();
 }
@@ -70,7 +70,7 @@ void tavikP::setAllMenuEnabled(bool on)
 
 void tavikP::ShowOptimizedDialog()
 {
-  if (dataStorage.volumes.empty()) {
+  if (doc.dataStorage.volumes.empty()) {
     alert(this, tr("MainMsgQ"));
     return;
   }

@@ -133,10 +133,10 @@ void tavikP::loadModelFile(QString path)
       for (std::size_t k = 1; k < pieces.size(); ++k) model.merging(&pieces[k]);
     }
     for (VolumePart& part : model.parts) part.fileName = path;
-    dataStorage.volumes.push_back(std::move(model));
-    dataStorage.volumes.back().init();
+    doc.dataStorage.volumes.push_back(std::move(model));
+    doc.dataStorage.volumes.back().init();
 
-    const int n = static_cast<int>(dataStorage.volumes.size());
+    const int n = static_cast<int>(doc.dataStorage.volumes.size());
     ui.viewer->selectVolume(n - 1);
     VboVolume* view = ui.viewer->getSelectedVolume();
     if (!view) continue;
@@ -170,7 +170,7 @@ void tavikP::autoScaling_inchToMM(VboVolume* curV, double refSize)
 
 void tavikP::SaveModelFile()
 {
-  if (dataStorage.volumes.empty()) {
+  if (doc.dataStorage.volumes.empty()) {
     tell(this, MessageKind::Warning, tr("MainMsg_Warning_NoModelForSaving"));
     diagnostic("no model!\n");
     return;
@@ -181,7 +181,7 @@ void tavikP::SaveModelFile()
   }
   // The proposal is the model's own folder and base name (the text before the base
   // name's first occurrence would pick a parent folder named like the model).
-  const QFileInfo source(dataStorage.getFullFileName());
+  const QFileInfo source(doc.dataStorage.getFullFileName());
   const QString proposal = source.fileName().isEmpty()
                                ? QString()
                                : source.absolutePath() + QLatin1Char('/') + source.completeBaseName();
@@ -207,7 +207,7 @@ void tavikP::SaveModelFile()
 
 bool tavikP::saveAMF(QString filename)
 {
-  return ModelIO::writeVolumeAMF(filename.toUtf8().constData(), dataStorage.volumes);
+  return ModelIO::writeVolumeAMF(filename.toUtf8().constData(), doc.dataStorage.volumes);
 }
 
 bool tavikP::saveSTL(QString filename)
@@ -215,7 +215,7 @@ bool tavikP::saveSTL(QString filename)
   const QFileInfo chosen(filename);
   const QString stem = filename.left(filename.lastIndexOf(QLatin1Char('/')) + 1) + chosen.completeBaseName();
   int i = 0;
-  for (const Volume& model : dataStorage.volumes) {
+  for (const Volume& model : doc.dataStorage.volumes) {
     const QString path = i == 0 ? stem + QStringLiteral(".stl") : stem + QStringLiteral("_%1.stl").arg(i);
     if (!ModelIO::writeVolumeSTL_globalCoordinate(path.toUtf8().constData(), &model)) return false;
     ++i;
@@ -276,7 +276,7 @@ void tavikP::forgetAnalysedModel(int deleted)
 
 void tavikP::DeleteVolume(int index)
 {
-  if (index < 0 || index >= static_cast<int>(dataStorage.volumes.size())) return;
+  if (index < 0 || index >= static_cast<int>(doc.dataStorage.volumes.size())) return;
   Viewer& view = *ui.viewer;
   if (view.multiSelection.size() >= 2) {
     std::vector<int> doomed = view.multiSelection;
@@ -285,9 +285,9 @@ void tavikP::DeleteVolume(int index)
     doomed.erase(std::unique(doomed.begin(), doomed.end()), doomed.end());
     std::reverse(doomed.begin(), doomed.end());
     for (int i : doomed) {
-      if (dataStorage.deleteVolume(i)) forgetAnalysedModel(i);
+      if (doc.dataStorage.deleteVolume(i)) forgetAnalysedModel(i);
     }
-    dataStorage.updateDataChange();
+    doc.dataStorage.updateDataChange();
     // The preview showed the scene before the deletion.
     processor.gcode.clear();
     view.vboPath.clear();
@@ -322,7 +322,7 @@ void tavikP::DeleteVolume_All()
 
 void tavikP::ReloadVolume_All()
 {
-  for (Volume& model : dataStorage.volumes) {
+  for (Volume& model : doc.dataStorage.volumes) {
     model.vbo.resetScale();
     model.vbo.resetOrientation();
     autoScaling_maxSize(&model.vbo, 500.0);
@@ -336,15 +336,15 @@ void tavikP::MultiplySelectedObject(int num)
 {
   Viewer& view = *ui.viewer;
   const int source = view.selectedVolume;
-  Volume* original = dataStorage.getVolume(source);
+  Volume* original = doc.dataStorage.getVolume(source);
   if (num < 1 || !original) return;
   const qglviewer::Vec at = original->vbo.frame.position();
   const QVector3D centre(static_cast<float>(at.x), static_cast<float>(at.y), 0.0f);
   for (int n = 0; n < num; ++n) {
-    const int c = static_cast<int>(dataStorage.volumes.size());
-    dataStorage.volumes.push_back(*dataStorage.getVolume(source));
-    Volume& added = dataStorage.volumes.back();
-    added.vbo = dataStorage.getVolume(source)->vbo;  // the transforms, scale and orientation
+    const int c = static_cast<int>(doc.dataStorage.volumes.size());
+    doc.dataStorage.volumes.push_back(*doc.dataStorage.getVolume(source));
+    Volume& added = doc.dataStorage.volumes.back();
+    added.vbo = doc.dataStorage.getVolume(source)->vbo;  // the transforms, scale and orientation
     added.init();
     view.selectVolume(c);
     added.vbo.frame.setPosition(-1000, -1000, 0);
@@ -385,7 +385,7 @@ void tavikP::SplitSelectedObject()
   Logger::GetInstance() << ">>> SplitSelectedObject() ..." << std::endl;
   Viewer& view = *ui.viewer;
   const int selected = view.selectedVolume;
-  Volume* model = dataStorage.getVolume(selected);
+  Volume* model = doc.dataStorage.getVolume(selected);
   if (!model) return;
   std::vector<Volume> pieces = splitVolume(model);
   if (pieces.empty()) return;
@@ -397,11 +397,11 @@ void tavikP::SplitSelectedObject()
   for (std::size_t k = 1; k < pieces.size(); ++k) {
     VboVolume placement;
     placement = pieces[k].vbo;
-    dataStorage.volumes.push_back(std::move(pieces[k]));
-    Volume& added = dataStorage.volumes.back();
+    doc.dataStorage.volumes.push_back(std::move(pieces[k]));
+    Volume& added = doc.dataStorage.volumes.back();
     added.vbo = placement;
     added.init();
-    view.selectVolume(static_cast<int>(dataStorage.volumes.size()) - 1);
+    view.selectVolume(static_cast<int>(doc.dataStorage.volumes.size()) - 1);
     view.OnPlatform();
     view.arrangeSelectedVolume();
     added.vbo.referenceFrame.setPosition(added.vbo.frame.position());
@@ -417,7 +417,7 @@ void tavikP::MergingSelectedObjects()
   std::vector<int> chosen = view.multiSelection;
   view.multiSelection.clear();
   if (chosen.empty()) return;
-  std::vector<Volume*> models = modelsByIndex(dataStorage);
+  std::vector<Volume*> models = modelsByIndex(doc.dataStorage);
   std::vector<int> valid;
   for (int i : chosen)
     if (i >= 0 && i < static_cast<int>(models.size()) && std::find(valid.begin(), valid.end(), i) == valid.end())
@@ -432,7 +432,7 @@ void tavikP::MergingSelectedObjects()
   d -= static_cast<int>(std::count_if(rest.begin(), rest.end(), [d](int i) { return i < d; }));
   if (volumeAnalysis.volumeIndex == valid.front()) forgetAnalysedModel(valid.front());
   for (auto i = rest.rbegin(); i != rest.rend(); ++i) {
-    if (dataStorage.deleteVolume(*i)) forgetAnalysedModel(*i);
+    if (doc.dataStorage.deleteVolume(*i)) forgetAnalysedModel(*i);
   }
   if (analysisDialog && volumeAnalysis.volumeIndex < 0) DeleteAnalysisDialog();
   view.selectVolume(d);
@@ -469,7 +469,7 @@ void tavikP::ShowMultiplyDialog()
 
 void tavikP::setSaveMenuStatus()
 {
-  const bool models = !dataStorage.volumes.empty();
+  const bool models = !doc.dataStorage.volumes.empty();
   ui.actionSave_model_file->setEnabled(models);
   ui.actionSave_GCode->setEnabled(models);
   ui.menuAnalysis->setEnabled(models && !ui.btn_coloredLayer->state && ui.normalViewer->isChecked());
@@ -477,7 +477,7 @@ void tavikP::setSaveMenuStatus()
 
 void tavikP::update_VBO_to_Volume(int index)
 {
-  Volume* model = dataStorage.getVolume(index);
+  Volume* model = doc.dataStorage.getVolume(index);
   if (!model) return;
   const std::vector<QVector3D> points = model->vbo.getPtsAfterScale_fromParent();
   model->worldPoints.assign(points.size(), FPoint3());
@@ -493,17 +493,17 @@ void tavikP::update_VBO_to_Volume(int index)
   }
   model->min();
   model->max();
-  const Point3 low = dataStorage.min();
-  const Point3 high = dataStorage.max();
-  dataStorage.sceneSize = Point3(high.x - low.x, high.y - low.y, high.z - low.z);
+  const Point3 low = doc.dataStorage.min();
+  const Point3 high = doc.dataStorage.max();
+  doc.dataStorage.sceneSize = Point3(high.x - low.x, high.y - low.y, high.z - low.z);
 }
 
 void tavikP::update_VBO_to_Volume_All()
 {
   QElapsedTimer timer;
   timer.start();
-  for (int i = 0; i < static_cast<int>(dataStorage.volumes.size()); ++i) update_VBO_to_Volume(i);
-  dataStorage.updateDataChange();
+  for (int i = 0; i < static_cast<int>(doc.dataStorage.volumes.size()); ++i) update_VBO_to_Volume(i);
+  doc.dataStorage.updateDataChange();
   std::printf("time for update_VBO_to_Volume_All() : %d ms\n", static_cast<int>(timer.elapsed()));
 }
 

@@ -66,7 +66,7 @@ void tavikP::startPrint()
   QString expectedDigest;
 
   if (gcodeLoaded) {
-    if (ui.viewer->vboPath.layers.empty() || gcodeFilePath.isEmpty()) {
+    if (ui.viewer->vboPath.layers.empty() || doc.gcodeFilePath.isEmpty()) {
       log(">>> tavikP::startPrint() isGcodefile...(MainMsgQ) - Please open model file before printing.");
       alert(this, tr("MainMsgQ"));
       return;
@@ -76,7 +76,7 @@ void tavikP::startPrint()
       alert(this, tr("MainMsg_DifferentModel_Gcode").arg(Profile::machineProfile.machine_model));
       return;
     }
-  } else if (dataStorage.volumes.empty()) {
+  } else if (doc.dataStorage.volumes.empty()) {
     log(">>> tavikP::startPrint() model.volumes.empty()...(MainMsgQ) - Please open model file before printing.");
     alert(this, tr("MainMsgQ"));
     return;
@@ -95,7 +95,7 @@ void tavikP::startPrint()
     return;
   }
   // The printer must be of the model the job was made for; a printer that names no model passes.
-  const bool modelMatches = currentPrinter->modelFolder.isEmpty() || currentPrinter->modelFolder == currentModel;
+  const bool modelMatches = currentPrinter->modelFolder.isEmpty() || currentPrinter->modelFolder == doc.currentModel;
   const auto sameModel = [this, modelMatches] {
     if (!modelMatches) alert(this, tr("MainMsg_DiffrentModel"));
     return modelMatches;
@@ -147,9 +147,9 @@ void tavikP::startPrint()
     }
   } else {
     const int count = Profile::machineProfile.extruder_count.value;
-    for (int i = 0; i < count && i < static_cast<int>(sliceProfiles.size()); ++i)
-      materials.push_back(Generals::getMaterialShortName(sliceProfiles[std::size_t(i)].filament_material));
-    used = getUsedCartIdx(commonProfile);
+    for (int i = 0; i < count && i < static_cast<int>(doc.sliceProfiles.size()); ++i)
+      materials.push_back(Generals::getMaterialShortName(doc.sliceProfiles[std::size_t(i)].filament_material));
+    used = getUsedCartIdx(doc.commonProfile);
   }
 
   // The cartridges as the checks read them from the printer just now.
@@ -188,7 +188,7 @@ void tavikP::startPrint()
   printJob = job;
   job->connectionType = type;
   job->printerAddress = address;
-  job->loadedGCodePath = gcodeFilePath;
+  job->loadedGCodePath = doc.gcodeFilePath;
   job->jobFilePath = processor.finalGCodePath;
   job->layerViewerMode = ui.layerViewer->isChecked();
   job->filamentNeeded = processor.filamentPerCartridge;
@@ -324,12 +324,12 @@ std::vector<int> tavikP::getUsedCartIdx(SliceProfileForCommon common)
 {
   std::vector<int> used;
   if (ui.btn_coloredLayer->state) {
-    for (const ColoredLayer& entry : coloredLayerList)
+    for (const ColoredLayer& entry : doc.coloredLayerList)
       if (entry.cartIdx != -1) used.push_back(entry.cartIdx);
   } else if (ui.actionReplication_Print->isChecked()) {
-    for (std::size_t i = 0; i < sliceProfiles.size(); ++i) used.push_back(static_cast<int>(i));
+    for (std::size_t i = 0; i < doc.sliceProfiles.size(); ++i) used.push_back(static_cast<int>(i));
   } else {
-    for (const Volume& model : dataStorage.volumes)
+    for (const Volume& model : doc.dataStorage.volumes)
       for (const VolumePart& part : model.parts) used.push_back(part.cartridgeIdx);
   }
   if (common.layer_height.value != 0) {

@@ -222,20 +222,20 @@ void tavikP::setReplicationPrintModeForAction()
   Profile::machineProfile.replication_print_mode.value = on;
   ui.btn_coloredLayer->setVisible(!on);
   ui.lab_coloredLayer->setVisible(!on);
-  commonProfile.support_cartridge_index.value = 0;
-  commonProfile.adhesion_cartridge_index.value = 0;
+  doc.commonProfile.support_cartridge_index.value = 0;
+  doc.commonProfile.adhesion_cartridge_index.value = 0;
   ui.printString->setText(on && !gcodeReplicationPrint ? tr("Replication Print Mode") : QString());
   setSelectCartDlgVisible();
-  if (!dataStorage.volumes.empty()) {
-    for (Volume& volume : dataStorage.volumes) ui.viewer->checkVolumeRange(&volume.vbo);
+  if (!doc.dataStorage.volumes.empty()) {
+    for (Volume& volume : doc.dataStorage.volumes) ui.viewer->checkVolumeRange(&volume.vbo);
     if (Profile::machineProfile.extruder_count.value > 1) {
       std::vector<int> firstParts;
-      for (const Volume& volume : dataStorage.volumes) {
+      for (const Volume& volume : doc.dataStorage.volumes) {
         const int cartridge = volume.cartridge();
         if (firstParts.empty() || firstParts.back() != cartridge) firstParts.push_back(cartridge);
       }
       if (firstParts.size() >= 2)
-        for (Volume& volume : dataStorage.volumes)
+        for (Volume& volume : doc.dataStorage.volumes)
           if (!volume.parts.empty()) volume.parts.front().cartridgeIdx = 0;
     }
   }

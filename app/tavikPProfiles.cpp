@@ -35,45 +35,45 @@ QString tavikP::getCurrentMode()
 {
   if (settingMode != kEasy) return tr("Advanced Mode");
   QString preset;
-  if (easyModeQuality == QLatin1String("fast")) preset = tr("Fast Speed - Low Quality print");
-  else if (easyModeQuality == QLatin1String("normal")) preset = tr("Normal Speed - Normal Quality print");
-  else if (easyModeQuality == QLatin1String("silent")) preset = tr("Silent Speed - Normal Quality print");
-  else if (easyModeQuality == QLatin1String("fine")) preset = tr("Slow Speed - High Quality print");
+  if (doc.easyModeQuality == QLatin1String("fast")) preset = tr("Fast Speed - Low Quality print");
+  else if (doc.easyModeQuality == QLatin1String("normal")) preset = tr("Normal Speed - Normal Quality print");
+  else if (doc.easyModeQuality == QLatin1String("silent")) preset = tr("Silent Speed - Normal Quality print");
+  else if (doc.easyModeQuality == QLatin1String("fine")) preset = tr("Slow Speed - High Quality print");
   return tr("Easy Mode") + QStringLiteral(" (") + preset + QStringLiteral(")");
 }
 
 bool tavikP::modelChanged(QString model, bool reloadMachine)
 {
-  if (!currentModel.isEmpty()) saveRecentProfile();
-  dataStorage.changed = true;
+  if (!doc.currentModel.isEmpty()) saveRecentProfile();
+  doc.dataStorage.changed = true;
   const QString previousFolder = Profile::params[1];
   Profile::params[1] = model;
   const bool loaded =
-      ProfileControl(&sliceProfiles, &commonProfile, &configs).loadProfileByMachine(settingMode, reloadMachine);
+      ProfileControl(&doc.sliceProfiles, &doc.commonProfile, &doc.configs).loadProfileByMachine(settingMode, reloadMachine);
   // A model whose files cannot be read would leave the window with the new model's name
   // but the old model's profiles and cartridges: stay on the model in use. At start-up
   // there is none to stay on, so the window goes on with what could be loaded.
-  if (!loaded && !currentModel.isEmpty()) {
+  if (!loaded && !doc.currentModel.isEmpty()) {
     Profile::params[1] = previousFolder;
-    tell(this, MessageKind::Error, tr("MainMsg_ModelNotChanged").arg(model, currentModel));
+    tell(this, MessageKind::Error, tr("MainMsg_ModelNotChanged").arg(model, doc.currentModel));
     return false;
   }
   setProps(QStringLiteral("model"), model);
-  easyModeQuality = QStringLiteral("normal");
-  setProps(QStringLiteral("EasyProp"), easyModeQuality);
-  if (model == currentModel) return true;
+  doc.easyModeQuality = QStringLiteral("normal");
+  setProps(QStringLiteral("EasyProp"), doc.easyModeQuality);
+  if (model == doc.currentModel) return true;
 
-  currentModel = model;
+  doc.currentModel = model;
   cartridgeCount = Profile::machineProfile.extruder_count.value;
   ui.actionReplication_Print->setEnabled(cartridgeCount >= 2);
   ui.actionReplication_Print->setChecked(false);
   ui.actionWeb_Browser->setEnabled(Profile::machineProfile.has_web_camera.value);
 
-  for (ColoredLayer& entry : coloredLayerList) {
+  for (ColoredLayer& entry : doc.coloredLayerList) {
     if (cartridgeCount == 1) entry.cartIdx = -1;
     else if (entry.cartIdx >= cartridgeCount) entry.cartIdx = 0;
   }
-  for (Volume& volume : dataStorage.volumes) {
+  for (Volume& volume : doc.dataStorage.volumes) {
     for (VolumePart& part : volume.parts)
       if (part.cartridgeIdx >= cartridgeCount) part.cartridgeIdx = 0;
     ui.viewer->checkVolumeRange(&volume.vbo);
@@ -95,16 +95,16 @@ bool tavikP::modelChanged(QString model, bool reloadMachine)
 
 void tavikP::saveRecentProfile()
 {
-  if (settingMode == kEasy || currentModel.isEmpty()) return;
-  for (int n = 1; n <= cartridgeCount && n <= static_cast<int>(sliceProfiles.size()); ++n) {
+  if (settingMode == kEasy || doc.currentModel.isEmpty()) return;
+  for (int n = 1; n <= cartridgeCount && n <= static_cast<int>(doc.sliceProfiles.size()); ++n) {
     const QString path = PathFinder::GetReceneSettingFileName(
-        currentModel, QStringLiteral("recent_profile_setting_value_%1").arg(n));
+        doc.currentModel, QStringLiteral("recent_profile_setting_value_%1").arg(n));
     Logger::GetInstance() << ">>> recentPath : " << path.toStdString() << std::endl;
-    sliceProfiles[static_cast<std::size_t>(n - 1)].SaveSliceProfile(path.toUtf8().constData());
+    doc.sliceProfiles[static_cast<std::size_t>(n - 1)].SaveSliceProfile(path.toUtf8().constData());
   }
   const QString common = PathFinder::GetReceneSettingFileName(
-      currentModel, QStringLiteral("recent_profile_setting_common_value"));
-  commonProfile.SaveSliceProfile(common.toUtf8().constData());
+      doc.currentModel, QStringLiteral("recent_profile_setting_common_value"));
+  doc.commonProfile.SaveSliceProfile(common.toUtf8().constData());
 }
 
 void tavikP::setSettingMode(QString mode)
@@ -137,12 +137,12 @@ void tavikP::changeSettingMode(QAction* action)
     keepCurrent();
     return;
   }
-  ProfileControl control(&sliceProfiles, &commonProfile, &configs);
+  ProfileControl control(&doc.sliceProfiles, &doc.commonProfile, &doc.configs);
   if (mode == kEasy) {
     saveRecentProfile();
     setSettingMode(mode);
-    easyModeQuality = QStringLiteral("normal");
-    setProps(QStringLiteral("EasyProp"), easyModeQuality);
+    doc.easyModeQuality = QStringLiteral("normal");
+    setProps(QStringLiteral("EasyProp"), doc.easyModeQuality);
     control.resetEasyProfile();
   } else {
     if (!control.loadRecentProfile()) {
@@ -165,7 +165,7 @@ void tavikP::afterProfileChanged(bool reslice)
   ui.printingMode->setText(getCurrentMode());
   VboVolume* selected = ui.viewer->getSelectedVolume();
   if (!ui.btn_coloredLayer->state && ui.normalViewer->isChecked()) {
-    if (!dataStorage.volumes.empty() && !selected) return;
+    if (!doc.dataStorage.volumes.empty() && !selected) return;
     if (selected) {
       ui.viewer->checkVolumeRange(selected);
       ui.viewer->update();
@@ -187,7 +187,7 @@ void tavikP::afterProfileChanged(bool reslice)
 void tavikP::ResetProfile()
 {
   if (!ask(this, tr("MainMsgM"))) return;
-  if (!ProfileControl(&sliceProfiles, &commonProfile, &configs).resetProfile()) {
+  if (!ProfileControl(&doc.sliceProfiles, &doc.commonProfile, &doc.configs).resetProfile()) {
     // The profiles are unchanged; the user must not believe they were reset.
     tell(this, MessageKind::Error, tr("MainMsg_ResetFailed"));
     return;
@@ -207,7 +207,7 @@ void tavikP::ImportProfile(int profileSelectedIndex)
                                                     QStringLiteral("Profile Information File (*.ini)"),
                                                     nullptr, QFileDialog::DontUseNativeDialog);
   if (path.isEmpty()) return;
-  if (!ProfileControl(&sliceProfiles, &commonProfile, &configs).importProfile(path, profileSelectedIndex)) {
+  if (!ProfileControl(&doc.sliceProfiles, &doc.commonProfile, &doc.configs).importProfile(path, profileSelectedIndex)) {
     tell(this, MessageKind::Warning, tr("MainMsg_Warning_NotSupportedProfile"));
     return;
   }
@@ -215,7 +215,7 @@ void tavikP::ImportProfile(int profileSelectedIndex)
   tell(this, MessageKind::Information, tr("MainMsgN"));
   try {
     QFile::remove(PathFinder::FilePathInApplictionDataLocationDirectory1(
-        currentModel, QStringLiteral("temp_profile_setting_value.ini")));
+        doc.currentModel, QStringLiteral("temp_profile_setting_value.ini")));
   } catch (const std::runtime_error&) {
   }
 }
@@ -228,7 +228,7 @@ void tavikP::ExportProfile(int profileSelectedIndex)
   if (path.isEmpty()) return;
   // A failed write has told the user where it could not write; the success notice must
   // not follow it.
-  if (!ProfileControl(&sliceProfiles, &commonProfile, &configs).exportProfile(path, profileSelectedIndex)) return;
+  if (!ProfileControl(&doc.sliceProfiles, &doc.commonProfile, &doc.configs).exportProfile(path, profileSelectedIndex)) return;
   tell(this, MessageKind::Information, tr("MainMsgO"));
 }
 
@@ -246,7 +246,7 @@ void tavikP::generateUIProfile(UIProfile* profile)
 {
   if (!profile) return;
   profile->clear();
-  for (const Volume& model : dataStorage.volumes) {
+  for (const Volume& model : doc.dataStorage.volumes) {
     UIProfileModel entry;
     // The file name is kept in the part records; the last one names the model's file.
     if (!model.parts.empty()) entry.filePath = model.parts.back().fileName;
@@ -254,15 +254,15 @@ void tavikP::generateUIProfile(UIProfile* profile)
     profile->models.push_back(std::move(entry));
   }
   profile->layerChangeOn = ui.btn_coloredLayer->state;
-  profile->layerChanges = coloredLayerList;
-  for (int n = 1; n <= cartridgeCount && n <= static_cast<int>(sliceProfiles.size()); ++n) {
+  profile->layerChanges = doc.coloredLayerList;
+  for (int n = 1; n <= cartridgeCount && n <= static_cast<int>(doc.sliceProfiles.size()); ++n) {
     const QString path = PathFinder::FilePathInApplictionDataLocationDirectory(
         QStringLiteral("temp_slice_profile_setting_value_%1.ini").arg(n));
-    sliceProfiles[static_cast<std::size_t>(n - 1)].SaveSliceProfile(path.toUtf8().constData());
+    doc.sliceProfiles[static_cast<std::size_t>(n - 1)].SaveSliceProfile(path.toUtf8().constData());
     profile->profileFiles.push_back(path);
   }
   const QString folder =
-      PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")) + QLatin1Char('/') + currentModel + QLatin1Char('/');
+      PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")) + QLatin1Char('/') + doc.currentModel + QLatin1Char('/');
   profile->machineFile = folder + QStringLiteral("machine_setting_value.ini");
   profile->startEndCodeFile = folder + QStringLiteral("profile_start_end_code.ini");
 }

@@ -48,13 +48,13 @@ QString materialOf(const std::vector<SliceProfile>& profiles, std::size_t index)
 
 bool tavikP::Slice()
 {
-  if (dataStorage.volumes.empty()) return false;
-  isSlicing = true;
+  if (doc.dataStorage.volumes.empty()) return false;
+  doc.setSlicing(true);
 
-  if (!validateMaterialCombination(&sliceProfiles)) {
-    alert(this, tr("msg_diffMaterial").arg(materialOf(sliceProfiles, 0), materialOf(sliceProfiles, 1)));
+  if (!validateMaterialCombination(&doc.sliceProfiles)) {
+    alert(this, tr("msg_diffMaterial").arg(materialOf(doc.sliceProfiles, 0), materialOf(doc.sliceProfiles, 1)));
     if (ui.layerViewer->isChecked()) setNormalViewerMode();
-    isSlicing = false;
+    doc.setSlicing(false);
     return false;
   }
 
@@ -68,7 +68,7 @@ bool tavikP::Slice()
     alert(this, tr("MainMsgB"));
     setNormalViewerMode();
     MergingAllAfterSlicing();
-    isSlicing = false;
+    doc.setSlicing(false);
     return false;
   }
   QFile::remove(processor.finalGCodePath);
@@ -76,12 +76,12 @@ bool tavikP::Slice()
 
   QElapsedTimer timer;
   timer.start();
-  for (int i = 0; i < static_cast<int>(dataStorage.volumes.size()); ++i) update_VBO_to_Volume(i);
-  dataStorage.updateDataChange();
+  for (int i = 0; i < static_cast<int>(doc.dataStorage.volumes.size()); ++i) update_VBO_to_Volume(i);
+  doc.dataStorage.updateDataChange();
   std::printf("time for update_VBO_to_Volume_All() : %d ms\n", static_cast<int>(timer.elapsed()));
 
   volumesOverlap = isVolumeOverlap();
-  for (Volume& volume : dataStorage.volumes) std::vector<FPoint3>().swap(volume.worldPoints);
+  for (Volume& volume : doc.dataStorage.volumes) std::vector<FPoint3>().swap(volume.worldPoints);
   std::printf("m_VolumeOverlapCheck : %d\n", volumesOverlap ? 1 : 0);
 
   const std::clock_t start = std::clock();
@@ -92,19 +92,19 @@ bool tavikP::Slice()
   qDebug() << "slicing 2";
 
   if (coloredLayerSwitchOn()) {
-    pauseLayerList = generatePauseListFromColoredLayerList(coloredLayerList);
-    cartridgeLayerList = generateCartridgeLayerList(coloredLayerList, pauseLayerList);
+    doc.pauseLayerList = generatePauseListFromColoredLayerList(doc.coloredLayerList);
+    doc.cartridgeLayerList = generateCartridgeLayerList(doc.coloredLayerList, doc.pauseLayerList);
   }
 
   // Settings, every stage, the layer G-code and the final file run as the headless
   // driver runs them, so that both write the same file for the same scene.
-  SliceSequence sequence(*this, processor);
-  const bool sliced = sequence.run(configs);
+  SliceSequence sequence(*this, doc, processor);
+  const bool sliced = sequence.run(doc.configs);
   std::fflush(stdout);
   if (!sliced) {
     qDebug() << "slicing 3-1";
     MergingAllAfterSlicing();
-    isSlicing = false;
+    doc.setSlicing(false);
     return false;
   }
   std::printf("processing time : %lf sec\n", static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
@@ -113,14 +113,14 @@ bool tavikP::Slice()
   qDebug() << "slicing 20";
   Logger::GetInstance() << ">>> Slicing end..." << std::endl;
   MergingAllAfterSlicing();
-  isSlicing = false;
+  doc.setSlicing(false);
   return true;
 }
 
 bool tavikP::validateMaterialCombination(const std::vector<SliceProfile>* profiles)
 {
   if (profiles->size() < 2 || ui.actionReplication_Print->isChecked()) return true;
-  if (getUsedCartIdx(commonProfile).size() < 2) return true;
+  if (getUsedCartIdx(doc.commonProfile).size() < 2) return true;
   const QString first = materialOf(*profiles, 0);
   const QString second = materialOf(*profiles, 1);
   switch (Generals::checkMaterialCombination(first, second)) {
@@ -171,7 +171,7 @@ void tavikP::SplitAllBeforeSlicing()
   splitVolumeCounts.clear();
   std::list<Volume> pieces;
   std::vector<std::optional<GpuCopyState>> kept;  // per piece: taken over, with its GPU copy
-  for (Volume& model : dataStorage.volumes) {
+  for (Volume& model : doc.dataStorage.volumes) {
     splitVolumeIndices.push_back(static_cast<int>(pieces.size()));
     if (model.parts.size() == 1) {
       splitVolumeCounts.push_back(1);
@@ -189,9 +189,9 @@ void tavikP::SplitAllBeforeSlicing()
       kept.emplace_back();
     }
   }
-  dataStorage.volumes = std::move(pieces);
+  doc.dataStorage.volumes = std::move(pieces);
   std::size_t i = 0;
-  for (Volume& volume : dataStorage.volumes) {
+  for (Volume& volume : doc.dataStorage.volumes) {
     // The piece keeps the centre of the model it came from, which leaves it exactly where
     // it lay inside that model.
     const QVector3D centre = volume.vbo.boxCenter;
@@ -212,7 +212,7 @@ void tavikP::MergingAllAfterSlicing()
   QElapsedTimer timer;
   timer.start();
   std::vector<Volume*> scene;
-  for (Volume& volume : dataStorage.volumes) scene.push_back(&volume);
+  for (Volume& volume : doc.dataStorage.volumes) scene.push_back(&volume);
   std::list<Volume> merged;
   std::vector<std::optional<GpuCopyState>> kept;  // per model: taken back, with its GPU copy
   for (std::size_t k = 0; k < splitVolumeIndices.size() && k < splitVolumeCounts.size(); ++k) {
@@ -228,9 +228,9 @@ void tavikP::MergingAllAfterSlicing()
       kept.push_back(moveKeepingGpuCopy(merged, *head));
     }
   }
-  dataStorage.volumes = std::move(merged);
+  doc.dataStorage.volumes = std::move(merged);
   std::size_t i = 0;
-  for (Volume& volume : dataStorage.volumes) {
+  for (Volume& volume : doc.dataStorage.volumes) {
     volume.init();
     volume.changed = false;
     if (const std::optional<GpuCopyState>& state = kept[i++]) keepGpuCopy(volume, *state);
@@ -240,11 +240,11 @@ void tavikP::MergingAllAfterSlicing()
 
 bool tavikP::isVolumeOverlap()
 {
-  if (dataStorage.volumes.size() < 2) return false;
+  if (doc.dataStorage.volumes.size() < 2) return false;
   QElapsedTimer timer;
   timer.start();
   OctreeNode root;
-  root.setModels_maxError(dataStorage.volumes, 1.0, true);
+  root.setModels_maxError(doc.dataStorage.volumes, 1.0, true);
   root.buildTree();
   root.getCriticalNodes();
   std::printf("overlap checking time : %d ms\n", static_cast<int>(timer.elapsed()));
@@ -261,7 +261,7 @@ std::vector<int> tavikP::generatePauseListFromColoredLayerList(std::vector<Color
 
 std::vector<ColoredLayer> tavikP::generateCartridgeLayerList(std::vector<ColoredLayer> list, std::vector<int> pauses)
 {
-  if (pauses.empty()) return coloredLayerList;
+  if (pauses.empty()) return doc.coloredLayerList;
   std::vector<ColoredLayer> cartridges;
   for (const ColoredLayer& entry : list)
     if (std::find(pauses.begin(), pauses.end(), entry.layerNr) == pauses.end()) cartridges.push_back(entry);
@@ -279,16 +279,16 @@ std::vector<bool> tavikP::getUsedCartridgeStateFromSlicing()
 void tavikP::getUsedCartridgeStateFromIndex()
 {
   const int count = std::max(getCartridgeCountTotal(), 0);
-  usedCartridgeStateFromIndex.assign(static_cast<std::size_t>(count), false);
-  for (int cartridge : getUsedCartIdx(commonProfile))
-    if (cartridge >= 0 && cartridge < count) usedCartridgeStateFromIndex[static_cast<std::size_t>(cartridge)] = true;
+  doc.usedCartridgeStateFromIndex.assign(static_cast<std::size_t>(count), false);
+  for (int cartridge : getUsedCartIdx(doc.commonProfile))
+    if (cartridge >= 0 && cartridge < count) doc.usedCartridgeStateFromIndex[static_cast<std::size_t>(cartridge)] = true;
 }
 
 QVector2D tavikP::calculateMinPointOfModel()
 {
   QVector2D low(999, 999);
   const ConvexHull2D hulls;
-  for (const Volume& model : dataStorage.volumes) {
+  for (const Volume& model : doc.dataStorage.volumes) {
     if (model.vbo.outOfRange) continue;
     for (const QVector2D& p : hulls.getConvexHull2D(&model)) {
       low.setX(std::min(low.x(), p.x()));
@@ -302,7 +302,7 @@ QVector2D tavikP::calculateMaxPointOfModel()
 {
   QVector2D high(0, 0);
   const ConvexHull2D hulls;
-  for (const Volume& model : dataStorage.volumes) {
+  for (const Volume& model : doc.dataStorage.volumes) {
     if (model.vbo.outOfRange) continue;
     for (const QVector2D& p : hulls.getConvexHull2D(&model)) {
       high.setX(std::max(high.x(), p.x()));
@@ -317,17 +317,17 @@ void tavikP::calculatePrintingArea(int mode)
   const QVector2D low = calculateMinPointOfModel();
   const QVector2D high = calculateMaxPointOfModel();
   const PlateExtent models{low.x(), high.x(), low.y(), high.y()};
-  const int skirtLines = configs.empty() ? 0 : configs.front().skirtLineCount;
-  const PlateExtent area = printingAreaOf(models, dataStorage, mode, skirtLines);
-  printingArea[0] = area.xMin;
-  printingArea[1] = area.xMax;
-  printingArea[2] = area.yMin;
-  printingArea[3] = area.yMax;
+  const int skirtLines = doc.configs.empty() ? 0 : doc.configs.front().skirtLineCount;
+  const PlateExtent area = printingAreaOf(models, doc.dataStorage, mode, skirtLines);
+  doc.printingArea[0] = area.xMin;
+  doc.printingArea[1] = area.xMax;
+  doc.printingArea[2] = area.yMin;
+  doc.printingArea[3] = area.yMax;
 }
 
 void tavikP::resetColoredLayer()
 {
-  coloredLayerList = {ColoredLayer(-10, 0), ColoredLayer(10000, 0)};
+  doc.coloredLayerList = {ColoredLayer(-10, 0), ColoredLayer(10000, 0)};
 }
 
 // --- After slicing ---
@@ -343,7 +343,7 @@ void tavikP::setLayerViewerMode()
   QPushButton* fallback = ui.normalViewer->isChecked() ? ui.normalViewer
                           : ui.editViewer->isChecked() ? ui.editViewer
                                                        : ui.layerViewer;
-  if (!dataStorage.volumes.empty() && Slice()) {
+  if (!doc.dataStorage.volumes.empty() && Slice()) {
     setViewerButton(ui.layerViewer);
     showSliceWarnings();
     ui.viewer->update();
@@ -364,7 +364,7 @@ void tavikP::showSliceWarnings()
 bool tavikP::resliceLayerView()
 {
   // Without models there is nothing to slice, and a G-code file on show stays.
-  if (dataStorage.volumes.empty()) return false;
+  if (doc.dataStorage.volumes.empty()) return false;
   if (Slice()) return true;
   // The slice removed the last job's file before it failed: the preview and summary on
   // show belong to nothing that can be saved or printed any more.
@@ -510,7 +510,7 @@ void tavikP::SaveGCode()
   question += tr("MainMsgW");
   if (!ask(this, question)) return;
 
-  const QString full = dataStorage.getFullFileName();
+  const QString full = doc.dataStorage.getFullFileName();
   const QString base = QFileInfo(full).completeBaseName();
   const int at = base.isEmpty() ? -1 : full.indexOf(base);
   const QString proposal = (at >= 0 ? full.left(at) : QString()) + base + QStringLiteral(".gcode");
@@ -628,23 +628,23 @@ void tavikP::LoadPathfromGCode(QString path)
   ui.viewer->vboPath.clear();
   isLoadingGCode = true;
   gcodeReplicationPrint = false;
-  gcodeFile.gcodeReplicationPrint = false;
-  gcodeFilePath = path;
+  doc.gcodeFile.gcodeReplicationPrint = false;
+  doc.gcodeFilePath = path;
   if (!processor.loadPathfromGCode(path.toUtf8().constData())) {
     isLoadingGCode = false;
-    gcodeFilePath.clear();
+    doc.gcodeFilePath.clear();
     alert(this, tr("MainMsg_LoadGCode_Fail").arg(QFileInfo(path).fileName()));
     return;
   }
-  gcodePrinterModel = gcodeFile.gcodePrinterModel;
-  gcodeReplicationPrint = gcodeFile.gcodeReplicationPrint;
-  gcodePrintTime = gcodeFile.gcodePrintTime;
-  gcodeFilament = gcodeFile.gcodeFilament;
-  gcodeMass = gcodeFile.gcodeMass;
-  gcodeMaterials = gcodeFile.gcodeMaterials;
-  gcodeCartridgeCount = gcodeFile.gcodeCartridgeCount;
-  gcodeUsedNozzle = gcodeFile.gcodeUsedNozzle;
-  gcodeUsedCartridges = gcodeFile.gcodeUsedCartridges;
+  gcodePrinterModel = doc.gcodeFile.gcodePrinterModel;
+  gcodeReplicationPrint = doc.gcodeFile.gcodeReplicationPrint;
+  gcodePrintTime = doc.gcodeFile.gcodePrintTime;
+  gcodeFilament = doc.gcodeFile.gcodeFilament;
+  gcodeMass = doc.gcodeFile.gcodeMass;
+  gcodeMaterials = doc.gcodeFile.gcodeMaterials;
+  gcodeCartridgeCount = doc.gcodeFile.gcodeCartridgeCount;
+  gcodeUsedNozzle = doc.gcodeFile.gcodeUsedNozzle;
+  gcodeUsedCartridges = doc.gcodeFile.gcodeUsedCartridges;
 
   const int layers = static_cast<int>(ui.viewer->vboPath.layers.size());
   setLayerViewerMode();

@@ -78,7 +78,7 @@ QString tavikP::replicationSummary()
 
 bool tavikP::anyModelOutOfRange() const
 {
-  for (const Volume& model : dataStorage.volumes)
+  for (const Volume& model : doc.dataStorage.volumes)
     if (model.vbo.outOfRange) return true;
   return false;
 }
@@ -98,7 +98,7 @@ void tavikP::setNormalViewerMode()
                           : ui.layerViewer->isChecked() ? ui.layerViewer
                                                         : ui.normalViewer;
   const bool colouring = ui.btn_coloredLayer->state;
-  if (dataStorage.volumes.empty()) {
+  if (doc.dataStorage.volumes.empty()) {
     if (colouring) {
       // Its signal runs this slot again with the switch off.
       ui.btn_coloredLayer->manualMouseRelease();
@@ -132,7 +132,7 @@ void tavikP::setEditViewerMode()
   QPushButton* fallback = ui.normalViewer->isChecked()  ? ui.normalViewer
                           : ui.layerViewer->isChecked() ? ui.layerViewer
                                                         : ui.editViewer;
-  if (dataStorage.volumes.empty()) {
+  if (doc.dataStorage.volumes.empty()) {
     setViewerButton(fallback);
   } else {
     if (anyModelOutOfRange()) {
@@ -171,7 +171,7 @@ void tavikP::setNormalViewUI()
   gcodeLoaded = false;
   isLoadingGCode = false;
   gcodeReplicationPrint = false;
-  gcodeFilePath.clear();
+  doc.gcodeFilePath.clear();
   gcodePrinterModel = QStringLiteral("NONE");
   setSettingMode(settingMode);
   for (QWidget* widget : std::initializer_list<QWidget*>{ui.settingIcon, ui.menuMode, ui.menuSetting, ui.menuAnalysis,
@@ -226,15 +226,15 @@ void tavikP::setVolumeColor()
 
 bool tavikP::EditSupport()
 {
-  if (dataStorage.volumes.empty()) return false;
+  if (doc.dataStorage.volumes.empty()) return false;
   update_VBO_to_Volume_All();
-  configs.resize(sliceProfiles.size());
-  for (std::size_t i = 0; i < sliceProfiles.size(); ++i)
-    ProfileToConfig().ConvertToConfig(&sliceProfiles[i], &commonProfile, &configs[i]);
-  processor.setConfig(configs);
+  doc.configs.resize(doc.sliceProfiles.size());
+  for (std::size_t i = 0; i < doc.sliceProfiles.size(); ++i)
+    ProfileToConfig().ConvertToConfig(&doc.sliceProfiles[i], &doc.commonProfile, &doc.configs[i]);
+  processor.setConfig(doc.configs);
   // Without a layer height there are no layers to edit on (the engine settings would
   // take a stand-in height): say so instead.
-  if (sliceProfiles.empty() || !(sliceProfiles.front().layer_height.value > 0)) {
+  if (doc.sliceProfiles.empty() || !(doc.sliceProfiles.front().layer_height.value > 0)) {
     tell(this, MessageKind::Warning, QCoreApplication::translate("Viewer", "ViewerMsg_zeroLayerHeight"));
     return false;
   }
@@ -250,7 +250,7 @@ void tavikP::redrawEditPlane()
 {
   const int thickness = processor.configs.empty() ? 0 : processor.configs.front().layerThickness;
   const int z = ui.editSlider->value() * thickness;
-  SupportStorage& grid = dataStorage.supportStorage;
+  SupportStorage& grid = doc.dataStorage.supportStorage;
   processor.supportEditor.setZ(&grid, z);
   ui.viewer->editPlane.updateBufferData(grid, processor.supportEditor, z * 0.001);
   ui.viewer->update();
@@ -264,7 +264,7 @@ void tavikP::DeleteAllSupports()
 
 void tavikP::ResetAllSupports()
 {
-  processor.supportEditor.resetAllsupports(commonProfile.support_placement.value);
+  processor.supportEditor.resetAllsupports(doc.commonProfile.support_placement.value);
   redrawEditPlane();
 }
 
@@ -313,7 +313,7 @@ void tavikP::showControlDialog(QPushButton* button)
 
 void tavikP::showScaleDialog()
 {
-  if (!qobject_cast<ScaleDialog*>(controlDialog.data()) && !dataStorage.volumes.empty()) {
+  if (!qobject_cast<ScaleDialog*>(controlDialog.data()) && !doc.dataStorage.volumes.empty()) {
     if (VboVolume* selected = ui.viewer->getSelectedVolume()) selected->saveCurrentScaleTransform();
   }
   showControlDialog<ScaleDialog>(ui.scale);

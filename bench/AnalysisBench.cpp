@@ -21,8 +21,8 @@ class BenchHost : public PrintOptimum::Host {
 public:
   explicit BenchHost(HeadlessHost& window) : window(window) {}
 
-  DataStorage& scene() override { return window.dataStorage; }
-  SliceProfileForCommon& commonProfile() override { return window.commonProfile; }
+  DataStorage& scene() override { return window.document.dataStorage; }
+  SliceProfileForCommon& commonProfile() override { return window.document.commonProfile; }
   SliceProfile& analysisProfile() override { return profile; }
   ConfigSettings& analysisConfig() override { return config; }
   void sliceVolume(Volume& volume, int firstZ, int layerThickness, bool keepOpen, bool stitching, bool,
@@ -36,7 +36,7 @@ public:
   void endProgress() override {}
   double estimateSupport(Volume& volume, int angle, int xy, int z, int expansion, double& overhang) override
   {
-    return calSupportVol(window.dataStorage.supportStorage, &volume, angle, true, xy, z, expansion, overhang);
+    return calSupportVol(window.document.dataStorage.supportStorage, &volume, angle, true, xy, z, expansion, overhang);
   }
   QImage thumbnail(int) override { return QImage(); }
   void placementChanged(int) override {}
@@ -59,7 +59,7 @@ int main(int argc, char** argv)
     return 1;
   }
   ScopedDiagnosticStream quiet(nullptr);
-  Volume& model = job.host.dataStorage.volumes.back();
+  Volume& model = job.host.document.dataStorage.volumes.back();
   model.vbo.translate(105, 100, 0);
   model.vbo.translate(0, 0, -model.vbo.calc_min_real().z());
   BenchHost host(job.host);
@@ -84,8 +84,8 @@ int main(int argc, char** argv)
 
   timer.restart();
   PrintOptimum search;
-  const bool searched = search.optimize(&host, 0, job.host.commonProfile.support_angle.value,
-                                        job.host.commonProfile.nozzle_size.value);
+  const bool searched = search.optimize(&host, 0, job.host.document.commonProfile.support_angle.value,
+                                        job.host.document.commonProfile.nozzle_size.value);
   const qint64 orientation = timer.elapsed();
 
   std::fprintf(stderr, "thickness and overhang analysis: %.3f s (slicing %.3f s, %zu layers, %zu corners)\n",

@@ -3,6 +3,7 @@
 #include "common/Diagnostics.h"
 #include "engine/FFFProcessor.h"
 #include "engine/HeadlessHost.h"
+#include "engine/JobDocument.h"
 #include "model/ModelIO.h"
 #include "profile/Profile.h"
 #include "profile/ProfileControl.h"
@@ -15,7 +16,8 @@
 // the TP-100's bed, its easy "normal" PLA profile (0.2 mm layers, 20 % infill) converted
 // into engine settings, and an engine that reports to a headless window.
 struct BenchyJob {
-  HeadlessHost host;
+  JobDocument document;
+  HeadlessHost host{document};
   std::vector<ConfigSettings> configs;
   FFFProcessor processor;
   std::vector<Point3> placed;  // world positions of the model on the bed
@@ -25,24 +27,25 @@ struct BenchyJob {
   bool prepare(std::optional<int> supportPlacement = std::nullopt, std::optional<int> adhesion = std::nullopt)
   {
     processor.mainWindow = &host;
-    processor.storage = &host.dataStorage;
+    processor.document = &host.document;
+    processor.storage = &host.document.dataStorage;
     Profile::params[1] = QStringLiteral("TP-100");
     std::vector<Volume> volumes;
     {
       ScopedDiagnosticStream quiet(nullptr);
-      ProfileControl control(&host.sliceProfiles, &host.commonProfile, &configs);
+      ProfileControl control(&host.document.sliceProfiles, &host.document.commonProfile, &configs);
       if (!control.loadProfileByMachine(QStringLiteral("easy"), true)) return false;
       if (!ModelIO().loadModel(TAVIKP_BENCH_DIR "/benchy.stl", volumes) || volumes.empty()) return false;
     }
-    if (supportPlacement) host.commonProfile.support_placement.value = *supportPlacement;
-    if (adhesion) host.commonProfile.platform_adhesion.value = *adhesion;
+    if (supportPlacement) host.document.commonProfile.support_placement.value = *supportPlacement;
+    if (adhesion) host.document.commonProfile.platform_adhesion.value = *adhesion;
     for (std::size_t i = 0; i < configs.size(); ++i)
-      ProfileToConfig().ConvertToConfig(&host.sliceProfiles[i], &host.commonProfile, &configs[i]);
+      ProfileToConfig().ConvertToConfig(&host.document.sliceProfiles[i], &host.document.commonProfile, &configs[i]);
     if (!processor.setConfig(configs)) return false;
 
     if (!HeadlessHost::placeInMiddle(volumes)) return false;
-    host.dataStorage.volumes.push_back(std::move(volumes.front()));
-    Volume& model = host.dataStorage.volumes.back();
+    host.document.dataStorage.volumes.push_back(std::move(volumes.front()));
+    Volume& model = host.document.dataStorage.volumes.back();
     model.init();
     for (const VolumeVertex& vertex : model.vertices) placed.push_back(vertex.worldPos);
     reset();
@@ -53,9 +56,9 @@ struct BenchyJob {
   // marks it moved so that the support grid is rebuilt too.
   void reset()
   {
-    Volume& model = host.dataStorage.volumes.back();
+    Volume& model = host.document.dataStorage.volumes.back();
     for (std::size_t i = 0; i < placed.size(); ++i) model.vertices[i].worldPos = placed[i];
     model.changed = true;
-    host.dataStorage.updateDataChange();
+    host.document.dataStorage.updateDataChange();
   }
 };

@@ -33,7 +33,7 @@ int main(int argc, char** argv)
     return 1;
   }
   FFFProcessor& processor = job.processor;
-  Volume& model = job.host.dataStorage.volumes.back();
+  Volume& model = job.host.document.dataStorage.volumes.back();
 
   auto start = std::chrono::steady_clock::now();
   {

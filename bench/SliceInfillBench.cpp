@@ -11,6 +11,7 @@
 #include "common/PathFinder.h"
 #include "common/commonDialog.h"
 #include "engine/HeadlessHost.h"
+#include "engine/JobDocument.h"
 #include "engine/FFFProcessor.h"
 #include "engine/SliceSequence.h"
 #include "model/ModelIO.h"
@@ -33,11 +34,11 @@ namespace {
 bool loadProfiles(HeadlessHost& host, std::vector<ConfigSettings>& configs, int pattern)
 {
   Profile::params[1] = QStringLiteral("TP-100");
-  ProfileControl control(&host.sliceProfiles, &host.commonProfile, &configs);
+  ProfileControl control(&host.document.sliceProfiles, &host.document.commonProfile, &configs);
   if (!control.loadProfileByMachine(QStringLiteral("easy"), true)) return false;
   const QString path = PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")) +
                        QStringLiteral("/TP-100/profile_setting_value_PLA.ini");
-  for (SliceProfile& profile : host.sliceProfiles) {
+  for (SliceProfile& profile : host.document.sliceProfiles) {
     if (!profile.SetProfileDataDefault2(path.toUtf8().constData())) return false;
     profile.infill_pattern.value = pattern;
   }
@@ -51,9 +52,9 @@ bool placeModel(HeadlessHost& host)
   std::vector<Volume> volumes;
   if (!ModelIO().loadModel(TAVIKP_BENCH_DIR "/benchy.stl", volumes) || volumes.size() != 1) return false;
   if (!HeadlessHost::placeInMiddle(volumes)) return false;
-  host.dataStorage.volumes.push_back(std::move(volumes.front()));
-  host.dataStorage.volumes.back().init();
-  host.dataStorage.updateDataChange();
+  host.document.dataStorage.volumes.push_back(std::move(volumes.front()));
+  host.document.dataStorage.volumes.back().init();
+  host.document.dataStorage.updateDataChange();
   return true;
 }
 
@@ -61,13 +62,15 @@ bool placeModel(HeadlessHost& host)
 // the layer count and the number of ";TYPE:FILL" blocks of the G-code.
 double sliceOnce(int pattern, int* layers, int* fillBlocks)
 {
-  HeadlessHost host;
+  JobDocument document;
+  HeadlessHost host{document};
   std::vector<ConfigSettings> configs;
   if (!loadProfiles(host, configs, pattern) || !placeModel(host)) return -1;
   FFFProcessor processor;
   processor.mainWindow = &host;
-  processor.storage = &host.dataStorage;
-  SliceSequence sequence(host, processor);
+  processor.document = &host.document;
+  processor.storage = &host.document.dataStorage;
+  SliceSequence sequence(host, host.document, processor);
   const auto start = std::chrono::steady_clock::now();
   const bool sliced = sequence.run(configs);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -51,6 +51,7 @@ struct Scene {
   Scene()
   {
     viewer.mainWindow = &host;
+    viewer.document = &host;
     viewer.setMachineSize();
   }
 

@@ -111,7 +111,7 @@ public:
   std::vector<GLuint> bufferIds() const
   {
     std::vector<GLuint> ids;
-    for (const Volume& volume : mainWindow->dataStorage.volumes) ids.push_back(volume.vbo.vertexBuffer.bufferId());
+    for (const Volume& volume : document->dataStorage.volumes) ids.push_back(volume.vbo.vertexBuffer.bufferId());
     return ids;
   }
 
@@ -138,6 +138,7 @@ struct Scene {
       volume.vbo.translate(centres[i].x, centres[i].y, centres[i].z);
     }
     viewer.mainWindow = &host;
+    viewer.document = &host;
     viewer.setMachineSize();
     viewer.resize(800, 600);
     viewer.show();
@@ -220,13 +221,13 @@ Scene* benchyLayerScene()
     job.processor.gcode.setPreviewSink(&scene->viewer.vboPath);
     {
       ScopedDiagnosticStream quiet(nullptr);
-      if (!SliceSequence(job.host, job.processor).run(job.configs)) {
+      if (!SliceSequence(job.host, job.host.document, job.processor).run(job.configs)) {
         scene.reset();
         return nullptr;
       }
     }
     job.processor.gcode.setPreviewSink(nullptr);
-    scene->host.commonProfile.layer_height.value = job.host.commonProfile.layer_height.value;
+    scene->host.commonProfile.layer_height.value = job.host.document.commonProfile.layer_height.value;
     scene->viewer.setMachineSize();
     scene->viewer.calc_PathOffset();
     scene->host.normalView = false;

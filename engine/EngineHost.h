@@ -1,10 +1,7 @@
 #pragma once
 
 #include "common/ColoredLayer.h"
-#include "engine/gcode/GCodeFileFacts.h"
-#include "model/DataStorage.h"
 #include "profile/SliceProfile.h"
-#include "profile/SliceProfileForCommon.h"
 
 #include <QString>
 
@@ -13,30 +10,16 @@
 
 class QWidget;
 
-// What the slicing engine needs of the window that holds it: the profiles, the scene,
-// the layer-change lists, the flags and results it reads or writes, and the few calls it
-// makes. The main window implements it; so do tests and the headless driver, which is
-// how the engine runs without a window. The tool-path preview does not go through here:
-// the G-code writer hands its layers to a PreviewSink.
+// The calls the slicing engine makes up to the window that holds it: the window's
+// switches, the parent of its dialogs, and what the window redoes after a stage. The
+// job's data (profiles, scene, layer lists, results) is the JobDocument the window
+// hands to the engine; this seam carries no data. The main window implements it; so do
+// tests and the headless driver, which is how the engine runs without a window. The
+// tool-path preview does not go through here: the G-code writer hands its layers to a
+// PreviewSink.
 class EngineHost {
 public:
   virtual ~EngineHost();
-
-  std::vector<SliceProfile> sliceProfiles;    // one per cartridge
-  SliceProfileForCommon commonProfile;        // values shared by all cartridges
-  DataStorage dataStorage;                    // the scene; the engine's storage points here
-  std::vector<ColoredLayer> cartridgeLayerList;  // layer-change list without pauses, by layer
-  std::vector<int> pauseLayerList;            // layer numbers of the pauses
-  std::vector<bool> usedCartridgeStateFromIndex;  // per cartridge: prints a part, the support or the adhesion
-  std::vector<bool> usedCartridgesAfterSlicing;   // per cartridge: filament used by the last G-code
-  bool isSlicing = false;                     // a slice runs; the engine clears it on Cancel
-  int layerViewZOffset = 0;                   // base height of the layer view, micrometres
-  double printingArea[6] = {0, 0, 0, 0, 0, 0};  // x min, x max, y min, y max, z min, z max, mm
-  std::vector<int> cartridgeOrder;            // (cartridge, layer) pairs in order of first use
-  // Facts of the G-code file loaded for the preview (FFFProcessor::loadPathfromGCode).
-  // The window resets gcodeReplicationPrint before a load and, after it, checks its
-  // replication action when the file turned replication printing on.
-  engine::GCodeFileFacts gcodeFile;
 
   // The coloured-layer switch is on: each layer's cartridge comes from cartridgeLayerList.
   virtual bool coloredLayerSwitchOn() const = 0;
@@ -47,8 +30,9 @@ public:
   // Recomputes the printing area; mode is an AdhesionType code: Raft takes the raft
   // outline, any other the skirt or the models.
   virtual void calculatePrintingArea(int mode) = 0;
-  // Back to the normal edit view after a failed slice.
-  virtual void setNormalViewUI() = 0;
+  // The scene, its skirt or its raft leaves the bed and the slice stops (the user has
+  // been told): the window goes back to its normal edit view.
+  virtual void sliceDoesNotFitBed() = 0;
 
   // The current printer model's cartridge count.
   int getCartridgeCountTotal() const;
@@ -57,10 +41,8 @@ public:
   static int getCartIndexFromCartridgeLayerList(std::vector<ColoredLayer> list, int layerNr);
   static bool isPauseFromPauseLayerList(std::vector<int> list, int layerNr);
 
-  // Fills usedCartridgeStateFromIndex, one flag per cartridge of the printer model:
-  // every cartridge the layer-change list (coloured-layer mode), replication printing or
-  // the models' part records name, and the common profile's adhesion and support
-  // cartridges when adhesion or support is on. The main window answers from its own
-  // list of used cartridges; this is the answer of a host without one.
-  virtual void getUsedCartridgeStateFromIndex();
+  // Fills the document's usedCartridgeStateFromIndex before the layer G-code is written.
+  // The main window answers from its own list of used cartridges; a host without one
+  // answers with JobDocument::markUsedCartridges.
+  virtual void getUsedCartridgeStateFromIndex() = 0;
 };

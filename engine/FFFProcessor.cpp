@@ -4,6 +4,7 @@
 #include "common/PathFinder.h"
 #include "common/UserMessage.h"
 #include "engine/EngineHost.h"
+#include "engine/JobDocument.h"
 #include "engine/Inset.h"
 #include "engine/LayerLoop.h"
 #include "engine/Raft.h"
@@ -134,12 +135,12 @@ FFFProcessor::~FFFProcessor() = default;
 
 int FFFProcessor::commonSupportCartridge() const
 {
-  return mainWindow ? mainWindow->commonProfile.support_cartridge_index.value : -1;
+  return document ? document->commonProfile.support_cartridge_index.value : -1;
 }
 
 int FFFProcessor::adhesionCartridge() const
 {
-  return mainWindow ? mainWindow->commonProfile.adhesion_cartridge_index.value : 0;
+  return document ? document->commonProfile.adhesion_cartridge_index.value : 0;
 }
 
 int FFFProcessor::settingsIndex(int cartridge) const
@@ -154,8 +155,8 @@ const ConfigSettings& FFFProcessor::settingsOf(int cartridge) const
 
 int FFFProcessor::supportCartridgeOfLayer(int layerNr) const
 {
-  if (mainWindow && mainWindow->coloredLayerSwitchOn())
-    return EngineHost::getCartIndexFromCartridgeLayerList(mainWindow->cartridgeLayerList, layerNr);
+  if (mainWindow && document && mainWindow->coloredLayerSwitchOn())
+    return EngineHost::getCartIndexFromCartridgeLayerList(document->cartridgeLayerList, layerNr);
   return configs.front().supportExtruder;
 }
 
@@ -173,13 +174,13 @@ void FFFProcessor::showMessage(const char* key)
 
 bool FFFProcessor::setConfig(std::vector<ConfigSettings>& newConfigs)
 {
-  if (!mainWindow) {
+  if (!mainWindow || !document) {
     std::fprintf(stderr, "FFFProcessor::setConfig: no window to read the common profile from\n");
     return false;
   }
   const int count = static_cast<int>(newConfigs.size());
   const int s = commonSupportCartridge();
-  const int a = mainWindow->commonProfile.adhesion_cartridge_index.value;
+  const int a = document->commonProfile.adhesion_cartridge_index.value;
   // Every cartridge the settings name must have settings; a wrong index would otherwise
   // end the program with a range error in the middle of a slice.
   bool valid = count > 0 && s >= 0 && s < count && a >= 0 && a < count;
@@ -273,7 +274,7 @@ bool FFFProcessor::setConfig(std::vector<ConfigSettings>& newConfigs)
       engine::GCodePathConfig(support.supportSpeed, support.extrusionWidth, "SUPPORT_SKIN", spiralize);
   wipeTowerConfig = engine::GCodePathConfig(support.printSpeed, support.extrusionWidth, "WIPE_TOWER", spiralize);
 
-  gcode.platformAdhesion = mainWindow->commonProfile.platform_adhesion.value;
+  gcode.platformAdhesion = document->commonProfile.platform_adhesion.value;
   gcode.noAdhesion = gcode.platformAdhesion == codeOf(AdhesionType::None);
   if (!gcode.multiCartridge) {
     gcode.standbyEnabled.fill(false);
@@ -290,8 +291,8 @@ bool FFFProcessor::cartridgesExist()
     const int cartridge = volume.cartridge();
     valid = valid && cartridge >= 0 && cartridge < count;
   }
-  if (mainWindow && mainWindow->coloredLayerSwitchOn()) {
-    for (const ColoredLayer& entry : mainWindow->cartridgeLayerList)
+  if (mainWindow && document && mainWindow->coloredLayerSwitchOn()) {
+    for (const ColoredLayer& entry : document->cartridgeLayerList)
       valid = valid && entry.cartIdx >= 0 && entry.cartIdx < count;
   }
   if (!valid) showMessage("ProcessorMsgB");
@@ -339,7 +340,7 @@ bool FFFProcessor::checkSceneFits()
     break;
   }
   showMessage(key);
-  if (mainWindow) mainWindow->setNormalViewUI();
+  if (mainWindow) mainWindow->sliceDoesNotFitBed();
   return false;
 }
 
@@ -384,7 +385,7 @@ bool FFFProcessor::processing(bool supportEditOnly)
   generatingWipeTower();
   if (generatingSkirtRaft()) return true;
   showMessage("ProcessorMsgA");
-  if (mainWindow) mainWindow->setNormalViewUI();
+  if (mainWindow) mainWindow->sliceDoesNotFitBed();
   return false;
 }
 

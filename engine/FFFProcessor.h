@@ -20,6 +20,7 @@ struct SliceLayerPart;
 
 class DataStorage;
 class EngineHost;
+class JobDocument;
 namespace engine {
 class GCodePlanner;
 }
@@ -90,6 +91,7 @@ public:
   bool generatingSkirtRaft();
 
   EngineHost* mainWindow = nullptr;  // the holding window; parent of every dialog shown
+  JobDocument* document = nullptr;   // the job: profiles, layer lists and the slice's results
   int maxObjectHeight = 0;           // scene height minus the object sink, micrometres
   DataStorage* storage = nullptr;    // the scene
   int layerCount = 0;                // layers of the tallest model, set by slicing

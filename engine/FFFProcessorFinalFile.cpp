@@ -6,6 +6,7 @@
 #include "common/Utilities.h"
 #include "engine/EngineHost.h"
 #include "engine/GCodeHeaderText.h"
+#include "engine/JobDocument.h"
 #include "model/DataStorage.h"
 #include "model/MeshFileReading.h"
 #include "profile/Profile.h"
@@ -20,15 +21,16 @@
 
 bool FFFProcessor::writeStartEndCode()
 {
-  if (!ready() || !mainWindow) return false;
+  if (!ready() || !mainWindow || !document) return false;
   EngineHost& host = *mainWindow;
+  JobDocument& job = *document;
   const ConfigSettings& c0 = configs.front();
   const MachineData& machine = Profile::machineProfile;
   const int count = std::max(machine.extruder_count.value, 0);
-  const std::vector<bool>& used = host.usedCartridgesAfterSlicing;
+  const std::vector<bool>& used = job.usedCartridgesAfterSlicing;
   const auto isUsed = [&](int i) { return static_cast<std::size_t>(i) < used.size() && used[static_cast<std::size_t>(i)]; };
   const auto profileOf = [&](int i) -> SliceProfile* {
-    return i >= 0 && static_cast<std::size_t>(i) < host.sliceProfiles.size() ? &host.sliceProfiles[static_cast<std::size_t>(i)]
+    return i >= 0 && static_cast<std::size_t>(i) < job.sliceProfiles.size() ? &job.sliceProfiles[static_cast<std::size_t>(i)]
                                                                               : nullptr;
   };
 
@@ -51,7 +53,7 @@ bool FFFProcessor::writeStartEndCode()
     SliceProfile* profile = profileOf(i);
     if (!isUsed(i) || profile == nullptr) continue;
     SliceProfile copy = *profile;
-    host.commonProfile.SetSliceProfileDataFromCommon(&copy);
+    job.commonProfile.SetSliceProfileDataFromCommon(&copy);
     header += GCodeHeaderText::currentProfileOutput(copy, i);
   }
   header += c0.imageText;
@@ -63,7 +65,7 @@ bool FFFProcessor::writeStartEndCode()
   header += formatC(256, ";ESTIMATION_TIME: [%04d:%02d:%02d]\n\n", seconds / 3600, seconds % 3600 / 60, seconds % 60);
   header += formatC(256, ";DIMENSION: [%d:%d:%d]\n", storage->sceneSize.x / 1000, storage->sceneSize.y / 1000,
           storage->sceneSize.z / 1000);
-  const double* area = host.printingArea;
+  const double* area = job.printingArea;
   header += formatC(256, ";LOCATION: [%d:%d]\n", static_cast<int>(std::floor(area[0])), static_cast<int>(std::floor(area[2])));
   header += formatC(256, ";OPERATINGZONE: [%d:%d:%d]\n\n", static_cast<int>(std::ceil(area[1] - area[0])),
           static_cast<int>(std::ceil(area[3] - area[2])), static_cast<int>(std::ceil(area[5] - area[4])));
@@ -96,21 +98,21 @@ bool FFFProcessor::writeStartEndCode()
   }
   header += formatC(256, "\n;TOTAL_MASS: [%.1f]\n", totalMass);
 
-  const bool raft = host.commonProfile.platform_adhesion.value == codeOf(AdhesionType::Raft);
+  const bool raft = job.commonProfile.platform_adhesion.value == codeOf(AdhesionType::Raft);
   header += formatC(256, ";TOTAL_RAFTLAYER: [%d]\n", raft ? c0.raftSurfaceLayers + 2 : 0);
   int first;
   if (raft) {
-    first = host.commonProfile.adhesion_cartridge_index.value;
+    first = job.commonProfile.adhesion_cartridge_index.value;
     header += formatC(256, "\nT%d\t;Raft Cartridge No: [%d]", first, first);
   } else {
-    if (host.cartridgeOrder.empty()) host.cartridgeOrder = {0, 0};
-    first = host.cartridgeOrder.front();
+    if (job.cartridgeOrder.empty()) job.cartridgeOrder = {0, 0};
+    first = job.cartridgeOrder.front();
     header += formatC(256, "\nT%d\t;First Cartridge No: [%d]", first, first);
   }
   if (host.replicationPrintChecked()) header += "\n\nM605 S2\t;Replication Print";
   header += c0.startCode;
   qDebug("slicing 8");
-  if (SliceProfile* profile = profileOf(first)) header += ProfileToConfig().GenerateZoffsetCode(profile, &host.commonProfile);
+  if (SliceProfile* profile = profileOf(first)) header += ProfileToConfig().GenerateZoffsetCode(profile, &job.commonProfile);
 
   bool written = std::fwrite(header.data(), 1, header.size(), out.get()) == header.size();
   char block[1000];

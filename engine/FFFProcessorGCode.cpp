@@ -6,6 +6,7 @@
 #include "common/Cartridge.h"
 #include "common/Diagnostics.h"
 #include "engine/EngineHost.h"
+#include "engine/JobDocument.h"
 #include "engine/Infill.h"
 #include "engine/LayerLoop.h"
 #include "engine/NEWSupport.h"
@@ -94,7 +95,7 @@ void writeLayerCounter(engine::GCodeExport& gcode, int number)
 
 bool FFFProcessor::writeGCode(DataStorage& scene)
 {
-  if (!ready() || !mainWindow) return false;
+  if (!ready() || !mainWindow || !document) return false;
   const ConfigSettings& c0 = configs.front();
 
   gcode.resetTotalPrintTime();
@@ -104,7 +105,7 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
   solubleSupport = false;
   firstWipeTowerPending = true;
   modelPathPlanned = false;
-  gcode.usedCartridges = mainWindow->usedCartridgeStateFromIndex;
+  gcode.usedCartridges = document->usedCartridgeStateFromIndex;
 
   writeRaftGCode(scene);
 
@@ -154,7 +155,7 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
     layer.number = i;
     layer.thickness = i == 0 ? c0.initialLayerThickness : c0.layerThickness;
     layer.z = layerZ(i, raft);
-    if (i == layerCount - 1) mainWindow->layerViewZOffset = layer.z - i * c0.layerThickness;
+    if (i == layerCount - 1) document->layerViewZOffset = layer.z - i * c0.layerThickness;
     layer.planner = std::make_unique<engine::GCodePlanner>(gcode, travelSpeeds, retractionDistances,
                                                            c0.spiralizeMode != 0, start, extruder);
     engine::GCodePlanner& planner = *layer.planner;
@@ -191,7 +192,7 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
     writeLayerHeader(i, coloredLayer);
     planPreheat(planner, liftHead, layer.thickness, i);
     writeFanCommands(i, layer.fans, fanCount);
-    planner.writeGCode2(liftHead, layer.thickness, i, &mainWindow->cartridgeOrder, planner.pathTimeInfos,
+    planner.writeGCode2(liftHead, layer.thickness, i, &document->cartridgeOrder, planner.pathTimeInfos,
                         gcode.timePreheat, false);
     gcode.layerOnRaft = false;
   };
@@ -215,7 +216,7 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
     gcode.publishPreview();
 
     if (dialog && dialog->wasCanceled()) {
-      mainWindow->isSlicing = false;
+      document->setSlicing(false);
       gcode.close();
       diagnostic("canceled!\n");
       return false;
@@ -237,8 +238,8 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
   qDebug("writeGcode 6");
   gcode.tellFileSize();
   maxObjectHeight = std::max(maxObjectHeight, scene.sceneSize.z - c0.objectSink);
-  mainWindow->printingArea[4] = 0;
-  mainWindow->printingArea[5] = gcode.targetZ / 1000.0;
+  document->printingArea[4] = 0;
+  document->printingArea[5] = gcode.targetZ / 1000.0;
   return true;
 }
 
@@ -271,7 +272,7 @@ void FFFProcessor::setLayerPathConfigs(int layerNr)
   std::vector<int> widths;
   for (const ConfigSettings& c : configs) widths.push_back(layerNr == 0 ? c.layer0extrusionWidth : c.extrusionWidth);
   // Read for every layer: the support cartridge is the common profile's.
-  const int s = settingsIndex(mainWindow->commonProfile.support_cartridge_index.value);
+  const int s = settingsIndex(document->commonProfile.support_cartridge_index.value);
 
   const int rampLayers = c0.bottomSpeedupLayers;
   const bool spiralize = c0.spiralizeMode != 0;
@@ -352,7 +353,7 @@ bool FFFProcessor::chooseStartOrder(engine::GCodePlanner& planner, const DataSto
 
   const auto& order = ascending ? volumeOrderAscending : volumeOrderDescending;
   if (coloredLayer)
-    planner.currentExtruder = EngineHost::getCartIndexFromCartridgeLayerList(mainWindow->cartridgeLayerList, 0);
+    planner.currentExtruder = EngineHost::getCartIndexFromCartridgeLayerList(document->cartridgeLayerList, 0);
   else if (!order.empty())
     planner.currentExtruder = order.front().first;
   return ascending;
@@ -403,8 +404,8 @@ void FFFProcessor::writeLayerHeader(int layerNr, bool coloredLayer)
   gcode.writeComment("LAYER:%d", layerNr);
   writeLayerCounter(gcode, ++writtenLayerCount);
 
-  if (coloredLayer && layerNr > 0 && !mainWindow->pauseLayerList.empty() &&
-      EngineHost::isPauseFromPauseLayerList(mainWindow->pauseLayerList, layerNr)) {
+  if (coloredLayer && layerNr > 0 && !document->pauseLayerList.empty() &&
+      EngineHost::isPauseFromPauseLayerList(document->pauseLayerList, layerNr)) {
     gcode.writeNewLine();
     gcode.writeCode("TX\t\t;Pause");
     gcode.writeNewLine();
@@ -468,13 +469,13 @@ void FFFProcessor::writeFanCommands(int layerNr, const std::vector<int>& fans, i
 
 bool FFFProcessor::raftChosen() const
 {
-  return mainWindow && !mainWindow->sliceProfiles.empty() &&
-         mainWindow->sliceProfiles.front().platform_adhesion.value == codeOf(AdhesionType::Raft);
+  return document && !document->sliceProfiles.empty() &&
+         document->sliceProfiles.front().platform_adhesion.value == codeOf(AdhesionType::Raft);
 }
 
 void FFFProcessor::writeRaftGCode(DataStorage& scene)
 {
-  if (!ready() || !mainWindow) return;
+  if (!ready() || !mainWindow || !document) return;
   const ConfigSettings& c0 = configs.front();
   gcode.writeComment("Layer count: %d", layerCount);
   qDebug("writeGcode 1");
@@ -514,8 +515,8 @@ void FFFProcessor::writeRaftGCode(DataStorage& scene)
 
   const int temperature = r.print_temperature;
   const std::size_t profileIndex = static_cast<std::size_t>(a);
-  const double maximum = profileIndex < mainWindow->sliceProfiles.size()
-                             ? mainWindow->sliceProfiles[profileIndex].print_temperature.max
+  const double maximum = profileIndex < document->sliceProfiles.size()
+                             ? document->sliceProfiles[profileIndex].print_temperature.max
                              : static_cast<double>(temperature);
   const bool hotMaterial = r.material == "PLA" || r.material == "ETC";
   const auto writeTemperature = [&](const char* command, int value) {
@@ -631,7 +632,7 @@ void FFFProcessor::planCrystalInfill(DataStorage& scene)
     infillVoxels.clear();
     return;
   }
-  const bool coloredLayer = mainWindow && mainWindow->coloredLayerSwitchOn();
+  const bool coloredLayer = mainWindow && document && mainWindow->coloredLayerSwitchOn();
   infillVoxels.resize(scene.volumes.size());
   std::size_t v = 0;
   for (Volume& volume : scene.volumes) {
@@ -639,7 +640,7 @@ void FFFProcessor::planCrystalInfill(DataStorage& scene)
     // In coloured-layer mode the layers of a model are printed by the cartridges of the
     // layer list, so a crystal pattern of any of them needs the plan.
     if (coloredLayer && !cutsCrystalLines(configs[static_cast<std::size_t>(c)].infillPattern)) {
-      for (const ColoredLayer& entry : mainWindow->cartridgeLayerList) {
+      for (const ColoredLayer& entry : document->cartridgeLayerList) {
         const int k = settingsIndex(entry.cartIdx);
         if (cutsCrystalLines(configs[static_cast<std::size_t>(k)].infillPattern)) {
           c = k;
@@ -773,8 +774,8 @@ void FFFProcessor::addVolumeLayerToGCode(engine::GCodePlanner& planner, int volu
 int FFFProcessor::layerCartridge(const Volume& volume, int layerNr) const
 {
   int c = volume.cartridge();
-  if (mainWindow && mainWindow->coloredLayerSwitchOn())
-    c = EngineHost::getCartIndexFromCartridgeLayerList(mainWindow->cartridgeLayerList, layerNr);
+  if (mainWindow && document && mainWindow->coloredLayerSwitchOn())
+    c = EngineHost::getCartIndexFromCartridgeLayerList(document->cartridgeLayerList, layerNr);
   return settingsIndex(c);
 }
 
@@ -865,8 +866,8 @@ void FFFProcessor::addSupportToGCode(engine::GCodePlanner& planner, int layerNr,
   if (!ready() || !storage->supportStorage.generated) return;
   const ConfigSettings& c0 = configs.front();
   int c = c0.supportExtruder;
-  if (mainWindow && mainWindow->coloredLayerSwitchOn())
-    c = EngineHost::getCartIndexFromCartridgeLayerList(mainWindow->cartridgeLayerList, layerNr);
+  if (mainWindow && document && mainWindow->coloredLayerSwitchOn())
+    c = EngineHost::getCartIndexFromCartridgeLayerList(document->cartridgeLayerList, layerNr);
   if (c < 0) return;
   c = settingsIndex(c);
   // Soluble support does not stick to the bed: its first layer is printed with the
@@ -993,12 +994,12 @@ void FFFProcessor::addWipeTower(engine::GCodePlanner& planner, int layerNr, int 
     // Solid up to layer 6, then ten percentage points thinner per layer down to the
     // configured density.
     const int fill = 170 - 10 * layerNr;
-    const bool profile = mainWindow && !mainWindow->sliceProfiles.empty();
-    const double density = profile ? mainWindow->sliceProfiles.front().wipe_tower_fill_density.value : 0.0;
+    const bool profile = document && !document->sliceProfiles.empty();
+    const double density = profile ? document->sliceProfiles.front().wipe_tower_fill_density.value : 0.0;
     // At a configured density of 0 % the percentage reaches 0; from there the configured
     // (empty) fill applies instead of a division by zero.
     if (profile && fill > 0 && fill >= density) {
-      const double lineWidth = ProfileToConfig().CalculateEdgeWidth(&mainWindow->sliceProfiles.front());
+      const double lineWidth = ProfileToConfig().CalculateEdgeWidth(&document->sliceProfiles.front());
       spacing = wipeTowerLineSpacing(lineWidth, fill);
     } else {
       spacing = c0.wipeTowerLineDistance;

@@ -3,6 +3,7 @@
 #include "engine/FFFProcessor.h"
 
 #include "engine/EngineHost.h"
+#include "engine/JobDocument.h"
 #include "engine/gcode/GCodeReader.h"
 #include "model/DataStorage.h"
 
@@ -19,9 +20,9 @@ void dropPreview(engine::GCodeExport& gcode)
 
 bool FFFProcessor::loadPathfromGCode(const char* path)
 {
-  if (!mainWindow || !storage) return false;
+  if (!document || !storage) return false;
   engine::GCodeReader reader;
-  if (!reader.read(path, gcode, mainWindow->gcodeFile)) return false;
+  if (!reader.read(path, gcode, document->gcodeFile)) return false;
   ownGCodeFile = reader.ownGCodeFile;
   profileBlockFound = reader.profileBlockFound;
   profileBlockMissing = reader.profileBlockMissing;

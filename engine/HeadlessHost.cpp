@@ -1,6 +1,8 @@
 #include "engine/HeadlessHost.h"
 
+#include "engine/JobDocument.h"
 #include "model/PrintingArea.h"
+#include "profile/ConfigSettings.h"
 #include "profile/Profile.h"
 
 #include <algorithm>
@@ -11,18 +13,23 @@ void HeadlessHost::calculatePrintingArea(int mode)
 {
   // The extent of the models' world positions is that of their outlines seen from above.
   PlateExtent models;
-  for (const Volume& volume : dataStorage.volumes) {
+  for (const Volume& volume : document.dataStorage.volumes) {
     if (volume.vertices.empty()) continue;
     models.xMin = std::min(models.xMin, volume.boxMin.x / 1000.0);
     models.yMin = std::min(models.yMin, volume.boxMin.y / 1000.0);
     models.xMax = std::max(models.xMax, volume.boxMax.x / 1000.0);
     models.yMax = std::max(models.yMax, volume.boxMax.y / 1000.0);
   }
-  const PlateExtent area = printingAreaOf(models, dataStorage, mode, firstSkirtLineCount);
-  printingArea[0] = area.xMin;
-  printingArea[1] = area.xMax;
-  printingArea[2] = area.yMin;
-  printingArea[3] = area.yMax;
+  const PlateExtent area = printingAreaOf(models, document.dataStorage, mode, firstSkirtLineCount);
+  document.printingArea[0] = area.xMin;
+  document.printingArea[1] = area.xMax;
+  document.printingArea[2] = area.yMin;
+  document.printingArea[3] = area.yMax;
+}
+
+void HeadlessHost::getUsedCartridgeStateFromIndex()
+{
+  document.markUsedCartridges(getCartridgeCountTotal(), false, false);
 }
 
 HeadlessHost::LoadedBox HeadlessHost::loadedBox(const std::vector<Volume>& volumes)

@@ -2,19 +2,28 @@
 
 #include "engine/EngineHost.h"
 #include "model/FPoint3.h"
+#include "model/Volume.h"
 
 #include <vector>
 
+class JobDocument;
+
 // The window the engine reports to, without a window: no coloured layers, no replication,
 // no dialogs; the printing area from the models and the skirt or raft as the main window
-// computes it. The headless driver and the benchmarks slice through it.
+// computes it. The headless driver and the benchmarks slice through it; the job itself
+// is the document they hand it.
 class HeadlessHost : public EngineHost {
 public:
+  explicit HeadlessHost(JobDocument& document) : document(document) {}
+
   bool coloredLayerSwitchOn() const override { return false; }
   bool replicationPrintChecked() const override { return false; }
   QWidget* dialogParent() override { return nullptr; }
-  void setNormalViewUI() override {}
+  void sliceDoesNotFitBed() override {}
   void calculatePrintingArea(int mode) override;
+  void getUsedCartridgeStateFromIndex() override;
+
+  JobDocument& document;
 
   int firstSkirtLineCount = 0;  // skirtLineCount of the first cartridge's settings
 

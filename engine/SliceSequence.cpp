@@ -3,6 +3,7 @@
 #include "common/UserMessage.h"
 #include "engine/EngineHost.h"
 #include "engine/FFFProcessor.h"
+#include "engine/JobDocument.h"
 #include "profile/Profile.h"
 #include "profile/ProfileCheck.h"
 #include "profile/ProfileToConfig.h"
@@ -27,12 +28,15 @@ void tellGCodeNotWritten(FFFProcessor& processor, const QString& path)
 
 }  // namespace
 
-SliceSequence::SliceSequence(EngineHost& host, FFFProcessor& processor) : host(host), processor(processor) {}
+SliceSequence::SliceSequence(EngineHost& host, JobDocument& document, FFFProcessor& processor)
+    : host(host), document(document), processor(processor)
+{
+}
 
 bool SliceSequence::fail(const char* step)
 {
   failedStep = step;
-  host.isSlicing = false;
+  document.setSlicing(false);
   return false;
 }
 
@@ -61,7 +65,7 @@ bool SliceSequence::runSteps(std::vector<ConfigSettings>& configs)
   // A value the engine cannot use (outside its file's range, no finite number, below a
   // physical limit) stops the slice before anything is written.
   ProfileCheck::Fault fault;
-  if (!ProfileCheck::checkSlice(host.sliceProfiles, host.commonProfile, Profile::machineProfile, &fault)) {
+  if (!ProfileCheck::checkSlice(document.sliceProfiles, document.commonProfile, Profile::machineProfile, &fault)) {
     showUserMessage(host.dialogParent(), fault.message());
     return fail("settings");
   }
@@ -73,7 +77,7 @@ bool SliceSequence::runSteps(std::vector<ConfigSettings>& configs)
   };
   timer.start();
 
-  host.isSlicing = true;
+  document.setSlicing(true);
   QFile::remove(processor.finalGCodePath);
   // Both estimators time moves from the first layer on: the writer's for the print time,
   // the path estimator for the preheat of an idle cartridge.
@@ -81,9 +85,9 @@ bool SliceSequence::runSteps(std::vector<ConfigSettings>& configs)
   gcode.pathEstimator.updateInitValue();
 
   const bool wipeTowerOff = host.replicationPrintChecked() || host.coloredLayerSwitchOn();
-  configs.resize(host.sliceProfiles.size());
+  configs.resize(document.sliceProfiles.size());
   for (std::size_t i = 0; i < configs.size(); ++i) {
-    ProfileToConfig().ConvertToConfig(&host.sliceProfiles[i], &host.commonProfile, &configs[i]);
+    ProfileToConfig().ConvertToConfig(&document.sliceProfiles[i], &document.commonProfile, &configs[i]);
     if (wipeTowerOff) configs[i].wipeTowerEnabled = 0;
   }
   if (!processor.setConfig(configs)) return fail("settings");
@@ -102,16 +106,16 @@ bool SliceSequence::runSteps(std::vector<ConfigSettings>& configs)
     tellGCodeNotWritten(processor, processor.incompleteGCodePath);
     return fail("layer G-code");
   }
-  if (host.commonProfile.platform_adhesion.value == codeOf(AdhesionType::Raft)) {
-    gcode.extruder = host.commonProfile.adhesion_cartridge_index.value;
+  if (document.commonProfile.platform_adhesion.value == codeOf(AdhesionType::Raft)) {
+    gcode.extruder = document.commonProfile.adhesion_cartridge_index.value;
     gcode.skipSwitchRetraction = false;
   } else {
     gcode.extruder = engine::GCodeExport::NO_CARTRIDGE;
     gcode.skipSwitchRetraction = true;
   }
-  host.cartridgeOrder.clear();
+  document.cartridgeOrder.clear();
   host.getUsedCartridgeStateFromIndex();
-  if (!processor.writeGCode(host.dataStorage)) {
+  if (!processor.writeGCode(document.dataStorage)) {
     QFile::remove(processor.incompleteGCodePath);
     return fail("layer G-code");
   }
@@ -124,16 +128,16 @@ bool SliceSequence::runSteps(std::vector<ConfigSettings>& configs)
 
   currentStep = "final file";
   const int cartridgeCount = host.getCartridgeCountTotal();
-  host.usedCartridgesAfterSlicing.assign(static_cast<std::size_t>(std::max(cartridgeCount, 0)), false);
+  document.usedCartridgesAfterSlicing.assign(static_cast<std::size_t>(std::max(cartridgeCount, 0)), false);
   for (int i = 0; i < cartridgeCount; ++i)
-    host.usedCartridgesAfterSlicing[static_cast<std::size_t>(i)] = gcode.getTotalFilamentUsed(i) != 0;
-  ProfileToConfig().GenerateStartEndCode(&host.sliceProfiles, &host.commonProfile, &configs, 0,
-                                         host.usedCartridgesAfterSlicing, host.cartridgeOrder);
+    document.usedCartridgesAfterSlicing[static_cast<std::size_t>(i)] = gcode.getTotalFilamentUsed(i) != 0;
+  ProfileToConfig().GenerateStartEndCode(&document.sliceProfiles, &document.commonProfile, &configs, 0,
+                                         document.usedCartridgesAfterSlicing, document.cartridgeOrder);
   const bool configured = processor.setConfig(configs);
   const bool written = configured && processor.writeStartEndCode();
   QFile::remove(processor.incompleteGCodePath);
   if (!written) return fail("final file");
   endStage("final file");
-  host.isSlicing = false;
+  document.setSlicing(false);
   return true;
 }

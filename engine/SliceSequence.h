@@ -7,6 +7,7 @@
 
 class EngineHost;
 class FFFProcessor;
+class JobDocument;
 
 // The road of one slice from the window's profiles and scene to the final G-code file,
 // in the order the engine needs: motion limits into both print-time estimators,
@@ -16,8 +17,9 @@ class FFFProcessor;
 // inside the printable area, model split) and its preview; the headless driver and the
 // tests run it as it stands.
 //
-// Before run: the host's profiles, scene and (in coloured-layer mode) its cartridge and
-// pause lists are set, and the processor points at the host and its scene.
+// Before run: the document's profiles, scene and (in coloured-layer mode) its cartridge
+// and pause lists are set, and the processor points at the host, the document and its
+// scene. The run marks the document as slicing from its start to its end.
 class SliceSequence {
 public:
   // Wall-clock time of one step of the sequence.
@@ -26,7 +28,7 @@ public:
     double seconds = 0;
   };
 
-  SliceSequence(EngineHost& host, FFFProcessor& processor);
+  SliceSequence(EngineHost& host, JobDocument& document, FFFProcessor& processor);
 
   // Runs the slice with one settings record per cartridge profile (configs is refilled
   // from the profiles). True when the final file is complete; false when a step failed
@@ -45,5 +47,6 @@ private:
   const char* currentStep = "";  // the step running now
 
   EngineHost& host;
+  JobDocument& document;
   FFFProcessor& processor;
 };

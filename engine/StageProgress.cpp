@@ -2,6 +2,7 @@
 
 #include "common/Diagnostics.h"
 #include "engine/EngineHost.h"
+#include "engine/JobDocument.h"
 #include "engine/FFFProcessor.h"
 
 #include <omp.h>
@@ -37,7 +38,7 @@ StageProgress::~StageProgress() = default;
 void StageProgress::pollCancel()
 {
   if (!progressDialog || !progressDialog->wasCanceled()) return;
-  if (processor.mainWindow) processor.mainWindow->isSlicing = false;
+  if (processor.document) processor.document->setSlicing(false);
   diagnostic("canceled while generating polygons!\n");
   cancelSeen.store(true, std::memory_order_release);
 }

@@ -11,6 +11,7 @@
 #include "view/OffscreenPass.h"
 #include "view/PickCode.h"
 #include "view/VboVolume.h"
+#include "engine/JobDocument.h"
 #include "view/ViewerHost.h"
 
 #include <QAction>
@@ -187,20 +188,26 @@ void Viewer::draw()
   // into its colour only, so that grabbed images and thumbnails show what the screen does.
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
   drawGridBox();
-  if (mainWindow) {
-    if (mainWindow->normalViewChecked()) {
-      if (mainWindow->coloredLayerSwitchOn()) drawColoredLayerMode();
-      else drawNormalMode();
-    } else if (mainWindow->layerViewChecked()) {
-      drawLayerMode();
-    } else if (mainWindow->editViewChecked()) {
-      drawEditMode();
-    }
+  switch (mode()) {
+  case ViewMode::Normal:
+    drawNormalMode();
+    break;
+  case ViewMode::ColoredLayer:
+    drawColoredLayerMode();
+    break;
+  case ViewMode::Layer:
+    drawLayerMode();
+    break;
+  case ViewMode::SupportEdit:
+    drawEditMode();
+    break;
+  case ViewMode::None:
+    break;
   }
   drawCornerAxis();
   glPopMatrix();
   glPopAttrib();
-  if (!mainWindow || !mainWindow->isSlicing) drawFileNameList();
+  if (!document || !document->isSlicing()) drawFileNameList();
 }
 
 void Viewer::drawGridBox()
@@ -345,8 +352,8 @@ void Viewer::drawFrontUpperRegion()
 
 double Viewer::objectSink() const
 {
-  if (!mainWindow || mainWindow->sliceProfiles.empty()) return 0.0;
-  return mainWindow->sliceProfiles.front().object_sink.value * 0.001;
+  if (!document || document->sliceProfiles.empty()) return 0.0;
+  return document->sliceProfiles.front().object_sink.value * 0.001;
 }
 
 void Viewer::drawNormalMode()
@@ -357,7 +364,7 @@ void Viewer::drawNormalMode()
   glTranslated(0.0, 0.0, -objectSink());
   // The picking image is drawn by the next pick (refreshPickImage), not here: while the
   // camera turns, each frame would draw the whole scene a second time for no reader.
-  const bool outlined = !mainWindow->analysisDialogShown;
+  const bool outlined = !mainWindow->analysisDialogShown();
   std::vector<VboVolume*> marked;
   if (outlined) marked = outlinedVolumes();
   // The scene pass leaves the outline's mask in the stencil, so the marked models are not
@@ -396,7 +403,7 @@ void Viewer::draw_FBO()
   beginPickDrawing();
   glDisable(GL_DITHER);
   int index = 0;
-  for (Volume& volume : mainWindow->dataStorage.volumes) {
+  for (Volume& volume : document->dataStorage.volumes) {
     PickCode::encode(index++, 0).makeCurrentColor();
     volume.vbo.drawOnFBO();
   }
@@ -442,7 +449,7 @@ std::vector<double> Viewer::pickImageSourceNow()
 {
   std::vector<double> source;
   appendViewSource(source, *pickFbo);
-  for (Volume& volume : mainWindow->dataStorage.volumes) appendModelSource(source, volume.vbo);
+  for (Volume& volume : document->dataStorage.volumes) appendModelSource(source, volume.vbo);
   return source;
 }
 
@@ -488,7 +495,7 @@ void Viewer::drawMeshs(const std::vector<VboVolume*>& stencilled)
   glPushAttrib(GL_ALL_ATTRIB_BITS);
   glPushMatrix();
   glPolygonOffset(-1.0f, -1.0f);
-  std::list<Volume>& volumes = mainWindow->dataStorage.volumes;
+  std::list<Volume>& volumes = document->dataStorage.volumes;
   if (debugFlags.size() > 1 && debugFlags[1]) {
     glColor3ub(0, 0, 0);
     glLineWidth(1.0f);
@@ -496,7 +503,7 @@ void Viewer::drawMeshs(const std::vector<VboVolume*>& stencilled)
   }
   // With the analysis panel shown, its overlay lies just in front of the analysed model,
   // which is drawn light grey; the other models show their cartridge colours.
-  const bool analysing = !mainWindow->coloredLayerSwitchOn() && mainWindow->normalViewChecked() &&
+  const bool analysing = mode() == ViewMode::Normal &&
                          mainWindow->isShownAnalysisDialog();
   VolumeAnalysis* analysis = analysing ? mainWindow->analysis() : nullptr;
   const Volume* analysed = analysis && analysis->volumeIndex >= 0 ? analysis->volume : nullptr;
@@ -506,7 +513,7 @@ void Viewer::drawMeshs(const std::vector<VboVolume*>& stencilled)
     else
       analysis->drawThickness();
   }
-  const bool editing = mainWindow->editViewChecked();
+  const bool editing = mode() == ViewMode::SupportEdit;
   glPolygonOffset(0.0f, 0.0f);
   for (Volume& volume : volumes) {
     const bool stencil = std::find(stencilled.begin(), stencilled.end(), &volume.vbo) != stencilled.end();
@@ -538,14 +545,14 @@ void Viewer::drawMeshs(const std::vector<VboVolume*>& stencilled)
 
 void Viewer::drawColoredLayerMode()
 {
-  const std::vector<ColoredLayer>& list = mainWindow->coloredLayerList;
+  const std::vector<ColoredLayer>& list = document->coloredLayerList;
   if (list.size() < 2) return;
   glPushAttrib(GL_ALL_ATTRIB_BITS);
   glPushMatrix();
   glEnable(GL_CLIP_PLANE0);
   glEnable(GL_CLIP_PLANE1);
   glPushMatrix();
-  glTranslated(0.0, 0.0, -mainWindow->commonProfile.object_sink.value * 0.001);
+  glTranslated(0.0, 0.0, -document->commonProfile.object_sink.value * 0.001);
   draw_FBO_Plane();
   drawColoredLayer();
   const FFFProcessor& pipeline = mainWindow->slicingPipeline();
@@ -569,12 +576,12 @@ void Viewer::drawColoredLayerMode()
 
 void Viewer::drawColoredLayer()
 {
-  std::vector<ColoredLayer>& list = mainWindow->coloredLayerList;
+  std::vector<ColoredLayer>& list = document->coloredLayerList;
   glPushAttrib(GL_ALL_ATTRIB_BITS);
   glPushMatrix();
   std::sort(list.begin(), list.end(),
             [](const ColoredLayer& a, const ColoredLayer& b) { return a.layerNr < b.layerNr; });
-  const double h = mainWindow->commonProfile.layer_height.value;
+  const double h = document->commonProfile.layer_height.value;
   const int cartridges = CartridgeInfo::getCartCount();
   const auto bandColor = [&](std::size_t k) {
     if (cartridges < 2) return k % 2 == 0 ? CartridgeInfo::getCartColor(0) : QColor(255, 148, 53);
@@ -590,7 +597,7 @@ void Viewer::drawColoredLayer()
     glClipPlane(GL_CLIP_PLANE0, lower);
     glClipPlane(GL_CLIP_PLANE1, upper);
     setColor(bandColor(k));
-    for (Volume& volume : mainWindow->dataStorage.volumes) volume.vbo.draw(false, false);
+    for (Volume& volume : document->dataStorage.volumes) volume.vbo.draw(false, false);
   }
   glPopMatrix();
   glPopAttrib();
@@ -607,9 +614,9 @@ void Viewer::drawLayerMode()
   glPopMatrix();
   glPopAttrib();
 
-  const double layerHeight = mainWindow->commonProfile.layer_height.value;
-  const double lift = mainWindow->layerViewZOffset * 0.001;
-  for (Volume& volume : mainWindow->dataStorage.volumes) {
+  const double layerHeight = document->commonProfile.layer_height.value;
+  const double lift = document->layerViewZOffset * 0.001;
+  for (Volume& volume : document->dataStorage.volumes) {
     // Uploaded first, so that the copy shares the model view's buffers instead of
     // building its own.
     volume.vbo.uploadBuffers();
@@ -653,7 +660,7 @@ void Viewer::draw_FBO_Plane()
   beginPickDrawing();
   glDisable(GL_CULL_FACE);
   glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-  DataStorage& scene = mainWindow->dataStorage;
+  DataStorage& scene = document->dataStorage;
   const Point3 low = scene.min();
   const Point3 high = scene.max();
   const double x0 = low.x / 1000.0;
@@ -706,14 +713,14 @@ void Viewer::drawFileNameList()
 {
   if (!mainWindow) return;
   QStringList names;
-  for (const Volume& volume : mainWindow->dataStorage.volumes)
+  for (const Volume& volume : document->dataStorage.volumes)
     names << (volume.parts.empty() ? QString() : volume.parts.back().fileName);
   // The text goes through a QPainter, which leaves depth testing and blending off;
   // the next frame must not inherit that.
   glPushAttrib(GL_ALL_ATTRIB_BITS);
   glColor3ub(55, 55, 55);
   const QFont font(QStringLiteral("Liberation Sans"), 11, QFont::Normal);
-  for (const OverlayText& line : fileNameOverlay(names, mainWindow->gcodeFilePath))
+  for (const OverlayText& line : fileNameOverlay(names, document->gcodeFilePath))
     drawText(line.position.x(), line.position.y(), line.text, font);
   glPopAttrib();
 }
@@ -1049,13 +1056,13 @@ void Viewer::drawAxis_new2(double length)
 
 int Viewer::volumeCount() const
 {
-  return mainWindow ? static_cast<int>(mainWindow->dataStorage.volumes.size()) : 0;
+  return document ? static_cast<int>(document->dataStorage.volumes.size()) : 0;
 }
 
 Volume* Viewer::volumeAt(int i) const
 {
   if (i < 0 || i >= volumeCount()) return nullptr;
-  return &*std::next(mainWindow->dataStorage.volumes.begin(), i);
+  return &*std::next(document->dataStorage.volumes.begin(), i);
 }
 
 VboVolume* Viewer::getSelectedVolume()
@@ -1260,7 +1267,7 @@ void Viewer::fitCameraToVolume(const VboVolume* volume, const qglviewer::Vec& vi
 void Viewer::fitCameraToModel(const qglviewer::Vec& viewDirection, const qglviewer::Vec& upVector)
 {
   if (volumeCount() > 0) {
-    DataStorage& scene = mainWindow->dataStorage;
+    DataStorage& scene = document->dataStorage;
     const Point3 low = scene.min();
     const Point3 high = scene.max();
     const qglviewer::Vec lowCorner(low.x / 1000.0, low.y / 1000.0, low.z / 1000.0);

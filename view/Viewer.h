@@ -5,6 +5,7 @@
 #include "view/VboColoredLayerPlane.h"
 #include "view/VboEditPlane.h"
 #include "view/VboPath.h"
+#include "view/ViewMode.h"
 
 #include <QColor>
 #include <QGLViewer/qglviewer.h>
@@ -28,6 +29,7 @@ class QAction;
 class QOpenGLFramebufferObject;
 class QOpenGLShaderProgram;
 class VboVolume;
+class JobDocument;
 class ViewerHost;
 class Volume;
 
@@ -36,8 +38,9 @@ class Volume;
 // and the placement tools (move, rotate, scale, drop, centre, fit to the printable
 // volume, arrange, collision avoidance, lay flat) with the printable-area check they all
 // run; the picking read-back, selection, mouse and key input and the context menus; the
-// support-edit and coloured-layer planes. It holds no analysis overlay yet, so that is not
-// drawn.
+// support-edit and coloured-layer planes; and, while the analysis panel is open, the
+// wall-thickness or overhang colours of the analysed model. It draws the scene of the job
+// document it is given and calls back into the window through its ViewerHost.
 //
 // World coordinates are millimetres: origin at the front-left corner of the plate, x to
 // the right, y to the back, z up. The printable area lies on the plate at
@@ -49,7 +52,8 @@ public:
   explicit Viewer(QWidget* parent);
   ~Viewer() override;
 
-  ViewerHost* mainWindow = nullptr;     // the window holding the view and its scene; not owned
+  ViewerHost* mainWindow = nullptr;     // the window holding the view; not owned
+  JobDocument* document = nullptr;      // the job whose scene the view shows; not owned
   std::vector<bool> debugFlags;         // ten switches for the digit keys; [1]: black wireframe
   VboPath vboPath;                      // the tool-path preview of the layer view
   VboEditPlane editPlane;               // the support-edit plane
@@ -397,6 +401,10 @@ private:
   double sideMargin(const std::vector<ConfigSettings>& configs) const;
   // The event position rounded to logical pixels, then in device pixels.
   QPoint devicePoint(const QPointF& logical) const;
+  // The mode the window shows the view in; None without a window.
+  ViewMode mode() const;
+  // The window's normal view, with the coloured-layer switch on or off.
+  bool normalViewShown() const;
   // The window's normal view with the coloured-layer switch off, its support-edit view.
   bool normalMode() const;
   bool editMode() const;

@@ -10,6 +10,7 @@
 #include "model/Volume.h"
 #include "view/OffscreenPass.h"
 #include "view/VboVolume.h"
+#include "engine/JobDocument.h"
 #include "view/ViewerHost.h"
 
 #include <QDir>
@@ -223,7 +224,7 @@ bool Viewer::saveThumbnail(int width, int height)
   }
   std::vector<VboVolume*> volumes;
   if (mainWindow)
-    for (Volume& volume : mainWindow->dataStorage.volumes) volumes.push_back(&volume.vbo);
+    for (Volume& volume : document->dataStorage.volumes) volumes.push_back(&volume.vbo);
   if (volumes.empty()) return false;
   const QImage image = renderThumbnail(volumes, width, height, nullptr);
   if (image.isNull()) {

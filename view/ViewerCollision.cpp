@@ -8,6 +8,7 @@
 #include "model/StaticChull.h"
 #include "model/Volume.h"
 #include "view/VboVolume.h"
+#include "engine/JobDocument.h"
 #include "view/ViewerHost.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ void Viewer::modelCollisionAvoidance()
   const Volume* selected = volumeAt(selectedVolume);
   if (!selected) return;
   std::vector<Volume*> others;
-  for (Volume& volume : mainWindow->dataStorage.volumes)
+  for (Volume& volume : document->dataStorage.volumes)
     if (&volume != selected) others.push_back(&volume);
   collisionPushesLeft = kPushesPerModel * volumeCount();
   while (moving(selected, others)) {

@@ -8,6 +8,7 @@
 #include "profile/Profile.h"
 #include "profile/ProfileToConfig.h"
 #include "view/VboVolume.h"
+#include "engine/JobDocument.h"
 #include "view/ViewerHost.h"
 
 #include <algorithm>
@@ -24,17 +25,17 @@ constexpr int kFitAttempts = 22;
 void Viewer::refreshConfigs()
 {
   if (!mainWindow) return;
-  std::vector<ConfigSettings>& configs = mainWindow->configs;
-  configs.resize(mainWindow->sliceProfiles.size());
+  std::vector<ConfigSettings>& configs = document->configs;
+  configs.resize(document->sliceProfiles.size());
   for (std::size_t i = 0; i < configs.size(); ++i)
-    ProfileToConfig().ConvertToConfig(&mainWindow->sliceProfiles[i], &mainWindow->commonProfile, &configs[i]);
+    ProfileToConfig().ConvertToConfig(&document->sliceProfiles[i], &document->commonProfile, &configs[i]);
 }
 
 // --- Margins and room ---
 
 double Viewer::sideMargin(const std::vector<ConfigSettings>& configs) const
 {
-  return adhesionMargin(configs, mainWindow ? mainWindow->commonProfile.support_cartridge_index.value : -1);
+  return adhesionMargin(configs, mainWindow && document ? document->commonProfile.support_cartridge_index.value : -1);
 }
 
 double Viewer::calculateXmargin(const std::vector<ConfigSettings>& configs)
@@ -67,7 +68,7 @@ QVector3D Viewer::fitLimits()
 {
   refreshConfigs();
   const std::vector<ConfigSettings> noSettings;
-  const std::vector<ConfigSettings>& configs = mainWindow ? mainWindow->configs : noSettings;
+  const std::vector<ConfigSettings>& configs = document ? document->configs : noSettings;
   const double margin = calculateXmargin(configs);
   const QVector3D margins(static_cast<float>(margin + bedOffsetX), static_cast<float>(margin + bedOffsetY),
                           static_cast<float>(calculateZmargin(configs)));
@@ -162,7 +163,7 @@ void Viewer::MaxSize_XYLimit(bool deformOrigin)
   if (!selected) return;
   const QVector3D limits = fitLimits();
   const std::vector<ConfigSettings> noSettings;
-  const std::vector<ConfigSettings>& configs = mainWindow ? mainWindow->configs : noSettings;
+  const std::vector<ConfigSettings>& configs = document ? document->configs : noSettings;
   const double marginX = calculateXmargin(configs) + bedOffsetX;
   const double marginY = calculateYmargin(configs) + bedOffsetY;
   const CornerFit fit = rearCornerFit(limits, selected->calc_size(), marginX, marginY, bedOffsetX, bedOffsetY,

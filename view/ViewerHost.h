@@ -1,33 +1,20 @@
 #pragma once
 
-#include "common/ColoredLayer.h"
 #include "engine/EngineHost.h"
-#include "profile/ConfigSettings.h"
-
-#include <QString>
-
-#include <vector>
+#include "view/ViewMode.h"
 
 class FFFProcessor;
 class QAbstractSlider;
 class VolumeAnalysis;
 
-// What the 3D view reads of the window that holds it, besides what the engine reads:
-// the view keeps no view mode of its own but asks the window's view-mode buttons at
-// every frame and event. The main window implements it; a test can too.
+// The calls the 3D view makes up to the window that holds it, besides the engine's:
+// the view mode, the slicing pipeline, the sliders its keys step, the analysis panel
+// and the commands behind its keys and context menus. The scene and profiles it draws
+// are the JobDocument the window hands it. The main window implements it; a test can too.
 class ViewerHost : public EngineHost {
 public:
-  std::vector<ColoredLayer> coloredLayerList;  // the user's layer changes and pauses, by layer
-  QString gcodeFilePath;                       // G-code file shown in the layer view; empty for none
-  bool analysisDialogShown = false;            // the thickness and overhang panel is open
-  // Engine settings, one per cartridge, converted from the profiles; the view takes the
-  // margins of adhesion and support from them and refreshes them before fitting a model.
-  std::vector<ConfigSettings> configs;
-
-  // Which view-mode button is checked: normal, support editing or layer view.
-  virtual bool normalViewChecked() const = 0;
-  virtual bool editViewChecked() const = 0;
-  virtual bool layerViewChecked() const = 0;
+  // The mode the window shows the view in now.
+  virtual ViewMode viewMode() const = 0;
 
   // The slicing pipeline: its support editor, placement shift and engine settings.
   virtual FFFProcessor& slicingPipeline() = 0;
@@ -36,6 +23,8 @@ public:
   virtual QAbstractSlider* editSlider() = 0;
   // The thickness and overhang panel exists and is visible.
   virtual bool isShownAnalysisDialog() = 0;
+  // The window opened that panel and it has not been destroyed since.
+  virtual bool analysisDialogShown() const = 0;
   // The analysis behind that panel, drawn over its model; null without one.
   virtual VolumeAnalysis* analysis() { return nullptr; }
   // The panel shows overhangs rather than wall thickness.

@@ -9,6 +9,7 @@
 #include "model/Volume.h"
 #include "view/PickCode.h"
 #include "view/VboVolume.h"
+#include "engine/JobDocument.h"
 #include "view/ViewerHost.h"
 
 #include <QAbstractSlider>
@@ -41,14 +42,24 @@ QPoint Viewer::devicePoint(const QPointF& logical) const
   return logical.toPoint() * devicePixelRatio();
 }
 
+ViewMode Viewer::mode() const
+{
+  return mainWindow ? mainWindow->viewMode() : ViewMode::None;
+}
+
+bool Viewer::normalViewShown() const
+{
+  return mode() == ViewMode::Normal || mode() == ViewMode::ColoredLayer;
+}
+
 bool Viewer::normalMode() const
 {
-  return mainWindow && mainWindow->normalViewChecked() && !mainWindow->coloredLayerSwitchOn();
+  return mode() == ViewMode::Normal;
 }
 
 bool Viewer::editMode() const
 {
-  return mainWindow && mainWindow->editViewChecked();
+  return mode() == ViewMode::SupportEdit;
 }
 
 // --- Picking ---
@@ -56,9 +67,9 @@ bool Viewer::editMode() const
 void Viewer::updateCurrentState()
 {
   if (!mainWindow) return;
-  if (mainWindow->normalViewChecked()) {
+  if (normalViewShown()) {
     // With the coloured-layer switch on, the frames leave the plane's image to be read.
-    if (!mainWindow->coloredLayerSwitchOn()) refreshPickImage();
+    if (mode() == ViewMode::Normal) refreshPickImage();
     pickHit = readPixelFBO(pickFbo, cursorPos, pickPoint, pickColor);
     int volume = -1;
     int part = -1;
@@ -77,7 +88,7 @@ void Viewer::updateCurrentState()
       if (hoveredVolume != -1) emit MouseIsOutVolumeMaterial(hoveredVolume, hoveredPart);
       hoveredVolume = -1;
     }
-  } else if (mainWindow->editViewChecked()) {
+  } else if (mode() == ViewMode::SupportEdit) {
     planeHit = readPixelFBO(pickFbo, cursorPos, pickPoint, pickColor);
   }
 }
@@ -165,7 +176,7 @@ void Viewer::paintSupport(bool disable)
     editor.Disable(x, y);
   else
     editor.Enable(x, y);
-  editPlane.updateColorData(mainWindow->dataStorage.supportStorage, editor, editor.getZ() * 0.001);
+  editPlane.updateColorData(document->dataStorage.supportStorage, editor, editor.getZ() * 0.001);
 }
 
 void Viewer::mouseMoveEvent(QMouseEvent* event)
@@ -228,7 +239,7 @@ void Viewer::mouseReleaseEvent(QMouseEvent* event)
 void Viewer::mouseDoubleClickEvent(QMouseEvent* event)
 {
   if (!mainWindow || event->button() != Qt::LeftButton) return;
-  fitCameraToShown(mainWindow->normalViewChecked(),
+  fitCameraToShown(normalViewShown(),
                    [this] { fitCameraToModel(qglviewer::Vec(0, 1, 0), qglviewer::Vec(0, 0, 1)); });
 }
 
@@ -240,7 +251,7 @@ void Viewer::fitCameraToShown(bool normal, const std::function<void()>& emptyLay
     if (const VboVolume* hovered = getVolume(hoveredVolume)) fitCameraToVolume(hovered, direction, up);
   } else if (editMode()) {
     fitCameraToModel(direction, up);
-  } else if (mainWindow->layerViewChecked()) {
+  } else if (mode() == ViewMode::Layer) {
     if (volumeCount() > 0)
       fitCameraToModel(direction, up);
     else
@@ -279,7 +290,7 @@ void Viewer::keyPressEvent(QKeyEvent* event)
     const int delta = key == Qt::Key_Up ? 1 : -1;
     if (editMode())
       stepSlider(mainWindow->editSlider(), delta);
-    else if (mainWindow && mainWindow->layerViewChecked())
+    else if (mode() == ViewMode::Layer)
       stepSlider(mainWindow->layerSlider(), delta);
     update();
     return;
@@ -303,11 +314,11 @@ void Viewer::keyPressEvent(QKeyEvent* event)
   }
   if (!mainWindow) return;
   if (key == Qt::Key_M || key == kKeyHangulM) {
-    if (mainWindow->analysisDialogShown) return;
+    if (mainWindow->analysisDialogShown()) return;
     Logger::GetInstance() << ">>> Key_M -> MergingSelectedObjects Call ..." << std::endl;
     mainWindow->MergingSelectedObjects();
   } else if (key == Qt::Key_S || key == kKeyHangulS) {
-    if (!actionSplitObjects->isEnabled() || mainWindow->analysisDialogShown) return;
+    if (!actionSplitObjects->isEnabled() || mainWindow->analysisDialogShown()) return;
     Logger::GetInstance() << ">>> Key_S -> SplitSelectedObject Call......" << std::endl;
     mainWindow->SplitSelectedObject();
     update();
@@ -349,7 +360,7 @@ void Viewer::showContextMenu(const QPoint& point)
     menu = pickHit ? &modelMenu : &sceneMenu;
   } else if (editMode()) {
     menu = &supportMenu;
-  } else if (mainWindow->layerViewChecked()) {
+  } else if (mode() == ViewMode::Layer) {
     menu = &layerMenu;
   }
   if (menu) menu->popup(mapToGlobal(point));
@@ -362,7 +373,7 @@ void Viewer::showPlaneLayer(VboSupportPlane& plane, int n)
   FFFProcessor& pipeline = mainWindow->slicingPipeline();
   if (pipeline.configs.empty()) return;
   const int z = n * pipeline.configs.front().layerThickness;
-  SupportStorage& storage = mainWindow->dataStorage.supportStorage;
+  SupportStorage& storage = document->dataStorage.supportStorage;
   pipeline.supportEditor.setZ(&storage, z);
   plane.updateBufferData(storage, pipeline.supportEditor, z * 0.001);
 }
@@ -372,7 +383,7 @@ void Viewer::SetLayer(int n)
   layerNr = n;
   if (editMode())
     showPlaneLayer(editPlane, n);
-  else if (mainWindow && mainWindow->coloredLayerSwitchOn() && mainWindow->normalViewChecked())
+  else if (mode() == ViewMode::ColoredLayer)
     showPlaneLayer(coloredLayerPlane, n);
   update();
 }
@@ -393,7 +404,7 @@ bool Viewer::beginSupportEditing()
   if (!mainWindow) return false;
   FFFProcessor& pipeline = mainWindow->slicingPipeline();
   const int thickness = pipeline.configs.empty() ? 0 : pipeline.configs.front().layerThickness;
-  const EditLayerRange range = editLayerRange(mainWindow->dataStorage.max().z, thickness);
+  const EditLayerRange range = editLayerRange(document->dataStorage.max().z, thickness);
   if (!range.valid) {
     tell(mainWindow->dialogParent(), MessageKind::Warning, tr("ViewerMsg_zeroLayerHeight"));
     return false;
@@ -403,7 +414,7 @@ bool Viewer::beginSupportEditing()
     slider->setMaximum(range.maximum);
     slider->setValue(range.value);
   }
-  SupportStorage& storage = mainWindow->dataStorage.supportStorage;
+  SupportStorage& storage = document->dataStorage.supportStorage;
   pipeline.supportEditor.setZ(&storage, range.z);
   editPlane.updateBufferData(storage, pipeline.supportEditor, range.z * 0.001);
   update();

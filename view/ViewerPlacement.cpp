@@ -7,6 +7,7 @@
 #include "model/Volume.h"
 #include "profile/Profile.h"
 #include "view/VboVolume.h"
+#include "engine/JobDocument.h"
 #include "view/ViewerHost.h"
 
 #include <QGLViewer/camera.h>
@@ -56,7 +57,7 @@ int Viewer::indexOf(const VboVolume* volume) const
 {
   if (!mainWindow || !volume) return -1;
   int index = 0;
-  for (const Volume& model : mainWindow->dataStorage.volumes) {
+  for (const Volume& model : document->dataStorage.volumes) {
     if (&model.vbo == volume) return index;
     ++index;
   }
@@ -231,7 +232,7 @@ int Viewer::checkVolumeRange(VboVolume* volume)
 {
   if (!volume) return 0;
   const std::vector<ConfigSettings> noSettings;
-  const std::vector<ConfigSettings>& configs = mainWindow ? mainWindow->configs : noSettings;
+  const std::vector<ConfigSettings>& configs = document ? document->configs : noSettings;
   const double margin = sideMargin(configs);  // mm
   const double zTop = calculateZmargin(configs);
   const MachineData machine = Profile::machineProfile;

@@ -40,7 +40,7 @@ class tavikPEditingTest : public QObject {
   static std::vector<double> heights(tavikP& window)
   {
     std::vector<double> h;
-    for (const Volume& v : window.dataStorage.volumes) h.push_back(std::round(v.maxF().z - v.minF().z));
+    for (const Volume& v : window.document().dataStorage.volumes) h.push_back(std::round(v.maxF().z - v.minF().z));
     return h;
   }
 
@@ -109,8 +109,8 @@ private slots:
   {
     auto window = tavikp::test::openWindow();
     window->loadModelFile(box(QStringLiteral("short.stl"), {{0, 0, 0, 10, 10, 2.9}}));
-    window->commonProfile.layer_height.value = 0.2;
-    for (SliceProfile& profile : window->sliceProfiles) profile.layer_height.value = 0.2;
+    window->document().commonProfile.layer_height.value = 0.2;
+    for (SliceProfile& profile : window->document().sliceProfiles) profile.layer_height.value = 0.2;
     window->ui.editViewer->click();
     QVERIFY(window->ui.editViewer->isChecked());
     QCOMPARE(window->ui.editSlider->minimum(), 0);
@@ -159,8 +159,8 @@ private slots:
       QVERIFY(start->isChecked());
     }
     const QString summary = window->ui.printString->text();
-    window->commonProfile.layer_height.value = 0;
-    for (SliceProfile& profile : window->sliceProfiles) profile.layer_height.value = 0;
+    window->document().commonProfile.layer_height.value = 0;
+    for (SliceProfile& profile : window->document().sliceProfiles) profile.layer_height.value = 0;
     QVERIFY(!window->EditSupport());
     QCOMPARE(commonDialog::shownMessages().size(), 1);
 
@@ -218,9 +218,9 @@ private slots:
     loadModels(*window, 8);
     window->ui.viewer->multiSelection = {5, 2, 7};
     window->MergingSelectedObjects();
-    QCOMPARE(int(window->dataStorage.volumes.size()), 6);
+    QCOMPARE(int(window->document().dataStorage.volumes.size()), 6);
     QCOMPARE(window->ui.viewer->selectedVolume, 4);
-    const Volume* merged = window->dataStorage.getVolume(4);
+    const Volume* merged = window->document().dataStorage.getVolume(4);
     QCOMPARE(int(merged->faces.size()), 36);
     QCOMPARE(int(merged->parts.size()), 3);
   }
@@ -232,8 +232,8 @@ private slots:
     window->loadModelFile(box(QStringLiteral("three.stl"), {{0, 0, 0, 4, 4, 4}, {10, 0, 0, 4, 4, 4}, {20, 0, 0, 4, 4, 4}}));
     window->ui.viewer->selectVolume(0);
     window->SplitSelectedObject();
-    QCOMPARE(int(window->dataStorage.volumes.size()), 3);
-    for (const Volume& v : window->dataStorage.volumes) QCOMPARE(int(v.faces.size()), 12);
+    QCOMPARE(int(window->document().dataStorage.volumes.size()), 3);
+    for (const Volume& v : window->document().dataStorage.volumes) QCOMPARE(int(v.faces.size()), 12);
   }
 
   // Three copies are added and placed without overlapping.
@@ -243,10 +243,10 @@ private slots:
     loadModels(*window, 1);
     window->ui.viewer->selectVolume(0);
     window->MultiplySelectedObject(3);
-    QCOMPARE(int(window->dataStorage.volumes.size()), 4);
+    QCOMPARE(int(window->document().dataStorage.volumes.size()), 4);
     QCOMPARE(window->ui.viewer->selectedVolume, 0);
     std::vector<std::pair<QVector3D, QVector3D>> boxes;
-    for (const Volume& v : window->dataStorage.volumes) boxes.emplace_back(v.vbo.calc_min_real(), v.vbo.calc_max_real());
+    for (const Volume& v : window->document().dataStorage.volumes) boxes.emplace_back(v.vbo.calc_min_real(), v.vbo.calc_max_real());
     for (std::size_t a = 0; a < boxes.size(); ++a)
       for (std::size_t b = a + 1; b < boxes.size(); ++b) {
         const bool apart = boxes[a].second.x() <= boxes[b].first.x() || boxes[b].second.x() <= boxes[a].first.x() ||
@@ -260,9 +260,9 @@ private slots:
   {
     auto window = tavikp::test::openWindow();
     loadModels(*window, 2);
-    for (Volume& v : window->dataStorage.volumes) v.vbo.setScale(2, 2, 2);
+    for (Volume& v : window->document().dataStorage.volumes) v.vbo.setScale(2, 2, 2);
     window->ReloadVolume_All();
-    for (Volume& v : window->dataStorage.volumes) QCOMPARE(v.vbo.scaleFactor, QVector3D(1, 1, 1));
+    for (Volume& v : window->document().dataStorage.volumes) QCOMPARE(v.vbo.scaleFactor, QVector3D(1, 1, 1));
   }
 };
 

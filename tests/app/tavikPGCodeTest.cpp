@@ -160,7 +160,7 @@ private slots:
     const QString summary = window->ui.printString->text();
 
     window->LoadPathfromGCode(saved);
-    QVERIFY(window->dataStorage.volumes.empty());
+    QVERIFY(window->document().dataStorage.volumes.empty());
     QVERIFY(window->gcodeLoaded);
     QVERIFY(window->ui.layerViewer->isChecked());
     QCOMPARE(window->ui.layerSlider->maximum(), sliceLayers);
@@ -224,13 +224,13 @@ private slots:
 
     QCOMPARE(commonDialog::shownMessages().size(), 1);
     QVERIFY2(tavikp::test::shownMessage(qPrintable(message)), qPrintable(commonDialog::shownMessages().join('|')));
-    QCOMPARE(int(window->dataStorage.volumes.size()), 1);
+    QCOMPARE(int(window->document().dataStorage.volumes.size()), 1);
     QCOMPARE(int(window->ui.viewer->vboPath.layers.size()), layers);
     QCOMPARE(window->ui.printString->text(), summary);
     QVERIFY(window->ui.layerViewer->isChecked());
     QVERIFY(!window->gcodeLoaded);
     QVERIFY(!window->isLoadingGCode);
-    QVERIFY(window->gcodeFilePath.isEmpty());
+    QVERIFY(window->document().gcodeFilePath.isEmpty());
   }
 
   // Files from other programs open with whatever facts they carry.

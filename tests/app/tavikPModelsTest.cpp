@@ -109,9 +109,9 @@ private slots:
     QFETCH(int, partsOfFirst);
     auto window = open();
     window->loadModelFile(data(file));
-    QCOMPARE(int(window->dataStorage.volumes.size()), models);
-    QCOMPARE(int(window->dataStorage.volumes.front().parts.size()), partsOfFirst);
-    for (const Volume& model : window->dataStorage.volumes)
+    QCOMPARE(int(window->document().dataStorage.volumes.size()), models);
+    QCOMPARE(int(window->document().dataStorage.volumes.front().parts.size()), partsOfFirst);
+    for (const Volume& model : window->document().dataStorage.volumes)
       for (const VolumePart& part : model.parts) QCOMPARE(part.fileName, data(file));
     QCOMPARE(window->ui.viewer->selectedVolume, models - 1);
     QVERIFY(!window->hideThinOverhangWarning);
@@ -155,7 +155,7 @@ private slots:
     window->loadModelFile(path);
     poll.stop();
     QVERIFY(cancelled);
-    QCOMPARE(int(window->dataStorage.volumes.size()), 1);
+    QCOMPARE(int(window->document().dataStorage.volumes.size()), 1);
     QVERIFY(commonDialog::shownMessages().isEmpty());
   }
 
@@ -191,7 +191,7 @@ private slots:
     window->loadModelFile(data(QStringLiteral("cube_ascii.stl")));
     commonDialog::clearShownMessages();
     window->loadModelFile(path);
-    QCOMPARE(int(window->dataStorage.volumes.size()), 1);
+    QCOMPARE(int(window->document().dataStorage.volumes.size()), 1);
     QCOMPARE(commonDialog::shownMessages().size(), 1);
     QVERIFY2(commonDialog::shownMessages().first().contains(name), qPrintable(commonDialog::shownMessages().first()));
   }
@@ -225,7 +225,7 @@ private slots:
     auto window = open();
     commonDialog::setNonInteractiveAnswer(commonDialog::Answer::Yes);
     window->loadModelFile(box(QStringLiteral("inch.stl"), 2, 3, 4));
-    const QVector3D size = window->dataStorage.volumes.front().vbo.calc_size();
+    const QVector3D size = window->document().dataStorage.volumes.front().vbo.calc_size();
     QVERIFY(qAbs(size.x() - 2 * 25.4) < 1e-3);
     QVERIFY(qAbs(size.z() - 4 * 25.4) < 1e-3);
   }
@@ -286,7 +286,7 @@ private slots:
     auto window = open();
     if (withModel) {
       window->loadModelFile(data(QStringLiteral("cube_ascii.stl")));
-      window->dataStorage.volumes.front().vbo.outOfRange = true;
+      window->document().dataStorage.volumes.front().vbo.outOfRange = true;
     }
     commonDialog::clearShownMessages();
     window->SaveModelFile();
@@ -319,7 +319,7 @@ private slots:
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     // Straight to the window's handler: Qt delivers a drop only inside a drag it runs.
     static_cast<QObject*>(window.get())->event(&drop);
-    QCOMPARE(int(window->dataStorage.volumes.size()), 1);
+    QCOMPARE(int(window->document().dataStorage.volumes.size()), 1);
     QVERIFY(drop.isAccepted());
     // The G-code file does not exist: it is named as unreadable and the model stays.
     QCOMPARE(commonDialog::shownMessages().size(), 1);
@@ -355,7 +355,7 @@ private slots:
   {
     auto window = open();
     window->loadModelFile(data(QStringLiteral("cube_ascii.stl")));
-    const VboVolume& cube = window->dataStorage.volumes.front().vbo;
+    const VboVolume& cube = window->document().dataStorage.volumes.front().vbo;
     QVector3D low;
     QVector3D high;
     cube.calc_min_max_real(low, high);
@@ -373,11 +373,11 @@ private slots:
     auto window = open();
     window->loadModelFile(data(QStringLiteral("cube_ascii.stl")));
     window->loadModelFile(data(QStringLiteral("cube_ascii.stl")));
-    QCOMPARE(int(window->dataStorage.volumes.size()), 2);
+    QCOMPARE(int(window->document().dataStorage.volumes.size()), 2);
     QVector3D low[2];
     QVector3D high[2];
     int i = 0;
-    for (const Volume& model : window->dataStorage.volumes) {
+    for (const Volume& model : window->document().dataStorage.volumes) {
       model.vbo.calc_min_max_real(low[i], high[i]);
       QVERIFY(!model.vbo.outOfRange);
       QCOMPARE(low[i].z(), 0.0f);
@@ -428,7 +428,7 @@ private slots:
       window->loadModelFile(first);
     }
     window->loadModelFile(second);
-    QCOMPARE(int(window->dataStorage.volumes.size()), 2);
+    QCOMPARE(int(window->document().dataStorage.volumes.size()), 2);
     Viewer& viewer = *window->ui.viewer;
     QCOMPARE(viewer.selectedVolume, 1);
     const QImage others = viewer.saveToImageUpperView_all(1);
@@ -448,7 +448,7 @@ private slots:
     }
     QVERIFY(firstPixels > 0 && secondPixels > 0);
     QCOMPARE(shared, 0);
-    for (const Volume& model : window->dataStorage.volumes) QVERIFY(!model.vbo.outOfRange);
+    for (const Volume& model : window->document().dataStorage.volumes) QVERIFY(!model.vbo.outOfRange);
     // Seen from the front a tall second model can hide a small first one behind it; from
     // above both show.
     const QString name = QStringLiteral("tavikPModels_second_") +

@@ -160,8 +160,8 @@ class tavikPPrintTest : public QObject {
   {
     auto window = openWindow(model);
     window->loadModelFile(cube());
-    if (window->dataStorage.volumes.empty()) return nullptr;
-    for (VolumePart& part : window->dataStorage.volumes.front().parts) part.cartridgeIdx = cartridge;
+    if (window->document().dataStorage.volumes.empty()) return nullptr;
+    for (VolumePart& part : window->document().dataStorage.volumes.front().parts) part.cartridgeIdx = cartridge;
     window->ui.layerViewer->click();
     if (!window->ui.layerViewer->isChecked()) return nullptr;
     return window;
@@ -283,12 +283,12 @@ private slots:
     QVERIFY(writeBoxes(path, boxes));
     window->loadModelFile(path);
     std::size_t next = 0;
-    for (Volume& model : window->dataStorage.volumes)
+    for (Volume& model : window->document().dataStorage.volumes)
       for (VolumePart& part : model.parts) part.cartridgeIdx = parts.at(std::min(next++, parts.size() - 1));
-    window->coloredLayerList = {ColoredLayer(-10, 1), ColoredLayer(50, -1), ColoredLayer(10000, 0)};
+    window->document().coloredLayerList = {ColoredLayer(-10, 1), ColoredLayer(50, -1), ColoredLayer(10000, 0)};
     window->ui.btn_coloredLayer->state = coloredLayers;
     window->ui.actionReplication_Print->setChecked(replication);
-    SliceProfileForCommon common = window->commonProfile;
+    SliceProfileForCommon common = window->document().commonProfile;
     common.layer_height.value = 0.2;
     common.platform_adhesion.value = adhesion < 0 ? codeOf(AdhesionType::None) : codeOf(AdhesionType::Raft);
     common.adhesion_cartridge_index.value = std::max(adhesion, 0);
@@ -317,13 +317,13 @@ private slots:
     choosePrinter(*window, QString(), QString(), QString());
     if (setup.startsWith(QLatin1String("gcode"))) {
       window->gcodeLoaded = true;
-      window->gcodeFilePath = folder.filePath(QStringLiteral("shown.gcode"));
+      window->document().gcodeFilePath = folder.filePath(QStringLiteral("shown.gcode"));
       window->gcodePrinterModel = setup == QLatin1String("gcode-other") ? QStringLiteral("QN999") : QStringLiteral("NONE");
       // A file of another model is refused only once it has layers to print.
       if (setup == QLatin1String("gcode-other")) window->ui.viewer->vboPath.layers.push_back(nullptr);
     } else if (setup != QLatin1String("empty")) {
       window->loadModelFile(cube());
-      QVERIFY(!window->dataStorage.volumes.empty());
+      QVERIFY(!window->document().dataStorage.volumes.empty());
       if (setup == QLatin1String("outside")) {
         const QString far = folder.filePath(QStringLiteral("far.stl"));
         QVERIFY(writeBoxes(far, {{0, 0, 0, 500, 10, 10}}));
@@ -363,7 +363,7 @@ private slots:
     const QString previousGroup = Profile::machineProfile.group_model;
     Profile::machineProfile.group_model = group;
     window->gcodeLoaded = true;
-    window->gcodeFilePath = folder.filePath(QStringLiteral("shown.gcode"));
+    window->document().gcodeFilePath = folder.filePath(QStringLiteral("shown.gcode"));
     window->gcodePrinterModel = QStringLiteral("NONE");
     window->ui.viewer->vboPath.layers.push_back(nullptr);
     commonDialog::clearShownMessages();
@@ -434,7 +434,7 @@ private slots:
     requireFakes();
     auto window = openWindow(QStringLiteral("TP-200"));
     window->loadModelFile(cube());
-    QVERIFY(!window->dataStorage.volumes.empty());
+    QVERIFY(!window->document().dataStorage.volumes.empty());
     QVERIFY(!window->ui.layerViewer->isChecked());
     choosePrinter(*window, QStringLiteral("Network"), QStringLiteral("127.0.8.1"), QStringLiteral("TP-200"));
     const QStringList before = captures(fakes.at(0)->runDir());

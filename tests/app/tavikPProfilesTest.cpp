@@ -120,36 +120,36 @@ private slots:
     auto window = open(from, QStringLiteral("advanced"));
     const int before = window->cartridgeCount;
     window->loadModelFile(data(QStringLiteral("three_objects.amf")));
-    QVERIFY(!window->dataStorage.volumes.empty());
-    for (Volume& model : window->dataStorage.volumes)
+    QVERIFY(!window->document().dataStorage.volumes.empty());
+    for (Volume& model : window->document().dataStorage.volumes)
       for (VolumePart& part : model.parts) part.cartridgeIdx = before - 1;
-    window->coloredLayerList = {{0, 0}, {5, before - 1}, {9, -1}, {12, 0}};
-    const std::vector<ColoredLayer> entries = window->coloredLayerList;
+    window->document().coloredLayerList = {{0, 0}, {5, before - 1}, {9, -1}, {12, 0}};
+    const std::vector<ColoredLayer> entries = window->document().coloredLayerList;
     // The window keeps the entry out of its menus; a hidden action never reads as enabled.
     window->ui.actionReplication_Print->setVisible(true);
     window->ui.actionReplication_Print->setChecked(true);
 
     window->modelChanged(to, true);
 
-    QCOMPARE(window->currentModel, to);
+    QCOMPARE(window->document().currentModel, to);
     QCOMPARE(window->cartridgeCount, cartridges);
-    QCOMPARE(int(window->sliceProfiles.size()), cartridges);
+    QCOMPARE(int(window->document().sliceProfiles.size()), cartridges);
     QCOMPARE(SettingsStore::value(QStringLiteral("model")), to);
     QCOMPARE(window->ui.actionReplication_Print->isEnabled(), cartridges >= 2);
     QVERIFY(!window->ui.actionReplication_Print->isChecked());
-    QCOMPARE(window->coloredLayerList.size(), entries.size());
+    QCOMPARE(window->document().coloredLayerList.size(), entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
       const int expected = cartridges == 1 ? -1 : (entries[i].cartIdx >= cartridges ? 0 : entries[i].cartIdx);
-      QCOMPARE(window->coloredLayerList[i].layerNr, entries[i].layerNr);
-      QCOMPARE(window->coloredLayerList[i].cartIdx, expected);
+      QCOMPARE(window->document().coloredLayerList[i].layerNr, entries[i].layerNr);
+      QCOMPARE(window->document().coloredLayerList[i].cartIdx, expected);
     }
-    for (const Volume& model : window->dataStorage.volumes)
+    for (const Volume& model : window->document().dataStorage.volumes)
       for (const VolumePart& part : model.parts) QCOMPARE(part.cartridgeIdx, before - 1 >= cartridges ? 0 : before - 1);
 
     // And back: the first model's cartridges return, replication can be chosen again.
     window->modelChanged(from, true);
     QCOMPARE(window->cartridgeCount, before);
-    QCOMPARE(int(window->sliceProfiles.size()), before);
+    QCOMPARE(int(window->document().sliceProfiles.size()), before);
     QCOMPARE(window->ui.actionReplication_Print->isEnabled(), before >= 2);
     QVERIFY(commonDialog::shownMessages().isEmpty());
     tavikp::test::saveScreenshot(*window, QStringLiteral("tavikPProfilesTest_modelChange_") + to);
@@ -176,13 +176,13 @@ private slots:
     window->modelChanged(QStringLiteral("NoSuchModel"), reloadMachine);
 
     QVERIFY(shown("MainMsg_ModelNotChanged"));
-    QCOMPARE(window->currentModel, QStringLiteral("TP-200"));
+    QCOMPARE(window->document().currentModel, QStringLiteral("TP-200"));
     QCOMPARE(Profile::params[1], QStringLiteral("TP-200"));
     QCOMPARE(SettingsStore::value(QStringLiteral("model")), QStringLiteral("TP-200"));
     QCOMPARE(SettingsStore::value(QStringLiteral("EasyProp")), easyProp);
     QCOMPARE(window->cartridgeCount, cartridges);
     QCOMPARE(Profile::machineProfile.extruder_count.value, cartridges);
-    QCOMPARE(int(window->sliceProfiles.size()), cartridges);
+    QCOMPARE(int(window->document().sliceProfiles.size()), cartridges);
     QVERIFY(window->ui.actionReplication_Print->isChecked());
   }
 
@@ -208,11 +208,11 @@ private slots:
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("pushButton_ok")), Qt::LeftButton);
 
     QVERIFY(shown("MainMsg_ModelNotChanged"));
-    QCOMPARE(window->currentModel, QStringLiteral("TP-200"));
+    QCOMPARE(window->document().currentModel, QStringLiteral("TP-200"));
     QCOMPARE(Profile::machineProfile.machine_model, before.machine_model);
     QCOMPARE(Profile::machineProfile.extruder_count.value, 2);
     QCOMPARE(window->cartridgeCount, 2);
-    QCOMPARE(int(window->sliceProfiles.size()), 2);
+    QCOMPARE(int(window->document().sliceProfiles.size()), 2);
     QCOMPARE(models->currentText(), QStringLiteral("TP-200"));
     tavikp::test::saveScreenshot(*dialog, QStringLiteral("tavikPProfilesTest_printerSettingsRefused"));
     dialog->close();
@@ -233,7 +233,7 @@ private slots:
     QFETCH(QString, from);
     QFETCH(bool, yes);
     auto window = open(QStringLiteral("TP-200"), from);
-    const QStringList recent = recentFiles(window->currentModel, window->cartridgeCount);
+    const QStringList recent = recentFiles(window->document().currentModel, window->cartridgeCount);
     for (const QString& file : recent) QFile::remove(file);
     const bool toEasy = from == QLatin1String("advanced");
     const QString to = toEasy ? QStringLiteral("easy") : QStringLiteral("advanced");
@@ -340,10 +340,10 @@ private slots:
     auto window = open(QStringLiteral("TP-200"), QStringLiteral("advanced"));
     const bool selection = Profile::machineProfile.material_selection_enabled.value;
     Profile::machineProfile.material_selection_enabled.value = materialSelection;
-    window->sliceProfiles[0].filament_material = material;
-    const double height = window->sliceProfiles[0].layer_height.value;
+    window->document().sliceProfiles[0].filament_material = material;
+    const double height = window->document().sliceProfiles[0].layer_height.value;
     // A profile that differs from the cartridge's in its layer height.
-    SliceProfile source = window->sliceProfiles[0];
+    SliceProfile source = window->document().sliceProfiles[0];
     source.layer_height.value = height + 0.05;
     const QString path = folder.path() + QStringLiteral("/import.ini");
     source.SaveSliceProfile(path.toUtf8().constData());
@@ -354,7 +354,7 @@ private slots:
     Profile::machineProfile.material_selection_enabled.value = selection;
     QCOMPARE(shown("MainMsgN"), accepted);
     QCOMPARE(shown("MainMsg_Warning_NotSupportedProfile"), !accepted);
-    QCOMPARE(window->sliceProfiles[0].layer_height.value, accepted ? height + 0.05 : height);
+    QCOMPARE(window->document().sliceProfiles[0].layer_height.value, accepted ? height + 0.05 : height);
   }
 
   void resetThatFailsSaysSo_data()
@@ -368,17 +368,17 @@ private slots:
   {
     QFETCH(bool, filesPresent);
     auto window = open(QStringLiteral("TP-200"), QStringLiteral("advanced"));
-    const double height = window->sliceProfiles[0].layer_height.value;
-    window->sliceProfiles[0].layer_height.value = height + 0.05;
+    const double height = window->document().sliceProfiles[0].layer_height.value;
+    window->document().sliceProfiles[0].layer_height.value = height + 0.05;
     // The printer-model folder the profile files are read from.
     if (!filesPresent) Profile::params[1] = QStringLiteral("NoSuchModel");
     commonDialog::clearShownMessages();
     window->ResetProfile();
-    Profile::params[1] = window->currentModel;
+    Profile::params[1] = window->document().currentModel;
     QVERIFY(shown("MainMsgM"));
     QCOMPARE(shown("MainMsgC"), filesPresent);
     QCOMPARE(shown("MainMsg_ResetFailed"), !filesPresent);
-    QCOMPARE(window->sliceProfiles[0].layer_height.value != height + 0.05, filesPresent);
+    QCOMPARE(window->document().sliceProfiles[0].layer_height.value != height + 0.05, filesPresent);
   }
 
   // The job record describes the scene as the window holds it: one entry per model with
@@ -404,12 +404,12 @@ private slots:
       QVERIFY(tavikp::test::writeBox(paths.last(), 10 + i, 10, 5));
       window->loadModelFile(paths.last());
     }
-    QCOMPARE(int(window->dataStorage.volumes.size()), models);
+    QCOMPARE(int(window->document().dataStorage.volumes.size()), models);
     window->ui.btn_coloredLayer->state = colouredLayers;
-    window->coloredLayerList = {ColoredLayer(-10, 0), ColoredLayer(7, -1), ColoredLayer(10000, 0)};
+    window->document().coloredLayerList = {ColoredLayer(-10, 0), ColoredLayer(7, -1), ColoredLayer(10000, 0)};
     // Distinct layer heights show that each file holds its own cartridge's profile.
-    for (std::size_t n = 0; n < window->sliceProfiles.size(); ++n)
-      window->sliceProfiles[n].layer_height.value = 0.1 + 0.05 * double(n);
+    for (std::size_t n = 0; n < window->document().sliceProfiles.size(); ++n)
+      window->document().sliceProfiles[n].layer_height.value = 0.1 + 0.05 * double(n);
 
     UIProfile job;
     job.gcodeFile = QStringLiteral("left over");
@@ -419,7 +419,7 @@ private slots:
     QCOMPARE(int(job.models.size()), models);
     for (int i = 0; i < models; ++i) {
       QCOMPARE(QFileInfo(job.models[std::size_t(i)].filePath).fileName(), QFileInfo(paths[i]).fileName());
-      QCOMPARE(job.models[std::size_t(i)].parts.size(), std::next(window->dataStorage.volumes.begin(), i)->parts.size());
+      QCOMPARE(job.models[std::size_t(i)].parts.size(), std::next(window->document().dataStorage.volumes.begin(), i)->parts.size());
     }
     QCOMPARE(job.layerChangeOn, colouredLayers);
     QCOMPARE(int(job.layerChanges.size()), 3);

@@ -150,9 +150,9 @@ private slots:
   {
     auto window = tavikp::test::openWindow();
     window->loadModelFile(cube());
-    QCOMPARE(int(window->dataStorage.volumes.size()), 1);
+    QCOMPARE(int(window->document().dataStorage.volumes.size()), 1);
     QVERIFY(window->Slice());
-    QVERIFY(!window->isSlicing);
+    QVERIFY(!window->document().isSlicing());
     const QByteArray gcode = readFile(window->processor.finalGCodePath);
     QVERIFY(gcode.contains(";LOCATION:"));
     QVERIFY(gcode.contains(";OPERATINGZONE:"));
@@ -165,7 +165,7 @@ private slots:
     QCOMPARE(window->ui.MaxLayerNo->text(), QString::number(previewLayers));
     QVERIFY(window->ui.actionSave_GCode->isEnabled());
     QVERIFY(window->ui.printString->text().contains(QStringLiteral("Cartridge(1) : ")));
-    QCOMPARE(window->usedCartridgesAfterSlicing, std::vector<bool>{true});
+    QCOMPARE(window->document().usedCartridgesAfterSlicing, std::vector<bool>{true});
     // Back in the normal view the model is drawn again where it stood.
     window->ui.normalViewer->click();
     const QImage normal = window->ui.viewer->grabFramebuffer();
@@ -186,7 +186,7 @@ private slots:
   {
     auto window = tavikp::test::openWindow();
     QVERIFY(!window->Slice());
-    QVERIFY(!window->isSlicing);
+    QVERIFY(!window->document().isSlicing());
     QVERIFY(commonDialog::shownMessages().isEmpty());
     // The layer-view button goes back to the view the user came from.
     window->ui.layerViewer->click();
@@ -212,9 +212,9 @@ private slots:
     const QString amf = file(QStringLiteral("two.amf"));
     QVERIFY(writeTwoMaterialAmf(amf));
     window->loadModelFile(amf);
-    QCOMPARE(int(window->dataStorage.volumes.size()), 1);
+    QCOMPARE(int(window->document().dataStorage.volumes.size()), 1);
     QVERIFY(window->Slice());
-    const qglviewer::Vec placedAt = window->dataStorage.volumes.front().vbo.frame.position();
+    const qglviewer::Vec placedAt = window->document().dataStorage.volumes.front().vbo.frame.position();
 
     CancelAt::label = stage;
     const StageProgressFactory previous = setStageProgressFactory(&cancellingDialog);
@@ -224,11 +224,11 @@ private slots:
     window->ui.layerViewer->click();
     QVERIFY(!window->ui.layerViewer->isChecked());
     QVERIFY(window->ui.normalViewer->isChecked());
-    QVERIFY(!window->isSlicing);
+    QVERIFY(!window->document().isSlicing());
     QVERIFY(!QFileInfo::exists(window->processor.finalGCodePath));
     QVERIFY(!QFileInfo::exists(window->processor.incompleteGCodePath));
-    QCOMPARE(int(window->dataStorage.volumes.size()), 1);
-    const Volume& model = window->dataStorage.volumes.front();
+    QCOMPARE(int(window->document().dataStorage.volumes.size()), 1);
+    const Volume& model = window->document().dataStorage.volumes.front();
     QCOMPARE(int(model.parts.size()), 2);
     QCOMPARE(int(model.faces.size()), 24);
     QCOMPARE((model.vbo.frame.position() - placedAt).norm(), 0.0);
@@ -330,8 +330,8 @@ private slots:
     QVERIFY(writeBoxes(path, {{0, 0, 0, 10, 10, 2.9}}));
     window->loadModelFile(path);
     const auto layerHeight = [&window](double mm) {
-      window->commonProfile.layer_height.value = mm;
-      for (SliceProfile& profile : window->sliceProfiles) profile.layer_height.value = mm;
+      window->document().commonProfile.layer_height.value = mm;
+      for (SliceProfile& profile : window->document().sliceProfiles) profile.layer_height.value = mm;
     };
     layerHeight(0.2);
     window->ui.editViewer->click();
@@ -402,16 +402,16 @@ private slots:
     window->SplitAllBeforeSlicing();
     QCOMPARE(window->splitVolumeIndices, std::vector<int>{0});
     QCOMPARE(window->splitVolumeCounts, std::vector<int>{2});
-    QCOMPARE(int(window->dataStorage.volumes.size()), 2);
+    QCOMPARE(int(window->document().dataStorage.volumes.size()), 2);
     window->update_VBO_to_Volume_All();
-    const Volume& left = window->dataStorage.volumes.front();
-    const Volume& right = window->dataStorage.volumes.back();
+    const Volume& left = window->document().dataStorage.volumes.front();
+    const Volume& right = window->document().dataStorage.volumes.back();
     // The pieces lie 5 mm apart, as inside the model.
     QCOMPARE(right.boxMin.x - left.boxMax.x, 5000);
     QCOMPARE(left.boxMin.z, 0);
     window->MergingAllAfterSlicing();
-    QCOMPARE(int(window->dataStorage.volumes.size()), 1);
-    QCOMPARE(int(window->dataStorage.volumes.front().parts.size()), 2);
+    QCOMPARE(int(window->document().dataStorage.volumes.size()), 1);
+    QCOMPARE(int(window->document().dataStorage.volumes.front().parts.size()), 2);
   }
 
   void materialPairsAreChecked_data()
@@ -440,15 +440,15 @@ private slots:
     QFETCH(QString, message);
     auto window = tavikp::test::openWindow(QStringLiteral("TP-200"));
     window->loadModelFile(cube());
-    window->commonProfile.platform_adhesion.value = 0;
-    window->commonProfile.support_placement.value = 0;
-    if (bothUsed) window->dataStorage.volumes.front().parts.front().cartridgeIdx = 1;
-    window->commonProfile.platform_adhesion.value = bothUsed ? 1 : 0;
-    window->commonProfile.adhesion_cartridge_index.value = 0;
+    window->document().commonProfile.platform_adhesion.value = 0;
+    window->document().commonProfile.support_placement.value = 0;
+    if (bothUsed) window->document().dataStorage.volumes.front().parts.front().cartridgeIdx = 1;
+    window->document().commonProfile.platform_adhesion.value = bothUsed ? 1 : 0;
+    window->document().commonProfile.adhesion_cartridge_index.value = 0;
     window->ui.actionReplication_Print->setChecked(replication);
-    window->sliceProfiles.at(0).filament_material = first;
-    window->sliceProfiles.at(1).filament_material = second;
-    QCOMPARE(window->validateMaterialCombination(&window->sliceProfiles), sliced);
+    window->document().sliceProfiles.at(0).filament_material = first;
+    window->document().sliceProfiles.at(1).filament_material = second;
+    QCOMPARE(window->validateMaterialCombination(&window->document().sliceProfiles), sliced);
     // The check warns of a difficult pair itself; a refusal is told by the slice.
     if (message.isEmpty() || !sliced)
       QVERIFY(commonDialog::shownMessages().isEmpty());
@@ -458,8 +458,8 @@ private slots:
       commonDialog::clearShownMessages();
       QVERIFY(!window->Slice());
       QVERIFY(shown(message));
-      QVERIFY(!window->isSlicing);
-      QCOMPARE(int(window->dataStorage.volumes.size()), 1);
+      QVERIFY(!window->document().isSlicing());
+      QCOMPARE(int(window->document().dataStorage.volumes.size()), 1);
     }
   }
 
@@ -470,12 +470,12 @@ private slots:
     window->loadModelFile(cube());
     QVERIFY(window->Slice());
     const QByteArray before = readFile(window->processor.finalGCodePath);
-    Volume& model = window->dataStorage.volumes.front();
+    Volume& model = window->document().dataStorage.volumes.front();
     model.vbo.outOfRange = true;
     commonDialog::clearShownMessages();
     QVERIFY(!window->Slice());
     QVERIFY(shown(QStringLiteral("MainMsgB")));
-    QVERIFY(!window->isSlicing);
+    QVERIFY(!window->document().isSlicing());
     QCOMPARE(readFile(window->processor.finalGCodePath), before);
     QVERIFY(window->ui.normalViewer->isChecked());
   }
@@ -599,9 +599,9 @@ private slots:
     QVERIFY(!window->hideThinOverhangWarning);
     Profile::machineProfile.raft_base_pathLengthLimit_enabled.value = 1;
     const auto restore = qScopeGuard([] { Profile::machineProfile.raft_base_pathLengthLimit_enabled.value = 0; });
-    window->commonProfile.platform_adhesion.value = 3;
-    window->sliceProfiles.front().platform_adhesion.value = 3;
-    window->commonProfile.support_placement.value = 0;
+    window->document().commonProfile.platform_adhesion.value = 3;
+    window->document().sliceProfiles.front().platform_adhesion.value = 3;
+    window->document().commonProfile.support_placement.value = 0;
     window->ui.layerViewer->click();
     QVERIFY(window->ui.layerViewer->isChecked());
     QVERIFY(window->processor.raftPathTooShort);
@@ -649,10 +649,10 @@ private slots:
     auto window = tavikp::test::openWindow();
     window->loadModelFile(cube());
     window->ui.btn_coloredLayer->state = true;
-    window->coloredLayerList = {ColoredLayer(-10, 0), ColoredLayer(0, -1), ColoredLayer(5, -1), ColoredLayer(10000, 0)};
+    window->document().coloredLayerList = {ColoredLayer(-10, 0), ColoredLayer(0, -1), ColoredLayer(5, -1), ColoredLayer(10000, 0)};
     QVERIFY(window->Slice());
     window->ui.btn_coloredLayer->state = false;
-    QCOMPARE(window->pauseLayerList, (std::vector<int>{0, 5}));
+    QCOMPARE(window->document().pauseLayerList, (std::vector<int>{0, 5}));
     const QByteArray gcode = readFile(window->processor.finalGCodePath);
     const int at = gcode.indexOf(";LAYER:5\n");
     QVERIFY2(gcode.mid(at).startsWith(";LAYER:5\nM532 L6\n\nTX\t\t;Pause\n"), gcode.mid(at, 80).constData());
@@ -690,10 +690,10 @@ private slots:
       return made;
     };
     auto window = tavikp::test::openWindow();
-    window->coloredLayerList = toList(list);
-    const std::vector<int> derivedPauses = window->generatePauseListFromColoredLayerList(window->coloredLayerList);
+    window->document().coloredLayerList = toList(list);
+    const std::vector<int> derivedPauses = window->generatePauseListFromColoredLayerList(window->document().coloredLayerList);
     QCOMPARE(QVector<int>(derivedPauses.begin(), derivedPauses.end()), pauses);
-    const std::vector<ColoredLayer> derived = window->generateCartridgeLayerList(window->coloredLayerList, derivedPauses);
+    const std::vector<ColoredLayer> derived = window->generateCartridgeLayerList(window->document().coloredLayerList, derivedPauses);
     QVector<QPoint> got;
     for (const ColoredLayer& entry : derived) got.append(QPoint(entry.layerNr, entry.cartIdx));
     QCOMPARE(got, cartridges);
@@ -725,25 +725,25 @@ private slots:
     const QVector2D low = window->calculateMinPointOfModel();
     const QVector2D high = window->calculateMaxPointOfModel();
     QVERIFY(std::abs(high.x() - low.x() - 10) < 0.01);
-    window->configs.front().skirtLineCount = skirtLines;
+    window->document().configs.front().skirtLineCount = skirtLines;
     const ClipperLib::Path ring = {{static_cast<ClipperLib::cInt>(low.x() * 1000) - 3000, 1000},
                                    {static_cast<ClipperLib::cInt>(high.x() * 1000) + 3000, 1000},
                                    {static_cast<ClipperLib::cInt>(high.x() * 1000) + 3000, 250000}};
-    window->dataStorage.skirt.paths = {ring};
-    window->dataStorage.raftOutline.paths = {ring};
+    window->document().dataStorage.skirt.paths = {ring};
+    window->document().dataStorage.raftOutline.paths = {ring};
     window->calculatePrintingArea(mode);
     if (widened) {
-      QVERIFY(std::abs(window->printingArea[0] - (low.x() - 3)) < 0.01);
-      QCOMPARE(window->printingArea[2], 1.0);
-      QVERIFY(std::abs(window->printingArea[3] - 250) < 0.01);
+      QVERIFY(std::abs(window->document().printingArea[0] - (low.x() - 3)) < 0.01);
+      QCOMPARE(window->document().printingArea[2], 1.0);
+      QVERIFY(std::abs(window->document().printingArea[3] - 250) < 0.01);
     } else {
-      QCOMPARE(window->printingArea[0], double(low.x()));
-      QCOMPARE(window->printingArea[1], double(high.x()));
-      QCOMPARE(window->printingArea[2], double(low.y()));
-      QCOMPARE(window->printingArea[3], double(high.y()));
+      QCOMPARE(window->document().printingArea[0], double(low.x()));
+      QCOMPARE(window->document().printingArea[1], double(high.x()));
+      QCOMPARE(window->document().printingArea[2], double(low.y()));
+      QCOMPARE(window->document().printingArea[3], double(high.y()));
     }
     // Models outside the printable area do not count.
-    window->dataStorage.volumes.front().vbo.outOfRange = true;
+    window->document().dataStorage.volumes.front().vbo.outOfRange = true;
     QCOMPARE(window->calculateMinPointOfModel(), QVector2D(999, 999));
     QCOMPARE(window->calculateMaxPointOfModel(), QVector2D(0, 0));
   }
@@ -753,7 +753,7 @@ private slots:
   {
     auto window = tavikp::test::openWindow();
     window->loadModelFile(cube());
-    Volume& model = window->dataStorage.volumes.front();
+    Volume& model = window->document().dataStorage.volumes.front();
     const QVector3D low = model.vbo.calc_min_real();
     model.vbo.translate(10.0007 - low.x(), -10.0007 - low.y(), 0);
     window->update_VBO_to_Volume(0);

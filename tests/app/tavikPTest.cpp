@@ -436,10 +436,10 @@ private slots:
     QFETCH(int, cartridges);
     QFETCH(bool, webCamera);
     auto window = open(model);
-    QCOMPARE(window->currentModel, model);
+    QCOMPARE(window->document().currentModel, model);
     QCOMPARE(window->cartridgeCount, cartridges);
-    QCOMPARE(int(window->sliceProfiles.size()), cartridges);
-    QCOMPARE(int(window->configs.size()), cartridges);
+    QCOMPARE(int(window->document().sliceProfiles.size()), cartridges);
+    QCOMPARE(int(window->document().configs.size()), cartridges);
     // Replication printing is hidden from the menu, so Qt reports it disabled either way.
     QVERIFY(!window->ui.actionReplication_Print->isVisible());
     QVERIFY(!window->ui.actionReplication_Print->isChecked());
@@ -453,11 +453,11 @@ private slots:
   void changingToOneCartridgeTurnsLayerChangesIntoPauses()
   {
     auto window = open(QStringLiteral("TP-200"));
-    window->coloredLayerList = {ColoredLayer(-10, 1), ColoredLayer(20, 0), ColoredLayer(10000, 0)};
+    window->document().coloredLayerList = {ColoredLayer(-10, 1), ColoredLayer(20, 0), ColoredLayer(10000, 0)};
     window->ui.actionReplication_Print->setChecked(true);
     window->modelChanged(QStringLiteral("TP-100"), true);
     QCOMPARE(window->cartridgeCount, 1);
-    for (const ColoredLayer& entry : window->coloredLayerList) QCOMPARE(entry.cartIdx, -1);
+    for (const ColoredLayer& entry : window->document().coloredLayerList) QCOMPARE(entry.cartIdx, -1);
     QVERIFY(!window->ui.actionReplication_Print->isChecked());
     QCOMPARE(SettingsStore::value(QStringLiteral("model")), QStringLiteral("TP-100"));
     QCOMPARE(filamentRows(*window), QStringList{QStringLiteral("No Info.")});

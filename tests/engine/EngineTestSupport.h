@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/EngineHost.h"
+#include "engine/JobDocument.h"
 #include "model/Polygons.h"
 #include "engine/SupportStorage.h"
 #include "model/Volume.h"
@@ -81,8 +82,9 @@ Volume firstLayerModel(const engine::Polygons& outline);
 void supportOnPlate(SupportStorage& grid, const std::vector<QRect>& cells);
 
 // The engine's window: a plain widget as dialog parent, the coloured-layer switch as a
-// flag, and counts of the window calls the engine makes.
-class TestHost : public EngineHost {
+// flag, and counts of the window calls the engine makes. It is its own job document, so
+// a test reaches the scene and profiles as the host's members.
+class TestHost : public EngineHost, public JobDocument {
 public:
   QWidget window;
   bool coloredLayer = false;
@@ -98,7 +100,11 @@ public:
     ++printingAreaCalls;
     printingAreaMode = mode;
   }
-  void setNormalViewUI() override { ++normalViewCalls; }
+  void sliceDoesNotFitBed() override { ++normalViewCalls; }
+  void getUsedCartridgeStateFromIndex() override
+  {
+    markUsedCartridges(getCartridgeCountTotal(), coloredLayer, false);
+  }
 
   // Appends a copy of the model to the scene and takes note of it as loading does.
   Volume& addModel(const Volume& volume);

@@ -53,6 +53,7 @@ struct Rig {
   Rig()
   {
     processor.mainWindow = &host;
+    processor.document = &host;
     processor.storage = &host.dataStorage;
   }
 };
@@ -133,7 +134,7 @@ private slots:
     QCOMPARE(rig.configs[0].initialLayerThickness, 300);
     Volume& model = rig.host.addModel(makeBridge(CX, CY));
     QVERIFY(rig.processor.setConfig(rig.configs));
-    rig.host.isSlicing = true;
+    rig.host.setSlicing(true);
     // Without the window's dialog factory no stage shows a progress dialog.
     bool dialogSeen = false;
     connect(&rig.processor, &FFFProcessor::updateProgressValue, this, [&dialogSeen] {
@@ -143,7 +144,7 @@ private slots:
     OutputCapture out(1);
     QVERIFY(rig.processor.processing(false));
     QCOMPARE(missingStage(out.text()), QByteArray());
-    QVERIFY(rig.host.isSlicing);
+    QVERIFY(rig.host.isSlicing());
     QVERIFY(!dialogSeen);
 
     // Layers 0 to 29 cut the pillars, 30 to 39 the slab.
@@ -226,7 +227,7 @@ private slots:
     QVERIFY(loadTp100(rig.host, rig.configs, noChange));
     Volume& model = rig.host.addModel(makeBridge(CX, CY));
     QVERIFY(rig.processor.setConfig(rig.configs));
-    rig.host.isSlicing = true;
+    rig.host.setSlicing(true);
 
     bool pressed = false;
     Qt::WindowModality modality = Qt::NonModal;
@@ -253,7 +254,7 @@ private slots:
     QCOMPARE(modality, Qt::ApplicationModal);
     QCOMPARE(title, QString("Slicing.."));
     QCOMPARE(cancelText, QString("Cancel"));
-    QVERIFY(!rig.host.isSlicing);
+    QVERIFY(!rig.host.isSlicing());
     QVERIFY(rig.host.window.findChildren<QProgressDialog*>().isEmpty());
 
     for (int i = 0; i < 40; ++i) {

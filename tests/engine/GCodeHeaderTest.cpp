@@ -300,7 +300,7 @@ void GCodeHeaderTest::writeFailuresAreReported()
     QByteArray gcode;
     QVERIFY(!job.rig.slice(&gcode));
     QCOMPARE(job.rig.failedStep, QString("layer G-code"));
-    QVERIFY(!job.rig.host.isSlicing);
+    QVERIFY(!job.rig.host.isSlicing());
   }
 }
 

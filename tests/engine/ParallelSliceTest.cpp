@@ -204,7 +204,7 @@ private slots:
     // 100 layers of 0.2 mm.
     Volume& model = rig.host.addModel(makeBoxes({{95, 90, 0, 20, 20, 20}}));
     QVERIFY(rig.processor.setConfig(rig.configs));
-    rig.host.isSlicing = true;
+    rig.host.setSlicing(true);
 
     OutputCapture out(1);
     const bool completed = rig.processor.processing(false);
@@ -212,7 +212,7 @@ private slots:
     QVERIFY(!completed);
     QCOMPARE(PressedCancel::shown, 1);
     QCOMPARE(printed.count("canceled while generating polygons!"), 1);
-    QVERIFY(!rig.host.isSlicing);
+    QVERIFY(!rig.host.isSlicing());
     QCOMPARE(PressedCancel::lastValue, rig.processor.layerCount);
 
     const int layers = rig.processor.layerCount;

@@ -280,7 +280,7 @@ private slots:
       QVERIFY2(err.text().contains("not enough memory to slice"), err.text().constData());
     }
     QCOMPARE(rig.failedStep, step);
-    QVERIFY(!rig.host.isSlicing);
+    QVERIFY(!rig.host.isSlicing());
     QVERIFY(!rig.processor.gcode.isOpened());
     QVERIFY2(filesIn(environment.dataFile(QString())).isEmpty(), qPrintable(filesIn(environment.dataFile(QString())).join(' ')));
     QVERIFY(model.layers.empty());

@@ -17,6 +17,7 @@ namespace tavikp::slicetest {
 SliceRig::SliceRig()
 {
   processor.mainWindow = &host;
+  processor.document = &host;
   processor.storage = &host.dataStorage;
   processor.gcode.setPreviewSink(&preview);
 }
@@ -38,7 +39,7 @@ bool SliceRig::loadPrinter(const QString& folder, const QString& material)
 
 bool SliceRig::slice(QByteArray* gcode)
 {
-  SliceSequence sequence(host, processor);
+  SliceSequence sequence(host, host, processor);
   const bool sliced = sequence.run(configs);
   failedStep = QString::fromStdString(sequence.failedStep);
   QFile file(processor.finalGCodePath);

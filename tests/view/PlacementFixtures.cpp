@@ -110,6 +110,7 @@ ScopedMachine::~ScopedMachine()
 void attach(Viewer& viewer, FakeViewerHost& host)
 {
   viewer.mainWindow = &host;
+  viewer.document = &host;
   viewer.setMachineSize();
 }
 

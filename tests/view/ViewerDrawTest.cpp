@@ -56,6 +56,7 @@ public:
   explicit ShownViewer(const QSize& size = QSize(800, 600))
   {
     viewer.mainWindow = &host;
+    viewer.document = &host;
     viewer.setMachineSize();
     viewer.resize(size);
   }
@@ -886,7 +887,7 @@ void ViewerDrawTest::outlinePassRunsOnlyForAMarkedModel()
   ShownViewer shown;
   shown.add(viewfixtures::cube(10), shown.bedCentre(5));
   QVERIFY(shown.show());
-  shown.host.analysisDialogShown = analysisPanel;
+  shown.host.analysisPanelOpen = analysisPanel;
   shown.viewer.selectedVolume = selected;
   shown.viewer.hoveredVolume = hovered;
   shown.viewer.multiSelection.assign(multiSelection.begin(), multiSelection.end());
@@ -918,7 +919,7 @@ void ViewerDrawTest::partHighlightNeedsAValidModel()
   shown.add(viewfixtures::cubeGrid(2, 1, 10, 20), shown.bedCentre(5));
   QVERIFY(shown.show());
   // The highlight shows even with the analysis panel open, which hides the selection.
-  shown.host.analysisDialogShown = true;
+  shown.host.analysisPanelOpen = true;
   const QImage plain = shown.frame();
   shown.viewer.drawSelectedMesh(volume, 1);
   const QImage highlighted = shown.frame();
@@ -1227,7 +1228,7 @@ void ViewerDrawTest::fileNameOverlayDrawnUnlessSlicing()
     cube.parts.front().cartridgeIdx = i % 2;
     shown.add(cube, qglviewer::Vec(40 + (i % 5) * 30, 60 + (i / 5) * 40, 4));
   }
-  shown.host.isSlicing = slicing;
+  shown.host.setSlicing(slicing);
   QVERIFY(shown.show());
   const QImage frame = shown.frame();
   if (!slicing) saveViewScreenshot(shown.viewer, "ViewerDraw_tenModels");
@@ -1271,7 +1272,7 @@ void ViewerDrawTest::keptOutlineMatchesOneDrawnAnew()
   shown.viewer.selectVolume(0);
   if (highlightedPart >= 0) {
     // The analysis panel hides the selection's outline, so the highlight's is kept alone.
-    shown.host.analysisDialogShown = true;
+    shown.host.analysisPanelOpen = true;
     shown.viewer.drawSelectedMesh(0, highlightedPart);
   }
   QVERIFY(shown.viewer.outlineProgram);

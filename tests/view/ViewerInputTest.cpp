@@ -32,6 +32,7 @@ public:
   InputViewer()
   {
     viewer.mainWindow = &host;
+    viewer.document = &host;
     viewer.setMachineSize(210, 200, 195);
     viewer.resize(800, 600);
     viewer.creatContextMenu();
@@ -670,7 +671,7 @@ private slots:
     host.editView = mode == "edit";
     host.layerView = mode.startsWith("layer");
     host.coloredLayerSwitch = mode == "colour";
-    host.analysisDialogShown = mode == "analysis";
+    host.analysisPanelOpen = mode == "analysis";
     view.viewer.setEnabled_contextMenu_SplitObjects(mode != "nosplit");
     for (QSlider* slider : {&host.editSliderWidget, &host.layerSliderWidget}) {
       slider->setRange(0, 10);

@@ -39,6 +39,7 @@ public:
     host.processor.shiftY = kShiftY;
     host.dataStorage.supportStorage = fx::grid();
     viewer.mainWindow = &host;
+    viewer.document = &host;
     viewer.setMachineSize(210, 200, 195);
     viewer.resize(800, 600);
   }

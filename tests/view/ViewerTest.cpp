@@ -101,6 +101,7 @@ void ViewerTest::paintsTheBackgroundColour()
   FakeViewerHost host;
   Viewer viewer(nullptr);
   viewer.mainWindow = &host;
+  viewer.document = &host;
   viewer.resize(480, 360);
   viewer.show();
   QVERIFY(QTest::qWaitForWindowExposed(&viewer));
@@ -220,7 +221,10 @@ void ViewerTest::selectingSetsStateAndSignals()
   FakeViewerHost host;
   addBoxes(host, volumes);
   Viewer viewer(nullptr);
-  if (withWindow) viewer.mainWindow = &host;
+  if (withWindow) {
+    viewer.mainWindow = &host;
+    viewer.document = &host;
+  }
   // A fresh view selects nothing even with models in the scene.
   QVERIFY(!viewer.getSelectedVolume());
 
@@ -255,6 +259,7 @@ void ViewerTest::selectionQueries()
   volumeAt(host, 2).parts.resize(2);
   Viewer viewer(nullptr);
   viewer.mainWindow = &host;
+  viewer.document = &host;
 
   QVERIFY(!viewer.isSplitAvailable());
   viewer.selectVolume(0);
@@ -343,6 +348,7 @@ void ViewerTest::marginsFollowAdhesionRaftAndSupport()
   host.commonProfile.support_cartridge_index.value = supportCartridge;
   Viewer viewer(nullptr);
   viewer.mainWindow = &host;
+  viewer.document = &host;
   QVERIFY2(std::fabs(viewer.calculateXmargin(configs) - sideMargin) < 1e-9,
            qPrintable(QString::number(viewer.calculateXmargin(configs), 'f', 6)));
   QCOMPARE(viewer.calculateYmargin(configs), viewer.calculateXmargin(configs));
@@ -387,6 +393,7 @@ void ViewerTest::roomLeftInTheMachine()
   host.replication = replication;
   Viewer viewer(nullptr);
   viewer.mainWindow = &host;
+  viewer.document = &host;
   QCOMPARE(viewer.calculateMaxSizeFromMachine(margin, offsetW, offsetD, 99), room);
 }
 

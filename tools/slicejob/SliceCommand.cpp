@@ -4,6 +4,7 @@
 #include "common/PathFinder.h"
 #include "common/commonDialog.h"
 #include "engine/HeadlessHost.h"
+#include "engine/JobDocument.h"
 #include "engine/Raft.h"
 #include "engine/FFFProcessor.h"
 #include "engine/SliceSequence.h"
@@ -82,7 +83,7 @@ bool loadProfiles(const SliceOptions& options, HeadlessHost& host, std::vector<C
     return false;
   }
   Profile::params[1] = folder;
-  ProfileControl control(&host.sliceProfiles, &host.commonProfile, &configs);
+  ProfileControl control(&host.document.sliceProfiles, &host.document.commonProfile, &configs);
   if (!control.loadProfileByMachine(QStringLiteral("easy"), true)) {
     std::fprintf(stderr, "slicejob: the printer model %s could not be loaded\n", folder.toUtf8().constData());
     return false;
@@ -99,7 +100,7 @@ bool loadProfiles(const SliceOptions& options, HeadlessHost& host, std::vector<C
                            ? QStringLiteral("profile_setting_value_%1.ini").arg(material)
                            : QStringLiteral("profile_setting_easy_%1_%2.ini").arg(options.preset, material);
   const QString path = installed + QLatin1Char('/') + folder + QLatin1Char('/') + name;
-  for (SliceProfile& profile : host.sliceProfiles) {
+  for (SliceProfile& profile : host.document.sliceProfiles) {
     SliceProfile::MissingKeys missing;
     if (!profile.SetProfileDataDefault2(path.toUtf8().constData(), &missing)) {
       std::fprintf(stderr, "slicejob: cannot read the profile %s\n", path.toUtf8().constData());
@@ -112,7 +113,7 @@ bool loadProfiles(const SliceOptions& options, HeadlessHost& host, std::vector<C
                    path.toUtf8().constData(), joined(missing.withoutDefault).c_str());
       return false;
     }
-    if (!missing.withDefault.empty() && &profile == &host.sliceProfiles.front())
+    if (!missing.withDefault.empty() && &profile == &host.document.sliceProfiles.front())
       std::fprintf(stderr, "slicejob: note: the profile %s gives no value for %s; the built-in defaults are used\n",
                    path.toUtf8().constData(), joined(missing.withDefault).c_str());
   }
@@ -180,13 +181,13 @@ bool loadModels(const QStringList& files, HeadlessHost& host)
           piece = volume.getPart(faces, static_cast<int>(k));
         }
         if (piece.faces.empty()) continue;
-        host.dataStorage.volumes.push_back(std::move(piece));
-        host.dataStorage.volumes.back().init();
+        host.document.dataStorage.volumes.push_back(std::move(piece));
+        host.document.dataStorage.volumes.back().init();
       }
     }
   }
-  host.dataStorage.updateDataChange();
-  return !host.dataStorage.volumes.empty();
+  host.document.dataStorage.updateDataChange();
+  return !host.document.dataStorage.volumes.empty();
 }
 
 // The engine's own check of the placed models against the printer, asked before the
@@ -195,14 +196,14 @@ bool fitsPrinter(const std::vector<ConfigSettings>& configs, HeadlessHost& host)
 {
   if (configs.empty()) return true;
   const ConfigSettings& settings = configs.front();
-  const FFFProcessor::SceneFit fit = FFFProcessor::sceneFit(settings, host.dataStorage);
+  const FFFProcessor::SceneFit fit = FFFProcessor::sceneFit(settings, host.document.dataStorage);
   if (fit == FFFProcessor::SceneFit::Fits) return true;
   const bool raft = raftPresent(settings);
   const char* reason = fit == FFFProcessor::SceneFit::LargerThanBed ? "are wider or deeper than the bed"
                        : fit == FFFProcessor::SceneFit::BesideBed   ? "stand beside the bed"
                        : raft ? "are taller, on the raft, than the printer prints"
                               : "are taller than the printer prints";
-  const Point3& size = host.dataStorage.sceneSize;
+  const Point3& size = host.document.dataStorage.sceneSize;
   const MachineData& machine = Profile::machineProfile;
   std::fprintf(stderr, "slicejob: the models (%.1f x %.1f x %.1f mm) %s (%d x %d x %d mm); nothing was sliced\n",
                size.x / 1000.0, size.y / 1000.0, size.z / 1000.0, reason, machine.machine_width.value,
@@ -217,7 +218,7 @@ int slice(const SliceOptions& options, HeadlessHost& host, FFFProcessor& process
   // A printer-model file with a value the engine cannot use ends the run here, before
   // anything is sliced or written.
   ProfileCheck::Fault fault;
-  if (!ProfileCheck::checkSlice(host.sliceProfiles, host.commonProfile, Profile::machineProfile, &fault)) {
+  if (!ProfileCheck::checkSlice(host.document.sliceProfiles, host.document.commonProfile, Profile::machineProfile, &fault)) {
     std::fprintf(stderr, "slicejob: %s\n", fault.message().toUtf8().constData());
     return 1;
   }
@@ -226,8 +227,9 @@ int slice(const SliceOptions& options, HeadlessHost& host, FFFProcessor& process
   if (!fitsPrinter(configs, host)) return 1;
 
   processor.mainWindow = &host;
-  processor.storage = &host.dataStorage;
-  SliceSequence sequence(host, processor);
+  processor.document = &host.document;
+  processor.storage = &host.document.dataStorage;
+  SliceSequence sequence(host, host.document, processor);
   const bool sliced = sequence.run(configs);
   std::fflush(stdout);
   const auto removeTemporaryFiles = [&]() {
@@ -256,9 +258,9 @@ int slice(const SliceOptions& options, HeadlessHost& host, FFFProcessor& process
   const int seconds = static_cast<int>(processor.gcode.getTotalPrintTime());
   std::printf("print time           %d:%02d:%02d\n", seconds / 3600, seconds % 3600 / 60, seconds % 60);
   for (std::size_t i = 0; i < processor.filamentPerCartridge.size(); ++i) {
-    if (i >= host.usedCartridgesAfterSlicing.size() || !host.usedCartridgesAfterSlicing[i]) continue;
+    if (i >= host.document.usedCartridgesAfterSlicing.size() || !host.document.usedCartridgesAfterSlicing[i]) continue;
     std::printf("cartridge %zu (%s) %10.1f mm %7.1f g\n", i + 1,
-                host.sliceProfiles.at(i).filament_material.toUtf8().constData(), processor.filamentPerCartridge[i],
+                host.document.sliceProfiles.at(i).filament_material.toUtf8().constData(), processor.filamentPerCartridge[i],
                 processor.massPerCartridge[i]);
   }
   std::printf("wrote %s\n", options.output.toUtf8().constData());
@@ -272,14 +274,15 @@ int sliceCommand(const QStringList& args)
   SliceOptions options;
   if (!parseOptions(args, options)) return 2;
   commonDialog::setNonInteractive(true);
-  HeadlessHost host;
+  JobDocument document;
+  HeadlessHost host{document};
   FFFProcessor processor;
   try {
     return slice(options, host, processor);
   } catch (const std::bad_alloc&) {
     // The slice sequence ends its own allocation failures; this catches those of loading
     // and placing the models and of copying the result.
-    host.dataStorage.volumes.clear();
+    host.document.dataStorage.volumes.clear();
     QFile::remove(processor.incompleteGCodePath);
     QFile::remove(processor.finalGCodePath);
     std::fprintf(stderr, "slicejob: out of memory; nothing was written\n");

@@ -2,6 +2,7 @@
 
 #include "common/Messages.h"
 #include "engine/FFFProcessor.h"
+#include "engine/JobDocument.h"
 #include "profile/CartridgeInfo.h"
 #include "profile/ProfileToConfig.h"
 #include "ui/dialogs/LayerPanelHost.h"
@@ -39,7 +40,7 @@ ColoredLayerDialog::ColoredLayerDialog(QWidget* parent)
   setWindowIcon(QIcon(QString()));
   mainWindow = dynamic_cast<WindowHost*>(parent);
   panelHost = dynamic_cast<LayerPanelHost*>(parent);
-  if (mainWindow) list = &mainWindow->coloredLayerList;
+  if (mainWindow) list = &mainWindow->document().coloredLayerList;
   downIcon = QIcon(QStringLiteral(":/tavikP/Resources/FilaDown.png"));
   upIcon = QIcon(QStringLiteral(":/tavikP/Resources/FilaUp.png"));
   if (panelHost && panelHost->cartridgeButton()) panelHost->cartridgeButton()->setIcon(upIcon);
@@ -85,18 +86,18 @@ void ColoredLayerDialog::redraw()
 
 bool ColoredLayerDialog::setInitValue()
 {
-  if (!mainWindow || !panelHost || mainWindow->dataStorage.volumes.empty()) return false;
+  if (!mainWindow || !panelHost || mainWindow->document().dataStorage.volumes.empty()) return false;
   panelHost->update_VBO_to_Volume_All();
 
-  std::vector<ConfigSettings>& configs = mainWindow->configs;
-  configs.resize(mainWindow->sliceProfiles.size());
+  std::vector<ConfigSettings>& configs = mainWindow->document().configs;
+  configs.resize(mainWindow->document().sliceProfiles.size());
   for (std::size_t i = 0; i < configs.size(); ++i)
-    ProfileToConfig().ConvertToConfig(&mainWindow->sliceProfiles[i], &mainWindow->commonProfile, &configs[i]);
+    ProfileToConfig().ConvertToConfig(&mainWindow->document().sliceProfiles[i], &mainWindow->document().commonProfile, &configs[i]);
   // The layer count divides by the layer thickness, and the support grid is built per
   // layer: without a layer height neither means anything. The conversion stands in a
   // thickness of its own for a height of 0, so the profile itself is asked.
-  SliceProfile first = mainWindow->sliceProfiles.empty() ? SliceProfile() : mainWindow->sliceProfiles.front();
-  mainWindow->commonProfile.SetSliceProfileDataFromCommon(&first);
+  SliceProfile first = mainWindow->document().sliceProfiles.empty() ? SliceProfile() : mainWindow->document().sliceProfiles.front();
+  mainWindow->document().commonProfile.SetSliceProfileDataFromCommon(&first);
   if (configs.empty() || first.layer_height.value <= 0 || configs.front().layerThickness <= 0) {
     tell(dynamic_cast<QWidget*>(mainWindow), MessageKind::Warning, tr("ColoredLayer_zeroLayerHeight"));
     return false;
@@ -108,7 +109,7 @@ bool ColoredLayerDialog::setInitValue()
   pipeline.setConfig(configs);
   pipeline.positioning();
 
-  topLayer = std::max(mainWindow->dataStorage.max().z, 0) / thickness;
+  topLayer = std::max(mainWindow->document().dataStorage.max().z, 0) / thickness;
 
   ui->verticalSlider_layer_height->setRange(0, topLayer);
   ui->spinBox_current_layer->setRange(0, topLayer);
@@ -119,7 +120,7 @@ bool ColoredLayerDialog::setInitValue()
   ui->spinBox_current_layer->setValue(topLayer / 2);
 
   const int z = topLayer * thickness / 2;
-  SupportStorage& grid = mainWindow->dataStorage.supportStorage;
+  SupportStorage& grid = mainWindow->document().dataStorage.supportStorage;
   pipeline.supportEditor.setZ(&grid, z);
   if (Viewer* viewer = panelHost->layerPanelViewer()) {
     viewer->editPlane.updateBufferData(grid, pipeline.supportEditor, z * 0.001);

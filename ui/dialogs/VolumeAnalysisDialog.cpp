@@ -50,7 +50,7 @@ VolumeAnalysisDialog::~VolumeAnalysisDialog()
 {
   // Cast again rather than keep the pointer: while the window itself is being destroyed
   // the cast finds no host, so a half-destroyed window is never written to.
-  if (auto* host = dynamic_cast<WindowHost*>(parentWidget())) host->analysisDialogShown = false;
+  if (auto* host = dynamic_cast<WindowHost*>(parentWidget())) host->setAnalysisDialogShown(false);
 }
 
 bool VolumeAnalysisDialog::overhangChecked() const

@@ -4,13 +4,15 @@
 
 #include <QString>
 
-// What the dialogs and panels call back in the main window that is their parent. A
-// dialog finds it with dynamic_cast<WindowHost*>(parentWidget()); a test can give a
-// dialog a parent of its own that implements it.
+class JobDocument;
+
+// What the dialogs and panels call back in the main window. The job's data (profiles,
+// printer model, scene, layer lists) is the window's JobDocument; the calls below are
+// how a dialog asks the window to act on it. A test gives a dialog a host of its own.
 class WindowHost : public ViewerHost {
 public:
-  QString currentModel;     // folder name of the current printer model; empty until one is chosen
-  QString easyModeQuality;  // easy-mode preset: "fast", "normal", "silent" or "fine"
+  // The job the window holds.
+  virtual JobDocument& document() = 0;
 
   // The settings store, as the window reads and writes it.
   virtual QString getProps(QString key) = 0;
@@ -35,4 +37,6 @@ public:
   virtual void showCartridgeInfoDlg() = 0;
   // Closes the thickness and overhang panel.
   virtual void DeleteAnalysisDialog() = 0;
+  // The thickness and overhang panel is gone; the view stops treating it as open.
+  virtual void setAnalysisDialogShown(bool shown) = 0;
 };

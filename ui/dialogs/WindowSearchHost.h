@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/JobDocument.h"
 #include "engine/SupportGrid.h"
 #include "model/PrintOptimum.h"
 #include "profile/ConfigSettings.h"
@@ -22,8 +23,8 @@ public:
   {
   }
 
-  DataStorage& scene() override { return window->dataStorage; }
-  SliceProfileForCommon& commonProfile() override { return window->commonProfile; }
+  DataStorage& scene() override { return window->document().dataStorage; }
+  SliceProfileForCommon& commonProfile() override { return window->document().commonProfile; }
   SliceProfile& analysisProfile() override { return profile; }
   ConfigSettings& analysisConfig() override { return config; }
 
@@ -58,7 +59,7 @@ public:
   double estimateSupport(Volume& volume, int angle, int xyDistance, int zDistance, int horizontalExpansion,
                          double& overhang) override
   {
-    return calSupportVol(window->dataStorage.supportStorage, &volume, angle, true, xyDistance, zDistance,
+    return calSupportVol(window->document().dataStorage.supportStorage, &volume, angle, true, xyDistance, zDistance,
                          horizontalExpansion, overhang);
   }
   QImage thumbnail(int index) override

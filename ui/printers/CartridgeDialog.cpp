@@ -1,5 +1,6 @@
 #include "ui/printers/CartridgeDialog.h"
 
+#include "engine/JobDocument.h"
 #include "printer/FindPrinterInfo.h"
 #include "printer/PrinterData.h"
 #include "printer/PrinterInfo.h"
@@ -62,7 +63,7 @@ CartridgeDialog::CartridgeDialog(QWidget* parent)
   if (host && printers) {
     PrinterData printer = printers->currentPrinterRecord();
     // A printer of another model has other cartridges; its state would not fit the rows.
-    if (!printer.modelFolder.isEmpty() && printer.modelFolder == host->currentModel) {
+    if (!printer.modelFolder.isEmpty() && printer.modelFolder == host->document().currentModel) {
       PrinterInfo ownReader;
       PrinterInfo* reader = printers->currentPrinterInfo();
       (reader ? reader : &ownReader)->setFilamentData(&printer);

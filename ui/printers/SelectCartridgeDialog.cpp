@@ -1,5 +1,6 @@
 #include "ui/printers/SelectCartridgeDialog.h"
 
+#include "engine/JobDocument.h"
 #include "model/Volume.h"
 #include "profile/CartridgeInfo.h"
 #include "ui/dialogs/LayerPanelHost.h"
@@ -113,12 +114,12 @@ void SelectCartridgeDialog::setContents()
 void SelectCartridgeDialog::refreshContents()
 {
   removeAllWidgets();
-  if (!mainWindow || mainWindow->dataStorage.volumes.empty()) {
+  if (!mainWindow || mainWindow->document().dataStorage.volumes.empty()) {
     addNoModelLabel();
     return;
   }
   int i = 0;
-  for (const Volume& model : mainWindow->dataStorage.volumes) {
+  for (const Volume& model : mainWindow->document().dataStorage.volumes) {
     addObjectWidget(i);
     for (int j = 0; j < static_cast<int>(model.parts.size()); ++j) {
       const VolumePart& part = model.parts[j];
@@ -326,7 +327,7 @@ void SelectCartridgeDialog::cartridgeChanged(int index)
   if (index < 0 || !mainWindow || !sender() || !frameMouseEvent::indexesOf(sender()->objectName(), &i, &j)) return;
   // The scene may have changed since the rows were built without the view saying so;
   // a row whose model or part is gone writes nothing.
-  Volume* model = mainWindow->dataStorage.getVolume(i);
+  Volume* model = mainWindow->document().dataStorage.getVolume(i);
   if (!model || j < 0 || j >= static_cast<int>(model->parts.size())) return;
   VolumePart& part = model->parts[j];
   setSelectedFrameStyle(i, j, partColour(part, index), false);

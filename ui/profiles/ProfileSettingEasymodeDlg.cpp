@@ -3,6 +3,7 @@
 #include "common/Generals.h"
 #include "common/Messages.h"
 #include "common/PathFinder.h"
+#include "engine/JobDocument.h"
 #include "profile/Profile.h"
 #include "profile/ProfileControl.h"
 #include "ui/dialogs/DialogPlacement.h"
@@ -36,8 +37,8 @@ ProfileSettingEasymodeDlg::ProfileSettingEasymodeDlg(QWidget* parent)
   setAttribute(Qt::WA_DeleteOnClose);
 
   if (mainWindow) {
-    sliceProfiles = &mainWindow->sliceProfiles;
-    commonProfile = &mainWindow->commonProfile;
+    sliceProfiles = &mainWindow->document().sliceProfiles;
+    commonProfile = &mainWindow->document().commonProfile;
   } else {
     ownProfiles.resize(static_cast<std::size_t>(std::max(1, Profile::machineProfile.extruder_count.value)));
     sliceProfiles = &ownProfiles;
@@ -94,7 +95,7 @@ void ProfileSettingEasymodeDlg::setUI() {
   }
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-  easyProp = mainWindow ? mainWindow->easyModeQuality : QString();
+  easyProp = mainWindow ? mainWindow->document().easyModeQuality : QString();
   for (QRadioButton* button : ui->groupBox_QuickPrintProfile->findChildren<QRadioButton*>()) {
     connect(button, &QRadioButton::clicked, this, &ProfileSettingEasymodeDlg::radioButtonChanged);
     // Exclusive buttons cannot all be off; that only matters for a preset no button names.
@@ -249,7 +250,7 @@ void ProfileSettingEasymodeDlg::SetDisabledApplyButton() {
 }
 
 void ProfileSettingEasymodeDlg::SaveSettingValue() {
-  std::vector<ConfigSettings>* configs = mainWindow ? &mainWindow->configs : &ownConfigs;
+  std::vector<ConfigSettings>* configs = mainWindow ? &mainWindow->document().configs : &ownConfigs;
   ProfileControl control(sliceProfiles, commonProfile, configs);
   const QString materials[kMaterialRows] = {ui->comboBox_material_cartridge_1->currentText(),
                                             ui->comboBox_material_cartridge_2->currentText()};
@@ -277,7 +278,7 @@ void ProfileSettingEasymodeDlg::SaveSettingValue() {
   control.updateConfigForMultiCartridge();
 
   if (mainWindow) {
-    mainWindow->easyModeQuality = easyProp;
+    mainWindow->document().easyModeQuality = easyProp;
     mainWindow->setProps(QStringLiteral("EasyProp"), easyProp);
     mainWindow->afterProfileChanged(isChanged);
   }

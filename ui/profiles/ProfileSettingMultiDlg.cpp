@@ -3,6 +3,7 @@
 #include "common/Diagnostics.h"
 #include "common/Messages.h"
 #include "common/PathFinder.h"
+#include "engine/JobDocument.h"
 #include "profile/CartridgeInfo.h"
 #include "profile/CustomProfileListReader.h"
 #include "profile/Profile.h"
@@ -129,8 +130,8 @@ void ProfileSettingMultiDlg::setConnection() {
 
 void ProfileSettingMultiDlg::initProfile() {
   if (mainWindow) {
-    cartridgeProfiles = &mainWindow->sliceProfiles;
-    commonProfile = &mainWindow->commonProfile;
+    cartridgeProfiles = &mainWindow->document().sliceProfiles;
+    commonProfile = &mainWindow->document().commonProfile;
   } else {
     ownProfiles.resize(static_cast<std::size_t>(std::max(1, CartridgeInfo::getCartCount())));
     cartridgeProfiles = &ownProfiles;
@@ -283,7 +284,7 @@ void ProfileSettingMultiDlg::SaveSettingValue() {
   ui->widget_common->saveProfileValue();
   saveTempProfileToCartridgeProfile();
   if (mainWindow) {
-    ProfileControl(cartridgeProfiles, commonProfile, &mainWindow->configs).updateConfigForMultiCartridge();
+    ProfileControl(cartridgeProfiles, commonProfile, &mainWindow->document().configs).updateConfigForMultiCartridge();
     mainWindow->afterProfileChanged(isChanged);
   }
   isChanged = false;

@@ -51,11 +51,11 @@ struct Rig {
   Rig(const QString& printer, int layerCount, double layerHeight = kLayerHeight)
   {
     loaded = host.loadPrinter(printer);
-    for (SliceProfile& profile : host.sliceProfiles) profile.layer_height.value = layerHeight;
-    host.commonProfile.layer_height.value = layerHeight;
+    for (SliceProfile& profile : host.job.sliceProfiles) profile.layer_height.value = layerHeight;
+    host.job.commonProfile.layer_height.value = layerHeight;
     // Half a micrometre more, so that rounding of the placement cannot lose the top layer.
     host.addBox(host.viewer.bedWidth / 2, host.viewer.bedDepth / 2, 20, 20, layerCount * kLayerHeight + 0.0005);
-    host.coloredLayerList = {ColoredLayer(-10, 0), ColoredLayer(10000, 0)};
+    host.job.coloredLayerList = {ColoredLayer(-10, 0), ColoredLayer(10000, 0)};
     host.colouredLayers = true;
     host.show();
     panel = new ColoredLayerDialog(&host);
@@ -73,7 +73,7 @@ struct Rig {
       out << table()->item(row, 0)->text() + ":" + (combo(row) ? combo(row)->currentText() : QString("?"));
     return out;
   }
-  Schedule list() const { return schedule(host.coloredLayerList); }
+  Schedule list() const { return schedule(host.job.coloredLayerList); }
   // The combo "row" properties, which must name their rows.
   bool rowPropertiesMatch() const
   {
@@ -141,7 +141,7 @@ private slots:
 
     Rig rig(printer, layerCount);
     QVERIFY(rig.loaded);
-    rig.host.coloredLayerList = layers(before);
+    rig.host.job.coloredLayerList = layers(before);
     QVERIFY(rig.panel->setInitValue());
     QCOMPARE(rig.panel->layerCount(), layerCount);
     QCOMPARE(rig.rows(), rows);
@@ -202,7 +202,7 @@ private slots:
     QFETCH(bool, yes);
     Rig rig("TP-200", 100);
     const Schedule before{{-10, 0}, {20, 1}, {10000, 0}};
-    rig.host.coloredLayerList = layers(before);
+    rig.host.job.coloredLayerList = layers(before);
     QVERIFY(rig.panel->setInitValue());
     commonDialog::setNonInteractiveAnswer(yes ? commonDialog::Answer::Yes : commonDialog::Answer::No);
     rig.panel->findChild<QPushButton*>("pushButton_equalize")->click();
@@ -229,7 +229,7 @@ private slots:
     QFETCH(int, layer);
     QFETCH(Schedule, expected);
     Rig rig("TP-200", 100);
-    rig.host.coloredLayerList = layers({{-10, 0}, {40, 1}, {10000, 0}});
+    rig.host.job.coloredLayerList = layers({{-10, 0}, {40, 1}, {10000, 0}});
     QVERIFY(rig.panel->setInitValue());
     rig.slider()->setValue(layer);
     rig.panel->findChild<QPushButton*>("pushButton_add")->click();
@@ -267,7 +267,7 @@ private slots:
     QFETCH(QStringList, messages);
 
     Rig rig("TP-200", 100);
-    rig.host.coloredLayerList = layers({{-10, 0}, {20, 1}, {40, 0}, {60, 1}, {10000, 0}});
+    rig.host.job.coloredLayerList = layers({{-10, 0}, {20, 1}, {40, 0}, {60, 1}, {10000, 0}});
     QVERIFY(rig.panel->setInitValue());
     QTableWidget* table = rig.table();
     table->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -290,7 +290,7 @@ private slots:
   void deleteRemovesSelectedInnerRowsOnly()
   {
     Rig rig("TP-200", 100);
-    rig.host.coloredLayerList = layers({{-10, 0}, {20, 1}, {40, 0}, {60, 1}, {10000, 0}});
+    rig.host.job.coloredLayerList = layers({{-10, 0}, {20, 1}, {40, 0}, {60, 1}, {10000, 0}});
     QVERIFY(rig.panel->setInitValue());
     QTableWidget* table = rig.table();
     table->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -310,7 +310,7 @@ private slots:
   void resetLeavesStartAndEnd()
   {
     Rig rig("TP-100", 60);
-    rig.host.coloredLayerList = layers({{-10, 0}, {20, -1}, {40, -1}, {10000, 0}});
+    rig.host.job.coloredLayerList = layers({{-10, 0}, {20, -1}, {40, -1}, {10000, 0}});
     QVERIFY(rig.panel->setInitValue());
     rig.slider()->setValue(5);
     rig.panel->findChild<QPushButton*>("pushButton_reset")->click();
@@ -324,7 +324,7 @@ private slots:
   void sliderBoxAndViewFollowEachOther()
   {
     Rig rig("TP-100", 80);
-    rig.host.coloredLayerList = layers({{-10, 0}, {25, -1}, {10000, 0}});
+    rig.host.job.coloredLayerList = layers({{-10, 0}, {25, -1}, {10000, 0}});
     QVERIFY(rig.panel->setInitValue());
     auto* box = rig.panel->findChild<QSpinBox*>("spinBox_current_layer");
     box->setValue(12);
@@ -354,8 +354,8 @@ private slots:
     QFETCH(bool, withModel);
     QFETCH(QStringList, messages);
     Rig rig("TP-100", 50, layerHeight);
-    if (!withModel) rig.host.dataStorage.volumes.clear();
-    rig.host.coloredLayerList = layers({{-10, 0}, {20, -1}, {10000, 0}});
+    if (!withModel) rig.host.job.dataStorage.volumes.clear();
+    rig.host.job.coloredLayerList = layers({{-10, 0}, {20, -1}, {10000, 0}});
     QVERIFY(!rig.panel->setInitValue());
     QCOMPARE(commonDialog::shownMessages(), messages);
     QCOMPARE(rig.table()->rowCount(), 0);
@@ -387,7 +387,7 @@ private slots:
   void screenshotOverAModel()
   {
     Rig rig("TP-200", 100);
-    rig.host.coloredLayerList = layers({{-10, 0}, {30, 1}, {10000, 0}});
+    rig.host.job.coloredLayerList = layers({{-10, 0}, {30, 1}, {10000, 0}});
     QVERIFY(rig.panel->setInitValue());
     rig.panel->findChild<QSpinBox*>("spinBox_equalize_num")->setValue(2);
     rig.slider()->setValue(60);

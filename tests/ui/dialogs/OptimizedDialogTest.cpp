@@ -28,14 +28,15 @@ public:
     viewer = new Viewer(this);
     viewer->setGeometry(0, 0, 900, 700);
     viewer->mainWindow = this;
+    viewer->document = &job;
     viewer->setMachineSize(210, 200, 195);
-    commonProfile.layer_height.value = 0.2;
-    commonProfile.layer0_thickness.value = 0.3;
-    commonProfile.support_angle.value = 60;
-    commonProfile.nozzle_size.value = 0.4;
+    job.commonProfile.layer_height.value = 0.2;
+    job.commonProfile.layer0_thickness.value = 0.3;
+    job.commonProfile.support_angle.value = 60;
+    job.commonProfile.nozzle_size.value = 0.4;
     for (int i = 0; i < models; ++i) {
-      dataStorage.volumes.push_back(analysisfixtures::lShape());
-      Volume& volume = dataStorage.volumes.back();
+      job.dataStorage.volumes.push_back(analysisfixtures::lShape());
+      Volume& volume = job.dataStorage.volumes.back();
       volume.init();
       volume.vbo.translate(60 + 50 * i, 100, 0);
       volume.vbo.translate(0, 0, -volume.vbo.calc_min_real().z());
@@ -43,7 +44,7 @@ public:
     viewer->selectVolume(0);
   }
 
-  Volume& model(int i) { return *dataStorage.getVolume(i); }
+  Volume& model(int i) { return *job.dataStorage.getVolume(i); }
 };
 
 bool sameOrientation(const qglviewer::Quaternion& a, const qglviewer::Quaternion& b)
@@ -231,7 +232,7 @@ private slots:
     Volume& model = window.model(0);
     model.layers.assign(4, SliceLayer());
     model.layers[3].sliceZ = 777;
-    window.dataStorage.supportStorage.gridWidth = 23;
+    window.job.dataStorage.supportStorage.gridWidth = 23;
     const qglviewer::Quaternion before = model.vbo.frame.orientation();
     const qglviewer::Vec position = model.vbo.frame.position();
     const qglviewer::Vec otherPosition = window.model(1).vbo.frame.position();
@@ -256,7 +257,7 @@ private slots:
     QVERIFY((model.vbo.frame.position() - position).norm() < 1e-4);
     QCOMPARE(model.layers.size(), std::size_t(4));
     QCOMPARE(model.layers[3].sliceZ, 777);
-    QCOMPARE(window.dataStorage.supportStorage.gridWidth, 23);
+    QCOMPARE(window.job.dataStorage.supportStorage.gridWidth, 23);
     QVERIFY((window.model(1).vbo.frame.position() - otherPosition).norm() == 0);
     for (int i = 0; i < 6; ++i) QVERIFY(!button(*dialog, QString("pushButton_select_%1").arg(i))->isVisible());
     dialog->close();

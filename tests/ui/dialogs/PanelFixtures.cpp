@@ -19,7 +19,9 @@ PanelHost::PanelHost()
 {
   viewer.mainWindow = this;
   slicingPipeline().mainWindow = this;
-  slicingPipeline().storage = &dataStorage;
+  slicingPipeline().document = &job;
+  viewer.document = &job;
+  slicingPipeline().storage = &job.dataStorage;
   // The one-cartridge printer's bed (210 x 200 x 195 mm), so that placements and the
   // printable-area check have a printer.
   const QString machine = PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")) +
@@ -33,7 +35,7 @@ PanelHost::PanelHost()
 
 void PanelHost::update_VBO_to_Volume_All()
 {
-  for (Volume& model : dataStorage.volumes) {
+  for (Volume& model : job.dataStorage.volumes) {
     const std::vector<QVector3D> points = model.vbo.getPtsAfterScale_fromParent();
     for (std::size_t i = 0; i < points.size() && i < model.vertices.size(); ++i) {
       const qglviewer::Vec world = model.vbo.frame.inverseCoordinatesOf(qglviewer::Vec(points[i].x(), points[i].y(), points[i].z()));
@@ -44,7 +46,7 @@ void PanelHost::update_VBO_to_Volume_All()
     model.min();
     model.max();
   }
-  dataStorage.updateDataChange();
+  job.dataStorage.updateDataChange();
 }
 
 VboVolume& PanelHost::addBox(double x, double y, double sx, double sy, double sz)
@@ -67,8 +69,8 @@ VboVolume& PanelHost::addBox(double x, double y, double sx, double sy, double sz
   part.faceEnd = 12;
   model.parts.push_back(part);
   model.updateNeighboringInformation();
-  dataStorage.volumes.push_back(model);
-  Volume& stored = dataStorage.volumes.back();
+  job.dataStorage.volumes.push_back(model);
+  Volume& stored = job.dataStorage.volumes.back();
   stored.init();
   VboVolume& view = stored.vbo;
   const QVector3D lowCorner = panelfixtures::low(view);
@@ -79,13 +81,13 @@ VboVolume& PanelHost::addBox(double x, double y, double sx, double sy, double sz
 
 VboVolume& PanelHost::volume(int i)
 {
-  return std::next(dataStorage.volumes.begin(), i)->vbo;
+  return std::next(job.dataStorage.volumes.begin(), i)->vbo;
 }
 
 bool PanelHost::loadPrinter(const QString& folder)
 {
   Profile::params[1] = folder;
-  ProfileControl control(&sliceProfiles, &commonProfile, &configs);
+  ProfileControl control(&job.sliceProfiles, &job.commonProfile, &job.configs);
   if (!control.loadProfileByMachine(QStringLiteral("easy"), true)) return false;
   CartridgeInfo::cartInit();
   viewer.setMachineSize();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/FFFProcessor.h"
+#include "engine/JobDocument.h"
 #include "ui/dialogs/WindowHost.h"
 
 #include <QSlider>
@@ -18,20 +19,25 @@ public:
   std::function<void(const QString&)> onCall;  // runs at each call, after it is written down
   QString version = QStringLiteral("1.4.2");  // what getCurrentVersion() answers
   bool modelChangeSucceeds = true;             // what modelChanged() answers
+  bool analysisPanelOpen = false;              // what analysisDialogShown() answers
+  JobDocument job;                             // the job the dialogs read and edit
+
+  JobDocument& document() override { return job; }
 
   bool coloredLayerSwitchOn() const override { return false; }
   bool replicationPrintChecked() const override { return false; }
   QWidget* dialogParent() override { return this; }
   void calculatePrintingArea(int) override {}
-  void setNormalViewUI() override {}
+  void sliceDoesNotFitBed() override {}
+  void getUsedCartridgeStateFromIndex() override { job.markUsedCartridges(getCartridgeCountTotal(), false, false); }
 
-  bool normalViewChecked() const override { return true; }
-  bool editViewChecked() const override { return false; }
-  bool layerViewChecked() const override { return false; }
+  ViewMode viewMode() const override { return ViewMode::Normal; }
   FFFProcessor& slicingPipeline() override { return processor; }
   QAbstractSlider* layerSlider() override { return &layerSliderWidget; }
   QAbstractSlider* editSlider() override { return &editSliderWidget; }
   bool isShownAnalysisDialog() override { return false; }
+  bool analysisDialogShown() const override { return analysisPanelOpen; }
+  void setAnalysisDialogShown(bool shown) override { analysisPanelOpen = shown; }
   void DeleteSelectedVolume() override { record("DeleteSelectedVolume", QString()); }
   void MergingSelectedObjects() override { record("MergingSelectedObjects", QString()); }
   void SplitSelectedObject() override { record("SplitSelectedObject", QString()); }

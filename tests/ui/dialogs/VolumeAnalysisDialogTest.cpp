@@ -56,15 +56,15 @@ public:
 
   explicit AnalysedWindow(const Volume& model)
   {
-    commonProfile.layer_height.value = 0.2;
-    commonProfile.layer0_thickness.value = 0.3;
-    dataStorage.volumes.push_back(model);
-    Volume& volume = dataStorage.volumes.back();
+    job.commonProfile.layer_height.value = 0.2;
+    job.commonProfile.layer0_thickness.value = 0.3;
+    job.dataStorage.volumes.push_back(model);
+    Volume& volume = job.dataStorage.volumes.back();
     volume.init();
     volume.vbo.translate(100, 100, 0);
     volume.vbo.translate(0, 0, -volume.vbo.calc_min_real().z());
-    engine.storage = &dataStorage;
-    engine.common = &commonProfile;
+    engine.storage = &job.dataStorage;
+    engine.common = &job.commonProfile;
     analysis.clear();
     analysis.mainWindow = &engine;
     analysis.volume = &volume;
@@ -312,7 +312,7 @@ private slots:
     QFETCH(QString, how);
     AnalysedWindow window(comb());
     window.panel = new VolumeAnalysisDialog(&window, &window.analysis);
-    window.analysisDialogShown = true;
+    window.setAnalysisDialogShown(true);
     window.panel->show();
     if (how == "done")
       window.panel->findChild<QPushButton*>("pushButton_done")->click();
@@ -324,16 +324,16 @@ private slots:
     QVERIFY(window.panel.isNull());
     QVERIFY(window.findChildren<VolumeAnalysisDialog*>().isEmpty());
     QCOMPARE(window.menuEnables, 1);
-    QVERIFY(!window.analysisDialogShown);
+    QVERIFY(!window.analysisDialogShown());
   }
 
   void destroyingThePanelClearsTheWindowsFlag()
   {
     RecordingWindowHost host;
-    host.analysisDialogShown = true;
+    host.setAnalysisDialogShown(true);
     auto* panel = new VolumeAnalysisDialog(&host);
     delete panel;
-    QVERIFY(!host.analysisDialogShown);
+    QVERIFY(!host.analysisDialogShown());
   }
 
   // What the 3D view shows: thin walls red and the others blue at the panel's threshold;

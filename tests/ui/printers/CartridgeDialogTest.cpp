@@ -142,7 +142,7 @@ private slots:
                                            CartridgeInfo::ExtraCartridges::Ignore));
 
     CartridgeWindow window;
-    window.currentModel = "TP-200";
+    window.job.currentModel = "TP-200";
     if (!printerModel.isEmpty()) window.printer = PrinterData{"USB", "Desk", "SN-42", printerModel};
     auto* dialog = new CartridgeDialog(&window);
     QCOMPARE(window.calls, calls);

@@ -55,8 +55,8 @@ struct Rig {
     if (!reader.loadModel(path.toUtf8().constData(), models)) return false;
     double x = 60;
     for (Volume& model : models) {
-      host.dataStorage.volumes.push_back(model);
-      Volume& stored = host.dataStorage.volumes.back();
+      host.job.dataStorage.volumes.push_back(model);
+      Volume& stored = host.job.dataStorage.volumes.back();
       stored.init();
       stored.vbo.translate(x, 100, 0);
       x += 40;
@@ -90,7 +90,7 @@ struct Rig {
   {
     QStringList out;
     int i = 0;
-    for (const Volume& model : host.dataStorage.volumes) {
+    for (const Volume& model : host.job.dataStorage.volumes) {
       for (std::size_t j = 0; j < model.parts.size(); ++j)
         out << QStringLiteral("%1_%2=%3").arg(i).arg(j).arg(model.parts[j].cartridgeIdx);
       ++i;
@@ -149,8 +149,8 @@ private slots:
     Rig rig;
     QVERIFY(rig.loaded);
     if (!file.isEmpty()) QVERIFY(rig.addFile(file));
-    if (rig.host.dataStorage.volumes.size() > 0 && rig.host.dataStorage.volumes.front().parts.size() > 1)
-      rig.host.dataStorage.volumes.front().parts[1].cartridgeIdx = 1;
+    if (rig.host.job.dataStorage.volumes.size() > 0 && rig.host.job.dataStorage.volumes.front().parts.size() > 1)
+      rig.host.job.dataStorage.volumes.front().parts[1].cartridgeIdx = 1;
     const QStringList before = rig.records();
     rig.open();
 
@@ -244,7 +244,7 @@ private slots:
     QVERIFY(rig.loaded);
     QVERIFY(rig.addFile("three_objects.amf"));
     rig.open();
-    std::list<Volume>& volumes = rig.host.dataStorage.volumes;
+    std::list<Volume>& volumes = rig.host.job.dataStorage.volumes;
     if (change == "model") volumes.pop_back();
     if (change == "all") volumes.clear();
     if (change == "part") volumes.front().parts.pop_back();
@@ -325,12 +325,12 @@ private slots:
     Rig rig;
     QVERIFY(rig.loaded);
     Viewer& viewer = rig.host.viewer;
-    rig.host.dataStorage.volumes.push_back(viewfixtures::cubeGrid(2, 1, kSide, 20.0));
-    Volume& twoParts = rig.host.dataStorage.volumes.back();
+    rig.host.job.dataStorage.volumes.push_back(viewfixtures::cubeGrid(2, 1, kSide, 20.0));
+    Volume& twoParts = rig.host.job.dataStorage.volumes.back();
     twoParts.init();
     twoParts.vbo.translate(60, 60, kSide / 2);
-    rig.host.dataStorage.volumes.push_back(viewfixtures::cube(kSide));
-    Volume& single = rig.host.dataStorage.volumes.back();
+    rig.host.job.dataStorage.volumes.push_back(viewfixtures::cube(kSide));
+    Volume& single = rig.host.job.dataStorage.volumes.back();
     single.init();
     single.vbo.translate(120, 60, kSide / 2);
     rig.open();

@@ -30,12 +30,12 @@ inline bool loadModel(DialogHost& host, const QString& model, const QStringList&
     return false;
   Profile::params[0] = QStringLiteral("C");
   CartridgeInfo::cartInit(materials.size());
-  host.sliceProfiles.clear();
+  host.job.sliceProfiles.clear();
   for (const QString& material : materials)
-    host.sliceProfiles.push_back(panels::factoryProfile(model, Generals::getMaterialShortName(material)));
-  host.commonProfile = SliceProfileForCommon();
-  host.configs.assign(static_cast<std::size_t>(materials.size()), ConfigSettings());
-  ProfileControl control(&host.sliceProfiles, &host.commonProfile, &host.configs);
+    host.job.sliceProfiles.push_back(panels::factoryProfile(model, Generals::getMaterialShortName(material)));
+  host.job.commonProfile = SliceProfileForCommon();
+  host.job.configs.assign(static_cast<std::size_t>(materials.size()), ConfigSettings());
+  ProfileControl control(&host.job.sliceProfiles, &host.job.commonProfile, &host.job.configs);
   control.generateCommonProfileFromSliceProfile(-1, 0, -1, 0, std::vector<int>());
   control.updateConfigForMultiCartridge();
   host.calls.clear();

@@ -40,7 +40,7 @@ struct OpenDialog {
 bool open(OpenDialog& d, const QString& model, const QStringList& materials, const QString& preset = "normal") {
   if (!profiledialogs::loadModel(d.host, model, materials))
     return false;
-  d.host.easyModeQuality = preset;
+  d.host.job.easyModeQuality = preset;
   d.host.resize(1000, 800);
   d.dialog = new ProfileSettingEasymodeDlg(&d.host);
   return true;
@@ -119,21 +119,21 @@ private slots:
     const bool changed = !preset.isEmpty() || chosen != before;
     QCOMPARE(d.host.calls, (QStringList{"setProps(EasyProp=" + stored + ")",
                                         QString("afterProfileChanged(%1)").arg(changed ? "true" : "false")}));
-    QCOMPARE(d.host.easyModeQuality, stored);
+    QCOMPARE(d.host.job.easyModeQuality, stored);
     QVERIFY(commonDialog::shownMessages().isEmpty());
-    QCOMPARE(d.host.sliceProfiles.size(), static_cast<std::size_t>(chosen.size()));
+    QCOMPARE(d.host.job.sliceProfiles.size(), static_cast<std::size_t>(chosen.size()));
     // What the engine settings must be once rebuilt from the saved profiles.
-    std::vector<SliceProfile> profiles = d.host.sliceProfiles;
-    SliceProfileForCommon common = d.host.commonProfile;
+    std::vector<SliceProfile> profiles = d.host.job.sliceProfiles;
+    SliceProfileForCommon common = d.host.job.commonProfile;
     std::vector<ConfigSettings> expected(profiles.size());
     ProfileControl().updateConfigForMultiCartridge(&profiles, &common, &expected);
     for (int i = 0; i < chosen.size(); ++i) {
       const SliceProfile file = presetProfile(model, stored, chosen.at(i));
-      QCOMPARE(d.host.sliceProfiles.at(i).profile_name, file.profile_name);
-      QCOMPARE(d.host.sliceProfiles.at(i).filament_material, file.filament_material);
-      QCOMPARE(d.host.sliceProfiles.at(i).layer_height.value, file.layer_height.value);
-      QCOMPARE(d.host.configs.at(i).layerThickness, expected.at(i).layerThickness);
-      QCOMPARE(d.host.configs.at(i).print_temperature, static_cast<int>(file.print_temperature.value));
+      QCOMPARE(d.host.job.sliceProfiles.at(i).profile_name, file.profile_name);
+      QCOMPARE(d.host.job.sliceProfiles.at(i).filament_material, file.filament_material);
+      QCOMPARE(d.host.job.sliceProfiles.at(i).layer_height.value, file.layer_height.value);
+      QCOMPARE(d.host.job.configs.at(i).layerThickness, expected.at(i).layerThickness);
+      QCOMPARE(d.host.job.configs.at(i).print_temperature, static_cast<int>(file.print_temperature.value));
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(d.dialog.isNull());
@@ -167,9 +167,9 @@ private slots:
 
     d.get<QRadioButton>("radioButton_fine_mode")->click();
     d.button("buttonOk")->click();
-    QCOMPARE(d.host.easyModeQuality, QString("fine"));
+    QCOMPARE(d.host.job.easyModeQuality, QString("fine"));
     QVERIFY(commonDialog::shownMessages().isEmpty());
-    QCOMPARE(d.host.sliceProfiles.at(0).profile_name, presetProfile("TP-100", "fine", "PLA").profile_name);
+    QCOMPARE(d.host.job.sliceProfiles.at(0).profile_name, presetProfile("TP-100", "fine", "PLA").profile_name);
   }
 
   // A preset file that cannot be read is named once per cartridge, and that cartridge
@@ -185,17 +185,17 @@ private slots:
     QVERIFY(profiledialogs::loadModel(d.host, "TP-200", {"PLA", "ABS"}));
     // A material the model lists but ships no preset for.
     Profile::machineProfile.material_list << "NYLON";
-    d.host.easyModeQuality = "fine";
+    d.host.job.easyModeQuality = "fine";
     d.dialog = new ProfileSettingEasymodeDlg(&d.host);
-    const std::vector<SliceProfile> before = d.host.sliceProfiles;
+    const std::vector<SliceProfile> before = d.host.job.sliceProfiles;
     selectMaterial(d, cartridge, "NYLON");
     d.button("buttonApply")->click();
 
     QCOMPARE(commonDialog::shownMessages(), QStringList{"msg_profileFailed"});
     const int other = 1 - cartridge;
-    QCOMPARE(d.host.sliceProfiles.at(cartridge).profile_name, before.at(cartridge).profile_name);
-    QCOMPARE(d.host.sliceProfiles.at(cartridge).layer_height.value, before.at(cartridge).layer_height.value);
-    QCOMPARE(d.host.sliceProfiles.at(other).profile_name,
+    QCOMPARE(d.host.job.sliceProfiles.at(cartridge).profile_name, before.at(cartridge).profile_name);
+    QCOMPARE(d.host.job.sliceProfiles.at(cartridge).layer_height.value, before.at(cartridge).layer_height.value);
+    QCOMPARE(d.host.job.sliceProfiles.at(other).profile_name,
              presetProfile("TP-200", "fine", before.at(other).filament_material).profile_name);
     QCOMPARE(d.host.calls.last(), QString("afterProfileChanged(true)"));
     QVERIFY(!d.button("buttonApply")->isEnabled());
@@ -219,8 +219,8 @@ private slots:
     QFETCH(int, inner);
     OpenDialog d;
     QVERIFY(profiledialogs::loadModel(d.host, "TP-200", {"PLA", "PVA"}));
-    d.host.commonProfile.wipe_tower_enabled.value = true;
-    d.host.commonProfile.wipe_tower_outer_cartridge_index.value = 1 - outer;
+    d.host.job.commonProfile.wipe_tower_enabled.value = true;
+    d.host.job.commonProfile.wipe_tower_outer_cartridge_index.value = 1 - outer;
     d.dialog = new ProfileSettingEasymodeDlg(&d.host);
     QVERIFY(d.combo("comboBox_wipetower_outer_cartridge_index")->isEnabled());
     QCOMPARE(d.combo("comboBox_wipetower_outer_cartridge_index")->currentIndex(), 1 - outer);
@@ -229,9 +229,9 @@ private slots:
     QCOMPARE(d.combo("comboBox_wipetower_outer_cartridge_index")->currentIndex(), outer);
     QCOMPARE(d.combo("comboBox_wipetower_inner_cartridge_index")->currentIndex(), inner);
     d.button("buttonOk")->click();
-    QCOMPARE(d.host.commonProfile.wipe_tower_outer_cartridge_index.value, outer);
-    QCOMPARE(d.host.commonProfile.wipe_tower_inner_cartridge_index.value, inner);
-    QVERIFY(d.host.commonProfile.wipe_tower_enabled.value);
+    QCOMPARE(d.host.job.commonProfile.wipe_tower_outer_cartridge_index.value, outer);
+    QCOMPARE(d.host.job.commonProfile.wipe_tower_inner_cartridge_index.value, inner);
+    QVERIFY(d.host.job.commonProfile.wipe_tower_enabled.value);
   }
 
   // What each printer model and print mode leaves the user to choose.
@@ -264,7 +264,7 @@ private slots:
     QVERIFY(profiledialogs::loadModel(d.host, model, materials));
     d.host.coloredLayer = coloredLayer;
     d.host.replication = replication;
-    d.host.commonProfile.wipe_tower_enabled.value = true;
+    d.host.job.commonProfile.wipe_tower_enabled.value = true;
     d.host.show();
     d.dialog = new ProfileSettingEasymodeDlg(&d.host);
     d.dialog->show();
@@ -297,14 +297,14 @@ private slots:
     QVERIFY(profiledialogs::loadModel(d.host, "TP-200", {"PLA", "ABS", "PVA"}));
     Profile::machineProfile.extruder_count.value = 3;
     d.dialog = new ProfileSettingEasymodeDlg(&d.host);
-    const SliceProfile third = d.host.sliceProfiles.at(2);
+    const SliceProfile third = d.host.job.sliceProfiles.at(2);
     d.get<QRadioButton>("radioButton_fast_mode")->click();
     d.button("buttonOk")->click();
-    QCOMPARE(d.host.sliceProfiles.size(), std::size_t(3));
-    QCOMPARE(d.host.sliceProfiles.at(0).profile_name, presetProfile("TP-200", "fast", "PLA").profile_name);
-    QCOMPARE(d.host.sliceProfiles.at(1).profile_name, presetProfile("TP-200", "fast", "ABS").profile_name);
-    QCOMPARE(d.host.sliceProfiles.at(2).profile_name, third.profile_name);
-    QCOMPARE(d.host.sliceProfiles.at(2).layer_height.value, third.layer_height.value);
+    QCOMPARE(d.host.job.sliceProfiles.size(), std::size_t(3));
+    QCOMPARE(d.host.job.sliceProfiles.at(0).profile_name, presetProfile("TP-200", "fast", "PLA").profile_name);
+    QCOMPARE(d.host.job.sliceProfiles.at(1).profile_name, presetProfile("TP-200", "fast", "ABS").profile_name);
+    QCOMPARE(d.host.job.sliceProfiles.at(2).profile_name, third.profile_name);
+    QCOMPARE(d.host.job.sliceProfiles.at(2).layer_height.value, third.layer_height.value);
     QVERIFY(commonDialog::shownMessages().isEmpty());
   }
 
@@ -327,8 +327,8 @@ private slots:
     QFETCH(bool, patternPreset);
     OpenDialog d;
     QVERIFY(profiledialogs::loadModel(d.host, "TP-200", {"PLA", "PLA"}));
-    d.host.commonProfile.support_cartridge_index.value = supportCartridge;
-    d.host.easyModeQuality = "fine";
+    d.host.job.commonProfile.support_cartridge_index.value = supportCartridge;
+    d.host.job.easyModeQuality = "fine";
     d.dialog = new ProfileSettingEasymodeDlg(&d.host);
     const int placement = d.combo("comboBox_support")->currentIndex();
     const int pattern = d.combo("comboBox_support_type")->currentIndex();
@@ -352,7 +352,7 @@ private slots:
   void cancelChangesNothing() {
     OpenDialog d;
     QVERIFY(open(d, "TP-200", {"PLA", "ABS"}));
-    const std::vector<SliceProfile> before = d.host.sliceProfiles;
+    const std::vector<SliceProfile> before = d.host.job.sliceProfiles;
     d.get<QRadioButton>("radioButton_fine_mode")->click();
     selectMaterial(d, 1, "PVA");
     QVERIFY(d.button("buttonApply")->isEnabled());
@@ -360,8 +360,8 @@ private slots:
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(d.dialog.isNull());
     QVERIFY(d.host.calls.isEmpty());
-    QCOMPARE(d.host.easyModeQuality, QString("normal"));
-    QCOMPARE(d.host.sliceProfiles.at(1).profile_name, before.at(1).profile_name);
+    QCOMPARE(d.host.job.easyModeQuality, QString("normal"));
+    QCOMPARE(d.host.job.sliceProfiles.at(1).profile_name, before.at(1).profile_name);
   }
 };
 

@@ -124,7 +124,7 @@ private slots:
     QFETCH(bool, byOk);
     OpenDialog d;
     QVERIFY(open(d, model, materials));
-    const std::vector<SliceProfile> before = d.host.sliceProfiles;
+    const std::vector<SliceProfile> before = d.host.job.sliceProfiles;
     d.host.show();
     d.dialog->show();
     QVERIFY(!d.button("pushButton_apply")->isEnabled());
@@ -140,9 +140,9 @@ private slots:
     QCOMPARE(d.host.calls, QStringList{"afterProfileChanged(true)"});
     for (int i = 0; i < static_cast<int>(materials.size()); ++i) {
       const double expected = i == row ? temperature : before.at(i).print_temperature.value;
-      QCOMPARE(d.host.sliceProfiles.at(i).print_temperature.value, expected);
-      QCOMPARE(d.host.configs.at(i).print_temperature, static_cast<int>(expected));
-      QCOMPARE(d.host.sliceProfiles.at(i).profile_name, before.at(i).profile_name);
+      QCOMPARE(d.host.job.sliceProfiles.at(i).print_temperature.value, expected);
+      QCOMPARE(d.host.job.configs.at(i).print_temperature, static_cast<int>(expected));
+      QCOMPARE(d.host.job.sliceProfiles.at(i).profile_name, before.at(i).profile_name);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(d.dialog.isNull(), byOk);
@@ -191,15 +191,15 @@ private slots:
     d.list()->setCurrentRow(0);
     d.box("doubleSpinBox_print_temperature")->setValue(201);
     d.list()->setCurrentRow(1);
-    QCOMPARE(d.box("doubleSpinBox_print_temperature")->value(), d.host.sliceProfiles.at(1).print_temperature.value);
+    QCOMPARE(d.box("doubleSpinBox_print_temperature")->value(), d.host.job.sliceProfiles.at(1).print_temperature.value);
     d.box("doubleSpinBox_print_temperature")->setValue(233);
     d.list()->setCurrentRow(0);
     QCOMPARE(d.box("doubleSpinBox_print_temperature")->value(), 201.0);
     d.list()->setCurrentRow(1);
     QCOMPARE(d.box("doubleSpinBox_print_temperature")->value(), 233.0);
     d.button("pushButton_ok")->click();
-    QCOMPARE(d.host.sliceProfiles.at(0).print_temperature.value, 201.0);
-    QCOMPARE(d.host.sliceProfiles.at(1).print_temperature.value, 233.0);
+    QCOMPARE(d.host.job.sliceProfiles.at(0).print_temperature.value, 201.0);
+    QCOMPARE(d.host.job.sliceProfiles.at(1).print_temperature.value, 233.0);
   }
 
   // Cancel, Escape and the close button leave the window's profiles and engine settings
@@ -214,8 +214,8 @@ private slots:
     QFETCH(int, how);
     OpenDialog d;
     QVERIFY(open(d, "TP-200", {"PLA", "ABS"}));
-    const std::vector<SliceProfile> before = d.host.sliceProfiles;
-    const std::vector<ConfigSettings> configsBefore = d.host.configs;
+    const std::vector<SliceProfile> before = d.host.job.sliceProfiles;
+    const std::vector<ConfigSettings> configsBefore = d.host.job.configs;
     d.dialog->show();
     d.list()->setCurrentRow(1);
     d.box("doubleSpinBox_print_temperature")->setValue(222);
@@ -230,9 +230,9 @@ private slots:
     QVERIFY(d.dialog.isNull());
     QVERIFY(d.host.calls.isEmpty());
     for (std::size_t i = 0; i < before.size(); ++i) {
-      QCOMPARE(d.host.sliceProfiles.at(i).print_temperature.value, before.at(i).print_temperature.value);
-      QCOMPARE(d.host.configs.at(i).print_temperature, configsBefore.at(i).print_temperature);
-      QCOMPARE(d.host.configs.at(i).layerThickness, configsBefore.at(i).layerThickness);
+      QCOMPARE(d.host.job.sliceProfiles.at(i).print_temperature.value, before.at(i).print_temperature.value);
+      QCOMPARE(d.host.job.configs.at(i).print_temperature, configsBefore.at(i).print_temperature);
+      QCOMPARE(d.host.job.configs.at(i).layerThickness, configsBefore.at(i).layerThickness);
     }
   }
 
@@ -254,7 +254,7 @@ private slots:
     QFETCH(QString, message);
     OpenDialog d;
     QVERIFY(open(d, "TP-200", {"PLA", "PLA"}));
-    const std::vector<SliceProfile> before = d.host.sliceProfiles;
+    const std::vector<SliceProfile> before = d.host.job.sliceProfiles;
     d.dialog->show();
     CustomDoubleSpinBox* box = d.box(editor);
     // The box sits on a tab page that may be hidden; show its page so it can take the focus.
@@ -278,8 +278,8 @@ private slots:
 
     QVERIFY2(commonDialog::shownMessages().contains(message), qPrintable(commonDialog::shownMessages().join('|')));
     QVERIFY(d.host.calls.isEmpty());
-    QCOMPARE(d.host.sliceProfiles.at(0).print_temperature.value, before.at(0).print_temperature.value);
-    QCOMPARE(d.host.sliceProfiles.at(0).bottom_layer_speed.value, before.at(0).bottom_layer_speed.value);
+    QCOMPARE(d.host.job.sliceProfiles.at(0).print_temperature.value, before.at(0).print_temperature.value);
+    QCOMPARE(d.host.job.sliceProfiles.at(0).bottom_layer_speed.value, before.at(0).bottom_layer_speed.value);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!d.dialog.isNull());
   }
@@ -300,7 +300,7 @@ private slots:
     QFETCH(double, inner);
     OpenDialog d;
     QVERIFY(open(d, "TP-200", {"PLA", "ABS"}));
-    const SliceProfileForCommon before = d.host.commonProfile;
+    const SliceProfileForCommon before = d.host.job.commonProfile;
     d.dialog->show();
     d.box("doubleSpinBox_wipetower_base_size")->setValue(base);
     d.box("doubleSpinBox_wipetower_outer_size")->setValue(outer);
@@ -308,8 +308,8 @@ private slots:
     d.button(button)->click();
     QCOMPARE(commonDialog::shownMessages(), QStringList{"MSG_wipeTowerWarning"});
     QVERIFY(d.host.calls.isEmpty());
-    QCOMPARE(d.host.commonProfile.wipe_tower_base_size.value, before.wipe_tower_base_size.value);
-    QCOMPARE(d.host.commonProfile.wipe_tower_inner_size.value, before.wipe_tower_inner_size.value);
+    QCOMPARE(d.host.job.commonProfile.wipe_tower_base_size.value, before.wipe_tower_base_size.value);
+    QCOMPARE(d.host.job.commonProfile.wipe_tower_inner_size.value, before.wipe_tower_inner_size.value);
   }
 
   // Replication printing leaves only the first row enabled; rows without a profile or a
@@ -346,7 +346,7 @@ private slots:
       QCOMPARE(d.list()->item(row)->text(), QString("Cartridge(%1)").arg(row + 1));
       QCOMPARE(bool(d.list()->item(row)->flags() & Qt::ItemIsEnabled), enabled.at(row));
     }
-    const double first = d.host.sliceProfiles.at(0).print_temperature.value;
+    const double first = d.host.job.sliceProfiles.at(0).print_temperature.value;
     // Every row once, the last (which may have neither profile nor colour) included.
     for (int row = 0; row < enabled.size(); ++row)
       if (enabled.at(row))
@@ -367,7 +367,7 @@ private slots:
     QCOMPARE(d.box("doubleSpinBox_print_temperature")->value(), first);
     d.button("pushButton_ok")->click();
     QCOMPARE(d.host.calls, QStringList{"afterProfileChanged(false)"});
-    QCOMPARE(d.host.sliceProfiles.size(), static_cast<std::size_t>(materials.size()));
+    QCOMPARE(d.host.job.sliceProfiles.size(), static_cast<std::size_t>(materials.size()));
   }
 
   // A cartridge whose name no list holds takes its factory profile's name, which OK
@@ -383,8 +383,8 @@ private slots:
     QFETCH(int, cartridge);
     OpenDialog d;
     QVERIFY(profiledialogs::loadModel(d.host, "TP-200", materials));
-    d.host.sliceProfiles.at(cartridge).profile_name = "Left over from another model";
-    d.host.sliceProfiles.at(cartridge).print_temperature.value += 3;
+    d.host.job.sliceProfiles.at(cartridge).profile_name = "Left over from another model";
+    d.host.job.sliceProfiles.at(cartridge).print_temperature.value += 3;
     d.dialog = new ProfileSettingMultiDlg(&d.host);
     d.dialog->show();
     d.list()->setCurrentRow(cartridge);
@@ -395,8 +395,8 @@ private slots:
     QCOMPARE(box->value(), factory.print_temperature.value + 3);
     QCOMPARE(box->property("originalValue").toDouble(), factory.print_temperature.value);
     d.button("pushButton_ok")->click();
-    QCOMPARE(d.host.sliceProfiles.at(cartridge).profile_name, factory.profile_name);
-    QCOMPARE(d.host.sliceProfiles.at(cartridge).print_temperature.value, factory.print_temperature.value + 3);
+    QCOMPARE(d.host.job.sliceProfiles.at(cartridge).profile_name, factory.profile_name);
+    QCOMPARE(d.host.job.sliceProfiles.at(cartridge).print_temperature.value, factory.print_temperature.value + 3);
   }
 
   // Choosing a listed profile loads its file; Edit shows for custom entries only, and a
@@ -452,8 +452,8 @@ private slots:
 
     d.button("pushButton_ok")->click();
     // Cartridge 2 took the chosen file; cartridge 1 kept its profile.
-    QCOMPARE(d.host.sliceProfiles.at(1).print_temperature.value, temperature);
-    QCOMPARE(d.host.sliceProfiles.at(0).profile_name, panels::factoryProfile("TP-200", "PLA").profile_name);
+    QCOMPARE(d.host.job.sliceProfiles.at(1).print_temperature.value, temperature);
+    QCOMPARE(d.host.job.sliceProfiles.at(0).profile_name, panels::factoryProfile("TP-200", "PLA").profile_name);
   }
 
   // The edit button opens the editor only on a profile it could load: a listed profile
