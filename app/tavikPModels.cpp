@@ -92,10 +92,10 @@ void tavikP::loadModelFile(QString path)
     QFont titleFont = progress.font();
     titleFont.setBold(true);
     progress.setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(progress.windowTitle()) + kTitleBarRoom);
-    connect(&reader, SIGNAL(fileMaxSize(int)), &progress, SLOT(setMaximum(int)));
-    connect(&reader, SIGNAL(fileCurrentLocate(int)), &progress, SLOT(setValue(int)));
-    connect(&reader, SIGNAL(fileLoadingState(QString)), &progress, SLOT(setLabelText(QString)));
-    connect(&progress, SIGNAL(canceled()), &reader, SLOT(LoadCancel()));
+    connect(&reader, &ModelIO::fileMaxSize, &progress, &QProgressDialog::setMaximum);
+    connect(&reader, &ModelIO::fileCurrentLocate, &progress, &QProgressDialog::setValue);
+    connect(&reader, &ModelIO::fileLoadingState, &progress, &QProgressDialog::setLabelText);
+    connect(&progress, &QProgressDialog::canceled, &reader, &ModelIO::LoadCancel);
     QElapsedTimer timer;
     timer.start();
     read = reader.loadModel(path.toUtf8().constData(), loaded);

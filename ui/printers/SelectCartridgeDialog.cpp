@@ -76,9 +76,6 @@ SelectCartridgeDialog::SelectCartridgeDialog(QWidget* parent)
   if (panelHost && panelHost->cartridgeButton()) panelHost->cartridgeButton()->setIcon(upIcon);
   WindowHost* host = mainWindow;
   if (host) connect(ui->cartridgeInfo, &QPushButton::clicked, this, [host] { host->showCartridgeInfoDlg(); });
-  // By signature: WindowHost is no QObject, and the window declares the signal itself.
-  if (parent && parent->metaObject()->indexOfSignal("customColorChanged()") >= 0)
-    connect(parent, SIGNAL(customColorChanged()), this, SLOT(volumeSelected()));
   removeAllWidgets();
 }
 
