@@ -508,7 +508,7 @@ void tavikP::update_VBO_to_Volume_All()
   timer.start();
   for (int i = 0; i < static_cast<int>(dataStorage.volumes.size()); ++i) update_VBO_to_Volume(i);
   dataStorage.updateDataChange();
-  std::printf("time for update_VBO_to_Volume_All() : %d ms\n", static_cast<int>(timer.elapsed()));
+  diagnostic("time for update_VBO_to_Volume_All() : %d ms\n", static_cast<int>(timer.elapsed()));
 }
 
 std::vector<Volume> tavikP::splitVolume_onlyMaterial(const Volume* model)
