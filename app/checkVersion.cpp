@@ -83,7 +83,7 @@ void checkVersion::fetch()
 {
   if (!networkManager) {
     networkManager = new QNetworkAccessManager(this);
-    connect(networkManager, SIGNAL(finished(QNetworkReply*)), this, SLOT(replyFinished(QNetworkReply*)));
+    connect(networkManager, &QNetworkAccessManager::finished, this, &checkVersion::replyFinished);
   }
   QNetworkRequest request{QUrl(requestAddress())};
   // A server that never answers must not leave the check waiting for the rest of the run.

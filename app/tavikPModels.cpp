@@ -87,10 +87,10 @@ void tavikP::loadModelFile(QString path)
     QFont titleFont = progress.font();
     titleFont.setBold(true);
     progress.setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(progress.windowTitle()) + kTitleBarRoom);
-    connect(&reader, SIGNAL(fileMaxSize(int)), &progress, SLOT(setMaximum(int)));
-    connect(&reader, SIGNAL(fileCurrentLocate(int)), &progress, SLOT(setValue(int)));
-    connect(&reader, SIGNAL(fileLoadingState(QString)), &progress, SLOT(setLabelText(QString)));
-    connect(&progress, SIGNAL(canceled()), &reader, SLOT(LoadCancel()));
+    connect(&reader, &ModelIO::fileMaxSize, &progress, &QProgressDialog::setMaximum);
+    connect(&reader, &ModelIO::fileCurrentLocate, &progress, &QProgressDialog::setValue);
+    connect(&reader, &ModelIO::fileLoadingState, &progress, &QProgressDialog::setLabelText);
+    connect(&progress, &QProgressDialog::canceled, &reader, &ModelIO::LoadCancel);
     QElapsedTimer timer;
     timer.start();
     read = reader.loadModel(path.toUtf8().constData(), loaded);
@@ -504,7 +504,7 @@ void tavikP::update_VBO_to_Volume_All()
   timer.start();
   for (int i = 0; i < static_cast<int>(doc.dataStorage.volumes.size()); ++i) update_VBO_to_Volume(i);
   doc.dataStorage.updateDataChange();
-  std::printf("time for update_VBO_to_Volume_All() : %d ms\n", static_cast<int>(timer.elapsed()));
+  diagnostic("time for update_VBO_to_Volume_All() : %d ms\n", static_cast<int>(timer.elapsed()));
 }
 
 std::vector<Volume> tavikP::splitVolume_onlyMaterial(const Volume* model)

@@ -83,7 +83,7 @@ void tavikP::getPrinterInfo(QString connectionType, QString ip, QString printerN
             if (turn == printerStateTurn) addFilaInfo(idx, filaRemainCnt, rgb, material);
           });
   if (selectCartridgeDialog)
-    connect(state, SIGNAL(finished()), selectCartridgeDialog.data(), SLOT(volumeSelected()));
+    connect(state, &QThread::finished, selectCartridgeDialog.data(), &SelectCartridgeDialog::volumeSelected);
   state->start(QThread::InheritPriority);
 }
 
@@ -247,8 +247,7 @@ MyPrinters* tavikP::showMyPrinters()
   Logger::GetInstance() << ">>> showMyPrinters() ..." << std::endl;
   auto* list = new MyPrinters(this, modelMatchList.get());
   list->setAttribute(Qt::WA_DeleteOnClose);
-  connect(list, SIGNAL(sigSelectPrinter(QString, QString, QString, QString)), this,
-          SLOT(getPrinterInfo(QString, QString, QString, QString)));
+  connect(list, &MyPrinters::sigSelectPrinter, this, &tavikP::getPrinterInfo);
   list->currentPrinterAddress = currentPrinter->address;
   list->showMyPrinters();
   return list;
@@ -259,9 +258,8 @@ void tavikP::showAddNetPrinter()
   auto* search = new AddMyPrinter(this, modelMatchList.get());
   search->setAttribute(Qt::WA_DeleteOnClose);
   search->showAddMyPrinter(QStringLiteral("Network"));
-  connect(search, SIGNAL(sigAddMyPrinter(QString, QString, QString, QString)), this,
-          SLOT(addMyPrinterComp(QString, QString, QString, QString)));
-  connect(search, SIGNAL(sigShowAddIP()), this, SLOT(showFindIPPrinter()));
+  connect(search, &AddMyPrinter::sigAddMyPrinter, this, &tavikP::addMyPrinterComp);
+  connect(search, &AddMyPrinter::sigShowAddIP, this, &tavikP::showFindIPPrinter);
 }
 
 void tavikP::showAddUSBPrinter()
@@ -269,9 +267,8 @@ void tavikP::showAddUSBPrinter()
   auto* search = new AddMyPrinter(this, modelMatchList.get());
   search->setAttribute(Qt::WA_DeleteOnClose);
   search->showAddMyPrinter(QStringLiteral("USB"));
-  connect(search, SIGNAL(sigAddMyPrinter(QString, QString, QString, QString)), this,
-          SLOT(addMyPrinterComp(QString, QString, QString, QString)));
-  connect(search, SIGNAL(sigShowAddIP()), this, SLOT(showFindIPPrinter()));
+  connect(search, &AddMyPrinter::sigAddMyPrinter, this, &tavikP::addMyPrinterComp);
+  connect(search, &AddMyPrinter::sigShowAddIP, this, &tavikP::showFindIPPrinter);
 }
 
 void tavikP::showFindIPPrinter()
@@ -279,8 +276,7 @@ void tavikP::showFindIPPrinter()
   auto* byAddress = new AddIPAddress(this, modelMatchList.get());
   byAddress->setAttribute(Qt::WA_DeleteOnClose);
   byAddress->initForm();
-  connect(byAddress, SIGNAL(sigAddMyPrinter(QString, QString, QString, QString)), this,
-          SLOT(addMyPrinterComp(QString, QString, QString, QString)));
+  connect(byAddress, &AddIPAddress::sigAddMyPrinter, this, &tavikP::addMyPrinterComp);
 }
 
 void tavikP::addMyPrinterComp(QString connectionType, QString printerName, QString ip, QString model)
@@ -309,6 +305,7 @@ void tavikP::showSelectCartridgeDlg()
   if (!selectCartridgeDialog) {
     deleteControlDialog();
     selectCartridgeDialog = new SelectCartridgeDialog(this);
+    connect(this, &tavikP::customColorChanged, selectCartridgeDialog.data(), &SelectCartridgeDialog::volumeSelected);
     selectCartridgeDialog->setContents();
   } else {
     selectCartridgeDialog->close();

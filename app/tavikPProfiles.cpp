@@ -111,11 +111,11 @@ void tavikP::setSettingMode(QString mode)
 {
   if (mode == kEasy || mode == kAdvanced) {
     const bool easy = mode == kEasy;
-    disconnect(ui.settingIcon, SIGNAL(clicked()), nullptr, nullptr);
+    disconnect(ui.settingIcon, &QPushButton::clicked, nullptr, nullptr);
     if (easy)
-      connect(ui.settingIcon, SIGNAL(clicked()), this, SLOT(ViewProfileSettingEasymodeDlg()));
+      connect(ui.settingIcon, &QPushButton::clicked, this, &tavikP::ViewProfileSettingEasymodeDlg);
     else
-      connect(ui.settingIcon, SIGNAL(clicked()), this, SLOT(ViewProfileSettingMultiDlg()));
+      connect(ui.settingIcon, &QPushButton::clicked, this, &tavikP::ViewProfileSettingMultiDlg);
     ui.actionStartEnd_Gcode->setEnabled(!easy);
     ui.actionReset_Profile->setEnabled(!easy);
     ui.actionImport_Profile->setEnabled(!easy);

@@ -22,7 +22,7 @@ void tavikP::createLangMenu(QString lang)
 {
   auto* group = new QActionGroup(ui.menuLanguage);
   group->setExclusive(true);
-  connect(group, SIGNAL(triggered(QAction*)), this, SLOT(langChanged(QAction*)));
+  connect(group, &QActionGroup::triggered, this, &tavikP::langChanged);
   for (QAction* action : {ui.actionKorean, ui.actionEnglish, ui.actionChinese, ui.actionFrench,
                           ui.actionSpanish, ui.actionJapanese, ui.actionGerman}) {
     group->addAction(action);
@@ -70,7 +70,7 @@ void tavikP::retranslateAppMenu()
   if (!aboutAction) {
     aboutAction = new QAction(this);
     aboutAction->setMenuRole(QAction::AboutRole);
-    connect(aboutAction, SIGNAL(triggered()), this, SLOT(ShowInformationDialog()));
+    connect(aboutAction, &QAction::triggered, this, &tavikP::ShowInformationDialog);
     ui.menuHelp->addAction(aboutAction);
   }
   aboutAction->setText(tr("&About"));
@@ -80,7 +80,7 @@ void tavikP::setTemperatureUnit()
 {
   auto* group = new QActionGroup(ui.menuTemperature);
   group->setExclusive(true);
-  connect(group, SIGNAL(triggered(QAction*)), this, SLOT(changeTemperatureUnit(QAction*)));
+  connect(group, &QActionGroup::triggered, this, &tavikP::changeTemperatureUnit);
   group->addAction(ui.actionCelsius);
   group->addAction(ui.actionFahrenheit);
   const QString& unit = Profile::params[0];

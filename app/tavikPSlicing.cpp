@@ -4,6 +4,7 @@
 #include "app/tavikP.h"
 
 #include "common/AppInfo.h"
+#include "common/Diagnostics.h"
 #include "common/Generals.h"
 #include "common/Logger.h"
 #include "common/Messages.h"
@@ -78,11 +79,11 @@ bool tavikP::Slice()
   timer.start();
   for (int i = 0; i < static_cast<int>(doc.dataStorage.volumes.size()); ++i) update_VBO_to_Volume(i);
   doc.dataStorage.updateDataChange();
-  std::printf("time for update_VBO_to_Volume_All() : %d ms\n", static_cast<int>(timer.elapsed()));
+  diagnostic("time for update_VBO_to_Volume_All() : %d ms\n", static_cast<int>(timer.elapsed()));
 
   volumesOverlap = isVolumeOverlap();
   for (Volume& volume : doc.dataStorage.volumes) std::vector<FPoint3>().swap(volume.worldPoints);
-  std::printf("m_VolumeOverlapCheck : %d\n", volumesOverlap ? 1 : 0);
+  diagnostic("m_VolumeOverlapCheck : %d\n", volumesOverlap ? 1 : 0);
 
   const std::clock_t start = std::clock();
   // The header's picture of the job; without one the header simply carries none.
@@ -107,7 +108,7 @@ bool tavikP::Slice()
     doc.setSlicing(false);
     return false;
   }
-  std::printf("processing time : %lf sec\n", static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+  diagnostic("processing time : %lf sec\n", static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
 
   updateLayerViewerAfterSlicing();
   qDebug() << "slicing 20";
@@ -204,7 +205,7 @@ void tavikP::SplitAllBeforeSlicing()
     else
       volume.vbo.updateBufferData();
   }
-  std::printf("\nsplit before slicing time : %d ms\n\n", static_cast<int>(timer.elapsed()));
+  diagnostic("\nsplit before slicing time : %d ms\n\n", static_cast<int>(timer.elapsed()));
 }
 
 void tavikP::MergingAllAfterSlicing()
@@ -235,7 +236,7 @@ void tavikP::MergingAllAfterSlicing()
     volume.changed = false;
     if (const std::optional<GpuCopyState>& state = kept[i++]) keepGpuCopy(volume, *state);
   }
-  std::printf("merging after slicing time : %d ms\n", static_cast<int>(timer.elapsed()));
+  diagnostic("merging after slicing time : %d ms\n", static_cast<int>(timer.elapsed()));
 }
 
 bool tavikP::isVolumeOverlap()
@@ -247,7 +248,7 @@ bool tavikP::isVolumeOverlap()
   root.setModels_maxError(doc.dataStorage.volumes, 1.0, true);
   root.buildTree();
   root.getCriticalNodes();
-  std::printf("overlap checking time : %d ms\n", static_cast<int>(timer.elapsed()));
+  diagnostic("overlap checking time : %d ms\n", static_cast<int>(timer.elapsed()));
   return !root.criticalNodes.empty();
 }
 
@@ -376,7 +377,7 @@ void tavikP::updateLayerViewerAfterSlicing()
 {
   const int layers = static_cast<int>(ui.viewer->vboPath.layers.size());
   qDebug() << "slicing 11";
-  std::printf("layer  : %d\n", layers);
+  diagnostic("layer  : %d\n", layers);
   qDebug() << "slicing 12";
   ui.viewer->SetLayer(layers);
   ui.layerSlider->setMinimum(1);
@@ -426,7 +427,7 @@ QString tavikP::printSummary(double seconds, const std::vector<bool>& used, int 
     if (!flag || length == 0) continue;
     const QString metresText = QString::asprintf("%.2f", length / 1000);
     const QString gramsText = QString::asprintf("%.1f", grams);
-    std::cout << "tempCartridgeFilamentMass:" << grams << std::endl;
+    diagnostic("tempCartridgeFilamentMass:%g\n", grams);
     entry(i, metresText, gramsText, grams);
     if (replication) entry(i + 1, metresText, gramsText, grams);
   }
@@ -550,7 +551,7 @@ bool tavikP::copyFileWithProgress(const char* source, const char* destination)
   progress.setWindowIcon(QIcon());
   progress.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
   progress.setValue(0);
-  std::printf("copy_file!\n");
+  diagnostic("copy_file!\n");
 
   std::FILE* in = std::fopen(source, "rb");
   if (!in) {
@@ -560,7 +561,7 @@ bool tavikP::copyFileWithProgress(const char* source, const char* destination)
     return false;
   }
   const int size = getFileSize(in);
-  std::printf("file size = %d\n", size);
+  diagnostic("file size = %d\n", size);
   std::FILE* out = std::fopen(destination, "wb");
   if (!out) {
     std::fclose(in);

@@ -10,12 +10,14 @@
 #include "profile/CartridgeInfo.h"
 #include "profile/Profile.h"
 #include "ui/dialogs/Switch.h"
+#include "ui/printers/SelectCartridgeDialog.h"
 
 #include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QWindow>
@@ -419,6 +421,35 @@ private slots:
     QVERIFY(CartridgeInfo::isUsingCustomColor());
     QCOMPARE(CartridgeInfo::getCustomColorString(0), QStringLiteral("1,2,3"));
     QCOMPARE(CartridgeInfo::getCustomColorString(1), QStringLiteral("40,50,60"));
+    CartridgeInfo::setUsingCustomColor(false);
+  }
+
+  // The cartridge panel the window opens hears the window's colour change: its dots
+  // take the cartridges' new colours, and a closed panel hears nothing.
+  void openCartridgePanelFollowsTheWindowsColourChange()
+  {
+    auto window = open(QStringLiteral("TP-200"));
+    window->loadModelFile(tavikp::test::dataDir() + QStringLiteral("/model/cube_ascii.stl"));
+    QCOMPARE(window->dataStorage.volumes.size(), std::size_t(1));
+    QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Button_SelectCartridge")), Qt::LeftButton);
+    QPointer<SelectCartridgeDialog> panel = window->findChild<SelectCartridgeDialog*>();
+    QVERIFY(panel);
+    const auto dotStyle = [&panel] {
+      const auto* dot = panel->findChild<QFrame*>(QStringLiteral("selectedInfo_0_0"));
+      return dot ? dot->styleSheet() : QString();
+    };
+    QVERIFY(!dotStyle().isEmpty());
+    QVERIFY(!dotStyle().contains(QStringLiteral("rgb(10,20,30)")));
+
+    CartridgeInfo::setUsingCustomColor(true);
+    QVERIFY(CartridgeInfo::setCustomColorString(0, QStringLiteral("10,20,30")));
+    QVERIFY(CartridgeInfo::setCustomColorString(1, QStringLiteral("10,20,30")));
+    window->refreshFilaInfo();
+    QVERIFY2(dotStyle().contains(QStringLiteral("rgb(10,20,30)")), qPrintable(dotStyle()));
+
+    panel->close();
+    QTRY_VERIFY(!panel);
+    window->refreshFilaInfo();
     CartridgeInfo::setUsingCustomColor(false);
   }
 

@@ -25,6 +25,17 @@
 
 namespace {
 
+// One of the dialog's answer signals, as a column of a test table.
+struct DialogSignal {
+  void (commonDialog::*signal)() = nullptr;
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(DialogSignal)
+
+namespace {
+
 const char* const kButtons[] = {"buttonOK", "buttonCancel", "buttonYes", "buttonNo", "buttonContinue"};
 const char* const kIcons[] = {"img_info", "img_alert", "img_error", "img_confirm"};
 
@@ -208,22 +219,22 @@ private slots:
   void buttonClickSetsItsFlagEmitsAndCloses_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("answer");
-    QTest::addColumn<QByteArray>("signal");
-    QTest::newRow("OK") << "buttonOK" << "ok" << QByteArray(SIGNAL(clickOkSig()));
-    QTest::newRow("Cancel") << "buttonCancel" << "cancel" << QByteArray(SIGNAL(clickCancelSig()));
-    QTest::newRow("Yes") << "buttonYes" << "yes" << QByteArray(SIGNAL(clickYesSig()));
-    QTest::newRow("No") << "buttonNo" << "no" << QByteArray(SIGNAL(clickNoSig()));
-    QTest::newRow("Continue") << "buttonContinue" << "continue" << QByteArray(SIGNAL(clickContinueSig()));
+    QTest::addColumn<DialogSignal>("signal");
+    QTest::newRow("OK") << "buttonOK" << "ok" << DialogSignal{&commonDialog::clickOkSig};
+    QTest::newRow("Cancel") << "buttonCancel" << "cancel" << DialogSignal{&commonDialog::clickCancelSig};
+    QTest::newRow("Yes") << "buttonYes" << "yes" << DialogSignal{&commonDialog::clickYesSig};
+    QTest::newRow("No") << "buttonNo" << "no" << DialogSignal{&commonDialog::clickNoSig};
+    QTest::newRow("Continue") << "buttonContinue" << "continue" << DialogSignal{&commonDialog::clickContinueSig};
   }
   void buttonClickSetsItsFlagEmitsAndCloses() {
     QFETCH(QString, name);
     QFETCH(QString, answer);
-    QFETCH(QByteArray, signal);
+    QFETCH(DialogSignal, signal);
     QWidget parent;
     commonDialog d(&parent);
     d.setDialogContents("Every button", 4, true, true, true, true, false, true);
-    QSignalSpy spy(&d, signal.constData());
-    QSignalSpy anyCancel(&d, SIGNAL(clickCancelSig()));
+    QSignalSpy spy(&d, signal.signal);
+    QSignalSpy anyCancel(&d, &commonDialog::clickCancelSig);
     QTest::mouseClick(button(d, name.toLatin1().constData()), Qt::LeftButton);
     QCOMPARE(answers(d), answer);
     QCOMPARE(spy.count(), 1);
@@ -349,8 +360,8 @@ private slots:
     QWidget parent;
     commonDialog d(&parent);
     d.setDialogContents("Question", 4, false, false, true, true);
-    QSignalSpy yes(&d, SIGNAL(clickYesSig()));
-    QSignalSpy no(&d, SIGNAL(clickNoSig()));
+    QSignalSpy yes(&d, &commonDialog::clickYesSig);
+    QSignalSpy no(&d, &commonDialog::clickNoSig);
     ModalDriver driver([](commonDialog& open) { open.close(); });
     QCOMPARE(d.exec(), int(QDialog::Rejected));
     QVERIFY(!driver.timedOut);

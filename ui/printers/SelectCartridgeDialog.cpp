@@ -77,9 +77,6 @@ SelectCartridgeDialog::SelectCartridgeDialog(QWidget* parent)
   if (panelHost && panelHost->cartridgeButton()) panelHost->cartridgeButton()->setIcon(upIcon);
   WindowHost* host = mainWindow;
   if (host) connect(ui->cartridgeInfo, &QPushButton::clicked, this, [host] { host->showCartridgeInfoDlg(); });
-  // By signature: WindowHost is no QObject, and the window declares the signal itself.
-  if (parent && parent->metaObject()->indexOfSignal("customColorChanged()") >= 0)
-    connect(parent, SIGNAL(customColorChanged()), this, SLOT(volumeSelected()));
   removeAllWidgets();
 }
 
@@ -280,16 +277,14 @@ void SelectCartridgeDialog::volumeChanged()
   qDebug() << "Volume Changed";
 }
 
-void SelectCartridgeDialog::mouseIsOnVolume(int i)
-{
-  qDebug() << "mouseIsOnVolume : " << i;
-}
+// The pointer moving over the view says nothing: a line per mouse event would bury
+// every other line.
+void SelectCartridgeDialog::mouseIsOnVolume(int) {}
 
 void SelectCartridgeDialog::mouseIsOnVolumeMaterial(int i, int j)
 {
   auto* row = ui->body->findChild<QFrame*>(QStringLiteral("meshFrame_") + rowId(i, j));
   if (!row) return;
-  qDebug() << "mouseIsOnVolumeMaterial : " << i << j;
   row->setStyleSheet(rowBorder(i, j, "rgb(255, 0, 0)"));
 }
 
@@ -297,7 +292,6 @@ void SelectCartridgeDialog::mouseIsOutVolumeMaterial(int i, int j)
 {
   auto* row = ui->body->findChild<QFrame*>(QStringLiteral("meshFrame_") + rowId(i, j));
   if (!row) return;
-  qDebug() << "mouseIsOutVolumeMaterial" << i << j;
   row->setStyleSheet(rowBorder(i, j, "rgba(255, 0, 0, 0)"));
 }
 
@@ -310,13 +304,11 @@ void SelectCartridgeDialog::noSelectedVolume()
 
 void SelectCartridgeDialog::mouseEnter(int i, int j)
 {
-  qDebug() << "mouseEnter" << i << j;
   if (Viewer* viewer = panelHost ? panelHost->layerPanelViewer() : nullptr) viewer->drawSelectedMesh(i, j);
 }
 
-void SelectCartridgeDialog::mouseLeave(int i, int j)
+void SelectCartridgeDialog::mouseLeave(int, int)
 {
-  qDebug() << "mouseLeave" << i << j;
   if (Viewer* viewer = panelHost ? panelHost->layerPanelViewer() : nullptr) viewer->drawSelectedMesh(-1, -1);
 }
 

@@ -23,7 +23,7 @@ bool isTemperatureName(const QString& name) {
 }  // namespace
 
 CustomDoubleSpinBox::CustomDoubleSpinBox(QWidget* parent) : QDoubleSpinBox(parent) {
-  connect(this, SIGNAL(valueChanged(double)), this, SLOT(checkValueChanged(double)));
+  connect(this, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &CustomDoubleSpinBox::checkValueChanged);
   installEventFilter(this);
 }
 

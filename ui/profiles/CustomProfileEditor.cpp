@@ -40,15 +40,17 @@ CustomProfileEditor::~CustomProfileEditor() {
 }
 
 void CustomProfileEditor::setConnection() {
-  connect(ui->pushButton_ok, SIGNAL(clicked()), this, SLOT(pushButton_ok_clicked()));
-  connect(ui->pushButton_saveProfile, SIGNAL(clicked()), this, SLOT(pushButton_apply_clicked()));
-  connect(ui->widget_common, SIGNAL(raftValueChanged()), ui->widget, SLOT(setRaftValue()));
-  connect(ui->widget_common, SIGNAL(commonValueChanged()), ui->widget, SLOT(setCommonValue()));
-  connect(ui->widget, SIGNAL(warningMessage(QString)), this, SLOT(showMessage(QString)));
-  connect(ui->widget_common, SIGNAL(warningMessage(QString)), this, SLOT(showMessage(QString)));
-  connect(ui->widget, SIGNAL(enableApplyButton(bool)), ui->pushButton_saveProfile, SLOT(setEnabled(bool)));
-  connect(ui->widget_common, SIGNAL(enableApplyButton(bool)), ui->pushButton_saveProfile, SLOT(setEnabled(bool)));
-  connect(ui->widget, SIGNAL(pushButton_reset_clicked_sig()), ui->widget_common, SIGNAL(pushButton_reset_clicked_sig()));
+  connect(ui->pushButton_ok, &QPushButton::clicked, this, &CustomProfileEditor::pushButton_ok_clicked);
+  connect(ui->pushButton_saveProfile, &QPushButton::clicked, this, &CustomProfileEditor::pushButton_apply_clicked);
+  connect(ui->widget_common, &ProfileSettingWidgetCommon::raftValueChanged, ui->widget, &ProfileSettingWidget::setRaftValue);
+  connect(ui->widget_common, &ProfileSettingWidgetCommon::commonValueChanged, ui->widget, &ProfileSettingWidget::setCommonValue);
+  connect(ui->widget, &ProfileSettingWidget::warningMessage, this, &CustomProfileEditor::showMessage);
+  connect(ui->widget_common, &ProfileSettingWidgetCommon::warningMessage, this, &CustomProfileEditor::showMessage);
+  connect(ui->widget, &ProfileSettingWidget::enableApplyButton, ui->pushButton_saveProfile, &QPushButton::setEnabled);
+  connect(ui->widget_common, &ProfileSettingWidgetCommon::enableApplyButton, ui->pushButton_saveProfile,
+          &QPushButton::setEnabled);
+  connect(ui->widget, &ProfileSettingWidget::pushButton_reset_clicked_sig, ui->widget_common,
+          &ProfileSettingWidgetCommon::pushButton_reset_clicked_sig);
 }
 
 void CustomProfileEditor::setUI() {}

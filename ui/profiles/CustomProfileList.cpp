@@ -36,13 +36,13 @@ CustomProfileList::CustomProfileList(QWidget* parent) : QDialog(parent), ui(new 
     showAlert(tr("msgErrorFailOpenList") + "\n" + reader.customListPath());
   showXmlList();
 
-  connect(ui->listBtn_new, SIGNAL(clicked(bool)), this, SLOT(ViewAddProfileList()));
-  connect(ui->listBtn_delete, SIGNAL(clicked(bool)), this, SLOT(listBtn_delete_clicked()));
-  connect(ui->listBtn_edit, SIGNAL(clicked(bool)), this, SLOT(listBtn_edit_clicked()));
-  connect(ui->listBtn_OK, SIGNAL(clicked(bool)), this, SLOT(listBtn_OK_clicked()));
-  connect(ui->listBtn_apply, SIGNAL(clicked(bool)), this, SLOT(saveProfileList()));
-  connect(ui->profile_list, SIGNAL(cellChanged(int, int)), this, SLOT(onDataChanged(int, int)));
-  connect(ui->profile_list, SIGNAL(cellDoubleClicked(int, int)), this, SLOT(blockColumn(int, int)));
+  connect(ui->listBtn_new, &QPushButton::clicked, this, &CustomProfileList::ViewAddProfileList);
+  connect(ui->listBtn_delete, &QPushButton::clicked, this, &CustomProfileList::listBtn_delete_clicked);
+  connect(ui->listBtn_edit, &QPushButton::clicked, this, &CustomProfileList::listBtn_edit_clicked);
+  connect(ui->listBtn_OK, &QPushButton::clicked, this, &CustomProfileList::listBtn_OK_clicked);
+  connect(ui->listBtn_apply, &QPushButton::clicked, this, &CustomProfileList::saveProfileList);
+  connect(ui->profile_list, &QTableWidget::cellChanged, this, &CustomProfileList::onDataChanged);
+  connect(ui->profile_list, &QTableWidget::cellDoubleClicked, this, &CustomProfileList::blockColumn);
 }
 
 CustomProfileList::~CustomProfileList() { delete ui; }
@@ -236,7 +236,7 @@ void CustomProfileList::ViewAddProfileList() {
   if (pendingDeletion) saveProfileList();
   pendingDeletion = false;
   NewCustomProfile* dialog = new NewCustomProfile(this);
-  connect(dialog, SIGNAL(new_customprofile_destroyed()), this, SLOT(resetProfileList()));
+  connect(dialog, &NewCustomProfile::new_customprofile_destroyed, this, &CustomProfileList::resetProfileList);
   dialog->show();
 }
 

@@ -14,8 +14,8 @@ EditStartEndcodeDlg::EditStartEndcodeDlg(QWidget* parent) : QDialog(parent), ui(
   ui->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
   setWindowIcon(QIcon());
-  connect(ui->pushButton_apply, SIGNAL(clicked()), this, SLOT(SaveSettingValue()));
-  connect(ui->pushButton_ok, SIGNAL(clicked()), this, SLOT(accept()));
+  connect(ui->pushButton_apply, &QPushButton::clicked, this, &EditStartEndcodeDlg::SaveSettingValue);
+  connect(ui->pushButton_ok, &QPushButton::clicked, this, &EditStartEndcodeDlg::accept);
   LoadSettingValue();
   exec();
 }

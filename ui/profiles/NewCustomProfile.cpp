@@ -43,11 +43,12 @@ NewCustomProfile::NewCustomProfile(QWidget* parent) : QDialog(parent), ui(new Ui
   setWindowIcon(QIcon());
   setNewUI();
   setModal(true);
-  connect(ui->addPro_cancel, SIGNAL(clicked()), this, SLOT(close()));
-  connect(ui->addPro_OK, SIGNAL(clicked()), this, SLOT(saveNewProfile()));
-  connect(ui->addPro_lineEdit, SIGNAL(textChanged(QString)), this, SLOT(setText(QString)));
-  connect(ui->addPro_plainTextEdit, SIGNAL(textChanged()), this, SLOT(setTextLength()));
-  connect(ui->addPro_comboBox, SIGNAL(currentIndexChanged(int)), this, SLOT(addPro_comboBox_currentIndexChanged(int)));
+  connect(ui->addPro_cancel, &QPushButton::clicked, this, &NewCustomProfile::close);
+  connect(ui->addPro_OK, &QPushButton::clicked, this, &NewCustomProfile::saveNewProfile);
+  connect(ui->addPro_lineEdit, &QLineEdit::textChanged, this, &NewCustomProfile::setText);
+  connect(ui->addPro_plainTextEdit, &QPlainTextEdit::textChanged, this, &NewCustomProfile::setTextLength);
+  connect(ui->addPro_comboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+          &NewCustomProfile::addPro_comboBox_currentIndexChanged);
 }
 
 NewCustomProfile::~NewCustomProfile() { delete ui; }
@@ -87,6 +88,9 @@ bool NewCustomProfile::exportedProfile() {
   return true;
 }
 
+// Re-entered through textChanged whenever it writes a text back: the nested call checks
+// the cleaned or shortened name, which needs at most the length cut, and a name that
+// passes both checks is left alone, so the chain ends after two calls.
 bool NewCustomProfile::setText(QString text) {
   // Every forbidden character goes, not only the one before the cursor, so that a pasted
   // text is cleaned as well as a typed one.
@@ -118,6 +122,8 @@ bool NewCustomProfile::setText(QString text) {
   return true;
 }
 
+// Re-entered through textChanged when it shortens the description; the shortened text
+// passes the check, so the nested call returns at once.
 void NewCustomProfile::setTextLength() {
   const QString text = ui->addPro_plainTextEdit->toPlainText();
   if (text.size() <= maxDescriptionLength) return;

@@ -57,12 +57,12 @@ ProfileSettingMachineDlg::ProfileSettingMachineDlg(QWidget* parent)
   SetConnectControlforApplyButton();
   ui->pushButton_apply->setEnabled(false);
 
-  connect(ui->pushButton_apply, SIGNAL(clicked()), this, SLOT(UpdateData()));
-  connect(ui->pushButton_ok, SIGNAL(clicked()), this, SLOT(accept()));
-  connect(ui->pushButton_cancel, SIGNAL(clicked()), this, SLOT(cancel()));
-  connect(ui->checkBox_machine_center_is_zero, SIGNAL(stateChanged(int)), this, SLOT(machineWarning(int)));
-  connect(ui->comboBox_machineList, SIGNAL(currentIndexChanged(int)), this,
-          SLOT(comboBox_machineList_changed(int)));
+  connect(ui->pushButton_apply, &QPushButton::clicked, this, &ProfileSettingMachineDlg::UpdateData);
+  connect(ui->pushButton_ok, &QPushButton::clicked, this, &ProfileSettingMachineDlg::accept);
+  connect(ui->pushButton_cancel, &QPushButton::clicked, this, &ProfileSettingMachineDlg::cancel);
+  connect(ui->checkBox_machine_center_is_zero, &QCheckBox::stateChanged, this, &ProfileSettingMachineDlg::machineWarning);
+  connect(ui->comboBox_machineList, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+          &ProfileSettingMachineDlg::comboBox_machineList_changed);
 
   ui->checkBox_has_heated_bed->setEnabled(false);
   ui->label_6->setEnabled(false);
@@ -110,15 +110,15 @@ void ProfileSettingMachineDlg::setEmailEnabled(bool enabled) {
 
 void ProfileSettingMachineDlg::SetConnectControlforApplyButton() {
   for (QCheckBox* box : findChildren<QCheckBox*>())
-    connect(box, SIGNAL(stateChanged(int)), this, SLOT(SetEnabledApplyButton()));
+    connect(box, &QCheckBox::stateChanged, this, &ProfileSettingMachineDlg::SetEnabledApplyButton);
   for (QComboBox* box : findChildren<QComboBox*>())
-    connect(box, SIGNAL(currentIndexChanged(int)), this, SLOT(SetEnabledApplyButton()));
+    connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &ProfileSettingMachineDlg::SetEnabledApplyButton);
   for (QDoubleSpinBox* box : findChildren<QDoubleSpinBox*>())
-    connect(box, SIGNAL(valueChanged(double)), this, SLOT(SetEnabledApplyButton()));
+    connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &ProfileSettingMachineDlg::SetEnabledApplyButton);
   for (QSpinBox* box : findChildren<QSpinBox*>())
-    connect(box, SIGNAL(valueChanged(int)), this, SLOT(SetEnabledApplyButton()));
+    connect(box, QOverload<int>::of(&QSpinBox::valueChanged), this, &ProfileSettingMachineDlg::SetEnabledApplyButton);
   for (QLineEdit* edit : findChildren<QLineEdit*>())
-    connect(edit, SIGNAL(textChanged(QString)), this, SLOT(SetEnabledApplyButton()));
+    connect(edit, &QLineEdit::textChanged, this, &ProfileSettingMachineDlg::SetEnabledApplyButton);
 }
 
 void ProfileSettingMachineDlg::SetEnabledApplyButton() { ui->pushButton_apply->setEnabled(true); }

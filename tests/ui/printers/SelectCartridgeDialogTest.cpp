@@ -29,7 +29,8 @@ namespace {
 constexpr double kSide = 10.0;  // cube side of the hover fixture, mm
 
 // The main window as the panel sees it: the editing panels' window with a real 3D view
-// over a real scene, plus the window's customColorChanged() signal.
+// over a real scene, plus the window's customColorChanged() signal, which the window
+// connects to the panel it opens.
 class CartridgeWindow : public PanelHost {
   Q_OBJECT
 
@@ -68,6 +69,7 @@ struct Rig {
   {
     host.show();
     panel = new SelectCartridgeDialog(&host);
+    QObject::connect(&host, &CartridgeWindow::customColorChanged, panel.data(), &SelectCartridgeDialog::volumeSelected);
     panel->setContents();
   }
 

@@ -62,7 +62,7 @@ private slots:
 
     QWidget parent;
     Form form(&parent);
-    QSignalSpy created(form.dialog, SIGNAL(new_customprofile_destroyed()));
+    QSignalSpy created(form.dialog, &NewCustomProfile::new_customprofile_destroyed);
     form.dialog->show();
     QVERIFY(form.source->findText("PLA Standard") == 0);
     QCOMPARE(form.source->itemText(form.source->count() - 1), QString("Exported Profile"));
