@@ -430,7 +430,7 @@ private slots:
   {
     auto window = open(QStringLiteral("TP-200"));
     window->loadModelFile(tavikp::test::dataDir() + QStringLiteral("/model/cube_ascii.stl"));
-    QCOMPARE(window->dataStorage.volumes.size(), std::size_t(1));
+    QCOMPARE(window->document().dataStorage.volumes.size(), std::size_t(1));
     QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("Button_SelectCartridge")), Qt::LeftButton);
     QPointer<SelectCartridgeDialog> panel = window->findChild<SelectCartridgeDialog*>();
     QVERIFY(panel);
