@@ -1361,6 +1361,7 @@ void ViewerDrawTest::outlineMaskFromTheStencilMatchesADrawnOne()
   FakeViewerHost host;
   MaskPathViewer viewer(nullptr);
   viewer.mainWindow = &host;
+  viewer.document = &host;
   viewer.setMachineSize();
   viewer.resize(800, 600);
   const auto add = [&host](const Volume& model, const qglviewer::Vec& centre) {
