@@ -34,8 +34,8 @@ class Volume;
 // and the placement tools (move, rotate, scale, drop, centre, fit to the printable
 // volume, arrange, collision avoidance, lay flat) with the printable-area check they all
 // run; the picking read-back, selection, mouse and key input and the context menus; the
-// support-edit and coloured-layer planes. It holds no analysis overlay yet, so that is not
-// drawn.
+// support-edit and coloured-layer planes; while the thickness and overhang panel is open,
+// the analysed model is drawn with that analysis over it.
 //
 // World coordinates are millimetres: origin at the front-left corner of the plate, x to
 // the right, y to the back, z up. The printable area lies on the plate at
@@ -306,7 +306,6 @@ public slots:
   void MaxSize(VboVolume* vol, bool deformOrigin = false);
   void MaxSize_XYLimit(bool deformOrigin = false);
   void MaxSize_ZLimit(bool deformOrigin = false);
-  void maxSizeSubFunction(VboVolume* v, int state, bool deformOrigin = false);
   bool maxSizeSubFunction2(VboVolume* v, int state, bool deformOrigin = false);
   // Clearance around a model that the adhesion lines and the support expansion of the
   // given engine settings need, mm; the same in x and y.
