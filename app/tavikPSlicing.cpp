@@ -4,6 +4,7 @@
 #include "app/tavikP.h"
 
 #include "common/AppInfo.h"
+#include "common/DialogFrame.h"
 #include "common/Generals.h"
 #include "common/Logger.h"
 #include "common/commonDialog.h"
@@ -571,7 +572,7 @@ bool tavikP::copyFileWithProgress(const char* source, const char* destination)
   progress.setMinimumDuration(1);
   progress.setWindowTitle(AppInfo::getAppName());
   progress.setWindowIcon(QIcon());
-  progress.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+  setDialogFrame(&progress);
   progress.setValue(0);
   std::printf("copy_file!\n");
 

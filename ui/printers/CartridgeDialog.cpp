@@ -1,5 +1,6 @@
 #include "ui/printers/CartridgeDialog.h"
 
+#include "common/DialogFrame.h"
 #include "printer/FindPrinterInfo.h"
 #include "printer/PrinterData.h"
 #include "printer/PrinterInfo.h"
@@ -47,7 +48,7 @@ CartridgeDialog::CartridgeDialog(QWidget* parent)
     : QDialog(parent), mainWindow(dynamic_cast<WindowHost*>(parent)), ui(std::make_unique<Ui::CartridgeDialog>())
 {
   ui->setupUi(this);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+  setDialogFrame(this);
   setWindowIcon(QIcon());
   setAttribute(Qt::WA_DeleteOnClose);
 

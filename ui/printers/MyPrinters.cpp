@@ -1,5 +1,6 @@
 #include "ui/printers/MyPrinters.h"
 
+#include "common/DialogFrame.h"
 #include "ui_MyPrinters.h"
 
 #include "common/Logger.h"
@@ -54,7 +55,7 @@ MyPrinters::MyPrinters(QWidget* parent, ModelMatchList* list)
 {
   registerPrinterListResources();
   ui->setupUi(this);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setDialogFrame(this, DialogFrame::TitledClosable);
   QPixmap blank(16, 16);
   blank.fill(Qt::transparent);
   setWindowIcon(QIcon(blank));
