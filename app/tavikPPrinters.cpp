@@ -40,16 +40,16 @@ const char* const kMaterialProperty = "material";
 
 void tavikP::getDefaultPrinter()
 {
-  QStringList lines;
+  QList<PrinterListFile::Printer> printers;
   QString why;
-  const PrinterListFile::Reading reading = PrinterListFile::read(
-      PathFinder::FilePathInApplictionDataLocationDirectory(QStringLiteral("myPrinters.ini")), &lines, &why);
+  const PrinterListFile::Reading reading =
+      PrinterListFile::readPrinters(PathFinder::FilePathInApplictionDataLocationDirectory(QStringLiteral("myPrinters.ini")),
+                                    PrinterListFile::TrailingLines::Ignore, &printers, &why);
   if (reading == PrinterListFile::Reading::Refused)
     Logger::GetInstance() << ">>> getDefaultPrinter: the printer list is not read: " << why.toStdString() << std::endl;
-  if (reading != PrinterListFile::Reading::Read) return;
-  for (int group = 0; group + 5 <= lines.size(); group += 5) {
-    if (lines.at(group + 4) == QLatin1String("Y")) {
-      getPrinterInfo(lines.at(group), lines.at(group + 3), lines.at(group + 1), lines.at(group + 2));
+  for (const PrinterListFile::Printer& printer : printers) {
+    if (printer.isDefault()) {
+      getPrinterInfo(printer.connectionType, printer.address, printer.name, printer.modelFolder);
       return;
     }
   }
