@@ -12,14 +12,16 @@ struct LookValues {
   int spacing;
   int margin;
   int segmentWidth;
-  const char* emptyColour;
-  const char* segmentBorder;  // appended to each segment's style
+  const char* emptyStyle;     // of a segment past the level
+  const char* segmentBorder;  // appended to a filled segment's style
 };
 
 LookValues valuesOf(CartridgeLevelBar::Look look)
 {
-  if (look == CartridgeLevelBar::Look::Panel) return {20, 1, 1, 4, "36, 78, 120", ""};
-  return {30, 2, 4, 6, "200,200,200", "border-style: solid; border-color: rgb(70,70,70); border-width: 1px;"};
+  if (look == CartridgeLevelBar::Look::Panel) return {20, 1, 1, 4, "background-color: rgb(36, 78, 120);", ""};
+  return {30, 2, 4, 6,
+          "background-color: rgb(200,200,200); border-style: solid; border-color: rgb(70,70,70); border-width: 1px;",
+          "border-style: solid; border-color: rgb(70,70,70); border-width: 1px;"};
 }
 
 }  // namespace
@@ -50,9 +52,9 @@ CartridgeLevelBar::CartridgeLevelBar(int index, int level, const QString& colour
     auto* segment = new QLabel(this);
     segment->setObjectName(QStringLiteral("fila_") + id + QString::number(k));
     segment->setMaximumWidth(values.segmentWidth);
-    segment->setStyleSheet(QStringLiteral("background-color: rgb(") +
-                           (k < level ? filled : QLatin1String(values.emptyColour)) + QStringLiteral("); ") +
-                           QLatin1String(values.segmentBorder));
+    segment->setStyleSheet(k < level ? QStringLiteral("background-color: rgb(") + filled + QStringLiteral("); ") +
+                                           QLatin1String(values.segmentBorder)
+                                     : QString::fromLatin1(values.emptyStyle));
     row->addWidget(segment);
   }
 }
