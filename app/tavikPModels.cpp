@@ -2,6 +2,7 @@
 #include "app/tavikP.h"
 
 #include "common/Diagnostics.h"
+#include "common/DialogFrame.h"
 #include "common/Logger.h"
 #include "common/Messages.h"
 #include "model/ModelIO.h"
@@ -81,7 +82,7 @@ void tavikP::loadModelFile(QString path)
     progress.setWindowTitle(QObject::tr("Model Loading.."));
     progress.setValue(0);
     progress.setWindowIcon(QIcon());
-    progress.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+    setDialogFrame(&progress);
     // A window manager's title bar holds an icon and up to three buttons beside the
     // title; a dialog only as wide as its label would have its title cut.
     QFont titleFont = progress.font();

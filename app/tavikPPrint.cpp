@@ -43,10 +43,10 @@ bool gcodeFitsModel(const QString& gcodeModel, const QString& group)
   return gcodeModel == QLatin1String("NONE") && group != QLatin1String("QN741");
 }
 
-// The material the printer reports in one cartridge; "No Info." where it reports none.
+// The material the printer reports in one cartridge; CartData::noInfo where it reports none.
 QString reportedMaterial(const QList<CartData>& cartridges, int index)
 {
-  return index >= 0 && index < cartridges.size() ? cartridges.at(index).material : QStringLiteral("No Info.");
+  return index >= 0 && index < cartridges.size() ? cartridges.at(index).material : QLatin1String(CartData::noInfo);
 }
 
 }  // namespace
@@ -169,7 +169,7 @@ void tavikP::startPrint()
     if (reported == needed) continue;
     if (gcodeLoaded)
       alertPlain(this, tr("MainMsgY").arg(reported));
-    else if (reported == QLatin1String("No Info."))
+    else if (reported == QLatin1String(CartData::noInfo))
       alert(this, tr("MainMsg_cartridge_not_detected"));
     else
       alert(this, tr("MainMsgK"));

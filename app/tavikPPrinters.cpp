@@ -7,6 +7,7 @@
 #include "printer/PrinterData.h"
 #include "profile/CartridgeInfo.h"
 #include "profile/Profile.h"
+#include "ui/dialogs/CartridgeLevelBar.h"
 #include "ui/dialogs/ColoredLayerDialog.h"
 #include "ui/dialogs/IconDialog.h"
 #include "ui/dialogs/Switch.h"
@@ -30,7 +31,6 @@
 
 namespace {
 
-const QString kNoInfo = QStringLiteral("No Info.");
 const QString kFinding = QStringLiteral("Finding..");
 const char* const kFilaLayout = "vertical_filaInfo";
 // The material as the printer reported it, kept on its label for a change of language.
@@ -40,16 +40,16 @@ const char* const kMaterialProperty = "material";
 
 void tavikP::getDefaultPrinter()
 {
-  QStringList lines;
+  QList<PrinterListFile::Printer> printers;
   QString why;
-  const PrinterListFile::Reading reading = PrinterListFile::read(
-      PathFinder::FilePathInApplictionDataLocationDirectory(QStringLiteral("myPrinters.ini")), &lines, &why);
+  const PrinterListFile::Reading reading =
+      PrinterListFile::readPrinters(PathFinder::FilePathInApplictionDataLocationDirectory(QStringLiteral("myPrinters.ini")),
+                                    PrinterListFile::TrailingLines::Ignore, &printers, &why);
   if (reading == PrinterListFile::Reading::Refused)
     Logger::GetInstance() << ">>> getDefaultPrinter: the printer list is not read: " << why.toStdString() << std::endl;
-  if (reading != PrinterListFile::Reading::Read) return;
-  for (int group = 0; group + 5 <= lines.size(); group += 5) {
-    if (lines.at(group + 4) == QLatin1String("Y")) {
-      getPrinterInfo(lines.at(group), lines.at(group + 3), lines.at(group + 1), lines.at(group + 2));
+  for (const PrinterListFile::Printer& printer : printers) {
+    if (printer.isDefault()) {
+      getPrinterInfo(printer.connectionType, printer.address, printer.name, printer.modelFolder);
       return;
     }
   }
@@ -122,7 +122,7 @@ void tavikP::addFilaInfo(int idx, int filaRemainCnt, QString rgb, QString materi
   rowLayout->setSpacing(0);
   rowLayout->setContentsMargins(0, 0, 0, 0);
 
-  if (material != kNoInfo && material != kFinding) {
+  if (material != QLatin1String(CartData::noInfo) && material != kFinding) {
     if (Profile::machineProfile.open_material_detected) {
       rowLayout->addItem(new QSpacerItem(10, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
       auto* icon = new QLabel(row);
@@ -132,29 +132,7 @@ void tavikP::addFilaInfo(int idx, int filaRemainCnt, QString rgb, QString materi
       icon->setPixmap(QPixmap(QStringLiteral(":/tavikP/Resources/open_material.png")));
       rowLayout->addWidget(icon);
     } else {
-      auto* bar = new QFrame(row);
-      bar->setObjectName(QStringLiteral("filaRemainsSub_") + id);
-      bar->setMinimumSize(0, 20);
-      bar->setFrameShape(QFrame::NoFrame);
-      bar->setFrameShadow(QFrame::Plain);
-      bar->setLineWidth(0);
-      bar->setStyleSheet(QStringLiteral("background-color: rgb(36,78,120);"));
-      auto* barLayout = new QHBoxLayout(bar);
-      barLayout->setObjectName(QStringLiteral("horizontal_filaRemainsSub_") + id);
-      barLayout->setSpacing(1);
-      barLayout->setContentsMargins(1, 1, 1, 1);
-      // The colour reaches a style sheet, so only a well-formed "r,g,b" is used.
-      const QString colour = CartridgeInfo::isColorText(rgb) ? rgb : CartridgeInfo::cartData.color;
-      for (int i = 0; i < 10; ++i) {
-        auto* segment = new QLabel(bar);
-        segment->setObjectName(QStringLiteral("fila_") + id + QString::number(i));
-        segment->setMaximumSize(4, QWIDGETSIZE_MAX);
-        segment->setStyleSheet(i < filaRemainCnt
-                                   ? QStringLiteral("background-color: rgb(") + colour + QStringLiteral("); ")
-                                   : QStringLiteral("background-color: rgb(36, 78, 120);"));
-        barLayout->addWidget(segment);
-      }
-      rowLayout->addWidget(bar);
+      rowLayout->addWidget(new CartridgeLevelBar(idx, filaRemainCnt, rgb, CartridgeLevelBar::Look::Panel, row));
     }
   }
   auto* label = new QLabel(row);
@@ -176,7 +154,7 @@ void tavikP::addFilaInfo(int idx, int filaRemainCnt, QString rgb, QString materi
 QString tavikP::materialText(const QString& material)
 {
   // The two placeholders are the program's own words; a printer's material name is shown as sent.
-  if (material == kNoInfo) return tr("No Info.");
+  if (material == QLatin1String(CartData::noInfo)) return tr("No Info.");
   if (material == kFinding) return tr("Finding..");
   return material;
 }

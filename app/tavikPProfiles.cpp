@@ -82,7 +82,7 @@ bool tavikP::modelChanged(QString model, bool reloadMachine)
 
   CartridgeInfo::cartInit();
   deleteFilaInfo();
-  for (int i = 0; i < cartridgeCount; ++i) addFilaInfo(i, 0, QString(), QStringLiteral("No Info."));
+  for (int i = 0; i < cartridgeCount; ++i) addFilaInfo(i, 0, QString(), QLatin1String(CartData::noInfo));
   afterProfileChanged(true);
   if (selectCartridgeDialog) selectCartridgeDialog->close();
   if (coloredLayerDialog) coloredLayerDialog->close();

@@ -5,6 +5,7 @@
 
 #include "common/AppInfo.h"
 #include "common/Diagnostics.h"
+#include "common/DialogFrame.h"
 #include "common/Generals.h"
 #include "common/Logger.h"
 #include "common/Messages.h"
@@ -549,7 +550,7 @@ bool tavikP::copyFileWithProgress(const char* source, const char* destination)
   progress.setMinimumDuration(1);
   progress.setWindowTitle(AppInfo::getAppName());
   progress.setWindowIcon(QIcon());
-  progress.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+  setDialogFrame(&progress);
   progress.setValue(0);
   diagnostic("copy_file!\n");
 

@@ -1,6 +1,7 @@
 #include "common/commonDialog.h"
 
 #include "common/AppInfo.h"
+#include "common/DialogFrame.h"
 #include "common/Logger.h"
 #include "ui_commonDialog.h"
 
@@ -89,7 +90,7 @@ void commonDialog::init() {
   connect(ui->buttonContinue, &QPushButton::clicked, this, &commonDialog::clickContinue);
 
   setModal(true);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+  setDialogFrame(this);
   setWindowTitle(AppInfo::getAppName());
   setWindowIcon(QIcon());
 }

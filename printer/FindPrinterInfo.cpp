@@ -70,7 +70,7 @@ void FindPrinterInfo::run()
     Logger::GetInstance() << ">>> FindPrinterInfo::run() - the printer is not reachable" << std::endl;
     emit sig_deleteFilaInfo();
     const int count = CartridgeInfo::getCartCount();
-    for (int i = 0; i < count; ++i) emit sig_addFilaInfo(i, 0, QString(), QStringLiteral("No Info."));
+    for (int i = 0; i < count; ++i) emit sig_addFilaInfo(i, 0, QString(), QLatin1String(CartData::noInfo));
     return;
   }
 

@@ -18,7 +18,6 @@ namespace {
 using Handle = CommunicationInterface<Communication>;
 
 const QString notAvailable = QStringLiteral("NA");
-const QString noInfo = QStringLiteral("No Info.");
 const QString firstDefaultColor = QStringLiteral("230,240,50");
 const QString otherDefaultColor = QStringLiteral("255,148,53");
 const QString openMaterialColor = QStringLiteral("999,999,999");
@@ -186,7 +185,7 @@ QList<CartData> PJLControl::getFilaInfoList(Handle transport)
   for (int n = 0; n < materials.size(); ++n) {
     CartData cartridge;
     const QString& material = materials.at(n);
-    cartridge.material = material.isEmpty() || material == notAvailable ? noInfo : material;
+    cartridge.material = material.isEmpty() || material == notAvailable ? QLatin1String(CartData::noInfo) : material;
     const QString color = entry(colors, n);
     if (color == black)
       cartridge.color = visibleBlack;

@@ -24,7 +24,7 @@ CartData resetRecord(int index)
 
 }  // namespace
 
-PrinterInfo::PrinterInfo() : ownPrinter(std::make_unique<PrinterData>()) {}
+PrinterInfo::PrinterInfo() = default;
 
 PrinterInfo::~PrinterInfo() = default;
 
@@ -60,7 +60,7 @@ bool PrinterInfo::setNetworkFilamentData(const PrinterData& printer, const std::
     const QString& material = materials.at(i);
     if (material.isEmpty() || material == QLatin1String("None")) {
       record.color.clear();
-      record.material = QStringLiteral("No Info.");
+      record.material = QLatin1String(CartData::noInfo);
     } else {
       record.material = material;
     }

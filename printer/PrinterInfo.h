@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <memory>
 
 struct PrinterData;
 
@@ -25,6 +24,4 @@ public:
 private:
   bool setNetworkFilamentData(const PrinterData& printer, const std::atomic<bool>* abandon);
   bool setUsbFilamentData(const PrinterData& printer);
-
-  std::unique_ptr<PrinterData> ownPrinter;  // a record of its own that no operation reads
 };

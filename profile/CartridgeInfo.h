@@ -9,7 +9,11 @@
 
 // One filament cartridge as the printer last reported it.
 struct CartData {
-  QString material = QStringLiteral("No Info.");  // e.g. "PLA", "FLEXIBLE"; "No Info." when unknown
+  // The material text of a cartridge the printer reports nothing about. Printers, the
+  // window and the dialogs compare with it; the window shows its translation.
+  static constexpr char noInfo[] = "No Info.";
+
+  QString material = QLatin1String(noInfo);       // e.g. "PLA", "FLEXIBLE"; noInfo when unknown
   QString color = QStringLiteral("230,240,50");   // "red,green,blue" in decimal; may be empty
   int totalLength = 100;                          // filament length of the cartridge, printer's unit
   int usedLength = 0;                             // used so far, same unit; remaining = total - used

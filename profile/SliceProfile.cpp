@@ -7,8 +7,6 @@
 
 namespace {
 
-const char* const rangeMessage = "profile error : ";
-
 // One line of the key file: the key as written and the member it carries. Entries
 // with a range are written as value, minimum and maximum, the others as the value.
 struct Key {
@@ -361,36 +359,4 @@ std::vector<std::string> SliceProfile::writtenKeyNames() {
   for (const Key& k : keys())
     if (k.writtenOut) names.push_back(k.name);
   return names;
-}
-
-void SliceProfile::getProfileValue(std::string text, QString* value, QString* min, QString* max) {
-  KeyFileFormat::splitValueText(text, value, min, max, rangeMessage);
-}
-
-void SliceProfile::getProfileValue(std::string text, double* value, double* min, double* max) {
-  KeyFileFormat::readValue(text, value, min, max, rangeMessage);
-}
-
-void SliceProfile::getProfileValue(std::string text, int* value, int* min, int* max) {
-  KeyFileFormat::readValue(text, value, min, max, rangeMessage);
-}
-
-void SliceProfile::getProfileValue(std::string text, bool* value) {
-  KeyFileFormat::readValue(text, value);
-}
-
-void SliceProfile::SetProfileData(QString* target, std::string text) {
-  *target = KeyFileFormat::readText(text);
-}
-
-void SliceProfile::SetProfileData(ProfileDataD* entry, std::string text) {
-  getProfileValue(std::move(text), &entry->value, &entry->min, &entry->max);
-}
-
-void SliceProfile::SetProfileData(ProfileDataI* entry, std::string text) {
-  getProfileValue(std::move(text), &entry->value, &entry->min, &entry->max);
-}
-
-void SliceProfile::SetProfileData(ProfileDataB* entry, std::string text) {
-  getProfileValue(std::move(text), &entry->value);
 }

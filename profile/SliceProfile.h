@@ -3,6 +3,7 @@
 #include "profile/ProfileDataB.h"
 #include "profile/ProfileDataD.h"
 #include "profile/ProfileDataI.h"
+#include "profile/ProfileValueText.h"
 
 #include <QString>
 
@@ -16,7 +17,11 @@
 //
 // Default construction leaves every entry zero (false) and both strings empty; the
 // built-in defaults are applied only by SetProfileDataDefault, which the reader calls.
-class SliceProfile {
+//
+// The value-text operations (getProfileValue, SetProfileData) come from ProfileValueText;
+// a range violation is printed on standard output as "profile error : min value - ..."
+// or "... max value - ...".
+class SliceProfile : public ProfileValueText<sliceProfileRangeMessage> {
 public:
   SliceProfile() = default;
 
@@ -157,16 +162,4 @@ public:
   };
   // Every numeric entry that a key file carries, in file order.
   static const std::vector<NumericKey>& numericKeys();
-
-  // Operations on the value text of one key-file line (everything after the key's
-  // separator). They use no member of the record. A range violation is printed on
-  // standard output as "profile error : min value - ..." or "... max value - ...".
-  static void getProfileValue(std::string text, QString* value, QString* min, QString* max);
-  static void getProfileValue(std::string text, double* value, double* min, double* max);
-  static void getProfileValue(std::string text, int* value, int* min, int* max);
-  static void getProfileValue(std::string text, bool* value);
-  static void SetProfileData(QString* target, std::string text);
-  static void SetProfileData(ProfileDataD* entry, std::string text);
-  static void SetProfileData(ProfileDataI* entry, std::string text);
-  static void SetProfileData(ProfileDataB* entry, std::string text);
 };

@@ -6,8 +6,6 @@
 
 namespace {
 
-const char* const rangeMessage = "common profile error : ";
-
 using C = SliceProfileForCommon;
 using P = SliceProfile;
 
@@ -196,40 +194,6 @@ void SliceProfileForCommon::GetCommonProfileFromSliceProfile(SliceProfile* sourc
     else if (e.i) this->*e.i = source->*e.pi;
     else this->*e.b = source->*e.pb;
   }
-}
-
-void SliceProfileForCommon::getProfileValue(std::string text, QString* value, QString* min,
-                                            QString* max) {
-  KeyFileFormat::splitValueText(text, value, min, max, rangeMessage);
-}
-
-void SliceProfileForCommon::getProfileValue(std::string text, double* value, double* min,
-                                            double* max) {
-  KeyFileFormat::readValue(text, value, min, max, rangeMessage);
-}
-
-void SliceProfileForCommon::getProfileValue(std::string text, int* value, int* min, int* max) {
-  KeyFileFormat::readValue(text, value, min, max, rangeMessage);
-}
-
-void SliceProfileForCommon::getProfileValue(std::string text, bool* value) {
-  KeyFileFormat::readValue(text, value);
-}
-
-void SliceProfileForCommon::SetProfileData(QString* target, std::string text) {
-  *target = KeyFileFormat::readText(text);
-}
-
-void SliceProfileForCommon::SetProfileData(ProfileDataD* entry, std::string text) {
-  getProfileValue(std::move(text), &entry->value, &entry->min, &entry->max);
-}
-
-void SliceProfileForCommon::SetProfileData(ProfileDataI* entry, std::string text) {
-  getProfileValue(std::move(text), &entry->value, &entry->min, &entry->max);
-}
-
-void SliceProfileForCommon::SetProfileData(ProfileDataB* entry, std::string text) {
-  getProfileValue(std::move(text), &entry->value);
 }
 
 void SliceProfileForCommon::SetProfileData(ProfileDataD* target, ProfileDataD source) { *target = source; }

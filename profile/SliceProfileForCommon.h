@@ -3,6 +3,7 @@
 #include "profile/ProfileDataB.h"
 #include "profile/ProfileDataD.h"
 #include "profile/ProfileDataI.h"
+#include "profile/ProfileValueText.h"
 
 #include <QString>
 
@@ -15,7 +16,11 @@ class SliceProfile;
 // cartridge profile before it is converted, and taken from a cartridge profile when the
 // common profile is derived. Stored as a key file of its own (57 keys, the cartridge
 // line format); its reader also picks the shared values out of any cartridge key file.
-class SliceProfileForCommon {
+//
+// The value-text operations come from ProfileValueText, as in SliceProfile; range
+// violations are printed as "common profile error : min value - ..." and "... max value
+// - ...".
+class SliceProfileForCommon : public ProfileValueText<commonProfileRangeMessage> {
 public:
   // Every entry zero, then the built-in defaults.
   SliceProfileForCommon();
@@ -96,16 +101,7 @@ public:
   // The same 59 entries, whole, from the cartridge profile into this record.
   void GetCommonProfileFromSliceProfile(SliceProfile* source);
 
-  // Value-text operations as in SliceProfile; range violations are printed as
-  // "common profile error : min value - ..." and "... max value - ...".
-  static void getProfileValue(std::string text, QString* value, QString* min, QString* max);
-  static void getProfileValue(std::string text, double* value, double* min, double* max);
-  static void getProfileValue(std::string text, int* value, int* min, int* max);
-  static void getProfileValue(std::string text, bool* value);
-  static void SetProfileData(QString* target, std::string text);
-  static void SetProfileData(ProfileDataD* entry, std::string text);
-  static void SetProfileData(ProfileDataI* entry, std::string text);
-  static void SetProfileData(ProfileDataB* entry, std::string text);
+  using ProfileValueText::SetProfileData;
   // Whole-entry copies.
   static void SetProfileData(ProfileDataD* target, ProfileDataD source);
   static void SetProfileData(ProfileDataI* target, ProfileDataI source);

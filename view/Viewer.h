@@ -302,7 +302,6 @@ public slots:
   void MaxSize(VboVolume* vol, bool deformOrigin = false);
   void MaxSize_XYLimit(bool deformOrigin = false);
   void MaxSize_ZLimit(bool deformOrigin = false);
-  void maxSizeSubFunction(VboVolume* v, int state, bool deformOrigin = false);
   bool maxSizeSubFunction2(VboVolume* v, int state, bool deformOrigin = false);
   // Clearance around a model that the adhesion lines and the support expansion of the
   // given engine settings need, mm; the same in x and y.

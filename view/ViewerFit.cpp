@@ -109,12 +109,6 @@ void Viewer::MaxSize(VboVolume* vol, bool deformOrigin)
   tell(mainWindow ? mainWindow->dialogParent() : this, MessageKind::Warning, tr("MainMsg_cannotMaxSize"));
 }
 
-void Viewer::maxSizeSubFunction(VboVolume* v, int state, bool deformOrigin)
-{
-  for (int attempt = 0; attempt < kFitAttempts && !maxSizeSubFunction2(v, state, deformOrigin); ++attempt)
-    state = checkVolumeRange(v);
-}
-
 bool Viewer::maxSizeSubFunction2(VboVolume* v, int state, bool deformOrigin)
 {
   if (state >= 1) return true;

@@ -168,7 +168,6 @@ void PathOrderOptimizer::startFirstStarts(bool weighted, double thetaDegrees)
 
 void PathOrderOptimizer::buildLineMap(bool everyPolygonAsLine)
 {
-  linesOnly = everyPolygonAsLine;
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     const ConstPolygonRef polygon = candidates[i];
     const bool line = everyPolygonAsLine ? !polygon.empty() : polygon.size() == 2;

@@ -73,7 +73,6 @@ private:
 
   std::vector<bool> picked;                      // per candidate: already placed in order
   std::map<std::int32_t, std::vector<int>> lineMap;  // 20 mm cell key -> lines touching it
-  bool linesOnly = false;                        // every polygon is treated as a line
 };
 
 // Length of the closed polygon summed edge by edge in single precision, each edge

@@ -531,6 +531,11 @@ private slots:
     QTest::newRow("lower-case flag") << "Network\nAlpha\nTP-100\n127.0.8.201\ny\n" << "";
     QTest::newRow("flag with a blank") << "Network\nAlpha\nTP-100\n127.0.8.201\nY \n" << "";
     QTest::newRow("markup in the name") << "Network\n<b>Bold</b>\nTP-100\n127.0.8.201\nY\n" << "<b>Bold</b>";
+    // A damaged list chooses no printer, and stays as it was for the user to mend.
+    QTest::newRow("model leaving the profile folder") << "Network\nAlpha\n../../evil\n127.0.8.201\nY\n" << "";
+    QTest::newRow("name of 300 characters")
+        << "Network\nAlpha\nTP-100\n127.0.8.201\nN\nNetwork\n" + QString(300, QLatin1Char('n')) + "\nTP-100\n127.0.8.202\nY\n"
+        << "";
   }
   void defaultPrinterIsReadAtStart()
   {
@@ -548,6 +553,9 @@ private slots:
     // The cartridge state comes from a thread; a printer that does not answer (nothing
     // listens on these addresses) shows "No Info.".
     QTRY_COMPARE(filamentRows(*window), QStringList{QStringLiteral("No Info.")});
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()), list);
+    file.close();
     QFile::remove(path);
   }
 

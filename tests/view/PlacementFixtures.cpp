@@ -15,29 +15,6 @@
 
 namespace placementfixtures {
 
-Volume box(double x, double y, double z)
-{
-  // Corners numbered x + 2y + 4z, faces wound outwards.
-  static const int kFaces[12][3] = {{0, 2, 3}, {0, 3, 1}, {4, 5, 7}, {4, 7, 6}, {0, 1, 5}, {0, 5, 4},
-                                    {2, 6, 7}, {2, 7, 3}, {0, 4, 6}, {0, 6, 2}, {1, 3, 7}, {1, 7, 5}};
-  Volume volume;
-  for (int c = 0; c < 8; ++c) {
-    VolumeVertex vertex;
-    vertex.loadedPos = FPoint3(c & 1 ? x : 0.0, c & 2 ? y : 0.0, c & 4 ? z : 0.0);
-    volume.vertices.push_back(vertex);
-  }
-  for (const auto& f : kFaces) {
-    VolumeFace face;
-    for (int k = 0; k < 3; ++k) face.vertexIdx[k] = f[k];
-    volume.faces.push_back(face);
-  }
-  VolumePart part;
-  part.faceEnd = 12;
-  volume.parts.push_back(part);
-  volume.updateNeighboringInformation();
-  return volume;
-}
-
 VboVolume& add(FakeViewerHost& host, const Volume& model)
 {
   host.dataStorage.volumes.push_back(model);
@@ -48,22 +25,6 @@ VboVolume& add(FakeViewerHost& host, const Volume& model)
 VboVolume& at(FakeViewerHost& host, int i)
 {
   return std::next(host.dataStorage.volumes.begin(), i)->vbo;
-}
-
-QVector3D low(const VboVolume& volume)
-{
-  QVector3D a;
-  QVector3D b;
-  volume.calc_min_max_real(a, b);
-  return a;
-}
-
-QVector3D high(const VboVolume& volume)
-{
-  QVector3D a;
-  QVector3D b;
-  volume.calc_min_max_real(a, b);
-  return b;
 }
 
 void placeAt(VboVolume& volume, const QVector3D& lowCorner)

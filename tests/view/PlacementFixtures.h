@@ -2,6 +2,7 @@
 
 #include "profile/MachineData.h"
 #include "tests/view/FakeViewerHost.h"
+#include "tests/view/ViewFixtures.h"
 
 #include <QString>
 #include <QVector3D>
@@ -15,7 +16,7 @@ class Volume;
 namespace placementfixtures {
 
 // A box of the given extents (mm) with its low corner at the origin, one part.
-Volume box(double x, double y, double z);
+using viewfixtures::box;
 // Appends the model to the scene, binds it and returns its view object.
 VboVolume& add(FakeViewerHost& host, const Volume& model);
 // The view object of model i.
@@ -25,8 +26,8 @@ void placeAt(VboVolume& volume, const QVector3D& lowCorner);
 // Moves the model so that its world box is centred on (x, y) and rests on the plate.
 void centreAt(VboVolume& volume, double x, double y);
 // The world box's low and high corners.
-QVector3D low(const VboVolume& volume);
-QVector3D high(const VboVolume& volume);
+using viewfixtures::high;
+using viewfixtures::low;
 // Whether two vectors are within tolerance of each other, and one as text for a failure.
 bool near(const QVector3D& a, const QVector3D& b, float tolerance = 2e-3f);
 QString text(const QVector3D& v);

@@ -1,33 +1,50 @@
 #include "tests/view/ViewFixtures.h"
 
+#include "view/VboVolume.h"
+
 #include <GL/gl.h>
 
 namespace viewfixtures {
 
-Volume cubeGrid(int columns, int rows, double side, double pitch)
+namespace {
+
+// Appends a box of extents (sx, sy, sz) with its low corner at (x, y, 0) as a part of its own.
+void appendBox(Volume& volume, double x, double y, double sx, double sy, double sz)
 {
   // Corners numbered x + 2y + 4z, faces wound outwards.
   static const int kFaces[12][3] = {{0, 2, 3}, {0, 3, 1}, {4, 5, 7}, {4, 7, 6}, {0, 1, 5}, {0, 5, 4},
                                     {2, 6, 7}, {2, 7, 3}, {0, 4, 6}, {0, 6, 2}, {1, 3, 7}, {1, 7, 5}};
-  Volume volume;
-  for (int j = 0; j < rows; ++j) {
-    for (int i = 0; i < columns; ++i) {
-      const auto first = static_cast<std::int32_t>(volume.vertices.size());
-      for (int c = 0; c < 8; ++c) {
-        VolumeVertex vertex;
-        vertex.loadedPos = FPoint3(i * pitch + (c & 1 ? side : 0.0), j * pitch + (c & 2 ? side : 0.0), c & 4 ? side : 0.0);
-        volume.vertices.push_back(vertex);
-      }
-      for (const auto& f : kFaces) {
-        VolumeFace face;
-        for (int k = 0; k < 3; ++k) face.vertexIdx[k] = first + f[k];
-        volume.faces.push_back(face);
-      }
-      VolumePart part;
-      part.faceEnd = static_cast<std::int32_t>(volume.faces.size());
-      volume.parts.push_back(part);
-    }
+  const auto first = static_cast<std::int32_t>(volume.vertices.size());
+  for (int c = 0; c < 8; ++c) {
+    VolumeVertex vertex;
+    vertex.loadedPos = FPoint3(x + (c & 1 ? sx : 0.0), y + (c & 2 ? sy : 0.0), c & 4 ? sz : 0.0);
+    volume.vertices.push_back(vertex);
   }
+  for (const auto& f : kFaces) {
+    VolumeFace face;
+    for (int k = 0; k < 3; ++k) face.vertexIdx[k] = first + f[k];
+    volume.faces.push_back(face);
+  }
+  VolumePart part;
+  part.faceEnd = static_cast<std::int32_t>(volume.faces.size());
+  volume.parts.push_back(part);
+}
+
+}  // namespace
+
+Volume cubeGrid(int columns, int rows, double side, double pitch)
+{
+  Volume volume;
+  for (int j = 0; j < rows; ++j)
+    for (int i = 0; i < columns; ++i) appendBox(volume, i * pitch, j * pitch, side, side, side);
+  volume.updateNeighboringInformation();
+  return volume;
+}
+
+Volume box(double x, double y, double z)
+{
+  Volume volume;
+  appendBox(volume, 0.0, 0.0, x, y, z);
   volume.updateNeighboringInformation();
   return volume;
 }
@@ -35,6 +52,22 @@ Volume cubeGrid(int columns, int rows, double side, double pitch)
 Volume cube(double side)
 {
   return cubeGrid(1, 1, side, side);
+}
+
+QVector3D low(const VboVolume& volume)
+{
+  QVector3D a;
+  QVector3D b;
+  volume.calc_min_max_real(a, b);
+  return a;
+}
+
+QVector3D high(const VboVolume& volume)
+{
+  QVector3D a;
+  QVector3D b;
+  volume.calc_min_max_real(a, b);
+  return b;
 }
 
 QPointF gridCubeCentre(int columns, int rows, double side, double pitch, int i, int j)

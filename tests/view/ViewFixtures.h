@@ -8,8 +8,11 @@
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QPoint>
+#include <QVector3D>
 
 #include <memory>
+
+class VboVolume;
 
 // Models and a small GL canvas built in code for the drawing tests of the view.
 namespace viewfixtures {
@@ -20,6 +23,11 @@ namespace viewfixtures {
 Volume cubeGrid(int columns, int rows, double side, double pitch);
 // One cube of the given side, one part.
 Volume cube(double side);
+// A box of the given extents (mm) with its low corner at the origin, one part.
+Volume box(double x, double y, double z);
+// The world box's low and high corners of a bound model, as the view places it now.
+QVector3D low(const VboVolume& volume);
+QVector3D high(const VboVolume& volume);
 // World centre of cube (i, j) of a cubeGrid once bound: the model frame is centred on the
 // grid's box.
 QPointF gridCubeCentre(int columns, int rows, double side, double pitch, int i, int j);

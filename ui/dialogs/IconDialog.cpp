@@ -1,5 +1,6 @@
 #include "ui/dialogs/IconDialog.h"
 
+#include "common/DialogFrame.h"
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
@@ -11,7 +12,7 @@ IconDialog::~IconDialog() = default;
 
 void IconDialog::setPanelWindow()
 {
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+  setDialogFrame(this, DialogFrame::ClosableOnTop);
   setWindowIcon(QIcon(QString()));
   setAttribute(Qt::WA_DeleteOnClose);
 }

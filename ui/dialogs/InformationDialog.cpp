@@ -1,6 +1,7 @@
 #include "ui/dialogs/InformationDialog.h"
 
 #include "common/AppInfo.h"
+#include "common/DialogFrame.h"
 #include "profile/Profile.h"
 #include "ui/dialogs/DialogPlacement.h"
 #include "ui/dialogs/WindowHost.h"
@@ -28,7 +29,7 @@ InformationDialog::InformationDialog(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::InformationDialog>())
 {
   ui->setupUi(this);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+  setDialogFrame(this);
   setWindowIcon(QIcon());
   // The driver string is that of the 3D view's context; another context may be current
   // when the box opens, or none.

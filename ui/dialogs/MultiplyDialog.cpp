@@ -1,5 +1,6 @@
 #include "ui/dialogs/MultiplyDialog.h"
 
+#include "common/DialogFrame.h"
 #include "ui/dialogs/DialogPlacement.h"
 #include "ui/dialogs/WindowHost.h"
 #include "ui_MultiplyDialog.h"
@@ -11,7 +12,7 @@ MultiplyDialog::MultiplyDialog(QWidget* parent)
   ui->setupUi(this);
   ui->spinBox_num->setAttribute(Qt::WA_MacShowFocusRect, false);
   connect(ui->pushButton_ok, &QPushButton::clicked, this, &MultiplyDialog::OnOK);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+  setDialogFrame(this);
   setWindowIcon(QIcon());
 }
 

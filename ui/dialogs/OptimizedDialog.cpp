@@ -1,5 +1,6 @@
 #include "ui/dialogs/OptimizedDialog.h"
 
+#include "common/DialogFrame.h"
 #include "ui/dialogs/WindowSearchHost.h"
 
 #include "common/Diagnostics.h"
@@ -32,7 +33,7 @@ OptimizedDialog::OptimizedDialog(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::OptimizedDialog>()), mainWindow(dynamic_cast<WindowHost*>(parent))
 {
   ui->setupUi(this);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+  setDialogFrame(this);
   setWindowIcon(QIcon());
   setModal(true);
   setAttribute(Qt::WA_DeleteOnClose);

@@ -1,5 +1,6 @@
 #include "ui/dialogs/ShortcutInfoDialog.h"
 
+#include "common/DialogFrame.h"
 #include "ui/dialogs/DialogPlacement.h"
 #include "ui_ShortcutInfoDialog.h"
 
@@ -9,7 +10,7 @@ ShortcutInfoDialog::ShortcutInfoDialog(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::ShortcutInfoDialog>())
 {
   ui->setupUi(this);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+  setDialogFrame(this);
   setWindowIcon(QIcon());
   ui->tabWidget->setCurrentIndex(0);
   exec();

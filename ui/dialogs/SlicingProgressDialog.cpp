@@ -1,5 +1,6 @@
 #include "ui/dialogs/SlicingProgressDialog.h"
 
+#include "common/DialogFrame.h"
 #include "engine/EngineHost.h"
 
 #include <QApplication>
@@ -15,7 +16,7 @@ SlicingProgressDialog::SlicingProgressDialog(QWidget* parent, const QString& lab
   dialog.setWindowIcon(QIcon());
   dialog.setWindowModality(Qt::ApplicationModal);
   dialog.setMinimumDuration(1);
-  dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+  setDialogFrame(&dialog);
   dialog.setValue(0);
 
   auto* cancel = new QPushButton(QCoreApplication::translate("FFFProcessor", "Cancel"));

@@ -1,5 +1,6 @@
 #include "ui/dialogs/VolumeAnalysisDialog.h"
 
+#include "common/DialogFrame.h"
 #include "model/VolumeAnalysis.h"
 #include "ui/dialogs/DialogPlacement.h"
 #include "ui/dialogs/WindowHost.h"
@@ -42,7 +43,7 @@ VolumeAnalysisDialog::VolumeAnalysisDialog(QWidget* parent, VolumeAnalysis* anal
   ui->spinBox_overhang->setEnabled(false);
   repaintView();
 
-  setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+  setDialogFrame(this, DialogFrame::ClosableOnTop);
   setWindowIcon(QIcon());
 }
 

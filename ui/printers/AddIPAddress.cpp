@@ -1,5 +1,6 @@
 #include "ui/printers/AddIPAddress.h"
 
+#include "common/DialogFrame.h"
 #include "ui_AddIPAddress.h"
 
 #include "common/AppInfo.h"
@@ -41,7 +42,7 @@ AddIPAddress::AddIPAddress(QWidget* parent, ModelMatchList* list)
     connect(fields.at(i), &QLineEdit::textEdited, this, [this, i](const QString& text) { spreadAddress(i, text); });
   }
   setModal(true);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setDialogFrame(this, DialogFrame::TitledClosable);
   setWindowTitle(tr("Find printer by IP address"));
   QPixmap blank(16, 16);
   blank.fill(Qt::transparent);

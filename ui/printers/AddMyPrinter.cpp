@@ -1,5 +1,6 @@
 #include "ui/printers/AddMyPrinter.h"
 
+#include "common/DialogFrame.h"
 #include "ui_AddMyPrinter.h"
 
 #include "common/AppInfo.h"
@@ -32,7 +33,7 @@ AddMyPrinter::AddMyPrinter(QWidget* parent, ModelMatchList* models)
     : QDialog(parent), ui(std::make_unique<Ui::AddMyPrinter>()), parentWidget(parent), matchList(models)
 {
   ui->setupUi(this);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setDialogFrame(this, DialogFrame::TitledClosable);
   QPixmap blank(16, 16);
   blank.fill(Qt::transparent);
   setWindowIcon(QIcon(blank));

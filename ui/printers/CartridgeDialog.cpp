@@ -1,11 +1,13 @@
 #include "ui/printers/CartridgeDialog.h"
 
+#include "common/DialogFrame.h"
 #include "engine/JobDocument.h"
 #include "printer/FindPrinterInfo.h"
 #include "printer/PrinterData.h"
 #include "printer/PrinterInfo.h"
 #include "printer/PrinterStateHost.h"
 #include "profile/CartridgeInfo.h"
+#include "ui/dialogs/CartridgeLevelBar.h"
 #include "ui/dialogs/DialogPlacement.h"
 #include "ui/dialogs/WindowHost.h"
 #include "ui/printers/FrameRebuild.h"
@@ -23,17 +25,7 @@
 
 namespace {
 
-const QString kNoInfo = QStringLiteral("No Info.");
 const QString kCartridgeLayout = QStringLiteral("vertical_CartridgeInfo");
-const QString kSegmentBorder = QStringLiteral("border-style: solid; border-color: rgb(70,70,70); border-width: 1px;");
-constexpr int kSegments = 10;
-
-// Colour texts reach style sheets; a text that is not "r,g,b" (from a printer, or from
-// an edited settings store) is replaced by the default cartridge colour.
-QString safeColour(const QString& text)
-{
-  return CartridgeInfo::isColorText(text) ? text : CartridgeInfo::cartData.color;
-}
 
 QFont rowFont()
 {
@@ -48,7 +40,7 @@ CartridgeDialog::CartridgeDialog(QWidget* parent)
     : QDialog(parent), mainWindow(dynamic_cast<WindowHost*>(parent)), ui(std::make_unique<Ui::CartridgeDialog>())
 {
   ui->setupUi(this);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+  setDialogFrame(this);
   setWindowIcon(QIcon());
   setAttribute(Qt::WA_DeleteOnClose);
 
@@ -114,34 +106,12 @@ void CartridgeDialog::addFilaInfo(int index, int level, QString material)
   title->setText(tr("Cartridge") + QString::number(index + 1));
   row->addWidget(title);
 
-  if (material != kNoInfo) {
-    auto* bar = new QFrame(frame);
-    bar->setObjectName(QStringLiteral("filaRemainsSub_") + id);
-    bar->setMinimumHeight(30);
-    bar->setFrameShape(QFrame::NoFrame);
-    bar->setFrameShadow(QFrame::Plain);
-    bar->setLineWidth(0);
-    bar->setStyleSheet(QStringLiteral("#filaRemainsSub_") + id +
-                       QStringLiteral("{background-color: rgb(200, 200, 200);border-style: solid; border-color: "
-                                      "rgb(150, 150, 150); border-width: 1px; border-radius: 3px;}"));
-    auto* segments = new QHBoxLayout(bar);
-    segments->setObjectName(QStringLiteral("horizontal_filaRemainsSub_") + id);
-    segments->setSpacing(2);
-    segments->setContentsMargins(4, 4, 4, 4);
+  if (material != QLatin1String(CartData::noInfo)) {
     CartData record;
     CartridgeInfo::getCartData(index, &record);
-    const QString colour = safeColour(ui->checkBox_usingCustomColor->isChecked()
-                                          ? CartridgeInfo::getCustomColorString(index)
-                                          : record.color);
-    for (int k = 0; k < kSegments; ++k) {
-      auto* segment = new QLabel(bar);
-      segment->setObjectName(QStringLiteral("fila_") + id + QString::number(k));
-      segment->setMaximumWidth(6);
-      segment->setStyleSheet(QStringLiteral("background-color: rgb(") +
-                             (k < level ? colour : QStringLiteral("200,200,200")) + QStringLiteral("); ") +
-                             kSegmentBorder);
-      segments->addWidget(segment);
-    }
+    const QString colour =
+        ui->checkBox_usingCustomColor->isChecked() ? CartridgeInfo::getCustomColorString(index) : record.color;
+    auto* bar = new CartridgeLevelBar(index, level, colour, CartridgeLevelBar::Look::Dialog, frame);
     row->addWidget(bar);
   }
 
@@ -160,7 +130,7 @@ void CartridgeDialog::addFilaInfo(int index, int level, QString material)
   colourButton->setFixedSize(20, 20);
   colourButton->setText(QStringLiteral("..."));
   colourButton->setStyleSheet(QStringLiteral("background-color: rgb(") +
-                              safeColour(CartridgeInfo::getCustomColorString(index)) + QStringLiteral("); "));
+                              CartridgeLevelBar::colourOrDefault(CartridgeInfo::getCustomColorString(index)) + QStringLiteral("); "));
   connect(colourButton, &QPushButton::clicked, this, &CartridgeDialog::clickedColorSetting);
   row->addWidget(colourButton);
 }

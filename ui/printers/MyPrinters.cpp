@@ -1,5 +1,6 @@
 #include "ui/printers/MyPrinters.h"
 
+#include "common/DialogFrame.h"
 #include "ui_MyPrinters.h"
 
 #include "common/Logger.h"
@@ -54,7 +55,7 @@ MyPrinters::MyPrinters(QWidget* parent, ModelMatchList* list)
 {
   registerPrinterListResources();
   ui->setupUi(this);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setDialogFrame(this, DialogFrame::TitledClosable);
   QPixmap blank(16, 16);
   blank.fill(Qt::transparent);
   setWindowIcon(QIcon(blank));
@@ -107,9 +108,10 @@ void MyPrinters::loadFile()
   defaultRow = 0;
   fileUnread = false;
   const QString path = listFilePath();
-  QStringList lines;
+  QList<PrinterListFile::Printer> printers;
   QString why;
-  const PrinterListFile::Reading reading = PrinterListFile::read(path, &lines, &why);
+  const PrinterListFile::Reading reading =
+      PrinterListFile::readPrinters(path, PrinterListFile::TrailingLines::Refuse, &printers, &why);
   if (reading != PrinterListFile::Reading::Read) {
     fileUnread = QFileInfo::exists(path);
     if (reading == PrinterListFile::Reading::Refused)
@@ -117,29 +119,19 @@ void MyPrinters::loadFile()
     return;
   }
 
-  const int count = lines.size();
-  if (count % fieldCount != 0) {
-    Logger::GetInstance() << ">>> MyPrinters::loadFile() >>> " << count << " lines are no whole printers; nothing loaded."
-                          << std::endl;
-    fileUnread = true;
-    return;
-  }
   bool chosen = false;
-  for (int block = 0; block < count / fieldCount; ++block) {
-    const int first = block * fieldCount;
-    const QString& type = lines.at(first);
-    const QString& name = lines.at(first + 1);
-    const QString& model = lines.at(first + 2);
-    const QString& address = lines.at(first + 3);
-    const QString& flag = lines.at(first + 4);
-    const bool matches = currentPrinterAddress.isEmpty() ? flag == QLatin1String("Y") : address == currentPrinterAddress;
+  for (int block = 0; block < printers.size(); ++block) {
+    const PrinterListFile::Printer& printer = printers.at(block);
+    const bool matches =
+        currentPrinterAddress.isEmpty() ? printer.isDefault() : printer.address == currentPrinterAddress;
     if (matches && !chosen) {
       defaultRow = block;
       chosen = true;
     }
-    Logger::GetInstance() << ">>> " << type.toStdString() << "," << name.toStdString() << "," << address.toStdString()
-                          << "," << model.toStdString() << "," << flag.toStdString() << std::endl;
-    addComp(type, name, address, model, flag);
+    Logger::GetInstance() << ">>> " << printer.connectionType.toStdString() << "," << printer.name.toStdString() << ","
+                          << printer.address.toStdString() << "," << printer.modelFolder.toStdString() << ","
+                          << printer.defaultFlag.toStdString() << std::endl;
+    addComp(printer.connectionType, printer.name, printer.address, printer.modelFolder, printer.defaultFlag);
   }
 }
 

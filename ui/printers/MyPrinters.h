@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/printers/PrinterListFile.h"
+
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -81,7 +83,7 @@ private:
   std::unique_ptr<Ui::MyPrinters> ui;
   int defaultRow = 0;        // the row made current when the list is shown
   bool hasDefault = false;   // set by checkDup: some row is ticked as default
-  const int fieldCount = 5;  // values per printer in the file, columns saved per row
+  const int fieldCount = PrinterListFile::fieldCount;  // values per printer in the file, columns saved per row
   const int typeColumn = 0;
   const int nameColumn = 1;
   const int modelColumn = 2;

@@ -42,3 +42,20 @@ PrinterListFile::Reading PrinterListFile::read(const QString& path, QStringList*
   *lines = read;
   return Reading::Read;
 }
+
+PrinterListFile::Reading PrinterListFile::readPrinters(const QString& path, TrailingLines trailing,
+                                                       QList<Printer>* printers, QString* why)
+{
+  printers->clear();
+  QStringList lines;
+  const Reading reading = read(path, &lines, why);
+  if (reading != Reading::Read) return reading;
+  if (trailing == TrailingLines::Refuse && lines.size() % fieldCount != 0) {
+    *why = QStringLiteral("%1 lines are no whole printers").arg(lines.size());
+    return Reading::Refused;
+  }
+  for (int first = 0; first + fieldCount <= lines.size(); first += fieldCount)
+    printers->append(Printer{lines.at(first), lines.at(first + 1), lines.at(first + modelField), lines.at(first + 3),
+                             lines.at(first + 4)});
+  return Reading::Read;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -26,5 +27,22 @@ enum class Reading {
 
 // Reads the file at path into lines; *why tells a refusal (for the log).
 Reading read(const QString& path, QStringList* lines, QString* why);
+
+// One printer of the list: its five lines in file order.
+struct Printer {
+  QString connectionType;  // "Network" or "USB"
+  QString name;            // as the user sees it
+  QString modelFolder;     // a plain folder name (checked by read), or empty
+  QString address;         // IPv4 address, or a USB serial number
+  QString defaultFlag;     // "Y" for a default printer, "N" otherwise
+  bool isDefault() const { return defaultFlag == QLatin1String("Y"); }
+};
+
+// Lines after the last whole printer: the start-up reader passes over them, the list
+// dialog, which writes the file back, refuses such a file so that a save cannot lose them.
+enum class TrailingLines { Ignore, Refuse };
+
+// read, then the lines grouped into printers.
+Reading readPrinters(const QString& path, TrailingLines trailing, QList<Printer>* printers, QString* why);
 
 }  // namespace PrinterListFile

@@ -1,5 +1,6 @@
 #include "ui/printers/printConfirm.h"
 
+#include "common/DialogFrame.h"
 #include "ui_printConfirm.h"
 
 #include "common/AppInfo.h"
@@ -35,7 +36,7 @@ printConfirm::printConfirm(QWidget* parent) : QDialog(parent), ui(std::make_uniq
   setModal(true);
   ui->frame_securityPrint->hide();
   ui->pw->setEchoMode(QLineEdit::Password);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+  setDialogFrame(this);
   setWindowTitle(AppInfo::getAppName());
   setWindowIcon(QIcon());
 

@@ -1,6 +1,7 @@
 #include "ui/profiles/CustomProfileEditor.h"
 
 #include "common/Diagnostics.h"
+#include "common/DialogFrame.h"
 #include "common/Messages.h"
 #include "common/PathFinder.h"
 #include "common/Utilities.h"
@@ -25,7 +26,7 @@ CustomProfileEditor::CustomProfileEditor(QWidget* parent)
       profile(ownProfile.get()),
       common(ownCommon.get()) {
   ui->setupUi(this);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+  setDialogFrame(this);
   setWindowIcon(QIcon());
   setAttribute(Qt::WA_DeleteOnClose);
   setConnection();

@@ -1,6 +1,7 @@
 #include "ui/profiles/CustomProfileList.h"
 
 #include "common/Diagnostics.h"
+#include "common/DialogFrame.h"
 #include "common/Messages.h"
 #include "common/Utilities.h"
 #include "ui/dialogs/DialogPlacement.h"
@@ -25,7 +26,7 @@ CustomProfileList::CustomProfileList(QWidget* parent) : QDialog(parent), ui(new 
   ui->setupUi(this);
   ui->listBtn_apply->setEnabled(false);
   setUI();
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+  setDialogFrame(this);
   setWindowIcon(QIcon());
   setModal(true);
   setAttribute(Qt::WA_DeleteOnClose);

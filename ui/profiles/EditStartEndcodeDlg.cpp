@@ -1,5 +1,6 @@
 #include "ui/profiles/EditStartEndcodeDlg.h"
 
+#include "common/DialogFrame.h"
 #include "profile/Profile.h"
 #include "ui/dialogs/DialogPlacement.h"
 #include "ui_EditStartEndcodeDlg.h"
@@ -12,7 +13,7 @@
 
 EditStartEndcodeDlg::EditStartEndcodeDlg(QWidget* parent) : QDialog(parent), ui(new Ui::EditStartEndcodeDlg) {
   ui->setupUi(this);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+  setDialogFrame(this);
   setWindowIcon(QIcon());
   connect(ui->pushButton_apply, &QPushButton::clicked, this, &EditStartEndcodeDlg::SaveSettingValue);
   connect(ui->pushButton_ok, &QPushButton::clicked, this, &EditStartEndcodeDlg::accept);

@@ -1,6 +1,7 @@
 #include "ui/profiles/NewCustomProfile.h"
 
 #include "common/Diagnostics.h"
+#include "common/DialogFrame.h"
 #include "common/Messages.h"
 #include "profile/CustomProfileListReader.h"
 #include "ui/dialogs/DialogPlacement.h"
@@ -39,7 +40,7 @@ bool holdsControlCharacter(const QString& text) {
 
 NewCustomProfile::NewCustomProfile(QWidget* parent) : QDialog(parent), ui(new Ui::NewCustomProfile) {
   ui->setupUi(this);
-  setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+  setDialogFrame(this, DialogFrame::ClosableOnTop);
   setWindowIcon(QIcon());
   setNewUI();
   setModal(true);

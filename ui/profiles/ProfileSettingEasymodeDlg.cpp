@@ -1,5 +1,6 @@
 #include "ui/profiles/ProfileSettingEasymodeDlg.h"
 
+#include "common/DialogFrame.h"
 #include "common/Generals.h"
 #include "common/Messages.h"
 #include "common/PathFinder.h"
@@ -31,7 +32,7 @@ ProfileSettingEasymodeDlg::ProfileSettingEasymodeDlg(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::ProfileSettingEasymodeDlg>()) {
   ui->setupUi(this);
   mainWindow = dynamic_cast<WindowHost*>(parent);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+  setDialogFrame(this, DialogFrame::ClosableOnTop);
   setWindowIcon(QIcon());
   setWindowModality(Qt::ApplicationModal);
   setAttribute(Qt::WA_DeleteOnClose);

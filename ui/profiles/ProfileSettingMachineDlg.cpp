@@ -1,6 +1,7 @@
 #include "ui/profiles/ProfileSettingMachineDlg.h"
 
 #include "common/Diagnostics.h"
+#include "common/DialogFrame.h"
 #include "common/Messages.h"
 #include "common/PathFinder.h"
 #include "common/SettingsStore.h"
@@ -38,7 +39,7 @@ std::string withoutLeadingBlanks(const std::string& text) {
 ProfileSettingMachineDlg::ProfileSettingMachineDlg(QWidget* parent)
     : QDialog(parent), host(dynamic_cast<WindowHost*>(parent)), ui(new Ui::ProfileSettingMachineDlg) {
   ui->setupUi(this);
-  setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+  setDialogFrame(this, DialogFrame::ClosableOnTop);
   setWindowIcon(QIcon());
   setAttribute(Qt::WA_DeleteOnClose);
 

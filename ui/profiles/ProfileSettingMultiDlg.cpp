@@ -1,6 +1,7 @@
 #include "ui/profiles/ProfileSettingMultiDlg.h"
 
 #include "common/Diagnostics.h"
+#include "common/DialogFrame.h"
 #include "common/Messages.h"
 #include "common/PathFinder.h"
 #include "engine/JobDocument.h"
@@ -56,7 +57,7 @@ ProfileSettingMultiDlg::ProfileSettingMultiDlg(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::ProfileSettingMultiDlg>()) {
   ui->setupUi(this);
   mainWindow = dynamic_cast<WindowHost*>(parent);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+  setDialogFrame(this, DialogFrame::ClosableOnTop);
   setWindowIcon(QIcon());
   setWindowModality(Qt::ApplicationModal);
   setAttribute(Qt::WA_DeleteOnClose);

@@ -1,5 +1,6 @@
 #include "ui/profiles/SelectCartridgePopDialog.h"
 
+#include "common/DialogFrame.h"
 #include "profile/CartridgeInfo.h"
 #include "ui/dialogs/WindowHost.h"
 #include "ui_SelectCartridgePopDialog.h"
@@ -14,7 +15,7 @@ constexpr int kExport = 1;
 SelectCartridgePopDialog::SelectCartridgePopDialog(QWidget* parent, int mode)
     : QDialog(parent), ui(std::make_unique<Ui::SelectCartridgePopDialog>()), dialogMode(mode) {
   ui->setupUi(this);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+  setDialogFrame(this);
   setWindowIcon(QIcon());
   // The window makes a new one for every request.
   setAttribute(Qt::WA_DeleteOnClose);

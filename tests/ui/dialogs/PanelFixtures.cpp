@@ -7,6 +7,7 @@
 #include "profile/ProfileControl.h"
 
 #include "tests/support/TestSupport.h"
+#include "tests/view/ViewFixtures.h"
 
 #include <QGLViewer/camera.h>
 #include <QLabel>
@@ -51,25 +52,7 @@ void PanelHost::update_VBO_to_Volume_All()
 
 VboVolume& PanelHost::addBox(double x, double y, double sx, double sy, double sz)
 {
-  // Corners numbered bx + 2 by + 4 bz, faces wound outwards.
-  static const int kFaces[12][3] = {{0, 2, 3}, {0, 3, 1}, {4, 5, 7}, {4, 7, 6}, {0, 1, 5}, {0, 5, 4},
-                                    {2, 6, 7}, {2, 7, 3}, {0, 4, 6}, {0, 6, 2}, {1, 3, 7}, {1, 7, 5}};
-  Volume model;
-  for (int c = 0; c < 8; ++c) {
-    VolumeVertex vertex;
-    vertex.loadedPos = FPoint3(c & 1 ? sx : 0.0, c & 2 ? sy : 0.0, c & 4 ? sz : 0.0);
-    model.vertices.push_back(vertex);
-  }
-  for (const auto& f : kFaces) {
-    VolumeFace face;
-    for (int k = 0; k < 3; ++k) face.vertexIdx[k] = f[k];
-    model.faces.push_back(face);
-  }
-  VolumePart part;
-  part.faceEnd = 12;
-  model.parts.push_back(part);
-  model.updateNeighboringInformation();
-  job.dataStorage.volumes.push_back(model);
+  job.dataStorage.volumes.push_back(viewfixtures::box(sx, sy, sz));
   Volume& stored = job.dataStorage.volumes.back();
   stored.init();
   VboVolume& view = stored.vbo;
@@ -126,22 +109,6 @@ std::vector<QVector3D> worldCorners(const VboVolume& volume)
     corners.emplace_back(float(world.x), float(world.y), float(world.z));
   }
   return corners;
-}
-
-QVector3D low(const VboVolume& volume)
-{
-  QVector3D a;
-  QVector3D b;
-  volume.calc_min_max_real(a, b);
-  return a;
-}
-
-QVector3D high(const VboVolume& volume)
-{
-  QVector3D a;
-  QVector3D b;
-  volume.calc_min_max_real(a, b);
-  return b;
 }
 
 }  // namespace panelfixtures

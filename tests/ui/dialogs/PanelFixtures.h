@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/ui/dialogs/RecordingWindowHost.h"
+#include "tests/view/ViewFixtures.h"
 
 #include "model/Volume.h"
 #include "ui/dialogs/LayerPanelHost.h"
@@ -45,7 +46,7 @@ void saveOverModel(PanelHost& host, QWidget& panel, const QString& name);
 // The world positions (mm) of the model's corners as the view places them now.
 std::vector<QVector3D> worldCorners(const VboVolume& volume);
 // The world box's low and high corners.
-QVector3D low(const VboVolume& volume);
-QVector3D high(const VboVolume& volume);
+using viewfixtures::high;
+using viewfixtures::low;
 
 }  // namespace panelfixtures
