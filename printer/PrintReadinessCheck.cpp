@@ -12,6 +12,61 @@ namespace {
 
 const int reachTimeoutMs = 7000;
 
+using Transport = PrintReadinessCheck::Transport;
+using Step = Transport::Step;
+
+// A network printer: a local network address, the job port, then SNMP inquiries.
+class NetworkTransport : public Transport {
+public:
+  NetworkTransport(const PrinterData& printer, std::atomic<bool>* abandoned) : printer(printer), abandoned(abandoned)
+  {
+    control.setAbandon(abandoned);
+  }
+
+  Step localLink() override { return connection.checkNetwork() ? Step::Passed : Step::Failed; }
+  bool reach() override
+  {
+    return connection.checkConnection(printer.address, reachTimeoutMs, abandoned) &&
+           !abandoned->load(std::memory_order_acquire);
+  }
+  QString state() override { return control.getStatus(printer.address); }
+  QString securityAnswer() override { return control.getSecurityPrint(printer.address); }
+
+private:
+  const PrinterData& printer;
+  std::atomic<bool>* abandoned;
+  NetworkConnection connection;
+  NetworkControl control;
+};
+
+// A USB printer: the attached transport, its four PJL answers, whose first gives the state.
+class UsbTransport : public Transport {
+public:
+  explicit UsbTransport(const PrinterData& printer) : printer(printer) {}
+
+  bool reach() override
+  {
+    transport = pjl.getSelectPrinter(printer.address, false);
+    return transport.hasTransport();
+  }
+  Step preliminaryAnswers() override
+  {
+    answers = pjl.getPJLValue(transport, QStringList{QStringLiteral("PRINTONLINE"), QStringLiteral("FILAMATERIAL"),
+                                                     QStringLiteral("FILAUSED"), QStringLiteral("FILALENGTH")});
+    return answers.size() == 4 ? Step::Passed : Step::Failed;
+  }
+  // PRINTONLINE answers "Y" or "N"; read as the printer's state, as the status inquiry
+  // does, so that an online USB printer can print.
+  QString state() override { return PJLControl::statusOfOnlineAnswer(answers.first().trimmed()); }
+  QString securityAnswer() override { return pjl.getSecurityPrint(transport); }
+
+private:
+  const PrinterData& printer;
+  PJLControl pjl;
+  CommunicationInterface<Communication> transport;
+  QStringList answers;
+};
+
 }  // namespace
 
 PrintReadinessCheck::PrintReadinessCheck(const PrinterData& printer, bool modelMatches, PrinterInfo* reader)
@@ -32,8 +87,14 @@ bool PrintReadinessCheck::statusTakesJob(const QString& status)
 
 void PrintReadinessCheck::run()
 {
-  const bool network = printer.connectionType == QLatin1String("Network");
-  const bool passed = network ? checkNetworkPrinter() : checkUsbPrinter();
+  bool passed = false;
+  if (printer.connectionType == QLatin1String("Network")) {
+    NetworkTransport network(printer, &abandoned);
+    passed = checkThrough(network);
+  } else {
+    UsbTransport usb(printer);
+    passed = checkThrough(usb);
+  }
   if (!passed || wasAbandoned()) return;
   // The printer's cartridges as they are now, not as the panel last showed them.
   CartridgeInfo::cartInit();
@@ -42,38 +103,19 @@ void PrintReadinessCheck::run()
   if (!wasAbandoned()) reached = Stage::Cartridges;
 }
 
-bool PrintReadinessCheck::checkNetworkPrinter()
+bool PrintReadinessCheck::checkThrough(Transport& transport)
 {
-  NetworkConnection connection;
-  if (!connection.checkNetwork()) return false;
-  reached = Stage::Network;
-  if (!connection.checkConnection(printer.address, reachTimeoutMs, &abandoned) || wasAbandoned()) return false;
+  const Step link = transport.localLink();
+  if (link == Step::Failed) return false;
+  if (link == Step::Passed) reached = Stage::Network;
+  if (!transport.reach()) return false;
   reached = Stage::Transport;
-  NetworkControl control;
-  control.setAbandon(&abandoned);
-  status = control.getStatus(printer.address);
+  const Step answers = transport.preliminaryAnswers();
+  if (answers == Step::Failed || wasAbandoned()) return false;
+  if (answers == Step::Passed) reached = Stage::Answers;
+  status = transport.state();
   if (wasAbandoned() || !statusTakesJob(status) || !modelMatches) return false;
   reached = Stage::StateAndModel;
-  security = control.getSecurityPrint(printer.address);
-  return !wasAbandoned();
-}
-
-bool PrintReadinessCheck::checkUsbPrinter()
-{
-  PJLControl pjl;
-  const CommunicationInterface<Communication> transport = pjl.getSelectPrinter(printer.address, false);
-  if (!transport.hasTransport()) return false;
-  reached = Stage::Transport;
-  const QStringList answers = pjl.getPJLValue(
-      transport, QStringList{QStringLiteral("PRINTONLINE"), QStringLiteral("FILAMATERIAL"), QStringLiteral("FILAUSED"),
-                             QStringLiteral("FILALENGTH")});
-  if (answers.size() != 4 || wasAbandoned()) return false;
-  reached = Stage::Answers;
-  // PRINTONLINE answers "Y" or "N"; read as the printer's state, as the status inquiry
-  // does, so that an online USB printer can print.
-  status = PJLControl::statusOfOnlineAnswer(answers.first().trimmed());
-  if (!statusTakesJob(status) || !modelMatches) return false;
-  reached = Stage::StateAndModel;
-  security = pjl.getSecurityPrint(transport);
+  security = transport.securityAnswer();
   return !wasAbandoned();
 }

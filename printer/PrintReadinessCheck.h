@@ -50,12 +50,32 @@ public:
   // True for the state codes that take a job: "3" idle, "4" printing.
   static bool statusTakesJob(const QString& status);
 
+  // What the checks ask of one kind of printer connection. The sequence is the same for
+  // every kind; a stage that only one kind has is a named step the others skip.
+  class Transport {
+  public:
+    // How an optional step ended; Skipped when the connection has no such step.
+    enum class Step { Passed, Failed, Skipped };
+
+    virtual ~Transport() = default;
+    // This computer's own link to the printer (a network address), before the port.
+    virtual Step localLink() { return Step::Skipped; }
+    // The printer's job port answers, or the printer is attached.
+    virtual bool reach() = 0;
+    // The answers a connection must give before its state can be read (USB: four PJL answers).
+    virtual Step preliminaryAnswers() { return Step::Skipped; }
+    // The printer's state as a state code.
+    virtual QString state() = 0;
+    // The security-print answer.
+    virtual QString securityAnswer() = 0;
+  };
+
 protected:
   void run() override;
 
 private:
-  bool checkNetworkPrinter();
-  bool checkUsbPrinter();
+  // The one check sequence, asked of the printer's connection.
+  bool checkThrough(Transport& transport);
 
   const PrinterData printer;
   const bool modelMatches;

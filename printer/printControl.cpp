@@ -8,6 +8,7 @@
 #include "printer/NetworkControl.h"
 #include "printer/PJLControl.h"
 #include "printer/PrintJobHost.h"
+#include "printer/PrintReadinessCheck.h"
 #include "printer/SecurityPrint.h"
 
 #include <QElapsedTimer>
@@ -328,7 +329,7 @@ bool printControl::fileControl(QString /*file*/)
 
 bool printControl::checkPrinterStatus(QString status)
 {
-  if (status == QLatin1String("3") || status == QLatin1String("4")) return true;
+  if (PrintReadinessCheck::statusTakesJob(status)) return true;
   if (status == QLatin1String("1"))
     tell("MainMsgX", MessageKind::Warning);
   else if (status == QLatin1String("6"))
