@@ -556,7 +556,7 @@ bool tavikP::copyFileWithProgress(const char* source, const char* destination)
 
   std::FILE* in = std::fopen(source, "rb");
   if (!in) {
-    std::fprintf(stderr, "Check the source file : (%s)\n", source);
+    diagnosticError("Check the source file : (%s)\n", source);
     // Nothing would be written; the user must not be left believing the job was saved.
     tell(this, MessageKind::Warning, tr("MainMsg_SaveGCode_NoSource"));
     return false;
@@ -566,7 +566,7 @@ bool tavikP::copyFileWithProgress(const char* source, const char* destination)
   std::FILE* out = std::fopen(destination, "wb");
   if (!out) {
     std::fclose(in);
-    std::fprintf(stderr, "Check the destination file : (%s)\n", destination);
+    diagnosticError("Check the destination file : (%s)\n", destination);
     // A save that silently fails would let the user believe the job is on disk.
     tell(this, MessageKind::Warning, tr("MainMsg_SaveGCode_Fail").arg(QString::fromUtf8(destination)));
     return false;

@@ -12,16 +12,35 @@ std::atomic<std::FILE*>& target()
   return stream;
 }
 
+std::atomic<std::FILE*>& errorTarget()
+{
+  static std::atomic<std::FILE*> stream{stderr};
+  return stream;
+}
+
+void writeTo(std::FILE* stream, const char* format, va_list args)
+{
+  if (stream) std::vfprintf(stream, format, args);
+}
+
 }  // namespace
 
 std::FILE* setDiagnosticStream(std::FILE* stream) { return target().exchange(stream); }
 
+std::FILE* setDiagnosticErrorStream(std::FILE* stream) { return errorTarget().exchange(stream); }
+
 void diagnostic(const char* format, ...)
 {
-  std::FILE* stream = target().load();
-  if (!stream) return;
   va_list args;
   va_start(args, format);
-  std::vfprintf(stream, format, args);
+  writeTo(target().load(), format, args);
+  va_end(args);
+}
+
+void diagnosticError(const char* format, ...)
+{
+  va_list args;
+  va_start(args, format);
+  writeTo(errorTarget().load(), format, args);
   va_end(args);
 }

@@ -8,6 +8,15 @@
 // them to another stream or drop them, without touching file descriptors.
 void diagnostic(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// The failures the program reports on standard error (a file that cannot be read or
+// written, a step out of memory): the same road, to its own stream, so that a caller can
+// redirect them apart from the progress lines.
+void diagnosticError(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Sends later diagnosticError() lines to `stream` (nullptr drops them) and returns the
+// previous stream. Standard error until changed.
+std::FILE* setDiagnosticErrorStream(std::FILE* stream);
+
 // Sends later diagnostics to `stream` (nullptr drops them) and returns the previous
 // stream. Standard output until changed.
 std::FILE* setDiagnosticStream(std::FILE* stream);

@@ -1,5 +1,6 @@
 #include "common/UserMessage.h"
 
+#include "common/Diagnostics.h"
 #include "common/Messages.h"
 
 #include <QApplication>
@@ -9,7 +10,7 @@
 void showUserMessage(QWidget* parent, const QString& text, MessageKind kind)
 {
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    diagnosticError("%s\n", text.toLocal8Bit().constData());
     return;
   }
   tell(parent, kind, text);

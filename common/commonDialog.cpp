@@ -1,6 +1,7 @@
 #include "common/commonDialog.h"
 
 #include "common/AppInfo.h"
+#include "common/Diagnostics.h"
 #include "common/DialogFrame.h"
 #include "common/Logger.h"
 #include "ui_commonDialog.h"
@@ -121,7 +122,7 @@ int commonDialog::exec() {
   switch (nonInteractiveAnswer.load()) {
   case Answer::Default:
     if (answerDefault())
-      std::fprintf(stderr, "commonDialog: answered %s\n", clickedOk ? "OK" : "Yes");
+      diagnosticError("commonDialog: answered %s\n", clickedOk ? "OK" : "Yes");
     break;
   case Answer::Ok: press(ui->buttonOK, &commonDialog::clickOk, this); break;
   case Answer::Cancel: press(ui->buttonCancel, &commonDialog::clickCancel, this); break;
@@ -160,7 +161,7 @@ void commonDialog::setDialogContents(QString p_message, int p_type, bool p_OkVis
   Logger::GetInstance() << "commonDialog - " + utf8(p_message) << std::endl;
   const bool headless = nonInteractive;
   if (headless) {
-    std::fprintf(stderr, "[%s] %s\n", kindName(p_type), p_message.toUtf8().constData());
+    diagnosticError("[%s] %s\n", kindName(p_type), p_message.toUtf8().constData());
     const QMutexLocker lock(&shownMutex);
     shown << p_message;
   }

@@ -175,7 +175,7 @@ void FFFProcessor::showMessage(const char* key)
 bool FFFProcessor::setConfig(std::vector<ConfigSettings>& newConfigs)
 {
   if (!mainWindow || !document) {
-    std::fprintf(stderr, "FFFProcessor::setConfig: no window to read the common profile from\n");
+    diagnosticError("FFFProcessor::setConfig: no window to read the common profile from\n");
     return false;
   }
   const int count = static_cast<int>(newConfigs.size());

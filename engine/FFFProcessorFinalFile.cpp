@@ -3,6 +3,7 @@
 #include "engine/FFFProcessor.h"
 
 #include "common/CLocale.h"
+#include "common/Diagnostics.h"
 #include "common/Utilities.h"
 #include "engine/EngineHost.h"
 #include "engine/GCodeHeaderText.h"
@@ -37,13 +38,13 @@ bool FFFProcessor::writeStartEndCode()
   // Held so that a failed allocation while the header is built closes both files.
   const MeshFileReading::FileHandle body(std::fopen(incompleteGCodePath.toLocal8Bit().constData(), "rb"));
   if (!body) {
-    std::fprintf(stderr, "cannot read the layer G-code %s\n", incompleteGCodePath.toLocal8Bit().constData());
+    diagnosticError("cannot read the layer G-code %s\n", incompleteGCodePath.toLocal8Bit().constData());
     showMessage("ProcessorMsg_GCodeNotWritten");
     return false;
   }
   MeshFileReading::FileHandle out(std::fopen(finalGCodePath.toLocal8Bit().constData(), "wb"));
   if (!out) {
-    std::fprintf(stderr, "cannot write the G-code %s\n", finalGCodePath.toLocal8Bit().constData());
+    diagnosticError("cannot write the G-code %s\n", finalGCodePath.toLocal8Bit().constData());
     showMessage("ProcessorMsg_GCodeNotWritten");
     return false;
   }
@@ -125,7 +126,7 @@ bool FFFProcessor::writeStartEndCode()
   qDebug("slicing 10");
   written = std::fclose(out.release()) == 0 && written;
   if (!written || !bodyRead) {
-    std::fprintf(stderr, "the G-code %s could not be written completely\n", finalGCodePath.toLocal8Bit().constData());
+    diagnosticError("the G-code %s could not be written completely\n", finalGCodePath.toLocal8Bit().constData());
     showMessage("ProcessorMsg_GCodeNotWritten");
     return false;
   }

@@ -1,5 +1,6 @@
 #include "engine/SliceSequence.h"
 
+#include "common/Diagnostics.h"
 #include "common/UserMessage.h"
 #include "engine/EngineHost.h"
 #include "engine/FFFProcessor.h"
@@ -22,7 +23,7 @@ namespace {
 // Tells the user that the G-code file could not be written.
 void tellGCodeNotWritten(FFFProcessor& processor, const QString& path)
 {
-  std::fprintf(stderr, "cannot write the G-code %s\n", path.toLocal8Bit().constData());
+  diagnosticError("cannot write the G-code %s\n", path.toLocal8Bit().constData());
   processor.showMessage("ProcessorMsg_GCodeNotWritten");
 }
 
@@ -54,7 +55,7 @@ bool SliceSequence::run(std::vector<ConfigSettings>& configs)
     processor.gcode.close();
     QFile::remove(processor.incompleteGCodePath);
     QFile::remove(processor.finalGCodePath);
-    std::fprintf(stderr, "out of memory in the slice step %s\n", currentStep);
+    diagnosticError("out of memory in the slice step %s\n", currentStep);
     processor.showMessage("ProcessorMsg_OutOfMemory");
     return fail(currentStep);
   }

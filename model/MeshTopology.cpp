@@ -1,11 +1,11 @@
 #include "model/MeshTopology.h"
 
+#include "common/Diagnostics.h"
 #include "model/Volume.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <iostream>
 #include <sstream>
 #include <utility>
 
@@ -166,7 +166,7 @@ int getFaceIdxWithPoints(int a, int b, int f, const Volume* volume)
     if (angle == 0.0) {
       std::ostringstream line;
       line << length(u) << "; " << length(n1) << ";" << length(n0) << '\n';
-      std::cerr << line.str() << std::flush;
+      diagnosticError("%s", line.str().c_str());
     }
     if (angle < bound) {
       bound = angle;

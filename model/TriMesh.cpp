@@ -5,10 +5,11 @@
 
 #include "model/TriMesh.h"
 
+#include "common/Diagnostics.h"
+
 #include <OpenMesh/Core/IO/MeshIO.hh>
 
 #include <algorithm>
-#include <iostream>
 
 namespace trov {
 
@@ -25,11 +26,11 @@ TriMesh::TriMesh()
 bool TriMesh::read(const std::string& fileName)
 {
   if (!has_vertex_normals()) {
-    std::cerr << "File Open Error: Standard vertex property 'Vertex Normals' not available!\n";
+    diagnosticError("File Open Error: Standard vertex property 'Vertex Normals' not available!\n");
     return false;
   }
   if (!has_face_normals()) {
-    std::cerr << "File Open Error: Standard vertex property 'Face Normals' not available!\n";
+    diagnosticError("File Open Error: Standard vertex property 'Face Normals' not available!\n");
     return false;
   }
   // Normals are not asked for: some readers would then report them as read although the
@@ -37,7 +38,7 @@ bool TriMesh::read(const std::string& fileName)
   OpenMesh::IO::Options options;
   options += OpenMesh::IO::Options::VertexColor;
   if (!OpenMesh::IO::read_mesh(*this, fileName, options)) {
-    std::cerr << "File Open Error: Error loading mesh from file " << fileName << "\n";
+    diagnosticError("File Open Error: Error loading mesh from file %s\n", fileName.c_str());
     return false;
   }
   // Vertex normals are averaged from face normals, so those come first.
@@ -49,7 +50,7 @@ bool TriMesh::read(const std::string& fileName)
 bool TriMesh::write(const std::string& fileName) const
 {
   if (!OpenMesh::IO::write_mesh(*this, fileName, OpenMesh::IO::Options(), 6)) {
-    std::cerr << "Cannot write mesh to file" << fileName << "\n";
+    diagnosticError("Cannot write mesh to file%s\n", fileName.c_str());
     return false;
   }
   return true;

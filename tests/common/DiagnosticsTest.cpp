@@ -55,6 +55,27 @@ private slots:
     diagnostic("seen\n");
     QCOMPARE(tavikp::test::streamContents(file.get()), QByteArray("seen\n"));
   }
+
+  // Failures keep to their own stream: redirecting the progress lines must not swallow
+  // them, and they start on standard error.
+  void failuresGoToTheirOwnStream()
+  {
+    File progress(std::tmpfile());
+    File failures(std::tmpfile());
+    QVERIFY(progress && failures);
+    std::FILE* previous = setDiagnosticErrorStream(failures.get());
+    QCOMPARE(previous, stderr);
+    {
+      ScopedDiagnosticStream redirected(progress.get());
+      diagnostic("stage %d\n", 1);
+      diagnosticError("cannot write the G-code %s\n", "/tmp/x.gcode");
+    }
+    setDiagnosticErrorStream(nullptr);
+    diagnosticError("dropped\n");
+    setDiagnosticErrorStream(previous);
+    QCOMPARE(tavikp::test::streamContents(progress.get()), QByteArray("stage 1\n"));
+    QCOMPARE(tavikp::test::streamContents(failures.get()), QByteArray("cannot write the G-code /tmp/x.gcode\n"));
+  }
 };
 
 TAVIKP_REGISTER_TEST(DiagnosticsTest);

@@ -147,9 +147,8 @@ void ProfileSettingMachineDlg::comboBox_machineList_changed(int index) {
   }
 }
 
-void ProfileSettingMachineDlg::machineChanged(int index) {
-  qDebug() << "machineChanged:" << ui->comboBox_machineList->itemText(index);
-}
+// Nothing connects it; it used to trace the chosen model, a line nobody reads.
+void ProfileSettingMachineDlg::machineChanged(int index) { Q_UNUSED(index) }
 
 void ProfileSettingMachineDlg::changeModel(QString model) {
   const int index = ui->comboBox_machineList->findText(model, Qt::MatchExactly | Qt::MatchCaseSensitive);
