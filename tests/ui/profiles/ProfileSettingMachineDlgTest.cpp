@@ -33,7 +33,7 @@ struct Opened {
     host.props = stored;
     host.resize(800, 600);
     host.show();
-    dialog = new ProfileSettingMachineDlg(&host);
+    dialog = new ProfileSettingMachineDlg(&host, &host);
     dialog->show();
     models = dialog->findChild<QComboBox*>("comboBox_machineList");
     recipients = dialog->findChild<QLineEdit*>("lineEdit_email_address");
