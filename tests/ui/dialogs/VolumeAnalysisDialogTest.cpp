@@ -327,6 +327,28 @@ private slots:
     QVERIFY(!window.analysisDialogShown());
   }
 
+  // The window destroyed with the panel open has lost its host side before the panel
+  // goes; the panel must not call it then (a call would reach a destroyed object).
+  void destroyingTheWindowFirstCallsNoHost()
+  {
+    bool told = false;
+    struct WatchedHost : RecordingWindowHost {
+      bool* told = nullptr;
+      void setAnalysisDialogShown(bool shown) override
+      {
+        *told = true;
+        RecordingWindowHost::setAnalysisDialogShown(shown);
+      }
+    };
+    auto* host = new WatchedHost;
+    host->told = &told;
+    QPointer<VolumeAnalysisDialog> panel = new VolumeAnalysisDialog(host, nullptr, nullptr, host);
+    panel->show();
+    delete host;
+    QVERIFY(panel.isNull());
+    QVERIFY(!told);
+  }
+
   void destroyingThePanelClearsTheWindowsFlag()
   {
     RecordingWindowHost host;
