@@ -37,7 +37,7 @@ void tavikP::ShowAnalysisDialog()
   if (!volumeAnalysis.calcThickness()) return;
   volumeAnalysis.initializeOverhang();
   setAllMenuEnabled(false);
-  analysisDialog = new VolumeAnalysisDialog(this, &volumeAnalysis, ui.viewer);
+  analysisDialog = new VolumeAnalysisDialog(this, &volumeAnalysis, ui.viewer, this);
   analysisDialog->show();
   analysisPanelShown = true;
   ui.viewer->update();
@@ -78,7 +78,7 @@ void tavikP::ShowOptimizedDialog()
     alert(this, tr("MainMsgF"));
     return;
   }
-  optimizedDialog = new OptimizedDialog(this);
+  optimizedDialog = new OptimizedDialog(this, this);
   optimizedDialog->setAttribute(Qt::WA_DeleteOnClose);
   optimizedDialog->setModal(true);
   optimizedDialog->show();

@@ -464,7 +464,7 @@ int tavikP::getFileSize(std::FILE* file)
 
 void tavikP::ShowMultiplyDialog()
 {
-  MultiplyDialog dialog(this);
+  MultiplyDialog dialog(this, this);
   dialog.exec();
 }
 

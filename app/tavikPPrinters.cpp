@@ -71,7 +71,7 @@ void tavikP::getPrinterInfo(QString connectionType, QString ip, QString printerN
   // The last printer chosen wins: the threads of earlier choices stop without touching the
   // cartridge table, and what they reported before is not shown.
   abandonPrinterStateThreads();
-  auto* state = new FindPrinterInfo(this);
+  auto* state = new FindPrinterInfo(this, this);
   printerStateThreads.removeAll(nullptr);
   printerStateThreads << state;
   const int turn = ++printerStateTurn;
@@ -267,7 +267,7 @@ void tavikP::showSelectCartridgeDlg()
   if (ui.btn_coloredLayer->state) {
     if (!coloredLayerDialog) {
       deleteControlDialog();
-      auto* panel = new ColoredLayerDialog(this);
+      auto* panel = new ColoredLayerDialog(this, this, this);
       if (panel->setInitValue()) {
         panel->show();
         coloredLayerDialog = panel;
@@ -282,7 +282,7 @@ void tavikP::showSelectCartridgeDlg()
   }
   if (!selectCartridgeDialog) {
     deleteControlDialog();
-    selectCartridgeDialog = new SelectCartridgeDialog(this);
+    selectCartridgeDialog = new SelectCartridgeDialog(this, this, this);
     connect(this, &tavikP::customColorChanged, selectCartridgeDialog.data(), &SelectCartridgeDialog::volumeSelected);
     selectCartridgeDialog->setContents();
   } else {
@@ -293,5 +293,5 @@ void tavikP::showSelectCartridgeDlg()
 
 void tavikP::showCartridgeInfoDlg()
 {
-  (new CartridgeDialog(this))->show();
+  (new CartridgeDialog(this, this, this))->show();
 }

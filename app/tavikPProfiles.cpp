@@ -196,9 +196,9 @@ void tavikP::ResetProfile()
   tell(this, MessageKind::Information, tr("MainMsgC"));
 }
 
-void tavikP::ImportProfile() { (new SelectCartridgePopDialog(this, 0))->show(); }
+void tavikP::ImportProfile() { (new SelectCartridgePopDialog(this, 0, *this))->show(); }
 
-void tavikP::ExportProfile() { (new SelectCartridgePopDialog(this, 1))->show(); }
+void tavikP::ExportProfile() { (new SelectCartridgePopDialog(this, 1, *this))->show(); }
 
 void tavikP::ImportProfile(int profileSelectedIndex)
 {
@@ -232,11 +232,11 @@ void tavikP::ExportProfile(int profileSelectedIndex)
   tell(this, MessageKind::Information, tr("MainMsgO"));
 }
 
-void tavikP::ViewProfileSettingMultiDlg() { (new ProfileSettingMultiDlg(this))->show(); }
+void tavikP::ViewProfileSettingMultiDlg() { (new ProfileSettingMultiDlg(this, this))->show(); }
 
-void tavikP::ViewProfileSettingEasymodeDlg() { (new ProfileSettingEasymodeDlg(this))->show(); }
+void tavikP::ViewProfileSettingEasymodeDlg() { (new ProfileSettingEasymodeDlg(this, this))->show(); }
 
-void tavikP::ViewProfileSettingMachineDlg() { (new ProfileSettingMachineDlg(this))->show(); }
+void tavikP::ViewProfileSettingMachineDlg() { (new ProfileSettingMachineDlg(this, this))->show(); }
 
 void tavikP::ViewProfileSettingCustomProfileDlg() { (new CustomProfileList(this))->show(); }
 

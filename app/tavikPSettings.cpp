@@ -126,7 +126,7 @@ void tavikP::ProgramVersion()
 
 void tavikP::ShowShortcutInfoDialog() { ShortcutInfoDialog dialog(this); }
 
-void tavikP::ShowInformationDialog() { InformationDialog dialog(this); }
+void tavikP::ShowInformationDialog() { InformationDialog dialog(this, this); }
 
 void tavikP::setIconLang(QString lang)
 {

@@ -117,7 +117,7 @@ void tavikP::setNormalViewerMode()
       return;
     }
     setViewerButton(ui.normalViewer);
-    if (!coloredLayerDialog) coloredLayerDialog = new ColoredLayerDialog(this);
+    if (!coloredLayerDialog) coloredLayerDialog = new ColoredLayerDialog(this, this, this);
     if (coloredLayerDialog->setInitValue()) coloredLayerDialog->show();
   }
   ui.printString->setText(replicationSummary());

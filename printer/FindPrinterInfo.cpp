@@ -8,7 +8,6 @@
 
 #include <QMutex>
 #include <QMutexLocker>
-#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -29,9 +28,9 @@ QMutex& tableTurn()
 
 }  // namespace
 
-FindPrinterInfo::FindPrinterInfo(QWidget* mainWindow) : QThread(nullptr)
+FindPrinterInfo::FindPrinterInfo(QWidget*, PrinterStateHost* host) : QThread(nullptr)
 {
-  if (auto* host = dynamic_cast<PrinterStateHost*>(mainWindow)) {
+  if (host) {
     hasPrinter = true;
     printer = host->currentPrinterRecord();
     reader = host->currentPrinterInfo();

@@ -8,6 +8,7 @@
 #include <atomic>
 
 class PrinterInfo;
+class PrinterStateHost;
 class QWidget;
 
 // The printer-state thread that the window starts whenever a printer is chosen: it resets
@@ -20,10 +21,10 @@ class FindPrinterInfo : public QThread {
   Q_OBJECT
 
 public:
-  // mainWindow is the window whose current printer is read; when it is no
-  // PrinterStateHost there is no printer and every cartridge reads unknown. The record is
-  // copied here, on the constructing thread. The thread has no Qt parent.
-  explicit FindPrinterInfo(QWidget* mainWindow);
+  // mainWindow is the window that starts the thread (the thread has no Qt parent); host
+  // is its side whose current printer is read. Without a host there is no printer and
+  // every cartridge reads unknown. The record is copied here, on the constructing thread.
+  FindPrinterInfo(QWidget* mainWindow, PrinterStateHost* host);
 
   // Remaining filament in tenths of full, rounded half up twice as the printer's own
   // display does (first to a per cent, then to tenths); 0 when total is 0, negative when

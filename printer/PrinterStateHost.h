@@ -5,8 +5,8 @@
 class PrinterInfo;
 
 // What the cartridge-state thread needs of the window that starts it: the chosen printer
-// and the window's cartridge reader. The window implements it; the thread finds it by
-// dynamic_cast of the widget it is given. Both are asked on the thread that constructs
+// and the window's cartridge reader. The window implements it and hands it to each thread
+// it starts. Both are asked on the thread that constructs
 // FindPrinterInfo (the interface thread), never from the worker.
 class PrinterStateHost {
 public:

@@ -200,7 +200,7 @@ private slots:
     block.close();
     const auto unblock = qScopeGuard([blocker] { QFile::remove(blocker); });
 
-    auto* dialog = new ProfileSettingMachineDlg(window.get());
+    auto* dialog = new ProfileSettingMachineDlg(window.get(), window.get());
     dialog->show();
     auto* models = dialog->findChild<QComboBox*>(QStringLiteral("comboBox_machineList"));
     models->setCurrentIndex(models->findText(QStringLiteral("TP-100")));

@@ -130,11 +130,11 @@ class FindPrinterInfoTest : public QObject {
 
   // Runs the thread for the window and returns what reached the panel, one text a line:
   // "delete", or "add index level colour material".
-  QStringList runFor(QWidget* window)
+  QStringList runFor(WindowStandIn* window)
   {
     PanelStandIn panel;
     QSignalSpy lines(&panel, &PanelStandIn::received);
-    auto* thread = new FindPrinterInfo(window);
+    auto* thread = new FindPrinterInfo(window, window);
     QSignalSpy destroyed(thread, &QObject::destroyed);
     connect(thread, &FindPrinterInfo::sig_deleteFilaInfo, &panel, &PanelStandIn::deleteFilaInfo);
     connect(thread, &FindPrinterInfo::sig_addFilaInfo, &panel, &PanelStandIn::addFilaInfo);
@@ -312,7 +312,7 @@ private slots:
     WindowStandIn window(PrinterData{"Network", "Silent", "127.0.3.88", "TP-200"});
     PanelStandIn panel;
     QSignalSpy lines(&panel, &PanelStandIn::received);
-    auto* thread = new FindPrinterInfo(&window);
+    auto* thread = new FindPrinterInfo(&window, &window);
     QPointer<FindPrinterInfo> alive(thread);
     connect(thread, &FindPrinterInfo::sig_deleteFilaInfo, &panel, &PanelStandIn::deleteFilaInfo);
     connect(thread, &FindPrinterInfo::sig_addFilaInfo, &panel, &PanelStandIn::addFilaInfo);
@@ -352,7 +352,7 @@ private slots:
     QWidget window;
     PanelStandIn panel;
     QSignalSpy lines(&panel, &PanelStandIn::received);
-    auto* thread = new FindPrinterInfo(&window);
+    auto* thread = new FindPrinterInfo(&window, nullptr);
     QVERIFY(thread->parent() == nullptr);
     QPointer<FindPrinterInfo> alive(thread);
     QSignalSpy destroyed(thread, &QObject::destroyed);

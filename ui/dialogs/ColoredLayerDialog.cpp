@@ -29,7 +29,7 @@ constexpr int kWindowHeightMargin = 70;  // the panel is this much shorter than 
 const char* const kRowProperty = "row";
 }  // namespace
 
-ColoredLayerDialog::ColoredLayerDialog(QWidget* parent)
+ColoredLayerDialog::ColoredLayerDialog(QWidget* parent, WindowHost* host, LayerPanelHost* panelHost)
     : QDialog(parent), ui(std::make_unique<Ui::ColoredLayerDialog>())
 {
   ui->setupUi(this);
@@ -38,8 +38,8 @@ ColoredLayerDialog::ColoredLayerDialog(QWidget* parent)
                  Qt::WindowStaysOnTopHint);
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(QIcon(QString()));
-  mainWindow = dynamic_cast<WindowHost*>(parent);
-  panelHost = dynamic_cast<LayerPanelHost*>(parent);
+  mainWindow = host;
+  this->panelHost = panelHost;
   if (mainWindow) list = &mainWindow->document().coloredLayerList;
   downIcon = QIcon(QStringLiteral(":/tavikP/Resources/FilaDown.png"));
   upIcon = QIcon(QStringLiteral(":/tavikP/Resources/FilaUp.png"));

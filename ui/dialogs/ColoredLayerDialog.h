@@ -22,12 +22,12 @@ class ColoredLayerDialog;
 // shows one row per entry, from the Start row at layer 0 to the End row at the top
 // layer, each with its cartridge, or Pause on a one-cartridge printer. Rows are added at
 // the slider's layer, spread evenly, edited, deleted or reset; every change goes into
-// the list at once. Its parent must be the main window (WindowHost and LayerPanelHost).
+// the list at once. Its parent is the main window, handed in as host and panelHost.
 class ColoredLayerDialog : public QDialog {
   Q_OBJECT
 
 public:
-  explicit ColoredLayerDialog(QWidget* parent);
+  ColoredLayerDialog(QWidget* parent, WindowHost* host, LayerPanelHost* panelHost);
   ~ColoredLayerDialog() override;
 
   // Prepares the support grid, the layer count, the controls and the table and places
@@ -71,7 +71,7 @@ private:
   void redraw();
 
   std::unique_ptr<Ui::ColoredLayerDialog> ui;
-  WindowHost* mainWindow = nullptr;        // the parent; not owned
+  WindowHost* mainWindow = nullptr;        // the window; not owned
   LayerPanelHost* panelHost = nullptr;     // the same window, its panel side
   std::vector<ColoredLayer>* list = nullptr;  // the window's layer-change list, edited in place
   int topLayer = 0;                        // the scene's top layer number

@@ -25,7 +25,7 @@ QString openGLVersion()
 
 }  // namespace
 
-InformationDialog::InformationDialog(QWidget* parent)
+InformationDialog::InformationDialog(QWidget* parent, WindowHost* host)
     : QDialog(parent), ui(std::make_unique<Ui::InformationDialog>())
 {
   ui->setupUi(this);
@@ -35,7 +35,6 @@ InformationDialog::InformationDialog(QWidget* parent)
   // when the box opens, or none.
   if (Viewer* view = parent ? parent->findChild<Viewer*>() : nullptr)
     if (view->context()) view->makeCurrent();
-  auto* host = dynamic_cast<WindowHost*>(parent);
   setContents(host ? host->getCurrentVersion() : QString());
   exec();
 }

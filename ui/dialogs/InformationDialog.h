@@ -9,6 +9,8 @@ namespace Ui {
 class InformationDialog;
 }
 
+class WindowHost;
+
 // The about box: the application name, the program version, the version of the OpenGL
 // driver in use, who made the program and its rights, and a link to the maker's web
 // page. The constructor runs it application-modal and returns once the user has closed it.
@@ -16,7 +18,8 @@ class InformationDialog : public QDialog {
   Q_OBJECT
 
 public:
-  explicit InformationDialog(QWidget* parent);
+  // host is the window whose version the box shows; null: no version.
+  InformationDialog(QWidget* parent, WindowHost* host);
   ~InformationDialog() override;
 
   // Fills the text for the given program version and the link.

@@ -7,8 +7,8 @@
 
 #include <QIcon>
 
-MultiplyDialog::MultiplyDialog(QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::MultiplyDialogClass>()) {
+MultiplyDialog::MultiplyDialog(QWidget* parent, WindowHost* host)
+    : QDialog(parent), ui(std::make_unique<Ui::MultiplyDialogClass>()), host(host) {
   ui->setupUi(this);
   ui->spinBox_num->setAttribute(Qt::WA_MacShowFocusRect, false);
   connect(ui->pushButton_ok, &QPushButton::clicked, this, &MultiplyDialog::OnOK);
@@ -21,8 +21,7 @@ MultiplyDialog::~MultiplyDialog() = default;
 void MultiplyDialog::OnOK() {
   // Hiding first ends the window's modal loop once this slot returns.
   hide();
-  if (auto* host = dynamic_cast<WindowHost*>(parentWidget()))
-    host->MultiplySelectedObject(ui->spinBox_num->value());
+  if (host) host->MultiplySelectedObject(ui->spinBox_num->value());
   close();
 }
 

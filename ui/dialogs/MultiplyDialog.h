@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class WindowHost;
+
 namespace Ui {
 class MultiplyDialogClass;
 }
@@ -14,7 +16,8 @@ class MultiplyDialog : public QDialog {
   Q_OBJECT
 
 public:
-  explicit MultiplyDialog(QWidget* parent);
+  // host is the window that adds the copies; null: OK only closes.
+  MultiplyDialog(QWidget* parent, WindowHost* host);
   ~MultiplyDialog() override;
 
 protected:
@@ -27,6 +30,7 @@ private slots:
 
 private:
   std::unique_ptr<Ui::MultiplyDialogClass> ui;
+  WindowHost* host = nullptr;  // the window; not owned
   int pressX = 0;  // where the last press grabbed the dialog, its own pixels
   int pressY = 0;
 };

@@ -29,8 +29,8 @@ const QColor kPanelBlue(21, 44, 67);
 
 }  // namespace
 
-OptimizedDialog::OptimizedDialog(QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::OptimizedDialog>()), mainWindow(dynamic_cast<WindowHost*>(parent))
+OptimizedDialog::OptimizedDialog(QWidget* parent, WindowHost* host)
+    : QDialog(parent), ui(std::make_unique<Ui::OptimizedDialog>()), mainWindow(host)
 {
   ui->setupUi(this);
   setDialogFrame(this);
@@ -38,9 +38,8 @@ OptimizedDialog::OptimizedDialog(QWidget* parent)
   setModal(true);
   setAttribute(Qt::WA_DeleteOnClose);
 
-  searchHost = dynamic_cast<PrintOptimum::Host*>(parent);
-  if (!searchHost && mainWindow) {
-    ownHost = std::make_unique<WindowSearchHost>(mainWindow, parent->findChild<Viewer*>(), parent);
+  if (mainWindow) {
+    ownHost = std::make_unique<WindowSearchHost>(mainWindow, parent ? parent->findChild<Viewer*>() : nullptr, parent);
     searchHost = ownHost.get();
   }
 

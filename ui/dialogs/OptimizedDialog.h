@@ -30,7 +30,9 @@ class OptimizedDialog : public QDialog {
   Q_OBJECT
 
 public:
-  explicit OptimizedDialog(QWidget* parent);
+  // host is the window (the parent) whose selected model the search turns; null: the
+  // dialog has no model to search.
+  OptimizedDialog(QWidget* parent, WindowHost* host);
   ~OptimizedDialog() override;
 
   // Each cost rescaled to 1 - (v - min) / (max - min) + 0.1 (the smallest 1.1, the
@@ -81,9 +83,9 @@ private:
   bool sceneHasModels() const;
 
   std::unique_ptr<Ui::OptimizedDialog> ui;
-  WindowHost* mainWindow = nullptr;          // the parent window; not owned
-  std::unique_ptr<PrintOptimum::Host> ownHost;  // the search's way into a window that offers none
-  PrintOptimum::Host* searchHost = nullptr;  // the window itself when it offers the search's needs
+  WindowHost* mainWindow = nullptr;          // the window; not owned
+  std::unique_ptr<PrintOptimum::Host> ownHost;  // the search's way into the window
+  PrintOptimum::Host* searchHost = nullptr;  // ownHost; null without a window
   int pressX = 0;  // where the last press grabbed the dialog, its own pixels
   int pressY = 0;
   std::vector<QLabel*> label_eindex;

@@ -3,6 +3,7 @@
 #include "common/DialogFrame.h"
 #include "model/VolumeAnalysis.h"
 #include "ui/dialogs/DialogPlacement.h"
+#include "ui/dialogs/HostLifetime.h"
 #include "ui/dialogs/WindowHost.h"
 #include "ui_VolumeAnalysisDialog.h"
 #include "view/Viewer.h"
@@ -12,9 +13,9 @@
 
 #include <cmath>
 
-VolumeAnalysisDialog::VolumeAnalysisDialog(QWidget* parent, VolumeAnalysis* analysis, Viewer* viewer)
-    : QDialog(parent), ui(std::make_unique<Ui::VolumAnalysisDialogClass>()),
-      mainWindow(dynamic_cast<WindowHost*>(parent)), analysis(analysis),
+VolumeAnalysisDialog::VolumeAnalysisDialog(QWidget* parent, VolumeAnalysis* analysis, Viewer* viewer,
+                                           WindowHost* host)
+    : QDialog(parent), ui(std::make_unique<Ui::VolumAnalysisDialogClass>()), mainWindow(host), analysis(analysis),
       viewer(viewer || !parent ? viewer : parent->findChild<Viewer*>())
 {
   ui->setupUi(this);
@@ -25,7 +26,9 @@ VolumeAnalysisDialog::VolumeAnalysisDialog(QWidget* parent, VolumeAnalysis* anal
   connect(ui->horizontalSlider_overhang, &QSlider::valueChanged, this,
           &VolumeAnalysisDialog::SliderValueChanged_overhang);
   connect(ui->checkBox_overhang, &QCheckBox::toggled, this, &VolumeAnalysisDialog::ToggleCheckbox);
-  if (WindowHost* host = mainWindow) {
+  // While the window itself is being destroyed its host side is already gone.
+  forgetHostWithWindow(this, parent, mainWindow);
+  if (host) {
     // The window deletes the panel later, from the event loop, so both requests that a
     // click on Done makes (its own and the rejection's) find either the panel or nothing.
     connect(ui->pushButton_done, &QPushButton::clicked, this, [host] { host->DeleteAnalysisDialog(); });
@@ -49,9 +52,7 @@ VolumeAnalysisDialog::VolumeAnalysisDialog(QWidget* parent, VolumeAnalysis* anal
 
 VolumeAnalysisDialog::~VolumeAnalysisDialog()
 {
-  // Cast again rather than keep the pointer: while the window itself is being destroyed
-  // the cast finds no host, so a half-destroyed window is never written to.
-  if (auto* host = dynamic_cast<WindowHost*>(parentWidget())) host->setAnalysisDialogShown(false);
+  if (mainWindow) mainWindow->setAnalysisDialogShown(false);
 }
 
 bool VolumeAnalysisDialog::overhangChecked() const

@@ -23,8 +23,10 @@ class VolumeAnalysisDialog : public QDialog {
 
 public:
   // analysis is the window's analysis of the selected model and viewer its 3D view; a
-  // null viewer is looked up among the parent's children.
-  explicit VolumeAnalysisDialog(QWidget* parent, VolumeAnalysis* analysis = nullptr, Viewer* viewer = nullptr);
+  // null viewer is looked up among the parent's children. host is the window (the
+  // parent) the panel asks to delete it and tells when it is gone; null: none is told.
+  explicit VolumeAnalysisDialog(QWidget* parent, VolumeAnalysis* analysis = nullptr, Viewer* viewer = nullptr,
+                                WindowHost* host = nullptr);
   // Tells the window the panel is gone.
   ~VolumeAnalysisDialog() override;
 
@@ -48,7 +50,7 @@ private:
   void repaintView();
 
   std::unique_ptr<Ui::VolumAnalysisDialogClass> ui;
-  WindowHost* mainWindow = nullptr;  // the parent window; null for another parent
+  WindowHost* mainWindow = nullptr;  // the window; null without one or once it is destroyed
   VolumeAnalysis* analysis = nullptr;  // not owned
   QPointer<Viewer> viewer;
   int pressX = 0;  // where the last press grabbed the panel, its own pixels

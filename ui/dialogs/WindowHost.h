@@ -8,7 +8,8 @@ class JobDocument;
 
 // What the dialogs and panels call back in the main window. The job's data (profiles,
 // printer model, scene, layer lists) is the window's JobDocument; the calls below are
-// how a dialog asks the window to act on it. A test gives a dialog a host of its own.
+// how a dialog asks the window to act on it. The window hands itself to every dialog it
+// opens; a test hands a host of its own.
 class WindowHost : public ViewerHost {
 public:
   // The job the window holds.

@@ -36,8 +36,8 @@ QFont rowFont()
 
 }  // namespace
 
-CartridgeDialog::CartridgeDialog(QWidget* parent)
-    : QDialog(parent), mainWindow(dynamic_cast<WindowHost*>(parent)), ui(std::make_unique<Ui::CartridgeDialog>())
+CartridgeDialog::CartridgeDialog(QWidget* parent, WindowHost* host, PrinterStateHost* printers)
+    : QDialog(parent), mainWindow(host), ui(std::make_unique<Ui::CartridgeDialog>())
 {
   ui->setupUi(this);
   setDialogFrame(this);
@@ -47,11 +47,9 @@ CartridgeDialog::CartridgeDialog(QWidget* parent)
   connect(ui->buttonOK, &QPushButton::clicked, this, &CartridgeDialog::clickedOK);
   connect(ui->checkBox_usingCustomColor, &QCheckBox::stateChanged, this,
           &CartridgeDialog::stateChanged_usingCustomColor);
-  WindowHost* host = mainWindow;
   if (host) connect(this, &CartridgeDialog::customColorChanged, this, [host] { host->refreshFilaInfo(); });
 
   CartridgeInfo::cartInit();
-  auto* printers = dynamic_cast<PrinterStateHost*>(parent);
   if (host && printers) {
     PrinterData printer = printers->currentPrinterRecord();
     // A printer of another model has other cartridges; its state would not fit the rows.

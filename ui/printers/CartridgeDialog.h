@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class PrinterStateHost;
 class WindowHost;
 
 namespace Ui {
@@ -21,9 +22,9 @@ class CartridgeDialog : public QDialog {
   Q_OBJECT
 
 public:
-  // The parent is the main window (a WindowHost and a PrinterStateHost); without those
-  // sides the dialog shows the cartridge table without reading a printer.
-  explicit CartridgeDialog(QWidget* parent);
+  // host is the main window and printers its chosen printer; without both the dialog
+  // shows the cartridge table without reading a printer.
+  CartridgeDialog(QWidget* parent, WindowHost* host, PrinterStateHost* printers);
   ~CartridgeDialog() override;
 
   // Rebuilds every row from the cartridge table.
@@ -48,7 +49,7 @@ private slots:
   void stateChanged_usingCustomColor();
 
 private:
-  WindowHost* mainWindow = nullptr;  // the parent as the main window; null for another parent
+  WindowHost* mainWindow = nullptr;  // the main window; null without one
   std::unique_ptr<Ui::CartridgeDialog> ui;
   int pressX = 0;  // where the mouse button went down, dialog coordinates
   int pressY = 0;

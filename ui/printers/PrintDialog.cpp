@@ -30,8 +30,8 @@ const QString kGcodeSuffix = QStringLiteral(".gcode");
 
 const QString PrintDialog::converterName = QStringLiteral("GcodeToBin");
 
-PrintDialog::PrintDialog(QWidget* parent, Qt::WindowFlags flags, QString, QString, QString)
-    : QDialog(parent, flags), ui(std::make_unique<Ui::PrintDialog>()), sender(this)
+PrintDialog::PrintDialog(QWidget* parent, Qt::WindowFlags flags, QString, QString, QString, PrinterStateHost* host)
+    : QDialog(parent, flags), ui(std::make_unique<Ui::PrintDialog>()), host(host), sender(this)
 {
   ui->setupUi(this);
   ui->comboBox_mode->addItems(kModes);
@@ -234,7 +234,6 @@ void PrintDialog::converterError(QProcess::ProcessError error)
 
 void PrintDialog::PrintStart()
 {
-  auto* host = dynamic_cast<PrinterStateHost*>(parentWidget());
   const PrinterData printer = host ? host->currentPrinterRecord() : PrinterData();
   if (printer.address.isEmpty()) {
     appendPlain(ui->textBrowser_status, tr("No printer is chosen."));

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class PrinterStateHost;
 class QTextBrowser;
 
 namespace Ui {
@@ -30,10 +31,10 @@ public:
   static constexpr int usbProductId = 0x61B5;
   static constexpr qint64 usbBlockSize = 262144;  // bytes per USB write
 
-  // The three texts have no effect. The parent may be the main window, whose chosen
-  // printer the Print button sends to.
+  // The three texts have no effect. host names the printer the Print button sends to;
+  // without one there is no printer to send to.
   PrintDialog(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags(), QString = QString(),
-              QString = QString(), QString = QString());
+              QString = QString(), QString = QString(), PrinterStateHost* host = nullptr);
   ~PrintDialog() override;
 
   // Converts input into output with the converter of version "v3_0_4", waiting at most
@@ -80,6 +81,7 @@ private:
   static QString failureOf(QProcess::ExitStatus exitStatus, int exitCode);
 
   std::unique_ptr<Ui::PrintDialog> ui;
+  PrinterStateHost* host = nullptr;  // the window whose chosen printer Print sends to
   QProcess* converter = nullptr;  // made in the constructor without parent; deleted by the destructor
   transferFile sender;            // sends packed files; its status lines go to the status monitor
   int modeIndex = 0;              // 0 "New", 1 "Old"; taken from the list at each conversion

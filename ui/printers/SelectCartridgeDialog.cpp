@@ -62,10 +62,10 @@ QColor partColour(const VolumePart& part, int cartridge)
 
 }  // namespace
 
-SelectCartridgeDialog::SelectCartridgeDialog(QWidget* parent)
+SelectCartridgeDialog::SelectCartridgeDialog(QWidget* parent, WindowHost* host, LayerPanelHost* panelHost)
     : QDialog(parent),
-      mainWindow(dynamic_cast<WindowHost*>(parent)),
-      panelHost(dynamic_cast<LayerPanelHost*>(parent)),
+      mainWindow(host),
+      panelHost(panelHost),
       ui(std::make_unique<Ui::SelectCartridgeDialog>())
 {
   registerCartridgePanelResources();
@@ -75,7 +75,6 @@ SelectCartridgeDialog::SelectCartridgeDialog(QWidget* parent)
   setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
   setAttribute(Qt::WA_DeleteOnClose);
   if (panelHost && panelHost->cartridgeButton()) panelHost->cartridgeButton()->setIcon(upIcon);
-  WindowHost* host = mainWindow;
   if (host) connect(ui->cartridgeInfo, &QPushButton::clicked, this, [host] { host->showCartridgeInfoDlg(); });
   removeAllWidgets();
 }
@@ -92,7 +91,7 @@ void SelectCartridgeDialog::setContents()
     const QPoint corner = button->mapToGlobal(QPoint(0, 0));
     move(corner.x() + button->width() - width(), corner.y() + button->height() - 1);
   }
-  if (const QWidget* window = dynamic_cast<QWidget*>(mainWindow))
+  if (const QWidget* window = mainWindow ? parentWidget() : nullptr)
     resize(width(), window->height() - kWindowHeightMargin);
   refreshContents();
   if (button) button->setIcon(upIcon);

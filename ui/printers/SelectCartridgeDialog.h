@@ -25,9 +25,10 @@ class SelectCartridgeDialog : public QDialog {
   Q_OBJECT
 
 public:
-  // The parent is the main window: its WindowHost side gives the scene and the cartridge
-  // information dialog, its LayerPanelHost side the view and the cartridge button.
-  explicit SelectCartridgeDialog(QWidget* parent);
+  // The parent is the main window: host gives the scene and the cartridge information
+  // dialog, panelHost the view and the cartridge button. Either may be null; the panel
+  // then lists no models, or follows no view.
+  SelectCartridgeDialog(QWidget* parent, WindowHost* host, LayerPanelHost* panelHost);
   ~SelectCartridgeDialog() override;
 
   // Places the panel under the cartridge button, fills it, follows the view and shows it.
@@ -57,7 +58,7 @@ public slots:
   void cartridgeChanged(int index);
 
 private:
-  WindowHost* mainWindow = nullptr;  // null when the parent is not the main window
+  WindowHost* mainWindow = nullptr;  // null without a main window
   LayerPanelHost* panelHost = nullptr;
   std::unique_ptr<Ui::SelectCartridgeDialog> ui;
   QIcon downIcon;  // the cartridge button's icon while the panel is closed

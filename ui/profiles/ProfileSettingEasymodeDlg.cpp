@@ -28,10 +28,10 @@ namespace {
 constexpr int kMaterialRows = 2;
 }  // namespace
 
-ProfileSettingEasymodeDlg::ProfileSettingEasymodeDlg(QWidget* parent)
+ProfileSettingEasymodeDlg::ProfileSettingEasymodeDlg(QWidget* parent, WindowHost* host)
     : QDialog(parent), ui(std::make_unique<Ui::ProfileSettingEasymodeDlg>()) {
   ui->setupUi(this);
-  mainWindow = dynamic_cast<WindowHost*>(parent);
+  mainWindow = host;
   setDialogFrame(this, DialogFrame::ClosableOnTop);
   setWindowIcon(QIcon());
   setWindowModality(Qt::ApplicationModal);

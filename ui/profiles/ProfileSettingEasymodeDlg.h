@@ -25,7 +25,8 @@ class ProfileSettingEasymodeDlg : public QDialog {
   Q_OBJECT
 
 public:
-  explicit ProfileSettingEasymodeDlg(QWidget* parent);
+  // host is the window whose job the dialog edits; null: the dialog edits its own copy.
+  ProfileSettingEasymodeDlg(QWidget* parent, WindowHost* host);
   ~ProfileSettingEasymodeDlg() override;
 
   void setUI();
@@ -57,7 +58,7 @@ private:
   bool coloredLayerOn() const;
   bool replicationOn() const;
 
-  WindowHost* mainWindow = nullptr;                     // the parent as the window; null without one
+  WindowHost* mainWindow = nullptr;                     // the window; null without one
   std::vector<SliceProfile>* sliceProfiles = nullptr;  // the window's, one per cartridge
   SliceProfileForCommon* commonProfile = nullptr;      // the window's
   bool isChanged = false;        // a control changed since the dialog was built or last saved

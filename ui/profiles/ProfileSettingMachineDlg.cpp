@@ -8,6 +8,7 @@
 #include "profile/MachineProfile.h"
 #include "profile/Profile.h"
 #include "ui/dialogs/DialogPlacement.h"
+#include "ui/dialogs/HostLifetime.h"
 #include "ui/dialogs/WindowHost.h"
 #include "ui_ProfileSettingMachineDlg.h"
 
@@ -36,12 +37,15 @@ std::string withoutLeadingBlanks(const std::string& text) {
 
 }  // namespace
 
-ProfileSettingMachineDlg::ProfileSettingMachineDlg(QWidget* parent)
-    : QDialog(parent), host(dynamic_cast<WindowHost*>(parent)), ui(new Ui::ProfileSettingMachineDlg) {
+ProfileSettingMachineDlg::ProfileSettingMachineDlg(QWidget* parent, WindowHost* host)
+    : QDialog(parent), host(host), ui(new Ui::ProfileSettingMachineDlg) {
   ui->setupUi(this);
   setDialogFrame(this, DialogFrame::ClosableOnTop);
   setWindowIcon(QIcon());
   setAttribute(Qt::WA_DeleteOnClose);
+  // When the window itself is destroyed (and takes this dialog with it) the store is
+  // written directly.
+  forgetHostWithWindow(this, parent, this->host);
 
   machine = &Profile::machineProfile;
   working = *machine;
@@ -72,12 +76,9 @@ ProfileSettingMachineDlg::ProfileSettingMachineDlg(QWidget* parent)
 
 ProfileSettingMachineDlg::~ProfileSettingMachineDlg() {
   const QString count = QString::number(storedCount);
-  // Looked up again: when the window itself is being destroyed (and takes this dialog
-  // with it) it is no longer a WindowHost, and the store is written directly.
-  WindowHost* owner = dynamic_cast<WindowHost*>(parentWidget());
-  if (owner) {
-    owner->setProps(recipientsKey, storedAddress);
-    owner->setProps(countKey, count);
+  if (host) {
+    host->setProps(recipientsKey, storedAddress);
+    host->setProps(countKey, count);
   } else {
     SettingsStore::setValue(recipientsKey, storedAddress);
     SettingsStore::setValue(countKey, count);

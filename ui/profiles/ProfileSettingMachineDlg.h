@@ -24,7 +24,9 @@ class ProfileSettingMachineDlg : public QDialog {
   Q_OBJECT
 
 public:
-  explicit ProfileSettingMachineDlg(QWidget* parent);
+  // host is the window (the parent) whose settings and printer model the dialog changes;
+  // null: the settings store is used directly and a model change reaches no window.
+  ProfileSettingMachineDlg(QWidget* parent, WindowHost* host);
   ~ProfileSettingMachineDlg() override;
 
   void LoadSettingValue();
@@ -66,7 +68,7 @@ private:
   void showModelFacts(const MachineData& data);
   void setEmailEnabled(bool enabled);
 
-  WindowHost* host;          // the main window; null when the parent is not one
+  WindowHost* host;          // the main window; null without one or once it is destroyed
   QString storedAddress;     // "emailAddress": as read at opening, then as last saved
   int storedCount = 0;       // "emailCount": as read at opening, then as last saved
   Ui::ProfileSettingMachineDlg* ui;

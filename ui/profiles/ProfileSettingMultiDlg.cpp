@@ -53,10 +53,10 @@ void printLine(const char* label, const QString& value) {
 
 }  // namespace
 
-ProfileSettingMultiDlg::ProfileSettingMultiDlg(QWidget* parent)
+ProfileSettingMultiDlg::ProfileSettingMultiDlg(QWidget* parent, WindowHost* host)
     : QDialog(parent), ui(std::make_unique<Ui::ProfileSettingMultiDlg>()) {
   ui->setupUi(this);
-  mainWindow = dynamic_cast<WindowHost*>(parent);
+  mainWindow = host;
   setDialogFrame(this, DialogFrame::ClosableOnTop);
   setWindowIcon(QIcon());
   setWindowModality(Qt::ApplicationModal);

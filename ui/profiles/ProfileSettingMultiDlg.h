@@ -26,7 +26,8 @@ class ProfileSettingMultiDlg : public QDialog {
   Q_OBJECT
 
 public:
-  explicit ProfileSettingMultiDlg(QWidget* parent);
+  // host is the window whose job the dialog edits; null: the dialog edits its own copy.
+  ProfileSettingMultiDlg(QWidget* parent, WindowHost* host);
   ~ProfileSettingMultiDlg() override;
 
   // The reference profile of one cartridge: its listed profile's file, else its
@@ -82,7 +83,7 @@ private:
   int previousCartridge = -1;    // the cartridge of the last row change; -1 before the first
   bool isWarningShown = false;   // a warning was shown; stops OK and Apply
   std::unique_ptr<Ui::ProfileSettingMultiDlg> ui;
-  WindowHost* mainWindow = nullptr;  // the parent as the window; null without one
+  WindowHost* mainWindow = nullptr;  // the window; null without one
   std::vector<SliceProfile>* cartridgeProfiles = nullptr;   // the window's, one per cartridge
   std::vector<SliceProfile> tempProfiles;                   // working copies
   SliceProfileForCommon* commonProfile = nullptr;           // the window's

@@ -12,8 +12,8 @@ constexpr int kImport = 0;
 constexpr int kExport = 1;
 }  // namespace
 
-SelectCartridgePopDialog::SelectCartridgePopDialog(QWidget* parent, int mode)
-    : QDialog(parent), ui(std::make_unique<Ui::SelectCartridgePopDialog>()), dialogMode(mode) {
+SelectCartridgePopDialog::SelectCartridgePopDialog(QWidget* parent, int mode, WindowHost& host)
+    : QDialog(parent), ui(std::make_unique<Ui::SelectCartridgePopDialog>()), dialogMode(mode), host(host) {
   ui->setupUi(this);
   setDialogFrame(this);
   setWindowIcon(QIcon());
@@ -40,11 +40,9 @@ void SelectCartridgePopDialog::clickOk() {
   // their own, which must not sit behind this one.
   hide();
   const int index = ui->comboBox_cartridge_selection->currentIndex();
-  if (auto* host = dynamic_cast<WindowHost*>(parentWidget())) {
-    if (dialogMode == kImport)
-      host->ImportProfile(index);
-    else if (dialogMode == kExport)
-      host->ExportProfile(index);
-  }
+  if (dialogMode == kImport)
+    host.ImportProfile(index);
+  else if (dialogMode == kExport)
+    host.ExportProfile(index);
   close();
 }

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class WindowHost;
+
 namespace Ui {
 class SelectCartridgePopDialog;
 }
@@ -15,7 +17,8 @@ class SelectCartridgePopDialog : public QDialog {
   Q_OBJECT
 
 public:
-  SelectCartridgePopDialog(QWidget* parent, int mode);
+  // host is the window whose import or export OK starts.
+  SelectCartridgePopDialog(QWidget* parent, int mode, WindowHost& host);
   ~SelectCartridgePopDialog() override;
 
 private slots:
@@ -24,4 +27,5 @@ private slots:
 private:
   std::unique_ptr<Ui::SelectCartridgePopDialog> ui;
   int dialogMode;  // 0 import, 1 export; any other value lists nothing and only closes
+  WindowHost& host;
 };

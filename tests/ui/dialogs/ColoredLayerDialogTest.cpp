@@ -58,7 +58,7 @@ struct Rig {
     host.job.coloredLayerList = {ColoredLayer(-10, 0), ColoredLayer(10000, 0)};
     host.colouredLayers = true;
     host.show();
-    panel = new ColoredLayerDialog(&host);
+    panel = new ColoredLayerDialog(&host, &host, &host);
   }
   ~Rig() { delete panel.data(); }
 

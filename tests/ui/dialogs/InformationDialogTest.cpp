@@ -34,8 +34,8 @@ struct Shown {
   int linkHeight = 0;
 };
 
-// Opens the box over parent and reads it while it runs; Escape closes it.
-Shown openOver(QWidget* parent, const QString& screenshot)
+// Opens the box over parent for host and reads it while it runs; Escape closes it.
+Shown openOver(QWidget* parent, WindowHost* host, const QString& screenshot)
 {
   Shown shown;
   ModalDriver driver([&](QWidget& modal) {
@@ -49,7 +49,7 @@ Shown openOver(QWidget* parent, const QString& screenshot)
     if (!screenshot.isEmpty()) tavikp::test::saveScreenshot(modal, screenshot);
     QTest::keyClick(&modal, Qt::Key_Escape);
   });
-  InformationDialog box(parent);
+  InformationDialog box(parent, host);
   return shown;
 }
 
@@ -96,7 +96,7 @@ private slots:
     RecordingWindowHost host;
     QWidget plain;
     QWidget* parent = fromWindow ? static_cast<QWidget*>(&host) : &plain;
-    const Shown shown = openOver(parent, withOpenGL ? "InformationDialogTest_opengl" : QString());
+    const Shown shown = openOver(parent, fromWindow ? &host : nullptr, withOpenGL ? "InformationDialogTest_opengl" : QString());
     if (context) context->doneCurrent();
 
     QVERIFY(shown.appModal);
@@ -128,7 +128,7 @@ private slots:
     viewer->doneCurrent();
     QVERIFY(!expected.isEmpty());
 
-    const Shown shown = openOver(&host, "InformationDialogTest_window");
+    const Shown shown = openOver(&host, &host, "InformationDialogTest_window");
     QVERIFY2(shown.text.contains("OpenGL Version : " + expected + "\n"), qPrintable(shown.text));
   }
 
@@ -146,7 +146,7 @@ private slots:
     const int saved = Profile::machineProfile.company.value;
     Profile::machineProfile.company.value = company;
     RecordingWindowHost host;
-    const Shown shown = openOver(&host, QString());
+    const Shown shown = openOver(&host, &host, QString());
     Profile::machineProfile.company.value = saved;
     const QString address = AppInfo::getMainURL(company);
     QVERIFY(address.startsWith("https://"));
@@ -187,7 +187,7 @@ private slots:
       tavikp::test::saveScreenshot(modal, "InformationDialogTest_" + language);
       QTest::keyClick(&modal, Qt::Key_Escape);
     });
-    { InformationDialog box(&host); }
+    { InformationDialog box(&host, &host); }
     QCoreApplication::removeTranslator(&translator);
     QVERIFY(driver.acted);
     QVERIFY2(text.contains(developer), qPrintable(text));

@@ -15,7 +15,7 @@ class MultiplyDialogTest : public QObject {
 private slots:
   void opensWithOneCopyInTheToolkitRange() {
     RecordingWindowHost host;
-    MultiplyDialog dialog(&host);
+    MultiplyDialog dialog(&host, &host);
     auto* count = dialog.findChild<QSpinBox*>("spinBox_num");
     QVERIFY(count);
     QCOMPARE(count->value(), 1);
@@ -48,7 +48,7 @@ private slots:
     RecordingWindowHost host;
     host.resize(640, 480);
     host.show();
-    MultiplyDialog dialog(&host);
+    MultiplyDialog dialog(&host, &host);
     bool hiddenAtCall = false;
     host.onCall = [&](const QString&) { hiddenAtCall = !dialog.isVisible(); };
 
@@ -78,7 +78,7 @@ private slots:
 
   void okWithoutAWindowOnlyCloses() {
     QWidget plain;
-    MultiplyDialog dialog(&plain);
+    MultiplyDialog dialog(&plain, nullptr);
     ModalDriver driver([](QWidget& modal) { modal.findChild<QPushButton*>("pushButton_ok")->click(); });
     dialog.exec();
     QVERIFY(driver.acted);
@@ -90,7 +90,7 @@ private slots:
     RecordingWindowHost host;
     host.setGeometry(100, 80, 600, 400);
     host.show();
-    MultiplyDialog dialog(&host);
+    MultiplyDialog dialog(&host, &host);
     dialog.show();
     // The window's frame corner (pos()) and its client size (the frame may add margins).
     const QPoint centred(host.pos().x() + 600 / 2 - dialog.width() / 2,

@@ -73,7 +73,7 @@ private slots:
   {
     QWidget window;
     window.setAcceptDrops(false);
-    QPointer<OptimizedDialog> dialog = new OptimizedDialog(&window);
+    QPointer<OptimizedDialog> dialog = new OptimizedDialog(&window, nullptr);
     QVERIFY(dialog->isModal());
     QCOMPARE(dialog->windowTitle(), QString("Optimize Print Direction"));
     dialog->show();
@@ -89,7 +89,7 @@ private slots:
   void opensWithEmptyPanelsAndHiddenSelectButtons()
   {
     RecordingWindowHost window;
-    OptimizedDialog dialog(&window);
+    OptimizedDialog dialog(&window, &window);
     dialog.setAttribute(Qt::WA_DeleteOnClose, false);
     dialog.show();
     tavikp::test::saveScreenshot(dialog, "OptimizedDialogTest_open");
@@ -149,7 +149,7 @@ private slots:
     QCOMPARE(OptimizedDialog::ranks(indices), expected);
 
     RecordingWindowHost window;
-    OptimizedDialog dialog(&window);
+    OptimizedDialog dialog(&window, &window);
     dialog.setAttribute(Qt::WA_DeleteOnClose, false);
     dialog.setRank(indices);
     dialog.setGroupBoxHighlight();
@@ -188,7 +188,7 @@ private slots:
     const qglviewer::Quaternion before = window.model(0).vbo.frame.orientation();
     const qglviewer::Quaternion otherBefore = window.model(models - 1).vbo.frame.orientation();
 
-    QPointer<OptimizedDialog> dialog = new OptimizedDialog(&window);
+    QPointer<OptimizedDialog> dialog = new OptimizedDialog(&window, &window);
     dialog->show();
     button(*dialog, "pushButton_startOptimize")->click();
 
@@ -237,7 +237,7 @@ private slots:
     const qglviewer::Vec position = model.vbo.frame.position();
     const qglviewer::Vec otherPosition = window.model(1).vbo.frame.position();
 
-    QPointer<OptimizedDialog> dialog = new OptimizedDialog(&window);
+    QPointer<OptimizedDialog> dialog = new OptimizedDialog(&window, &window);
     dialog->show();
     QTimer canceller;
     bool cancelled = false;

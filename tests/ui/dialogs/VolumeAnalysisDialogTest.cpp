@@ -150,7 +150,7 @@ private slots:
   void opensWithTheOverhangBoxOffAndStaysOnTop()
   {
     RecordingWindowHost host;
-    VolumeAnalysisDialog panel(&host);
+    VolumeAnalysisDialog panel(&host, nullptr, nullptr, &host);
     auto* overhang = panel.findChild<QCheckBox*>("checkBox_overhang");
     QVERIFY(overhang);
     QVERIFY(!overhang->isChecked());
@@ -166,7 +166,7 @@ private slots:
   void opensAtTheStartValuesWithBothColouringsReady()
   {
     AnalysedWindow window(comb());
-    VolumeAnalysisDialog panel(&window, &window.analysis);
+    VolumeAnalysisDialog panel(&window, &window.analysis, nullptr, &window);
     QCOMPARE(panel.findChild<QDoubleSpinBox*>("doubleSpinBox_minthick")->value(), 0.40);
     QCOMPARE(panel.findChild<QSlider*>("horizontalSlider_minthick")->value(), 40);
     QCOMPARE(panel.findChild<QSpinBox*>("spinBox_overhang")->value(), 60);
@@ -207,7 +207,7 @@ private slots:
     QFETCH(int, slider);
     QFETCH(double, box);
     AnalysedWindow window(comb());
-    VolumeAnalysisDialog panel(&window, &window.analysis);
+    VolumeAnalysisDialog panel(&window, &window.analysis, nullptr, &window);
     auto* spin = panel.findChild<QDoubleSpinBox*>("doubleSpinBox_minthick");
     auto* bar = panel.findChild<QSlider*>("horizontalSlider_minthick");
     if (control == "box")
@@ -231,7 +231,7 @@ private slots:
   void withoutAnAnalysedModelOnlyTheControlsMove()
   {
     AnalysedWindow window(overhangingArm());
-    VolumeAnalysisDialog panel(&window, &window.analysis);
+    VolumeAnalysisDialog panel(&window, &window.analysis, nullptr, &window);
     const auto colours = window.analysis.colors;
     const auto overhang = window.analysis.overhangFaces;
     window.analysis.volumeIndex = -1;
@@ -247,7 +247,7 @@ private slots:
   void overhangBoxSwitchesTheControls()
   {
     AnalysedWindow window(overhangingArm());
-    VolumeAnalysisDialog panel(&window, &window.analysis);
+    VolumeAnalysisDialog panel(&window, &window.analysis, nullptr, &window);
     auto* check = panel.findChild<QCheckBox*>("checkBox_overhang");
     check->setChecked(true);
     QVERIFY(!panel.findChild<QDoubleSpinBox*>("doubleSpinBox_minthick")->isEnabled());
@@ -283,7 +283,7 @@ private slots:
     QFETCH(QString, how);
     QFETCH(int, expectedRequests);
     RecordingWindowHost host;
-    VolumeAnalysisDialog panel(&host);
+    VolumeAnalysisDialog panel(&host, nullptr, nullptr, &host);
     panel.show();
     tavikp::test::saveScreenshot(panel, "VolumeAnalysisDialogTest_open");
 
@@ -311,7 +311,7 @@ private slots:
   {
     QFETCH(QString, how);
     AnalysedWindow window(comb());
-    window.panel = new VolumeAnalysisDialog(&window, &window.analysis);
+    window.panel = new VolumeAnalysisDialog(&window, &window.analysis, nullptr, &window);
     window.setAnalysisDialogShown(true);
     window.panel->show();
     if (how == "done")
@@ -327,11 +327,33 @@ private slots:
     QVERIFY(!window.analysisDialogShown());
   }
 
+  // The window destroyed with the panel open has lost its host side before the panel
+  // goes; the panel must not call it then (a call would reach a destroyed object).
+  void destroyingTheWindowFirstCallsNoHost()
+  {
+    bool told = false;
+    struct WatchedHost : RecordingWindowHost {
+      bool* told = nullptr;
+      void setAnalysisDialogShown(bool shown) override
+      {
+        *told = true;
+        RecordingWindowHost::setAnalysisDialogShown(shown);
+      }
+    };
+    auto* host = new WatchedHost;
+    host->told = &told;
+    QPointer<VolumeAnalysisDialog> panel = new VolumeAnalysisDialog(host, nullptr, nullptr, host);
+    panel->show();
+    delete host;
+    QVERIFY(panel.isNull());
+    QVERIFY(!told);
+  }
+
   void destroyingThePanelClearsTheWindowsFlag()
   {
     RecordingWindowHost host;
     host.setAnalysisDialogShown(true);
-    auto* panel = new VolumeAnalysisDialog(&host);
+    auto* panel = new VolumeAnalysisDialog(&host, nullptr, nullptr, &host);
     delete panel;
     QVERIFY(!host.analysisDialogShown());
   }
@@ -356,7 +378,7 @@ private slots:
     QFETCH(bool, expectRed);
     QFETCH(bool, expectBlue);
     AnalysedWindow window(overhang ? overhangingArm() : comb());
-    VolumeAnalysisDialog panel(&window, &window.analysis);
+    VolumeAnalysisDialog panel(&window, &window.analysis, nullptr, &window);
     panel.findChild<QCheckBox*>("checkBox_overhang")->setChecked(overhang);
     if (overhang)
       panel.findChild<QSlider*>("horizontalSlider_overhang")->setValue(value);

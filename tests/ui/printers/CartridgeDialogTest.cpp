@@ -144,7 +144,7 @@ private slots:
     CartridgeWindow window;
     window.job.currentModel = "TP-200";
     if (!printerModel.isEmpty()) window.printer = PrinterData{"USB", "Desk", "SN-42", printerModel};
-    auto* dialog = new CartridgeDialog(&window);
+    auto* dialog = new CartridgeDialog(&window, &window, &window);
     QCOMPARE(window.calls, calls);
     QCOMPARE(printer.inquiries().contains("FILAMATERIAL"), !calls.isEmpty());
     dialog->show();
@@ -188,7 +188,7 @@ private slots:
     QFETCH(QString, colour);
     QFETCH(QString, row);
     CartridgeWindow window;
-    QPointer<CartridgeDialog> dialog = new CartridgeDialog(&window);
+    QPointer<CartridgeDialog> dialog = new CartridgeDialog(&window, &window, &window);
     QVERIFY(CartridgeInfo::fillFromPrinter({CartData{"<b>PLA</b>", colour, total, used}}, false,
                                            CartridgeInfo::ExtraCartridges::Ignore));
     dialog->refreshContents();
@@ -227,7 +227,7 @@ private slots:
     QFETCH(bool, flag);
     QFETCH(QStringList, calls);
     CartridgeWindow window;
-    QPointer<CartridgeDialog> dialog = new CartridgeDialog(&window);
+    QPointer<CartridgeDialog> dialog = new CartridgeDialog(&window, &window, &window);
     QSignalSpy changed(dialog.data(), &CartridgeDialog::customColorChanged);
     QVERIFY(CartridgeInfo::fillFromPrinter({CartData{"PLA", "255,0,0", 1000, 0}, CartData{"ABS", "0,0,255", 1000, 500}},
                                            false, CartridgeInfo::ExtraCartridges::Ignore));

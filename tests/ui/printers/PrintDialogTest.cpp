@@ -271,7 +271,7 @@ private slots:
 
     PrinterWindow window;
     if (!serial.isEmpty()) window.printer = PrinterData{"USB", "Desk", serial, "TP-200"};
-    auto* dialog = new PrintDialog(&window);
+    auto* dialog = new PrintDialog(&window, Qt::WindowFlags(), QString(), QString(), QString(), &window);
     QString asked;
     if (sent) answerFileDialog(path, &asked);
     dialog->findChild<QPushButton*>("pushButton_printStart")->click();

@@ -68,7 +68,7 @@ struct Rig {
   void open()
   {
     host.show();
-    panel = new SelectCartridgeDialog(&host);
+    panel = new SelectCartridgeDialog(&host, &host, &host);
     QObject::connect(&host, &CartridgeWindow::customColorChanged, panel.data(), &SelectCartridgeDialog::volumeSelected);
     panel->setContents();
   }

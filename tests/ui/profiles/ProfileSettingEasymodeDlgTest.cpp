@@ -42,7 +42,7 @@ bool open(OpenDialog& d, const QString& model, const QStringList& materials, con
     return false;
   d.host.job.easyModeQuality = preset;
   d.host.resize(1000, 800);
-  d.dialog = new ProfileSettingEasymodeDlg(&d.host);
+  d.dialog = new ProfileSettingEasymodeDlg(&d.host, &d.host);
   return true;
 }
 
@@ -186,7 +186,7 @@ private slots:
     // A material the model lists but ships no preset for.
     Profile::machineProfile.material_list << "NYLON";
     d.host.job.easyModeQuality = "fine";
-    d.dialog = new ProfileSettingEasymodeDlg(&d.host);
+    d.dialog = new ProfileSettingEasymodeDlg(&d.host, &d.host);
     const std::vector<SliceProfile> before = d.host.job.sliceProfiles;
     selectMaterial(d, cartridge, "NYLON");
     d.button("buttonApply")->click();
@@ -221,7 +221,7 @@ private slots:
     QVERIFY(profiledialogs::loadModel(d.host, "TP-200", {"PLA", "PVA"}));
     d.host.job.commonProfile.wipe_tower_enabled.value = true;
     d.host.job.commonProfile.wipe_tower_outer_cartridge_index.value = 1 - outer;
-    d.dialog = new ProfileSettingEasymodeDlg(&d.host);
+    d.dialog = new ProfileSettingEasymodeDlg(&d.host, &d.host);
     QVERIFY(d.combo("comboBox_wipetower_outer_cartridge_index")->isEnabled());
     QCOMPARE(d.combo("comboBox_wipetower_outer_cartridge_index")->currentIndex(), 1 - outer);
     QCOMPARE(d.combo("comboBox_wipetower_inner_cartridge_index")->currentIndex(), outer);
@@ -266,7 +266,7 @@ private slots:
     d.host.replication = replication;
     d.host.job.commonProfile.wipe_tower_enabled.value = true;
     d.host.show();
-    d.dialog = new ProfileSettingEasymodeDlg(&d.host);
+    d.dialog = new ProfileSettingEasymodeDlg(&d.host, &d.host);
     d.dialog->show();
     shoot(*d.dialog, QTest::currentDataTag());
 
@@ -296,7 +296,7 @@ private slots:
     OpenDialog d;
     QVERIFY(profiledialogs::loadModel(d.host, "TP-200", {"PLA", "ABS", "PVA"}));
     Profile::machineProfile.extruder_count.value = 3;
-    d.dialog = new ProfileSettingEasymodeDlg(&d.host);
+    d.dialog = new ProfileSettingEasymodeDlg(&d.host, &d.host);
     const SliceProfile third = d.host.job.sliceProfiles.at(2);
     d.get<QRadioButton>("radioButton_fast_mode")->click();
     d.button("buttonOk")->click();
@@ -329,7 +329,7 @@ private slots:
     QVERIFY(profiledialogs::loadModel(d.host, "TP-200", {"PLA", "PLA"}));
     d.host.job.commonProfile.support_cartridge_index.value = supportCartridge;
     d.host.job.easyModeQuality = "fine";
-    d.dialog = new ProfileSettingEasymodeDlg(&d.host);
+    d.dialog = new ProfileSettingEasymodeDlg(&d.host, &d.host);
     const int placement = d.combo("comboBox_support")->currentIndex();
     const int pattern = d.combo("comboBox_support_type")->currentIndex();
     const bool wipe = d.get<QCheckBox>("checkBox_wipetower_enable")->isChecked();

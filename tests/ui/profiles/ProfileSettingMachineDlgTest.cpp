@@ -2,6 +2,7 @@
 #include "tests/ui/dialogs/RecordingWindowHost.h"
 #include "tests/ui/profiles/PanelFixtures.h"
 
+#include "common/SettingsStore.h"
 #include "common/commonDialog.h"
 #include "profile/Profile.h"
 #include "ui/profiles/ProfileSettingMachineDlg.h"
@@ -33,7 +34,7 @@ struct Opened {
     host.props = stored;
     host.resize(800, 600);
     host.show();
-    dialog = new ProfileSettingMachineDlg(&host);
+    dialog = new ProfileSettingMachineDlg(&host, &host);
     dialog->show();
     models = dialog->findChild<QComboBox*>("comboBox_machineList");
     recipients = dialog->findChild<QLineEdit*>("lineEdit_email_address");
@@ -279,6 +280,23 @@ private slots:
                    .isEmpty());
     }
     delete opened.dialog;
+  }
+
+  // The window destroyed with the dialog open has lost its host side before the dialog
+  // goes: the e-mail values then reach the store directly, never the window.
+  void windowDestroyedFirstLeavesTheValuesInTheStore() {
+    panels::GlobalsGuard globals;
+    panels::useModel("TP-200");
+    SettingsStore::setValue("emailAddress", "before@mail.org");
+    SettingsStore::setValue("emailCount", "1");
+    auto* host = new PropsHost;
+    host->props = {{"emailAddress", "kept@mail.org"}, {"emailCount", "4"}};
+    QPointer<ProfileSettingMachineDlg> dialog = new ProfileSettingMachineDlg(host, host);
+    dialog->show();
+    delete host;
+    QVERIFY(dialog.isNull());
+    QCOMPARE(SettingsStore::value("emailAddress"), QString("kept@mail.org"));
+    QCOMPARE(SettingsStore::value("emailCount"), QString("4"));
   }
 
   // Checking the centre switch warns; unchecking does not.

@@ -49,7 +49,7 @@ bool open(OpenDialog& d, const QString& model, const QStringList& materials, int
   if (cartridgeRecords >= 0)
     CartridgeInfo::cartInit(cartridgeRecords);
   d.host.resize(1200, 900);
-  d.dialog = new ProfileSettingMultiDlg(&d.host);
+  d.dialog = new ProfileSettingMultiDlg(&d.host, &d.host);
   return true;
 }
 
@@ -339,7 +339,7 @@ private slots:
     Profile::machineProfile.replication_print_mode.value = replication;
     if (records >= 0)
       CartridgeInfo::cartInit(records);
-    d.dialog = new ProfileSettingMultiDlg(&d.host);
+    d.dialog = new ProfileSettingMultiDlg(&d.host, &d.host);
     d.dialog->show();
     QCOMPARE(d.list()->count(), enabled.size());
     for (int row = 0; row < enabled.size(); ++row) {
@@ -385,7 +385,7 @@ private slots:
     QVERIFY(profiledialogs::loadModel(d.host, "TP-200", materials));
     d.host.job.sliceProfiles.at(cartridge).profile_name = "Left over from another model";
     d.host.job.sliceProfiles.at(cartridge).print_temperature.value += 3;
-    d.dialog = new ProfileSettingMultiDlg(&d.host);
+    d.dialog = new ProfileSettingMultiDlg(&d.host, &d.host);
     d.dialog->show();
     d.list()->setCurrentRow(cartridge);
     const SliceProfile factory = panels::factoryProfile("TP-200", materials.at(cartridge));

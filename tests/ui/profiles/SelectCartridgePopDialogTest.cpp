@@ -61,7 +61,7 @@ private slots:
     RecordingWindowHost host;
     host.resize(640, 480);
     host.show();
-    QPointer<SelectCartridgePopDialog> dialog = new SelectCartridgePopDialog(&host, mode);
+    QPointer<SelectCartridgePopDialog> dialog = new SelectCartridgePopDialog(&host, mode, host);
     bool hiddenAtCall = false;
     host.onCall = [&](const QString&) { hiddenAtCall = dialog && !dialog->isVisible(); };
 
@@ -89,7 +89,7 @@ private slots:
 
   void formTextsAndSelfDeletion() {
     RecordingWindowHost host;
-    SelectCartridgePopDialog dialog(&host, 0);
+    SelectCartridgePopDialog dialog(&host, 0, host);
     QCOMPARE(dialog.findChild<QGroupBox*>("groupBox")->title(), QString("Select Cartridge"));
     QCOMPARE(dialog.findChild<QPushButton*>("pushButton_ok")->text(), QString("OK"));
     QCOMPARE(dialog.findChild<QPushButton*>("pushButton_cancel")->text(), QString("Cancel"));
