@@ -81,8 +81,6 @@ public:
   // Back to the normal edit view.
   void sliceDoesNotFitBed() override { setNormalViewUI(); }
   // ViewerHost
-  // From the view-mode buttons and the coloured-layer switch.
-  ViewMode viewMode() const override;
   FFFProcessor& slicingPipeline() override { return processor; }
   QAbstractSlider* layerSlider() override;
   QAbstractSlider* editSlider() override;
@@ -349,6 +347,10 @@ private:
   void setUI();
   void init();
   void setConnection();
+  // The mode the view-mode buttons and the coloured-layer switch show.
+  ViewMode viewMode() const;
+  // Hands the view that mode; called on every change of the buttons or the switch.
+  void showViewMode();
   // Sets the window to the view mode of one of the three mode buttons.
   void setViewerButton(QPushButton* button);
   // The mode button of the view the window shows now (by its slider panel).

@@ -17,6 +17,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -349,6 +350,71 @@ private slots:
     enter.setAccepted(false);
     QApplication::sendEvent(window.get(), &enter);
     QCOMPARE(enter.isAccepted(), accepted);
+  }
+
+  // Every change of the scene or the profiles made through the window is told once by
+  // the document, so that the view and the panels can follow it; a load that fails
+  // changes nothing and tells nothing.
+  void windowEditsTellTheDocument_data()
+  {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("models");  // after the action, from two cubes
+    QTest::addColumn<int>("scene");
+    QTest::addColumn<int>("profiles");
+    QTest::newRow("load") << "load" << 3 << 1 << 0;
+    QTest::newRow("load of a missing file") << "load missing" << 2 << 0 << 0;
+    QTest::newRow("delete the selected") << "delete" << 1 << 1 << 0;
+    QTest::newRow("delete all") << "delete all" << 0 << 1 << 0;
+    QTest::newRow("multiply by two") << "multiply" << 4 << 1 << 0;
+    QTest::newRow("merge both") << "merge" << 1 << 1 << 0;
+    QTest::newRow("reset every size") << "reload all" << 2 << 1 << 0;
+    QTest::newRow("profile edited") << "profile" << 2 << 0 << 1;
+    QTest::newRow("same printer model again") << "same model" << 2 << 0 << 1;
+    QTest::newRow("other printer model") << "other model" << 2 << 0 << 1;
+  }
+
+  void windowEditsTellTheDocument()
+  {
+    QFETCH(QString, action);
+    auto window = open();
+    const QString cube = data(QStringLiteral("cube_ascii.stl"));
+    window->loadModelFile(cube);
+    window->loadModelFile(cube);
+    QCOMPARE(int(window->document().dataStorage.volumes.size()), 2);
+    QSignalSpy scene(&window->document(), &JobDocument::sceneChanged);
+    QSignalSpy profiles(&window->document(), &JobDocument::profilesChanged);
+    Viewer& viewer = *window->ui.viewer;
+
+    if (action == "load") {
+      window->loadModelFile(cube);
+    } else if (action == "load missing") {
+      window->loadModelFile(folder.path() + QStringLiteral("/missing.stl"));
+    } else if (action == "delete") {
+      viewer.selectVolume(1);
+      window->DeleteSelectedVolume();
+    } else if (action == "delete all") {
+      window->DeleteVolume_All();
+    } else if (action == "multiply") {
+      viewer.selectVolume(0);
+      window->MultiplySelectedObject(2);
+    } else if (action == "merge") {
+      viewer.multiSelection = {0, 1};
+      window->MergingSelectedObjects();
+    } else if (action == "reload all") {
+      window->ReloadVolume_All();
+    } else if (action == "profile") {
+      window->afterProfileChanged(false);
+    } else if (action == "same model") {
+      QVERIFY(window->modelChanged(window->document().currentModel, false));
+    } else {
+      QVERIFY(window->document().currentModel != QStringLiteral("TP-200"));
+      QVERIFY(window->modelChanged(QStringLiteral("TP-200"), true));
+      QCOMPARE(window->document().currentModel, QStringLiteral("TP-200"));
+    }
+
+    QTEST(int(window->document().dataStorage.volumes.size()), "models");
+    QTEST(int(scene.count()), "scene");
+    QTEST(int(profiles.count()), "profiles");
   }
 
   void firstCubeRestsOnTheBedCentre()

@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -180,6 +181,44 @@ private slots:
       }
     }
     QVERIFY2(modelPixels > 50, qPrintable(QString::number(modelPixels)));
+  }
+
+  // The window marks its slice once from start to end, whichever way it ends, and its
+  // progress is reported while the mark is set.
+  void sliceIsMarkedOnceFromStartToEnd_data()
+  {
+    QTest::addColumn<QString>("scene");
+    QTest::addColumn<bool>("sliced");
+    QTest::addColumn<int>("marks");  // starts and ends told
+    QTest::newRow("empty scene") << "empty" << false << 0;
+    QTest::newRow("a cube") << "cube" << true << 1;
+    QTest::newRow("a cube outside the bed") << "outside" << false << 1;
+  }
+
+  void sliceIsMarkedOnceFromStartToEnd()
+  {
+    QFETCH(QString, scene);
+    QFETCH(bool, sliced);
+    QFETCH(int, marks);
+    auto window = tavikp::test::openWindow();
+    if (scene != "empty") window->loadModelFile(cube());
+    if (scene == "outside") window->document().dataStorage.volumes.front().vbo.outOfRange = true;
+    JobDocument& document = window->document();
+    QSignalSpy started(&document, &JobDocument::sliceStarted);
+    QSignalSpy finished(&document, &JobDocument::sliceFinished);
+    int reportsWhileMarked = 0;
+    int reports = 0;
+    connect(&window->processor, &FFFProcessor::updateProgressValue, this, [&] {
+      ++reports;
+      if (document.isSlicing()) ++reportsWhileMarked;
+    }, Qt::DirectConnection);
+
+    QCOMPARE(window->Slice(), sliced);
+    QCOMPARE(int(started.count()), marks);
+    QCOMPARE(int(finished.count()), marks);
+    QVERIFY(!document.isSlicing());
+    QCOMPARE(reports > 0, sliced);
+    QCOMPARE(reportsWhileMarked, reports);
   }
 
   void emptySceneSlicesNothing()
