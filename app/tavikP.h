@@ -68,6 +68,8 @@ public:
 
   // The job: scene, profiles, layer lists and the last slice's results.
   JobDocument& document() override { return doc; }
+  // The window's widgets, as its form made them.
+  const Ui_tavikPClass& form() const { return ui; }
 
   // EngineHost
   bool coloredLayerSwitchOn() const override;
@@ -151,8 +153,6 @@ public:
   // layer view. False when nothing was sliced.
   bool resliceLayerView();
 
-  Ui_tavikPClass ui;
-  FFFProcessor processor;                       // the slicing pipeline
   QPointer<VolumeAnalysisDialog> analysisDialog;  // the open thickness and overhang panel
   VolumeAnalysis volumeAnalysis;                // wall thickness and overhangs of the analysed model
   std::unique_ptr<VolumeAnalysis::Host> analysisHost;  // the analyses' way to the scene, profiles and view
@@ -396,6 +396,9 @@ private:
   static QStringList installedModels();
   // A cartridge's material as the filament panel shows it.
   QString materialText(const QString& material);
+
+  Ui_tavikPClass ui;
+  FFFProcessor processor;  // the slicing pipeline
 
   bool analysisPanelShown = false;    // the thickness and overhang panel is open; cleared when it is destroyed
   QActionGroup* modeGroup = nullptr;  // Easy and Advanced, exclusive

@@ -114,9 +114,9 @@ private slots:
     QCOMPARE(int(window->document().dataStorage.volumes.front().parts.size()), partsOfFirst);
     for (const Volume& model : window->document().dataStorage.volumes)
       for (const VolumePart& part : model.parts) QCOMPARE(part.fileName, data(file));
-    QCOMPARE(window->ui.viewer->selectedVolume, models - 1);
+    QCOMPARE(window->form().viewer->selectedVolume, models - 1);
     QVERIFY(!window->hideThinOverhangWarning);
-    QVERIFY(window->ui.actionSave_model_file->isEnabled());
+    QVERIFY(window->form().actionSave_model_file->isEnabled());
     QVERIFY(commonDialog::shownMessages().isEmpty());
   }
 
@@ -164,10 +164,10 @@ private slots:
   {
     auto window = open();
     engine::LayerPathG layer;
-    window->ui.viewer->vboPath.addLayer(layer, 1);
+    window->form().viewer->vboPath.addLayer(layer, 1);
     window->loadModelFile(data(QStringLiteral("cube_ascii.stl")));
-    QVERIFY(window->ui.viewer->vboPath.layers.empty());
-    QVERIFY(window->ui.normalViewer->isChecked());
+    QVERIFY(window->form().viewer->vboPath.layers.empty());
+    QVERIFY(window->form().normalViewer->isChecked());
   }
 
   void failedLoadNamesTheFileAndKeepsTheScene_data()
@@ -343,7 +343,7 @@ private slots:
     QFETCH(bool, accepted);
     auto window = open();
     window->isSavingModel = saving;
-    window->ui.menuBar->setEnabled(menuBar);
+    window->form().menuBar->setEnabled(menuBar);
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(data(QStringLiteral("cube_ascii.stl")))});
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
@@ -383,7 +383,7 @@ private slots:
     QCOMPARE(int(window->document().dataStorage.volumes.size()), 2);
     QSignalSpy scene(&window->document(), &JobDocument::sceneChanged);
     QSignalSpy profiles(&window->document(), &JobDocument::profilesChanged);
-    Viewer& viewer = *window->ui.viewer;
+    Viewer& viewer = *window->form().viewer;
 
     if (action == "load") {
       window->loadModelFile(cube);
@@ -425,7 +425,7 @@ private slots:
     QVector3D low;
     QVector3D high;
     cube.calc_min_max_real(low, high);
-    const Viewer& viewer = *window->ui.viewer;
+    const Viewer& viewer = *window->form().viewer;
     QVERIFY(qAbs((low.x() + high.x()) / 2 - viewer.bedBoxCenter[0]) < 1e-4);
     QVERIFY(qAbs((low.y() + high.y()) / 2 - viewer.bedBoxCenter[1]) < 1e-4);
     QCOMPARE(low.z(), 0.0f);
@@ -454,7 +454,7 @@ private slots:
     const float gapY = qMax(low[1].y() - high[0].y(), low[0].y() - high[1].y());
     const float gap = qMax(gapX, gapY);
     QVERIFY2(gap >= 3.0f && gap < 4.0f, qPrintable(QString::number(gap)));
-    QCOMPARE(window->ui.viewer->selectedVolume, 1);
+    QCOMPARE(window->form().viewer->selectedVolume, 1);
     QVERIFY(!tavikp::test::saveScreenshot(*window, QStringLiteral("tavikPModels_twoCubes")).isEmpty());
   }
 
@@ -495,7 +495,7 @@ private slots:
     }
     window->loadModelFile(second);
     QCOMPARE(int(window->document().dataStorage.volumes.size()), 2);
-    Viewer& viewer = *window->ui.viewer;
+    Viewer& viewer = *window->form().viewer;
     QCOMPARE(viewer.selectedVolume, 1);
     const QImage others = viewer.saveToImageUpperView_all(1);
     const QImage self = viewer.saveToImageUpperView_all(2);
