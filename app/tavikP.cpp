@@ -241,6 +241,9 @@ void tavikP::init()
   setStageProgressFactory(&SlicingProgressDialog::create);
   ui.viewer->mainWindow = this;
   ui.viewer->document = &doc;
+  // The view draws the scene and the printer model's bed anew whenever either changes.
+  connect(&doc, &JobDocument::sceneChanged, ui.viewer, QOverload<>::of(&QWidget::update));
+  connect(&doc, &JobDocument::profilesChanged, ui.viewer, QOverload<>::of(&QWidget::update));
   processor.mainWindow = this;
   processor.document = &doc;
   processor.storage = &doc.dataStorage;
@@ -357,6 +360,12 @@ void tavikP::setConnection()
   connect(ui.move, &QPushButton::clicked, this, &tavikP::showMoveDialog);
   connect(ui.scale, &QPushButton::clicked, this, &tavikP::showScaleDialog);
   connect(ui.rotate, &QPushButton::clicked, this, &tavikP::showRotateDialog);
+  // The view's mode follows the buttons and the switch before any handler below runs.
+  connect(ui.normalViewer, &QAbstractButton::toggled, this, &tavikP::showViewMode);
+  connect(ui.editViewer, &QAbstractButton::toggled, this, &tavikP::showViewMode);
+  connect(ui.layerViewer, &QAbstractButton::toggled, this, &tavikP::showViewMode);
+  connect(ui.btn_coloredLayer, &Switch::coloredLayerSignal, this, &tavikP::showViewMode);
+  showViewMode();
   connect(ui.normalViewer, &QPushButton::clicked, this, &tavikP::setNormalViewerMode);
   connect(ui.editViewer, &QPushButton::clicked, this, &tavikP::setEditViewerMode);
   connect(ui.btn_coloredLayer, &Switch::coloredLayerSignal, this, &tavikP::setNormalViewerMode);
@@ -423,6 +432,8 @@ ViewMode tavikP::viewMode() const
   if (ui.editViewer->isChecked()) return ViewMode::SupportEdit;
   return ViewMode::None;
 }
+
+void tavikP::showViewMode() { ui.viewer->setMode(viewMode()); }
 
 QAbstractSlider* tavikP::layerSlider() { return ui.layerSlider; }
 

@@ -54,6 +54,25 @@ class tavikP : public QMainWindow, public WindowHost, public LayerPanelHost, pub
 
   // First of the members, so that it outlives every member that points into it.
   JobDocument doc;  // the job the window shows and slices
+  Ui_tavikPClass ui;
+  FFFProcessor processor;  // the slicing pipeline
+  QPointer<VolumeAnalysisDialog> analysisDialog;  // the open thickness and overhang panel
+  VolumeAnalysis volumeAnalysis;                // wall thickness and overhangs of the analysed model
+  std::unique_ptr<VolumeAnalysis::Host> analysisHost;  // the analyses' way to the scene, profiles and view
+  QPointer<OptimizedDialog> optimizedDialog;    // the print-orientation dialog
+  QString language;                             // interface language at start-up
+  bool gcodeReplicationPrint = false;           // the loaded G-code file prints by replication
+  int gcodeUsedNozzle = 0;
+  int closeCount = 0;                           // close confirmations already given
+  bool volumesOverlap = false;                  // result of the last slice's overlap test
+  int printStringPoints = 12;                   // the summary's font size for its line count, points
+  std::unique_ptr<PrinterInfo> printerInfo;     // reader of the printer's cartridge state
+  QPointer<SelectCartridgeDialog> selectCartridgeDialog;  // the open cartridge-assignment panel
+  QPointer<ColoredLayerDialog> coloredLayerDialog;        // the open layer-colour panel
+  QTranslator translator;                       // the installed interface translation
+  QTranslator qtTranslator;                     // the toolkit's own texts in the interface language
+  int printerStateTurn = 0;                     // counts printer choices; only the last one's thread reports
+  std::unique_ptr<ModelMatchList> modelMatchList;  // printer model names and folders
 
 public:
   explicit tavikP(QWidget* parent = nullptr);
@@ -68,6 +87,8 @@ public:
 
   // The job: scene, profiles, layer lists and the last slice's results.
   JobDocument& document() override { return doc; }
+  // The window's widgets, as its form made them.
+  const Ui_tavikPClass& form() const { return ui; }
 
   // EngineHost
   bool coloredLayerSwitchOn() const override;
@@ -81,8 +102,6 @@ public:
   // Back to the normal edit view.
   void sliceDoesNotFitBed() override { setNormalViewUI(); }
   // ViewerHost
-  // From the view-mode buttons and the coloured-layer switch.
-  ViewMode viewMode() const override;
   FFFProcessor& slicingPipeline() override { return processor; }
   QAbstractSlider* layerSlider() override;
   QAbstractSlider* editSlider() override;
@@ -153,44 +172,25 @@ public:
   // layer view. False when nothing was sliced.
   bool resliceLayerView();
 
-  Ui_tavikPClass ui;
-  FFFProcessor processor;                       // the slicing pipeline
-  QPointer<VolumeAnalysisDialog> analysisDialog;  // the open thickness and overhang panel
-  VolumeAnalysis volumeAnalysis;                // wall thickness and overhangs of the analysed model
-  std::unique_ptr<VolumeAnalysis::Host> analysisHost;  // the analyses' way to the scene, profiles and view
-  QPointer<OptimizedDialog> optimizedDialog;    // the print-orientation dialog
-  QString language;                             // interface language at start-up
   QString settingMode;                          // "easy" or "advanced"
   bool hideThinOverhangWarning = false;         // skip the thin-wall warning after slicing
   QString gcodePrinterModel = QStringLiteral("NONE");  // printer model of the loaded G-code file
   bool isLoadingGCode = false;                  // a G-code file is read into the layer view
-  bool gcodeReplicationPrint = false;           // the loaded G-code file prints by replication
   double gcodePrintTime = 0;                    // of the loaded G-code file, seconds
   std::vector<double> gcodeFilament;            // per cartridge, of the loaded file, mm
   std::vector<double> gcodeMass;                // per cartridge, of the loaded file, g
   std::vector<QString> gcodeMaterials;          // per cartridge, of the loaded file
   int gcodeCartridgeCount = 0;
-  int gcodeUsedNozzle = 0;
   std::vector<bool> gcodeUsedCartridges;
-  int closeCount = 0;                           // close confirmations already given
-  bool volumesOverlap = false;                  // result of the last slice's overlap test
   int cartridgeCount = 0;                       // of the current printer model
-  int printStringPoints = 12;                   // the summary's font size for its line count, points
-  std::unique_ptr<PrinterInfo> printerInfo;     // reader of the printer's cartridge state
   std::unique_ptr<PrinterData> currentPrinter;  // the chosen printer
-  QPointer<SelectCartridgeDialog> selectCartridgeDialog;  // the open cartridge-assignment panel
-  QPointer<ColoredLayerDialog> coloredLayerDialog;        // the open layer-colour panel
-  QTranslator translator;                       // the installed interface translation
-  QTranslator qtTranslator;                     // the toolkit's own texts in the interface language
   QPointer<printControl> printJob;              // the last print job started; null once it has ended
   QPointer<commonDialog> jobMessageBox;         // that job's progress and message box
   QList<QPointer<FindPrinterInfo>> printerStateThreads;  // started and maybe still running
-  int printerStateTurn = 0;                     // counts printer choices; only the last one's thread reports
   QPointer<PrintReadinessCheck> printCheck;     // the print button's printer checks while they run
   bool gcodeLoaded = false;                     // a G-code file is shown in the layer view
   bool isSavingModel = false;                   // the save-model dialog is open
   QPointer<IconDialog> controlDialog;           // the floating move, scale or rotate panel
-  std::unique_ptr<ModelMatchList> modelMatchList;  // printer model names and folders
   std::vector<int> splitVolumeIndices;          // per model before splitting, its first piece
   std::vector<int> splitVolumeCounts;           // per model before splitting, its piece count
 
@@ -349,6 +349,10 @@ private:
   void setUI();
   void init();
   void setConnection();
+  // The mode the view-mode buttons and the coloured-layer switch show.
+  ViewMode viewMode() const;
+  // Hands the view that mode; called on every change of the buttons or the switch.
+  void showViewMode();
   // Sets the window to the view mode of one of the three mode buttons.
   void setViewerButton(QPushButton* button);
   // The mode button of the view the window shows now (by its slider panel).

@@ -151,6 +151,7 @@ void tavikP::loadModelFile(QString path)
     view->referenceFrame.setPosition(view->frame.position());
     ui.viewer->selectVolume(n - 1);
   }
+  doc.notifySceneChanged();
   setNormalViewUI();
   hideThinOverhangWarning = false;
 }
@@ -298,7 +299,7 @@ void tavikP::DeleteVolume(int index)
   }
   if (analysisDialog && volumeAnalysis.volumeIndex < 0) DeleteAnalysisDialog();
   view.selectVolume(-1);
-  view.update();
+  doc.notifySceneChanged();
   setSaveMenuStatus();
 }
 
@@ -315,7 +316,7 @@ void tavikP::DeleteVolume_All()
   ui.viewer->multiSelection.clear();
   processor.deleteVolumeAll();
   ui.viewer->selectVolume(-1);
-  ui.viewer->update();
+  doc.notifySceneChanged();
   setSaveMenuStatus();
   setNormalViewUI();
   hideThinOverhangWarning = false;
@@ -330,7 +331,7 @@ void tavikP::ReloadVolume_All()
     autoScaling_inchToMM(&model.vbo, 5.0);
   }
   ui.viewer->reArrangeAll();
-  ui.viewer->update();
+  doc.notifySceneChanged();
 }
 
 void tavikP::MultiplySelectedObject(int num)
@@ -355,6 +356,7 @@ void tavikP::MultiplySelectedObject(int num)
   }
   view.selectVolume(source);
   view.vboPath.clear();
+  doc.notifySceneChanged();
 }
 
 std::vector<Volume> tavikP::splitVolume(const Volume* model)
@@ -408,7 +410,7 @@ void tavikP::SplitSelectedObject()
     added.vbo.referenceFrame.setPosition(added.vbo.frame.position());
   }
   if (analysisDialog && volumeAnalysis.volumeIndex < 0) DeleteAnalysisDialog();
-  view.update();
+  doc.notifySceneChanged();
 }
 
 void tavikP::MergingSelectedObjects()
@@ -439,7 +441,7 @@ void tavikP::MergingSelectedObjects()
   view.selectVolume(d);
   view.OnPlatform();
   view.checkVolumeRange(view.getSelectedVolume());
-  view.update();
+  doc.notifySceneChanged();
 }
 
 void tavikP::mergingVolumes(std::vector<Volume*> volumes)

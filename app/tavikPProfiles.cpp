@@ -61,7 +61,10 @@ bool tavikP::modelChanged(QString model, bool reloadMachine)
   setProps(QStringLiteral("model"), model);
   doc.easyModeQuality = QStringLiteral("normal");
   setProps(QStringLiteral("EasyProp"), doc.easyModeQuality);
-  if (model == doc.currentModel) return true;
+  if (model == doc.currentModel) {
+    doc.notifyProfilesChanged();
+    return true;
+  }
 
   doc.currentModel = model;
   cartridgeCount = Profile::machineProfile.extruder_count.value;
@@ -162,6 +165,7 @@ void tavikP::changeSettingMode(QAction* action)
 
 void tavikP::afterProfileChanged(bool reslice)
 {
+  doc.notifyProfilesChanged();
   ui.printingMode->setText(getCurrentMode());
   VboVolume* selected = ui.viewer->getSelectedVolume();
   if (!ui.btn_coloredLayer->state && ui.normalViewer->isChecked()) {

@@ -32,6 +32,7 @@
 #include <QIcon>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cstdio>
@@ -51,12 +52,14 @@ QString materialOf(const std::vector<SliceProfile>& profiles, std::size_t index)
 bool tavikP::Slice()
 {
   if (doc.dataStorage.volumes.empty()) return false;
+  // The one writer of the flag: set for the whole slice, the thumbnail included (the view
+  // leaves the file names out of it), and cleared on every way out.
   doc.setSlicing(true);
+  const auto sliceEnds = qScopeGuard([this] { doc.setSlicing(false); });
 
   if (!validateMaterialCombination(&doc.sliceProfiles)) {
     alert(this, tr("msg_diffMaterial").arg(materialOf(doc.sliceProfiles, 0), materialOf(doc.sliceProfiles, 1)));
     if (ui.layerViewer->isChecked()) setNormalViewerMode();
-    doc.setSlicing(false);
     return false;
   }
 
@@ -70,7 +73,6 @@ bool tavikP::Slice()
     alert(this, tr("MainMsgB"));
     setNormalViewerMode();
     MergingAllAfterSlicing();
-    doc.setSlicing(false);
     return false;
   }
   QFile::remove(processor.finalGCodePath);
@@ -106,7 +108,6 @@ bool tavikP::Slice()
   if (!sliced) {
     qDebug() << "slicing 3-1";
     MergingAllAfterSlicing();
-    doc.setSlicing(false);
     return false;
   }
   diagnostic("processing time : %lf sec\n", static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
@@ -115,7 +116,6 @@ bool tavikP::Slice()
   qDebug() << "slicing 20";
   Logger::GetInstance() << ">>> Slicing end..." << std::endl;
   MergingAllAfterSlicing();
-  doc.setSlicing(false);
   return true;
 }
 

@@ -52,6 +52,7 @@ struct Scene {
   {
     viewer.mainWindow = &host;
     viewer.document = &host;
+    viewer.setMode(ViewMode::Normal);
     viewer.setMachineSize();
   }
 

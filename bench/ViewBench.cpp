@@ -139,6 +139,7 @@ struct Scene {
     }
     viewer.mainWindow = &host;
     viewer.document = &host;
+    viewer.setMode(ViewMode::Normal);
     viewer.setMachineSize();
     viewer.resize(800, 600);
     viewer.show();
@@ -230,8 +231,7 @@ Scene* benchyLayerScene()
     scene->host.commonProfile.layer_height.value = job.host.document.commonProfile.layer_height.value;
     scene->viewer.setMachineSize();
     scene->viewer.calc_PathOffset();
-    scene->host.normalView = false;
-    scene->host.layerView = true;
+    scene->viewer.setMode(ViewMode::Layer);
     scene->viewer.layerNr = static_cast<int>(scene->viewer.vboPath.layers.size());
     scene->viewer.grabFramebuffer();
   }

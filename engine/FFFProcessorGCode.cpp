@@ -216,7 +216,6 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
     gcode.publishPreview();
 
     if (dialog && dialog->wasCanceled()) {
-      document->setSlicing(false);
       gcode.close();
       diagnostic("canceled!\n");
       return false;

@@ -55,8 +55,8 @@ public:
   // when the file turned replication printing on.
   engine::GCodeFileFacts gcodeFile;
 
-  // A slice runs: set when the slice starts, cleared when it ends, fails or the user
-  // cancels a long stage. Setting it is the one way to change it.
+  // A slice runs: the window sets it when its slice starts and clears it on every way
+  // out (done, refused, failed or cancelled); the engine only reads it.
   bool isSlicing() const { return slicing; }
   void setSlicing(bool on);
 

@@ -37,7 +37,6 @@ SliceSequence::SliceSequence(EngineHost& host, JobDocument& document, FFFProcess
 bool SliceSequence::fail(const char* step)
 {
   failedStep = step;
-  document.setSlicing(false);
   return false;
 }
 
@@ -78,7 +77,6 @@ bool SliceSequence::runSteps(std::vector<ConfigSettings>& configs)
   };
   timer.start();
 
-  document.setSlicing(true);
   QFile::remove(processor.finalGCodePath);
   // Both estimators time moves from the first layer on: the writer's for the print time,
   // the path estimator for the preheat of an idle cartridge.
@@ -139,6 +137,5 @@ bool SliceSequence::runSteps(std::vector<ConfigSettings>& configs)
   QFile::remove(processor.incompleteGCodePath);
   if (!written) return fail("final file");
   endStage("final file");
-  document.setSlicing(false);
   return true;
 }

@@ -19,7 +19,8 @@ class JobDocument;
 //
 // Before run: the document's profiles, scene and (in coloured-layer mode) its cartridge
 // and pause lists are set, and the processor points at the host, the document and its
-// scene. The run marks the document as slicing from its start to its end.
+// scene. Whoever runs it marks the document as slicing (the window does, around its
+// checks and thumbnail too); the sequence and the stages leave that flag alone.
 class SliceSequence {
 public:
   // Wall-clock time of one step of the sequence.

@@ -38,7 +38,6 @@ StageProgress::~StageProgress() = default;
 void StageProgress::pollCancel()
 {
   if (!progressDialog || !progressDialog->wasCanceled()) return;
-  if (processor.document) processor.document->setSlicing(false);
   diagnostic("canceled while generating polygons!\n");
   cancelSeen.store(true, std::memory_order_release);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the 3D view draws and how it answers the mouse and keys. The window decides it
-// from its view-mode buttons and the coloured-layer switch; the view only reads it.
+// from its view-mode buttons and the coloured-layer switch and sets it on the view.
 enum class ViewMode {
   None,          // no view-mode button is checked: the plate without models
   Normal,        // the models, picking, selection and placement tools

@@ -52,6 +52,11 @@ public:
   explicit Viewer(QWidget* parent);
   ~Viewer() override;
 
+  // The mode the window shows the view in; the window sets it whenever it switches view.
+  // None until it does.
+  void setMode(ViewMode mode) { shownMode = mode; }
+  ViewMode mode() const { return shownMode; }
+
   ViewerHost* mainWindow = nullptr;     // the window holding the view; not owned
   JobDocument* document = nullptr;      // the job whose scene the view shows; not owned
   std::vector<bool> debugFlags;         // ten switches for the digit keys; [1]: black wireframe
@@ -390,6 +395,8 @@ private slots:
   void showContextMenu(const QPoint& point);
 
 private:
+  ViewMode shownMode = ViewMode::None;
+
   Volume* volumeAt(int i) const;
   int volumeCount() const;
   // Makes the view's context current; false before it exists.
@@ -400,8 +407,6 @@ private:
   double sideMargin(const std::vector<ConfigSettings>& configs) const;
   // The event position rounded to logical pixels, then in device pixels.
   QPoint devicePoint(const QPointF& logical) const;
-  // The mode the window shows the view in; None without a window.
-  ViewMode mode() const;
   // The window's normal view, with the coloured-layer switch on or off.
   bool normalViewShown() const;
   // The window's normal view with the coloured-layer switch off, its support-edit view.

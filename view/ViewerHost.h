@@ -1,21 +1,17 @@
 #pragma once
 
 #include "engine/EngineHost.h"
-#include "view/ViewMode.h"
 
 class FFFProcessor;
 class QAbstractSlider;
 class VolumeAnalysis;
 
 // The calls the 3D view makes up to the window that holds it, besides the engine's:
-// the view mode, the slicing pipeline, the sliders its keys step, the analysis panel
+// the slicing pipeline, the sliders its keys step, the analysis panel
 // and the commands behind its keys and context menus. The scene and profiles it draws
 // are the JobDocument the window hands it. The main window implements it; a test can too.
 class ViewerHost : public EngineHost {
 public:
-  // The mode the window shows the view in now.
-  virtual ViewMode viewMode() const = 0;
-
   // The slicing pipeline: its support editor, placement shift and engine settings.
   virtual FFFProcessor& slicingPipeline() = 0;
   // The layer-view slider and the support-edit slider, which the Up and Down keys step.

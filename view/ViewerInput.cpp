@@ -42,11 +42,6 @@ QPoint Viewer::devicePoint(const QPointF& logical) const
   return logical.toPoint() * devicePixelRatio();
 }
 
-ViewMode Viewer::mode() const
-{
-  return mainWindow ? mainWindow->viewMode() : ViewMode::None;
-}
-
 bool Viewer::normalViewShown() const
 {
   return mode() == ViewMode::Normal || mode() == ViewMode::ColoredLayer;

@@ -332,7 +332,7 @@ private slots:
       box->clickNo();
     });
     poll.start(50);
-    window->ui.actionUpdate->trigger();
+    window->form().actionUpdate->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(answered, 15000);
     QCOMPARE(shownAs(label), message("CheckVersionMsgC").arg(QString::fromUtf8(body)));
     QVERIFY(browser.opened.isEmpty());

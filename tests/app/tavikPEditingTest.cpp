@@ -46,8 +46,8 @@ class tavikPEditingTest : public QObject {
 
   static int checkedModeButtons(tavikP& window)
   {
-    return int(window.ui.normalViewer->isChecked()) + int(window.ui.editViewer->isChecked()) +
-           int(window.ui.layerViewer->isChecked());
+    return int(window.form().normalViewer->isChecked()) + int(window.form().editViewer->isChecked()) +
+           int(window.form().layerViewer->isChecked());
   }
 
 private slots:
@@ -83,22 +83,22 @@ private slots:
     auto window = tavikp::test::openWindow();
     if (models) loadModels(*window, 1);
     for (QChar press : presses) {
-      QPushButton* button = press == 'n' ? window->ui.normalViewer : press == 'e' ? window->ui.editViewer : window->ui.layerViewer;
+      QPushButton* button = press == 'n' ? window->form().normalViewer : press == 'e' ? window->form().editViewer : window->form().layerViewer;
       button->click();
       QCOMPARE(checkedModeButtons(*window), 1);
     }
-    QPushButton* last = expected == "n" ? window->ui.normalViewer : expected == "e" ? window->ui.editViewer : window->ui.layerViewer;
+    QPushButton* last = expected == "n" ? window->form().normalViewer : expected == "e" ? window->form().editViewer : window->form().layerViewer;
     QVERIFY(last->isChecked());
-    QCOMPARE(window->ui.layerFrame->isVisibleTo(window.get()), expected == "l");
-    QCOMPARE(window->ui.editFrame->isVisibleTo(window.get()), expected == "e");
+    QCOMPARE(window->form().layerFrame->isVisibleTo(window.get()), expected == "l");
+    QCOMPARE(window->form().editFrame->isVisibleTo(window.get()), expected == "e");
   }
 
   // The layer-colour switch without a model turns itself off and says so.
   void switchWithoutModelSaysSo()
   {
     auto window = tavikp::test::openWindow();
-    window->ui.btn_coloredLayer->manualMouseRelease();
-    QVERIFY(!window->ui.btn_coloredLayer->state);
+    window->form().btn_coloredLayer->manualMouseRelease();
+    QVERIFY(!window->form().btn_coloredLayer->state);
     QCOMPARE(commonDialog::shownMessages().size(), 1);
     QVERIFY(commonDialog::shownMessages().first().startsWith(QCoreApplication::translate("tavikP", "MainMsg_noLoaded")));
     QCOMPARE(checkedModeButtons(*window), 1);
@@ -111,11 +111,11 @@ private slots:
     window->loadModelFile(box(QStringLiteral("short.stl"), {{0, 0, 0, 10, 10, 2.9}}));
     window->document().commonProfile.layer_height.value = 0.2;
     for (SliceProfile& profile : window->document().sliceProfiles) profile.layer_height.value = 0.2;
-    window->ui.editViewer->click();
-    QVERIFY(window->ui.editViewer->isChecked());
-    QCOMPARE(window->ui.editSlider->minimum(), 0);
-    QCOMPARE(window->ui.editSlider->maximum(), 14);
-    QCOMPARE(window->ui.editSlider->value(), 7);
+    window->form().editViewer->click();
+    QVERIFY(window->form().editViewer->isChecked());
+    QCOMPARE(window->form().editSlider->minimum(), 0);
+    QCOMPARE(window->form().editSlider->maximum(), 14);
+    QCOMPARE(window->form().editSlider->value(), 7);
     tavikp::test::saveScreenshot(*window, QStringLiteral("tavikPEditing_support_edit"));
   }
 
@@ -133,9 +133,9 @@ private slots:
     QFETCH(int, entry);
     QFETCH(int, cells);
     auto window = tavikp::test::openWindow();
-    window->ui.radiusSize->setCurrentIndex(entry == 0 ? 1 : 0);
-    window->ui.radiusSize->setCurrentIndex(entry);
-    QCOMPARE(window->processor.supportEditor.getRadius(), cells);
+    window->form().radiusSize->setCurrentIndex(entry == 0 ? 1 : 0);
+    window->form().radiusSize->setCurrentIndex(entry);
+    QCOMPARE(window->slicingPipeline().supportEditor.getRadius(), cells);
   }
 
   // A layer height of 0 is told, never divided by; the support-edit button then leaves
@@ -152,26 +152,26 @@ private slots:
     QFETCH(QString, from);
     auto window = tavikp::test::openWindow();
     window->loadModelFile(box(QStringLiteral("flat.stl"), {{0, 0, 0, 10, 10, 3}}));
-    QPushButton* start = window->ui.normalViewer;
+    QPushButton* start = window->form().normalViewer;
     if (from == QLatin1String("layer")) {
-      start = window->ui.layerViewer;
+      start = window->form().layerViewer;
       start->click();
       QVERIFY(start->isChecked());
     }
-    const QString summary = window->ui.printString->text();
+    const QString summary = window->form().printString->text();
     window->document().commonProfile.layer_height.value = 0;
     for (SliceProfile& profile : window->document().sliceProfiles) profile.layer_height.value = 0;
     QVERIFY(!window->EditSupport());
     QCOMPARE(commonDialog::shownMessages().size(), 1);
 
     commonDialog::clearShownMessages();
-    window->ui.editViewer->click();
+    window->form().editViewer->click();
     QCOMPARE(commonDialog::shownMessages().size(), 1);
     QVERIFY(start->isChecked());
-    QVERIFY(!window->ui.editViewer->isChecked());
+    QVERIFY(!window->form().editViewer->isChecked());
     QCOMPARE(checkedModeButtons(*window), 1);
-    QVERIFY(!window->ui.editFrame->isVisible());
-    QCOMPARE(window->ui.printString->text(), summary);
+    QVERIFY(!window->form().editFrame->isVisible());
+    QCOMPARE(window->form().printString->text(), summary);
   }
 
   // The same button closes its panel; another kind replaces it; a resize closes it.
@@ -179,18 +179,18 @@ private slots:
   {
     auto window = tavikp::test::openWindow();
     loadModels(*window, 1);
-    window->ui.viewer->selectVolume(0);
-    window->ui.scale->click();
+    window->form().viewer->selectVolume(0);
+    window->form().scale->click();
     QVERIFY(qobject_cast<ScaleDialog*>(window->controlDialog.data()));
-    window->ui.scale->click();
+    window->form().scale->click();
     QVERIFY(!window->controlDialog);
-    window->ui.scale->click();
+    window->form().scale->click();
     QPointer<IconDialog> scale = window->controlDialog;
-    window->ui.move->click();
+    window->form().move->click();
     QVERIFY(!scale);
     auto* move = qobject_cast<MoveDialog*>(window->controlDialog.data());
     QVERIFY(move);
-    const QPoint button = window->ui.move->mapToGlobal(QPoint(0, 0));
+    const QPoint button = window->form().move->mapToGlobal(QPoint(0, 0));
     QCOMPARE(move->pos(), QPoint(button.x() - move->width() - 10, button.y()));
     QCOMPARE(window->findChildren<IconDialog*>().size(), 1);
     window->resize(1200, 1000);
@@ -205,10 +205,10 @@ private slots:
     auto window = tavikp::test::openWindow();
     loadModels(*window, 5);
     QCOMPARE(heights(*window), (std::vector<double>{2, 3, 4, 5, 6}));
-    window->ui.viewer->multiSelection = {1, 3, 4};
+    window->form().viewer->multiSelection = {1, 3, 4};
     window->DeleteVolume(1);
     QCOMPARE(heights(*window), (std::vector<double>{2, 4}));
-    QVERIFY(window->ui.viewer->vboPath.layers.empty());
+    QVERIFY(window->form().viewer->vboPath.layers.empty());
   }
 
   // Merging {5, 2, 7} of eight models leaves the merged model at index 4.
@@ -216,10 +216,10 @@ private slots:
   {
     auto window = tavikp::test::openWindow();
     loadModels(*window, 8);
-    window->ui.viewer->multiSelection = {5, 2, 7};
+    window->form().viewer->multiSelection = {5, 2, 7};
     window->MergingSelectedObjects();
     QCOMPARE(int(window->document().dataStorage.volumes.size()), 6);
-    QCOMPARE(window->ui.viewer->selectedVolume, 4);
+    QCOMPARE(window->form().viewer->selectedVolume, 4);
     const Volume* merged = window->document().dataStorage.getVolume(4);
     QCOMPARE(int(merged->faces.size()), 36);
     QCOMPARE(int(merged->parts.size()), 3);
@@ -230,7 +230,7 @@ private slots:
   {
     auto window = tavikp::test::openWindow();
     window->loadModelFile(box(QStringLiteral("three.stl"), {{0, 0, 0, 4, 4, 4}, {10, 0, 0, 4, 4, 4}, {20, 0, 0, 4, 4, 4}}));
-    window->ui.viewer->selectVolume(0);
+    window->form().viewer->selectVolume(0);
     window->SplitSelectedObject();
     QCOMPARE(int(window->document().dataStorage.volumes.size()), 3);
     for (const Volume& v : window->document().dataStorage.volumes) QCOMPARE(int(v.faces.size()), 12);
@@ -241,10 +241,10 @@ private slots:
   {
     auto window = tavikp::test::openWindow();
     loadModels(*window, 1);
-    window->ui.viewer->selectVolume(0);
+    window->form().viewer->selectVolume(0);
     window->MultiplySelectedObject(3);
     QCOMPARE(int(window->document().dataStorage.volumes.size()), 4);
-    QCOMPARE(window->ui.viewer->selectedVolume, 0);
+    QCOMPARE(window->form().viewer->selectedVolume, 0);
     std::vector<std::pair<QVector3D, QVector3D>> boxes;
     for (const Volume& v : window->document().dataStorage.volumes) boxes.emplace_back(v.vbo.calc_min_real(), v.vbo.calc_max_real());
     for (std::size_t a = 0; a < boxes.size(); ++a)

@@ -155,31 +155,31 @@ private slots:
     QVERIFY(window->Slice());
     const QString saved = folder.filePath(QStringLiteral("cube.gcode"));
     QFile::remove(saved);
-    QVERIFY(QFile::copy(window->processor.finalGCodePath, saved));
-    const int sliceLayers = window->ui.layerSlider->maximum();
-    const QString summary = window->ui.printString->text();
+    QVERIFY(QFile::copy(window->slicingPipeline().finalGCodePath, saved));
+    const int sliceLayers = window->form().layerSlider->maximum();
+    const QString summary = window->form().printString->text();
 
     window->LoadPathfromGCode(saved);
     QVERIFY(window->document().dataStorage.volumes.empty());
     QVERIFY(window->gcodeLoaded);
-    QVERIFY(window->ui.layerViewer->isChecked());
-    QCOMPARE(window->ui.layerSlider->maximum(), sliceLayers);
-    QCOMPARE(window->ui.printString->text(), summary);
+    QVERIFY(window->form().layerViewer->isChecked());
+    QCOMPARE(window->form().layerSlider->maximum(), sliceLayers);
+    QCOMPARE(window->form().printString->text(), summary);
     QCOMPARE(window->gcodePrinterModel, QStringLiteral("TP-100"));
-    for (QWidget* off : std::initializer_list<QWidget*>{window->ui.menuMode, window->ui.menuSetting,
-                                                        window->ui.menuAnalysis, window->ui.normalViewer,
-                                                        window->ui.editViewer, window->ui.settingIcon})
+    for (QWidget* off : std::initializer_list<QWidget*>{window->form().menuMode, window->form().menuSetting,
+                                                        window->form().menuAnalysis, window->form().normalViewer,
+                                                        window->form().editViewer, window->form().settingIcon})
       QVERIFY2(!off->isEnabled(), qPrintable(off->objectName()));
-    for (QAction* off : {window->ui.actionNormal_Viewer, window->ui.actionEdit_Support, window->ui.actionSave_GCode,
-                         window->ui.actionReplication_Print})
+    for (QAction* off : {window->form().actionNormal_Viewer, window->form().actionEdit_Support, window->form().actionSave_GCode,
+                         window->form().actionReplication_Print})
       QVERIFY2(!off->isEnabled(), qPrintable(off->objectName()));
     tavikp::test::saveScreenshot(*window, QStringLiteral("tavikPGCode_opened_alone"));
 
     // Loading a model ends the view-only state.
     window->loadModelFile(cube);
     QVERIFY(!window->gcodeLoaded);
-    QVERIFY(window->ui.normalViewer->isEnabled());
-    QVERIFY(window->ui.normalViewer->isChecked());
+    QVERIFY(window->form().normalViewer->isEnabled());
+    QVERIFY(window->form().normalViewer->isChecked());
   }
 
   // A file that cannot be read, or that holds no G-code moves, is refused with a message
@@ -206,11 +206,11 @@ private slots:
     const QString cube = folder.filePath(QStringLiteral("keep.stl"));
     QVERIFY(writeBoxes(cube, {{0, 0, 0, 10, 10, 10}}));
     window->loadModelFile(cube);
-    window->ui.layerViewer->click();
-    QVERIFY(window->ui.layerViewer->isChecked());
-    const int layers = static_cast<int>(window->ui.viewer->vboPath.layers.size());
+    window->form().layerViewer->click();
+    QVERIFY(window->form().layerViewer->isChecked());
+    const int layers = static_cast<int>(window->form().viewer->vboPath.layers.size());
     QVERIFY(layers > 0);
-    const QString summary = window->ui.printString->text();
+    const QString summary = window->form().printString->text();
     commonDialog::clearShownMessages();
 
     const QString path = folder.filePath(QStringLiteral("refused.gcode"));
@@ -225,9 +225,9 @@ private slots:
     QCOMPARE(commonDialog::shownMessages().size(), 1);
     QVERIFY2(tavikp::test::shownMessage(qPrintable(message)), qPrintable(commonDialog::shownMessages().join('|')));
     QCOMPARE(int(window->document().dataStorage.volumes.size()), 1);
-    QCOMPARE(int(window->ui.viewer->vboPath.layers.size()), layers);
-    QCOMPARE(window->ui.printString->text(), summary);
-    QVERIFY(window->ui.layerViewer->isChecked());
+    QCOMPARE(int(window->form().viewer->vboPath.layers.size()), layers);
+    QCOMPARE(window->form().printString->text(), summary);
+    QVERIFY(window->form().layerViewer->isChecked());
     QVERIFY(!window->gcodeLoaded);
     QVERIFY(!window->isLoadingGCode);
     QVERIFY(window->document().gcodeFilePath.isEmpty());
@@ -247,8 +247,8 @@ private slots:
     auto window = tavikp::test::openWindow();
     window->LoadPathfromGCode(tavikp::test::dataDir() + QStringLiteral("/gcode/") + file);
     QVERIFY(window->gcodeLoaded);
-    QVERIFY(window->ui.layerViewer->isChecked());
-    QVERIFY(window->ui.layerSlider->maximum() >= 1);
+    QVERIFY(window->form().layerViewer->isChecked());
+    QVERIFY(window->form().layerSlider->maximum() >= 1);
     QVERIFY(commonDialog::shownMessages().isEmpty());
   }
 
@@ -271,9 +271,9 @@ private slots:
       QMetaObject::invokeMethod(dialog, "accept");
     });
     window->SaveGCode();
-    QVERIFY(window->ui.layerViewer->isChecked());
+    QVERIFY(window->form().layerViewer->isChecked());
     QVERIFY(QFileInfo::exists(target));
-    QCOMPARE(readFile(target), readFile(window->processor.finalGCodePath));
+    QCOMPARE(readFile(target), readFile(window->slicingPipeline().finalGCodePath));
   }
 };
 

@@ -17,6 +17,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -113,9 +114,9 @@ private slots:
     QCOMPARE(int(window->document().dataStorage.volumes.front().parts.size()), partsOfFirst);
     for (const Volume& model : window->document().dataStorage.volumes)
       for (const VolumePart& part : model.parts) QCOMPARE(part.fileName, data(file));
-    QCOMPARE(window->ui.viewer->selectedVolume, models - 1);
+    QCOMPARE(window->form().viewer->selectedVolume, models - 1);
     QVERIFY(!window->hideThinOverhangWarning);
-    QVERIFY(window->ui.actionSave_model_file->isEnabled());
+    QVERIFY(window->form().actionSave_model_file->isEnabled());
     QVERIFY(commonDialog::shownMessages().isEmpty());
   }
 
@@ -163,10 +164,10 @@ private slots:
   {
     auto window = open();
     engine::LayerPathG layer;
-    window->ui.viewer->vboPath.addLayer(layer, 1);
+    window->form().viewer->vboPath.addLayer(layer, 1);
     window->loadModelFile(data(QStringLiteral("cube_ascii.stl")));
-    QVERIFY(window->ui.viewer->vboPath.layers.empty());
-    QVERIFY(window->ui.normalViewer->isChecked());
+    QVERIFY(window->form().viewer->vboPath.layers.empty());
+    QVERIFY(window->form().normalViewer->isChecked());
   }
 
   void failedLoadNamesTheFileAndKeepsTheScene_data()
@@ -342,13 +343,78 @@ private slots:
     QFETCH(bool, accepted);
     auto window = open();
     window->isSavingModel = saving;
-    window->ui.menuBar->setEnabled(menuBar);
+    window->form().menuBar->setEnabled(menuBar);
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(data(QStringLiteral("cube_ascii.stl")))});
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     enter.setAccepted(false);
     QApplication::sendEvent(window.get(), &enter);
     QCOMPARE(enter.isAccepted(), accepted);
+  }
+
+  // Every change of the scene or the profiles made through the window is told once by
+  // the document, so that the view and the panels can follow it; a load that fails
+  // changes nothing and tells nothing.
+  void windowEditsTellTheDocument_data()
+  {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("models");  // after the action, from two cubes
+    QTest::addColumn<int>("scene");
+    QTest::addColumn<int>("profiles");
+    QTest::newRow("load") << "load" << 3 << 1 << 0;
+    QTest::newRow("load of a missing file") << "load missing" << 2 << 0 << 0;
+    QTest::newRow("delete the selected") << "delete" << 1 << 1 << 0;
+    QTest::newRow("delete all") << "delete all" << 0 << 1 << 0;
+    QTest::newRow("multiply by two") << "multiply" << 4 << 1 << 0;
+    QTest::newRow("merge both") << "merge" << 1 << 1 << 0;
+    QTest::newRow("reset every size") << "reload all" << 2 << 1 << 0;
+    QTest::newRow("profile edited") << "profile" << 2 << 0 << 1;
+    QTest::newRow("same printer model again") << "same model" << 2 << 0 << 1;
+    QTest::newRow("other printer model") << "other model" << 2 << 0 << 1;
+  }
+
+  void windowEditsTellTheDocument()
+  {
+    QFETCH(QString, action);
+    auto window = open();
+    const QString cube = data(QStringLiteral("cube_ascii.stl"));
+    window->loadModelFile(cube);
+    window->loadModelFile(cube);
+    QCOMPARE(int(window->document().dataStorage.volumes.size()), 2);
+    QSignalSpy scene(&window->document(), &JobDocument::sceneChanged);
+    QSignalSpy profiles(&window->document(), &JobDocument::profilesChanged);
+    Viewer& viewer = *window->form().viewer;
+
+    if (action == "load") {
+      window->loadModelFile(cube);
+    } else if (action == "load missing") {
+      window->loadModelFile(folder.path() + QStringLiteral("/missing.stl"));
+    } else if (action == "delete") {
+      viewer.selectVolume(1);
+      window->DeleteSelectedVolume();
+    } else if (action == "delete all") {
+      window->DeleteVolume_All();
+    } else if (action == "multiply") {
+      viewer.selectVolume(0);
+      window->MultiplySelectedObject(2);
+    } else if (action == "merge") {
+      viewer.multiSelection = {0, 1};
+      window->MergingSelectedObjects();
+    } else if (action == "reload all") {
+      window->ReloadVolume_All();
+    } else if (action == "profile") {
+      window->afterProfileChanged(false);
+    } else if (action == "same model") {
+      QVERIFY(window->modelChanged(window->document().currentModel, false));
+    } else {
+      QVERIFY(window->document().currentModel != QStringLiteral("TP-200"));
+      QVERIFY(window->modelChanged(QStringLiteral("TP-200"), true));
+      QCOMPARE(window->document().currentModel, QStringLiteral("TP-200"));
+    }
+
+    QTEST(int(window->document().dataStorage.volumes.size()), "models");
+    QTEST(int(scene.count()), "scene");
+    QTEST(int(profiles.count()), "profiles");
   }
 
   void firstCubeRestsOnTheBedCentre()
@@ -359,7 +425,7 @@ private slots:
     QVector3D low;
     QVector3D high;
     cube.calc_min_max_real(low, high);
-    const Viewer& viewer = *window->ui.viewer;
+    const Viewer& viewer = *window->form().viewer;
     QVERIFY(qAbs((low.x() + high.x()) / 2 - viewer.bedBoxCenter[0]) < 1e-4);
     QVERIFY(qAbs((low.y() + high.y()) / 2 - viewer.bedBoxCenter[1]) < 1e-4);
     QCOMPARE(low.z(), 0.0f);
@@ -388,7 +454,7 @@ private slots:
     const float gapY = qMax(low[1].y() - high[0].y(), low[0].y() - high[1].y());
     const float gap = qMax(gapX, gapY);
     QVERIFY2(gap >= 3.0f && gap < 4.0f, qPrintable(QString::number(gap)));
-    QCOMPARE(window->ui.viewer->selectedVolume, 1);
+    QCOMPARE(window->form().viewer->selectedVolume, 1);
     QVERIFY(!tavikp::test::saveScreenshot(*window, QStringLiteral("tavikPModels_twoCubes")).isEmpty());
   }
 
@@ -429,7 +495,7 @@ private slots:
     }
     window->loadModelFile(second);
     QCOMPARE(int(window->document().dataStorage.volumes.size()), 2);
-    Viewer& viewer = *window->ui.viewer;
+    Viewer& viewer = *window->form().viewer;
     QCOMPARE(viewer.selectedVolume, 1);
     const QImage others = viewer.saveToImageUpperView_all(1);
     const QImage self = viewer.saveToImageUpperView_all(2);

@@ -162,8 +162,8 @@ class tavikPPrintTest : public QObject {
     window->loadModelFile(cube());
     if (window->document().dataStorage.volumes.empty()) return nullptr;
     for (VolumePart& part : window->document().dataStorage.volumes.front().parts) part.cartridgeIdx = cartridge;
-    window->ui.layerViewer->click();
-    if (!window->ui.layerViewer->isChecked()) return nullptr;
+    window->form().layerViewer->click();
+    if (!window->form().layerViewer->isChecked()) return nullptr;
     return window;
   }
 
@@ -286,8 +286,8 @@ private slots:
     for (Volume& model : window->document().dataStorage.volumes)
       for (VolumePart& part : model.parts) part.cartridgeIdx = parts.at(std::min(next++, parts.size() - 1));
     window->document().coloredLayerList = {ColoredLayer(-10, 1), ColoredLayer(50, -1), ColoredLayer(10000, 0)};
-    window->ui.btn_coloredLayer->state = coloredLayers;
-    window->ui.actionReplication_Print->setChecked(replication);
+    window->form().btn_coloredLayer->state = coloredLayers;
+    window->form().actionReplication_Print->setChecked(replication);
     SliceProfileForCommon common = window->document().commonProfile;
     common.layer_height.value = 0.2;
     common.platform_adhesion.value = adhesion < 0 ? codeOf(AdhesionType::None) : codeOf(AdhesionType::Raft);
@@ -295,7 +295,7 @@ private slots:
     common.support_placement.value = support < 0 ? codeOf(SupportPlacement::None) : codeOf(SupportPlacement::Everywhere);
     common.support_cartridge_index.value = std::max(support, 0);
     QCOMPARE(window->getUsedCartIdx(common), used);
-    window->ui.btn_coloredLayer->state = false;
+    window->form().btn_coloredLayer->state = false;
   }
 
   // Refusals that need no printer: nothing is contacted and no job starts.
@@ -320,7 +320,7 @@ private slots:
       window->document().gcodeFilePath = folder.filePath(QStringLiteral("shown.gcode"));
       window->gcodePrinterModel = setup == QLatin1String("gcode-other") ? QStringLiteral("QN999") : QStringLiteral("NONE");
       // A file of another model is refused only once it has layers to print.
-      if (setup == QLatin1String("gcode-other")) window->ui.viewer->vboPath.layers.push_back(nullptr);
+      if (setup == QLatin1String("gcode-other")) window->form().viewer->vboPath.layers.push_back(nullptr);
     } else if (setup != QLatin1String("empty")) {
       window->loadModelFile(cube());
       QVERIFY(!window->document().dataStorage.volumes.empty());
@@ -332,7 +332,7 @@ private slots:
     }
     commonDialog::clearShownMessages();
     window->startPrint();
-    window->ui.viewer->vboPath.layers.clear();
+    window->form().viewer->vboPath.layers.clear();
     QVERIFY2(shown(message.toLatin1().constData()), qPrintable(commonDialog::shownMessages().join('|')));
     QCOMPARE(commonDialog::shownMessages().size(), 1);
     QVERIFY(!window->printJob);
@@ -365,10 +365,10 @@ private slots:
     window->gcodeLoaded = true;
     window->document().gcodeFilePath = folder.filePath(QStringLiteral("shown.gcode"));
     window->gcodePrinterModel = QStringLiteral("NONE");
-    window->ui.viewer->vboPath.layers.push_back(nullptr);
+    window->form().viewer->vboPath.layers.push_back(nullptr);
     commonDialog::clearShownMessages();
     window->startPrint();
-    window->ui.viewer->vboPath.layers.clear();
+    window->form().viewer->vboPath.layers.clear();
     Profile::machineProfile.group_model = previousGroup;
     QCOMPARE(shown("MainMsg_DifferentModel_Gcode"), refused);
     // Past the model check the next one is the missing printer.
@@ -414,7 +414,7 @@ private slots:
     QFile::remove(list);
     QVERIFY(window);
     QCOMPARE(window->currentPrinter->address, QStringLiteral("127.0.8.1"));
-    const QByteArray expected = fileBytes(window->processor.finalGCodePath);
+    const QByteArray expected = fileBytes(window->slicingPipeline().finalGCodePath);
     QVERIFY(!expected.isEmpty());
     const QStringList before = captures(fakes.at(0)->runDir());
     ConfirmationAnswer confirmation(true, QStringLiteral("tavikPPrint_confirmation"));
@@ -435,7 +435,7 @@ private slots:
     auto window = openWindow(QStringLiteral("TP-200"));
     window->loadModelFile(cube());
     QVERIFY(!window->document().dataStorage.volumes.empty());
-    QVERIFY(!window->ui.layerViewer->isChecked());
+    QVERIFY(!window->form().layerViewer->isChecked());
     choosePrinter(*window, QStringLiteral("Network"), QStringLiteral("127.0.8.1"), QStringLiteral("TP-200"));
     const QStringList before = captures(fakes.at(0)->runDir());
     ConfirmationAnswer confirmation(true);
@@ -444,8 +444,8 @@ private slots:
     QVERIFY2(window->printJob, qPrintable(commonDialog::shownMessages().join('|')));
     QTRY_VERIFY_WITH_TIMEOUT(!window->printJob, 60000);
     QVERIFY2(shown("PrintMsgG", "printControl"), qPrintable(commonDialog::shownMessages().join('|')));
-    QVERIFY(window->ui.layerViewer->isChecked());
-    const QByteArray sliced = fileBytes(window->processor.finalGCodePath);
+    QVERIFY(window->form().layerViewer->isChecked());
+    const QByteArray sliced = fileBytes(window->slicingPipeline().finalGCodePath);
     QVERIFY(sliced.contains(";LAYER:"));
     QCOMPARE(jobsSince(fakes.at(0)->runDir(), before), QList<QByteArray>{sliced});
   }
@@ -611,7 +611,7 @@ private slots:
     QCOMPARE(table.at(0).material, QStringLiteral("PLA"));
     QCOMPARE(table.at(1).material, QStringLiteral("ABS"));
     QStringList shownMaterials;
-    for (const QLabel* label : window->ui.frame_filaInfo->findChildren<QLabel*>(QStringLiteral("filaInfo")))
+    for (const QLabel* label : window->form().frame_filaInfo->findChildren<QLabel*>(QStringLiteral("filaInfo")))
       shownMaterials << label->text();
     QCOMPARE(shownMaterials, (QStringList{QStringLiteral("PLA"), QStringLiteral("ABS")}));
   }
@@ -656,7 +656,7 @@ private slots:
     FakeUsbDeviceProvider provider;
     provider.attach(0x2E7C, 0x61C8, &printer);
     choosePrinter(*window, QStringLiteral("USB"), QStringLiteral("SN1"), QStringLiteral("TP-100"));
-    const QByteArray expected = fileBytes(window->processor.finalGCodePath);
+    const QByteArray expected = fileBytes(window->slicingPipeline().finalGCodePath);
     ConfirmationAnswer confirmation(true);
     commonDialog::clearShownMessages();
     window->startPrint();

@@ -126,8 +126,8 @@ private slots:
     window->document().coloredLayerList = {{0, 0}, {5, before - 1}, {9, -1}, {12, 0}};
     const std::vector<ColoredLayer> entries = window->document().coloredLayerList;
     // The window keeps the entry out of its menus; a hidden action never reads as enabled.
-    window->ui.actionReplication_Print->setVisible(true);
-    window->ui.actionReplication_Print->setChecked(true);
+    window->form().actionReplication_Print->setVisible(true);
+    window->form().actionReplication_Print->setChecked(true);
 
     window->modelChanged(to, true);
 
@@ -135,8 +135,8 @@ private slots:
     QCOMPARE(window->cartridgeCount, cartridges);
     QCOMPARE(int(window->document().sliceProfiles.size()), cartridges);
     QCOMPARE(SettingsStore::value(QStringLiteral("model")), to);
-    QCOMPARE(window->ui.actionReplication_Print->isEnabled(), cartridges >= 2);
-    QVERIFY(!window->ui.actionReplication_Print->isChecked());
+    QCOMPARE(window->form().actionReplication_Print->isEnabled(), cartridges >= 2);
+    QVERIFY(!window->form().actionReplication_Print->isChecked());
     QCOMPARE(window->document().coloredLayerList.size(), entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
       const int expected = cartridges == 1 ? -1 : (entries[i].cartIdx >= cartridges ? 0 : entries[i].cartIdx);
@@ -150,7 +150,7 @@ private slots:
     window->modelChanged(from, true);
     QCOMPARE(window->cartridgeCount, before);
     QCOMPARE(int(window->document().sliceProfiles.size()), before);
-    QCOMPARE(window->ui.actionReplication_Print->isEnabled(), before >= 2);
+    QCOMPARE(window->form().actionReplication_Print->isEnabled(), before >= 2);
     QVERIFY(commonDialog::shownMessages().isEmpty());
     tavikp::test::saveScreenshot(*window, QStringLiteral("tavikPProfilesTest_modelChange_") + to);
   }
@@ -168,7 +168,7 @@ private slots:
     QFETCH(QString, mode);
     QFETCH(bool, reloadMachine);
     auto window = open(QStringLiteral("TP-200"), mode);
-    window->ui.actionReplication_Print->setChecked(true);
+    window->form().actionReplication_Print->setChecked(true);
     const QString easyProp = SettingsStore::value(QStringLiteral("EasyProp"));
     const int cartridges = window->cartridgeCount;
     commonDialog::clearShownMessages();
@@ -183,7 +183,7 @@ private slots:
     QCOMPARE(window->cartridgeCount, cartridges);
     QCOMPARE(Profile::machineProfile.extruder_count.value, cartridges);
     QCOMPARE(int(window->document().sliceProfiles.size()), cartridges);
-    QVERIFY(window->ui.actionReplication_Print->isChecked());
+    QVERIFY(window->form().actionReplication_Print->isChecked());
   }
 
   // The printer settings dialog switching to a model whose profiles cannot be loaded
@@ -237,8 +237,8 @@ private slots:
     for (const QString& file : recent) QFile::remove(file);
     const bool toEasy = from == QLatin1String("advanced");
     const QString to = toEasy ? QStringLiteral("easy") : QStringLiteral("advanced");
-    QAction* target = toEasy ? window->ui.actionEasy_Mode : window->ui.actionAdvanced_Mode;
-    QAction* current = toEasy ? window->ui.actionAdvanced_Mode : window->ui.actionEasy_Mode;
+    QAction* target = toEasy ? window->form().actionEasy_Mode : window->form().actionAdvanced_Mode;
+    QAction* current = toEasy ? window->form().actionAdvanced_Mode : window->form().actionEasy_Mode;
     QVERIFY(current->isChecked());
     commonDialog::clearShownMessages();
     commonDialog::setNonInteractiveAnswer(yes ? commonDialog::Answer::Default : commonDialog::Answer::No);
@@ -251,13 +251,13 @@ private slots:
     QCOMPARE(shown("MainMsgE"), yes);
     QCOMPARE(window->settingMode, mode);
     QCOMPARE(SettingsStore::value(QStringLiteral("mode")), mode);
-    QCOMPARE(window->ui.actionEasy_Mode->isChecked(), easy);
-    QCOMPARE(window->ui.actionAdvanced_Mode->isChecked(), !easy);
-    QCOMPARE(window->ui.actionStartEnd_Gcode->isEnabled(), !easy);
-    QCOMPARE(window->ui.actionReset_Profile->isEnabled(), !easy);
-    QCOMPARE(window->ui.actionImport_Profile->isEnabled(), !easy);
-    QVERIFY(window->ui.actionExport_Profile->isEnabled());
-    QCOMPARE(window->ui.printingMode->text(), window->getCurrentMode());
+    QCOMPARE(window->form().actionEasy_Mode->isChecked(), easy);
+    QCOMPARE(window->form().actionAdvanced_Mode->isChecked(), !easy);
+    QCOMPARE(window->form().actionStartEnd_Gcode->isEnabled(), !easy);
+    QCOMPARE(window->form().actionReset_Profile->isEnabled(), !easy);
+    QCOMPARE(window->form().actionImport_Profile->isEnabled(), !easy);
+    QVERIFY(window->form().actionExport_Profile->isEnabled());
+    QCOMPARE(window->form().printingMode->text(), window->getCurrentMode());
     // Only leaving the advanced mode keeps its profiles for the next time.
     for (const QString& file : recent) QCOMPARE(QFileInfo::exists(file), toEasy && yes);
 
@@ -278,7 +278,7 @@ private slots:
   {
     QFETCH(QString, model);
     auto window = open(model, QStringLiteral("easy"));
-    window->ui.actionExport_Profile->trigger();
+    window->form().actionExport_Profile->trigger();
     SelectCartridgePopDialog* choice = nullptr;
     QTRY_VERIFY((choice = window->findChild<SelectCartridgePopDialog*>()) != nullptr);
     auto* list = choice->findChild<QComboBox*>(QStringLiteral("comboBox_cartridge_selection"));
@@ -405,7 +405,7 @@ private slots:
       window->loadModelFile(paths.last());
     }
     QCOMPARE(int(window->document().dataStorage.volumes.size()), models);
-    window->ui.btn_coloredLayer->state = colouredLayers;
+    window->form().btn_coloredLayer->state = colouredLayers;
     window->document().coloredLayerList = {ColoredLayer(-10, 0), ColoredLayer(7, -1), ColoredLayer(10000, 0)};
     // Distinct layer heights show that each file holds its own cartridge's profile.
     for (std::size_t n = 0; n < window->document().sliceProfiles.size(); ++n)

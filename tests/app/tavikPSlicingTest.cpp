@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -153,22 +154,22 @@ private slots:
     QCOMPARE(int(window->document().dataStorage.volumes.size()), 1);
     QVERIFY(window->Slice());
     QVERIFY(!window->document().isSlicing());
-    const QByteArray gcode = readFile(window->processor.finalGCodePath);
+    const QByteArray gcode = readFile(window->slicingPipeline().finalGCodePath);
     QVERIFY(gcode.contains(";LOCATION:"));
     QVERIFY(gcode.contains(";OPERATINGZONE:"));
     QVERIFY(gcode.contains(";LAYER:0"));
-    QVERIFY(!QFileInfo::exists(window->processor.incompleteGCodePath));
-    const int previewLayers = static_cast<int>(window->ui.viewer->vboPath.layers.size());
+    QVERIFY(!QFileInfo::exists(window->slicingPipeline().incompleteGCodePath));
+    const int previewLayers = static_cast<int>(window->form().viewer->vboPath.layers.size());
     QVERIFY(previewLayers >= layerCount(gcode));
-    QCOMPARE(window->ui.layerSlider->maximum(), previewLayers);
-    QCOMPARE(window->ui.layerSlider->value(), previewLayers);
-    QCOMPARE(window->ui.MaxLayerNo->text(), QString::number(previewLayers));
-    QVERIFY(window->ui.actionSave_GCode->isEnabled());
-    QVERIFY(window->ui.printString->text().contains(QStringLiteral("Cartridge(1) : ")));
+    QCOMPARE(window->form().layerSlider->maximum(), previewLayers);
+    QCOMPARE(window->form().layerSlider->value(), previewLayers);
+    QCOMPARE(window->form().MaxLayerNo->text(), QString::number(previewLayers));
+    QVERIFY(window->form().actionSave_GCode->isEnabled());
+    QVERIFY(window->form().printString->text().contains(QStringLiteral("Cartridge(1) : ")));
     QCOMPARE(window->document().usedCartridgesAfterSlicing, std::vector<bool>{true});
     // Back in the normal view the model is drawn again where it stood.
-    window->ui.normalViewer->click();
-    const QImage normal = window->ui.viewer->grabFramebuffer();
+    window->form().normalViewer->click();
+    const QImage normal = window->form().viewer->grabFramebuffer();
     normal.save(tavikp::test::buildDir() + QStringLiteral("/screenshots/tavikPSlicing_normal_after_slice.png"));
     // The plate and frame are grey; the model is the only strongly coloured thing in the
     // middle of the view.
@@ -182,6 +183,44 @@ private slots:
     QVERIFY2(modelPixels > 50, qPrintable(QString::number(modelPixels)));
   }
 
+  // The window marks its slice once from start to end, whichever way it ends, and its
+  // progress is reported while the mark is set.
+  void sliceIsMarkedOnceFromStartToEnd_data()
+  {
+    QTest::addColumn<QString>("scene");
+    QTest::addColumn<bool>("sliced");
+    QTest::addColumn<int>("marks");  // starts and ends told
+    QTest::newRow("empty scene") << "empty" << false << 0;
+    QTest::newRow("a cube") << "cube" << true << 1;
+    QTest::newRow("a cube outside the bed") << "outside" << false << 1;
+  }
+
+  void sliceIsMarkedOnceFromStartToEnd()
+  {
+    QFETCH(QString, scene);
+    QFETCH(bool, sliced);
+    QFETCH(int, marks);
+    auto window = tavikp::test::openWindow();
+    if (scene != "empty") window->loadModelFile(cube());
+    if (scene == "outside") window->document().dataStorage.volumes.front().vbo.outOfRange = true;
+    JobDocument& document = window->document();
+    QSignalSpy started(&document, &JobDocument::sliceStarted);
+    QSignalSpy finished(&document, &JobDocument::sliceFinished);
+    int reportsWhileMarked = 0;
+    int reports = 0;
+    connect(&window->slicingPipeline(), &FFFProcessor::updateProgressValue, this, [&] {
+      ++reports;
+      if (document.isSlicing()) ++reportsWhileMarked;
+    }, Qt::DirectConnection);
+
+    QCOMPARE(window->Slice(), sliced);
+    QCOMPARE(int(started.count()), marks);
+    QCOMPARE(int(finished.count()), marks);
+    QVERIFY(!document.isSlicing());
+    QCOMPARE(reports > 0, sliced);
+    QCOMPARE(reportsWhileMarked, reports);
+  }
+
   void emptySceneSlicesNothing()
   {
     auto window = tavikp::test::openWindow();
@@ -189,9 +228,9 @@ private slots:
     QVERIFY(!window->document().isSlicing());
     QVERIFY(commonDialog::shownMessages().isEmpty());
     // The layer-view button goes back to the view the user came from.
-    window->ui.layerViewer->click();
-    QVERIFY(window->ui.normalViewer->isChecked());
-    QVERIFY(!window->ui.layerViewer->isChecked());
+    window->form().layerViewer->click();
+    QVERIFY(window->form().normalViewer->isChecked());
+    QVERIFY(!window->form().layerViewer->isChecked());
   }
 
   // A cancel in any stage leaves no temporary file and the scene as it was: the model
@@ -219,14 +258,14 @@ private slots:
     CancelAt::label = stage;
     const StageProgressFactory previous = setStageProgressFactory(&cancellingDialog);
     const auto restore = qScopeGuard([previous] { setStageProgressFactory(previous); });
-    window->ui.layerViewer->setChecked(false);
-    window->ui.normalViewer->setChecked(true);
-    window->ui.layerViewer->click();
-    QVERIFY(!window->ui.layerViewer->isChecked());
-    QVERIFY(window->ui.normalViewer->isChecked());
+    window->form().layerViewer->setChecked(false);
+    window->form().normalViewer->setChecked(true);
+    window->form().layerViewer->click();
+    QVERIFY(!window->form().layerViewer->isChecked());
+    QVERIFY(window->form().normalViewer->isChecked());
     QVERIFY(!window->document().isSlicing());
-    QVERIFY(!QFileInfo::exists(window->processor.finalGCodePath));
-    QVERIFY(!QFileInfo::exists(window->processor.incompleteGCodePath));
+    QVERIFY(!QFileInfo::exists(window->slicingPipeline().finalGCodePath));
+    QVERIFY(!QFileInfo::exists(window->slicingPipeline().incompleteGCodePath));
     QCOMPARE(int(window->document().dataStorage.volumes.size()), 1);
     const Volume& model = window->document().dataStorage.volumes.front();
     QCOMPARE(int(model.parts.size()), 2);
@@ -249,9 +288,9 @@ private slots:
     SettingsStore::setValue(QStringLiteral("mode"), QStringLiteral("advanced"));
     auto window = tavikp::test::openWindow();
     window->loadModelFile(cube());
-    window->ui.layerViewer->click();
-    QVERIFY(window->ui.layerViewer->isChecked());
-    QVERIFY(!window->ui.printString->text().isEmpty());
+    window->form().layerViewer->click();
+    QVERIFY(window->form().layerViewer->isChecked());
+    QVERIFY(!window->form().printString->text().isEmpty());
 
     CancelAt::label = QStringLiteral("Generating polygons..");
     const StageProgressFactory previous = setStageProgressFactory(&cancellingDialog);
@@ -263,15 +302,15 @@ private slots:
     if (road == QLatin1String("profile")) {
       window->afterProfileChanged(true);
     } else {
-      window->changeSettingMode(window->ui.actionEasy_Mode);
+      window->changeSettingMode(window->form().actionEasy_Mode);
       QCOMPARE(window->settingMode, QStringLiteral("easy"));
     }
 
-    QVERIFY(!QFileInfo::exists(window->processor.finalGCodePath));
-    QVERIFY(!window->ui.layerViewer->isChecked());
-    QVERIFY(window->ui.normalViewer->isChecked());
-    QVERIFY(!window->ui.layerFrame->isVisible());
-    QVERIFY(window->ui.printString->text().isEmpty());
+    QVERIFY(!QFileInfo::exists(window->slicingPipeline().finalGCodePath));
+    QVERIFY(!window->form().layerViewer->isChecked());
+    QVERIFY(window->form().normalViewer->isChecked());
+    QVERIFY(!window->form().layerFrame->isVisible());
+    QVERIFY(window->form().printString->text().isEmpty());
   }
 
   // A profile change that does not slice again still shows the warnings of the last
@@ -297,13 +336,13 @@ private slots:
     QFETCH(QStringList, keys);
     auto window = tavikp::test::openWindow();
     window->loadModelFile(cube());
-    window->ui.layerViewer->click();
-    QVERIFY(window->ui.layerViewer->isChecked());
-    const QByteArray sliced = readFile(window->processor.finalGCodePath);
+    window->form().layerViewer->click();
+    QVERIFY(window->form().layerViewer->isChecked());
+    const QByteArray sliced = readFile(window->slicingPipeline().finalGCodePath);
     QVERIFY(!sliced.isEmpty());
-    window->processor.raftPathTooShort = raft;
-    window->processor.thinPartFound = thin;
-    window->processor.overhangFound = overhang;
+    window->slicingPipeline().raftPathTooShort = raft;
+    window->slicingPipeline().thinPartFound = thin;
+    window->slicingPipeline().overhangFound = overhang;
     window->hideThinOverhangWarning = false;
     commonDialog::clearShownMessages();
 
@@ -317,8 +356,8 @@ private slots:
       expected << texts.join(QLatin1Char('\n'));
     }
     QCOMPARE(commonDialog::shownMessages(), expected);
-    QVERIFY(window->ui.layerViewer->isChecked());
-    QCOMPARE(readFile(window->processor.finalGCodePath), sliced);
+    QVERIFY(window->form().layerViewer->isChecked());
+    QCOMPARE(readFile(window->slicingPipeline().finalGCodePath), sliced);
   }
 
   // Back from a cancelled slice into the support-edit view, the edit plane is prepared
@@ -334,18 +373,18 @@ private slots:
       for (SliceProfile& profile : window->document().sliceProfiles) profile.layer_height.value = mm;
     };
     layerHeight(0.2);
-    window->ui.editViewer->click();
-    QVERIFY(window->ui.editViewer->isChecked());
-    QCOMPARE(window->ui.editSlider->maximum(), 14);
+    window->form().editViewer->click();
+    QVERIFY(window->form().editViewer->isChecked());
+    QCOMPARE(window->form().editSlider->maximum(), 14);
 
     layerHeight(0.1);
     CancelAt::label = QStringLiteral("Generating polygons..");
     const StageProgressFactory previous = setStageProgressFactory(&cancellingDialog);
     const auto restore = qScopeGuard([previous] { setStageProgressFactory(previous); });
-    window->ui.layerViewer->click();
-    QVERIFY(window->ui.editViewer->isChecked());
-    QVERIFY(!window->ui.layerViewer->isChecked());
-    QCOMPARE(window->ui.editSlider->maximum(), 29);
+    window->form().layerViewer->click();
+    QVERIFY(window->form().editViewer->isChecked());
+    QVERIFY(!window->form().layerViewer->isChecked());
+    QCOMPARE(window->form().editSlider->maximum(), 29);
   }
 
   // The window slices as the headless driver does: for the same scene both write the same
@@ -377,7 +416,7 @@ private slots:
     auto window = tavikp::test::openWindow(printer);
     window->loadModelFile(model);
     QVERIFY(window->Slice());
-    const QByteArray fromWindow = readFile(window->processor.finalGCodePath);
+    const QByteArray fromWindow = readFile(window->slicingPipeline().finalGCodePath);
 
     const QString out = file(QStringLiteral("driver.gcode"));
     QProcess driver;
@@ -445,7 +484,7 @@ private slots:
     if (bothUsed) window->document().dataStorage.volumes.front().parts.front().cartridgeIdx = 1;
     window->document().commonProfile.platform_adhesion.value = bothUsed ? 1 : 0;
     window->document().commonProfile.adhesion_cartridge_index.value = 0;
-    window->ui.actionReplication_Print->setChecked(replication);
+    window->form().actionReplication_Print->setChecked(replication);
     window->document().sliceProfiles.at(0).filament_material = first;
     window->document().sliceProfiles.at(1).filament_material = second;
     QCOMPARE(window->validateMaterialCombination(&window->document().sliceProfiles), sliced);
@@ -469,15 +508,15 @@ private slots:
     auto window = tavikp::test::openWindow();
     window->loadModelFile(cube());
     QVERIFY(window->Slice());
-    const QByteArray before = readFile(window->processor.finalGCodePath);
+    const QByteArray before = readFile(window->slicingPipeline().finalGCodePath);
     Volume& model = window->document().dataStorage.volumes.front();
     model.vbo.outOfRange = true;
     commonDialog::clearShownMessages();
     QVERIFY(!window->Slice());
     QVERIFY(shown(QStringLiteral("MainMsgB")));
     QVERIFY(!window->document().isSlicing());
-    QCOMPARE(readFile(window->processor.finalGCodePath), before);
-    QVERIFY(window->ui.normalViewer->isChecked());
+    QCOMPARE(readFile(window->slicingPipeline().finalGCodePath), before);
+    QVERIFY(window->form().normalViewer->isChecked());
   }
 
   void printSummary_data()
@@ -524,16 +563,16 @@ private slots:
     window->gcodePrintTime = seconds;
     window->gcodeCartridgeCount = used.size();
     window->gcodeUsedCartridges = std::vector<bool>(used.begin(), used.end());
-    window->ui.actionReplication_Print->setChecked(replication);
+    window->form().actionReplication_Print->setChecked(replication);
     window->setPrintString(std::vector<double>(filament.begin(), filament.end()),
                            std::vector<double>(mass.begin(), mass.end()));
-    QCOMPARE(window->ui.printString->text(), text);
-    const QFont font = window->ui.printString->font();
+    QCOMPARE(window->form().printString->text(), text);
+    const QFont font = window->form().printString->font();
     QVERIFY(font.bold());
     if (text.contains(QLatin1Char('\n'))) {
       // Two lines take 10 points, or less where both would not fit the bar otherwise.
       QVERIFY(font.pointSize() <= points && font.pointSize() >= 8);
-      QVERIFY(2 * QFontMetrics(font).lineSpacing() <= window->ui.printString->contentsRect().height() ||
+      QVERIFY(2 * QFontMetrics(font).lineSpacing() <= window->form().printString->contentsRect().height() ||
               font.pointSize() == 8);
     } else {
       QCOMPARE(font.pointSize(), points);
@@ -541,7 +580,7 @@ private slots:
     // A time of 0 leaves the text alone.
     window->gcodePrintTime = 0;
     window->setPrintString({}, {});
-    QCOMPARE(window->ui.printString->text(), text);
+    QCOMPARE(window->form().printString->text(), text);
     tavikp::test::saveScreenshot(*window, QStringLiteral("tavikPSlicing_summary_") + QTest::currentDataTag());
   }
 
@@ -566,7 +605,7 @@ private slots:
     if (size.isValid()) window->resize(size);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    window->ui.layerViewer->setChecked(true);
+    window->form().layerViewer->setChecked(true);
     window->isLoadingGCode = true;
     window->gcodePrintTime = 4710;
     window->gcodeCartridgeCount = cartridges;
@@ -576,7 +615,7 @@ private slots:
       window->resize(resizeTo);
       QTRY_COMPARE(window->size(), resizeTo);
     }
-    QLabel* label = window->ui.printString;
+    QLabel* label = window->form().printString;
     tavikp::test::saveScreenshot(*window, QStringLiteral("tavikPSlicing_summary_fits_") + QTest::currentDataTag());
     QVERIFY(label->text().startsWith(QLatin1String("1hr 18min  Cartridge(1) : 4.03meter 12.0gram")));
     QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
@@ -602,10 +641,10 @@ private slots:
     window->document().commonProfile.platform_adhesion.value = 3;
     window->document().sliceProfiles.front().platform_adhesion.value = 3;
     window->document().commonProfile.support_placement.value = 0;
-    window->ui.layerViewer->click();
-    QVERIFY(window->ui.layerViewer->isChecked());
-    QVERIFY(window->processor.raftPathTooShort);
-    QVERIFY(window->processor.thinPartFound);
+    window->form().layerViewer->click();
+    QVERIFY(window->form().layerViewer->isChecked());
+    QVERIFY(window->slicingPipeline().raftPathTooShort);
+    QVERIFY(window->slicingPipeline().thinPartFound);
     const QStringList messages = commonDialog::shownMessages();
     const QString raft = QCoreApplication::translate("tavikP", "MainMsg_SlicingRaftPathWarning");
     const QString thin = QCoreApplication::translate("tavikP", "MainMsgT");
@@ -616,8 +655,8 @@ private slots:
 
     // Again from the normal view: the raft warning comes back, the thin-wall one not.
     commonDialog::clearShownMessages();
-    window->ui.normalViewer->click();
-    window->ui.layerViewer->click();
+    window->form().normalViewer->click();
+    window->form().layerViewer->click();
     QCOMPARE(commonDialog::shownMessages().size(), 1);
     QVERIFY(commonDialog::shownMessages().at(0).startsWith(raft));
   }
@@ -648,12 +687,12 @@ private slots:
   {
     auto window = tavikp::test::openWindow();
     window->loadModelFile(cube());
-    window->ui.btn_coloredLayer->state = true;
+    window->form().btn_coloredLayer->state = true;
     window->document().coloredLayerList = {ColoredLayer(-10, 0), ColoredLayer(0, -1), ColoredLayer(5, -1), ColoredLayer(10000, 0)};
     QVERIFY(window->Slice());
-    window->ui.btn_coloredLayer->state = false;
+    window->form().btn_coloredLayer->state = false;
     QCOMPARE(window->document().pauseLayerList, (std::vector<int>{0, 5}));
-    const QByteArray gcode = readFile(window->processor.finalGCodePath);
+    const QByteArray gcode = readFile(window->slicingPipeline().finalGCodePath);
     const int at = gcode.indexOf(";LAYER:5\n");
     QVERIFY2(gcode.mid(at).startsWith(";LAYER:5\nM532 L6\n\nTX\t\t;Pause\n"), gcode.mid(at, 80).constData());
     QCOMPARE(int(gcode.count("TX\t\t;Pause")), 1);
@@ -767,14 +806,14 @@ private slots:
     if (tavikp::test::benchDir().isEmpty()) QSKIP("the benchmark model is not on this machine");
     auto window = tavikp::test::openWindow();
     window->loadModelFile(tavikp::test::benchDir() + QStringLiteral("/benchy.stl"));
-    window->ui.layerViewer->click();
-    QVERIFY(window->ui.layerViewer->isChecked());
-    const int top = window->ui.layerSlider->maximum();
+    window->form().layerViewer->click();
+    QVERIFY(window->form().layerViewer->isChecked());
+    const int top = window->form().layerSlider->maximum();
     QVERIFY(top > 100);
     for (int layer : {10, top / 2, top}) {
-      window->ui.layerSlider->setValue(layer);
-      QCOMPARE(window->ui.viewer->layerNr, layer);
-      window->ui.viewer->repaint();
+      window->form().layerSlider->setValue(layer);
+      QCOMPARE(window->form().viewer->layerNr, layer);
+      window->form().viewer->repaint();
       tavikp::test::saveScreenshot(*window, QStringLiteral("tavikPSlicing_benchy_layer_%1").arg(layer));
     }
   }
@@ -802,10 +841,10 @@ private slots:
       box->clickOk();
     });
     poll.start(100);
-    window->ui.layerViewer->click();
+    window->form().layerViewer->click();
     poll.stop();
-    QVERIFY(window->ui.layerViewer->isChecked());
-    QVERIFY(window->processor.thinPartFound);
+    QVERIFY(window->form().layerViewer->isChecked());
+    QVERIFY(window->slicingPipeline().thinPartFound);
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages[0].contains(QLatin1String("walls")) && !messages[0].contains(QLatin1String("MainMsg")),
              qPrintable(messages[0]));

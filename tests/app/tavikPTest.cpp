@@ -40,7 +40,7 @@ QString menuTitles(tavikP& window)
 
 QAction* languageAction(tavikP& window, const QString& code)
 {
-  for (QAction* action : window.ui.menuLanguage->actions())
+  for (QAction* action : window.form().menuLanguage->actions())
     if (action->property("lang").toString() == code) return action;
   return nullptr;
 }
@@ -49,7 +49,7 @@ QAction* languageAction(tavikP& window, const QString& code)
 QStringList filamentRows(tavikP& window)
 {
   QStringList rows;
-  for (QLabel* label : window.ui.frame_filaInfo->findChildren<QLabel*>(QStringLiteral("filaInfo")))
+  for (QLabel* label : window.form().frame_filaInfo->findChildren<QLabel*>(QStringLiteral("filaInfo")))
     rows << label->text();
   return rows;
 }
@@ -84,26 +84,26 @@ private slots:
     auto window = open();
     QCOMPARE(menuTitles(*window), kEnglishMenus);
     QCOMPARE(window->windowTitle(), QStringLiteral("ZEFTA Desktop"));
-    const int left = window->ui.menubarFrame->mapTo(window.get(), QPoint()).x();
-    const int middle = window->ui.mainFrame->mapTo(window.get(), QPoint()).x();
-    const int right = window->ui.rightMenuFrame->mapTo(window.get(), QPoint()).x();
+    const int left = window->form().menubarFrame->mapTo(window.get(), QPoint()).x();
+    const int middle = window->form().mainFrame->mapTo(window.get(), QPoint()).x();
+    const int right = window->form().rightMenuFrame->mapTo(window.get(), QPoint()).x();
     QVERIFY(left < middle && middle < right);
-    QCOMPARE(window->ui.rightMenuFrame->width(), 52);
-    QVERIFY(window->ui.menubarFrame->width() <= 100);
+    QCOMPARE(window->form().rightMenuFrame->width(), 52);
+    QVERIFY(window->form().menubarFrame->width() <= 100);
     // The 3D view takes what the bars leave.
-    QVERIFY(window->ui.viewer->width() > window->width() - 160);
-    QCOMPARE(window->ui.radiusSize->count(), 5);
-    QCOMPARE(window->ui.radiusSize->currentText(), QStringLiteral("3"));
-    QVERIFY(!window->ui.loadIcon->icon().isNull());
-    QVERIFY(!window->ui.actionInformation->associatedWidgets().contains(window->ui.menuHelp));
+    QVERIFY(window->form().viewer->width() > window->width() - 160);
+    QCOMPARE(window->form().radiusSize->count(), 5);
+    QCOMPARE(window->form().radiusSize->currentText(), QStringLiteral("3"));
+    QVERIFY(!window->form().loadIcon->icon().isNull());
+    QVERIFY(!window->form().actionInformation->associatedWidgets().contains(window->form().menuHelp));
     // The window opens in the normal view: no layer slider, no support brush.
-    QVERIFY(window->ui.normalViewer->isChecked());
-    QVERIFY(!window->ui.layerFrame->isVisible());
-    QVERIFY(!window->ui.editFrame->isVisible());
+    QVERIFY(window->form().normalViewer->isChecked());
+    QVERIFY(!window->form().layerFrame->isVisible());
+    QVERIFY(!window->form().editFrame->isVisible());
     // The layer-colour switch starts off, and its label says so.
-    QVERIFY(!window->ui.btn_coloredLayer->state);
-    QVERIFY2(window->ui.lab_coloredLayer->text().contains(QLatin1String("#ffffff")),
-             qPrintable(window->ui.lab_coloredLayer->text()));
+    QVERIFY(!window->form().btn_coloredLayer->state);
+    QVERIFY2(window->form().lab_coloredLayer->text().contains(QLatin1String("#ffffff")),
+             qPrintable(window->form().lab_coloredLayer->text()));
     tavikp::test::saveScreenshot(*window, QStringLiteral("tavikP_empty_en"));
   }
 
@@ -124,7 +124,7 @@ private slots:
     const int menus = window->menuBar()->actions().size();
     for (const QString& code : switches) languageAction(*window, code)->trigger();
     QCOMPARE(window->menuBar()->actions().size(), menus);
-    QCOMPARE(window->ui.radiusSizeTxt->font().pointSize(), radiusPoints);
+    QCOMPARE(window->form().radiusSizeTxt->font().pointSize(), radiusPoints);
     QCOMPARE(SettingsStore::value(QStringLiteral("lang")), switches.last());
     QVERIFY(languageAction(*window, switches.last())->isChecked());
     languageAction(*window, QStringLiteral("en"))->trigger();
@@ -146,11 +146,11 @@ private slots:
     QFETCH(QString, screenshot);
     auto window = open();
     languageAction(*window, code)->trigger();
-    QCOMPARE(window->ui.menuFile->title().remove(QLatin1Char('&')), fileMenu);
+    QCOMPARE(window->form().menuFile->title().remove(QLatin1Char('&')), fileMenu);
     // No raw message key may reach the user in a translated language.
-    for (QAction* action : window->ui.menuHelp->actions())
+    for (QAction* action : window->form().menuHelp->actions())
       QVERIFY2(!action->text().contains(QLatin1Char('_')), qPrintable(action->text()));
-    QVERIFY(!window->ui.printingMode->text().contains(QLatin1String("Mode (")) || code == QLatin1String("en"));
+    QVERIFY(!window->form().printingMode->text().contains(QLatin1String("Mode (")) || code == QLatin1String("en"));
     tavikp::test::saveScreenshot(*window, screenshot);
     languageAction(*window, QStringLiteral("en"))->trigger();
   }
@@ -175,7 +175,7 @@ private slots:
     auto window = open();
     if (sliced) {
       window->loadModelFile(tavikp::test::dataDir() + QStringLiteral("/model/cube_ascii.stl"));
-      window->ui.layerViewer->click();
+      window->form().layerViewer->click();
     } else {
       // As an opened file leaves it: 1 h 18 min 30 s, 4030 mm and 12 g on cartridge 1.
       window->gcodeLoaded = true;
@@ -185,14 +185,14 @@ private slots:
       window->gcodeUsedCartridges = {true};
       window->gcodeFilament = {4030};
       window->gcodeMass = {12};
-      window->ui.layerViewer->setChecked(true);
+      window->form().layerViewer->setChecked(true);
       window->setPrintString(window->gcodeFilament, window->gcodeMass);
     }
-    QVERIFY(window->ui.layerViewer->isChecked());
-    QVERIFY(!window->ui.printString->text().isEmpty());
+    QVERIFY(window->form().layerViewer->isChecked());
+    QVERIFY(!window->form().printString->text().isEmpty());
     if (code == QLatin1String("en")) languageAction(*window, QStringLiteral("fr"))->trigger();
     languageAction(*window, code)->trigger();
-    const QString text = window->ui.printString->text();
+    const QString text = window->form().printString->text();
     tavikp::test::saveScreenshot(*window, QStringLiteral("tavikP_layer_summary_") + code + (sliced ? "_sliced" : ""));
     languageAction(*window, QStringLiteral("en"))->trigger();
     QVERIFY2(QRegularExpression(summary).match(text).hasMatch(), qPrintable(text));
@@ -270,14 +270,14 @@ private slots:
     }
     QWindow* handle = window->windowHandle();
     QVERIFY(handle);
-    window->ui.ci->clear();
+    window->form().ci->clear();
     tavikp::test::DiagnosticCapture capture;
     emit handle->screenChanged(handle->screen());
     const QByteArray said = capture.text();
     QCOMPARE(said.count("pixelRatio: "), 1);
     QVERIFY2(said.contains(QByteArray("pixelRatio: ") + QByteArray::number(int(window->devicePixelRatioF())) + '\n'),
              said.constData());
-    QVERIFY(!window->ui.ci->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(!window->form().ci->pixmap(Qt::ReturnByValue).isNull());
   }
 
   // The load and settings buttons take the pictures of the language; Korean has its own
@@ -303,16 +303,16 @@ private slots:
     QFETCH(QString, load);
     QFETCH(QString, settings);
     auto window = open();
-    window->ui.loadIcon->setIcon(QIcon());
-    window->ui.settingIcon->setIcon(QIcon());
+    window->form().loadIcon->setIcon(QIcon());
+    window->form().settingIcon->setIcon(QIcon());
     window->setIconLang(code);
     const QSize size(32, 32);
     const auto picture = [&](const QIcon& icon) {
       return icon.pixmap(size, static_cast<QIcon::Mode>(mode)).toImage().convertToFormat(QImage::Format_ARGB32);
     };
-    QVERIFY(!picture(window->ui.loadIcon->icon()).isNull());
-    QCOMPARE(picture(window->ui.loadIcon->icon()), QIcon(load).pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32));
-    QCOMPARE(picture(window->ui.settingIcon->icon()),
+    QVERIFY(!picture(window->form().loadIcon->icon()).isNull());
+    QCOMPARE(picture(window->form().loadIcon->icon()), QIcon(load).pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(picture(window->form().settingIcon->icon()),
              QIcon(settings).pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32));
   }
 
@@ -336,11 +336,11 @@ private slots:
     auto window = open();
     if (model) window->loadModelFile(tavikp::test::dataDir() + QStringLiteral("/model/cube_ascii.stl"));
     commonDialog::clearShownMessages();
-    if (on) window->ui.btn_coloredLayer->manualMouseRelease();
-    QCOMPARE(window->ui.btn_coloredLayer->state, on && model);
-    QVERIFY2(window->ui.lab_coloredLayer->text().contains(colour), qPrintable(window->ui.lab_coloredLayer->text()));
+    if (on) window->form().btn_coloredLayer->manualMouseRelease();
+    QCOMPARE(window->form().btn_coloredLayer->state, on && model);
+    QVERIFY2(window->form().lab_coloredLayer->text().contains(colour), qPrintable(window->form().lab_coloredLayer->text()));
     languageAction(*window, QStringLiteral("en"))->trigger();
-    QVERIFY2(window->ui.lab_coloredLayer->text().contains(colour), qPrintable(window->ui.lab_coloredLayer->text()));
+    QVERIFY2(window->form().lab_coloredLayer->text().contains(colour), qPrintable(window->form().lab_coloredLayer->text()));
     const QStringList expected = message.isEmpty() ? QStringList()
         : QStringList{QCoreApplication::translate("tavikP", qPrintable(message))};
     QCOMPARE(commonDialog::shownMessages(), expected);
@@ -357,7 +357,7 @@ private slots:
     QFETCH(QString, unit);
     {
       auto window = open();
-      QAction* chosen = unit == QLatin1String("F") ? window->ui.actionFahrenheit : window->ui.actionCelsius;
+      QAction* chosen = unit == QLatin1String("F") ? window->form().actionFahrenheit : window->form().actionCelsius;
       chosen->trigger();
       QCOMPARE(SettingsStore::value(QStringLiteral("temperatureUnit")), unit);
       QCOMPARE(Profile::params[0], unit);
@@ -365,8 +365,8 @@ private slots:
     Profile::params[0].clear();
     auto window = open();
     QCOMPARE(Profile::params[0], unit);
-    QCOMPARE(window->ui.actionFahrenheit->isChecked(), unit == QLatin1String("F"));
-    QCOMPARE(window->ui.actionCelsius->isChecked(), unit == QLatin1String("C"));
+    QCOMPARE(window->form().actionFahrenheit->isChecked(), unit == QLatin1String("F"));
+    QCOMPARE(window->form().actionCelsius->isChecked(), unit == QLatin1String("C"));
   }
 
   void closeAsksForConfirmation_data()
@@ -404,7 +404,7 @@ private slots:
       CartridgeInfo::setUsingCustomColor(true);
       QVERIFY(CartridgeInfo::setCustomColorString(0, QStringLiteral("1,2,3")));
       QVERIFY(CartridgeInfo::setCustomColorString(1, QStringLiteral("40,50,60")));
-      finalGCode = window->processor.finalGCodePath;
+      finalGCode = window->slicingPipeline().finalGCodePath;
       QVERIFY(!finalGCode.isEmpty());
       QFile file(finalGCode);
       QVERIFY(file.open(QIODevice::WriteOnly));
@@ -472,24 +472,24 @@ private slots:
     QCOMPARE(int(window->document().sliceProfiles.size()), cartridges);
     QCOMPARE(int(window->document().configs.size()), cartridges);
     // Replication printing is hidden from the menu, so Qt reports it disabled either way.
-    QVERIFY(!window->ui.actionReplication_Print->isVisible());
-    QVERIFY(!window->ui.actionReplication_Print->isChecked());
-    QCOMPARE(window->ui.actionWeb_Browser->isEnabled(), webCamera);
+    QVERIFY(!window->form().actionReplication_Print->isVisible());
+    QVERIFY(!window->form().actionReplication_Print->isChecked());
+    QCOMPARE(window->form().actionWeb_Browser->isEnabled(), webCamera);
     QStringList unknown;
     for (int i = 0; i < cartridges; ++i) unknown << QStringLiteral("No Info.");
     QCOMPARE(filamentRows(*window), unknown);
-    QCOMPARE(window->ui.Button_SelectCartridge->isVisibleTo(window.get()), cartridges >= 2);
+    QCOMPARE(window->form().Button_SelectCartridge->isVisibleTo(window.get()), cartridges >= 2);
   }
 
   void changingToOneCartridgeTurnsLayerChangesIntoPauses()
   {
     auto window = open(QStringLiteral("TP-200"));
     window->document().coloredLayerList = {ColoredLayer(-10, 1), ColoredLayer(20, 0), ColoredLayer(10000, 0)};
-    window->ui.actionReplication_Print->setChecked(true);
+    window->form().actionReplication_Print->setChecked(true);
     window->modelChanged(QStringLiteral("TP-100"), true);
     QCOMPARE(window->cartridgeCount, 1);
     for (const ColoredLayer& entry : window->document().coloredLayerList) QCOMPARE(entry.cartIdx, -1);
-    QVERIFY(!window->ui.actionReplication_Print->isChecked());
+    QVERIFY(!window->form().actionReplication_Print->isChecked());
     QCOMPARE(SettingsStore::value(QStringLiteral("model")), QStringLiteral("TP-100"));
     QCOMPARE(filamentRows(*window), QStringList{QStringLiteral("No Info.")});
   }
@@ -510,13 +510,13 @@ private slots:
     SettingsStore::setValue(QStringLiteral("mode"), mode);
     auto window = open();
     QCOMPARE(window->settingMode, mode);
-    QCOMPARE(window->ui.actionStartEnd_Gcode->isEnabled(), advancedEntries);
-    QCOMPARE(window->ui.actionReset_Profile->isEnabled(), advancedEntries);
-    QCOMPARE(window->ui.actionImport_Profile->isEnabled(), advancedEntries);
-    QVERIFY(window->ui.actionExport_Profile->isEnabled());
-    QCOMPARE(window->ui.actionAdvanced_Mode->isChecked(), advancedEntries);
-    QCOMPARE(window->ui.actionEasy_Mode->isChecked(), !advancedEntries);
-    QCOMPARE(window->ui.printingMode->text(), label);
+    QCOMPARE(window->form().actionStartEnd_Gcode->isEnabled(), advancedEntries);
+    QCOMPARE(window->form().actionReset_Profile->isEnabled(), advancedEntries);
+    QCOMPARE(window->form().actionImport_Profile->isEnabled(), advancedEntries);
+    QVERIFY(window->form().actionExport_Profile->isEnabled());
+    QCOMPARE(window->form().actionAdvanced_Mode->isChecked(), advancedEntries);
+    QCOMPARE(window->form().actionEasy_Mode->isChecked(), !advancedEntries);
+    QCOMPARE(window->form().printingMode->text(), label);
     SettingsStore::setValue(QStringLiteral("mode"), QStringLiteral("easy"));
   }
 
@@ -548,7 +548,7 @@ private slots:
     file.write(list.toUtf8());
     file.close();
     auto window = open();
-    QCOMPARE(window->ui.printerName->toPlainText(), printer);
+    QCOMPARE(window->form().printerName->toPlainText(), printer);
     QCOMPARE(window->currentPrinter->printerName, printer);
     // The cartridge state comes from a thread; a printer that does not answer (nothing
     // listens on these addresses) shows "No Info.".
@@ -579,9 +579,9 @@ private slots:
     auto window = open(QStringLiteral("TP-200"));
     window->deleteFilaInfo();
     window->addFilaInfo(1, segments, colour, QStringLiteral("PLA"));
-    QVERIFY(window->ui.frame_filaInfo->findChild<QFrame*>(QStringLiteral("filaRemains_1")));
+    QVERIFY(window->form().frame_filaInfo->findChild<QFrame*>(QStringLiteral("filaRemains_1")));
     for (int i = 0; i < 10; ++i) {
-      auto* segment = window->ui.frame_filaInfo->findChild<QLabel*>(QStringLiteral("fila_1%1").arg(i));
+      auto* segment = window->form().frame_filaInfo->findChild<QLabel*>(QStringLiteral("fila_1%1").arg(i));
       QVERIFY(segment);
       QCOMPARE(segment->styleSheet(), i < lit ? litStyle : QStringLiteral("background-color: rgb(36, 78, 120);"));
     }
@@ -609,11 +609,11 @@ private slots:
     QCOMPARE(filamentRows(*window), materials);
     const bool known = materials.at(0) != QLatin1String("No Info.");
     for (int idx = 0; idx < 2; ++idx) {
-      auto* row = window->ui.frame_filaInfo->findChild<QFrame*>(QStringLiteral("filaRemains_%1").arg(idx));
+      auto* row = window->form().frame_filaInfo->findChild<QFrame*>(QStringLiteral("filaRemains_%1").arg(idx));
       QVERIFY(row);
       QVERIFY(row->isVisible());
       QVERIFY(row->height() >= 20);
-      auto* segment = window->ui.frame_filaInfo->findChild<QLabel*>(QStringLiteral("fila_%1").arg(idx) + QLatin1Char('0'));
+      auto* segment = window->form().frame_filaInfo->findChild<QLabel*>(QStringLiteral("fila_%1").arg(idx) + QLatin1Char('0'));
       QCOMPARE(segment != nullptr, known);
       if (segment) QVERIFY(segment->isVisible() && segment->width() > 0);
     }
@@ -630,10 +630,10 @@ private slots:
     window->addFilaInfo(0, 5, QStringLiteral("255,0,0"), QStringLiteral("PLA"));
     window->addFilaInfo(1, 5, QStringLiteral("255,0,0"), QStringLiteral("No Info."));
     Profile::machineProfile.open_material_detected = false;
-    const auto icons = window->ui.frame_filaInfo->findChildren<QLabel*>(QStringLiteral("label_openMaterialImg"));
+    const auto icons = window->form().frame_filaInfo->findChildren<QLabel*>(QStringLiteral("label_openMaterialImg"));
     QCOMPARE(icons.size(), 1);
     QVERIFY(!icons.first()->pixmap(Qt::ReturnByValue).isNull());
-    QVERIFY(!window->ui.frame_filaInfo->findChild<QFrame*>(QStringLiteral("filaRemainsSub_0")));
+    QVERIFY(!window->form().frame_filaInfo->findChild<QFrame*>(QStringLiteral("filaRemainsSub_0")));
     QCOMPARE(filamentRows(*window), (QStringList{QStringLiteral("PLA"), QStringLiteral("No Info.")}));
   }
 };

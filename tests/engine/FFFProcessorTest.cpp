@@ -254,7 +254,8 @@ private slots:
     QCOMPARE(modality, Qt::ApplicationModal);
     QCOMPARE(title, QString("Slicing.."));
     QCOMPARE(cancelText, QString("Cancel"));
-    QVERIFY(!rig.host.isSlicing());
+    // The cancel stops the stage; the slicing mark stays with the window that set it.
+    QVERIFY(rig.host.isSlicing());
     QVERIFY(rig.host.window.findChildren<QProgressDialog*>().isEmpty());
 
     for (int i = 0; i < 40; ++i) {

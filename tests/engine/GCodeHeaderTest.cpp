@@ -298,9 +298,11 @@ void GCodeHeaderTest::writeFailuresAreReported()
     processor.incompleteGCodePath = unreachable;
     job.rig.processor.configs.clear();
     QByteArray gcode;
+    // The window marks its slice; a failed step leaves that mark to the window.
+    job.rig.host.setSlicing(true);
     QVERIFY(!job.rig.slice(&gcode));
     QCOMPARE(job.rig.failedStep, QString("layer G-code"));
-    QVERIFY(!job.rig.host.isSlicing());
+    QVERIFY(job.rig.host.isSlicing());
   }
 }
 

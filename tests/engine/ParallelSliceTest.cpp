@@ -212,7 +212,8 @@ private slots:
     QVERIFY(!completed);
     QCOMPARE(PressedCancel::shown, 1);
     QCOMPARE(printed.count("canceled while generating polygons!"), 1);
-    QVERIFY(!rig.host.isSlicing());
+    // The cancel stops the stage; the slicing mark stays with the window that set it.
+    QVERIFY(rig.host.isSlicing());
     QCOMPARE(PressedCancel::lastValue, rig.processor.layerCount);
 
     const int layers = rig.processor.layerCount;

@@ -273,6 +273,8 @@ private slots:
     rig.host.commonProfile.support_placement.value = 1;
     Volume& model = rig.host.addModel(tavikp::enginetest::makeBridge(105, 100));
 
+    // The window marks its slice; a failed step leaves that mark to the window.
+    rig.host.setSlicing(true);
     QByteArray gcode;
     {
       OutputCapture err(2);
@@ -280,7 +282,7 @@ private slots:
       QVERIFY2(err.text().contains("not enough memory to slice"), err.text().constData());
     }
     QCOMPARE(rig.failedStep, step);
-    QVERIFY(!rig.host.isSlicing());
+    QVERIFY(rig.host.isSlicing());
     QVERIFY(!rig.processor.gcode.isOpened());
     QVERIFY2(filesIn(environment.dataFile(QString())).isEmpty(), qPrintable(filesIn(environment.dataFile(QString())).join(' ')));
     QVERIFY(model.layers.empty());

@@ -2,6 +2,7 @@
 
 #include "engine/FFFProcessor.h"
 #include "engine/JobDocument.h"
+#include "view/ViewMode.h"
 #include "view/ViewerHost.h"
 
 #include <QSlider>
@@ -9,15 +10,24 @@
 
 class QWidget;
 
-// The window as the 3D view sees it, with its view-mode buttons and switches as plain
-// flags: the normal view by default, no coloured layers, no replication. The commands
+// The mode a test table names: "normal" (also "analysis" and "nosplit", which differ
+// only in the host), "colour", "edit", "layer..." (any name starting so); else None.
+inline ViewMode viewModeNamed(const QString& name)
+{
+  if (name == QLatin1String("normal") || name == QLatin1String("analysis") || name == QLatin1String("nosplit"))
+    return ViewMode::Normal;
+  if (name == QLatin1String("colour")) return ViewMode::ColoredLayer;
+  if (name == QLatin1String("edit")) return ViewMode::SupportEdit;
+  if (name.startsWith(QLatin1String("layer"))) return ViewMode::Layer;
+  return ViewMode::None;
+}
+
+// The window as the 3D view sees it, with its switches as plain flags: no coloured
+// layers, no replication. The view's mode is set on the view itself (viewModeNamed). The commands
 // the view calls are written down by name, e.g. "DeleteSelectedVolume". It is its own
 // job document, so a test reaches the scene and profiles as the host's members.
 class FakeViewerHost : public ViewerHost, public JobDocument {
 public:
-  bool normalView = true;
-  bool editView = false;
-  bool layerView = false;
   bool coloredLayerSwitch = false;
   bool replication = false;
   bool analysisShown = false;
@@ -36,15 +46,6 @@ public:
   {
     markUsedCartridges(getCartridgeCountTotal(), coloredLayerSwitch, replication);
   }
-  // As the window decides it: the normal button first, then the layer and edit buttons.
-  ViewMode viewMode() const override
-  {
-    if (normalView) return coloredLayerSwitch ? ViewMode::ColoredLayer : ViewMode::Normal;
-    if (layerView) return ViewMode::Layer;
-    if (editView) return ViewMode::SupportEdit;
-    return ViewMode::None;
-  }
-
   FFFProcessor& slicingPipeline() override { return processor; }
   QAbstractSlider* layerSlider() override { return &layerSliderWidget; }
   QAbstractSlider* editSlider() override { return &editSliderWidget; }

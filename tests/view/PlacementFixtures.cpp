@@ -71,6 +71,7 @@ ScopedMachine::~ScopedMachine()
 void attach(Viewer& viewer, FakeViewerHost& host)
 {
   viewer.mainWindow = &host;
+  viewer.setMode(ViewMode::Normal);
   viewer.document = &host;
   viewer.setMachineSize();
 }

@@ -57,6 +57,7 @@ public:
   {
     viewer.mainWindow = &host;
     viewer.document = &host;
+    viewer.setMode(ViewMode::Normal);
     viewer.setMachineSize();
     viewer.resize(size);
   }
@@ -631,9 +632,9 @@ void ViewerDrawTest::drawModeFollowsTheWindowButtons()
   QVERIFY(CartridgeInfo::setCartColor(0, QColor(40, 120, 220)));
   if (cartridges > 1) QVERIFY(CartridgeInfo::setCartColor(1, QColor(200, 60, 30)));
   ShownViewer shown;
-  shown.host.normalView = button == 0;
-  shown.host.editView = button == 1;
-  shown.host.layerView = button == 2;
+  const ViewMode modes[] = {coloredLayers ? ViewMode::ColoredLayer : ViewMode::Normal, ViewMode::SupportEdit,
+                           ViewMode::Layer};
+  shown.viewer.setMode(button >= 0 && button < 3 ? modes[button] : ViewMode::None);
   shown.host.coloredLayerSwitch = coloredLayers;
   shown.host.coloredLayerList = layers;
   shown.host.commonProfile.layer_height.value = 0.2;
@@ -652,8 +653,7 @@ void ViewerDrawTest::drawModeFollowsTheWindowButtons()
 void ViewerDrawTest::layerViewDrawsLiftedGhostsAboveTheLayer()
 {
   ShownViewer shown;
-  shown.host.normalView = false;
-  shown.host.layerView = true;
+  shown.viewer.setMode(ViewMode::Layer);
   shown.host.commonProfile.layer_height.value = 0.2;
   shown.host.layerViewZOffset = 2000;
   Volume& cube = shown.add(viewfixtures::cube(10), shown.bedCentre(5));
@@ -677,8 +677,7 @@ void ViewerDrawTest::layerViewDrawsLiftedGhostsAboveTheLayer()
 void ViewerDrawTest::layerViewDrawsTheToolPathPreview()
 {
   ShownViewer shown;
-  shown.host.normalView = false;
-  shown.host.layerView = true;
+  shown.viewer.setMode(ViewMode::Layer);
   QVERIFY(shown.show());
   engine::LayerPathG layer;
   engine::PreviewPath fill;
@@ -1362,6 +1361,7 @@ void ViewerDrawTest::outlineMaskFromTheStencilMatchesADrawnOne()
   MaskPathViewer viewer(nullptr);
   viewer.mainWindow = &host;
   viewer.document = &host;
+  viewer.setMode(ViewMode::Normal);
   viewer.setMachineSize();
   viewer.resize(800, 600);
   const auto add = [&host](const Volume& model, const qglviewer::Vec& centre) {
@@ -1522,8 +1522,7 @@ void ViewerDrawTest::framesUploadOnlyWhatChanged()
 
   ShownViewer shown;
   addBarAndCube(shown);
-  shown.host.normalView = !layerView;
-  shown.host.layerView = layerView;
+  shown.viewer.setMode(layerView ? ViewMode::Layer : ViewMode::Normal);
   QVERIFY(shown.show());
   shown.frame();
   const std::uint64_t before = VboVolume::uploadCount();

@@ -33,6 +33,7 @@ public:
   {
     viewer.mainWindow = &host;
     viewer.document = &host;
+    viewer.setMode(ViewMode::Normal);
     viewer.setMachineSize(210, 200, 195);
     viewer.resize(800, 600);
     viewer.creatContextMenu();
@@ -509,9 +510,7 @@ private slots:
     InputViewer view;
     view.addCube(60, 60);
     QVERIFY(view.show());
-    view.host.normalView = mode == "normal" || mode == "colour" || mode == "analysis";
-    view.host.editView = mode == "edit";
-    view.host.layerView = mode == "layer";
+    view.viewer.setMode(viewModeNamed(mode));
     view.host.coloredLayerSwitch = mode == "colour";
     view.host.analysisShown = mode == "analysis";
     view.render();
@@ -599,9 +598,7 @@ private slots:
     QVERIFY(view.show());
     const QPoint point = view.pixelOfVolume(target);
     view.moveTo(point);
-    view.host.normalView = mode == "normal";
-    view.host.editView = mode == "edit";
-    view.host.layerView = mode == "layer";
+    view.viewer.setMode(viewModeNamed(mode));
     const qglviewer::Vec before = view.viewer.camera()->pivotPoint();
     const qglviewer::Vec positionBefore = view.viewer.camera()->position();
     if (gesture == "double")
@@ -667,9 +664,7 @@ private slots:
     QFETCH(bool, flag3);
     InputViewer view;
     FakeViewerHost& host = view.host;
-    host.normalView = mode == "normal" || mode == "colour" || mode == "analysis" || mode == "nosplit";
-    host.editView = mode == "edit";
-    host.layerView = mode.startsWith("layer");
+    view.viewer.setMode(viewModeNamed(mode));
     host.coloredLayerSwitch = mode == "colour";
     host.analysisPanelOpen = mode == "analysis";
     view.viewer.setEnabled_contextMenu_SplitObjects(mode != "nosplit");

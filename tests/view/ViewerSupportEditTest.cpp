@@ -30,8 +30,6 @@ public:
 
   explicit EditViewer(int layerThickness = 200)
   {
-    host.normalView = false;
-    host.editView = true;
     ConfigSettings settings;
     settings.layerThickness = layerThickness;
     host.processor.configs = {settings};
@@ -40,6 +38,7 @@ public:
     host.dataStorage.supportStorage = fx::grid();
     viewer.mainWindow = &host;
     viewer.document = &host;
+    viewer.setMode(ViewMode::SupportEdit);
     viewer.setMachineSize(210, 200, 195);
     viewer.resize(800, 600);
   }
@@ -205,10 +204,8 @@ private slots:
     QFETCH(double, editZ);
     QFETCH(double, colouredZ);
     EditViewer view;
-    view.host.editView = mode == "edit";
-    view.host.normalView = mode == "colour" || mode == "normal";
+    view.viewer.setMode(viewModeNamed(mode));
     view.host.coloredLayerSwitch = mode == "colour";
-    view.host.layerView = mode == "layer";
     view.viewer.SetLayer(11);
     QCOMPARE(view.viewer.layerNr, 11);
     QCOMPARE(view.viewer.editPlane.planeZ, editZ);
@@ -309,8 +306,7 @@ private slots:
   {
     QFETCH(int, entries);
     EditViewer view;
-    view.host.editView = false;
-    view.host.normalView = true;
+    view.viewer.setMode(ViewMode::ColoredLayer);
     view.host.coloredLayerSwitch = true;
     view.host.coloredLayerList = {ColoredLayer(-10, 0), ColoredLayer(10000, 0)};
     view.host.coloredLayerList.resize(static_cast<std::size_t>(entries), ColoredLayer(0, 0));

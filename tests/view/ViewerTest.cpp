@@ -101,6 +101,7 @@ void ViewerTest::paintsTheBackgroundColour()
   FakeViewerHost host;
   Viewer viewer(nullptr);
   viewer.mainWindow = &host;
+  viewer.setMode(ViewMode::Normal);
   viewer.document = &host;
   viewer.resize(480, 360);
   viewer.show();
@@ -223,6 +224,7 @@ void ViewerTest::selectingSetsStateAndSignals()
   Viewer viewer(nullptr);
   if (withWindow) {
     viewer.mainWindow = &host;
+    viewer.setMode(ViewMode::Normal);
     viewer.document = &host;
   }
   // A fresh view selects nothing even with models in the scene.
@@ -259,6 +261,7 @@ void ViewerTest::selectionQueries()
   volumeAt(host, 2).parts.resize(2);
   Viewer viewer(nullptr);
   viewer.mainWindow = &host;
+  viewer.setMode(ViewMode::Normal);
   viewer.document = &host;
 
   QVERIFY(!viewer.isSplitAvailable());
@@ -348,6 +351,7 @@ void ViewerTest::marginsFollowAdhesionRaftAndSupport()
   host.commonProfile.support_cartridge_index.value = supportCartridge;
   Viewer viewer(nullptr);
   viewer.mainWindow = &host;
+  viewer.setMode(ViewMode::Normal);
   viewer.document = &host;
   QVERIFY2(std::fabs(viewer.calculateXmargin(configs) - sideMargin) < 1e-9,
            qPrintable(QString::number(viewer.calculateXmargin(configs), 'f', 6)));
@@ -393,6 +397,7 @@ void ViewerTest::roomLeftInTheMachine()
   host.replication = replication;
   Viewer viewer(nullptr);
   viewer.mainWindow = &host;
+  viewer.setMode(ViewMode::Normal);
   viewer.document = &host;
   QCOMPARE(viewer.calculateMaxSizeFromMachine(margin, offsetW, offsetD, 99), room);
 }

@@ -106,7 +106,7 @@ int main(int argc, char** argv)
     if (!model.isEmpty()) window.loadModelFile(model);
     if (!model.isEmpty())
       std::fprintf(stderr, "driver: model loaded and placed after %lld ms\n", static_cast<long long>(shown.elapsed()));
-    window.ui.viewer->repaint();
+    window.form().viewer->repaint();
     QApplication::processEvents();
     if (!model.isEmpty())
       std::fprintf(stderr, "driver: model in the first frame after %lld ms\n", static_cast<long long>(shown.elapsed()));
@@ -114,10 +114,10 @@ int main(int argc, char** argv)
     if (!sliceOut.isEmpty()) {
       QElapsedTimer slicing;
       slicing.start();
-      window.ui.layerViewer->click();
+      window.form().layerViewer->click();
       std::fprintf(stderr, "driver: sliced and previewed after %lld ms\n", static_cast<long long>(slicing.elapsed()));
       QFile::remove(sliceOut);
-      if (!window.ui.layerViewer->isChecked() || !QFile::copy(window.processor.finalGCodePath, sliceOut)) {
+      if (!window.form().layerViewer->isChecked() || !QFile::copy(window.slicingPipeline().finalGCodePath, sliceOut)) {
         std::fprintf(stderr, "driver: the slice did not finish\n");
         code = 1;
       }
@@ -128,8 +128,8 @@ int main(int argc, char** argv)
       opening.start();
       window.LoadPathfromGCode(gcode);
       std::fprintf(stderr, "driver: G-code opened after %lld ms (%d layers)\n", static_cast<long long>(opening.elapsed()),
-                   window.ui.layerSlider->maximum());
-      window.ui.viewer->repaint();
+                   window.form().layerSlider->maximum());
+      window.form().viewer->repaint();
       QApplication::processEvents();
       std::fprintf(stderr, "driver: G-code drawn after %lld ms\n", static_cast<long long>(opening.elapsed()));
     }

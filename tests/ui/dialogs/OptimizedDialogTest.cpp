@@ -28,6 +28,7 @@ public:
     viewer = new Viewer(this);
     viewer->setGeometry(0, 0, 900, 700);
     viewer->mainWindow = this;
+    viewer->setMode(ViewMode::Normal);
     viewer->document = &job;
     viewer->setMachineSize(210, 200, 195);
     job.commonProfile.layer_height.value = 0.2;

@@ -19,6 +19,7 @@
 PanelHost::PanelHost()
 {
   viewer.mainWindow = this;
+  viewer.setMode(ViewMode::Normal);
   slicingPipeline().mainWindow = this;
   slicingPipeline().document = &job;
   viewer.document = &job;

@@ -31,7 +31,6 @@ public:
   void sliceDoesNotFitBed() override {}
   void getUsedCartridgeStateFromIndex() override { job.markUsedCartridges(getCartridgeCountTotal(), false, false); }
 
-  ViewMode viewMode() const override { return ViewMode::Normal; }
   FFFProcessor& slicingPipeline() override { return processor; }
   QAbstractSlider* layerSlider() override { return &layerSliderWidget; }
   QAbstractSlider* editSlider() override { return &editSliderWidget; }
