@@ -12,7 +12,8 @@ namespace {
 const QString kDefaultFolder = QStringLiteral("/usr/share/tavikp/profile/default/");
 }  // namespace
 
-void UIProfile::clear() {
+void UIProfile::clear()
+{
   models.clear();
   layerChanges.clear();
   layerChanges2.clear();
@@ -26,7 +27,8 @@ void UIProfile::clear() {
   gcodeFile = QString();
 }
 
-void UIProfile::setUIProfile_default() {
+void UIProfile::setUIProfile_default()
+{
   models.resize(1);
   UIProfileModel& model = models.front();
   model.parts.resize(1);
@@ -35,8 +37,8 @@ void UIProfile::setUIProfile_default() {
   model.filePath = kDefaultFolder + QStringLiteral("stlfile.stl");
 
   layerChangeOn = false;
-  for (const auto& [layer, cart] : {std::pair{-10, 0}, {3, 1}, {5, -1}, {10, 0}, {14, -1},
-                                    {45, 1}, {80, 0}, {10000, 0}})
+  for (const auto& [layer, cart] :
+       {std::pair{-10, 0}, {3, 1}, {5, -1}, {10, 0}, {14, -1}, {45, 1}, {80, 0}, {10000, 0}})
     layerChanges.emplace_back(layer, cart);
 
   profileFiles.assign(2, kDefaultFolder + QStringLiteral("profile_setting_value_PLA_support.ini"));
@@ -48,7 +50,8 @@ void UIProfile::setUIProfile_default() {
   flag2 = false;
 }
 
-int UIProfile::loadUIProfile(const char* path) {
+int UIProfile::loadUIProfile(const char* path)
+{
   setUIProfile_default();
   QFile file(QString::fromLocal8Bit(path ? path : ""));
   if (path && file.open(QIODevice::ReadOnly))
@@ -59,7 +62,8 @@ int UIProfile::loadUIProfile(const char* path) {
   return 0;
 }
 
-bool UIProfile::loadUIProfile(const UIProfile* other) {
+bool UIProfile::loadUIProfile(const UIProfile* other)
+{
   clear();
   if (!other) return true;
   models = other->models;

@@ -11,8 +11,8 @@
 
 // A model of a job as the interface set it up: its file and part records.
 struct UIProfileModel {
-  QString filePath;                // the model file
-  std::vector<VolumePart> parts;   // its part records
+  QString filePath;               // the model file
+  std::vector<VolumePart> parts;  // its part records
 };
 
 // A slicing job as the user interface has set it up: models, layer changes, the profile
@@ -33,15 +33,15 @@ public:
   // clear(), then copies every member of `other` except `settings`.
   bool loadUIProfile(const UIProfile* other);
 
-  std::vector<UIProfileModel> models;      // one entry per model
-  bool layerChangeOn = false;              // whether layerChanges applies
-  std::vector<ColoredLayer> layerChanges;  // per-layer cartridge changes and pauses
-  std::vector<ColoredLayer> layerChanges2; // a second list of the same records
+  std::vector<UIProfileModel> models;       // one entry per model
+  bool layerChangeOn = false;               // whether layerChanges applies
+  std::vector<ColoredLayer> layerChanges;   // per-layer cartridge changes and pauses
+  std::vector<ColoredLayer> layerChanges2;  // a second list of the same records
   std::vector<std::int32_t> numbers;
-  std::vector<QString> profileFiles;       // one slicing-profile file per cartridge
-  QString machineFile;                     // printer model's machine settings file
-  QString startEndCodeFile;                // printer model's start and end G-code file
-  QString gcodeFile;                       // G-code output path
+  std::vector<QString> profileFiles;  // one slicing-profile file per cartridge
+  QString machineFile;                // printer model's machine settings file
+  QString startEndCodeFile;           // printer model's start and end G-code file
+  QString gcodeFile;                  // G-code output path
   std::array<std::int32_t, 4> settings{};
   bool flag1 = false;
   bool flag2 = false;

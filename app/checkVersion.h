@@ -32,10 +32,10 @@ public:
   // number counts as 0.
   static bool isNewer(const QString& latest, const QString& current);
 
-  QString currentVersion;                          // the running program's version
-  QWidget* mainWindow = nullptr;                   // parent of the boxes it shows
+  QString currentVersion;         // the running program's version
+  QWidget* mainWindow = nullptr;  // parent of the boxes it shows
   QNetworkAccessManager* networkManager = nullptr;
-  bool isManual = false;                           // the user asked for the check
+  bool isManual = false;  // the user asked for the check
 
 public slots:
   void replyFinished(QNetworkReply* reply);

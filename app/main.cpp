@@ -12,8 +12,8 @@ int main(int argc, char** argv)
   window.show();
 
   if (window.openGLVersion().startsWith(QLatin1Char('1'))) {
-    QMessageBox::warning(&window, QObject::tr("Warning"),
-                         QObject::tr("MainMsg_OpenGL").arg(AppInfo::getAppName()), QMessageBox::Ok);
+    QMessageBox::warning(&window, QObject::tr("Warning"), QObject::tr("MainMsg_OpenGL").arg(AppInfo::getAppName()),
+                         QMessageBox::Ok);
   }
   // Only the first argument is a model; a second file is not opened.
   if (argc > 1) window.loadModelFile(QString::fromUtf8(argv[1]));

@@ -68,8 +68,8 @@ tavikP::tavikP(QWidget* parent) : QMainWindow(parent)
     PathFinder::CreateApplicationLocationDirectory();
   } catch (const std::runtime_error&) {
   }
-  Logger::GetInstance() << ">>> Start Application, Mac Version : "
-                        << QSysInfo::prettyProductName().toStdString() << std::endl;
+  Logger::GetInstance() << ">>> Start Application, Mac Version : " << QSysInfo::prettyProductName().toStdString()
+                        << std::endl;
   Logger::GetInstance() << ">>> Display Ratio : x" << static_cast<int>(devicePixelRatioF()) << std::endl;
   getInitValue();
   setUI();
@@ -100,10 +100,7 @@ tavikP::~tavikP()
   deleteControlDialog();
 }
 
-void tavikP::alert(QWidget* parent, const QString& text)
-{
-  tell(parent, MessageKind::Warning, text);
-}
+void tavikP::alert(QWidget* parent, const QString& text) { tell(parent, MessageKind::Warning, text); }
 
 QString tavikP::getProps(QString key) { return SettingsStore::value(key); }
 
@@ -130,8 +127,7 @@ void tavikP::getInitValue()
     tell(this, MessageKind::Error, tr("MainMsg_SettingsNotWritable").arg(SettingsStore::fileName()));
     std::exit(1);
   }
-  if (!damaged.isEmpty())
-    tell(this, MessageKind::Warning, tr("MainMsg_SettingsDamaged").arg(damaged));
+  if (!damaged.isEmpty()) tell(this, MessageKind::Warning, tr("MainMsg_SettingsDamaged").arg(damaged));
   doc.easyModeQuality = QStringLiteral("normal");
   Profile::params[0] = getProps(QStringLiteral("temperatureUnit"));
   if (Profile::params[0].isEmpty()) {
@@ -200,8 +196,7 @@ void tavikP::setUI()
   setAcceptDrops(true);
 
   for (int n = 1; n <= 5; ++n)
-    ui.radiusSize->addItem(QIcon(QStringLiteral(":/tavikP/Resources/radiusSize%1.png").arg(n)),
-                           QString::number(n));
+    ui.radiusSize->addItem(QIcon(QStringLiteral(":/tavikP/Resources/radiusSize%1.png").arg(n)), QString::number(n));
   ui.radiusSize->setCurrentIndex(2);
   // The right bar is 52 pixels wide: with the style's own padding and arrow the chosen
   // radius would be cut off.
@@ -281,8 +276,8 @@ void tavikP::init()
       model = getProps(QStringLiteral("model"));
       if (model.isEmpty()) std::exit(0);
     }
-    const QString machineFile = PathFinder::PathInApplicationOwnDirectory(
-        QStringLiteral("profile/%1/machine_setting_value.ini").arg(model));
+    const QString machineFile =
+        PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile/%1/machine_setting_value.ini").arg(model));
     if (QFile::exists(machineFile)) break;
     tell(this, MessageKind::Error, tr("MainMsg_ModelFolderBroken").arg(model));
     setProps(QStringLiteral("model"), QString());

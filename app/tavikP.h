@@ -48,31 +48,34 @@ class QPushButton;
 // ViewerHost, the slicing pipeline as its EngineHost, the layer-change panel as its
 // LayerPanelHost, a running print job as its PrintJobHost and the printer-state thread
 // as its PrinterStateHost.
-class tavikP : public QMainWindow, public WindowHost, public LayerPanelHost, public PrintJobHost,
+class tavikP : public QMainWindow,
+               public WindowHost,
+               public LayerPanelHost,
+               public PrintJobHost,
                public PrinterStateHost {
   Q_OBJECT
 
   // First of the members, so that it outlives every member that points into it.
   JobDocument doc;  // the job the window shows and slices
   Ui_tavikPClass ui;
-  FFFProcessor processor;  // the slicing pipeline
-  QPointer<VolumeAnalysisDialog> analysisDialog;  // the open thickness and overhang panel
-  VolumeAnalysis volumeAnalysis;                // wall thickness and overhangs of the analysed model
+  FFFProcessor processor;                              // the slicing pipeline
+  QPointer<VolumeAnalysisDialog> analysisDialog;       // the open thickness and overhang panel
+  VolumeAnalysis volumeAnalysis;                       // wall thickness and overhangs of the analysed model
   std::unique_ptr<VolumeAnalysis::Host> analysisHost;  // the analyses' way to the scene, profiles and view
-  QPointer<OptimizedDialog> optimizedDialog;    // the print-orientation dialog
-  QString language;                             // interface language at start-up
-  bool gcodeReplicationPrint = false;           // the loaded G-code file prints by replication
+  QPointer<OptimizedDialog> optimizedDialog;           // the print-orientation dialog
+  QString language;                                    // interface language at start-up
+  bool gcodeReplicationPrint = false;                  // the loaded G-code file prints by replication
   int gcodeUsedNozzle = 0;
-  int closeCount = 0;                           // close confirmations already given
-  bool volumesOverlap = false;                  // result of the last slice's overlap test
-  int printStringPoints = 12;                   // the summary's font size for its line count, points
-  std::unique_ptr<PrinterInfo> printerInfo;     // reader of the printer's cartridge state
+  int closeCount = 0;                                     // close confirmations already given
+  bool volumesOverlap = false;                            // result of the last slice's overlap test
+  int printStringPoints = 12;                             // the summary's font size for its line count, points
+  std::unique_ptr<PrinterInfo> printerInfo;               // reader of the printer's cartridge state
   QPointer<SelectCartridgeDialog> selectCartridgeDialog;  // the open cartridge-assignment panel
   QPointer<ColoredLayerDialog> coloredLayerDialog;        // the open layer-colour panel
-  QTranslator translator;                       // the installed interface translation
-  QTranslator qtTranslator;                     // the toolkit's own texts in the interface language
-  int printerStateTurn = 0;                     // counts printer choices; only the last one's thread reports
-  std::unique_ptr<ModelMatchList> modelMatchList;  // printer model names and folders
+  QTranslator translator;                                 // the installed interface translation
+  QTranslator qtTranslator;                               // the toolkit's own texts in the interface language
+  int printerStateTurn = 0;                               // counts printer choices; only the last one's thread reports
+  std::unique_ptr<ModelMatchList> modelMatchList;         // printer model names and folders
 
 public:
   explicit tavikP(QWidget* parent = nullptr);
@@ -172,27 +175,27 @@ public:
   // layer view. False when nothing was sliced.
   bool resliceLayerView();
 
-  QString settingMode;                          // "easy" or "advanced"
-  bool hideThinOverhangWarning = false;         // skip the thin-wall warning after slicing
+  QString settingMode;                                 // "easy" or "advanced"
+  bool hideThinOverhangWarning = false;                // skip the thin-wall warning after slicing
   QString gcodePrinterModel = QStringLiteral("NONE");  // printer model of the loaded G-code file
-  bool isLoadingGCode = false;                  // a G-code file is read into the layer view
-  double gcodePrintTime = 0;                    // of the loaded G-code file, seconds
-  std::vector<double> gcodeFilament;            // per cartridge, of the loaded file, mm
-  std::vector<double> gcodeMass;                // per cartridge, of the loaded file, g
-  std::vector<QString> gcodeMaterials;          // per cartridge, of the loaded file
+  bool isLoadingGCode = false;                         // a G-code file is read into the layer view
+  double gcodePrintTime = 0;                           // of the loaded G-code file, seconds
+  std::vector<double> gcodeFilament;                   // per cartridge, of the loaded file, mm
+  std::vector<double> gcodeMass;                       // per cartridge, of the loaded file, g
+  std::vector<QString> gcodeMaterials;                 // per cartridge, of the loaded file
   int gcodeCartridgeCount = 0;
   std::vector<bool> gcodeUsedCartridges;
-  int cartridgeCount = 0;                       // of the current printer model
-  std::unique_ptr<PrinterData> currentPrinter;  // the chosen printer
-  QPointer<printControl> printJob;              // the last print job started; null once it has ended
-  QPointer<commonDialog> jobMessageBox;         // that job's progress and message box
+  int cartridgeCount = 0;                                // of the current printer model
+  std::unique_ptr<PrinterData> currentPrinter;           // the chosen printer
+  QPointer<printControl> printJob;                       // the last print job started; null once it has ended
+  QPointer<commonDialog> jobMessageBox;                  // that job's progress and message box
   QList<QPointer<FindPrinterInfo>> printerStateThreads;  // started and maybe still running
-  QPointer<PrintReadinessCheck> printCheck;     // the print button's printer checks while they run
-  bool gcodeLoaded = false;                     // a G-code file is shown in the layer view
-  bool isSavingModel = false;                   // the save-model dialog is open
-  QPointer<IconDialog> controlDialog;           // the floating move, scale or rotate panel
-  std::vector<int> splitVolumeIndices;          // per model before splitting, its first piece
-  std::vector<int> splitVolumeCounts;           // per model before splitting, its piece count
+  QPointer<PrintReadinessCheck> printCheck;              // the print button's printer checks while they run
+  bool gcodeLoaded = false;                              // a G-code file is shown in the layer view
+  bool isSavingModel = false;                            // the save-model dialog is open
+  QPointer<IconDialog> controlDialog;                    // the floating move, scale or rotate panel
+  std::vector<int> splitVolumeIndices;                   // per model before splitting, its first piece
+  std::vector<int> splitVolumeCounts;                    // per model before splitting, its piece count
 
 signals:
   void customColorChanged();
@@ -298,12 +301,10 @@ public slots:
   // The alert box for a message that carries a printer's text: shown as plain text,
   // never as markup or a link.
   static void alertPlain(QWidget* parent, const QString& text);
-  void setDialogContents(QString p_message, int p_type, bool p_OkVisible = true,
-                         bool p_cancelVisible = false, bool p_yesVisible = false,
-                         bool p_noVisible = false, bool p_delay = false) override;
-  void setDialogExec(QString p_message, int p_type, bool p_OkVisible = true,
-                     bool p_cancelVisible = false, bool p_yesVisible = false,
-                     bool p_noVisible = false, bool p_delay = false) override;
+  void setDialogContents(QString p_message, int p_type, bool p_OkVisible = true, bool p_cancelVisible = false,
+                         bool p_yesVisible = false, bool p_noVisible = false, bool p_delay = false) override;
+  void setDialogExec(QString p_message, int p_type, bool p_OkVisible = true, bool p_cancelVisible = false,
+                     bool p_yesVisible = false, bool p_noVisible = false, bool p_delay = false) override;
   QObject* hostObject() override { return this; }
   void showJobMessage(const QString& text, MessageKind kind, MessageButtons buttons) override;
   void setJobProgress(int percent) override;

@@ -62,9 +62,9 @@ bool tavikP::analysisShowsOverhang() { return analysisDialog && analysisDialog->
 
 void tavikP::setAllMenuEnabled(bool on)
 {
-  for (QWidget* widget : std::initializer_list<QWidget*>{ui.menuBar, ui.loadIcon, ui.settingIcon, ui.normalViewer,
-                                                          ui.editViewer, ui.layerViewer, ui.move, ui.scale, ui.rotate,
-                                                          ui.print, ui.btn_coloredLayer})
+  for (QWidget* widget :
+       std::initializer_list<QWidget*>{ui.menuBar, ui.loadIcon, ui.settingIcon, ui.normalViewer, ui.editViewer,
+                                       ui.layerViewer, ui.move, ui.scale, ui.rotate, ui.print, ui.btn_coloredLayer})
     widget->setEnabled(on);
 }
 

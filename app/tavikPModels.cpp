@@ -143,8 +143,10 @@ void tavikP::loadModelFile(QString path)
     if (!view) continue;
     view->frame.setPosition(-1000, -1000, 0);
     ui.viewer->OnPlatform();
-    if (n == 1) ui.viewer->BedCenter();
-    else ui.viewer->arrangeSelectedVolume();
+    if (n == 1)
+      ui.viewer->BedCenter();
+    else
+      ui.viewer->arrangeSelectedVolume();
     autoScaling_maxSize(view, 500.0);
     autoScaling_inchToMM(view, 5.0);
     ui.viewer->OnPlatform();
@@ -184,13 +186,13 @@ void tavikP::SaveModelFile()
   // The proposal is the model's own folder and base name (the text before the base
   // name's first occurrence would pick a parent folder named like the model).
   const QFileInfo source(doc.dataStorage.getFullFileName());
-  const QString proposal = source.fileName().isEmpty()
-                               ? QString()
-                               : source.absolutePath() + QLatin1Char('/') + source.completeBaseName();
+  const QString proposal =
+      source.fileName().isEmpty() ? QString() : source.absolutePath() + QLatin1Char('/') + source.completeBaseName();
   isSavingModel = true;
-  const QString name = QFileDialog::getSaveFileName(this, tr("Save 3D model as"), proposal,
-                                                    QStringLiteral("Stereolithography (*.stl) ;;Additive Manufacturing File (*.amf)"),
-                                                    nullptr, QFileDialog::DontUseNativeDialog);
+  const QString name =
+      QFileDialog::getSaveFileName(this, tr("Save 3D model as"), proposal,
+                                   QStringLiteral("Stereolithography (*.stl) ;;Additive Manufacturing File (*.amf)"),
+                                   nullptr, QFileDialog::DontUseNativeDialog);
   isSavingModel = false;
   if (name.isEmpty()) return;
   diagnostic("Save Model : %s\n", name.toUtf8().constData());
@@ -203,8 +205,10 @@ void tavikP::SaveModelFile()
     diagnostic("Save STL : \n");
     saved = saveSTL(name);
   }
-  if (saved) tell(this, MessageKind::Information, tr("MainMsg_SaveModel"));
-  else tell(this, MessageKind::Warning, tr("MainMsg_SaveModel_Fail"));
+  if (saved)
+    tell(this, MessageKind::Information, tr("MainMsg_SaveModel"));
+  else
+    tell(this, MessageKind::Warning, tr("MainMsg_SaveModel_Fail"));
 }
 
 bool tavikP::saveAMF(QString filename)
@@ -372,7 +376,8 @@ std::vector<Volume> tavikP::splitVolume(const Volume* model)
     }
     std::vector<std::vector<int>> faces(static_cast<std::size_t>(shells));
     for (std::size_t f = 0; f < labels.size(); ++f)
-      if (labels[f] >= 1 && labels[f] <= shells) faces[static_cast<std::size_t>(labels[f] - 1)].push_back(static_cast<int>(f));
+      if (labels[f] >= 1 && labels[f] <= shells)
+        faces[static_cast<std::size_t>(labels[f] - 1)].push_back(static_cast<int>(f));
     for (const std::vector<int>& shell : faces) result.push_back(whole.getPart(shell, 0));
   };
   if (model->parts.size() == 1) {
@@ -490,9 +495,9 @@ void tavikP::update_VBO_to_Volume(int index)
         qglviewer::Vec(static_cast<double>(p.x()), static_cast<double>(p.y()), static_cast<double>(p.z())));
     model->worldPoints[i] = FPoint3(world.x, world.y, world.z);
     // Micrometres truncated toward zero, as the engine's integer grid expects.
-    model->vertices[i].worldPos = Point3(static_cast<std::int32_t>(world.x * 1000),
-                                         static_cast<std::int32_t>(world.y * 1000),
-                                         static_cast<std::int32_t>(world.z * 1000));
+    model->vertices[i].worldPos =
+        Point3(static_cast<std::int32_t>(world.x * 1000), static_cast<std::int32_t>(world.y * 1000),
+               static_cast<std::int32_t>(world.z * 1000));
   }
   model->min();
   model->max();

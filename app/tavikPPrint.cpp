@@ -278,8 +278,8 @@ void tavikP::viewBrowser()
   QDesktopServices::openUrl(QUrl(QStringLiteral("http://") + address));
 }
 
-void tavikP::setDialogContents(QString p_message, int p_type, bool p_OkVisible, bool p_cancelVisible,
-                               bool p_yesVisible, bool p_noVisible, bool p_delay)
+void tavikP::setDialogContents(QString p_message, int p_type, bool p_OkVisible, bool p_cancelVisible, bool p_yesVisible,
+                               bool p_noVisible, bool p_delay)
 {
   showMessage(this, static_cast<MessageKind>(p_type), p_message,
               messageButtons(p_OkVisible, p_cancelVisible, p_yesVisible, p_noVisible, p_delay));
@@ -333,8 +333,10 @@ std::vector<int> tavikP::getUsedCartIdx(SliceProfileForCommon common)
       for (const VolumePart& part : model.parts) used.push_back(part.cartridgeIdx);
   }
   if (common.layer_height.value != 0) {
-    if (common.platform_adhesion.value != codeOf(AdhesionType::None)) used.push_back(common.adhesion_cartridge_index.value);
-    if (common.support_placement.value != codeOf(SupportPlacement::None)) used.push_back(common.support_cartridge_index.value);
+    if (common.platform_adhesion.value != codeOf(AdhesionType::None))
+      used.push_back(common.adhesion_cartridge_index.value);
+    if (common.support_placement.value != codeOf(SupportPlacement::None))
+      used.push_back(common.support_cartridge_index.value);
   }
   std::sort(used.begin(), used.end());
   used.erase(std::unique(used.begin(), used.end()), used.end());

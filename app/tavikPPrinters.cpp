@@ -28,7 +28,6 @@
 #include <QTextStream>
 #include <QVBoxLayout>
 
-
 namespace {
 
 const QString kFinding = QStringLiteral("Finding..");
@@ -42,9 +41,9 @@ void tavikP::getDefaultPrinter()
 {
   QList<PrinterListFile::Printer> printers;
   QString why;
-  const PrinterListFile::Reading reading =
-      PrinterListFile::readPrinters(PathFinder::FilePathInApplictionDataLocationDirectory(QStringLiteral("myPrinters.ini")),
-                                    PrinterListFile::TrailingLines::Ignore, &printers, &why);
+  const PrinterListFile::Reading reading = PrinterListFile::readPrinters(
+      PathFinder::FilePathInApplictionDataLocationDirectory(QStringLiteral("myPrinters.ini")),
+      PrinterListFile::TrailingLines::Ignore, &printers, &why);
   if (reading == PrinterListFile::Reading::Refused)
     Logger::GetInstance() << ">>> getDefaultPrinter: the printer list is not read: " << why.toStdString() << std::endl;
   for (const PrinterListFile::Printer& printer : printers) {
@@ -291,7 +290,4 @@ void tavikP::showSelectCartridgeDlg()
   }
 }
 
-void tavikP::showCartridgeInfoDlg()
-{
-  (new CartridgeDialog(this, this, this))->show();
-}
+void tavikP::showCartridgeInfoDlg() { (new CartridgeDialog(this, this, this))->show(); }

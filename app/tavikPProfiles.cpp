@@ -35,10 +35,14 @@ QString tavikP::getCurrentMode()
 {
   if (settingMode != kEasy) return tr("Advanced Mode");
   QString preset;
-  if (doc.easyModeQuality == QLatin1String("fast")) preset = tr("Fast Speed - Low Quality print");
-  else if (doc.easyModeQuality == QLatin1String("normal")) preset = tr("Normal Speed - Normal Quality print");
-  else if (doc.easyModeQuality == QLatin1String("silent")) preset = tr("Silent Speed - Normal Quality print");
-  else if (doc.easyModeQuality == QLatin1String("fine")) preset = tr("Slow Speed - High Quality print");
+  if (doc.easyModeQuality == QLatin1String("fast"))
+    preset = tr("Fast Speed - Low Quality print");
+  else if (doc.easyModeQuality == QLatin1String("normal"))
+    preset = tr("Normal Speed - Normal Quality print");
+  else if (doc.easyModeQuality == QLatin1String("silent"))
+    preset = tr("Silent Speed - Normal Quality print");
+  else if (doc.easyModeQuality == QLatin1String("fine"))
+    preset = tr("Slow Speed - High Quality print");
   return tr("Easy Mode") + QStringLiteral(" (") + preset + QStringLiteral(")");
 }
 
@@ -48,8 +52,8 @@ bool tavikP::modelChanged(QString model, bool reloadMachine)
   doc.dataStorage.changed = true;
   const QString previousFolder = Profile::params[1];
   Profile::params[1] = model;
-  const bool loaded =
-      ProfileControl(&doc.sliceProfiles, &doc.commonProfile, &doc.configs).loadProfileByMachine(settingMode, reloadMachine);
+  const bool loaded = ProfileControl(&doc.sliceProfiles, &doc.commonProfile, &doc.configs)
+                          .loadProfileByMachine(settingMode, reloadMachine);
   // A model whose files cannot be read would leave the window with the new model's name
   // but the old model's profiles and cartridges: stay on the model in use. At start-up
   // there is none to stay on, so the window goes on with what could be loaded.
@@ -73,8 +77,10 @@ bool tavikP::modelChanged(QString model, bool reloadMachine)
   ui.actionWeb_Browser->setEnabled(Profile::machineProfile.has_web_camera.value);
 
   for (ColoredLayer& entry : doc.coloredLayerList) {
-    if (cartridgeCount == 1) entry.cartIdx = -1;
-    else if (entry.cartIdx >= cartridgeCount) entry.cartIdx = 0;
+    if (cartridgeCount == 1)
+      entry.cartIdx = -1;
+    else if (entry.cartIdx >= cartridgeCount)
+      entry.cartIdx = 0;
   }
   for (Volume& volume : doc.dataStorage.volumes) {
     for (VolumePart& part : volume.parts)
@@ -100,13 +106,13 @@ void tavikP::saveRecentProfile()
 {
   if (settingMode == kEasy || doc.currentModel.isEmpty()) return;
   for (int n = 1; n <= cartridgeCount && n <= static_cast<int>(doc.sliceProfiles.size()); ++n) {
-    const QString path = PathFinder::GetReceneSettingFileName(
-        doc.currentModel, QStringLiteral("recent_profile_setting_value_%1").arg(n));
+    const QString path = PathFinder::GetReceneSettingFileName(doc.currentModel,
+                                                              QStringLiteral("recent_profile_setting_value_%1").arg(n));
     Logger::GetInstance() << ">>> recentPath : " << path.toStdString() << std::endl;
     doc.sliceProfiles[static_cast<std::size_t>(n - 1)].SaveSliceProfile(path.toUtf8().constData());
   }
-  const QString common = PathFinder::GetReceneSettingFileName(
-      doc.currentModel, QStringLiteral("recent_profile_setting_common_value"));
+  const QString common =
+      PathFinder::GetReceneSettingFileName(doc.currentModel, QStringLiteral("recent_profile_setting_common_value"));
   doc.commonProfile.SaveSliceProfile(common.toUtf8().constData());
 }
 
@@ -208,8 +214,8 @@ void tavikP::ImportProfile(int profileSelectedIndex)
 {
   qDebug() << "profileSelectedIndex : " << profileSelectedIndex;
   const QString path = QFileDialog::getOpenFileName(this, tr("Import profile"), QString(),
-                                                    QStringLiteral("Profile Information File (*.ini)"),
-                                                    nullptr, QFileDialog::DontUseNativeDialog);
+                                                    QStringLiteral("Profile Information File (*.ini)"), nullptr,
+                                                    QFileDialog::DontUseNativeDialog);
   if (path.isEmpty()) return;
   if (!ProfileControl(&doc.sliceProfiles, &doc.commonProfile, &doc.configs).importProfile(path, profileSelectedIndex)) {
     tell(this, MessageKind::Warning, tr("MainMsg_Warning_NotSupportedProfile"));
@@ -227,12 +233,13 @@ void tavikP::ImportProfile(int profileSelectedIndex)
 void tavikP::ExportProfile(int profileSelectedIndex)
 {
   const QString path = QFileDialog::getSaveFileName(this, tr("Export profile"), QString(),
-                                                    QStringLiteral("Profile Information File (*.ini)"),
-                                                    nullptr, QFileDialog::DontUseNativeDialog);
+                                                    QStringLiteral("Profile Information File (*.ini)"), nullptr,
+                                                    QFileDialog::DontUseNativeDialog);
   if (path.isEmpty()) return;
   // A failed write has told the user where it could not write; the success notice must
   // not follow it.
-  if (!ProfileControl(&doc.sliceProfiles, &doc.commonProfile, &doc.configs).exportProfile(path, profileSelectedIndex)) return;
+  if (!ProfileControl(&doc.sliceProfiles, &doc.commonProfile, &doc.configs).exportProfile(path, profileSelectedIndex))
+    return;
   tell(this, MessageKind::Information, tr("MainMsgO"));
 }
 
@@ -265,8 +272,8 @@ void tavikP::generateUIProfile(UIProfile* profile)
     doc.sliceProfiles[static_cast<std::size_t>(n - 1)].SaveSliceProfile(path.toUtf8().constData());
     profile->profileFiles.push_back(path);
   }
-  const QString folder =
-      PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")) + QLatin1Char('/') + doc.currentModel + QLatin1Char('/');
+  const QString folder = PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")) + QLatin1Char('/') +
+                         doc.currentModel + QLatin1Char('/');
   profile->machineFile = folder + QStringLiteral("machine_setting_value.ini");
   profile->startEndCodeFile = folder + QStringLiteral("profile_start_end_code.ini");
 }

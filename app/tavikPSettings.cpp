@@ -23,8 +23,8 @@ void tavikP::createLangMenu(QString lang)
   auto* group = new QActionGroup(ui.menuLanguage);
   group->setExclusive(true);
   connect(group, &QActionGroup::triggered, this, &tavikP::langChanged);
-  for (QAction* action : {ui.actionKorean, ui.actionEnglish, ui.actionChinese, ui.actionFrench,
-                          ui.actionSpanish, ui.actionJapanese, ui.actionGerman}) {
+  for (QAction* action : {ui.actionKorean, ui.actionEnglish, ui.actionChinese, ui.actionFrench, ui.actionSpanish,
+                          ui.actionJapanese, ui.actionGerman}) {
     group->addAction(action);
     if (action->property("lang").toString() == lang) action->setChecked(true);
   }
@@ -114,15 +114,9 @@ QString tavikP::openGLVersion()
   return version;
 }
 
-void tavikP::CheckOpenGLversion()
-{
-  tell(this, MessageKind::Information, openGLVersion());
-}
+void tavikP::CheckOpenGLversion() { tell(this, MessageKind::Information, openGLVersion()); }
 
-void tavikP::ProgramVersion()
-{
-  tell(this, MessageKind::Information, QStringLiteral("ver : 0.487"));
-}
+void tavikP::ProgramVersion() { tell(this, MessageKind::Information, QStringLiteral("ver : 0.487")); }
 
 void tavikP::ShowShortcutInfoDialog() { ShortcutInfoDialog dialog(this); }
 

@@ -126,13 +126,13 @@ bool tavikP::validateMaterialCombination(const std::vector<SliceProfile>* profil
   const QString first = materialOf(*profiles, 0);
   const QString second = materialOf(*profiles, 1);
   switch (Generals::checkMaterialCombination(first, second)) {
-  case 0:
-    return true;
-  case 1:
-    alert(this, tr("msg_difficultCombination").arg(first, second));
-    return true;
-  default:
-    return false;
+    case 0:
+      return true;
+    case 1:
+      alert(this, tr("msg_difficultCombination").arg(first, second));
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -283,7 +283,8 @@ void tavikP::getUsedCartridgeStateFromIndex()
   const int count = std::max(getCartridgeCountTotal(), 0);
   doc.usedCartridgeStateFromIndex.assign(static_cast<std::size_t>(count), false);
   for (int cartridge : getUsedCartIdx(doc.commonProfile))
-    if (cartridge >= 0 && cartridge < count) doc.usedCartridgeStateFromIndex[static_cast<std::size_t>(cartridge)] = true;
+    if (cartridge >= 0 && cartridge < count)
+      doc.usedCartridgeStateFromIndex[static_cast<std::size_t>(cartridge)] = true;
 }
 
 QVector2D tavikP::calculateMinPointOfModel()
@@ -327,10 +328,7 @@ void tavikP::calculatePrintingArea(int mode)
   doc.printingArea[3] = area.yMax;
 }
 
-void tavikP::resetColoredLayer()
-{
-  doc.coloredLayerList = {ColoredLayer(-10, 0), ColoredLayer(10000, 0)};
-}
+void tavikP::resetColoredLayer() { doc.coloredLayerList = {ColoredLayer(-10, 0), ColoredLayer(10000, 0)}; }
 
 // --- After slicing ---
 
@@ -396,8 +394,8 @@ void tavikP::updateLayerViewerAfterSlicing()
 }
 
 QString tavikP::printSummary(double seconds, const std::vector<bool>& used, int count,
-                             const std::vector<double>& filament, const std::vector<double>& mass,
-                             bool replication, bool* oneLine)
+                             const std::vector<double>& filament, const std::vector<double>& mass, bool replication,
+                             bool* oneLine)
 {
   const long long total = static_cast<long long>(seconds);
   const long long hours = total / 3600;
@@ -516,9 +514,9 @@ void tavikP::SaveGCode()
   const QString base = QFileInfo(full).completeBaseName();
   const int at = base.isEmpty() ? -1 : full.indexOf(base);
   const QString proposal = (at >= 0 ? full.left(at) : QString()) + base + QStringLiteral(".gcode");
-  const QString chosen = QFileDialog::getSaveFileName(this, tr("Save G-code"), proposal,
-                                                      QStringLiteral("gcode type(*.gcode)"), nullptr,
-                                                      QFileDialog::DontUseNativeDialog);
+  const QString chosen =
+      QFileDialog::getSaveFileName(this, tr("Save G-code"), proposal, QStringLiteral("gcode type(*.gcode)"), nullptr,
+                                   QFileDialog::DontUseNativeDialog);
   if (chosen.isEmpty()) return;
   Logger::GetInstance() << ">>> SaveGCode() - " << chosen.toStdString() << std::endl;
 
@@ -615,14 +613,14 @@ void tavikP::LoadPathfromGCode(QString path)
   // A file that cannot be read, or that holds no moves to show, changes nothing: the
   // scene the user had stays.
   switch (engine::GCodeReader::inspect(path.toUtf8().constData())) {
-  case engine::GCodeReader::Content::Unreadable:
-    alert(this, tr("MainMsg_LoadGCode_Fail").arg(QFileInfo(path).fileName()));
-    return;
-  case engine::GCodeReader::Content::NoMoves:
-    alert(this, tr("MainMsg_LoadGCode_NoMoves").arg(QFileInfo(path).fileName()));
-    return;
-  case engine::GCodeReader::Content::Moves:
-    break;
+    case engine::GCodeReader::Content::Unreadable:
+      alert(this, tr("MainMsg_LoadGCode_Fail").arg(QFileInfo(path).fileName()));
+      return;
+    case engine::GCodeReader::Content::NoMoves:
+      alert(this, tr("MainMsg_LoadGCode_NoMoves").arg(QFileInfo(path).fileName()));
+      return;
+    case engine::GCodeReader::Content::Moves:
+      break;
   }
 
   ui.printString->clear();
@@ -658,8 +656,8 @@ void tavikP::LoadPathfromGCode(QString path)
   ui.settingIcon->disconnect();
   ui.settingIcon->setEnabled(false);
   gcodeLoaded = true;
-  for (QWidget* widget : std::initializer_list<QWidget*>{ui.menuMode, ui.menuSetting, ui.menuAnalysis, ui.normalViewer,
-                                                          ui.editViewer})
+  for (QWidget* widget :
+       std::initializer_list<QWidget*>{ui.menuMode, ui.menuSetting, ui.menuAnalysis, ui.normalViewer, ui.editViewer})
     widget->setEnabled(false);
   for (QAction* action : {ui.actionNormal_Viewer, ui.actionEdit_Support, ui.actionSave_GCode})
     action->setEnabled(false);

@@ -175,7 +175,7 @@ void tavikP::setNormalViewUI()
   gcodePrinterModel = QStringLiteral("NONE");
   setSettingMode(settingMode);
   for (QWidget* widget : std::initializer_list<QWidget*>{ui.settingIcon, ui.menuMode, ui.menuSetting, ui.menuAnalysis,
-                                                          ui.normalViewer, ui.editViewer, ui.layerViewer})
+                                                         ui.normalViewer, ui.editViewer, ui.layerViewer})
     widget->setEnabled(true);
   ui.actionReplication_Print->setEnabled(true);
   if (ui.btn_coloredLayer->state) ui.btn_coloredLayer->manualMouseRelease();
@@ -348,4 +348,3 @@ void tavikP::mousePressEvent(QMouseEvent* event)
   view.focusRegained = false;
   view.update();
 }
-

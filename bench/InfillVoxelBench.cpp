@@ -44,8 +44,8 @@ int main(int argc, char** argv)
 
   const ConfigSettings& c = processor.configs.front();
   const int spacing = c.sparseInfillLineDistance;
-  std::printf("layers %zu, sparse line distance %d um, line width %d um, processing %.3f s\n",
-              model.layers.size(), spacing, c.extrusionWidth, processing);
+  std::printf("layers %zu, sparse line distance %d um, line width %d um, processing %.3f s\n", model.layers.size(),
+              spacing, c.extrusionWidth, processing);
   double bestLine = 1e9, bestPlan = 1e9, bestCut = 1e9;
   std::size_t lineCount = 0, crystalCount = 0;
   for (int run = 0; run < 3; ++run) {

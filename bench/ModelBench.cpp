@@ -11,7 +11,6 @@
 
 #include <sys/resource.h>
 
-
 namespace {
 
 const char* benchyPath() { return TAVIKP_BENCH_DIR "/benchy.stl"; }
@@ -84,7 +83,8 @@ void BM_SliceBenchyWithParts(benchmark::State& state)
   for (auto _ : state) {
     volume->slicer.run(100, 200, false, false, true);
     std::vector<SliceLayer> layers(volume->slicer.layers.size());
-    for (std::size_t i = 0; i < layers.size(); ++i) Slicer::createLayerWithParts(layers[i], &volume->slicer.layers[i], 0);
+    for (std::size_t i = 0; i < layers.size(); ++i)
+      Slicer::createLayerWithParts(layers[i], &volume->slicer.layers[i], 0);
     benchmark::DoNotOptimize(layers.data());
   }
 }

@@ -39,7 +39,8 @@ Volume placedCopy(const Volume& model, double dx)
   Volume copy = model;
   copy.worldPoints.clear();
   copy.worldPoints.reserve(copy.vertices.size());
-  for (const VolumeVertex& v : copy.vertices) copy.worldPoints.emplace_back(v.loadedPos.x + dx, v.loadedPos.y, v.loadedPos.z);
+  for (const VolumeVertex& v : copy.vertices)
+    copy.worldPoints.emplace_back(v.loadedPos.x + dx, v.loadedPos.y, v.loadedPos.z);
   return copy;
 }
 

@@ -109,8 +109,8 @@ int main(int argc, char** argv)
       best = std::min(best, seconds);
     }
     if (first == 0) first = best;
-    std::printf("infill pattern %d: %d layers, %d fill blocks, best slice %.3f s, %.2f x pattern %d\n", pattern,
-                layers, fillBlocks, best, best / first, patterns.front());
+    std::printf("infill pattern %d: %d layers, %d fill blocks, best slice %.3f s, %.2f x pattern %d\n", pattern, layers,
+                fillBlocks, best, best / first, patterns.front());
     std::fflush(stdout);
   }
   return 0;

@@ -29,8 +29,8 @@ namespace {
 // The printer model's own machine record, as the window loads it.
 bool useTp100()
 {
-  return MachineProfile().SetMachineDataDefault2(TAVIKP_SOURCE_DIR "/resources/profile/TP-100/machine_setting_value.ini",
-                                                 &Profile::machineProfile);
+  return MachineProfile().SetMachineDataDefault2(
+      TAVIKP_SOURCE_DIR "/resources/profile/TP-100/machine_setting_value.ini", &Profile::machineProfile);
 }
 
 // The test data's 10 mm cube, grown to the given side.
@@ -38,7 +38,8 @@ Volume cube(double side)
 {
   std::vector<Volume> loaded;
   ModelIO reader;
-  if (!reader.loadModel(TAVIKP_SOURCE_DIR "/tests/data/model/cube_ascii.stl", loaded) || loaded.empty()) return Volume();
+  if (!reader.loadModel(TAVIKP_SOURCE_DIR "/tests/data/model/cube_ascii.stl", loaded) || loaded.empty())
+    return Volume();
   loaded.front().scaleOringPts(side / 10.0, side / 10.0, side / 10.0);
   return loaded.front();
 }
@@ -66,8 +67,10 @@ struct Scene {
     VboVolume* view = viewer.getSelectedVolume();
     view->frame.setPosition(-1000, -1000, 0);
     viewer.OnPlatform();
-    if (n == 1) viewer.BedCenter();
-    else viewer.arrangeSelectedVolume();
+    if (n == 1)
+      viewer.BedCenter();
+    else
+      viewer.arrangeSelectedVolume();
     viewer.OnPlatform();
     view->referenceFrame.setPosition(view->frame.position());
   }

@@ -67,30 +67,30 @@ public:
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glPushMatrix();
     switch (which) {
-    case Pass::Scene:
-      drawGridBox();
-      drawMeshs();
-      break;
-    case Pass::Picking:
-      draw_FBO();
-      break;
-    case Pass::Outline: {
-      // The scene pass leaves the mask in the stencil; it is timed as the scene.
-      const bool maskInStencil = framebufferHasStencil();
-      state.PauseTiming();
-      drawMeshs(maskInStencil ? outlinedVolumes() : std::vector<VboVolume*>());
-      glFinish();
-      state.ResumeTiming();
-      drawOutline2(maskInStencil);
-      break;
-    }
-    case Pass::Overlays:
-      drawCornerAxis();
-      break;
-    case Pass::LayerScene:
-      drawGridBox();
-      drawLayerMode();
-      break;
+      case Pass::Scene:
+        drawGridBox();
+        drawMeshs();
+        break;
+      case Pass::Picking:
+        draw_FBO();
+        break;
+      case Pass::Outline: {
+        // The scene pass leaves the mask in the stencil; it is timed as the scene.
+        const bool maskInStencil = framebufferHasStencil();
+        state.PauseTiming();
+        drawMeshs(maskInStencil ? outlinedVolumes() : std::vector<VboVolume*>());
+        glFinish();
+        state.ResumeTiming();
+        drawOutline2(maskInStencil);
+        break;
+      }
+      case Pass::Overlays:
+        drawCornerAxis();
+        break;
+      case Pass::LayerScene:
+        drawGridBox();
+        drawLayerMode();
+        break;
     }
     glPopMatrix();
     glPopAttrib();

@@ -2,7 +2,6 @@
 
 #include "common/SettingsStore.h"
 
-
 namespace {
 
 // The three web sites; their paths and query keys are fixed by the sites themselves.
@@ -23,16 +22,19 @@ QString AppInfo::getProductName() { return QStringLiteral("ZEFTA"); }
 
 QString AppInfo::getDownloadURL() { return QLatin1String(productSite) + QStringLiteral("/Downloads?tavik_lang="); }
 
-QString AppInfo::getCheckVersionURL() {
+QString AppInfo::getCheckVersionURL()
+{
   return QLatin1String(productSite) + QStringLiteral("/checkDesktopVersion?type=");
 }
 
-QString AppInfo::getFaqURL(int company) {
+QString AppInfo::getFaqURL(int company)
+{
   if (company == partnerCompany) return QLatin1String(partnerSite) + QStringLiteral("/wemba-2-faq");
   return QLatin1String(productSite) + QStringLiteral("/FAQs?tavik_lang=");
 }
 
-QString AppInfo::getMainURL(int company) {
+QString AppInfo::getMainURL(int company)
+{
   if (company == partnerCompany) return QLatin1String(partnerSite);
   const bool korean = SettingsStore::value(QStringLiteral("lang")) == QLatin1String("ko");
   return QLatin1String(korean ? corporateSite : productSite);

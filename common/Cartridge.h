@@ -53,7 +53,4 @@ double summaryFilamentMass(double millimetres);
 
 // On a printer with two cartridges, the one that stands by while cartridge c prints:
 // cartridge 1 for cartridge 0, else the one before c.
-inline int otherCartridge(int c)
-{
-  return c > 0 ? c - 1 : 1;
-}
+inline int otherCartridge(int c) { return c > 0 ? c - 1 : 1; }

@@ -5,7 +5,8 @@
 
 ConfigParser::ConfigParser(const QString& path) { LoadFile(path); }
 
-bool ConfigParser::LoadFile(const QString& path) {
+bool ConfigParser::LoadFile(const QString& path)
+{
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return false;
   QDomDocument document;
@@ -15,7 +16,8 @@ bool ConfigParser::LoadFile(const QString& path) {
   return true;
 }
 
-void ConfigParser::ParseNode(const QDomNode& node) {
+void ConfigParser::ParseNode(const QDomNode& node)
+{
   if (node.isNull() || !node.isElement() || node.nodeName() != QLatin1String("Configuration")) return;
   location = node.firstChildElement(QStringLiteral("Location")).text();
   version = node.firstChildElement(QStringLiteral("Version")).text();

@@ -6,9 +6,9 @@ class QWidget;
 // so that the window manager decorates them all alike: a title bar whose only button
 // closes the dialog (no help, minimise or maximise button).
 enum class DialogFrame {
-  Closable,        // title bar with a close button
-  ClosableOnTop,   // the same, kept above the other windows
-  TitledClosable   // the same as Closable, asking for the title bar explicitly
+  Closable,       // title bar with a close button
+  ClosableOnTop,  // the same, kept above the other windows
+  TitledClosable  // the same as Closable, asking for the title bar explicitly
 };
 
 // Sets the dialog's window flags for the frame. Call it before the dialog is shown:

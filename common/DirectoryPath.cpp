@@ -1,5 +1,6 @@
 #include "common/DirectoryPath.h"
 
-QString DirectoryPath::FilePathInApplictionDataLocationDirectory(const QString& name) const {
+QString DirectoryPath::FilePathInApplictionDataLocationDirectory(const QString& name) const
+{
   return FilePathInApplictionDataLocationDirectory() + QLatin1Char('/') + name;
 }

@@ -3,7 +3,8 @@
 #include "common/DirectoryPathForSecureLocation.h"
 #include "common/DirectoryPathForUnsecureLocation.h"
 
-DirectoryPathFactory::DirectoryPathFactory(const QString& location) {
+DirectoryPathFactory::DirectoryPathFactory(const QString& location)
+{
   if (location.isEmpty() || location == QLatin1String("secure"))
     decider = std::make_unique<DirectoryPathForSecureLocation>();
   else if (location == QLatin1String("unsecure"))

@@ -2,6 +2,7 @@
 
 #include <QStandardPaths>
 
-QString DirectoryPathForSecureLocation::FilePathInApplictionDataLocationDirectory() const {
+QString DirectoryPathForSecureLocation::FilePathInApplictionDataLocationDirectory() const
+{
   return QStandardPaths::writableLocation(QStandardPaths::DataLocation);
 }

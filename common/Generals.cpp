@@ -9,22 +9,25 @@ namespace Generals {
 
 const QString unknownProfileName = QStringLiteral("Unknown Profile");
 
-QString getMaterialShortName(const QString& material) {
+QString getMaterialShortName(const QString& material)
+{
   return material == QLatin1String("FLEXIBLE") ? QStringLiteral("FLEX") : material;
 }
 
-int getWeightForMaterial(const QString& material) {
+int getWeightForMaterial(const QString& material)
+{
   static const struct {
     const char* name;
     int weight;
-  } weights[] = {{"PLA", 70}, {"ABS", 40},      {"WOOD", 50}, {"PETG", 40},
+  } weights[] = {{"PLA", 70},  {"ABS", 40},      {"WOOD", 50}, {"PETG", 40},
                  {"HIPS", 30}, {"FLEXIBLE", 20}, {"PVA", 80},  {"PVA+", 100}};
   for (const auto& entry : weights)
     if (material == QLatin1String(entry.name)) return entry.weight;
   return 0;
 }
 
-int checkMaterialCombination(const QString& first, const QString& second) {
+int checkMaterialCombination(const QString& first, const QString& second)
+{
   static const char* const names[] = {"PLA", "ABS", "FLEXIBLE", "PVA", "PVA+"};
   static const int table[5][5] = {
       {0, 9, 9, 0, 0},  // PLA
@@ -47,11 +50,13 @@ double convertTemperatureUnitCtoF(double celsius) { return celsius * 9.0 / 5.0 +
 
 double convertTemperatureUnitFtoC(double fahrenheit) { return (fahrenheit - 32.0) * 5.0 / 9.0; }
 
-void checkPath(const QString& folder) {
+void checkPath(const QString& folder)
+{
   if (!QDir(folder).exists()) QDir().mkpath(folder);
 }
 
-bool fileCopyFuction(const QString& source, const QString& target) {
+bool fileCopyFuction(const QString& source, const QString& target)
+{
   if (Utilities::CopyTofile(source, target)) return true;
   diagnostic("File copying error!!\n");
   return false;

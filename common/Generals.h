@@ -12,11 +12,11 @@ extern const QString unknownProfileName;
 
 // One entry of a profile list (profile_list.xml).
 struct ProfileList {
-  QString name;          // the profile's name, compared exactly wherever a profile is looked up
-  QString description;   // free text shown in the list dialog
-  QString fileLocation;  // key-file name, relative to the folder of its list
-  bool isCustom = false; // false for an entry of the standard list, true for the custom list
-  QString visible;       // "N" hides a standard entry; always empty for a custom entry
+  QString name;           // the profile's name, compared exactly wherever a profile is looked up
+  QString description;    // free text shown in the list dialog
+  QString fileLocation;   // key-file name, relative to the folder of its list
+  bool isCustom = false;  // false for an entry of the standard list, true for the custom list
+  QString visible;        // "N" hides a standard entry; always empty for a custom entry
 };
 
 // The material part of profile file names: "FLEX" for "FLEXIBLE", every other text as is.

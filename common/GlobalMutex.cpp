@@ -2,13 +2,15 @@
 
 #include "common/MutexException.h"
 
-GlobalMutex::GlobalMutex() {
+GlobalMutex::GlobalMutex()
+{
   if (pthread_mutex_init(&mutex, nullptr) != 0) throw MutexException("Intialization fails for mutex");
 }
 
 GlobalMutex::~GlobalMutex() { pthread_mutex_destroy(&mutex); }
 
-void GlobalMutex::lock() {
+void GlobalMutex::lock()
+{
   if (pthread_mutex_lock(&mutex) != 0) throw MutexException("pthread_mutex_lock fails!!!");
 }
 

@@ -3,19 +3,22 @@
 #include <QLocale>
 #include <QTextCodec>
 
-const LanguageDetector& LanguageDetector::GetLanguageDetector() {
+const LanguageDetector& LanguageDetector::GetLanguageDetector()
+{
   static const LanguageDetector instance(QLocale::system().name());
   return instance;
 }
 
 QString LanguageDetector::WhatLanguage() { return GetLanguageDetector().language; }
 
-LanguageDetector::LanguageDetector(const QString& localeName) {
+LanguageDetector::LanguageDetector(const QString& localeName)
+{
   const int cut = localeName.lastIndexOf(QLatin1Char('_'));
   if (cut >= 0) language = localeName.left(cut);
 }
 
-QByteArray LanguageDetector::ConvertWithCodec(const QString& text) const {
+QByteArray LanguageDetector::ConvertWithCodec(const QString& text) const
+{
   const char* codecName = nullptr;
   if (language == QLatin1String("ko"))
     codecName = "EUC-KR";

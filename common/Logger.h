@@ -31,7 +31,8 @@ public:
   // Any value a std::ostream accepts, with the stream's default formatting (a bool is
   // "1" or "0"); a null text pointer writes nothing.
   template <typename T>
-  Logger& operator<<(const T& value) {
+  Logger& operator<<(const T& value)
+  {
     Guard guard(mutex);
     if constexpr (std::is_pointer_v<T> && std::is_convertible_v<T, const char*>) {
       // A null text would leave the stream failed, silencing the log for the whole run.

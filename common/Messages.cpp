@@ -34,8 +34,7 @@ void tell(QWidget* parent, MessageKind kind, const QString& text)
 
 bool ask(QWidget* parent, const QString& text)
 {
-  return showMessage(parent, MessageKind::Question, text, MessageButton::Yes | MessageButton::No) ==
-         MessageAnswer::Yes;
+  return showMessage(parent, MessageKind::Question, text, MessageButton::Yes | MessageButton::No) == MessageAnswer::Yes;
 }
 
 void setMessage(commonDialog& box, MessageKind kind, const QString& text, MessageButtons buttons)

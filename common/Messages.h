@@ -8,12 +8,12 @@ class commonDialog;
 
 // What a message is. The numbers are the kinds the message dialog (commonDialog) takes.
 enum class MessageKind : int {
-  Notice = 0,       // no icon: busy notices
+  Notice = 0,  // no icon: busy notices
   Information = 1,
   Warning = 2,
   Error = 3,
   Question = 4,
-  Progress = 5,     // a progress bar starting at 0, no icon
+  Progress = 5,  // a progress bar starting at 0, no icon
 };
 
 // What a message box shows below its text.

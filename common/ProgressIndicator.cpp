@@ -7,7 +7,8 @@ constexpr int kCapsules = 12;
 constexpr int kStepDegrees = 360 / kCapsules;
 }  // namespace
 
-ProgressIndicator::Geometry ProgressIndicator::geometryFor(int side) {
+ProgressIndicator::Geometry ProgressIndicator::geometryFor(int side)
+{
   Geometry g;
   g.outerRadius = static_cast<int>((side - 1) * 0.5);
   g.innerRadius = static_cast<int>((side - 1) * 0.5 * 0.38);
@@ -17,7 +18,8 @@ ProgressIndicator::Geometry ProgressIndicator::geometryFor(int side) {
   return g;
 }
 
-ProgressIndicator::ProgressIndicator(QWidget* parent) : QWidget(parent) {
+ProgressIndicator::ProgressIndicator(QWidget* parent) : QWidget(parent)
+{
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   setFocusPolicy(Qt::NoFocus);
 }
@@ -26,18 +28,21 @@ QSize ProgressIndicator::sizeHint() const { return QSize(20, 20); }
 
 int ProgressIndicator::heightForWidth(int w) const { return w; }
 
-void ProgressIndicator::startAnimation() {
+void ProgressIndicator::startAnimation()
+{
   angle = 0;
   if (timerId == -1) timerId = startTimer(delay);
 }
 
-void ProgressIndicator::stopAnimation() {
+void ProgressIndicator::stopAnimation()
+{
   if (timerId != -1) killTimer(timerId);
   timerId = -1;
   update();
 }
 
-void ProgressIndicator::setAnimationDelay(int newDelay) {
+void ProgressIndicator::setAnimationDelay(int newDelay)
+{
   delay = newDelay;
   if (timerId != -1) {
     killTimer(timerId);
@@ -45,23 +50,27 @@ void ProgressIndicator::setAnimationDelay(int newDelay) {
   }
 }
 
-void ProgressIndicator::setDisplayedWhenStopped(bool state) {
+void ProgressIndicator::setDisplayedWhenStopped(bool state)
+{
   displayedWhenStopped = state;
   update();
 }
 
-void ProgressIndicator::setColor(const QColor& newColor) {
+void ProgressIndicator::setColor(const QColor& newColor)
+{
   capsuleColor = newColor;
   update();
 }
 
-void ProgressIndicator::timerEvent(QTimerEvent*) {
+void ProgressIndicator::timerEvent(QTimerEvent*)
+{
   // The widget runs no timer but the animation's, so every tick is a step.
   angle = (angle + kStepDegrees) % 360;
   update();
 }
 
-void ProgressIndicator::paintEvent(QPaintEvent*) {
+void ProgressIndicator::paintEvent(QPaintEvent*)
+{
   if (!isAnimated() && !displayedWhenStopped) return;
 
   QPainter painter(this);
@@ -79,8 +88,7 @@ void ProgressIndicator::paintEvent(QPaintEvent*) {
     painter.save();
     painter.translate(centre);
     painter.rotate(angle - kStepDegrees * i);
-    painter.drawRoundedRect(left, -g.outerRadius, g.capsuleWidth, g.capsuleHeight,
-                            g.cornerRadius, g.cornerRadius);
+    painter.drawRoundedRect(left, -g.outerRadius, g.capsuleWidth, g.capsuleHeight, g.cornerRadius, g.cornerRadius);
     painter.restore();
   }
 }

@@ -8,17 +8,18 @@
 class ProgressIndicator : public QWidget {
   Q_OBJECT
   Q_PROPERTY(int delay READ animationDelay WRITE setAnimationDelay DESIGNABLE true SCRIPTABLE true STORED true)
-  Q_PROPERTY(bool displayedWhenStopped READ isDisplayedWhenStopped WRITE setDisplayedWhenStopped DESIGNABLE true SCRIPTABLE true STORED true)
+  Q_PROPERTY(bool displayedWhenStopped READ isDisplayedWhenStopped WRITE setDisplayedWhenStopped
+                 DESIGNABLE true SCRIPTABLE true STORED true)
   Q_PROPERTY(QColor color READ color WRITE setColor DESIGNABLE true SCRIPTABLE true STORED true)
 
 public:
   // Sizes of the drawing for a widget whose smaller side is `side` pixels.
   struct Geometry {
-    int outerRadius = 0;     // centre to the capsule's outer end
-    int innerRadius = 0;     // centre to the capsule's inner end
-    int capsuleHeight = 0;   // radial length of a capsule
-    int capsuleWidth = 0;    // 0 below 9 pixels: nothing is drawn
-    int cornerRadius = 0;    // of the capsule's rounded corners
+    int outerRadius = 0;    // centre to the capsule's outer end
+    int innerRadius = 0;    // centre to the capsule's inner end
+    int capsuleHeight = 0;  // radial length of a capsule
+    int capsuleWidth = 0;   // 0 below 9 pixels: nothing is drawn
+    int cornerRadius = 0;   // of the capsule's rounded corners
   };
   static Geometry geometryFor(int side);
 
@@ -46,9 +47,9 @@ protected:
   void paintEvent(QPaintEvent* event) override;
 
 private:
-  int angle = 0;                  // of the leading capsule, degrees: 0, 30, ... 330
-  int timerId = -1;               // -1 while stopped
-  int delay = 40;                 // milliseconds between steps
+  int angle = 0;     // of the leading capsule, degrees: 0, 30, ... 330
+  int timerId = -1;  // -1 while stopped
+  int delay = 40;    // milliseconds between steps
   bool displayedWhenStopped = false;
   QColor capsuleColor = Qt::black;
 };

@@ -34,10 +34,7 @@ QString SettingsStore::setAsideDamaged()
   return QFile::rename(file, aside) ? aside : QString();
 }
 
-QString SettingsStore::fileName()
-{
-  return QSettings(AppInfo::getCompanyName(), AppInfo::getAppName()).fileName();
-}
+QString SettingsStore::fileName() { return QSettings(AppInfo::getCompanyName(), AppInfo::getAppName()).fileName(); }
 
 bool SettingsStore::isWritable()
 {

@@ -10,12 +10,14 @@ namespace Utilities {
 
 QString PathInApplicationOwnDirectory() { return QCoreApplication::applicationDirPath(); }
 
-bool IsFileExist(const QString& path) {
+bool IsFileExist(const QString& path)
+{
   QFile file(path);
   return file.open(QIODevice::ReadOnly);
 }
 
-bool CopyTofile(const QString& from, const QString& to) {
+bool CopyTofile(const QString& from, const QString& to)
+{
   QFile source(from);
   if (!source.open(QIODevice::ReadOnly)) return false;
   QSaveFile target(to);
@@ -38,7 +40,8 @@ bool CopyTofile(const QString& from, const QString& to) {
   return CommitWhole(target, total);
 }
 
-bool CommitWhole(QSaveFile& file, qint64 size) {
+bool CommitWhole(QSaveFile& file, qint64 size)
+{
   if (!file.flush() || file.size() != size) {
     file.cancelWriting();
     return false;
@@ -46,7 +49,8 @@ bool CommitWhole(QSaveFile& file, qint64 size) {
   return file.commit();
 }
 
-bool WriteWholeFile(const QString& path, const char* data, qint64 size) {
+bool WriteWholeFile(const QString& path, const char* data, qint64 size)
+{
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
   if (file.write(data, size) != size) {
@@ -56,7 +60,8 @@ bool WriteWholeFile(const QString& path, const char* data, qint64 size) {
   return CommitWhole(file, size);
 }
 
-std::string OneLine(std::string text) {
+std::string OneLine(std::string text)
+{
   std::replace(text.begin(), text.end(), '\n', ' ');
   std::replace(text.begin(), text.end(), '\r', ' ');
   return text;

@@ -18,7 +18,8 @@
 
 // The icons live in this library's resource file; a static library's resources are
 // registered only when asked for, and this must run at global scope.
-static void registerCommonResources() {
+static void registerCommonResources()
+{
   static const bool registered = [] {
     Q_INIT_RESOURCE(common);
     return true;
@@ -39,14 +40,21 @@ namespace {
 
 std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
-const char* kindName(int type) {
+const char* kindName(int type)
+{
   switch (type) {
-    case 1: return "information";
-    case 2: return "alert";
-    case 3: return "error";
-    case 4: return "question";
-    case 5: return "progress";
-    default: return "notice";
+    case 1:
+      return "information";
+    case 2:
+      return "alert";
+    case 3:
+      return "error";
+    case 4:
+      return "question";
+    case 5:
+      return "progress";
+    default:
+      return "notice";
   }
 }
 
@@ -56,24 +64,22 @@ constexpr int kMaxDragJump = 500;
 
 }  // namespace
 
-commonDialog::commonDialog(QWidget* parent) : QDialog(parent), ui(new Ui::commonDialog) {
-  init();
-}
+commonDialog::commonDialog(QWidget* parent) : QDialog(parent), ui(new Ui::commonDialog) { init(); }
 
-commonDialog::commonDialog(QWidget* parent, QString message, int type, bool okVisible,
-                           bool cancelVisible, bool yesVisible, bool noVisible, bool delay,
-                           bool continueVisible)
-    : QDialog(parent), ui(new Ui::commonDialog) {
+commonDialog::commonDialog(QWidget* parent, QString message, int type, bool okVisible, bool cancelVisible,
+                           bool yesVisible, bool noVisible, bool delay, bool continueVisible)
+    : QDialog(parent), ui(new Ui::commonDialog)
+{
   init();
   if (!message.isEmpty())
-    setDialogContents(message, type, okVisible, cancelVisible, yesVisible, noVisible, delay,
-                      continueVisible);
+    setDialogContents(message, type, okVisible, cancelVisible, yesVisible, noVisible, delay, continueVisible);
   exec();
 }
 
 commonDialog::~commonDialog() { delete ui; }
 
-void commonDialog::init() {
+void commonDialog::init()
+{
   registerCommonResources();
   ui->setupUi(this);
 
@@ -104,37 +110,50 @@ bool commonDialog::isNonInteractive() { return nonInteractive; }
 
 void commonDialog::setNonInteractiveAnswer(Answer answer) { nonInteractiveAnswer = answer; }
 
-QStringList commonDialog::shownMessages() {
+QStringList commonDialog::shownMessages()
+{
   const QMutexLocker lock(&shownMutex);
   return shown;
 }
 
-void commonDialog::clearShownMessages() {
+void commonDialog::clearShownMessages()
+{
   const QMutexLocker lock(&shownMutex);
   shown.clear();
 }
 
-int commonDialog::exec() {
+int commonDialog::exec()
+{
   if (!nonInteractive) return QDialog::exec();
   const auto press = [](QPushButton* button, void (commonDialog::*click)(), commonDialog* d) {
     if (!button->isHidden()) (d->*click)();
   };
   switch (nonInteractiveAnswer.load()) {
-  case Answer::Default:
-    if (answerDefault())
-      diagnosticError("commonDialog: answered %s\n", clickedOk ? "OK" : "Yes");
-    break;
-  case Answer::Ok: press(ui->buttonOK, &commonDialog::clickOk, this); break;
-  case Answer::Cancel: press(ui->buttonCancel, &commonDialog::clickCancel, this); break;
-  case Answer::Yes: press(ui->buttonYes, &commonDialog::clickYes, this); break;
-  case Answer::No: press(ui->buttonNo, &commonDialog::clickNo, this); break;
-  case Answer::Continue: press(ui->buttonContinue, &commonDialog::clickContinue, this); break;
+    case Answer::Default:
+      if (answerDefault()) diagnosticError("commonDialog: answered %s\n", clickedOk ? "OK" : "Yes");
+      break;
+    case Answer::Ok:
+      press(ui->buttonOK, &commonDialog::clickOk, this);
+      break;
+    case Answer::Cancel:
+      press(ui->buttonCancel, &commonDialog::clickCancel, this);
+      break;
+    case Answer::Yes:
+      press(ui->buttonYes, &commonDialog::clickYes, this);
+      break;
+    case Answer::No:
+      press(ui->buttonNo, &commonDialog::clickNo, this);
+      break;
+    case Answer::Continue:
+      press(ui->buttonContinue, &commonDialog::clickContinue, this);
+      break;
   }
   setResult(QDialog::Rejected);
   return QDialog::Rejected;
 }
 
-bool commonDialog::answerDefault() {
+bool commonDialog::answerDefault()
+{
   if (!ui->buttonOK->isHidden()) {
     clickOk();
     return true;
@@ -146,18 +165,17 @@ bool commonDialog::answerDefault() {
   return false;
 }
 
-void commonDialog::setPlainText(bool on) {
-  ui->Message->setTextFormat(on ? Qt::PlainText : Qt::AutoText);
-}
+void commonDialog::setPlainText(bool on) { ui->Message->setTextFormat(on ? Qt::PlainText : Qt::AutoText); }
 
-void commonDialog::setProgressValue(int value) {
+void commonDialog::setProgressValue(int value)
+{
   ui->progressBar->setValue(value);
   repaint();
 }
 
-void commonDialog::setDialogContents(QString p_message, int p_type, bool p_OkVisible,
-                                     bool p_cancelVisible, bool p_yesVisible, bool p_noVisible,
-                                     bool p_delay, bool p_continueVisible) {
+void commonDialog::setDialogContents(QString p_message, int p_type, bool p_OkVisible, bool p_cancelVisible,
+                                     bool p_yesVisible, bool p_noVisible, bool p_delay, bool p_continueVisible)
+{
   Logger::GetInstance() << "commonDialog - " + utf8(p_message) << std::endl;
   const bool headless = nonInteractive;
   if (headless) {
@@ -192,33 +210,46 @@ void commonDialog::setDialogContents(QString p_message, int p_type, bool p_OkVis
   ui->buttonContinue->setVisible(p_continueVisible);
   ui->delay->setVisible(p_delay);
 
-  if (p_delay) spinner.startAnimation();
-  else spinner.stopAnimation();
+  if (p_delay)
+    spinner.startAnimation();
+  else
+    spinner.stopAnimation();
 
   switch (p_type) {
-    case 1: ui->img_info->show(); break;
-    case 2: ui->img_alert->show(); break;
-    case 3: ui->img_error->show(); break;
-    case 4: ui->img_confirm->show(); break;
+    case 1:
+      ui->img_info->show();
+      break;
+    case 2:
+      ui->img_alert->show();
+      break;
+    case 3:
+      ui->img_error->show();
+      break;
+    case 4:
+      ui->img_confirm->show();
+      break;
     case 5:
       ui->progressBar->setValue(0);
       ui->progressBar->show();
       break;
-    default: break;
+    default:
+      break;
   }
 
   adjustSize();
   if (!headless) show();
 }
 
-void commonDialog::setCheckbox(bool p_checkboxVisible, QString p_message, bool p_check) {
+void commonDialog::setCheckbox(bool p_checkboxVisible, QString p_message, bool p_check)
+{
   if (p_checkboxVisible) checkboxState = p_check;
   ui->checkBox->setVisible(p_checkboxVisible);
   ui->checkBox->setText(p_message);
   ui->checkBox->setChecked(p_check);
 }
 
-void commonDialog::answer(const char* button, bool& flag, void (commonDialog::*signal)()) {
+void commonDialog::answer(const char* button, bool& flag, void (commonDialog::*signal)())
+{
   Logger::GetInstance() << std::string("commonDialog - ") + button + " Clicked" << std::endl;
   flag = true;
   emit(this->*signal)();
@@ -233,41 +264,42 @@ void commonDialog::clickYes() { answer("Yes", clickedYes, &commonDialog::clickYe
 
 void commonDialog::clickNo() { answer("No", clickedNo, &commonDialog::clickNoSig); }
 
-void commonDialog::clickContinue() {
-  answer("Continue", clickedContinue, &commonDialog::clickContinueSig);
-}
+void commonDialog::clickContinue() { answer("Continue", clickedContinue, &commonDialog::clickContinueSig); }
 
-void commonDialog::clickCheckbox() {
+void commonDialog::clickCheckbox()
+{
   const bool checked = ui->checkBox->isChecked();
-  Logger::GetInstance() << std::string("commonDialog checkboc clicked - ") + (checked ? "1" : "0")
-                        << std::endl;
+  Logger::GetInstance() << std::string("commonDialog checkboc clicked - ") + (checked ? "1" : "0") << std::endl;
   checkboxState = checked;
 }
 
-void commonDialog::mousePressEvent(QMouseEvent* event) {
+void commonDialog::mousePressEvent(QMouseEvent* event)
+{
   const QPoint p = event->localPos().toPoint();
   pressX = p.x();
   pressY = p.y();
 }
 
-void commonDialog::mouseMoveEvent(QMouseEvent* event) {
+void commonDialog::mouseMoveEvent(QMouseEvent* event)
+{
   const QPoint local = event->localPos().toPoint();
   const QPoint screen = event->screenPos().toPoint();
   const int dx = local.x() - pressX;
   const int dy = local.y() - pressY;
-  if (dx < -kMaxDragJump || dx > kMaxDragJump || dy < -kMaxDragJump || dy > kMaxDragJump)
-    return;
+  if (dx < -kMaxDragJump || dx > kMaxDragJump || dy < -kMaxDragJump || dy > kMaxDragJump) return;
   move(screen.x() - pressX, screen.y() - pressY);
 }
 
-void commonDialog::keyPressEvent(QKeyEvent* event) {
+void commonDialog::keyPressEvent(QKeyEvent* event)
+{
   // Only Return and Enter may close the dialog; Escape and every other key are
   // swallowed here and go no further.
   event->accept();
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) answerDefault();
 }
 
-void commonDialog::showEvent(QShowEvent* event) {
+void commonDialog::showEvent(QShowEvent* event)
+{
   QWidget* parent = parentWidget();
   if (!parent) {
     // Without a parent the toolkit centres the dialog on the screen.
@@ -276,6 +308,5 @@ void commonDialog::showEvent(QShowEvent* event) {
   }
   // Centred on the parent's window: its outer position and its inner size.
   const QWidget* window = parent->window();
-  move(window->x() + window->width() / 2 - width() / 2,
-       window->y() + window->height() / 2 - height() / 2);
+  move(window->x() + window->width() / 2 - width() / 2, window->y() + window->height() / 2 - height() / 2);
 }

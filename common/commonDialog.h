@@ -25,8 +25,8 @@ public:
   explicit commonDialog(QWidget* parent);
   // Builds the dialog, fills it when `message` is not empty, and runs it modally before
   // returning.
-  commonDialog(QWidget* parent, QString message, int type, bool okVisible, bool cancelVisible,
-               bool yesVisible, bool noVisible, bool delay, bool continueVisible);
+  commonDialog(QWidget* parent, QString message, int type, bool okVisible, bool cancelVisible, bool yesVisible,
+               bool noVisible, bool delay, bool continueVisible);
   ~commonDialog() override;
 
   // Shows the message as plain text, never as markup: for messages that carry text from
@@ -55,10 +55,10 @@ public:
   int exec() override;
 
   bool clickedCancel = false;
-  bool clickedOk = false;       // also by Return/Enter
-  bool clickedYes = false;      // also by Return/Enter when OK is hidden
+  bool clickedOk = false;   // also by Return/Enter
+  bool clickedYes = false;  // also by Return/Enter when OK is hidden
   bool clickedNo = false;
-  bool checkboxState = false;   // the check box's state
+  bool checkboxState = false;  // the check box's state
   bool clickedContinue = false;
 
 signals:
@@ -74,9 +74,8 @@ public slots:
   void setProgressValue(int value);
   // Sets message, icon, buttons and busy spinner, clears the previous button results
   // and shows the dialog without blocking.
-  void setDialogContents(QString p_message, int p_type, bool p_OkVisible = true,
-                         bool p_cancelVisible = false, bool p_yesVisible = false,
-                         bool p_noVisible = false, bool p_delay = false,
+  void setDialogContents(QString p_message, int p_type, bool p_OkVisible = true, bool p_cancelVisible = false,
+                         bool p_yesVisible = false, bool p_noVisible = false, bool p_delay = false,
                          bool p_continueVisible = false);
   void setCheckbox(bool p_checkboxVisible, QString p_message = QString(), bool p_check = false);
   void clickCancel();

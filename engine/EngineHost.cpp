@@ -7,10 +7,7 @@
 
 EngineHost::~EngineHost() = default;
 
-int EngineHost::getCartridgeCountTotal() const
-{
-  return Profile::machineProfile.extruder_count.value;
-}
+int EngineHost::getCartridgeCountTotal() const { return Profile::machineProfile.extruder_count.value; }
 
 int EngineHost::getCartIndexFromCartridgeLayerList(std::vector<ColoredLayer> list, int layerNr)
 {

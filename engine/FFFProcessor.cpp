@@ -30,10 +30,7 @@
 
 namespace {
 
-double secondsSince(std::clock_t start)
-{
-  return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-}
+double secondsSince(std::clock_t start) { return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC; }
 
 // Temporary G-code files in the data folder, named by the time of day. The process id
 // keeps two running copies of the program apart; ':' is not allowed in every file system.
@@ -54,8 +51,7 @@ struct BedRectangle {
   {
     for (const ClipperLib::Path& path : paths) {
       for (const ClipperLib::IntPoint& p : path) {
-        if (p.X < minX + margin || p.X > maxX - margin || p.Y < minY + margin || p.Y > maxY - margin)
-          return false;
+        if (p.X < minX + margin || p.X > maxX - margin || p.Y < minY + margin || p.Y > maxY - margin) return false;
       }
     }
     return true;
@@ -185,8 +181,7 @@ bool FFFProcessor::setConfig(std::vector<ConfigSettings>& newConfigs)
   // end the program with a range error in the middle of a slice.
   bool valid = count > 0 && s >= 0 && s < count && a >= 0 && a < count;
   for (const ConfigSettings& config : newConfigs) {
-    valid = valid && config.supportExtruder < count && config.adhesionExtruder >= 0 &&
-            config.adhesionExtruder < count;
+    valid = valid && config.supportExtruder < count && config.adhesionExtruder >= 0 && config.adhesionExtruder < count;
   }
   if (!valid) {
     showMessage("ProcessorMsgB");
@@ -270,8 +265,7 @@ bool FFFProcessor::setConfig(std::vector<ConfigSettings>& newConfigs)
   const ConfigSettings& support = configs[static_cast<std::size_t>(s)];
   const bool spiralize = configs.front().spiralizeMode != 0;
   supportConfig = engine::GCodePathConfig(support.supportSpeed, support.extrusionWidth, "SUPPORT", spiralize);
-  supportSkinConfig =
-      engine::GCodePathConfig(support.supportSpeed, support.extrusionWidth, "SUPPORT_SKIN", spiralize);
+  supportSkinConfig = engine::GCodePathConfig(support.supportSpeed, support.extrusionWidth, "SUPPORT_SKIN", spiralize);
   wipeTowerConfig = engine::GCodePathConfig(support.printSpeed, support.extrusionWidth, "WIPE_TOWER", spiralize);
 
   gcode.platformAdhesion = document->commonProfile.platform_adhesion.value;
@@ -327,17 +321,17 @@ bool FFFProcessor::checkSceneFits()
   if (!ready()) return false;
   const char* key = nullptr;
   switch (sceneFit(configs.front(), *storage)) {
-  case SceneFit::Fits:
-    return true;
-  case SceneFit::TooTall:
-    key = "ProcessorMsg_TooTall";
-    break;
-  case SceneFit::LargerThanBed:
-    key = "ProcessorMsg_LargerThanPlate";
-    break;
-  case SceneFit::BesideBed:
-    key = "ProcessorMsgA";
-    break;
+    case SceneFit::Fits:
+      return true;
+    case SceneFit::TooTall:
+      key = "ProcessorMsg_TooTall";
+      break;
+    case SceneFit::LargerThanBed:
+      key = "ProcessorMsg_LargerThanPlate";
+      break;
+    case SceneFit::BesideBed:
+      key = "ProcessorMsgA";
+      break;
   }
   showMessage(key);
   if (mainWindow) mainWindow->sliceDoesNotFitBed();
@@ -465,9 +459,9 @@ void FFFProcessor::generatingSupportDataStructure()
   const std::clock_t start = std::clock();
   storage->updateDataChange();
   const ConfigSettings& c = configs.front();
-  generateSupportGrid(storage->supportStorage, storage, c.supportAngle, c.supportEverywhere != 0,
-                      c.supportXYDistance, c.supportZDistance, c.supportHorizontalExpansion, storage->changed,
-                      supportSettingsChanged, c.layerThickness);
+  generateSupportGrid(storage->supportStorage, storage, c.supportAngle, c.supportEverywhere != 0, c.supportXYDistance,
+                      c.supportZDistance, c.supportHorizontalExpansion, storage->changed, supportSettingsChanged,
+                      c.layerThickness);
   storage->changed = false;
   supportEditor.setZ(&storage->supportStorage, storage->boxMax.z / 3);
   diagnostic("supporting time : %lfsec\n", secondsSince(start));
@@ -650,8 +644,8 @@ bool FFFProcessor::generatingSkirtRaft()
   const bool raft = raftPresent(c);
 
   if (raft) {
-    generateSkirt(storage, c.raftMargin + c.raftBaseLinewidth, c.raftBaseLinewidth, c.skirtLineCount,
-                  c.skirtMinLength, c.raftBaseThickness);
+    generateSkirt(storage, c.raftMargin + c.raftBaseLinewidth, c.raftBaseLinewidth, c.skirtLineCount, c.skirtMinLength,
+                  c.raftBaseThickness);
     generateRaft(storage, c.raftMargin, adhesion.extrusionWidth, c.wipeTowerRaftMargin);
   } else {
     generateSkirt(storage, c.skirtDistance, c.layer0extrusionWidth, c.skirtLineCount, c.skirtMinLength,

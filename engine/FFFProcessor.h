@@ -90,51 +90,51 @@ public:
   // everything printed lie on the bed. False when something leaves it.
   bool generatingSkirtRaft();
 
-  EngineHost* mainWindow = nullptr;  // the holding window; parent of every dialog shown
-  JobDocument* document = nullptr;   // the job: profiles, layer lists and the slice's results
-  int maxObjectHeight = 0;           // scene height minus the object sink, micrometres
-  DataStorage* storage = nullptr;    // the scene
-  int layerCount = 0;                // layers of the tallest model, set by slicing
-  int writtenLayerCount = 0;         // running layer number of the G-code, raft layers included
-  std::vector<ConfigSettings> configs;  // engine settings, one per cartridge
-  bool lastCenterIsZero = false;     // machineCenterIsZero of the last setConfig
-  engine::GCodeExport gcode;         // the G-code writer
-  std::vector<engine::GCodePathConfig> skirtConfigs;   // per cartridge, "SKIRT"
-  std::vector<engine::GCodePathConfig> inset0Configs;  // per cartridge, "WALL-OUTER"
-  std::vector<engine::GCodePathConfig> insetXConfigs;  // per cartridge, "WALL-INNER"
-  std::vector<engine::GCodePathConfig> infillConfigs;  // per cartridge, "FILL"
-  std::vector<engine::GCodePathConfig> skinConfigs;    // per cartridge, "SKIN"
-  engine::GCodePathConfig supportConfig;      // "SUPPORT"
-  engine::GCodePathConfig supportSkinConfig;  // "SUPPORT_SKIN"
-  engine::GCodePathConfig wipeTowerConfig;    // "WIPE_TOWER"
+  EngineHost* mainWindow = nullptr;                        // the holding window; parent of every dialog shown
+  JobDocument* document = nullptr;                         // the job: profiles, layer lists and the slice's results
+  int maxObjectHeight = 0;                                 // scene height minus the object sink, micrometres
+  DataStorage* storage = nullptr;                          // the scene
+  int layerCount = 0;                                      // layers of the tallest model, set by slicing
+  int writtenLayerCount = 0;                               // running layer number of the G-code, raft layers included
+  std::vector<ConfigSettings> configs;                     // engine settings, one per cartridge
+  bool lastCenterIsZero = false;                           // machineCenterIsZero of the last setConfig
+  engine::GCodeExport gcode;                               // the G-code writer
+  std::vector<engine::GCodePathConfig> skirtConfigs;       // per cartridge, "SKIRT"
+  std::vector<engine::GCodePathConfig> inset0Configs;      // per cartridge, "WALL-OUTER"
+  std::vector<engine::GCodePathConfig> insetXConfigs;      // per cartridge, "WALL-INNER"
+  std::vector<engine::GCodePathConfig> infillConfigs;      // per cartridge, "FILL"
+  std::vector<engine::GCodePathConfig> skinConfigs;        // per cartridge, "SKIN"
+  engine::GCodePathConfig supportConfig;                   // "SUPPORT"
+  engine::GCodePathConfig supportSkinConfig;               // "SUPPORT_SKIN"
+  engine::GCodePathConfig wipeTowerConfig;                 // "WIPE_TOWER"
   std::vector<std::pair<int, int>> volumeOrder;            // (cartridge, volume index) per volume
   std::vector<std::pair<int, int>> volumeOrderAscending;   // volumeOrder by cartridge, ascending
   std::vector<std::pair<int, int>> volumeOrderDescending;  // volumeOrder by cartridge, descending
-  SupportEditor supportEditor;       // the support brush
-  double shiftX = 0;                 // translation positioning subtracted from every vertex, mm
+  SupportEditor supportEditor;                             // the support brush
+  double shiftX = 0;                                       // translation positioning subtracted from every vertex, mm
   double shiftY = 0;
   double shiftZ = 0;
   bool supportSettingsChanged = true;  // the support cartridge's support settings changed
-  bool thinPartFound = false;        // a part too thin for its walls was found
-  bool overhangFound = false;        // the support grid reports an unsupported overhang
-  bool raftPathTooShort = false;     // set by the raft G-code
-  bool solubleSupport = false;       // support is printed in PVA or PVA+
-  bool ownGCodeFile = false;         // a read G-code file carries this program's header
-  bool profileBlockFound = false;    // a read G-code file holds a cartridge profile block
-  bool profileBlockMissing = false;  // its first lines held no such block
-  bool skirtWritten = false;         // the skirt of the current G-code file is written
-  int newSupportOriginX = 0;         // strip-partitioned support state, micrometres
+  bool thinPartFound = false;          // a part too thin for its walls was found
+  bool overhangFound = false;          // the support grid reports an unsupported overhang
+  bool raftPathTooShort = false;       // set by the raft G-code
+  bool solubleSupport = false;         // support is printed in PVA or PVA+
+  bool ownGCodeFile = false;           // a read G-code file carries this program's header
+  bool profileBlockFound = false;      // a read G-code file holds a cartridge profile block
+  bool profileBlockMissing = false;    // its first lines held no such block
+  bool skirtWritten = false;           // the skirt of the current G-code file is written
+  int newSupportOriginX = 0;           // strip-partitioned support state, micrometres
   int newSupportOriginY = 0;
   int newSupportStripSpacing = 0;
-  QString finalGCodePath;            // temporary file: header, start code, body, end code
-  QString incompleteGCodePath;       // temporary file that receives the layer bodies
+  QString finalGCodePath;                    // temporary file: header, start code, body, end code
+  QString incompleteGCodePath;               // temporary file that receives the layer bodies
   std::vector<double> filamentPerCartridge;  // filament length per cartridge of the last G-code, mm
   std::vector<double> massPerCartridge;      // filament mass per cartridge of the last G-code, g
   // Densities in g/mm³, in the order of MATERIAL_DENSITIES: PLA, ABS, WOOD, PETG, HIPS,
   // FLEXIBLE, PVA, PVA+.
   std::array<double, 8> materialDensity = materialDensities();
-  bool firstWipeTowerPending = false;  // no wipe-tower block written yet in this G-code file
-  bool modelPathPlanned = false;     // a wall, skin or fill of a model was planned in this G-code file
+  bool firstWipeTowerPending = false;     // no wipe-tower block written yet in this G-code file
+  bool modelPathPlanned = false;          // a wall, skin or fill of a model was planned in this G-code file
   std::vector<InfillVoxel> infillVoxels;  // crystal infill, one per model in scene order; empty when unused
 
   // The lines of a model part that do not depend on where the nozzle stands: its sparse
@@ -147,7 +147,7 @@ public:
     bool infillMade = false;  // crystal infill is made in the layer loop: its grid is not shared
   };
   std::vector<std::vector<std::vector<PartLines>>> linesAhead;  // per layer of the window, per model, per part
-  int linesAheadFirst = 0;  // the window's first layer
+  int linesAheadFirst = 0;                                      // the window's first layer
 
   // --- G-code of a processed scene (FFFProcessorGCode.cpp, FFFProcessorFinalFile.cpp) ---
   // Writes the raft and every layer into the writer's open output. False when the user

@@ -29,10 +29,13 @@ bool FFFProcessor::writeStartEndCode()
   const MachineData& machine = Profile::machineProfile;
   const int count = std::max(machine.extruder_count.value, 0);
   const std::vector<bool>& used = job.usedCartridgesAfterSlicing;
-  const auto isUsed = [&](int i) { return static_cast<std::size_t>(i) < used.size() && used[static_cast<std::size_t>(i)]; };
+  const auto isUsed = [&](int i) {
+    return static_cast<std::size_t>(i) < used.size() && used[static_cast<std::size_t>(i)];
+  };
   const auto profileOf = [&](int i) -> SliceProfile* {
-    return i >= 0 && static_cast<std::size_t>(i) < job.sliceProfiles.size() ? &job.sliceProfiles[static_cast<std::size_t>(i)]
-                                                                              : nullptr;
+    return i >= 0 && static_cast<std::size_t>(i) < job.sliceProfiles.size()
+               ? &job.sliceProfiles[static_cast<std::size_t>(i)]
+               : nullptr;
   };
 
   // Held so that a failed allocation while the header is built closes both files.
@@ -65,17 +68,19 @@ bool FFFProcessor::writeStartEndCode()
   const int seconds = static_cast<int>(gcode.getTotalPrintTime());
   header += formatC(256, ";ESTIMATION_TIME: [%04d:%02d:%02d]\n\n", seconds / 3600, seconds % 3600 / 60, seconds % 60);
   header += formatC(256, ";DIMENSION: [%d:%d:%d]\n", storage->sceneSize.x / 1000, storage->sceneSize.y / 1000,
-          storage->sceneSize.z / 1000);
+                    storage->sceneSize.z / 1000);
   const double* area = job.printingArea;
-  header += formatC(256, ";LOCATION: [%d:%d]\n", static_cast<int>(std::floor(area[0])), static_cast<int>(std::floor(area[2])));
+  header += formatC(256, ";LOCATION: [%d:%d]\n", static_cast<int>(std::floor(area[0])),
+                    static_cast<int>(std::floor(area[2])));
   header += formatC(256, ";OPERATINGZONE: [%d:%d:%d]\n\n", static_cast<int>(std::ceil(area[1] - area[0])),
-          static_cast<int>(std::ceil(area[3] - area[2])), static_cast<int>(std::ceil(area[5] - area[4])));
+                    static_cast<int>(std::ceil(area[3] - area[2])), static_cast<int>(std::ceil(area[5] - area[4])));
 
   filamentPerCartridge.resize(static_cast<std::size_t>(count), 0.0);
   massPerCartridge.resize(static_cast<std::size_t>(count), 0.0);
   header += formatC(256, ";CARTRIDGE_COUNT_TOTAL: [%d]\n", count);
   header += formatC(256, ";USEDNOZZLE: [%d]\n", GCodeHeaderText::getUsedCountFromCartridgeState(used));
-  header += formatC(256, ";CARTRIDGE_USED_STATE: [%s]\n\n", GCodeHeaderText::getTFstringFromCartridgeState(used).c_str());
+  header +=
+      formatC(256, ";CARTRIDGE_USED_STATE: [%s]\n\n", GCodeHeaderText::getTFstringFromCartridgeState(used).c_str());
 
   double totalMass = 0;
   for (int i = 0; i < count; ++i) {
@@ -86,8 +91,8 @@ bool FFFProcessor::writeStartEndCode()
     massPerCartridge[u] = filamentMass(filamentPerCartridge[u], materialDensity[materialDensityRow(material)]);
     header += formatC(256, ";ESTIMATION_FILAMENT_CARTRIDGE_%d: [%d]\n", i, static_cast<int>(filamentPerCartridge[u]));
     header += formatC(256, ";MASS_CARTRIDGE_%d: [%.1f]\n", i, massPerCartridge[u]);
-    header += ";MATERIAL_CARTRIDGE_" + std::to_string(i) + ": [" + Utilities::OneLine(material.toLatin1().toStdString()) +
-              "]\n";
+    header += ";MATERIAL_CARTRIDGE_" + std::to_string(i) + ": [" +
+              Utilities::OneLine(material.toLatin1().toStdString()) + "]\n";
     totalMass += massPerCartridge[u];
   }
   header += "\n";
@@ -113,7 +118,8 @@ bool FFFProcessor::writeStartEndCode()
   if (host.replicationPrintChecked()) header += "\n\nM605 S2\t;Replication Print";
   header += c0.startCode;
   qDebug("slicing 8");
-  if (SliceProfile* profile = profileOf(first)) header += ProfileToConfig().GenerateZoffsetCode(profile, &job.commonProfile);
+  if (SliceProfile* profile = profileOf(first))
+    header += ProfileToConfig().GenerateZoffsetCode(profile, &job.commonProfile);
 
   bool written = std::fwrite(header.data(), 1, header.size(), out.get()) == header.size();
   char block[1000];

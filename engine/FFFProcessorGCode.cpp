@@ -36,10 +36,7 @@ using ClipperLib::IntPoint;
 
 // Sparse infill and skin lines without a bridge run at 45 degrees on even layers and at
 // 135 on odd ones, so that neighbouring layers cross.
-double layerAngle(int layerNr)
-{
-  return layerNr % 2 == 0 ? 45 : 135;
-}
+double layerAngle(int layerNr) { return layerNr % 2 == 0 ? 45 : 135; }
 
 // The first layers print slower: from the bottom layer speed on layer 0 the speed rises
 // linearly to its own value on layer `layers`. Unsigned 32-bit arithmetic, as the
@@ -55,10 +52,7 @@ int rampedSpeed(int speed, int bottomSpeed, int layerNr, int layers)
 }
 
 // min(value, maximum) where a maximum above the value is taken as whole degrees.
-int cappedTemperature(int value, double maximum)
-{
-  return value <= maximum ? value : static_cast<int>(maximum);
-}
+int cappedTemperature(int value, double maximum) { return value <= maximum ? value : static_cast<int>(maximum); }
 
 // The polygon a part is ordered by: its first polygon, or an empty one that the path
 // order optimizer leaves out.
@@ -78,10 +72,7 @@ std::vector<T> perCartridge(const std::vector<ConfigSettings>& configs, int32_t 
   return values;
 }
 
-bool isSolubleSupportMaterial(const std::string& material)
-{
-  return material == "PVA" || material == "PVA+";
-}
+bool isSolubleSupportMaterial(const std::string& material) { return material == "PVA" || material == "PVA+"; }
 
 // "M532 L<n>": the running layer number the printer shows, then a line feed.
 void writeLayerCounter(engine::GCodeExport& gcode, int number)
@@ -137,11 +128,11 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
   // A layer planned and waiting to be written.
   struct PlannedLayer {
     int number = 0;
-    int thickness = 0;     // micrometres
-    int z = 0;             // print height, micrometres
+    int thickness = 0;  // micrometres
+    int z = 0;          // print height, micrometres
     std::unique_ptr<engine::GCodePlanner> planner;
-    std::vector<int> fans;  // percent, per cartridge
-    bool modelPath = false;  // plans a wall, fill or skin path
+    std::vector<int> fans;     // percent, per cartridge
+    bool modelPath = false;    // plans a wall, fill or skin path
     ClipperLib::IntPoint end;  // nozzle once the layer is written
     int endExtruder = 0;       // current cartridge once the layer is written
   };
@@ -256,7 +247,8 @@ bool FFFProcessor::plansModelPath(const engine::GCodePlanner& planner) const
 {
   for (const engine::GCodePath& path : planner.paths) {
     if (path.points.empty() || !path.config) continue;
-    for (const std::vector<engine::GCodePathConfig>* kind : {&inset0Configs, &insetXConfigs, &infillConfigs, &skinConfigs}) {
+    for (const std::vector<engine::GCodePathConfig>* kind :
+         {&inset0Configs, &insetXConfigs, &infillConfigs, &skinConfigs}) {
       for (const engine::GCodePathConfig& config : *kind) {
         if (path.config == &config) return true;
       }
@@ -326,9 +318,7 @@ bool FFFProcessor::chooseStartOrder(engine::GCodePlanner& planner, const DataSto
   volumeOrder.clear();
   int index = 0;
   for (const Volume& volume : scene.volumes) volumeOrder.emplace_back(volume.cartridge(), index++);
-  const auto byCartridge = [](const std::pair<int, int>& a, const std::pair<int, int>& b) {
-    return a.first < b.first;
-  };
+  const auto byCartridge = [](const std::pair<int, int>& a, const std::pair<int, int>& b) { return a.first < b.first; };
   // A stable sort keeps models of one cartridge in scene order, so a scene slices the
   // same way every time.
   volumeOrderAscending = volumeOrder;
@@ -502,8 +492,8 @@ void FFFProcessor::writeRaftGCode(DataStorage& scene)
   const ConfigSettings& r = configs[static_cast<std::size_t>(a)];
   const int surfaceLayers = r.raftSurfaceLayers;
   const int incline = r.raftInclineEnabled != 0 ? r.raftBaseLinewidth / 3 : 0;
-  engine::GCodePathConfig baseConfig(r.raftBaseSpeed > 0 ? r.raftBaseSpeed : r.bottomLayerSpeed,
-                                     r.raftBaseLinewidth, "RAFT", false);
+  engine::GCodePathConfig baseConfig(r.raftBaseSpeed > 0 ? r.raftBaseSpeed : r.bottomLayerSpeed, r.raftBaseLinewidth,
+                                     "RAFT", false);
   engine::GCodePathConfig interfaceConfig(r.raftInterfaceSpeed > 0 ? r.raftInterfaceSpeed : r.bottomLayerSpeed,
                                           r.raftInterfaceLinewidth, "RAFT", false);
   engine::GCodePathConfig surfaceConfig(r.raftSurfaceSpeed > 0 ? r.raftSurfaceSpeed : r.printSpeed,
@@ -561,8 +551,8 @@ void FFFProcessor::writeRaftGCode(DataStorage& scene)
     const engine::Polygons region = scene.raftOutline.offset(-regionShrink);
     if (r.raftInsetEnabled != 0) planner.addPolygonsByOptimizer(region, &baseConfig);
     engine::Polygons lines;
-    engine::generateLineInfill_vertical_offset(region, lines, r.raftBaseLinewidth, r.raftLineSpacing,
-                                               r.infillOverlap, 0, r.raftBaseLinewidth);
+    engine::generateLineInfill_vertical_offset(region, lines, r.raftBaseLinewidth, r.raftLineSpacing, r.infillOverlap,
+                                               0, r.raftBaseLinewidth);
     planner.addPolygonsByOptimizer(lines, &baseConfig);
 
     if (machine.raft_base_pathLengthLimit_enabled.value && raftChosen()) {
@@ -720,11 +710,13 @@ void FFFProcessor::addVolumeLayerToGCode(engine::GCodePlanner& planner, int volu
     // Made ahead for the window of layers around this one, or here.
     PartLines madeHere;
     const std::size_t window = static_cast<std::size_t>(layerNr - linesAheadFirst);
-    const bool ahead = layerNr >= linesAheadFirst && window < linesAhead.size() &&
-                       static_cast<std::size_t>(volumeIndex) < linesAhead[window].size() &&
-                       static_cast<std::size_t>(partIndex) < linesAhead[window][static_cast<std::size_t>(volumeIndex)].size();
-    PartLines& lines = ahead ? linesAhead[window][static_cast<std::size_t>(volumeIndex)][static_cast<std::size_t>(partIndex)]
-                             : madeHere;
+    const bool ahead =
+        layerNr >= linesAheadFirst && window < linesAhead.size() &&
+        static_cast<std::size_t>(volumeIndex) < linesAhead[window].size() &&
+        static_cast<std::size_t>(partIndex) < linesAhead[window][static_cast<std::size_t>(volumeIndex)].size();
+    PartLines& lines =
+        ahead ? linesAhead[window][static_cast<std::size_t>(volumeIndex)][static_cast<std::size_t>(partIndex)]
+              : madeHere;
     if (!ahead) lines = makePartLines(volumeIndex, layerNr, c, part, true);
     if (!lines.infillMade) lines.infill = makePartLines(volumeIndex, layerNr, c, part, true).infill;
 
@@ -796,30 +788,30 @@ FFFProcessor::PartLines FFFProcessor::makePartLines(int volumeIndex, int layerNr
   lines.infillMade = crystalToo || !crystal;
   if (spacing > 0 && lines.infillMade) {
     switch (cc.infillPattern) {
-    case codeOf(InfillPattern::Automatic):
-      engine::generateAutomaticInfill(part.sparseOutline, lines.infill, width, spacing, cc.infillOverlap, angle);
-      break;
-    case codeOf(InfillPattern::Grid):
-      engine::generateGridInfill(part.sparseOutline, lines.infill, width, spacing, cc.infillOverlap, angle);
-      break;
-    case codeOf(InfillPattern::Lines):
-      engine::generateLineInfill(part.sparseOutline, lines.infill, width, spacing, cc.infillOverlap, angle);
-      break;
-    case codeOf(InfillPattern::Concentric):
-      engine::generateConcentricInfill(part.sparseOutline, lines.infill, spacing);
-      break;
-    case codeOf(InfillPattern::CrystalI):
-    case codeOf(InfillPattern::CrystalII):
-      if (static_cast<std::size_t>(volumeIndex) < infillVoxels.size()) {
-        const double top = (layerNr * c0.layerThickness + c0.initialLayerThickness) * 0.001;
-        infillVoxels[static_cast<std::size_t>(volumeIndex)].generateInfill(part.sparseOutline, lines.infill, width,
-                                                                            cc.infillOverlap, top);
-      }
-      break;
-    default:
-      // Other patterns plan no sparse lines; the look-ahead crystal patterns plan walls
-      // that no layer cuts.
-      break;
+      case codeOf(InfillPattern::Automatic):
+        engine::generateAutomaticInfill(part.sparseOutline, lines.infill, width, spacing, cc.infillOverlap, angle);
+        break;
+      case codeOf(InfillPattern::Grid):
+        engine::generateGridInfill(part.sparseOutline, lines.infill, width, spacing, cc.infillOverlap, angle);
+        break;
+      case codeOf(InfillPattern::Lines):
+        engine::generateLineInfill(part.sparseOutline, lines.infill, width, spacing, cc.infillOverlap, angle);
+        break;
+      case codeOf(InfillPattern::Concentric):
+        engine::generateConcentricInfill(part.sparseOutline, lines.infill, spacing);
+        break;
+      case codeOf(InfillPattern::CrystalI):
+      case codeOf(InfillPattern::CrystalII):
+        if (static_cast<std::size_t>(volumeIndex) < infillVoxels.size()) {
+          const double top = (layerNr * c0.layerThickness + c0.initialLayerThickness) * 0.001;
+          infillVoxels[static_cast<std::size_t>(volumeIndex)].generateInfill(part.sparseOutline, lines.infill, width,
+                                                                             cc.infillOverlap, top);
+        }
+        break;
+      default:
+        // Other patterns plan no sparse lines; the look-ahead crystal patterns plan walls
+        // that no layer cuts.
+        break;
     }
   }
 
@@ -907,30 +899,30 @@ void FFFProcessor::addSupportToGCode(engine::GCodePlanner& planner, int layerNr,
     const int distance = s.supportLineDistance;
     if (distance > 0) {
       switch (s.supportType) {
-      case codeOf(SupportType::Grid):
-        if (distance > 4 * width) {
-          engine::generateLineInfill(region, lines, width, 2 * distance, overlap, 0);
-          engine::generateLineInfill(region, lines, width, 2 * distance, overlap, 90);
-        } else {
-          engine::generateLineInfill(region, lines, width, distance, overlap, lineAngle);
-        }
-        break;
-      case codeOf(SupportType::Lines):
-        if (layerNr == 0) {
-          // A denser first layer holds the support on the bed.
-          engine::generateLineInfill(region, lines, width, distance, overlap + 150, 0);
-          engine::generateLineInfill(region, lines, width, distance, overlap + 150, 90);
-        } else {
-          engine::generateLineInfill(region, lines, width, distance, overlap, 0);
-        }
-        break;
-      case codeOf(SupportType::StripPartitioned):
-        TROV::NEWSupport::addSupportLines(region, lines, distance, width, overlap, layerNr, newSupportOriginX,
-                                          newSupportOriginY, newSupportStripSpacing);
-        break;
-      default:
-        // Support types without a line generator here plan no support lines.
-        break;
+        case codeOf(SupportType::Grid):
+          if (distance > 4 * width) {
+            engine::generateLineInfill(region, lines, width, 2 * distance, overlap, 0);
+            engine::generateLineInfill(region, lines, width, 2 * distance, overlap, 90);
+          } else {
+            engine::generateLineInfill(region, lines, width, distance, overlap, lineAngle);
+          }
+          break;
+        case codeOf(SupportType::Lines):
+          if (layerNr == 0) {
+            // A denser first layer holds the support on the bed.
+            engine::generateLineInfill(region, lines, width, distance, overlap + 150, 0);
+            engine::generateLineInfill(region, lines, width, distance, overlap + 150, 90);
+          } else {
+            engine::generateLineInfill(region, lines, width, distance, overlap, 0);
+          }
+          break;
+        case codeOf(SupportType::StripPartitioned):
+          TROV::NEWSupport::addSupportLines(region, lines, distance, width, overlap, layerNr, newSupportOriginX,
+                                            newSupportOriginY, newSupportStripSpacing);
+          break;
+        default:
+          // Support types without a line generator here plan no support lines.
+          break;
       }
     }
 

@@ -17,7 +17,10 @@ public:
 
   void real(const char* label, const ProfileDataD& entry) { text += label + formatC(128, "%f", entry.value) + '\n'; }
   void integer(const char* label, const ProfileDataI& entry) { text += label + std::to_string(entry.value) + '\n'; }
-  void flag(const char* label, const ProfileDataB& entry) { text += std::string(label) + (entry.value ? "1\n" : "0\n"); }
+  void flag(const char* label, const ProfileDataB& entry)
+  {
+    text += std::string(label) + (entry.value ? "1\n" : "0\n");
+  }
   // A text from a profile: a line break inside it would end the comment and put the
   // rest into the G-code.
   void words(const char* label, const QString& value) { text += label + Utilities::OneLine(value) + '\n'; }
@@ -101,8 +104,7 @@ std::string GCodeHeaderText::currentProfileOutput(SliceProfile p, int cartridgeI
   b.real(";Cooling_Maximum_Fan_Speed(%) : ", p.fan_speed_max);
   b.real(";Cooling_Minimum_Speed(mm/s) : ", p.cool_min_feedrate);
   b.flag(";Cooling_Lowering_Bed(0=Off,1=On) : ", p.cool_head_lift);
-  b.integer(";Infill_Pattern(0=Automatic,1=Grid,2=Lines,3=Concentric,4=Crystal(I),5=Crystal(II)) : ",
-            p.infill_pattern);
+  b.integer(";Infill_Pattern(0=Automatic,1=Grid,2=Lines,3=Concentric,4=Crystal(I),5=Crystal(II)) : ", p.infill_pattern);
   b.integer(";Infill_OVerlap(%) : ", p.infill_overlap);
   b.flag(";Infill_Solid_Top(0=Off,1=On) : ", p.solid_top);
   b.flag(";Infill_Solid_Bottom(0=Off,1=On) : ", p.solid_bottom);

@@ -133,8 +133,8 @@ private:
 
 // The line fill, with the crossings taken from the rotated region shrunk by extraOffset
 // and each line lengthened by it again.
-void fillLines(const Polygons& in, Polygons& result, int lineWidth, int lineSpacing, int infillOverlap,
-               double rotation, int extraOffset)
+void fillLines(const Polygons& in, Polygons& result, int lineWidth, int lineSpacing, int infillOverlap, double rotation,
+               int extraOffset)
 {
   if (lineSpacing <= 0 || in.empty()) return;
   const Rotation frame(rotation);
@@ -162,8 +162,8 @@ void generateLineInfill(const Polygons& in, Polygons& result, int lineWidth, int
   fillLines(in, result, lineWidth, lineSpacing, infillOverlap, rotation, 0);
 }
 
-void generateLineInfill_offset(const Polygons& in, Polygons& result, int lineWidth, int lineSpacing,
-                               int infillOverlap, double rotation, int extraOffset)
+void generateLineInfill_offset(const Polygons& in, Polygons& result, int lineWidth, int lineSpacing, int infillOverlap,
+                               double rotation, int extraOffset)
 {
   fillLines(in, result, lineWidth, lineSpacing, infillOverlap, rotation, extraOffset);
 }
@@ -195,8 +195,8 @@ void generateGridInfill(const Polygons& in, Polygons& result, int lineWidth, int
   generateLineInfill(in, result, lineWidth, doubled, infillOverlap, rotation + 90);
 }
 
-void generateAutomaticInfill(const Polygons& in, Polygons& result, int lineWidth, int lineSpacing,
-                             int infillOverlap, double rotation)
+void generateAutomaticInfill(const Polygons& in, Polygons& result, int lineWidth, int lineSpacing, int infillOverlap,
+                             double rotation)
 {
   if (4LL * lineWidth < lineSpacing)
     generateGridInfill(in, result, lineWidth, lineSpacing, infillOverlap, rotation);

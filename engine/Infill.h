@@ -16,28 +16,27 @@ namespace engine {
 
 // Parallel lines at the angle across the region grown by lineWidth * overlap / 100.
 // Pairs of crossings shorter than lineWidth / 5 give no line.
-void generateLineInfill(const Polygons& in, Polygons& result, int lineWidth, int lineSpacing,
-                        int infillOverlap, double rotation);
+void generateLineInfill(const Polygons& in, Polygons& result, int lineWidth, int lineSpacing, int infillOverlap,
+                        double rotation);
 
 // As generateLineInfill, but the crossings are taken from the grown region shrunk by
 // extraOffset, and each line is then lengthened by extraOffset at both ends.
-void generateLineInfill_offset(const Polygons& in, Polygons& result, int lineWidth, int lineSpacing,
-                               int infillOverlap, double rotation, int extraOffset);
+void generateLineInfill_offset(const Polygons& in, Polygons& result, int lineWidth, int lineSpacing, int infillOverlap,
+                               double rotation, int extraOffset);
 
 // As generateLineInfill on the region after strips half a line width wide along its
 // edges parallel to the Y axis have been removed. The last argument is not used.
-void generateLineInfill_vertical_offset(const Polygons& in, Polygons& result, int lineWidth,
-                                        int lineSpacing, int infillOverlap, double rotation,
-                                        int unused);
+void generateLineInfill_vertical_offset(const Polygons& in, Polygons& result, int lineWidth, int lineSpacing,
+                                        int infillOverlap, double rotation, int unused);
 
 // Two line passes at double spacing, at the angle and at the angle + 90.
-void generateGridInfill(const Polygons& in, Polygons& result, int lineWidth, int lineSpacing,
-                        int infillOverlap, double rotation);
+void generateGridInfill(const Polygons& in, Polygons& result, int lineWidth, int lineSpacing, int infillOverlap,
+                        double rotation);
 
 // A grid (two passes at double spacing) when the spacing exceeds four line widths,
 // otherwise one line pass at the spacing.
-void generateAutomaticInfill(const Polygons& in, Polygons& result, int lineWidth, int lineSpacing,
-                             int infillOverlap, double rotation);
+void generateAutomaticInfill(const Polygons& in, Polygons& result, int lineWidth, int lineSpacing, int infillOverlap,
+                             double rotation);
 
 // Concentric rings: the region's own polygons, then the region shrunk by inset, by twice
 // inset, ... until nothing is left. An inset of 0 or less (a fill density of 0 %) appends

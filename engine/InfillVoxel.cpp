@@ -12,10 +12,7 @@
 namespace {
 
 // Processor time in seconds, as the diagnostics report it.
-double processorSeconds(std::clock_t since)
-{
-  return static_cast<double>(std::clock() - since) / 1000000.0;
-}
+double processorSeconds(std::clock_t since) { return static_cast<double>(std::clock() - since) / 1000000.0; }
 
 // Crystal-frame (x, y, z) of the face (a, b) of plane p of a family: XY planes hold (x, y)
 // at z = p, YZ planes (y, z) at x = p, ZX planes (z, x) at y = p.
@@ -46,13 +43,17 @@ void multiply(const double* matrix, const double in[3], double out[3])
 }  // namespace
 
 InfillVoxel::InfillVoxel()
-    : crystalRotation{0.8164965809277259,   0, 0.5773502691896257, -0.40824829046386296, 0.7071067811865476,
-                      0.5773502691896257,   -0.40824829046386296, -0.7071067811865476, 0.5773502691896257},
+    : crystalRotation{0.8164965809277259,   0,
+                      0.5773502691896257,   -0.40824829046386296,
+                      0.7071067811865476,   0.5773502691896257,
+                      -0.40824829046386296, -0.7071067811865476,
+                      0.5773502691896257},
       postRotation{1, 0, 0, 0, 1, 0, 0, 0, 1},
       inversePostRotation{1, 0, 0, 0, 1, 0, 0, 0, 1}
 {
   for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column) inverseCrystalRotation[3 * row + column] = crystalRotation[3 * column + row];
+    for (int column = 0; column < 3; ++column)
+      inverseCrystalRotation[3 * row + column] = crystalRotation[3 * column + row];
   }
 }
 
@@ -175,8 +176,10 @@ void InfillVoxel::mark(int i, int j, int k, bool hard)
   // protects against a volume changed since rotateMesh.
   if (i < 0 || j < 0 || k < 0 || i > numX - 2 || j > numY - 2 || k > numZ - 2) return;
   std::int32_t& state = voxelState[cellIndex(i, j, k)];
-  if (hard) state = CELL_TOP;
-  else if (state != CELL_TOP) state = CELL_SURFACE;
+  if (hard)
+    state = CELL_TOP;
+  else if (state != CELL_TOP)
+    state = CELL_SURFACE;
 }
 
 void InfillVoxel::updateVoxel()
@@ -277,9 +280,12 @@ void InfillVoxel::updateVoxel()
     C q[3];
     for (int corner = 0; corner < 3; ++corner) {
       const FPoint3& g = p[corner];
-      if (dominant == 2) q[corner] = C{g.x, g.y, g.z};
-      else if (dominant == 1) q[corner] = C{g.z, g.x, g.y};
-      else q[corner] = C{g.y, g.z, g.x};
+      if (dominant == 2)
+        q[corner] = C{g.x, g.y, g.z};
+      else if (dominant == 1)
+        q[corner] = C{g.z, g.x, g.y};
+      else
+        q[corner] = C{g.y, g.z, g.x};
     }
     if (q[0].c0 > q[1].c0) std::swap(q[0], q[1]);
     if (q[1].c0 > q[2].c0) std::swap(q[1], q[2]);
@@ -289,9 +295,12 @@ void InfillVoxel::updateVoxel()
       return C{a.c0 + t * (b.c0 - a.c0), a.c1 + t * (b.c1 - a.c1), a.c2 + t * (b.c2 - a.c2)};
     };
     auto markRelabelled = [&](int c0, int c1, int c2) {
-      if (dominant == 2) mark(c0, c1, c2, hard);
-      else if (dominant == 1) mark(c1, c2, c0, hard);
-      else mark(c2, c0, c1, hard);
+      if (dominant == 2)
+        mark(c0, c1, c2, hard);
+      else if (dominant == 1)
+        mark(c1, c2, c0, hard);
+      else
+        mark(c2, c0, c1, hard);
     };
     auto scanRow = [&](double u, const C& first, const C& second) {
       const C& high = first.c1 > second.c1 ? first : second;
@@ -361,7 +370,8 @@ void InfillVoxel::propagateOutside(int i, int j, int k)
 bool InfillVoxel::faceTest(const Point3& n) const
 {
   const int x = n.x, y = n.y, z = n.z;
-  if (!solid(planeXY[cellIndex(x, y, z)]) || !solid(planeYZ[cellIndex(x, y, z)]) || !solid(planeZX[cellIndex(x, y, z)])) {
+  if (!solid(planeXY[cellIndex(x, y, z)]) || !solid(planeYZ[cellIndex(x, y, z)]) ||
+      !solid(planeZX[cellIndex(x, y, z)])) {
     return false;
   }
   return !solid(planeXY[cellIndex(x, y - 1, z)]) && !solid(planeXY[cellIndex(x - 1, y, z)]) &&
@@ -406,9 +416,12 @@ void InfillVoxel::resetTrial(int family)
 
 void InfillVoxel::growWall(int family, const Point3& node, bool commit)
 {
-  if (family == 0) propagatePlaneXY(node.x - 1, node.y, node.z, commit);
-  else if (family == 1) propagatePlaneYZ(node.x, node.y - 1, node.z, commit);
-  else propagatePlaneZX(node.x, node.y, node.z - 1, commit);
+  if (family == 0)
+    propagatePlaneXY(node.x - 1, node.y, node.z, commit);
+  else if (family == 1)
+    propagatePlaneYZ(node.x, node.y - 1, node.z, commit);
+  else
+    propagatePlaneZX(node.x, node.y, node.z - 1, commit);
 }
 
 namespace {
@@ -438,8 +451,10 @@ struct WallGrowth {
   void take(int a, int b, std::int32_t& area)
   {
     ++area;
-    if (commit) facesOf(family)[cell(family, a, b)] = voxel.crystalType;
-    else visited[static_cast<std::size_t>(b) + static_cast<std::size_t>(a) * (countB - 1)] = 1;
+    if (commit)
+      facesOf(family)[cell(family, a, b)] = voxel.crystalType;
+    else
+      visited[static_cast<std::size_t>(b) + static_cast<std::size_t>(a) * (countB - 1)] = 1;
     pending.push_back(a + b * (countA - 1));
   }
 
@@ -467,7 +482,8 @@ struct WallGrowth {
                     {a, b - 1, &acrossB, a, b},
                     {a, b + 1, &acrossB, a, b + 1}};
       for (const auto& move : moves) {
-        if (!commit && visited[static_cast<std::size_t>(move.b) + static_cast<std::size_t>(move.a) * (countB - 1)]) continue;
+        if (!commit && visited[static_cast<std::size_t>(move.b) + static_cast<std::size_t>(move.a) * (countB - 1)])
+          continue;
         if (!voxel.open(own[cell(family, move.a, move.b)])) continue;
         if (voxel.solid((*move.wall)[cell(family, move.ta, move.tb)])) continue;
         take(move.a, move.b, area);
@@ -504,8 +520,10 @@ void InfillVoxel::calcPlane(int& family, int& area, Point3 node)
   growWall(2, node, false);
   area = std::min({areaXY, areaYZ, areaZX});
   // Ties go to the later family.
-  if (areaXY < areaYZ) family = areaXY < areaZX ? 0 : 2;
-  else family = areaYZ < areaZX ? 1 : 2;
+  if (areaXY < areaYZ)
+    family = areaXY < areaZX ? 0 : 2;
+  else
+    family = areaYZ < areaZX ? 1 : 2;
 }
 
 bool InfillVoxel::step()
@@ -608,8 +626,10 @@ double InfillVoxel::calcTotalAreaForOverhang2()
     const int g1 = candidateGroup[3 * e + 1];
     const int g2 = candidateGroup[3 * e + 2];
     auto area = [this](int g) { return candidateArea[static_cast<std::size_t>(g)]; };
-    if (area(g0) < area(g1)) chosen[e] = area(g0) < area(g2) ? g0 : g2;
-    else chosen[e] = area(g1) < area(g2) ? g1 : g2;
+    if (area(g0) < area(g1))
+      chosen[e] = area(g0) < area(g2) ? g0 : g2;
+    else
+      chosen[e] = area(g1) < area(g2) ? g1 : g2;
   }
   std::vector<bool> covered(n, false);
   std::size_t left = n;
@@ -618,8 +638,8 @@ double InfillVoxel::calcTotalAreaForOverhang2()
     std::size_t taken = n;
     for (std::size_t e = 0; e < n; ++e) {
       if (covered[e]) continue;
-      if (taken == n || candidateArea[static_cast<std::size_t>(chosen[e])] >
-                            candidateArea[static_cast<std::size_t>(chosen[taken])]) {
+      if (taken == n ||
+          candidateArea[static_cast<std::size_t>(chosen[e])] > candidateArea[static_cast<std::size_t>(chosen[taken])]) {
         taken = e;
       }
     }
@@ -652,15 +672,19 @@ void InfillVoxel::copyPlane(int family, const Point3& node, bool save)
       planeToGrid(family, a, b, p, x, y, z);
       std::int32_t& face = states[cellIndex(x, y, z)];
       std::int32_t& kept = backup[static_cast<std::size_t>(b) + static_cast<std::size_t>(a) * (countB - 1)];
-      if (save) kept = face;
-      else face = kept;
+      if (save)
+        kept = face;
+      else
+        face = kept;
     }
   }
 }
 
 bool InfillVoxel::lookAheadStep(bool greedyCover)
 {
-  auto estimate = [this, greedyCover] { return greedyCover ? calcTotalAreaForOverhang2() : calcTotalAreaForOverhang(); };
+  auto estimate = [this, greedyCover] {
+    return greedyCover ? calcTotalAreaForOverhang2() : calcTotalAreaForOverhang();
+  };
   const double before = estimate();
   if (overhangs.empty()) return false;
   const std::vector<Point3> savedOverhangs = overhangs;
@@ -694,24 +718,18 @@ bool InfillVoxel::lookAheadStep(bool greedyCover)
   totalArea += bestArea;
   if (greedyCover) {
     diagnostic("before : %lf, after : %lf, num of overhang : %d\n", before + totalArea, after + totalArea,
-                static_cast<int>(overhangs.size()));
+               static_cast<int>(overhangs.size()));
   } else {
     diagnostic("before : %lf, after : %lf, num of overhang : %d\n", before + totalArea, after + bestArea + totalArea,
-                static_cast<int>(overhangs.size()));
+               static_cast<int>(overhangs.size()));
   }
   overhangs = savedOverhangs;
   return true;
 }
 
-bool InfillVoxel::step3()
-{
-  return lookAheadStep(true);
-}
+bool InfillVoxel::step3() { return lookAheadStep(true); }
 
-bool InfillVoxel::step2()
-{
-  return lookAheadStep(false);
-}
+bool InfillVoxel::step2() { return lookAheadStep(false); }
 
 void InfillVoxel::updatePlanes()
 {

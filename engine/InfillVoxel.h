@@ -14,10 +14,7 @@ class Volume;
 
 // Whether a fill pattern needs its model's crystal walls planned before any layer is
 // written: Crystal(I), Crystal(II) and their look-ahead variants.
-inline bool plansCrystalWalls(int infillPattern)
-{
-  return infillPattern >= codeOf(InfillPattern::CrystalI);
-}
+inline bool plansCrystalWalls(int infillPattern) { return infillPattern >= codeOf(InfillPattern::CrystalI); }
 
 // Whether the layers cut their sparse lines from those walls: only Crystal(I) and (II).
 inline bool cutsCrystalLines(int infillPattern)
@@ -106,8 +103,8 @@ public:
   bool hasGrid() const { return numX > 0 && !planeXY.empty(); }
   std::size_t cellIndex(int i, int j, int k) const
   {
-    return static_cast<std::size_t>(k) +
-           static_cast<std::size_t>(numZ - 1) * (static_cast<std::size_t>(j) + static_cast<std::size_t>(i) * (numY - 1));
+    return static_cast<std::size_t>(k) + static_cast<std::size_t>(numZ - 1) *
+                                             (static_cast<std::size_t>(j) + static_cast<std::size_t>(i) * (numY - 1));
   }
   bool solid(int state) const { return state == crystalType; }
   // A face a wall may take: an even state other than the solid one.
@@ -120,33 +117,33 @@ public:
   std::int32_t numX = 0;                 // grid nodes along the crystal x axis
   std::int32_t numY = 0;
   std::int32_t numZ = 0;
-  float voxelSize = 0;                   // cell edge, mm
-  double gridOrigin[3] = {0, 0, 0};      // crystal-frame position of node (0, 0, 0), mm
-  std::vector<std::int32_t> planeXY;     // per cell, state of its XY face
-  std::vector<std::int32_t> planeYZ;     // per cell, state of its YZ face
-  std::vector<std::int32_t> planeZX;     // per cell, state of its ZX face
-  double crystalRotation[9];             // world to crystal, row by row
-  double inverseCrystalRotation[9];      // crystal to world
-  double postRotation[9];                // identity
-  double inversePostRotation[9];         // identity
+  float voxelSize = 0;                     // cell edge, mm
+  double gridOrigin[3] = {0, 0, 0};        // crystal-frame position of node (0, 0, 0), mm
+  std::vector<std::int32_t> planeXY;       // per cell, state of its XY face
+  std::vector<std::int32_t> planeYZ;       // per cell, state of its YZ face
+  std::vector<std::int32_t> planeZX;       // per cell, state of its ZX face
+  double crystalRotation[9];               // world to crystal, row by row
+  double inverseCrystalRotation[9];        // crystal to world
+  double postRotation[9];                  // identity
+  double inversePostRotation[9];           // identity
   std::vector<std::int32_t> outsideStack;  // cells waiting in the outside fill
-  std::vector<Point3> overhangs;         // listed overhang nodes
-  std::vector<std::uint8_t> visitedXY;   // faces of one XY plane reached by the last trial, y + x (NY-1)
-  std::vector<std::uint8_t> visitedYZ;   // one YZ plane, z + y (NZ-1)
-  std::vector<std::uint8_t> visitedZX;   // one ZX plane, x + z (NX-1)
-  std::int32_t areaXY = 0;               // faces taken by the last growth of that family
+  std::vector<Point3> overhangs;           // listed overhang nodes
+  std::vector<std::uint8_t> visitedXY;     // faces of one XY plane reached by the last trial, y + x (NY-1)
+  std::vector<std::uint8_t> visitedYZ;     // one YZ plane, z + y (NZ-1)
+  std::vector<std::uint8_t> visitedZX;     // one ZX plane, x + z (NX-1)
+  std::int32_t areaXY = 0;                 // faces taken by the last growth of that family
   std::int32_t areaYZ = 0;
   std::int32_t areaZX = 0;
   std::vector<ClipperLib::IntPoint> lineSegments;  // last getLine: two points per segment, micrometres
-  std::vector<std::int32_t> candidateGroup;  // per candidate (three per overhang), its group's representative
-  std::vector<std::int32_t> candidateArea;   // per representative, the face count of its wall
-  std::vector<std::int32_t> groupSize;       // per representative, candidates in its group
-  std::vector<std::int32_t> representatives; // representative candidates, ascending
-  std::vector<double> groupShare;            // per representative, candidateArea / groupSize
-  std::vector<std::int32_t> backupXY;        // one plane's face states saved while a wall is tried
+  std::vector<std::int32_t> candidateGroup;        // per candidate (three per overhang), its group's representative
+  std::vector<std::int32_t> candidateArea;         // per representative, the face count of its wall
+  std::vector<std::int32_t> groupSize;             // per representative, candidates in its group
+  std::vector<std::int32_t> representatives;       // representative candidates, ascending
+  std::vector<double> groupShare;                  // per representative, candidateArea / groupSize
+  std::vector<std::int32_t> backupXY;              // one plane's face states saved while a wall is tried
   std::vector<std::int32_t> backupYZ;
   std::vector<std::int32_t> backupZX;
-  std::int32_t totalArea = 0;                // summed face count of the walls of variant 1
+  std::int32_t totalArea = 0;  // summed face count of the walls of variant 1
 
 private:
   void mark(int i, int j, int k, bool hard);

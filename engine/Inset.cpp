@@ -8,8 +8,7 @@
 
 namespace {
 
-void computeInsets(const engine::Polygons& outline, std::vector<engine::Polygons>& insets, int offset,
-                   int insetCount)
+void computeInsets(const engine::Polygons& outline, std::vector<engine::Polygons>& insets, int offset, int insetCount)
 {
   insets.clear();
   if (insetCount == 0) {

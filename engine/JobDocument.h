@@ -28,10 +28,10 @@ public:
   DataStorage dataStorage;
 
   // Printer model and profiles.
-  QString currentModel;                    // folder name of the printer model; empty until one is chosen
-  QString easyModeQuality;                 // easy-mode preset: "fast", "normal", "silent" or "fine"
+  QString currentModel;                     // folder name of the printer model; empty until one is chosen
+  QString easyModeQuality;                  // easy-mode preset: "fast", "normal", "silent" or "fine"
   std::vector<SliceProfile> sliceProfiles;  // one per cartridge
-  SliceProfileForCommon commonProfile;     // values shared by all cartridges
+  SliceProfileForCommon commonProfile;      // values shared by all cartridges
   // Engine settings, one per cartridge, converted from the profiles by the last slice or
   // fit; the view takes the margins of adhesion and support from them.
   std::vector<ConfigSettings> configs;

@@ -117,9 +117,9 @@ private:
   const bool threaded;
   std::mutex guard;
   std::condition_variable changed;
-  std::function<void()> next;      // the task waiting to be run
-  bool busy = false;               // a task was started and has not finished
-  bool stopping = false;           // the owner is going away
-  std::exception_ptr failure;      // what the last task threw
+  std::function<void()> next;  // the task waiting to be run
+  bool busy = false;           // a task was started and has not finished
+  bool stopping = false;       // the owner is going away
+  std::exception_ptr failure;  // what the last task threw
   std::thread worker;
 };

@@ -46,10 +46,7 @@ int compareSeg_int64_t(const void* a, const void* b)
   return difference != 0 ? 1 : 0;
 }
 
-int reverse_compareSeg_int64_t(const void* a, const void* b)
-{
-  return compareSeg_int64_t(b, a);
-}
+int reverse_compareSeg_int64_t(const void* a, const void* b) { return compareSeg_int64_t(b, a); }
 
 NEWSupport::NEWSupport(engine::Polygons* area, engine::Polygons* result, int lineSpacing, int lineWidth, int overlap,
                        int layerNr, double angle)
@@ -68,8 +65,7 @@ NEWSupport::NEWSupport(engine::Polygons* area, engine::Polygons* result, int lin
 }
 
 void NEWSupport::addSupportLines(const engine::Polygons& region, engine::Polygons& result, int lineSpacing,
-                                 int lineWidth, int overlap, int layerNr, int& originX, int& originY,
-                                 int& stripSpacing)
+                                 int lineWidth, int overlap, int layerNr, int& originX, int& originY, int& stripSpacing)
 {
   engine::Polygons area = region;
   NEWSupport support(&area, &result, lineSpacing, lineWidth, overlap, layerNr, 0.0);
@@ -77,8 +73,7 @@ void NEWSupport::addSupportLines(const engine::Polygons& region, engine::Polygon
   support.generateNEWSupport(originX, originY, stripSpacing, STRIP_PITCH, STRIP_GAP, true);
 }
 
-void NEWSupport::generateNEWSupport(int& originX, int& originY, int& stripSpacing, int pitch, int gap,
-                                    bool partition)
+void NEWSupport::generateNEWSupport(int& originX, int& originY, int& stripSpacing, int pitch, int gap, bool partition)
 {
   init(originX, originY, stripSpacing, pitch, gap, partition);
   registerCutList();
@@ -199,8 +194,10 @@ void NEWSupport::modifyCutList()
         const std::int64_t remainder = offset - band * bandHeight;
         // A stretch starts a gap above a boundary and ends a gap below one.
         const std::int64_t shift = (j % 2 == 0) ? gap : -static_cast<std::int64_t>(gap);
-        if (remainder < gap) list[j].y = bandOriginY + band * bandHeight + shift;
-        else if (remainder > bandHeight - gap) list[j].y = bandOriginY + (band + 1) * bandHeight + shift;
+        if (remainder < gap)
+          list[j].y = bandOriginY + band * bandHeight + shift;
+        else if (remainder > bandHeight - gap)
+          list[j].y = bandOriginY + (band + 1) * bandHeight + shift;
       }
       ++j;
     }
@@ -270,7 +267,8 @@ void NEWSupport::connect()
         }
       }
     }
-    if (i + 1 < lists && n >= 2 && cuts[i + 1].size() >= 2) connectSplittedLines(static_cast<int>(i), static_cast<int>(x));
+    if (i + 1 < lists && n >= 2 && cuts[i + 1].size() >= 2)
+      connectSplittedLines(static_cast<int>(i), static_cast<int>(x));
   }
   cuts.clear();
 }
@@ -341,9 +339,12 @@ void NEWSupport::connectOutline(int line, int crossing, int line2, int crossing2
 {
   const Crossing& a = cuts[static_cast<std::size_t>(line)][static_cast<std::size_t>(crossing)];
   const Crossing& b = cuts[static_cast<std::size_t>(line2)][static_cast<std::size_t>(crossing2)];
-  if (a.polygon == -1 && b.polygon == -1) connect_INTERIOR_INTERIOR(line, crossing, line2, crossing2, x, 0);
-  else if (a.polygon != -1 && b.polygon != -1) connect_OUTLINE_OUTLINE(line, crossing, line2, crossing2, x, 0);
-  else connect_OUTLINE_INTERIOR(line, crossing, line2, crossing2, x, parity);
+  if (a.polygon == -1 && b.polygon == -1)
+    connect_INTERIOR_INTERIOR(line, crossing, line2, crossing2, x, 0);
+  else if (a.polygon != -1 && b.polygon != -1)
+    connect_OUTLINE_OUTLINE(line, crossing, line2, crossing2, x, 0);
+  else
+    connect_OUTLINE_INTERIOR(line, crossing, line2, crossing2, x, parity);
 }
 
 void NEWSupport::connect_INTERIOR_INTERIOR(int line, int crossing, int line2, int crossing2, int x, int)
@@ -393,9 +394,9 @@ void NEWSupport::connect_OUTLINE_OUTLINE(int line, int crossing, int line2, int 
       const IntPoint& neighbour = polygon[static_cast<std::size_t>(neighbourIndex)];
       double y = static_cast<double>(neighbour.Y);
       if (visited.X != neighbour.X) {
-        y = static_cast<double>(neighbour.Y) + static_cast<double>(nextX - neighbour.X) *
-                                                   (static_cast<double>(visited.Y - neighbour.Y) /
-                                                    static_cast<double>(visited.X - neighbour.X));
+        y = static_cast<double>(neighbour.Y) +
+            static_cast<double>(nextX - neighbour.X) *
+                (static_cast<double>(visited.Y - neighbour.Y) / static_cast<double>(visited.X - neighbour.X));
       }
       IntPoint end(nextX, static_cast<std::int32_t>(y));
       keepBand(current, end);

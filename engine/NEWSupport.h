@@ -37,14 +37,14 @@ public:
   static constexpr int STRIP_PITCH = 20000;
   static constexpr int STRIP_GAP = 600;
 
-  NEWSupport(engine::Polygons* area, engine::Polygons* result, int lineSpacing, int lineWidth, int overlap,
-             int layerNr, double angle);
+  NEWSupport(engine::Polygons* area, engine::Polygons* result, int lineSpacing, int lineWidth, int overlap, int layerNr,
+             double angle);
 
   // The support lines of one layer's support area with angle 0, strip pitch and gap as
   // above and bands enforced. On layer 0 the strip state (origin and strip spacing) is
   // computed from the area first; the lines depend only on the area and the settings.
-  static void addSupportLines(const engine::Polygons& region, engine::Polygons& result, int lineSpacing,
-                              int lineWidth, int overlap, int layerNr, int& originX, int& originY, int& stripSpacing);
+  static void addSupportLines(const engine::Polygons& region, engine::Polygons& result, int lineSpacing, int lineWidth,
+                              int overlap, int layerNr, int& originX, int& originY, int& stripSpacing);
 
   // init, registerCutList, modifyCutList, partitioning and connect, in this order. The
   // three references are passed on to init, which does not use them.
@@ -85,25 +85,25 @@ public:
 
   const std::vector<std::vector<Crossing>>& cutLists() const { return cuts; }
 
-  engine::Polygons* area;            // the support area, owned by the caller; rotated in place by init
-  engine::Polygons* result;          // the caller's output: two-point paths are appended
-  std::int64_t scanStartX;           // X of scan line 0 minus half a spacing, micrometres
-  std::int64_t minY;                 // smallest Y of the (rotated) area
-  std::int64_t maxX;                 // largest X; scan lines run while their X is below it
-  std::int64_t maxY;                 // largest Y
-  std::int32_t lineSpacing;          // distance between scan lines, micrometres
-  std::int32_t lineWidth;            // extrusion line width, micrometres
-  std::int32_t overlap;              // infill overlap, percent; the area is not grown by it
-  std::int32_t layerNr;              // the caller's layer number
-  double angle;                      // pattern angle, degrees
-  double rotation[4] = {1, 0, 0, 1}; // cos, -sin, sin, cos of the angle
-  std::int32_t bandOriginY = 0;      // Y at which band 0 begins, micrometres
-  std::int32_t bandOriginX = 0;      // X counterpart of the band origin
-  std::int32_t bandHeight = 0;       // height of one band, micrometres
-  std::int32_t pitch = 0;            // the pitch passed to init or initParams, micrometres
-  std::int32_t gap = 0;              // half the free space around each band boundary, micrometres
+  engine::Polygons* area;                // the support area, owned by the caller; rotated in place by init
+  engine::Polygons* result;              // the caller's output: two-point paths are appended
+  std::int64_t scanStartX;               // X of scan line 0 minus half a spacing, micrometres
+  std::int64_t minY;                     // smallest Y of the (rotated) area
+  std::int64_t maxX;                     // largest X; scan lines run while their X is below it
+  std::int64_t maxY;                     // largest Y
+  std::int32_t lineSpacing;              // distance between scan lines, micrometres
+  std::int32_t lineWidth;                // extrusion line width, micrometres
+  std::int32_t overlap;                  // infill overlap, percent; the area is not grown by it
+  std::int32_t layerNr;                  // the caller's layer number
+  double angle;                          // pattern angle, degrees
+  double rotation[4] = {1, 0, 0, 1};     // cos, -sin, sin, cos of the angle
+  std::int32_t bandOriginY = 0;          // Y at which band 0 begins, micrometres
+  std::int32_t bandOriginX = 0;          // X counterpart of the band origin
+  std::int32_t bandHeight = 0;           // height of one band, micrometres
+  std::int32_t pitch = 0;                // the pitch passed to init or initParams, micrometres
+  std::int32_t gap = 0;                  // half the free space around each band boundary, micrometres
   std::int32_t maxConnectionLength = 0;  // connections this long or longer are not made: three spacings
-  bool partition = false;            // bands are enforced
+  bool partition = false;                // bands are enforced
 
 private:
   void emitPath(ClipperLib::IntPoint a, ClipperLib::IntPoint b);

@@ -101,8 +101,7 @@ int bridgeAngleOver(const engine::Polygons& skinPart, const Layer& layerBelow)
 }
 
 template <typename Layer>
-void skinsOfLayer(std::vector<Layer>& layers, int layerNr, int w, int downSkinCount, int upSkinCount,
-                  int infillOverlap)
+void skinsOfLayer(std::vector<Layer>& layers, int layerNr, int w, int downSkinCount, int upSkinCount, int infillOverlap)
 {
   if (layerNr < 0 || layerNr >= static_cast<int>(layers.size())) return;
   const int layerTotal = static_cast<int>(layers.size());
@@ -116,9 +115,8 @@ void skinsOfLayer(std::vector<Layer>& layers, int layerNr, int w, int downSkinCo
     engine::Polygons up = part.insets.back().offset(-(w / 2));
     if (part.insets.size() >= 2) {
       // The thin strip between the first and second wall is filled as skin.
-      const engine::Polygons gap = part.insets[0]
-                                       .offset(-(w / 2) - (w * infillOverlap / 100))
-                                       .difference(part.insets[1].offset(w * 6 / 10));
+      const engine::Polygons gap =
+          part.insets[0].offset(-(w / 2) - (w * infillOverlap / 100)).difference(part.insets[1].offset(w * 6 / 10));
       up.add(gap);
     }
     engine::Polygons down = up;
@@ -176,24 +174,17 @@ void generateSparse(int layerNr, Volume* volume, int extrusionWidth, int downSki
   sparseOfLayer(volume->layers, layerNr, extrusionWidth, downSkinCount, upSkinCount);
 }
 
-void generateSupportSkins(int layerNr, DataStorage* storage, int extrusionWidth, int downSkinCount,
-                          int upSkinCount, int infillOverlap)
+void generateSupportSkins(int layerNr, DataStorage* storage, int extrusionWidth, int downSkinCount, int upSkinCount,
+                          int infillOverlap)
 {
   skinsOfLayer(storage->supportLayers, layerNr, extrusionWidth, downSkinCount, upSkinCount, infillOverlap);
 }
 
-void generateSupportSparse(int layerNr, DataStorage* storage, int extrusionWidth, int downSkinCount,
-                           int upSkinCount)
+void generateSupportSparse(int layerNr, DataStorage* storage, int extrusionWidth, int downSkinCount, int upSkinCount)
 {
   sparseOfLayer(storage->supportLayers, layerNr, extrusionWidth, downSkinCount, upSkinCount);
 }
 
-int bridgeAngle(engine::Polygons skinPart, SliceLayer* layerBelow)
-{
-  return bridgeAngleOver(skinPart, *layerBelow);
-}
+int bridgeAngle(engine::Polygons skinPart, SliceLayer* layerBelow) { return bridgeAngleOver(skinPart, *layerBelow); }
 
-int bridgeAngle(engine::Polygons skinPart, SupportLayer* layerBelow)
-{
-  return bridgeAngleOver(skinPart, *layerBelow);
-}
+int bridgeAngle(engine::Polygons skinPart, SupportLayer* layerBelow) { return bridgeAngleOver(skinPart, *layerBelow); }

@@ -21,10 +21,9 @@ void generateSkins(int layerNr, Volume* volume, int extrusionWidth, int downSkin
 void generateSparse(int layerNr, Volume* volume, int extrusionWidth, int downSkinCount, int upSkinCount);
 
 // The same two on the scene's support layer layerNr; the skin is the support interface.
-void generateSupportSkins(int layerNr, DataStorage* storage, int extrusionWidth, int downSkinCount,
-                          int upSkinCount, int infillOverlap);
-void generateSupportSparse(int layerNr, DataStorage* storage, int extrusionWidth, int downSkinCount,
-                           int upSkinCount);
+void generateSupportSkins(int layerNr, DataStorage* storage, int extrusionWidth, int downSkinCount, int upSkinCount,
+                          int infillOverlap);
+void generateSupportSparse(int layerNr, DataStorage* storage, int extrusionWidth, int downSkinCount, int upSkinCount);
 
 // Direction, in whole degrees 0 to 359, of the lines of a skin part that spans two
 // islands of the layer below: from the centre of the largest island it rests on to that

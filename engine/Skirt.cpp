@@ -26,8 +26,7 @@ void generateSkirt(DataStorage* storage, int distance, int lineWidth, int lineCo
   if (!storage->wipeTowerLayers.empty()) base = storage->wipeTowerFootprint.offset(distance);
   // Opening by the line width drops support strips too narrow to matter for the skirt.
   const engine::Polygons support = SupportPolyGenerator(storage->supportStorage, z).polygons;
-  if (!support.empty())
-    base = base.unionPolygons(support.offset(-lineWidth).offset(lineWidth).offset(distance));
+  if (!support.empty()) base = base.unionPolygons(support.offset(-lineWidth).offset(lineWidth).offset(distance));
   bool firstLayerPrinted = false;
   for (const Volume& volume : storage->volumes) {
     if (volume.layers.empty()) continue;

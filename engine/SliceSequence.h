@@ -25,7 +25,7 @@ class SliceSequence {
 public:
   // Wall-clock time of one step of the sequence.
   struct Stage {
-    std::string name;     // "settings", "processing", "layer G-code" or "final file"
+    std::string name;  // "settings", "processing", "layer G-code" or "final file"
     double seconds = 0;
   };
 

@@ -82,14 +82,16 @@ void Slicer::run(int firstZ, int layerThickness, bool keepOpenAsClosed, bool ext
     const int zMax = std::max({vertices[face.vertexIdx[0]].worldPos.z, vertices[face.vertexIdx[1]].worldPos.z,
                                vertices[face.vertexIdx[2]].worldPos.z});
     // Faces above the box (moved after the box was taken) have no plane to go to.
-    reach[static_cast<std::size_t>(f)] = {std::max<std::int64_t>((static_cast<std::int64_t>(zMin) - first) / layerThickness, 0),
-                                          std::min((static_cast<std::int64_t>(zMax) - first) / layerThickness, planeCount - 1)};
+    reach[static_cast<std::size_t>(f)] = {
+        std::max<std::int64_t>((static_cast<std::int64_t>(zMin) - first) / layerThickness, 0),
+        std::min((static_cast<std::int64_t>(zMax) - first) / layerThickness, planeCount - 1)};
   }
 
   // Planes in blocks, one thread a block: each visits the faces in index order and cuts
   // those reaching into its block, so every plane lists its segments in face order, as
   // when one thread cuts them all.
-  const std::int64_t blockCount = std::max<std::int64_t>(std::min<std::int64_t>(planeCount, 4 * omp_get_max_threads()), 1);
+  const std::int64_t blockCount =
+      std::max<std::int64_t>(std::min<std::int64_t>(planeCount, 4 * omp_get_max_threads()), 1);
   forEachLayer(0, static_cast<int>(blockCount), [&](int block) {
     const std::int64_t begin = planeCount * block / blockCount;
     const std::int64_t end = planeCount * (block + 1) / blockCount;

@@ -43,9 +43,9 @@ private:
   struct PolygonGap {
     std::int64_t length = -1;  // micrometres; -1 when the points are not on one polygon
     int polygonIndex = -1;
-    int pointIndexA = -1;      // edge end point of the first point's edge
-    int pointIndexB = -1;      // edge end point of the second point's edge
-    bool forward = true;       // the shorter way runs along the polygon's point order
+    int pointIndexA = -1;  // edge end point of the first point's edge
+    int pointIndexB = -1;  // edge end point of the second point's edge
+    bool forward = true;   // the shorter way runs along the polygon's point order
   };
 
   PolygonProjection projectOntoClosedPolygons(ClipperLib::IntPoint p) const;

@@ -14,17 +14,11 @@ namespace {
 std::atomic<StageProgressFactory> dialogFactory{nullptr};
 
 // The largest multiple of 5 not above layer (layer >= -5).
-int fifthLayerAtOrBelow(int layer)
-{
-  return layer >= 0 ? layer - layer % 5 : -5;
-}
+int fifthLayerAtOrBelow(int layer) { return layer >= 0 ? layer - layer % 5 : -5; }
 
 }  // namespace
 
-StageProgressFactory setStageProgressFactory(StageProgressFactory factory)
-{
-  return dialogFactory.exchange(factory);
-}
+StageProgressFactory setStageProgressFactory(StageProgressFactory factory) { return dialogFactory.exchange(factory); }
 
 StageProgress::StageProgress(FFFProcessor& processor, const char* label, int layerCount, int firstLayer)
     : processor(processor), maximum(layerCount), lastReported(fifthLayerAtOrBelow(firstLayer - 1))

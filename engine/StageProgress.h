@@ -21,7 +21,7 @@ public:
 // Makes the application-modal dialog for layers 0 to maximum under the translated label,
 // parented to the host's dialog parent; may return null to run without one.
 using StageProgressFactory = std::unique_ptr<StageProgressDialog> (*)(EngineHost* host, const QString& label,
-                                                                     int maximum);
+                                                                      int maximum);
 // Sets the factory every later stage uses (null: no dialogs); returns the previous one.
 StageProgressFactory setStageProgressFactory(StageProgressFactory factory);
 

@@ -63,15 +63,9 @@ Point3 SupportEditor::getPoint(int column, int row) const
   return Point3(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), z);
 }
 
-void SupportEditor::Enable(double x, double y)
-{
-  paint(x, y, true);
-}
+void SupportEditor::Enable(double x, double y) { paint(x, y, true); }
 
-void SupportEditor::Disable(double x, double y)
-{
-  paint(x, y, false);
-}
+void SupportEditor::Disable(double x, double y) { paint(x, y, false); }
 
 void SupportEditor::paint(double x, double y, bool on)
 {

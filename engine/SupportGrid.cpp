@@ -66,8 +66,7 @@ void fillColumn(SupportStorage& storage, std::int64_t i, const GridCorner& p1, c
 // between the face's two edges; a face seen edge-on from above leaves nothing.
 // heightInDouble: the heights of the columns before the middle corner are interpolated
 // in double precision (the one-model grid does so).
-void rasterizeFace(SupportStorage& storage, const Point3& p0, const Point3& p1, const Point3& p2,
-                   bool heightInDouble)
+void rasterizeFace(SupportStorage& storage, const Point3& p0, const Point3& p1, const Point3& p2, bool heightInDouble)
 {
   const double ux = double(p1.x) - p0.x, uy = double(p1.y) - p0.y, uz = double(p1.z) - p0.z;
   const double vx = double(p2.x) - p0.x, vy = double(p2.y) - p0.y, vz = double(p2.z) - p0.z;
@@ -87,8 +86,7 @@ void rasterizeFace(SupportStorage& storage, const Point3& p0, const Point3& p1, 
     corners[k].z = points[k]->z;
   }
   // Of two corners in one column the later in the face keeps its later place.
-  std::stable_sort(corners, corners + 3,
-                   [](const GridCorner& a, const GridCorner& b) { return a.gx < b.gx; });
+  std::stable_sort(corners, corners + 3, [](const GridCorner& a, const GridCorner& b) { return a.gx < b.gx; });
   const GridCorner& a = corners[0];
   const GridCorner& b = corners[1];
   const GridCorner& c = corners[2];
@@ -127,10 +125,8 @@ void generateSupportGrid(SupportStorage& storage, DataStorage* scene, int angle,
   storage.gridScale = CELL_SIZE;
   storage.gridOffset = IntPoint(static_cast<ClipperLib::cInt>(scene->boxMin.x) - CELL_SIZE,
                                 static_cast<ClipperLib::cInt>(scene->boxMin.y) - CELL_SIZE);
-  storage.gridWidth =
-      static_cast<int>((scene->boxMax.x - storage.gridOffset.X + CELL_SIZE) / CELL_SIZE + 1);
-  storage.gridHeight =
-      static_cast<int>((scene->boxMax.y - storage.gridOffset.Y + CELL_SIZE) / CELL_SIZE + 1);
+  storage.gridWidth = static_cast<int>((scene->boxMax.x - storage.gridOffset.X + CELL_SIZE) / CELL_SIZE + 1);
+  storage.gridHeight = static_cast<int>((scene->boxMax.y - storage.gridOffset.Y + CELL_SIZE) / CELL_SIZE + 1);
   allocateCells(storage);
   storage.angle = angle;
   storage.everywhere = everywhere;
@@ -175,8 +171,8 @@ void generateSupportGrid(SupportStorage& storage, DataStorage* scene, int angle,
   storage.gridOffset.Y += CELL_SIZE / 2;
 }
 
-double calSupportVol(SupportStorage& storage, Volume* volume, int angle, bool everywhere, int XYDistance,
-                     int ZDistance, int horizontalExpansion, double& overhangArea)
+double calSupportVol(SupportStorage& storage, Volume* volume, int angle, bool everywhere, int XYDistance, int ZDistance,
+                     int horizontalExpansion, double& overhangArea)
 {
   storage.clearGrid();
   storage.generated = true;

@@ -19,5 +19,5 @@ void generateSupportGrid(SupportStorage& storage, DataStorage* scene, int angle,
 // per cell 16 x the supported height in millimetres for 400-micrometre cells, that is one
 // hundred times the volume in cubic millimetres. Adds to overhangArea the downward-facing
 // area beyond the angle, in cells. The enabled lists are left empty.
-double calSupportVol(SupportStorage& storage, Volume* volume, int angle, bool everywhere, int XYDistance,
-                     int ZDistance, int horizontalExpansion, double& overhangArea);
+double calSupportVol(SupportStorage& storage, Volume* volume, int angle, bool everywhere, int XYDistance, int ZDistance,
+                     int horizontalExpansion, double& overhangArea);

@@ -40,7 +40,4 @@ bool SupportStorage::checkOverhang() const
   return false;
 }
 
-double SupportStorage::downwardThreshold(int angleDegrees)
-{
-  return std::sin(angleDegrees / 180.0 * M_PI);
-}
+double SupportStorage::downwardThreshold(int angleDegrees) { return std::sin(angleDegrees / 180.0 * M_PI); }

@@ -12,21 +12,21 @@
 // it, down to the next model surface or the plate, needs support.
 class SupportStorage {
 public:
-  bool generated = false;          // support is to be generated from this grid
-  int angle = 0;                   // support angle, degrees; -1 when placement is none
-  bool everywhere = false;         // support also on the model, not only from the plate
-  int XYDistance = 0;              // horizontal gap between support and model, micrometres
-  int ZDistance = 0;               // vertical gap between support and model, micrometres
-  int horizontalExpansion = 0;     // growth of every support area, micrometres
-  int layerThickness = 0;          // micrometres
-  ClipperLib::IntPoint gridOffset; // world position of cell (0, 0): its centre once built, micrometres
-  int gridScale = 400;             // cell size, micrometres
-  int gridWidth = 0;               // cell columns (X)
-  int gridHeight = 0;              // cell rows (Y)
-  engine::Polygons footprint;      // every model's box grown by one cell, in cell units
+  bool generated = false;                       // support is to be generated from this grid
+  int angle = 0;                                // support angle, degrees; -1 when placement is none
+  bool everywhere = false;                      // support also on the model, not only from the plate
+  int XYDistance = 0;                           // horizontal gap between support and model, micrometres
+  int ZDistance = 0;                            // vertical gap between support and model, micrometres
+  int horizontalExpansion = 0;                  // growth of every support area, micrometres
+  int layerThickness = 0;                       // micrometres
+  ClipperLib::IntPoint gridOffset;              // world position of cell (0, 0): its centre once built, micrometres
+  int gridScale = 400;                          // cell size, micrometres
+  int gridWidth = 0;                            // cell columns (X)
+  int gridHeight = 0;                           // cell rows (Y)
+  engine::Polygons footprint;                   // every model's box grown by one cell, in cell units
   std::vector<std::vector<SupportPoint>> grid;  // per cell x + y * gridWidth, sorted by z
   std::vector<std::vector<bool>> enabled;       // per cell, one flag per point of grid
-  std::vector<bool> activeCells;   // per cell: holds points or lies inside footprint
+  std::vector<bool> activeCells;                // per cell: holds points or lies inside footprint
 
   // Clears generated and frees the point lists and flags; footprint and activeCells stay.
   // Defined here because the scene store clears the grid it holds by value.

@@ -9,14 +9,13 @@ namespace {
 // The square of half size r around the centre, counter-clockwise from its lower right.
 ClipperLib::Path square(ClipperLib::IntPoint centre, ClipperLib::cInt r)
 {
-  return {{centre.X + r, centre.Y - r}, {centre.X + r, centre.Y + r}, {centre.X - r, centre.Y + r},
+  return {{centre.X + r, centre.Y - r},
+          {centre.X + r, centre.Y + r},
+          {centre.X - r, centre.Y + r},
           {centre.X - r, centre.Y - r}};
 }
 
-ClipperLib::cInt truncated(double value)
-{
-  return static_cast<ClipperLib::cInt>(value);
-}
+ClipperLib::cInt truncated(double value) { return static_cast<ClipperLib::cInt>(value); }
 
 }  // namespace
 
@@ -33,15 +32,24 @@ ClipperLib::IntPoint wipeTowerCentre(int position, int baseSize, ClipperLib::Int
   const ClipperLib::cInt middle = truncated(static_cast<double>(sceneMax.Y - sceneMin.Y) * 0.5 + minY);
   const ClipperLib::cInt bottom = truncated(minY - 5000 - half);
   switch (position) {
-  case 0: return {left, top};
-  case 1: return {centre, top};
-  case 2: return {right, top};
-  case 3: return {left, middle};
-  case 4: return {right, middle};
-  case 5: return {left, bottom};
-  case 6: return {centre, bottom};
-  case 7: return {right, bottom};
-  default: return {0, 0};
+    case 0:
+      return {left, top};
+    case 1:
+      return {centre, top};
+    case 2:
+      return {right, top};
+    case 3:
+      return {left, middle};
+    case 4:
+      return {right, middle};
+    case 5:
+      return {left, bottom};
+    case 6:
+      return {centre, bottom};
+    case 7:
+      return {right, bottom};
+    default:
+      return {0, 0};
   }
 }
 

@@ -33,8 +33,7 @@ bool footprintReaches(const ClipperLib::Paths& grown, const std::vector<QVector2
   return contact.size() == 1;
 }
 
-float pushAlong(const QVector2D& direction, const std::vector<QVector2D>& a, const std::vector<QVector2D>& b,
-                float gap)
+float pushAlong(const QVector2D& direction, const std::vector<QVector2D>& a, const std::vector<QVector2D>& b, float gap)
 {
   if (a.empty() || b.empty()) return 0.0f;
   const QVector2D n = direction.normalized();

@@ -85,7 +85,8 @@ bool Convex_Hull::makeSimplex(int& a, int& b, int& c, int& d) const
     int best = -1;
     for (int i = 0; i < count; ++i) {
       if (i == a || i == b || i == c || i == d) continue;
-      if (best < 0 || points[static_cast<std::size_t>(i)][axis] > points[static_cast<std::size_t>(best)][axis]) best = i;
+      if (best < 0 || points[static_cast<std::size_t>(i)][axis] > points[static_cast<std::size_t>(best)][axis])
+        best = i;
     }
     return best;
   };

@@ -30,16 +30,16 @@ public:
   static constexpr int kMaxIterations = 100;
   static constexpr double kMinDistance = 0.3;  // millimetres a point must lie in front to be added
 
-  Volume* model = nullptr;                     // not owned; set by the caller before run()
-  trov::TriMesh mesh;                          // the hull under construction
-  VertexHandle apex;                           // the vertex added last (invalid at first)
-  std::vector<FaceHandle> visibleFaces;        // faces that see the point being added
-  std::vector<bool> usedPoints;                // per model point: already a hull vertex
-  OpenMesh::FPropHandleT<int> vertexIdxProperty;        // "Vertex_idx": farthest point in front, or -1
+  Volume* model = nullptr;                               // not owned; set by the caller before run()
+  trov::TriMesh mesh;                                    // the hull under construction
+  VertexHandle apex;                                     // the vertex added last (invalid at first)
+  std::vector<FaceHandle> visibleFaces;                  // faces that see the point being added
+  std::vector<bool> usedPoints;                          // per model point: already a hull vertex
+  OpenMesh::FPropHandleT<int> vertexIdxProperty;         // "Vertex_idx": farthest point in front, or -1
   OpenMesh::FPropHandleT<double> checkFaceDistProperty;  // "checkFace_dist": its distance in front, mm
-  bool done = false;                           // no face has a point far enough in front
-  std::vector<f_area> facetList;               // ranked best first
-  std::vector<FaceHandle> neighborList;        // scratch: one face's two-ring
+  bool done = false;                                     // no face has a point far enough in front
+  std::vector<f_area> facetList;                         // ranked best first
+  std::vector<FaceHandle> neighborList;                  // scratch: one face's two-ring
 
   Convex_Hull();
 

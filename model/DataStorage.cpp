@@ -52,8 +52,7 @@ Point3 DataStorage::max()
 {
   if (volumes.empty()) return boxMax;
   boxMax = volumes.front().boxMax;
-  for (const Volume& volume : volumes)
-    boxMax = upperCorner(boxMax, volume.boxMax);
+  for (const Volume& volume : volumes) boxMax = upperCorner(boxMax, volume.boxMax);
   return boxMax;
 }
 
@@ -61,8 +60,7 @@ Point3 DataStorage::min()
 {
   if (volumes.empty()) return boxMin;
   boxMin = volumes.front().boxMin;
-  for (const Volume& volume : volumes)
-    boxMin = lowerCorner(boxMin, volume.boxMin);
+  for (const Volume& volume : volumes) boxMin = lowerCorner(boxMin, volume.boxMin);
   return boxMin;
 }
 

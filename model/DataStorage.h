@@ -17,19 +17,19 @@
 // is its position in the list, counted from 0.
 class DataStorage {
 public:
-  int layerCount = 0;                       // layers of the last slice: the tallest model's count
-  std::list<Volume> volumes;                // the models; an address stays valid until removed
-  SupportStorage supportStorage;            // the editable support grid
-  std::vector<SupportLayer> supportLayers;  // support regions, one per layer
-  engine::Polygons skirt;                   // skirt or brim lines
-  engine::Polygons raftOutline;             // the raft outline
-  std::vector<WipeTowerLayer> wipeTowerLayers;  // the wipe tower's regions, one per layer
-  engine::Polygons wipeTowerFootprint;      // the wipe tower's outline on the bed
+  int layerCount = 0;                                  // layers of the last slice: the tallest model's count
+  std::list<Volume> volumes;                           // the models; an address stays valid until removed
+  SupportStorage supportStorage;                       // the editable support grid
+  std::vector<SupportLayer> supportLayers;             // support regions, one per layer
+  engine::Polygons skirt;                              // skirt or brim lines
+  engine::Polygons raftOutline;                        // the raft outline
+  std::vector<WipeTowerLayer> wipeTowerLayers;         // the wipe tower's regions, one per layer
+  engine::Polygons wipeTowerFootprint;                 // the wipe tower's outline on the bed
   std::vector<ClipperLib::IntPoint> wipeTowerCorners;  // the wipe tower's corner points
-  Point3 sceneSize;                         // boxMax - boxMin, micrometres
-  Point3 boxMin;                            // minimum corner over all models' boxes, micrometres
-  Point3 boxMax;                            // maximum corner over all models' boxes, micrometres
-  bool changed = false;                     // models changed since the support grid was built
+  Point3 sceneSize;                                    // boxMax - boxMin, micrometres
+  Point3 boxMin;                                       // minimum corner over all models' boxes, micrometres
+  Point3 boxMax;                                       // maximum corner over all models' boxes, micrometres
+  bool changed = false;                                // models changed since the support grid was built
 
   // Frees the slice data: the support grid's points, the support layers, skirt, raft
   // outline and wipe-tower layers. Models, layer count, box, wipe-tower footprint and

@@ -57,13 +57,15 @@ double fitRatio(const QVector3D& limits, const QVector3D& size, int* axis)
   const double rx = static_cast<double>(limits.x()) / size.x();
   const double ry = static_cast<double>(limits.y()) / size.y();
   const double rz = static_cast<double>(limits.z()) / size.z();
-  if (std::min(rx, ry) > rz) *axis = 2;
-  else *axis = rx > ry ? 1 : 0;
+  if (std::min(rx, ry) > rz)
+    *axis = 2;
+  else
+    *axis = rx > ry ? 1 : 0;
   return std::min({rx, ry, rz});
 }
 
-CornerFit rearCornerFit(const QVector3D& limits, const QVector3D& size, double marginX, double marginY,
-                        int offsetX, int offsetY, float cornerWidth, float cornerDepth)
+CornerFit rearCornerFit(const QVector3D& limits, const QVector3D& size, double marginX, double marginY, int offsetX,
+                        int offsetY, float cornerWidth, float cornerDepth)
 {
   const int cornerX = static_cast<int>(std::ceil(marginX));
   const int cornerY = static_cast<int>(std::ceil(marginY));

@@ -48,8 +48,8 @@ struct CornerFit {
 };
 // limits: the room for the model; marginX and marginY: the side margins plus the bed
 // offsets; corner: the x width and y depth of each rear corner.
-CornerFit rearCornerFit(const QVector3D& limits, const QVector3D& size, double marginX, double marginY,
-                        int offsetX, int offsetY, float cornerWidth, float cornerDepth);
+CornerFit rearCornerFit(const QVector3D& limits, const QVector3D& size, double marginX, double marginY, int offsetX,
+                        int offsetY, float cornerWidth, float cornerDepth);
 
 // Whether a world box (low and high corners) keeps inside the printable box: from
 // (xLow, yLow, 0) to (widthLimit - xLow, depthLimit - yLow, heightLimit - zTop), with a

@@ -36,10 +36,7 @@ FootprintFrame FootprintFrame::topOfBox(const QVector3D& low, const QVector3D& h
   return frame;
 }
 
-QRgb footprintColour(int index)
-{
-  return qRgb(index % 256, 0, 255);
-}
+QRgb footprintColour(int index) { return qRgb(index % 256, 0, 255); }
 
 QImage blankFootprintImage(const FootprintFrame& frame)
 {
@@ -125,10 +122,14 @@ QImage dilateFootprints(const QImage& image)
     const QRgb* below = j + 1 < height ? reinterpret_cast<const QRgb*>(input.constScanLine(j + 1)) : nullptr;
     QRgb* out = reinterpret_cast<QRgb*>(result.scanLine(j));
     for (int i = 0; i < width; ++i) {
-      if (above && footprintCovered(above[i])) out[i] = above[i];
-      else if (i > 0 && footprintCovered(here[i - 1])) out[i] = here[i - 1];
-      else if (i + 1 < width && footprintCovered(here[i + 1])) out[i] = here[i + 1];
-      else if (below && footprintCovered(below[i])) out[i] = below[i];
+      if (above && footprintCovered(above[i]))
+        out[i] = above[i];
+      else if (i > 0 && footprintCovered(here[i - 1]))
+        out[i] = here[i - 1];
+      else if (i + 1 < width && footprintCovered(here[i + 1]))
+        out[i] = here[i + 1];
+      else if (below && footprintCovered(below[i]))
+        out[i] = below[i];
     }
   }
   return result;

@@ -32,10 +32,7 @@ struct FootprintFrame {
 // software, so arranging and the printable-area check need no GL context.
 
 // Whether a footprint pixel is covered.
-inline bool footprintCovered(QRgb pixel)
-{
-  return qBlue(pixel) != 0;
-}
+inline bool footprintCovered(QRgb pixel) { return qBlue(pixel) != 0; }
 // The colour of model index: (index mod 256, 0, 255).
 QRgb footprintColour(int index);
 // An opaque black image of the frame's size; null for an empty frame.

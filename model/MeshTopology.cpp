@@ -19,7 +19,8 @@ std::uint32_t weldKey(const FPoint3& p)
   const std::int32_t qx = static_cast<std::int32_t>((mx + 15) / 30);
   const std::int32_t qy = static_cast<std::int32_t>((my + 15) / 30);
   const std::int32_t qz = static_cast<std::int32_t>((mz + 15) / 30);
-  return static_cast<std::uint32_t>(qx) ^ (static_cast<std::uint32_t>(qy) << 10) ^ (static_cast<std::uint32_t>(qz) << 20);
+  return static_cast<std::uint32_t>(qx) ^ (static_cast<std::uint32_t>(qy) << 10) ^
+         (static_cast<std::uint32_t>(qz) << 20);
 }
 
 Point3 weldMicrometres(const FPoint3& p)
@@ -48,7 +49,8 @@ std::uint32_t findIndexOfVertex(const FPoint3& p, Volume* volume, VertexCellMap&
 
 std::uint32_t findIndexOfVertex(const Point3& p, Volume* volume, VertexCellMap& cells)
 {
-  const std::uint32_t key = static_cast<std::uint32_t>((p.x + 15) / 30) ^ (static_cast<std::uint32_t>((p.y + 15) / 30) << 10) ^
+  const std::uint32_t key = static_cast<std::uint32_t>((p.x + 15) / 30) ^
+                            (static_cast<std::uint32_t>((p.y + 15) / 30) << 10) ^
                             (static_cast<std::uint32_t>((p.z + 15) / 30) << 20);
   const std::uint32_t found = cells.find(key, [&](std::uint32_t index) {
     const Point3& q = volume->vertices[index].worldPos;
@@ -139,7 +141,9 @@ int getFaceIdxWithPoints(int a, int b, int f, const Volume* volume)
     return Vec{p.x * 0.001, p.y * 0.001, p.z * 0.001};
   };
   const auto sub = [](Vec p, Vec q) { return Vec{p.x - q.x, p.y - q.y, p.z - q.z}; };
-  const auto cross = [](Vec p, Vec q) { return Vec{p.y * q.z - p.z * q.y, p.z * q.x - p.x * q.z, p.x * q.y - p.y * q.x}; };
+  const auto cross = [](Vec p, Vec q) {
+    return Vec{p.y * q.z - p.z * q.y, p.z * q.x - p.x * q.z, p.x * q.y - p.y * q.x};
+  };
   const auto dot = [](Vec p, Vec q) { return p.x * q.x + p.y * q.y + p.z * q.z; };
   const auto length = [&](Vec p) { return std::sqrt(dot(p, p)); };
 
@@ -241,9 +245,9 @@ namespace {
 // precision. So the smallest rounded angle wins; among corners of that rounded angle, the
 // last one whose exact angle lies below the rounded value, or else the first one.
 struct EarRank {
-  float rounded;      // the angle rounded to single precision
-  bool above;         // the exact angle is not below the rounded one
-  std::int64_t order; // position in the polygon, negated for corners below their rounded angle
+  float rounded;       // the angle rounded to single precision
+  bool above;          // the exact angle is not below the rounded one
+  std::int64_t order;  // position in the polygon, negated for corners below their rounded angle
   std::uint32_t corner;
   std::uint32_t version;  // the corner's version when ranked; older ranks are stale
 

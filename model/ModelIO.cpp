@@ -33,14 +33,22 @@ ModelIO::~ModelIO() = default;
 const char* ModelIO::formatName(Format format)
 {
   switch (format) {
-    case Format::StlBinary: return "stl-binary";
-    case Format::StlAscii: return "stl-ascii";
-    case Format::PlyBinary: return "ply-binary";
-    case Format::PlyAscii: return "ply-ascii";
-    case Format::Obj: return "obj";
-    case Format::Amf: return "amf";
-    case Format::AmfZipped: return "amf-zip";
-    case Format::None: break;
+    case Format::StlBinary:
+      return "stl-binary";
+    case Format::StlAscii:
+      return "stl-ascii";
+    case Format::PlyBinary:
+      return "ply-binary";
+    case Format::PlyAscii:
+      return "ply-ascii";
+    case Format::Obj:
+      return "obj";
+    case Format::Amf:
+      return "amf";
+    case Format::AmfZipped:
+      return "amf-zip";
+    case Format::None:
+      break;
   }
   return "none";
 }
@@ -96,7 +104,10 @@ bool ModelIO::acceptPoint(const FPoint3& p)
 {
   if (acceptedPoint(p)) return true;
   fail(QStringLiteral("coordinate (%1, %2, %3) is not a number or lies beyond %4 mm")
-           .arg(p.x).arg(p.y).arg(p.z).arg(maxCoordinateMm, 0, 'f', 0));
+           .arg(p.x)
+           .arg(p.y)
+           .arg(p.z)
+           .arg(maxCoordinateMm, 0, 'f', 0));
   return false;
 }
 
@@ -265,7 +276,8 @@ bool ModelIO::finish()
     }
   }
   emit fileCurrentLocate(progressMax);
-  if (currentVolume->vertices.empty() || faces.empty()) return fail(QStringLiteral("the file holds no triangles"), false);
+  if (currentVolume->vertices.empty() || faces.empty())
+    return fail(QStringLiteral("the file holds no triangles"), false);
   return true;
 }
 
@@ -312,7 +324,10 @@ void ModelIO::addFace(const Point3& p1, const Point3& p2, const Point3& p3)
   MeshTopology::addFace(p1, p2, p3, currentVolume, vertexCellMap);
 }
 
-int ModelIO::getFaceIdxWithPoints(int a, int b, int f) { return MeshTopology::getFaceIdxWithPoints(a, b, f, currentVolume); }
+int ModelIO::getFaceIdxWithPoints(int a, int b, int f)
+{
+  return MeshTopology::getFaceIdxWithPoints(a, b, f, currentVolume);
+}
 
 int ModelIO::getFaceIdxWithPoints(int a, int b, int f, const Volume* volume)
 {

@@ -187,13 +187,13 @@ private:
   void writeAmfWorkFile(const std::string& text);
 
   VertexCellMap vertexCellMap;
-  QList<QColor> materialColors;     // per AMF material element; alpha 0 until it has a colour
-  QList<int> materialIds;           // per AMF material element, its id
-  QList<QColor> objectColors;       // per AMF object element; alpha 0 until it has a colour
-  QColor workColor;                 // the AMF colour being read
+  QList<QColor> materialColors;  // per AMF material element; alpha 0 until it has a colour
+  QList<int> materialIds;        // per AMF material element, its id
+  QList<QColor> objectColors;    // per AMF object element; alpha 0 until it has a colour
+  QColor workColor;              // the AMF colour being read
   Volume* currentVolume = nullptr;
   bool cancelRequested = false;
-  std::int64_t fileSize = 0;        // bytes; 64-bit so that files past 2 GiB report progress too
+  std::int64_t fileSize = 0;  // bytes; 64-bit so that files past 2 GiB report progress too
   double fileSizeInverse = 0.0;
   int progressMax = 100;
   int readProgressMax = 80;
@@ -201,7 +201,7 @@ private:
   int progressShown = 0;
   std::int64_t amfLimit = defaultAmfTextLimit;
   std::int64_t lineLimit = defaultTextLineLimit;
-  bool lineRefused = false;         // the last readLine found a line longer than lineLimit
+  bool lineRefused = false;  // the last readLine found a line longer than lineLimit
 
   QString error;
   bool errorIsTelling = false;

@@ -8,7 +8,6 @@
 #include "model/MeshFileReading.h"
 #include "model/Volume.h"
 
-
 #include <minizip/unzip.h>
 #include <tinyxml.h>
 
@@ -227,17 +226,20 @@ bool ModelIO::unzipAMF(const char* archive, std::string& text)
       return fail(QStringLiteral("the zip archive is damaged"));
     const std::size_t length = std::min<std::size_t>(info.size_filename, sizeof name - 1);
     name[length] = '\0';
-    const bool folder = info.size_filename < sizeof name && length > 0 && (name[length - 1] == '/' || name[length - 1] == '\\');
+    const bool folder =
+        info.size_filename < sizeof name && length > 0 && (name[length - 1] == '/' || name[length - 1] == '\\');
     found = !folder;
   }
   if (!found) return fail(QStringLiteral("the zip archive holds no model file"));
   const QString entry = QString::fromUtf8(name);
   if (info.flag & 1) return fail(QStringLiteral("%1 in the zip archive is encrypted").arg(entry));
   if (unzOpenCurrentFile(zip) != UNZ_OK) {
-    return fail(QStringLiteral("%1 in the zip archive cannot be unpacked (method %2)").arg(entry).arg(info.compression_method));
+    return fail(
+        QStringLiteral("%1 in the zip archive cannot be unpacked (method %2)").arg(entry).arg(info.compression_method));
   }
   // The sizes in the archive's headers are not trusted: the limit holds for what is unpacked.
-  text.reserve(static_cast<std::size_t>(std::min<ZPOS64_T>(info.uncompressed_size, static_cast<ZPOS64_T>(std::max<std::int64_t>(amfLimit, 0)))));
+  text.reserve(static_cast<std::size_t>(
+      std::min<ZPOS64_T>(info.uncompressed_size, static_cast<ZPOS64_T>(std::max<std::int64_t>(amfLimit, 0)))));
   std::vector<char> piece(std::size_t(1) << 16);
   int read;
   while ((read = unzReadCurrentFile(zip, piece.data(), static_cast<unsigned>(piece.size()))) > 0) {
@@ -245,7 +247,8 @@ bool ModelIO::unzipAMF(const char* archive, std::string& text)
       unzCloseCurrentFile(zip);
       text.clear();
       return fail(QStringLiteral("%1 in the zip archive unpacks to more than %2, the most this program reads")
-                      .arg(entry).arg(sizeText(amfLimit)));
+                      .arg(entry)
+                      .arg(sizeText(amfLimit)));
     }
     text.append(piece.data(), static_cast<std::size_t>(read));
   }
@@ -402,9 +405,12 @@ void ModelIO::parseAmfText(const TiXmlNode* text, std::vector<Volume>& volumes,
       case 'b': {
         if (!workColor.isValid()) workColor = QColor(0, 0, 0);
         const int component = colourComponent(value);
-        if (name[0] == 'r') workColor.setRed(component);
-        else if (name[0] == 'g') workColor.setGreen(component);
-        else workColor.setBlue(component);
+        if (name[0] == 'r')
+          workColor.setRed(component);
+        else if (name[0] == 'g')
+          workColor.setGreen(component);
+        else
+          workColor.setBlue(component);
         workColor.setAlpha(255);
         if (name[0] != 'b') return;
         // A colour is stored when its blue is read, by the element that holds it.
@@ -419,14 +425,17 @@ void ModelIO::parseAmfText(const TiXmlNode* text, std::vector<Volume>& volumes,
         }
         return;
       }
-      default: return;
+      default:
+        return;
     }
   }
   if (name[0] == 'v' && name[1] >= '1' && name[1] <= '3' && name[2] == '\0' && named(element->Parent(), "triangle")) {
     if (volumes.empty()) return;
     std::vector<VolumeFace>& faces = volumes.back().faces;
-    if (name[1] == '1') faces.emplace_back();
-    else if (faces.empty()) return;
+    if (name[1] == '1')
+      faces.emplace_back();
+    else if (faces.empty())
+      return;
     faces.back().vertexIdx[name[1] - '1'] = cornerIndex(value);
   }
 }
@@ -467,7 +476,9 @@ bool ModelIO::buildAmfObject(std::size_t k, Volume& volume, const std::vector<FP
       const std::int32_t v = faces[f].vertexIdx[c];
       if (v < 0 || static_cast<std::size_t>(v) >= vertices.size()) {
         return fail(QStringLiteral("AMF object %1: triangle %2 names vertex %3, but the object has %4 vertices")
-                        .arg(object).arg(f + 1).arg(v == notANumber ? QStringLiteral("that is no number") : QString::number(v))
+                        .arg(object)
+                        .arg(f + 1)
+                        .arg(v == notANumber ? QStringLiteral("that is no number") : QString::number(v))
                         .arg(vertices.size()));
       }
       vertices[static_cast<std::size_t>(v)].vertexFaces.push_back(static_cast<std::uint32_t>(f));
@@ -475,4 +486,3 @@ bool ModelIO::buildAmfObject(std::size_t k, Volume& volume, const std::vector<FP
   }
   return true;
 }
-

@@ -56,7 +56,9 @@ bool ModelIO::loadVolumeOBJ_ascii(const char* path)
         if (index < 0) index = pointCount + index + 1;
         if (index < 1 || index > pointCount) {
           return fail(QStringLiteral("line %1: face corner %2 names no point (there are %3)")
-                          .arg(lineNumber).arg(QString::fromStdString(tokens[t])).arg(pointCount));
+                          .arg(lineNumber)
+                          .arg(QString::fromStdString(tokens[t]))
+                          .arg(pointCount));
         }
         polygon.push_back(index - 1);
       }

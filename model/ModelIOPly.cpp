@@ -45,14 +45,19 @@ int plySize(PlyType type)
 {
   switch (type) {
     case PlyType::Int8:
-    case PlyType::UInt8: return 1;
+    case PlyType::UInt8:
+      return 1;
     case PlyType::Int16:
-    case PlyType::UInt16: return 2;
+    case PlyType::UInt16:
+      return 2;
     case PlyType::Int32:
     case PlyType::UInt32:
-    case PlyType::Float32: return 4;
-    case PlyType::Float64: return 8;
-    case PlyType::Unknown: break;
+    case PlyType::Float32:
+      return 4;
+    case PlyType::Float64:
+      return 8;
+    case PlyType::Unknown:
+      break;
   }
   return 0;
 }
@@ -62,24 +67,42 @@ bool readPlyValue(std::FILE* file, PlyType type, bool bigEndian, double& value)
 {
   unsigned char bytes[8];
   const int size = plySize(type);
-  if (size == 0 || std::fread(bytes, 1, static_cast<std::size_t>(size), file) != static_cast<std::size_t>(size)) return false;
+  if (size == 0 || std::fread(bytes, 1, static_cast<std::size_t>(size), file) != static_cast<std::size_t>(size))
+    return false;
   if (bigEndian) std::reverse(bytes, bytes + size);
   switch (type) {
-    case PlyType::Int8: value = static_cast<signed char>(bytes[0]); break;
-    case PlyType::UInt8: value = bytes[0]; break;
-    case PlyType::Int16: value = static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8)); break;
-    case PlyType::UInt16: value = static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8)); break;
-    case PlyType::Int32: value = static_cast<std::int32_t>(le32(bytes)); break;
-    case PlyType::UInt32: value = le32(bytes); break;
-    case PlyType::Float32: value = leFloat(bytes); break;
-    case PlyType::Float64: value = leDouble(bytes); break;
-    case PlyType::Unknown: return false;
+    case PlyType::Int8:
+      value = static_cast<signed char>(bytes[0]);
+      break;
+    case PlyType::UInt8:
+      value = bytes[0];
+      break;
+    case PlyType::Int16:
+      value = static_cast<std::int16_t>(bytes[0] | (bytes[1] << 8));
+      break;
+    case PlyType::UInt16:
+      value = static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8));
+      break;
+    case PlyType::Int32:
+      value = static_cast<std::int32_t>(le32(bytes));
+      break;
+    case PlyType::UInt32:
+      value = le32(bytes);
+      break;
+    case PlyType::Float32:
+      value = leFloat(bytes);
+      break;
+    case PlyType::Float64:
+      value = leDouble(bytes);
+      break;
+    case PlyType::Unknown:
+      return false;
   }
   return true;
 }
 
 struct PlyProperty {
-  std::string name;           // last token of the property line
+  std::string name;  // last token of the property line
   bool isList = false;
   PlyType type = PlyType::Unknown;       // scalar type, or the item type of a list
   PlyType countType = PlyType::Unknown;  // type of a list's count
@@ -93,10 +116,10 @@ struct PlyElement {
 
 struct PlyHeader {
   std::vector<PlyElement> elements;
-  bool complete = false;  // "end_header" was found
-  int vertexElement = -1; // last element named "vertex"
-  int faceElement = -1;   // last element named "face"
-  bool bigEndian = false; // binary data with the most significant byte first
+  bool complete = false;   // "end_header" was found
+  int vertexElement = -1;  // last element named "vertex"
+  int faceElement = -1;    // last element named "face"
+  bool bigEndian = false;  // binary data with the most significant byte first
 };
 
 // The corners of every face item in file order: item i has corners[start[i]] up to
@@ -152,10 +175,14 @@ void findPlyElements(PlyHeader& header)
 
 bool isCoordinateName(const std::string& name, int& axis)
 {
-  if (name == "x") axis = 0;
-  else if (name == "y") axis = 1;
-  else if (name == "z") axis = 2;
-  else return false;
+  if (name == "x")
+    axis = 0;
+  else if (name == "y")
+    axis = 1;
+  else if (name == "z")
+    axis = 2;
+  else
+    return false;
   return true;
 }
 
@@ -166,7 +193,8 @@ double& coordinate(FPoint3& p, int axis) { return axis == 0 ? p.x : (axis == 1 ?
 std::size_t faceCornerCount(const std::string& token)
 {
   if (token == "3") return 3;
-  if (token.empty() || token.size() > 9 || !std::all_of(token.begin(), token.end(), [](char c) { return c >= '0' && c <= '9'; }))
+  if (token.empty() || token.size() > 9 ||
+      !std::all_of(token.begin(), token.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return 0;
   const std::size_t count = static_cast<std::size_t>(std::strtol(token.c_str(), nullptr, 10));
   return count >= 4 ? count : 0;
@@ -203,14 +231,16 @@ bool ModelIO::isBinaryPLY(const char* path)
   // Whitespace-separated words, up to the format word or the end of the header.
   while (true) {
     word.clear();
-    while ((c = next()) != EOF && std::isspace(c)) {}
+    while ((c = next()) != EOF && std::isspace(c)) {
+    }
     while (c != EOF && !std::isspace(c)) {
       if (word.size() < 64) word.push_back(static_cast<char>(c));
       c = next();
     }
     if (word.empty()) break;
     if (previous == "format" && word == "ascii") break;
-    if ((previous == "format" && (word == "binary_little_endian" || word == "binary_big_endian")) || word == "end_header") {
+    if ((previous == "format" && (word == "binary_little_endian" || word == "binary_big_endian")) ||
+        word == "end_header") {
       binary = true;
       break;
     }
@@ -274,7 +304,8 @@ bool ModelIO::loadVolumePLY_binary(const char* path)
   if (needed > static_cast<long double>(fileSize - dataStart) || vertexElement.count > INT_MAX ||
       faceElement.count > INT_MAX) {
     return fail(QStringLiteral("PLY header announces %1 vertices and %2 faces, more than the file holds")
-                    .arg(vertexElement.count).arg(faceElement.count));
+                    .arg(vertexElement.count)
+                    .arg(faceElement.count));
   }
 
   std::vector<VolumeVertex>& vertices = currentVolume->vertices;
@@ -283,9 +314,7 @@ bool ModelIO::loadVolumePLY_binary(const char* path)
   faceList.start.reserve(static_cast<std::size_t>(faceElement.count) + 1);
   faceList.corners.reserve(3 * static_cast<std::size_t>(faceElement.count));
 
-  const auto truncated = [&]() {
-    return fail(QStringLiteral("PLY data ends before all announced elements are read"));
-  };
+  const auto truncated = [&]() { return fail(QStringLiteral("PLY data ends before all announced elements are read")); };
   for (std::size_t e = 0; e < header.elements.size(); ++e) {
     const PlyElement& element = header.elements[e];
     const bool isVertex = static_cast<int>(e) == header.vertexElement;
@@ -315,13 +344,15 @@ bool ModelIO::loadVolumePLY_binary(const char* path)
           if (!readPlyValue(file, property.type, header.bigEndian, value)) return truncated();
           // A NaN corner becomes -1, which the face check refuses like any index out of range.
           if (corners)
-            faceList.corners.push_back(std::isnan(value) ? -1
-                                                         : static_cast<std::int32_t>(
-                                                               std::clamp(value, -1.0, static_cast<double>(INT_MAX))));
+            faceList.corners.push_back(
+                std::isnan(value) ? -1
+                                  : static_cast<std::int32_t>(std::clamp(value, -1.0, static_cast<double>(INT_MAX))));
         }
         if (isFace && !faceTaken) {
-          if (corners) faceList.endFace();
-          else faceList.addZeroFace();
+          if (corners)
+            faceList.endFace();
+          else
+            faceList.addZeroFace();
         }
         faceTaken = true;
       }
@@ -354,7 +385,8 @@ bool ModelIO::splitPlyFaces(const std::vector<std::int32_t>& corners, const std:
     for (std::size_t k = begin; k < end; ++k) {
       const std::int32_t v = corners[k];
       if (v < 0 || v >= static_cast<std::int32_t>(vertices.size()))
-        return fail(QStringLiteral("face %1 refers to vertex %2, but there are %3").arg(item).arg(v).arg(vertices.size()));
+        return fail(
+            QStringLiteral("face %1 refers to vertex %2, but there are %3").arg(item).arg(v).arg(vertices.size()));
     }
     if (end - begin == 3) {
       VolumeFace face;
@@ -366,7 +398,8 @@ bool ModelIO::splitPlyFaces(const std::vector<std::int32_t>& corners, const std:
       positions.reserve(vertices.size());
       for (const VolumeVertex& vertex : vertices) positions.push_back(vertex.loadedPos);
     }
-    polygon.assign(corners.begin() + static_cast<std::ptrdiff_t>(begin), corners.begin() + static_cast<std::ptrdiff_t>(end));
+    polygon.assign(corners.begin() + static_cast<std::ptrdiff_t>(begin),
+                   corners.begin() + static_cast<std::ptrdiff_t>(end));
     MeshTopology::splitPolygon(polygon, positions, faces);
   }
   return true;
@@ -411,9 +444,11 @@ bool ModelIO::loadVolumePLY_ascii(const char* path)
   long double lines = 0;
   for (const PlyElement& element : header.elements) lines += element.count < 0 ? 0 : element.count;
   const std::int64_t dataStart = std::ftell(file);
-  if (vertexElement.count < 0 || faceElement.count < 0 || lines * 2 > static_cast<long double>(fileSize - dataStart) + 1) {
+  if (vertexElement.count < 0 || faceElement.count < 0 ||
+      lines * 2 > static_cast<long double>(fileSize - dataStart) + 1) {
     return fail(QStringLiteral("PLY header announces %1 vertices and %2 faces, more than the file holds")
-                    .arg(vertexElement.count).arg(faceElement.count));
+                    .arg(vertexElement.count)
+                    .arg(faceElement.count));
   }
 
   std::vector<VolumeVertex>& vertices = currentVolume->vertices;
@@ -430,7 +465,9 @@ bool ModelIO::loadVolumePLY_ascii(const char* path)
       if (!readLine(file, line, false)) {
         if (lineRefused) return false;
         return fail(QStringLiteral("PLY data ends after %1 of %2 %3 lines")
-                        .arg(item).arg(element.count).arg(QString::fromStdString(element.name)));
+                        .arg(item)
+                        .arg(element.count)
+                        .arg(QString::fromStdString(element.name)));
       }
       if (isVertex) {
         const std::vector<std::string> tokens = splitTokens(line, " :,\t\r");
@@ -440,7 +477,9 @@ bool ModelIO::loadVolumePLY_ascii(const char* path)
           if (!isCoordinateName(element.properties[k].name, axis)) continue;
           if (k >= tokens.size()) {
             return fail(QStringLiteral("PLY vertex %1 has %2 values, fewer than its %3 properties")
-                            .arg(item).arg(tokens.size()).arg(element.properties.size()));
+                            .arg(item)
+                            .arg(tokens.size())
+                            .arg(element.properties.size()));
           }
           coordinate(vertex.loadedPos, axis) = parseDouble(tokens[k].c_str());
         }
@@ -470,4 +509,3 @@ bool ModelIO::loadVolumePLY_ascii(const char* path)
   format = Format::PlyAscii;
   return true;
 }
-

@@ -49,7 +49,8 @@ std::size_t ModelIO::readBlockBytes() const
 {
   // About 4 blocks per file, for the progress display: every block wakes all threads and
   // waits for the last of them, which on a busy machine costs more than the work.
-  return static_cast<std::size_t>(std::clamp<std::int64_t>(fileSize / 4, std::int64_t(32) << 10, std::int64_t(16) << 20));
+  return static_cast<std::size_t>(
+      std::clamp<std::int64_t>(fileSize / 4, std::int64_t(32) << 10, std::int64_t(16) << 20));
 }
 
 bool ModelIO::acceptPoints(const std::vector<FPoint3>& points)
@@ -84,8 +85,9 @@ bool ModelIO::loadVolumeSTL_binary_new(const char* path)
   // its count is refused before it is read.
   const std::uint64_t room = static_cast<std::uint64_t>(std::max<std::int64_t>(fileSize - 84, 0)) / 50;
   const auto endsEarly = [&](std::uint64_t records) {
-    return fail(QStringLiteral("binary STL ends after %1 of the %2 triangles its header announces").arg(records).arg(count),
-                records > 0);
+    return fail(
+        QStringLiteral("binary STL ends after %1 of the %2 triangles its header announces").arg(records).arg(count),
+        records > 0);
   };
   if (count > room) return endsEarly(room);
   LoaderThreads::reserveLarge(currentVolume->faces, count);
@@ -138,7 +140,8 @@ std::size_t parseVertexLines(char* text, std::size_t size, std::vector<FPoint3>&
   while (start < size) {
     char* const line = text + start;
     char* const end = static_cast<char*>(std::memchr(line, '\n', size - start));
-    char* const cr = static_cast<char*>(std::memchr(line, '\r', static_cast<std::size_t>((end ? end : text + size) - line)));
+    char* const cr =
+        static_cast<char*>(std::memchr(line, '\r', static_cast<std::size_t>((end ? end : text + size) - line)));
     char* const stop = cr ? cr : end;
     if (!stop) break;
     *stop = '\0';
@@ -227,7 +230,9 @@ bool ModelIO::loadVolumeSTL_ascii_new(const char* path)
   // A model read from part of the file would pass for the whole one.
   if (std::ferror(file) || reached < fileSize) {
     return fail(QStringLiteral("reading %1 stopped after %2 of its %3 bytes")
-                    .arg(QString::fromUtf8(path)).arg(std::max<std::int64_t>(reached, 0)).arg(fileSize));
+                    .arg(QString::fromUtf8(path))
+                    .arg(std::max<std::int64_t>(reached, 0))
+                    .arg(fileSize));
   }
   welder.linkFaces();
   if (!finish()) return false;

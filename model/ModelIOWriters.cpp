@@ -60,8 +60,10 @@ public:
   bool commit()
   {
     flush();
-    if (!ok) file.cancelWriting();
-    else if (Utilities::CommitWhole(file, written)) return true;
+    if (!ok)
+      file.cancelWriting();
+    else if (Utilities::CommitWhole(file, written))
+      return true;
     diagnostic("cannot write %s\n", file.fileName().toUtf8().constData());
     return false;
   }
@@ -164,7 +166,10 @@ bool ModelIO::writeVolumeSTL_globalCoordinate(const char* path, const Volume* vo
   return volume && writeStl(path, {volume}, true);
 }
 
-bool ModelIO::writeVolumeSTL(const char* path, const Volume* volume) { return volume && writeStl(path, {volume}, false); }
+bool ModelIO::writeVolumeSTL(const char* path, const Volume* volume)
+{
+  return volume && writeStl(path, {volume}, false);
+}
 
 bool ModelIO::writeVolumeSTL_globalCoordinate_All(const char* path, const std::list<Volume>& volumes)
 {
@@ -259,7 +264,8 @@ bool ModelIO::writeVolumePly(const char* path, const Volume* volume)
   out.print("element face %zu\n", volume->faces.size());
   out.print("property list uchar int vertex_indices\n");
   out.print("end_header\n");
-  for (const VolumeVertex& v : volume->vertices) out.print("%lf %lf %lf\n", v.loadedPos.x, v.loadedPos.y, v.loadedPos.z);
+  for (const VolumeVertex& v : volume->vertices)
+    out.print("%lf %lf %lf\n", v.loadedPos.x, v.loadedPos.y, v.loadedPos.z);
   for (const VolumeFace& face : volume->faces)
     out.print("3 %d %d %d\n", face.vertexIdx[0], face.vertexIdx[1], face.vertexIdx[2]);
   return out.commit();

@@ -12,10 +12,7 @@ namespace {
 // upper half the same way: per child, whether it lies in the upper half of x, y and z.
 const int kChildOffset[8][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
 
-bool finite(const FPoint3& p)
-{
-  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
-}
+bool finite(const FPoint3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
 // A model takes part only with one world point per vertex.
 bool hasWorldPoints(const Volume* model)
@@ -86,7 +83,8 @@ void OctreeNode::initailize(std::int32_t depth, bool cube)
 
 void OctreeNode::setRootBox(bool cube)
 {
-  FPoint3 lo(std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
+  FPoint3 lo(std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
+             std::numeric_limits<double>::max());
   FPoint3 hi(-lo.x, -lo.y, -lo.z);
   bool any = false;
   facets.assign(models.size(), {});
@@ -148,8 +146,8 @@ void OctreeNode::buildTree()
     child->size = halfSize;
     child->halfSize = FPoint3(halfSize.x / 2.0, halfSize.y / 2.0, halfSize.z / 2.0);
     child->blf = calcSubBLF(k);
-    child->center = FPoint3(child->blf.x + child->halfSize.x, child->blf.y + child->halfSize.y,
-                            child->blf.z + child->halfSize.z);
+    child->center =
+        FPoint3(child->blf.x + child->halfSize.x, child->blf.y + child->halfSize.y, child->blf.z + child->halfSize.z);
     child->parent = this;
     child->models = models;
     child->triangles = triangles;

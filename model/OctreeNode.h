@@ -34,8 +34,8 @@ public:
   FPoint3 halfSize;                               // half the extent
   FPoint3 blf;                                    // minimum corner (bottom, left, front)
   FPoint3 center;
-  std::int32_t maxDepth = 0;                      // level at which splitting stops
-  std::int32_t level = 0;                         // 0 for the root
+  std::int32_t maxDepth = 0;  // level at which splitting stops
+  std::int32_t level = 0;     // 0 for the root
   bool isCritical = false;
 
   // Deepest tree ever built, whatever depth or error is asked for. A scene of the
@@ -154,7 +154,8 @@ private:
     return !((p < q ? p : q) > radius || (p < q ? q : p) < -radius);
   }
 
-  void setModelPointers(std::vector<const Volume*> volumes, double maxError, std::int32_t depth, bool byError, bool cube);
+  void setModelPointers(std::vector<const Volume*> volumes, double maxError, std::int32_t depth, bool byError,
+                        bool cube);
   void setRootBox(bool cube);
   // The triangle-box test on corners in millimetres, and its parts: the box-axis tests on
   // the corners' bounds (-1 separated, 1 overlapping for sure, 0 undecided) and the nine

@@ -98,8 +98,7 @@ void splitIntoParts_processPolyTreeNode(const ClipperLib::PolyNode* node, std::v
 }
 
 // A part's row is made before the rows of the islands inside its holes.
-void splitIntoPartsView_processPolyTreeNode(const ClipperLib::PolyNode* node, Polygons& reordered,
-                                            PartsView& view)
+void splitIntoPartsView_processPolyTreeNode(const ClipperLib::PolyNode* node, Polygons& reordered, PartsView& view)
 {
   for (const ClipperLib::PolyNode* outer : node->Childs) {
     const std::size_t row = view.parts.size();
@@ -297,8 +296,7 @@ unsigned int Polygons::findInside(IntPoint p, bool borderResult) const
       if (hit == EdgeHit::Border && borderResult) return static_cast<unsigned int>(i);
       if (hit == EdgeHit::Crossing) {
         ++crossings[i];
-        const ClipperLib::cInt x =
-            p1.Y == p0.Y ? p0.X : p0.X + (p1.X - p0.X) * (p.Y - p0.Y) / (p1.Y - p0.Y);
+        const ClipperLib::cInt x = p1.Y == p0.Y ? p0.X : p0.X + (p1.X - p0.X) * (p.Y - p0.Y) / (p1.Y - p0.Y);
         nearestX[i] = std::min(nearestX[i], x);
       }
       p0 = p1;
@@ -388,9 +386,9 @@ void optimizePolygon(PolygonRef polygon)
 void optimizePolygons(Polygons& polygons)
 {
   for (Path& path : polygons.paths) optimizePolygon(PolygonRef(path));
-  polygons.paths.erase(std::remove_if(polygons.paths.begin(), polygons.paths.end(),
-                                      [](const Path& path) { return path.size() < 3; }),
-                       polygons.paths.end());
+  polygons.paths.erase(
+      std::remove_if(polygons.paths.begin(), polygons.paths.end(), [](const Path& path) { return path.size() < 3; }),
+      polygons.paths.end());
 }
 
 }  // namespace engine

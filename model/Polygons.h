@@ -34,10 +34,7 @@ inline std::int64_t squaredDistance(const ClipperLib::IntPoint& a, const Clipper
 }
 
 // Length of a vector, truncated to whole micrometres.
-inline std::int64_t truncatedLength(const ClipperLib::IntPoint& v)
-{
-  return truncatedSqrt(v.X * v.X + v.Y * v.Y);
-}
+inline std::int64_t truncatedLength(const ClipperLib::IntPoint& v) { return truncatedSqrt(v.X * v.X + v.Y * v.Y); }
 
 // Distance of two points, truncated to whole micrometres.
 inline std::int64_t truncatedLength(const ClipperLib::IntPoint& a, const ClipperLib::IntPoint& b)

@@ -23,7 +23,10 @@ struct SearchBackup {
   SupportStorage supportGrid;
 
   SearchBackup(const Volume& volume, const DataStorage& scene)
-      : boxMin(volume.boxMin), boxMax(volume.boxMax), layers(volume.layers), slicerLayers(volume.slicer.layers),
+      : boxMin(volume.boxMin),
+        boxMax(volume.boxMax),
+        layers(volume.layers),
+        slicerLayers(volume.slicer.layers),
         supportGrid(scene.supportStorage)
   {
     worldPositions.reserve(volume.vertices.size());
@@ -42,10 +45,7 @@ struct SearchBackup {
   }
 };
 
-void dropOntoPlate(VolumePlacement& placement)
-{
-  placement.translate(0.0, 0.0, -placement.calc_min_real().z());
-}
+void dropOntoPlate(VolumePlacement& placement) { placement.translate(0.0, 0.0, -placement.calc_min_real().z()); }
 
 }  // namespace
 
@@ -96,9 +96,8 @@ bool PrintOptimum::optimize(Host* window, int index, double supportAngle, double
     applyCandidate(i);
     orienting();
     double overhang = 0;
-    cost_supportFilamentLength[i] =
-        window->estimateSupport(*volume, angle, config.supportXYDistance, config.supportZDistance,
-                                config.supportHorizontalExpansion, overhang);
+    cost_supportFilamentLength[i] = window->estimateSupport(
+        *volume, angle, config.supportXYDistance, config.supportZDistance, config.supportHorizontalExpansion, overhang);
     cost_overhangLength[i] = overhang;
     if (window->progressCanceled()) return stop();
 

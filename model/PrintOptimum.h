@@ -24,8 +24,8 @@ public:
   public:
     // The support amount for volume alone, on the scene's support grid; adds the
     // overhanging surface to overhang.
-    virtual double estimateSupport(Volume& volume, int angle, int xyDistance, int zDistance,
-                                   int horizontalExpansion, double& overhang) = 0;
+    virtual double estimateSupport(Volume& volume, int angle, int xyDistance, int zDistance, int horizontalExpansion,
+                                   double& overhang) = 0;
     // The model at index rendered alone, for a candidate's picture.
     virtual QImage thumbnail(int index) = 0;
     // The model at index was turned or moved: check its range and redraw the view.
@@ -34,14 +34,14 @@ public:
 
   static constexpr int candidateCount = 6;
 
-  std::vector<double> rotationAngles;      // per candidate, degrees
-  std::vector<QVector3D> rotationAxes;     // per candidate, a world axis
-  Host* mainWindow = nullptr;              // set by optimize; not owned
-  Volume* volume = nullptr;                // the searched model; not owned
+  std::vector<double> rotationAngles;              // per candidate, degrees
+  std::vector<QVector3D> rotationAxes;             // per candidate, a world axis
+  Host* mainWindow = nullptr;                      // set by optimize; not owned
+  Volume* volume = nullptr;                        // the searched model; not owned
   std::vector<double> cost_supportFilamentLength;  // per candidate: the support estimate
   std::vector<double> cost_overhangLength;         // per candidate: the overhang measure of that estimate
   std::vector<double> cost_thicknessRigionLength;  // per candidate: thin-region area of the layers, square micrometres
-  std::vector<QImage> thumbnails;          // per candidate: the model in that orientation
+  std::vector<QImage> thumbnails;                  // per candidate: the model in that orientation
 
   PrintOptimum();
 

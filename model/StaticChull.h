@@ -34,8 +34,8 @@ public:
 
   std::vector<FacetInfo> facetList;  // ranked best first after run() or SortFaceHandles()
   Polyhedron hull;
-  std::vector<Point_3> points;       // the model's points as loaded, millimetres
-  Volume* model = nullptr;           // not owned; set by the caller before run()
+  std::vector<Point_3> points;  // the model's points as loaded, millimetres
+  Volume* model = nullptr;      // not owned; set by the caller before run()
 
   StaticChull() = default;
   ~StaticChull() = default;

@@ -61,10 +61,7 @@ void TriMesh::scale(double s)
   for (VertexHandle v : vertices()) set_point(v, point(v) * s);
 }
 
-void TriMesh::translate(double dx, double dy, double dz)
-{
-  translate(Point(dx, dy, dz));
-}
+void TriMesh::translate(double dx, double dy, double dz) { translate(Point(dx, dy, dz)); }
 
 void TriMesh::translate(const Point& offset)
 {
@@ -155,14 +152,8 @@ double TriMesh::calc_avg_edgeLength() const
   return count ? sum / static_cast<double>(count) : 0.0;
 }
 
-TriMesh::Point TriMesh::calc_min() const
-{
-  return Point(calc_min_x(), calc_min_y(), calc_min_z());
-}
+TriMesh::Point TriMesh::calc_min() const { return Point(calc_min_x(), calc_min_y(), calc_min_z()); }
 
-TriMesh::Point TriMesh::calc_max() const
-{
-  return Point(calc_max_x(), calc_max_y(), calc_max_z());
-}
+TriMesh::Point TriMesh::calc_max() const { return Point(calc_max_x(), calc_max_y(), calc_max_z()); }
 
 }  // namespace trov

@@ -20,7 +20,7 @@ std::size_t shareOf(std::uint32_t key, std::size_t shares)
 }  // namespace
 
 TriangleWelder::TriangleWelder(Volume* volume)
-  : volume(volume), shares(LoaderThreads::threadsFor(parallelCorners, parallelCorners))
+    : volume(volume), shares(LoaderThreads::threadsFor(parallelCorners, parallelCorners))
 {
 }
 
@@ -102,9 +102,9 @@ void TriangleWelder::addTriangles(const std::vector<FPoint3>& corners)
   std::vector<std::size_t> before(threads + 1, 0);  // per range: what the earlier ranges make
   LoaderThreads::run(threads, [&](std::size_t thread, std::size_t threadCount) {
     const auto [first, end] = cornersOf(thread, threadCount);
-    before[thread + 1] = static_cast<std::size_t>(
-        std::count(matches.begin() + static_cast<std::ptrdiff_t>(first), matches.begin() + static_cast<std::ptrdiff_t>(end),
-                   VertexCellMap::none));
+    before[thread + 1] =
+        static_cast<std::size_t>(std::count(matches.begin() + static_cast<std::ptrdiff_t>(first),
+                                            matches.begin() + static_cast<std::ptrdiff_t>(end), VertexCellMap::none));
   });
   std::vector<VolumeVertex>& vertices = volume->vertices;
   before[0] = vertices.size();
@@ -168,21 +168,22 @@ void TriangleWelder::linkFaces()
   std::vector<VolumeVertex>& vertices = volume->vertices;
   const std::vector<VolumeFace>& faces = volume->faces;
   // Each thread fills the face lists of one range of vertices, walking the faces in order.
-  LoaderThreads::run(LoaderThreads::threadsFor(faces.size(), parallelCorners), [&](std::size_t thread, std::size_t threads) {
-    const auto [low, high] = LoaderThreads::range(vertices.size(), thread, threads);
-    std::vector<std::uint32_t> uses(high - low, 0);
-    for (const VolumeFace& face : faces) {
-      for (const std::int32_t v : face.vertexIdx) {
-        const std::size_t u = static_cast<std::size_t>(v);
-        if (u >= low && u < high) ++uses[u - low];
-      }
-    }
-    for (std::size_t v = low; v < high; ++v) vertices[v].vertexFaces.reserve(uses[v - low]);
-    for (std::size_t f = 0; f < faces.size(); ++f) {
-      for (const std::int32_t v : faces[f].vertexIdx) {
-        const std::size_t u = static_cast<std::size_t>(v);
-        if (u >= low && u < high) vertices[u].vertexFaces.push_back(static_cast<std::uint32_t>(f));
-      }
-    }
-  });
+  LoaderThreads::run(LoaderThreads::threadsFor(faces.size(), parallelCorners),
+                     [&](std::size_t thread, std::size_t threads) {
+                       const auto [low, high] = LoaderThreads::range(vertices.size(), thread, threads);
+                       std::vector<std::uint32_t> uses(high - low, 0);
+                       for (const VolumeFace& face : faces) {
+                         for (const std::int32_t v : face.vertexIdx) {
+                           const std::size_t u = static_cast<std::size_t>(v);
+                           if (u >= low && u < high) ++uses[u - low];
+                         }
+                       }
+                       for (std::size_t v = low; v < high; ++v) vertices[v].vertexFaces.reserve(uses[v - low]);
+                       for (std::size_t f = 0; f < faces.size(); ++f) {
+                         for (const std::int32_t v : faces[f].vertexIdx) {
+                           const std::size_t u = static_cast<std::size_t>(v);
+                           if (u >= low && u < high) vertices[u].vertexFaces.push_back(static_cast<std::uint32_t>(f));
+                         }
+                       }
+                     });
 }

@@ -40,9 +40,9 @@ private:
   // keys' corners, numbered within the share.
   struct Share {
     VertexCellMap cells;
-    std::vector<FPoint3> positions;      // per entry: the vertex's position
-    std::vector<std::uint32_t> vertex;   // per entry: the vertex index, once numbered
-    std::vector<std::uint32_t> creators; // per entry made in the current block: its corner there
+    std::vector<FPoint3> positions;       // per entry: the vertex's position
+    std::vector<std::uint32_t> vertex;    // per entry: the vertex index, once numbered
+    std::vector<std::uint32_t> creators;  // per entry made in the current block: its corner there
   };
 
   Volume* volume;

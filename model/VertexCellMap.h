@@ -45,7 +45,7 @@ private:
   std::size_t entryOf(std::uint32_t key) const;
   void grow(std::size_t capacity);
 
-  std::vector<Entry> table;           // power-of-two size, at most half full
-  std::vector<std::uint32_t> next;   // per vertex: the next vertex of its cell
+  std::vector<Entry> table;         // power-of-two size, at most half full
+  std::vector<std::uint32_t> next;  // per vertex: the next vertex of its cell
   std::size_t used = 0;
 };

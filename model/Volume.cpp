@@ -47,10 +47,7 @@ FPoint3 Volume::minF() const { return extreme<FPoint3>(vertices, &VolumeVertex::
 
 FPoint3 Volume::maxF() const { return extreme<FPoint3>(vertices, &VolumeVertex::loadedPos, upper); }
 
-void Volume::calMinMax_mm(FPoint3& minimum, FPoint3& maximum) const
-{
-  boxAround(worldPoints, minimum, maximum);
-}
+void Volume::calMinMax_mm(FPoint3& minimum, FPoint3& maximum) const { boxAround(worldPoints, minimum, maximum); }
 
 void Volume::scaleOringPts(double sx, double sy, double sz)
 {

@@ -19,15 +19,15 @@ class Volume {
 public:
   std::vector<VolumeVertex> vertices;
   std::vector<VolumeFace> faces;
-  Point3 boxMin;                    // minimum corner of the world positions, micrometres
-  Point3 boxMax;                    // maximum corner of the world positions, micrometres
-  std::vector<SliceLayer> layers;   // this model's layers after slicing
-  Slicer slicer;                    // per-plane slicer state, pointing back at this model
-  VboVolume vbo;                    // the model view: placement, scale, GPU buffers
-  VboVolume vboLayer;               // the layer-view copy of vbo
-  bool changed = false;             // geometry or placement changed since the scene took note
-  std::vector<VolumePart> parts;    // part records, in face order
-  std::vector<FPoint3> worldPoints; // world positions in millimetres, empty or one per vertex
+  Point3 boxMin;                     // minimum corner of the world positions, micrometres
+  Point3 boxMax;                     // maximum corner of the world positions, micrometres
+  std::vector<SliceLayer> layers;    // this model's layers after slicing
+  Slicer slicer;                     // per-plane slicer state, pointing back at this model
+  VboVolume vbo;                     // the model view: placement, scale, GPU buffers
+  VboVolume vboLayer;                // the layer-view copy of vbo
+  bool changed = false;              // geometry or placement changed since the scene took note
+  std::vector<VolumePart> parts;     // part records, in face order
+  std::vector<FPoint3> worldPoints;  // world positions in millimetres, empty or one per vertex
 
   Volume() = default;
 

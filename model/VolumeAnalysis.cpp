@@ -115,9 +115,9 @@ public:
         seen = query;
         const ClipperLib::Path& path = outline.paths[edge.polygon];
         int code = 0;
-        const double t = VolumeAnalysis::projectToSegment(corner, direction, path[edge.index],
-                                                          path[(edge.index + 1) % path.size()],
-                                                          edgeNormals[edge.polygon][edge.index], code, hit);
+        const double t =
+            VolumeAnalysis::projectToSegment(corner, direction, path[edge.index], path[(edge.index + 1) % path.size()],
+                                             edgeNormals[edge.polygon][edge.index], code, hit);
         if (code > 0 && t < best) best = t;
       }
       // Every hit nearer than the cell's far side lies in a cell already searched; the
@@ -213,15 +213,9 @@ void VolumeAnalysis::clear()
   colorData.clear();
 }
 
-QColor VolumeAnalysis::thickColor()
-{
-  return QColor::fromHsv(240, 255, 255, 255).toRgb();
-}
+QColor VolumeAnalysis::thickColor() { return QColor::fromHsv(240, 255, 255, 255).toRgb(); }
 
-QColor VolumeAnalysis::thinColor()
-{
-  return QColor(255, 0, 0, 255);
-}
+QColor VolumeAnalysis::thinColor() { return QColor(255, 0, 0, 255); }
 
 int VolumeAnalysis::placeInWorld(Volume& volume)
 {
@@ -334,8 +328,7 @@ void VolumeAnalysis::calcPolygonNormals(engine::ConstPolygonRef polygon, std::ve
 }
 
 void VolumeAnalysis::calcPolygonThickness(engine::ConstPolygonRef polygon, std::vector<double>& polygonThickness,
-                                          const engine::Polygons& outline,
-                                          const std::vector<QVector2D>& cornerNormals,
+                                          const engine::Polygons& outline, const std::vector<QVector2D>& cornerNormals,
                                           const std::vector<std::vector<QVector2D>>& edgeNormals)
 {
   polygonThickness.resize(polygon.size());
@@ -519,10 +512,7 @@ void VolumeAnalysis::drawThickness()
   gl->glPopAttrib();
 }
 
-void VolumeAnalysis::initializeOverhang()
-{
-  updateFaceNormals();
-}
+void VolumeAnalysis::initializeOverhang() { updateFaceNormals(); }
 
 void VolumeAnalysis::updateFaceNormals()
 {
@@ -591,8 +581,8 @@ void VolumeAnalysis::drawOverhang()
     buffer.release();
     return std::max(0, bytes) / static_cast<int>(3 * sizeof(float));
   };
-  const int corners = std::min({static_cast<int>(overhangColorData.size() / 3), cornersIn(vertexBuffer),
-                                cornersIn(normalBuffer)});
+  const int corners =
+      std::min({static_cast<int>(overhangColorData.size() / 3), cornersIn(vertexBuffer), cornersIn(normalBuffer)});
   GLdouble matrix[16];
   volume->vbo.frame.getWorldMatrix(matrix);
   gl->glPushAttrib(GL_ALL_ATTRIB_BITS);

@@ -60,16 +60,16 @@ public:
   template <typename T>
   using PerPolygon = std::vector<std::vector<std::vector<T>>>;
 
-  Host* mainWindow = nullptr;  // source of the profiles, the engine settings and the scene; not owned
-  Volume* volume = nullptr;    // the analysed model, an element of the scene's list; not owned
-  int volumeIndex = -1;        // its index in the scene; -1 until the window sets it
-  PerCorner<double> thickness;          // wall thickness at each corner, millimetres
-  PerCorner<QVector2D> vertexNormals;   // outward unit normal at each corner
-  PerCorner<QColor> colors;             // colour of each corner
+  Host* mainWindow = nullptr;               // source of the profiles, the engine settings and the scene; not owned
+  Volume* volume = nullptr;                 // the analysed model, an element of the scene's list; not owned
+  int volumeIndex = -1;                     // its index in the scene; -1 until the window sets it
+  PerCorner<double> thickness;              // wall thickness at each corner, millimetres
+  PerCorner<QVector2D> vertexNormals;       // outward unit normal at each corner
+  PerCorner<QColor> colors;                 // colour of each corner
   PerPolygon<QOpenGLBuffer> vertexBuffers;  // corner positions of one polygon, x y z floats in mm
   PerPolygon<QOpenGLBuffer> colorBuffers;   // corner colours of one polygon, r g b floats 0 .. 1
-  std::vector<QVector3D> faceNormals;   // unit normal per face, for the overhang test
-  std::vector<bool> overhangFaces;      // per face: hangs over
+  std::vector<QVector3D> faceNormals;       // unit normal per face, for the overhang test
+  std::vector<bool> overhangFaces;          // per face: hangs over
   QOpenGLBuffer overhangColorBuffer{QOpenGLBuffer::VertexBuffer};  // r g b per face corner
 
   // What the buffers are filled with. The arrays are built without a GL context; the

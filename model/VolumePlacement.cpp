@@ -91,7 +91,8 @@ std::vector<QVector3D> VolumePlacement::getPtsOrigin_fromParent() const
   if (!parent) return points;
   points.reserve(parent->vertices.size());
   for (const VolumeVertex& v : parent->vertices) {
-    points.emplace_back(static_cast<float>(v.loadedPos.x) - boxCenter.x(), static_cast<float>(v.loadedPos.y) - boxCenter.y(),
+    points.emplace_back(static_cast<float>(v.loadedPos.x) - boxCenter.x(),
+                        static_cast<float>(v.loadedPos.y) - boxCenter.y(),
                         static_cast<float>(v.loadedPos.z) - boxCenter.z());
   }
   return points;
@@ -131,7 +132,8 @@ void VolumePlacement::calc_min_max_real(QVector3D& minimum, QVector3D& maximum) 
 {
   const std::vector<QVector3D> points = getPtsAfterScale_fromParent();
   if (points.empty()) return;
-  double lo[3] = {std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+  double lo[3] = {std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
+                  std::numeric_limits<double>::max()};
   double hi[3] = {-lo[0], -lo[1], -lo[2]};
   for (const QVector3D& p : points) {
     const qglviewer::Vec w = frame.inverseCoordinatesOf(qglviewer::Vec(p.x(), p.y(), p.z()));
@@ -331,4 +333,3 @@ void VolumePlacement::saveCurrentScaleTransform()
   currentScale.setToIdentity();
   savedScaleFactor = scaleFactor;
 }
-

@@ -21,24 +21,24 @@ class Volume;
 // view next draws.
 class VolumePlacement {
 public:
-  Volume* parent = nullptr;         // the model placed; not owned
-  qglviewer::Frame frame;           // placement: model frame -> world
-  qglviewer::Frame referenceFrame;  // placement that a position or orientation reset returns to
+  Volume* parent = nullptr;                // the model placed; not owned
+  qglviewer::Frame frame;                  // placement: model frame -> world
+  qglviewer::Frame referenceFrame;         // placement that a position or orientation reset returns to
   qglviewer::Quaternion savedOrientation;  // kept by saveCurrentOrientation
-  QVector3D size;                   // maxReal - minReal, mm
-  QVector3D minReal;                // world box of the scaled points, mm
+  QVector3D size;                          // maxReal - minReal, mm
+  QVector3D minReal;                       // world box of the scaled points, mm
   QVector3D maxReal;
-  bool outOfRange = false;          // outside the printable area (the view's range check)
-  bool moved = true;                // changed since the scene last took note
+  bool outOfRange = false;  // outside the printable area (the view's range check)
+  bool moved = true;        // changed since the scene last took note
   bool rotated = true;
   bool scaled = true;
   QVector3D savedScaleFactor{1.0f, 1.0f, 1.0f};  // factors when currentScale was last folded in
   QVector3D scaleFactor{1.0f, 1.0f, 1.0f};       // current absolute factors along the world axes
-  QMatrix4x4 accumulatedScale;      // earlier scale transforms folded together (model frame)
-  QMatrix4x4 currentScale;          // scale transform since the last fold (model frame)
-  QVector3D boxCenter;              // centre of the box of the model's as-loaded coordinates
-  bool meshChanged = false;         // the drawn corners changed; the GPU copy is out of date
-  bool rebound = false;             // bound to a model since the GPU copy was made
+  QMatrix4x4 accumulatedScale;                   // earlier scale transforms folded together (model frame)
+  QMatrix4x4 currentScale;                       // scale transform since the last fold (model frame)
+  QVector3D boxCenter;                           // centre of the box of the model's as-loaded coordinates
+  bool meshChanged = false;                      // the drawn corners changed; the GPU copy is out of date
+  bool rebound = false;                          // bound to a model since the GPU copy was made
 
   VolumePlacement() = default;
   // Copies placement, box, flags and scale but no model; the copy is bound by setVolume.

@@ -49,8 +49,8 @@ protected:
 private:
   bool reachable() const;
 
-  bool hasPrinter = false;      // the window named a printer
-  PrinterData printer;          // the window's choice when the thread was made
+  bool hasPrinter = false;        // the window named a printer
+  PrinterData printer;            // the window's choice when the thread was made
   PrinterInfo* reader = nullptr;  // the window's reader; null: a reader of the thread's own
   std::atomic<bool> abandoned{false};
 };

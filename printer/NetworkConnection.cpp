@@ -36,10 +36,7 @@ QHostAddress NetworkConnection::getLocalIP()
   return result;
 }
 
-bool NetworkConnection::checkNetwork()
-{
-  return !getLocalIP().toString().isEmpty();
-}
+bool NetworkConnection::checkNetwork() { return !getLocalIP().toString().isEmpty(); }
 
 int NetworkConnection::connectWithin(quint32 ipv4, quint16 port, int timeoutMs, const std::atomic<bool>* abandon)
 {

@@ -36,7 +36,6 @@ const QString openMaterialColor = QStringLiteral("999,999,999");
 const QString black = QStringLiteral("0,0,0");
 const QString visibleBlack = QStringLiteral("30,30,30");
 
-
 // Whole numbers of a ":"-separated list; empty and non-numeric entries read as 0.
 std::vector<int> numberList(const QString& answer)
 {
@@ -80,11 +79,13 @@ QString NetworkControl::getSnmpValue(const QString& ip, const QString& oid, cons
     }
     if (result.startsWith(QLatin1String("No Such"))) result.clear();
     if (!result.isEmpty()) ++answers;
-    Logger::GetInstance() << ">>> control::getSnmpValue() - " << Utilities::OneLine(ip) << ", " << Utilities::OneLine(oid) << ", "
-                          << (secret && !result.isEmpty() ? std::string("<redacted>") : Utilities::OneLine(result)) << std::endl;
+    Logger::GetInstance() << ">>> control::getSnmpValue() - " << Utilities::OneLine(ip) << ", "
+                          << Utilities::OneLine(oid) << ", "
+                          << (secret && !result.isEmpty() ? std::string("<redacted>") : Utilities::OneLine(result))
+                          << std::endl;
   } catch (...) {
-    Logger::GetInstance() << ">>> control::getSnmpValue() - " << Utilities::OneLine(ip) << ", " << Utilities::OneLine(oid)
-                          << ", exception received" << std::endl;
+    Logger::GetInstance() << ">>> control::getSnmpValue() - " << Utilities::OneLine(ip) << ", "
+                          << Utilities::OneLine(oid) << ", exception received" << std::endl;
   }
   return result;
 }
@@ -106,10 +107,7 @@ bool NetworkControl::checkTarvelMachine(QString ip)
   return getCategory(ip) == expectedCategory;
 }
 
-QString NetworkControl::getVendor(QString ip)
-{
-  return ask(ip, sysDescr);
-}
+QString NetworkControl::getVendor(QString ip) { return ask(ip, sysDescr); }
 
 QString NetworkControl::getCategory(QString ip)
 {
@@ -120,15 +118,11 @@ QString NetworkControl::getCategory(QString ip)
 QString NetworkControl::getUserPrinterName(QString ip)
 {
   const QString name = ask(ip, sysName);
-  if (!name.isEmpty() && name != QLatin1String("DEFAULT_PRODUCT_STRING") && name != QLatin1String("\"\""))
-    return name;
+  if (!name.isEmpty() && name != QLatin1String("DEFAULT_PRODUCT_STRING") && name != QLatin1String("\"\"")) return name;
   return ask(ip, prtGeneralPrinterName);
 }
 
-QString NetworkControl::getPrinterName(QString ip)
-{
-  return ask(ip, prtGeneralPrinterName);
-}
+QString NetworkControl::getPrinterName(QString ip) { return ask(ip, prtGeneralPrinterName); }
 
 QString NetworkControl::getModel(QString ip, ModelMatchList* matchList)
 {
@@ -164,15 +158,9 @@ QString NetworkControl::getSecurityPrint(QString ip)
   return answer.isEmpty() ? QStringLiteral("0,0000") : answer;
 }
 
-std::vector<int> NetworkControl::getFilaLengthList(QString ip)
-{
-  return numberList(ask(ip, cartridgeLengths));
-}
+std::vector<int> NetworkControl::getFilaLengthList(QString ip) { return numberList(ask(ip, cartridgeLengths)); }
 
-std::vector<int> NetworkControl::getFilaUsedList(QString ip)
-{
-  return numberList(ask(ip, cartridgeUsed));
-}
+std::vector<int> NetworkControl::getFilaUsedList(QString ip) { return numberList(ask(ip, cartridgeUsed)); }
 
 std::vector<int> NetworkControl::getFilaRemainsList(QString ip)
 {
@@ -182,7 +170,8 @@ std::vector<int> NetworkControl::getFilaRemainsList(QString ip)
   remains.reserve(lengths.size());
   // Without a used figure nothing is known to be left; claiming the full length could
   // let a job start that the cartridge cannot finish.
-  for (std::size_t n = 0; n < lengths.size(); ++n) remains.push_back(n < used.size() ? filamentRemains(lengths[n], used[n]) : 0);
+  for (std::size_t n = 0; n < lengths.size(); ++n)
+    remains.push_back(n < used.size() ? filamentRemains(lengths[n], used[n]) : 0);
   return remains;
 }
 
@@ -212,15 +201,9 @@ QStringList NetworkControl::getFilaColorList(QString ip)
   return colors;
 }
 
-int NetworkControl::getFilaLength(QString ip)
-{
-  return ask(ip, cartridgeLengths).toInt();
-}
+int NetworkControl::getFilaLength(QString ip) { return ask(ip, cartridgeLengths).toInt(); }
 
-int NetworkControl::getFilaUsed(QString ip)
-{
-  return ask(ip, cartridgeUsed).toInt();
-}
+int NetworkControl::getFilaUsed(QString ip) { return ask(ip, cartridgeUsed).toInt(); }
 
 int NetworkControl::getFilaRemains(QString ip)
 {

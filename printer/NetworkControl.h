@@ -61,7 +61,7 @@ public:
   std::vector<int> getFilaUsedList(QString ip);    // metres used; 0 when unknown
   // Length minus used, one entry per length entry; 0 where the used list has no entry.
   std::vector<int> getFilaRemainsList(QString ip);
-  QStringList getFilaMaterialList(QString ip);     // empty text where unknown
+  QStringList getFilaMaterialList(QString ip);  // empty text where unknown
   // "r,g,b" per cartridge. Unknown, open-material ("999,999,999") and malformed colours
   // become the position's default; black becomes a visible dark grey. Sets or clears the
   // printer model's open-material flag.
@@ -78,8 +78,8 @@ private:
   // getSnmpValue with the configured read community.
   QString ask(const QString& ip, const char* oid);
 
-  QString expectedVendor;    // "TARVEL"
-  QString expectedCategory;  // "3D Machine"
+  QString expectedVendor;                      // "TARVEL"
+  QString expectedCategory;                    // "3D Machine"
   const std::atomic<bool>* abandon = nullptr;  // the calling thread's stop flag, or none
   int answers = 0;                             // queries answered with a value
 };

@@ -34,12 +34,12 @@ public:
 private:
   PJLCommandHandler();
 
-  std::string tli = "TLI";                     // the printer model code
-  std::string machineName = "MECHNAME";        // the name the user gave the printer
-  std::string printOnline = "PRINTONLINE";     // "Y" or "N"
-  std::string serial = "SERIAL";               // the serial number
-  std::string filamentLength = "FILALENGTH";   // per cartridge, ":"-separated
-  std::string filamentUsed = "FILAUSED";       // per cartridge
+  std::string tli = "TLI";                    // the printer model code
+  std::string machineName = "MECHNAME";       // the name the user gave the printer
+  std::string printOnline = "PRINTONLINE";    // "Y" or "N"
+  std::string serial = "SERIAL";              // the serial number
+  std::string filamentLength = "FILALENGTH";  // per cartridge, ":"-separated
+  std::string filamentUsed = "FILAUSED";      // per cartridge
   std::string filamentMaterial = "FILAMATERIAL";
   std::string filamentColor = "FILACOLOR";
   std::vector<std::reference_wrapper<const std::string>> known;  // the eight, in the order tried

@@ -33,15 +33,9 @@ QByteArray inquiry(const QString& variable)
 }
 
 // Entry n of a ":"-separated answer, or an empty text past its end.
-QString entry(const QStringList& list, int n)
-{
-  return n < list.size() ? list.at(n) : QString();
-}
+QString entry(const QStringList& list, int n) { return n < list.size() ? list.at(n) : QString(); }
 
-QString defaultColor(int position)
-{
-  return position == 0 ? firstDefaultColor : otherDefaultColor;
-}
+QString defaultColor(int position) { return position == 0 ? firstDefaultColor : otherDefaultColor; }
 
 }  // namespace
 
@@ -110,15 +104,12 @@ QStringList PJLControl::getPJLValue(Handle transport, QStringList variables)
   return answers;
 }
 
-QString PJLControl::getSerial(Handle transport)
-{
-  return getPJLValue(transport, QStringLiteral("SERIAL"));
-}
+QString PJLControl::getSerial(Handle transport) { return getPJLValue(transport, QStringLiteral("SERIAL")); }
 
 PrinterData PJLControl::getPrinterInfo(Handle transport, ModelMatchList* matchList)
 {
-  const QStringList answers = getPJLValue(
-      transport, QStringList{QStringLiteral("SERIAL"), QStringLiteral("MECHNAME"), QStringLiteral("TLI")});
+  const QStringList answers =
+      getPJLValue(transport, QStringList{QStringLiteral("SERIAL"), QStringLiteral("MECHNAME"), QStringLiteral("TLI")});
   PrinterData printer;
   printer.connectionType = QStringLiteral("USB");
   printer.address = answers.at(0);
@@ -159,7 +150,8 @@ std::vector<int> PJLControl::getFilaRemainsList(Handle transport)
   const QStringList used = answers.at(1).split(QLatin1Char(':'));
   std::vector<int> remains;
   remains.reserve(static_cast<std::size_t>(used.size()));
-  for (int n = 0; n < used.size(); ++n) remains.push_back(n < lengths.size() ? filamentRemains(lengths.at(n).toInt(), used.at(n).toInt()) : 0);
+  for (int n = 0; n < used.size(); ++n)
+    remains.push_back(n < lengths.size() ? filamentRemains(lengths.at(n).toInt(), used.at(n).toInt()) : 0);
   return remains;
 }
 
@@ -211,15 +203,9 @@ QString PJLControl::getUserPrinterName(Handle transport)
   return name.isEmpty() ? getPJLValue(transport, QStringLiteral("TLI")) : name;
 }
 
-int PJLControl::getFilaLength(Handle transport)
-{
-  return getPJLValue(transport, QStringLiteral("FILALENGTH")).toInt();
-}
+int PJLControl::getFilaLength(Handle transport) { return getPJLValue(transport, QStringLiteral("FILALENGTH")).toInt(); }
 
-int PJLControl::getFilaUsed(Handle transport)
-{
-  return getPJLValue(transport, QStringLiteral("FILAUSED")).toInt();
-}
+int PJLControl::getFilaUsed(Handle transport) { return getPJLValue(transport, QStringLiteral("FILAUSED")).toInt(); }
 
 QString PJLControl::getFilaMaterial(Handle transport)
 {
@@ -234,10 +220,7 @@ QString PJLControl::getFilaColor(Handle transport)
   return CartridgeInfo::isColorText(answer) && answer != openMaterialColor ? answer : firstDefaultColor;
 }
 
-QString PJLControl::getPrinterName(Handle transport)
-{
-  return getPJLValue(transport, QStringLiteral("TLI"));
-}
+QString PJLControl::getPrinterName(Handle transport) { return getPJLValue(transport, QStringLiteral("TLI")); }
 
 QString PJLControl::getModel(Handle transport, ModelMatchList* matchList)
 {

@@ -62,8 +62,8 @@ public:
 
   // The name the user gave the printer; its model code when it has none.
   QString getUserPrinterName(CommunicationInterface<Communication> transport);
-  int getFilaLength(CommunicationInterface<Communication> transport);  // 0 when unknown
-  int getFilaUsed(CommunicationInterface<Communication> transport);    // 0 when unknown
+  int getFilaLength(CommunicationInterface<Communication> transport);        // 0 when unknown
+  int getFilaUsed(CommunicationInterface<Communication> transport);          // 0 when unknown
   QString getFilaMaterial(CommunicationInterface<Communication> transport);  // "None" for "NA"
   QString getFilaColor(CommunicationInterface<Communication> transport);     // "r,g,b", checked
   QString getPrinterName(CommunicationInterface<Communication> transport);   // the model code
@@ -72,7 +72,7 @@ public:
   QString getTLIModel(QString modelName, ModelMatchList* matchList);
   int getFilaRemains(CommunicationInterface<Communication> transport);
   QStringList getFilaMaterialList(CommunicationInterface<Communication> transport);  // "None" for "NA"
-  QStringList getZOffsetList(CommunicationInterface<Communication> transport);  // "0" when unknown
+  QStringList getZOffsetList(CommunicationInterface<Communication> transport);       // "0" when unknown
 
   // An older cutter of the lines that follow the echoed inquiry in reply, joined; reads
   // no more than count bytes of reply.

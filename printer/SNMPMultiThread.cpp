@@ -204,17 +204,8 @@ std::string& SNMPMultiThread::cutAnswer(std::string& text)
   return text;
 }
 
-std::string SNMPMultiThread::ExtractStringPart()
-{
-  return cutPrinted(answer);
-}
+std::string SNMPMultiThread::ExtractStringPart() { return cutPrinted(answer); }
 
-std::string& SNMPMultiThread::getResponse()
-{
-  return cutAnswer(answer);
-}
+std::string& SNMPMultiThread::getResponse() { return cutAnswer(answer); }
 
-bool SNMPMultiThread::IsResponseValid(const std::string& text) const
-{
-  return text != noSuchObject;
-}
+bool SNMPMultiThread::IsResponseValid(const std::string& text) const { return text != noSuchObject; }

@@ -56,17 +56,17 @@ public:
   static std::string& cutAnswer(std::string& answer);
 
 private:
-  std::string peer;       // the printer's dotted IPv4 address
-  std::string community;  // read community; never printed
-  void* handle = nullptr; // the open session; null until opened and when opening failed
+  std::string peer;        // the printer's dotted IPv4 address
+  std::string community;   // read community; never printed
+  void* handle = nullptr;  // the open session; null until opened and when opening failed
   snmp_session sessionTemplate;
   oid oidBuffer[MAX_OID_LEN];
-  size_t oidLength = 0;   // sub-identifiers in oidBuffer
-  std::string answer;     // printed values of the answer, in the answer's order
-  int pending = 0;        // requests sent and neither answered nor given up
-  int timeoutMs = -1;     // per try; -1 the library's default
-  int retries = -1;       // resends; -1 the library's default
-  bool secret = false;    // keep the value out of the diagnostic lines
+  size_t oidLength = 0;                        // sub-identifiers in oidBuffer
+  std::string answer;                          // printed values of the answer, in the answer's order
+  int pending = 0;                             // requests sent and neither answered nor given up
+  int timeoutMs = -1;                          // per try; -1 the library's default
+  int retries = -1;                            // resends; -1 the library's default
+  bool secret = false;                         // keep the value out of the diagnostic lines
   const std::atomic<bool>* abandon = nullptr;  // the caller's stop flag, or none
 };
 

@@ -28,10 +28,7 @@ QString SecurityPrint::digest(const QString& password)
   return QString::fromLatin1(md5.result().toHex());
 }
 
-bool SecurityPrint::sameDigest(const QString& a, const QString& b)
-{
-  return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+bool SecurityPrint::sameDigest(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 bool SecurityPrint::isOn(const QString& answer, QString* expected)
 {

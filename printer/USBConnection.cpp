@@ -41,7 +41,6 @@ USBConnection::PipeChoice USBConnection::choosePipes(const libusb_config_descrip
   return best;
 }
 
-
 USBConnection::USBConnection(int vendorId, int productId, libusb_device* usbDevice,
                              std::shared_ptr<libusb_context> usbContext)
     : context(std::move(usbContext))
@@ -66,10 +65,7 @@ USBConnection::USBConnection(int vendorId, int productId, libusb_device* usbDevi
   }
 }
 
-USBConnection::~USBConnection()
-{
-  close();
-}
+USBConnection::~USBConnection() { close(); }
 
 bool USBConnection::claimPrinterInterface()
 {
@@ -158,8 +154,8 @@ bool USBConnection::WriteDataToPrinter(const char* data, int length)
   int transferred = 0;
   // libusb takes a non-const pointer for both directions; an OUT transfer only reads it.
   auto* bytes = reinterpret_cast<unsigned char*>(const_cast<char*>(data));
-  const int result = libusb_bulk_transfer(device, static_cast<unsigned char>(writePipe), bytes, length, &transferred,
-                                          writeTimeoutMs);
+  const int result =
+      libusb_bulk_transfer(device, static_cast<unsigned char>(writePipe), bytes, length, &transferred, writeTimeoutMs);
   lastWritten = std::clamp(transferred, 0, length);
   if (result == 0 && transferred == length) {
     writeDone = true;

@@ -79,7 +79,8 @@ std::vector<CommunicationInterface<Communication>> USBDevicesFinder::GetAllAsync
                                                                                                 int productId)
 {
   std::vector<CommunicationInterface<Communication>> found;
-  for (std::unique_ptr<UsbAsyncDevice>& device : UsbDeviceProvider::current().asyncDevicesWithIds(vendorId, productId)) {
+  for (std::unique_ptr<UsbAsyncDevice>& device :
+       UsbDeviceProvider::current().asyncDevicesWithIds(vendorId, productId)) {
     try {
       found.emplace_back(new USBAsyncConnection(vendorId, productId, std::move(device)));
     } catch (const CommonDef::Excpetion& failure) {

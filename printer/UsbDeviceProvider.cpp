@@ -10,10 +10,7 @@ std::atomic<UsbDeviceProvider*> installed{nullptr};
 
 }  // namespace
 
-std::vector<std::unique_ptr<UsbAsyncDevice>> UsbDeviceProvider::asyncDevicesWithIds(int, int)
-{
-  return {};
-}
+std::vector<std::unique_ptr<UsbAsyncDevice>> UsbDeviceProvider::asyncDevicesWithIds(int, int) { return {}; }
 
 UsbDeviceProvider& UsbDeviceProvider::current()
 {

@@ -60,10 +60,7 @@ int connectionError(qintptr fd)
   return error;
 }
 
-std::string utf8(const QString& text)
-{
-  return text.toStdString();
-}
+std::string utf8(const QString& text) { return text.toStdString(); }
 
 }  // namespace
 
@@ -72,8 +69,7 @@ std::string utf8(const QString& text)
 // loop, progress, cancel, messages) is the same for every road.
 class printControl::Road {
 public:
-  Road(printControl& job, const RoadPolicy& policy, const QString& address)
-      : policy(policy), address(address), job(job)
+  Road(printControl& job, const RoadPolicy& policy, const QString& address) : policy(policy), address(address), job(job)
   {
   }
   virtual ~Road() = default;
@@ -86,9 +82,9 @@ public:
   // Reaches the printer; false, with the user told unless the job was stopped, when it
   // cannot be reached.
   virtual bool connect() = 0;
-  virtual QString status() = 0;                    // state code, "3" idle
+  virtual QString status() = 0;                      // state code, "3" idle
   virtual std::vector<int> remainingFilament() = 0;  // per cartridge, metres
-  virtual int freeMemory() = 0;                    // megabytes
+  virtual int freeMemory() = 0;                      // megabytes
   // Hands one block to the printer (the security-print block when password); false when
   // it does not go, with the user told unless the job was cancelled.
   virtual bool send(const char* data, int length, bool password) = 0;
@@ -128,8 +124,8 @@ public:
     // must never reach a name server. The whole wait is spent on one attempt, which only
     // the window's closing cuts short.
     const int fd = NetworkConnection::isIPv4Address(address)
-                       ? NetworkConnection::connectWithin(QHostAddress(address).toIPv4Address(), jobPort,
-                                                          connectWaitMs, &job.stopRequested)
+                       ? NetworkConnection::connectWithin(QHostAddress(address).toIPv4Address(), jobPort, connectWaitMs,
+                                                          &job.stopRequested)
                        : -1;
     const bool connected = fd >= 0 && socket.setSocketDescriptor(fd);
     if (fd >= 0 && !connected) ::close(fd);
@@ -233,15 +229,9 @@ printControl::~printControl()
   wait();
 }
 
-void printControl::threadCancel()
-{
-  cancelRequested.store(true, std::memory_order_release);
-}
+void printControl::threadCancel() { cancelRequested.store(true, std::memory_order_release); }
 
-void printControl::stopJob()
-{
-  stopRequested.store(true, std::memory_order_release);
-}
+void printControl::stopJob() { stopRequested.store(true, std::memory_order_release); }
 
 void printControl::connectHost(PrintJobHost* host)
 {
@@ -263,7 +253,8 @@ void printControl::connectHost(PrintJobHost* host)
   connect(this, &printControl::sendLayerViewerMode, window, [host] { host->setLayerViewerMode(); });
   connect(this, &printControl::sendClose, window, [host] { host->closeJobMessage(); });
   // A job waiting for a window that is gone would wait for ever.
-  connect(window, &QObject::destroyed, this, [this] { stopJob(); }, Qt::DirectConnection);
+  connect(
+      window, &QObject::destroyed, this, [this] { stopJob(); }, Qt::DirectConnection);
 }
 
 void printControl::post(DialogSignal signal, const QString& text, MessageKind kind, MessageButtons buttons)
@@ -341,10 +332,7 @@ bool printControl::checkPrinterStatus(QString status)
   return false;
 }
 
-qint64 printControl::megabytes(qint64 bytes)
-{
-  return bytes / 1000000;
-}
+qint64 printControl::megabytes(qint64 bytes) { return bytes / 1000000; }
 
 bool printControl::filamentSufficient(std::vector<int> remaining)
 {
@@ -402,7 +390,8 @@ void printControl::logBlock(const char* prefix, const char* data, int length)
 
 bool printControl::WriteDataToSocket(QTcpSocket* socket, const char* data, int length)
 {
-  if (adminSetting == QLatin1String("Y") && !sendingPassword) logBlock(NetworkRoad::policy.adminLinePrefix, data, length);
+  if (adminSetting == QLatin1String("Y") && !sendingPassword)
+    logBlock(NetworkRoad::policy.adminLinePrefix, data, length);
   qint64 remaining = length;
   const char* next = data;
   while (true) {

@@ -33,20 +33,20 @@ public:
   // a thread behind.
   ~printControl() override;
 
-  QString connectionType;                // "Network" or "USB"; anything else sends nothing
-  QString printerAddress;                // IPv4 address, or the serial number of a USB printer
-  QString loadedGCodePath;               // the G-code file the user opened, sent when gcodeFileLoaded
-  QString jobFilePath;                   // the file to send: the slicer's final G-code file
-  QString passwordHash;                  // empty, or the accepted security-print digest (32 hex digits)
-  std::vector<double> filamentNeeded;    // per cartridge, millimetres; rewritten by a slicing request
-  std::vector<int> usedCartridges;       // cartridge indices the job uses, ascending
-  bool layerViewerMode = false;          // the slice on show is current: no new slice
-  bool gcodeFileLoaded = false;          // the layers on show come from loadedGCodePath
+  QString connectionType;              // "Network" or "USB"; anything else sends nothing
+  QString printerAddress;              // IPv4 address, or the serial number of a USB printer
+  QString loadedGCodePath;             // the G-code file the user opened, sent when gcodeFileLoaded
+  QString jobFilePath;                 // the file to send: the slicer's final G-code file
+  QString passwordHash;                // empty, or the accepted security-print digest (32 hex digits)
+  std::vector<double> filamentNeeded;  // per cartridge, millimetres; rewritten by a slicing request
+  std::vector<int> usedCartridges;     // cartridge indices the job uses, ascending
+  bool layerViewerMode = false;        // the slice on show is current: no new slice
+  bool gcodeFileLoaded = false;        // the layers on show come from loadedGCodePath
   std::atomic<bool> cancelRequested{false};
   std::atomic<bool> answerYes{false};       // answer to the last question
   std::atomic<bool> sliceSucceeded{false};  // result of the last slicing request
   std::atomic<bool> requestDone{false};     // raised by the window once its answer is written
-  QString adminSetting;                  // settings key "admin"; "Y" logs every block sent
+  QString adminSetting;                     // settings key "admin"; "Y" logs every block sent
 
   // Key of the last message the job gave ("PrintMsgG" when the whole file went out);
   // empty when it gave none. Written by the job thread; read once it has finished.
@@ -76,12 +76,12 @@ public:
   bool checkPrinterStatus(QString status);
 
 signals:
-  void sendDialogContents(QString p_message, int p_type, bool p_OkVisible, bool p_cancelVisible,
-                          bool p_yesVisible, bool p_noVisible, bool p_delay);
-  void sendNewDialogContents(QString p_message, int p_type, bool p_OkVisible, bool p_cancelVisible,
-                             bool p_yesVisible, bool p_noVisible, bool p_delay);
-  void sendDialogExec(QString p_message, int p_type, bool p_OkVisible, bool p_cancelVisible,
-                      bool p_yesVisible, bool p_noVisible, bool p_delay);
+  void sendDialogContents(QString p_message, int p_type, bool p_OkVisible, bool p_cancelVisible, bool p_yesVisible,
+                          bool p_noVisible, bool p_delay);
+  void sendNewDialogContents(QString p_message, int p_type, bool p_OkVisible, bool p_cancelVisible, bool p_yesVisible,
+                             bool p_noVisible, bool p_delay);
+  void sendDialogExec(QString p_message, int p_type, bool p_OkVisible, bool p_cancelVisible, bool p_yesVisible,
+                      bool p_noVisible, bool p_delay);
   void sendProgressValue(int value);
   void sendSliceSignal();
   void sendLayerViewerMode();

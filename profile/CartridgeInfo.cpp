@@ -16,25 +16,28 @@ const QString secondCartridgeColor = QStringLiteral("255,148,53");
 
 // Colour text "r,g,b": split at every ",", empty parts kept; a part that is no number
 // reads as 0 and parts after the third are ignored. False with fewer than three parts.
-bool parseColor(const QString& text, QColor* color) {
+bool parseColor(const QString& text, QColor* color)
+{
   const QStringList parts = text.split(QLatin1Char(','));
   if (parts.size() < 3) return false;
   *color = QColor(parts.at(0).toInt(), parts.at(1).toInt(), parts.at(2).toInt());
   return true;
 }
 
-QString colorText(const QColor& color) {
+QString colorText(const QColor& color)
+{
   return QStringLiteral("%1,%2,%3").arg(color.red()).arg(color.green()).arg(color.blue());
 }
 
-void logBadIndex(const char* operation, int index, int count) {
-  Logger::GetInstance() << ">>> CartridgeInfo::" << operation << ": cartridge index " << index
-                        << " is out of range (" << count << " entries); nothing changed"
-                        << std::endl;
+void logBadIndex(const char* operation, int index, int count)
+{
+  Logger::GetInstance() << ">>> CartridgeInfo::" << operation << ": cartridge index " << index << " is out of range ("
+                        << count << " entries); nothing changed" << std::endl;
 }
 
 // The colour rules on a table the caller has locked.
-QColor customColorOf(const CartDatas& table, int index) {
+QColor customColorOf(const CartDatas& table, int index)
+{
   if (index < 0 || index >= table.customColorList.size()) return defaultColor;
   QColor color;
   if (parseColor(table.customColorList.at(index), &color)) return color;
@@ -43,7 +46,8 @@ QColor customColorOf(const CartDatas& table, int index) {
   return defaultColor;
 }
 
-QColor cartColorOf(const CartDatas& table, int index) {
+QColor cartColorOf(const CartDatas& table, int index)
+{
   if (index < 0 || index >= table.cartList.size()) return defaultColor;
   const QString& reported = table.cartList.at(index).color;
   if (reported.isEmpty()) return defaultColor;
@@ -54,12 +58,14 @@ QColor cartColorOf(const CartDatas& table, int index) {
 
 }  // namespace
 
-QColor CartridgeInfo::getCartColor(int index) {
+QColor CartridgeInfo::getCartColor(int index)
+{
   std::lock_guard<std::mutex> lock(mutex);
   return cartColorOf(cartDatas, index);
 }
 
-QColor CartridgeInfo::getCustomColor(int index) {
+QColor CartridgeInfo::getCustomColor(int index)
+{
   std::lock_guard<std::mutex> lock(mutex);
   return customColorOf(cartDatas, index);
 }
@@ -68,7 +74,8 @@ QString CartridgeInfo::getCartColorString(int index) { return colorText(getCartC
 
 QString CartridgeInfo::getCustomColorString(int index) { return colorText(getCustomColor(index)); }
 
-bool CartridgeInfo::setCartColor(int index, const QColor& color) {
+bool CartridgeInfo::setCartColor(int index, const QColor& color)
+{
   std::lock_guard<std::mutex> lock(mutex);
   if (index < 0 || index >= cartDatas.cartList.size()) {
     logBadIndex("setCartColor", index, cartDatas.cartList.size());
@@ -78,11 +85,13 @@ bool CartridgeInfo::setCartColor(int index, const QColor& color) {
   return true;
 }
 
-bool CartridgeInfo::setCustomColor(int index, const QColor& color) {
+bool CartridgeInfo::setCustomColor(int index, const QColor& color)
+{
   return setCustomColorString(index, colorText(color));
 }
 
-bool CartridgeInfo::setCustomColorString(int index, const QString& color) {
+bool CartridgeInfo::setCustomColorString(int index, const QString& color)
+{
   std::lock_guard<std::mutex> lock(mutex);
   if (index < 0 || index >= cartDatas.customColorList.size()) {
     logBadIndex("setCustomColorString", index, cartDatas.customColorList.size());
@@ -92,7 +101,8 @@ bool CartridgeInfo::setCustomColorString(int index, const QString& color) {
   return true;
 }
 
-bool CartridgeInfo::isColorText(const QString& text) {
+bool CartridgeInfo::isColorText(const QString& text)
+{
   const QStringList parts = text.split(QLatin1Char(','));
   if (parts.size() != 3) return false;
   for (const QString& part : parts) {
@@ -103,12 +113,14 @@ bool CartridgeInfo::isColorText(const QString& text) {
   return true;
 }
 
-int CartridgeInfo::getCartCount() {
+int CartridgeInfo::getCartCount()
+{
   std::lock_guard<std::mutex> lock(mutex);
   return cartDatas.cartList.size();
 }
 
-bool CartridgeInfo::getCartData(int index, CartData* out) {
+bool CartridgeInfo::getCartData(int index, CartData* out)
+{
   std::lock_guard<std::mutex> lock(mutex);
   if (index < 0 || index >= cartDatas.cartList.size()) {
     logBadIndex("getCartData", index, cartDatas.cartList.size());
@@ -118,7 +130,8 @@ bool CartridgeInfo::getCartData(int index, CartData* out) {
   return true;
 }
 
-QList<CartData> CartridgeInfo::getCartList() {
+QList<CartData> CartridgeInfo::getCartList()
+{
   std::lock_guard<std::mutex> lock(mutex);
   QList<CartData> copy = cartDatas.cartList;
   // A deep copy, so the caller's list shares no data with the table once the lock is gone.
@@ -126,7 +139,8 @@ QList<CartData> CartridgeInfo::getCartList() {
   return copy;
 }
 
-CartDatas CartridgeInfo::snapshot() {
+CartDatas CartridgeInfo::snapshot()
+{
   std::lock_guard<std::mutex> lock(mutex);
   CartDatas copy = cartDatas;
   copy.cartList.detach();
@@ -134,44 +148,49 @@ CartDatas CartridgeInfo::snapshot() {
   return copy;
 }
 
-QString CartridgeInfo::getCartColorString(const CartDatas& table, int index) {
+QString CartridgeInfo::getCartColorString(const CartDatas& table, int index)
+{
   return colorText(cartColorOf(table, index));
 }
 
-bool CartridgeInfo::isUsingCustomColor() {
+bool CartridgeInfo::isUsingCustomColor()
+{
   std::lock_guard<std::mutex> lock(mutex);
   return cartDatas.usingCustomColor;
 }
 
-void CartridgeInfo::setUsingCustomColor(bool on) {
+void CartridgeInfo::setUsingCustomColor(bool on)
+{
   std::lock_guard<std::mutex> lock(mutex);
   cartDatas.usingCustomColor = on;
 }
 
 void CartridgeInfo::cartInit() { cartInit(Profile::machineProfile.extruder_count.value); }
 
-void CartridgeInfo::cartInit(int n) {
+void CartridgeInfo::cartInit(int n)
+{
   std::lock_guard<std::mutex> lock(mutex);
   resetLocked(n);
 }
 
-void CartridgeInfo::resetLocked(int n) {
+void CartridgeInfo::resetLocked(int n)
+{
   while (cartDatas.customColorList.size() < n) cartDatas.customColorList.append(QString());
   cartDatas.cartList.clear();
   for (int i = 0; i < n; ++i) cartDatas.cartList.append(cartData);
   if (n >= 2) cartDatas.cartList[1].color = secondCartridgeColor;
 }
 
-bool CartridgeInfo::fillFromPrinter(const QList<CartData>& reported, bool reset,
-                                    ExtraCartridges extra) {
+bool CartridgeInfo::fillFromPrinter(const QList<CartData>& reported, bool reset, ExtraCartridges extra)
+{
   // Read before locking: the machine record is not guarded by this mutex.
   const int modelCount = reset ? int(Profile::machineProfile.extruder_count.value) : 0;
   std::lock_guard<std::mutex> lock(mutex);
   if (reset) resetLocked(modelCount);
   if (extra == ExtraCartridges::Refuse && reported.size() > cartDatas.cartList.size()) {
     Logger::GetInstance() << ">>> CartridgeInfo: the printer reports " << reported.size()
-                          << " cartridges, the table holds " << cartDatas.cartList.size()
-                          << "; the report is not used" << std::endl;
+                          << " cartridges, the table holds " << cartDatas.cartList.size() << "; the report is not used"
+                          << std::endl;
     return false;
   }
   const int n = std::min(reported.size(), cartDatas.cartList.size());

@@ -13,10 +13,10 @@ struct CartData {
   // window and the dialogs compare with it; the window shows its translation.
   static constexpr char noInfo[] = "No Info.";
 
-  QString material = QLatin1String(noInfo);       // e.g. "PLA", "FLEXIBLE"; noInfo when unknown
-  QString color = QStringLiteral("230,240,50");   // "red,green,blue" in decimal; may be empty
-  int totalLength = 100;                          // filament length of the cartridge, printer's unit
-  int usedLength = 0;                             // used so far, same unit; remaining = total - used
+  QString material = QLatin1String(noInfo);      // e.g. "PLA", "FLEXIBLE"; noInfo when unknown
+  QString color = QStringLiteral("230,240,50");  // "red,green,blue" in decimal; may be empty
+  int totalLength = 100;                         // filament length of the cartridge, printer's unit
+  int usedLength = 0;                            // used so far, same unit; remaining = total - used
 };
 
 // The table itself. Only CartridgeInfo touches it, under its mutex; readers get copies.
@@ -86,12 +86,11 @@ public:
   // lengths) takes material, colour, total and used length of reported[i]. Records past
   // the report keep their contents. False only when a refused report left the records
   // untouched (after the reset, when one was asked for).
-  static bool fillFromPrinter(const QList<CartData>& reported, bool reset,
-                              ExtraCartridges extra);
+  static bool fillFromPrinter(const QList<CartData>& reported, bool reset, ExtraCartridges extra);
 
 private:
   static void resetLocked(int n);
 
-  static std::mutex mutex;      // guards cartDatas, the switch and every record
+  static std::mutex mutex;  // guards cartDatas, the switch and every record
   static CartDatas cartDatas;
 };

@@ -7,7 +7,8 @@
 
 namespace {
 
-bool equalIgnoringAsciiCase(const char* a, const char* b) {
+bool equalIgnoringAsciiCase(const char* a, const char* b)
+{
   for (; *a && *b; ++a, ++b) {
     char x = *a, y = *b;
     if (x >= 'A' && x <= 'Z') x = char(x - 'A' + 'a');
@@ -29,13 +30,15 @@ const char* const extruderOffsetKeys[ConfigSettings::extruderOffsetCount][2] = {
 };
 
 template <int N, bool Y>
-int32_t& extruderOffset(ConfigSettings& c) {
+int32_t& extruderOffset(ConfigSettings& c)
+{
   return Y ? c.extruderOffset[N].Y : c.extruderOffset[N].X;
 }
 
 template <int... N>
 void registerOffsets(std::vector<std::pair<const char*, ConfigSettings::Member>>& index,
-                     std::integer_sequence<int, N...>) {
+                     std::integer_sequence<int, N...>)
+{
   ((index.emplace_back(extruderOffsetKeys[N][0], &extruderOffset<N, false>),
     index.emplace_back(extruderOffsetKeys[N][1], &extruderOffset<N, true>)),
    ...);
@@ -44,9 +47,11 @@ void registerOffsets(std::vector<std::pair<const char*, ConfigSettings::Member>>
 }  // namespace
 
 #define TAVIKP_SETTING(key, member, defaultValue) \
-  registerSetting(key, [](ConfigSettings& c) -> int32_t& { return c.member; }, defaultValue)
+  registerSetting(                                \
+      key, [](ConfigSettings& c) -> int32_t& { return c.member; }, defaultValue)
 
-ConfigSettings::ConfigSettings() {
+ConfigSettings::ConfigSettings()
+{
   material = "PLA";
   settingIndex.reserve(114);
 
@@ -144,12 +149,14 @@ ConfigSettings::ConfigSettings() {
 
 #undef TAVIKP_SETTING
 
-void ConfigSettings::registerSetting(const char* key, Member member, int32_t defaultValue) {
+void ConfigSettings::registerSetting(const char* key, Member member, int32_t defaultValue)
+{
   settingIndex.emplace_back(key, member);
   member(*this) = defaultValue;
 }
 
-bool ConfigSettings::setSetting(const char* key, const char* value) {
+bool ConfigSettings::setSetting(const char* key, const char* value)
+{
   for (const auto& [name, member] : settingIndex) {
     if (equalIgnoringAsciiCase(key, name)) {
       member(*this) = leadingInt(value);

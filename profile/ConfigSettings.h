@@ -16,15 +16,15 @@ enum class InfillPattern : int32_t {
   Grid = 1,
   Lines = 2,
   Concentric = 3,
-  CrystalI = 4,             // voxel-plane infill planned for the whole model: every surface cell solid
-  CrystalII = 5,            // the same, solid only where upward-facing surfaces pass
-  CrystalILookAhead = 6,    // Crystal(I) walls chosen by look-ahead; no layer cuts lines from them
-  CrystalIILookAhead = 7,   // Crystal(II) likewise
+  CrystalI = 4,            // voxel-plane infill planned for the whole model: every surface cell solid
+  CrystalII = 5,           // the same, solid only where upward-facing surfaces pass
+  CrystalILookAhead = 6,   // Crystal(I) walls chosen by look-ahead; no layer cuts lines from them
+  CrystalIILookAhead = 7,  // Crystal(II) likewise
 };
 
 // supportType, and a profile's support_pattern.
 enum class SupportType : int32_t {
-  Grid = 0,              // line passes crossing at right angles
+  Grid = 0,  // line passes crossing at right angles
   Lines = 1,
   StripPartitioned = 2,  // lines in strips across the bed ("Zigzag" in the profile)
 };
@@ -107,57 +107,57 @@ public:
   ConfigSettings();
 
   std::vector<std::pair<const char*, Member>> settingIndex;  // keys in registration order
-  std::string material;                  // the cartridge's material name
+  std::string material;                                      // the cartridge's material name
 
-  int32_t print_temperature = 0;         // degrees Celsius
+  int32_t print_temperature = 0;              // degrees Celsius
   int32_t standby_temperature_enabled = 0;    // 0 or 1
   int32_t operating_standby_temperature = 0;  // degrees Celsius
   int32_t initial_standby_temperature = 0;    // degrees Celsius
 
-  int32_t preheatEnabled = 0;            // 0 or 1
-  int32_t preheatThresholdTime = 0;      // s: idle time below which no preheat is planned
-  int32_t preheatCoolingRate = 0;        // thousandths of a degree Celsius per second
-  int32_t preheatHeatingRate = 0;        // thousandths of a degree Celsius per second
+  int32_t preheatEnabled = 0;        // 0 or 1
+  int32_t preheatThresholdTime = 0;  // s: idle time below which no preheat is planned
+  int32_t preheatCoolingRate = 0;    // thousandths of a degree Celsius per second
+  int32_t preheatHeatingRate = 0;    // thousandths of a degree Celsius per second
 
-  int32_t layerThickness = 0;            // micrometres
-  int32_t initialLayerThickness = 0;     // micrometres
-  int32_t filamentDiameter = 0;          // micrometres
-  int32_t filamentFlow = 0;              // %
-  int32_t layer0extrusionWidth = 0;      // micrometres
-  int32_t extrusionWidth = 0;            // micrometres
-  int32_t insetCount = 0;                // wall lines
-  int32_t downSkinCount = 0;             // layers
-  int32_t upSkinCount = 0;               // layers
-  int32_t skirtDistance = 0;             // micrometres
-  int32_t skirtLineCount = 0;            // lines
-  int32_t skirtMinLength = 0;            // micrometres
+  int32_t layerThickness = 0;         // micrometres
+  int32_t initialLayerThickness = 0;  // micrometres
+  int32_t filamentDiameter = 0;       // micrometres
+  int32_t filamentFlow = 0;           // %
+  int32_t layer0extrusionWidth = 0;   // micrometres
+  int32_t extrusionWidth = 0;         // micrometres
+  int32_t insetCount = 0;             // wall lines
+  int32_t downSkinCount = 0;          // layers
+  int32_t upSkinCount = 0;            // layers
+  int32_t skirtDistance = 0;          // micrometres
+  int32_t skirtLineCount = 0;         // lines
+  int32_t skirtMinLength = 0;         // micrometres
 
-  int32_t retractionAmount = 0;          // micrometres
-  int32_t retractionAmountPrime = 0;     // micrometres
-  int32_t retractionSpeed = 0;           // mm/s
-  int32_t retractionMinimalDistance = 0; // micrometres
+  int32_t retractionAmount = 0;                  // micrometres
+  int32_t retractionAmountPrime = 0;             // micrometres
+  int32_t retractionSpeed = 0;                   // mm/s
+  int32_t retractionMinimalDistance = 0;         // micrometres
   int32_t minimalExtrusionBeforeRetraction = 0;  // micrometres
-  int32_t retractionZHop = 0;            // micrometres
-  int32_t toolchangeRetractionAmount = 0;     // micrometres
-  int32_t toolchangeRetractionSpeed = 0;      // mm/s
-  int32_t toolchangeLoweringBed = 0;          // micrometres
-  int32_t toolchangeExtraRestartAmount = 0;   // micrometres
-  int32_t toolchangeExtraRestartSpeed = 0;    // mm/s
+  int32_t retractionZHop = 0;                    // micrometres
+  int32_t toolchangeRetractionAmount = 0;        // micrometres
+  int32_t toolchangeRetractionSpeed = 0;         // mm/s
+  int32_t toolchangeLoweringBed = 0;             // micrometres
+  int32_t toolchangeExtraRestartAmount = 0;      // micrometres
+  int32_t toolchangeExtraRestartSpeed = 0;       // mm/s
 
-  int32_t enableCombing = 0;             // CombingMode
-  int32_t enableOozeShield = 0;          // 0 or 1
-  int32_t wipeTowerEnabled = 0;          // 0 or 1
-  int32_t wipeTowerOuterSize = 0;        // micrometres
-  int32_t wipeTowerBaseSize = 0;         // micrometres
-  int32_t wipeTowerInnerSize = 0;        // micrometres
-  int32_t wipeTowerOuterWallWidth = 0;   // micrometres, width of the tower's outer ring
-  int32_t wipeTowerLineDistance = 0;     // micrometres, -1 = no fill
-  int32_t wipeTowerPosition = 0;         // 0..7
-  int32_t wipeTowerRaftMargin = 0;       // micrometres
-  int32_t wipeTowerFlow = 0;             // %
-  int32_t wipeTowerOuterExtruder = 0;    // cartridge index
-  int32_t wipeTowerInnerExtruder = 0;    // cartridge index
-  int32_t multiVolumeOverlap = 0;        // micrometres
+  int32_t enableCombing = 0;            // CombingMode
+  int32_t enableOozeShield = 0;         // 0 or 1
+  int32_t wipeTowerEnabled = 0;         // 0 or 1
+  int32_t wipeTowerOuterSize = 0;       // micrometres
+  int32_t wipeTowerBaseSize = 0;        // micrometres
+  int32_t wipeTowerInnerSize = 0;       // micrometres
+  int32_t wipeTowerOuterWallWidth = 0;  // micrometres, width of the tower's outer ring
+  int32_t wipeTowerLineDistance = 0;    // micrometres, -1 = no fill
+  int32_t wipeTowerPosition = 0;        // 0..7
+  int32_t wipeTowerRaftMargin = 0;      // micrometres
+  int32_t wipeTowerFlow = 0;            // %
+  int32_t wipeTowerOuterExtruder = 0;   // cartridge index
+  int32_t wipeTowerInnerExtruder = 0;   // cartridge index
+  int32_t multiVolumeOverlap = 0;       // micrometres
 
   int32_t bottomSpeedupLayers = 0;       // layers
   int32_t bottomLayerSpeed = 0;          // mm/s
@@ -176,31 +176,31 @@ public:
   int32_t skinType = 0;                  // SkinType
   int32_t infillBeforeWall = 0;          // 0 or 1
 
-  int32_t supportExtruderCopy = 0;       // cartridge index
-  int32_t supportPlacement = 0;          // SupportPlacement
-  int32_t supportType = 0;               // SupportType
-  int32_t supportAngle = 0;              // degrees, -1 = no support
-  int32_t supportEverywhere = 0;         // 0 or 1
-  int32_t supportLineDistance = 0;       // micrometres, -1 = none
-  int32_t supportXYDistance = 0;         // micrometres
-  int32_t supportZDistance = 0;          // micrometres
+  int32_t supportExtruderCopy = 0;         // cartridge index
+  int32_t supportPlacement = 0;            // SupportPlacement
+  int32_t supportType = 0;                 // SupportType
+  int32_t supportAngle = 0;                // degrees, -1 = no support
+  int32_t supportEverywhere = 0;           // 0 or 1
+  int32_t supportLineDistance = 0;         // micrometres, -1 = none
+  int32_t supportXYDistance = 0;           // micrometres
+  int32_t supportZDistance = 0;            // micrometres
   int32_t supportHorizontalExpansion = 0;  // micrometres
-  int32_t supportExtruder = 0;           // cartridge index
-  int32_t supportInterfaceEnabled = 0;   // 0 or 1
-  int32_t supportInterfaceCount = 0;     // layers
-  int32_t supportInterfaceCount2 = 0;    // layers
-  int32_t supportInterfaceCount3 = 0;    // layers
-  int32_t supportInterfacePattern = 0;   // SupportInterfacePattern
-  int32_t supportInterfaceOverlap = 0;   // %
-  int32_t supportInterfaceSpeed = 0;     // mm/s
-  int32_t supportInterfaceFixed1 = 0;    // number
+  int32_t supportExtruder = 0;             // cartridge index
+  int32_t supportInterfaceEnabled = 0;     // 0 or 1
+  int32_t supportInterfaceCount = 0;       // layers
+  int32_t supportInterfaceCount2 = 0;      // layers
+  int32_t supportInterfaceCount3 = 0;      // layers
+  int32_t supportInterfacePattern = 0;     // SupportInterfacePattern
+  int32_t supportInterfaceOverlap = 0;     // %
+  int32_t supportInterfaceSpeed = 0;       // mm/s
+  int32_t supportInterfaceFixed1 = 0;      // number
 
-  int32_t minimalLayerTime = 0;          // s
-  int32_t minimalFeedrate = 0;           // mm/s
-  int32_t coolHeadLift = 0;              // 0 or 1
-  int32_t fanSpeedRegular = 0;           // %
-  int32_t fanSpeedMax = 0;               // %
-  int32_t adhesionExtruder = 0;          // cartridge index
+  int32_t minimalLayerTime = 0;  // s
+  int32_t minimalFeedrate = 0;   // mm/s
+  int32_t coolHeadLift = 0;      // 0 or 1
+  int32_t fanSpeedRegular = 0;   // %
+  int32_t fanSpeedMax = 0;       // %
+  int32_t adhesionExtruder = 0;  // cartridge index
 
   int32_t raftMargin = 0;                // micrometres
   int32_t raftLineSpacing = 0;           // micrometres
@@ -225,31 +225,31 @@ public:
   int32_t raftInclineEnabled = 0;        // 0 or 1
   int32_t retractionWithComb = 0;        // 0 or 1
 
-  Point objectPosition;                  // micrometres
-  int32_t objectSink = 0;                // micrometres
-  int32_t autoCenter = 0;                // 0 or 1
-  int32_t fixHorrible = 0;               // mesh-repair bits: 1 union type a, 2 union type b,
-                                         // 4 extensive stitching, 16 open bits
-  int32_t spiralizeMode = 0;             // 0 or 1
-  int32_t simpleMode = 0;                // 0 or 1
-  int32_t gcodeFlavor = 0;               // GCodeFlavor
+  Point objectPosition;       // micrometres
+  int32_t objectSink = 0;     // micrometres
+  int32_t autoCenter = 0;     // 0 or 1
+  int32_t fixHorrible = 0;    // mesh-repair bits: 1 union type a, 2 union type b,
+                              // 4 extensive stitching, 16 open bits
+  int32_t spiralizeMode = 0;  // 0 or 1
+  int32_t simpleMode = 0;     // 0 or 1
+  int32_t gcodeFlavor = 0;    // GCodeFlavor
 
   // One offset per extruder, micrometres. The key index names sixteen extruders, so
   // the record keeps sixteen and every key has a member of its own.
   static constexpr int extruderOffsetCount = 16;
   Point extruderOffset[extruderOffsetCount];
 
-  std::string imageText;                 // thumbnail lines of the job header
-  std::string emailText;                 // e-mail lines of the job header
+  std::string imageText;  // thumbnail lines of the job header
+  std::string emailText;  // e-mail lines of the job header
   std::string startCode;
   std::string endCode;
   std::string preSwitchExtruderCode;
   std::string postSwitchExtruderCode;
 
-  int32_t machineWidth = 0;              // micrometres
-  int32_t machineDepth = 0;              // micrometres
-  int32_t machineHeight = 0;             // micrometres
-  int32_t machineCenterIsZero = 0;       // 0 or 1
+  int32_t machineWidth = 0;         // micrometres
+  int32_t machineDepth = 0;         // micrometres
+  int32_t machineHeight = 0;        // micrometres
+  int32_t machineCenterIsZero = 0;  // 0 or 1
 
   // Sets the keyed setting (key compared ignoring ASCII case) to atoi(value), or one of
   // the four G-code texts "startCode", "endCode", "preSwitchExtruderCode" and

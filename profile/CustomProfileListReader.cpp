@@ -21,7 +21,8 @@ const char* const listFileName = "profile_list.xml";
 // True when no element of the XML text lies deeper than maxDepth. The stream reader
 // keeps its open elements in a list, so counting cannot exhaust the stack as the
 // document tree's recursive walks can.
-bool nestedWithin(const QByteArray& text, int maxDepth) {
+bool nestedWithin(const QByteArray& text, int maxDepth)
+{
   QXmlStreamReader reader(text);
   int depth = 0;
   while (!reader.atEnd()) {
@@ -41,7 +42,8 @@ bool nestedWithin(const QByteArray& text, int maxDepth) {
 
 }  // namespace
 
-CustomProfileListReader::CustomProfileListReader() {
+CustomProfileListReader::CustomProfileListReader()
+{
   const QString model = Profile::params[1];
   standardFolder = PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")) + "/" + model + "/";
   try {
@@ -56,11 +58,13 @@ CustomProfileListReader::CustomProfileListReader() {
 }
 
 CustomProfileListReader::CustomProfileListReader(const QString& standardFolder, const QString& customFolder)
-    : standardFolder(standardFolder), customFolder(customFolder) {
+    : standardFolder(standardFolder), customFolder(customFolder)
+{
   checkCustomPath();
 }
 
-bool CustomProfileListReader::checkCustomPath() {
+bool CustomProfileListReader::checkCustomPath()
+{
   if (customFolder.isEmpty()) return false;
   const QString candidate = customFolder + listFileName;
   Generals::checkPath(customFolder);
@@ -85,7 +89,8 @@ bool CustomProfileListReader::checkCustomPath() {
   return true;
 }
 
-std::vector<Generals::ProfileList> CustomProfileListReader::getProfileList(bool withStandard, bool onlyVisible) {
+std::vector<Generals::ProfileList> CustomProfileListReader::getProfileList(bool withStandard, bool onlyVisible)
+{
   std::vector<Generals::ProfileList> result;
   if (withStandard) {
     QDomDocument standard;
@@ -100,7 +105,8 @@ std::vector<Generals::ProfileList> CustomProfileListReader::getProfileList(bool 
 }
 
 std::vector<Generals::ProfileList> CustomProfileListReader::getProfileList(QDomElement root, bool takeStandard,
-                                                                    bool onlyVisible) {
+                                                                           bool onlyVisible)
+{
   std::vector<Generals::ProfileList> result;
   for (QDomNode group = root.firstChild(); !group.isNull(); group = group.nextSibling()) {
     if (!group.isElement()) continue;
@@ -115,18 +121,21 @@ std::vector<Generals::ProfileList> CustomProfileListReader::getProfileList(QDomE
       for (QDomElement value = profiles.item(i).firstChildElement(); !value.isNull();
            value = value.nextSiblingElement()) {
         const QString tag = value.tagName();
-        if (tag == QLatin1String("name")) entry.name = value.text();
-        else if (tag == QLatin1String("description")) entry.description = value.text();
-        else if (tag == QLatin1String("fileLocation")) entry.fileLocation = value.text();
-        else if (standard && tag == QLatin1String("visible")) entry.visible = value.text();
+        if (tag == QLatin1String("name"))
+          entry.name = value.text();
+        else if (tag == QLatin1String("description"))
+          entry.description = value.text();
+        else if (tag == QLatin1String("fileLocation"))
+          entry.fileLocation = value.text();
+        else if (standard && tag == QLatin1String("visible"))
+          entry.visible = value.text();
       }
       if (standard && onlyVisible && entry.visible == QLatin1String("N")) continue;
       const bool usable = standard ? isInsideFolder(entry.fileLocation) : isPlainFileName(entry.fileLocation);
       if (!entry.fileLocation.isEmpty() && !usable) {
         Logger::GetInstance() << ">>> CustomProfileListReader: refused the file location \""
                               << Utilities::OneLine(entry.fileLocation) << "\" of the profile \""
-                              << Utilities::OneLine(entry.name) << "\"; it leaves the folder of its list"
-                              << std::endl;
+                              << Utilities::OneLine(entry.name) << "\"; it leaves the folder of its list" << std::endl;
         entry.fileLocation.clear();
       }
       result.push_back(entry);
@@ -135,33 +144,37 @@ std::vector<Generals::ProfileList> CustomProfileListReader::getProfileList(QDomE
   return result;
 }
 
-QString CustomProfileListReader::profileFilePath(const Generals::ProfileList& entry) const {
+QString CustomProfileListReader::profileFilePath(const Generals::ProfileList& entry) const
+{
   if (entry.isCustom ? !isPlainFileName(entry.fileLocation) : !isInsideFolder(entry.fileLocation)) return QString();
   const QString& folder = entry.isCustom ? customFolder : standardFolder;
   return folder.isEmpty() ? QString() : folder + entry.fileLocation;
 }
 
-bool CustomProfileListReader::isInsideFolder(const QString& fileLocation) {
+bool CustomProfileListReader::isInsideFolder(const QString& fileLocation)
+{
   if (fileLocation.isEmpty() || !QDir::isRelativePath(fileLocation)) return false;
   const QStringList parts = fileLocation.split('/');
   // A location ending in "." ("." or "a/.") names a folder, not a file.
   return !parts.contains(QStringLiteral("..")) && !parts.contains(QString()) && parts.last() != QLatin1String(".");
 }
 
-bool CustomProfileListReader::isPlainFileName(const QString& fileLocation) {
+bool CustomProfileListReader::isPlainFileName(const QString& fileLocation)
+{
   return !fileLocation.isEmpty() && fileLocation != QLatin1String(".") && fileLocation != QLatin1String("..") &&
          !fileLocation.contains(QLatin1Char('/')) && !fileLocation.contains(QLatin1Char('\\'));
 }
 
-bool CustomProfileListReader::writeCustomList(const QDomDocument& document) {
+bool CustomProfileListReader::writeCustomList(const QDomDocument& document)
+{
   // A document that failed to parse has no root; writing it would replace the user's
   // list with nothing.
   if (customPath.isEmpty() || document.documentElement().isNull()) return false;
   // The parser keeps the XML declaration of a file it read with single quotes; the
   // list is always written with the declaration in its own form.
   QDomDocument written = document.cloneNode(true).toDocument();
-  const QDomProcessingInstruction declaration = written.createProcessingInstruction(
-      QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"utf-8\""));
+  const QDomProcessingInstruction declaration =
+      written.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"utf-8\""));
   const QDomNode first = written.firstChild();
   if (first.isProcessingInstruction() && first.nodeName() == QLatin1String("xml"))
     written.replaceChild(declaration, first);
@@ -172,7 +185,8 @@ bool CustomProfileListReader::writeCustomList(const QDomDocument& document) {
   return Utilities::WriteWholeFile(customPath, bytes.constData(), bytes.size());
 }
 
-bool CustomProfileListReader::parseList(const QString& path, QDomDocument* document) {
+bool CustomProfileListReader::parseList(const QString& path, QDomDocument* document)
+{
   *document = QDomDocument();
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {

@@ -42,8 +42,7 @@ public:
   std::vector<Generals::ProfileList> getProfileList(bool withStandard, bool onlyVisible);
   // The entries of the groups directly under root: "standard" groups when takeStandard,
   // "custom" groups always.
-  static std::vector<Generals::ProfileList> getProfileList(QDomElement root, bool takeStandard,
-                                                          bool onlyVisible);
+  static std::vector<Generals::ProfileList> getProfileList(QDomElement root, bool takeStandard, bool onlyVisible);
 
   // The path of an entry's profile key file: in the custom folder for a custom entry,
   // in the standard folder otherwise. Empty when the entry has no usable fileLocation.

@@ -13,33 +13,34 @@
 
 namespace {
 
-bool isBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 // The digits of a number token without a leading plus sign, which the C library's
 // readers accept and std::from_chars does not.
-const char* numberStart(const std::string& token) {
+const char* numberStart(const std::string& token)
+{
   const char* first = token.data();
-  if (!token.empty() && token[0] == '+' && token.size() > 1 && token[1] != '-' && token[1] != '+')
-    ++first;
+  if (!token.empty() && token[0] == '+' && token.size() > 1 && token[1] != '-' && token[1] != '+') ++first;
   return first;
 }
 
 // The entry's value came from this value text of a line of file, unless the text holds
 // no value; its range is the file's when the text gave three tokens.
-bool readable(const ProfileDataD&, const std::string& token) {
+bool readable(const ProfileDataD&, const std::string& token)
+{
   double number = 0;
   return KeyFileFormat::parseDouble(token, KeyFileFormat::maxProfileToken, &number);
 }
 
-bool readable(const ProfileDataI&, const std::string& token) {
+bool readable(const ProfileDataI&, const std::string& token)
+{
   int number = 0;
   return KeyFileFormat::parseInt(token, KeyFileFormat::maxProfileToken, &number);
 }
 
 template <typename Entry>
-void noteOrigin(Entry* entry, const std::string& valueText, const char* file) {
+void noteOrigin(Entry* entry, const std::string& valueText, const char* file)
+{
   const std::vector<std::string> parts = KeyFileFormat::tokens(valueText, 3);
   if (parts.empty()) return;
   entry->file = file;
@@ -49,7 +50,8 @@ void noteOrigin(Entry* entry, const std::string& valueText, const char* file) {
 
 }  // namespace
 
-std::vector<std::string> KeyFileFormat::tokens(const std::string& text, std::size_t maxTokens) {
+std::vector<std::string> KeyFileFormat::tokens(const std::string& text, std::size_t maxTokens)
+{
   std::vector<std::string> result;
   std::size_t i = 0;
   while (result.size() < maxTokens) {
@@ -62,7 +64,8 @@ std::vector<std::string> KeyFileFormat::tokens(const std::string& text, std::siz
   return result;
 }
 
-bool KeyFileFormat::parseDouble(const std::string& token, std::size_t maxLength, double* number) {
+bool KeyFileFormat::parseDouble(const std::string& token, std::size_t maxLength, double* number)
+{
   if (token.empty() || token.size() > maxLength) return false;
   const char* last = token.data() + token.size();
   double parsed = 0;
@@ -72,7 +75,8 @@ bool KeyFileFormat::parseDouble(const std::string& token, std::size_t maxLength,
   return true;
 }
 
-bool KeyFileFormat::parseInt(const std::string& token, std::size_t maxLength, int* number) {
+bool KeyFileFormat::parseInt(const std::string& token, std::size_t maxLength, int* number)
+{
   if (token.empty() || token.size() > maxLength) return false;
   const char* last = token.data() + token.size();
   int parsed = 0;
@@ -82,25 +86,28 @@ bool KeyFileFormat::parseInt(const std::string& token, std::size_t maxLength, in
   return true;
 }
 
-double KeyFileFormat::toDouble(const std::string& token, std::size_t maxLength) {
+double KeyFileFormat::toDouble(const std::string& token, std::size_t maxLength)
+{
   double number = 0;
   return parseDouble(token, maxLength, &number) ? number : 0;
 }
 
-int KeyFileFormat::toInt(const std::string& token, std::size_t maxLength) {
+int KeyFileFormat::toInt(const std::string& token, std::size_t maxLength)
+{
   int number = 0;
   return parseInt(token, maxLength, &number) ? number : 0;
 }
 
-std::string KeyFileFormat::formatDouble(double value) {
+std::string KeyFileFormat::formatDouble(double value)
+{
   char buffer[64];
-  const auto [end, error] =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
   if (error != std::errc()) return "0";
   return std::string(buffer, end);
 }
 
-bool KeyFileFormat::splitKeyLine(const std::string& line, std::string* key, std::string* valueText) {
+bool KeyFileFormat::splitKeyLine(const std::string& line, std::string* key, std::string* valueText)
+{
   const std::size_t separator = line.find_first_of(": ");
   if (separator == std::string::npos) return false;
   *key = line.substr(0, separator);
@@ -112,13 +119,15 @@ bool KeyFileFormat::splitKeyLine(const std::string& line, std::string* key, std:
   return true;
 }
 
-std::string KeyFileFormat::keyName(const char* keyAsWritten) {
+std::string KeyFileFormat::keyName(const char* keyAsWritten)
+{
   const std::string key(keyAsWritten);
   return key.substr(0, key.find_first_of("(:"));
 }
 
-void KeyFileFormat::splitValueText(const std::string& text, QString* value, QString* min,
-                                   QString* max, const char* messagePrefix) {
+void KeyFileFormat::splitValueText(const std::string& text, QString* value, QString* min, QString* max,
+                                   const char* messagePrefix)
+{
   const std::vector<std::string> parts = tokens(text, 3);
   if (parts.empty()) return;
   if (value) *value = QString::fromStdString(parts[0]);
@@ -135,7 +144,8 @@ void KeyFileFormat::splitValueText(const std::string& text, QString* value, QStr
 }
 
 void KeyFileFormat::readValue(const std::string& text, double* value, double* min, double* max,
-                              const char* messagePrefix) {
+                              const char* messagePrefix)
+{
   QString valueText, minText, maxText;
   splitValueText(text, &valueText, min ? &minText : nullptr, max ? &maxText : nullptr, messagePrefix);
   if (!valueText.isEmpty()) *value = toDouble(valueText.toStdString(), maxProfileToken);
@@ -143,8 +153,8 @@ void KeyFileFormat::readValue(const std::string& text, double* value, double* mi
   if (!maxText.isEmpty()) *max = toDouble(maxText.toStdString(), maxProfileToken);
 }
 
-void KeyFileFormat::readValue(const std::string& text, int* value, int* min, int* max,
-                              const char* messagePrefix) {
+void KeyFileFormat::readValue(const std::string& text, int* value, int* min, int* max, const char* messagePrefix)
+{
   QString valueText, minText, maxText;
   splitValueText(text, &valueText, min ? &minText : nullptr, max ? &maxText : nullptr, messagePrefix);
   if (!valueText.isEmpty()) *value = toInt(valueText.toStdString(), maxProfileToken);
@@ -152,17 +162,20 @@ void KeyFileFormat::readValue(const std::string& text, int* value, int* min, int
   if (!maxText.isEmpty()) *max = toInt(maxText.toStdString(), maxProfileToken);
 }
 
-void KeyFileFormat::readValue(const std::string& text, bool* value) {
+void KeyFileFormat::readValue(const std::string& text, bool* value)
+{
   QString valueText;
   splitValueText(text, &valueText, nullptr, nullptr, "");
   if (!valueText.isEmpty()) *value = toInt(valueText.toStdString(), maxProfileToken) != 0;
 }
 
-QString KeyFileFormat::readText(const std::string& text) {
+QString KeyFileFormat::readText(const std::string& text)
+{
   return QString::fromUtf8(text.data(), int(text.size())).trimmed();
 }
 
-const char* KeyFileFormat::lastingPath(const char* path) {
+const char* KeyFileFormat::lastingPath(const char* path)
+{
   // A set's elements never move, so their texts stay where they are; the lock lets any
   // thread read a profile.
   static std::mutex lock;
@@ -172,37 +185,43 @@ const char* KeyFileFormat::lastingPath(const char* path) {
 }
 
 void KeyFileFormat::readEntry(ProfileDataD* entry, const std::string& valueText, const char* messagePrefix,
-                              const char* file) {
+                              const char* file)
+{
   readValue(valueText, &entry->value, &entry->min, &entry->max, messagePrefix);
   noteOrigin(entry, valueText, file);
 }
 
 void KeyFileFormat::readEntry(ProfileDataI* entry, const std::string& valueText, const char* messagePrefix,
-                              const char* file) {
+                              const char* file)
+{
   readValue(valueText, &entry->value, &entry->min, &entry->max, messagePrefix);
   noteOrigin(entry, valueText, file);
 }
 
-void KeyFileFormat::appendLine(std::string* text, const char* key, const ProfileDataD& entry, bool range) {
+void KeyFileFormat::appendLine(std::string* text, const char* key, const ProfileDataD& entry, bool range)
+{
   *text += key;
   *text += ' ' + formatDouble(entry.value);
   if (range) *text += ' ' + formatDouble(entry.min) + ' ' + formatDouble(entry.max);
   *text += '\n';
 }
 
-void KeyFileFormat::appendLine(std::string* text, const char* key, const ProfileDataI& entry, bool range) {
+void KeyFileFormat::appendLine(std::string* text, const char* key, const ProfileDataI& entry, bool range)
+{
   *text += key;
   *text += ' ' + std::to_string(entry.value);
   if (range) *text += ' ' + std::to_string(entry.min) + ' ' + std::to_string(entry.max);
   *text += '\n';
 }
 
-void KeyFileFormat::appendLine(std::string* text, const char* key, const ProfileDataB& entry) {
+void KeyFileFormat::appendLine(std::string* text, const char* key, const ProfileDataB& entry)
+{
   *text += key;
   *text += entry.value ? " 1\n" : " 0\n";
 }
 
-void KeyFileFormat::noteUnread(char (&unread)[unreadSize], const std::string& token, bool isNumber) {
+void KeyFileFormat::noteUnread(char (&unread)[unreadSize], const std::string& token, bool isNumber)
+{
   std::size_t length = isNumber ? 0 : token.size();
   if (length >= unreadSize) {
     // A value too long to show whole keeps its start and says it goes on.
@@ -216,7 +235,8 @@ void KeyFileFormat::noteUnread(char (&unread)[unreadSize], const std::string& to
   unread[length] = '\0';
 }
 
-bool KeyFileFormat::readLines(const char* path, std::vector<std::string>* lines) {
+bool KeyFileFormat::readLines(const char* path, std::vector<std::string>* lines)
+{
   // QFile refuses folders, which the C library would open and read as empty files.
   QFile file(QString::fromUtf8(path));
   if (!file.open(QIODevice::ReadOnly)) return false;
@@ -232,10 +252,12 @@ bool KeyFileFormat::readLines(const char* path, std::vector<std::string>* lines)
   return true;
 }
 
-bool KeyFileFormat::writeFile(const char* path, const std::string& content) {
+bool KeyFileFormat::writeFile(const char* path, const std::string& content)
+{
   return Utilities::WriteWholeFile(QString::fromUtf8(path), content.data(), qint64(content.size()));
 }
 
-bool KeyFileFormat::startsWith(const std::string& text, const std::string& prefix) {
+bool KeyFileFormat::startsWith(const std::string& text, const std::string& prefix)
+{
   return text.compare(0, prefix.size(), prefix) == 0;
 }

@@ -55,10 +55,8 @@ public:
   // Typed reads on top of splitValueText; an absent or empty token leaves its target
   // as it was, a token that is no number gives 0, and a switch is true for a non-zero
   // integer.
-  static void readValue(const std::string& text, double* value, double* min, double* max,
-                        const char* messagePrefix);
-  static void readValue(const std::string& text, int* value, int* min, int* max,
-                        const char* messagePrefix);
+  static void readValue(const std::string& text, double* value, double* min, double* max, const char* messagePrefix);
+  static void readValue(const std::string& text, int* value, int* min, int* max, const char* messagePrefix);
   static void readValue(const std::string& text, bool* value);
   // The text as UTF-8 with leading and trailing white space removed.
   static QString readText(const std::string& text);
@@ -69,10 +67,8 @@ public:
   // readValue into the entry from the value text of a line of file (a lasting path),
   // noting that file as the value's origin; the range counts as the file's when the text
   // gave three tokens. A text without a value leaves the entry as it was.
-  static void readEntry(ProfileDataD* entry, const std::string& valueText, const char* messagePrefix,
-                        const char* file);
-  static void readEntry(ProfileDataI* entry, const std::string& valueText, const char* messagePrefix,
-                        const char* file);
+  static void readEntry(ProfileDataD* entry, const std::string& valueText, const char* messagePrefix, const char* file);
+  static void readEntry(ProfileDataI* entry, const std::string& valueText, const char* messagePrefix, const char* file);
 
   // Records in unread the value token as written when it is no number (isNumber false),
   // cut to fit with "..." at its end; empties it otherwise.

@@ -26,22 +26,24 @@ struct Line {
   ProfileDataB M::*b = nullptr;
 };
 
-Line I(const char* label, const char* key, ProfileDataI M::*member) {
-  return {label, key, Kind::IntRange, member};
-}
-Line DR(const char* label, const char* key, ProfileDataD M::*member) {
+Line I(const char* label, const char* key, ProfileDataI M::*member) { return {label, key, Kind::IntRange, member}; }
+Line DR(const char* label, const char* key, ProfileDataD M::*member)
+{
   return {label, key, Kind::DoubleRange, nullptr, member};
 }
-Line DV(const char* label, const char* key, ProfileDataD M::*member) {
+Line DV(const char* label, const char* key, ProfileDataD M::*member)
+{
   return {label, key, Kind::DoubleValue, nullptr, member};
 }
-Line B(const char* label, const char* key, ProfileDataB M::*member) {
+Line B(const char* label, const char* key, ProfileDataB M::*member)
+{
   return {label, key, Kind::Switch, nullptr, nullptr, member};
 }
 
 // In the order the writer emits them, which is also the order in which the reader
 // tries the keys (available_materials is read before the numeric keys).
-const std::vector<Line>& lines() {
+const std::vector<Line>& lines()
+{
   static const std::vector<Line> table = {
       I("machine_width(mm):", "machine_width(mm)", &M::machine_width),
       I("machine_depth(mm):", "machine_depth(mm)", &M::machine_depth),
@@ -68,8 +70,7 @@ const std::vector<Line>& lines() {
       I("extruder_count:", "extruder_count", &M::extruder_count),
       B("cooling_control_enabled(0=False,1=True):", "cooling_control_enabled", &M::cooling_control_enabled),
       I("fan_speed_low_limit_value(%):", "fan_speed_low_limit_value", &M::fan_speed_low_limit_value),
-      B("material_selection_enabled(0=False,1=True):", "material_selection_enabled",
-        &M::material_selection_enabled),
+      B("material_selection_enabled(0=False,1=True):", "material_selection_enabled", &M::material_selection_enabled),
       {"available_materials:", "available_materials", Kind::Text},
       B("raft_base_fan_control_enabled(0=False,1=True):", "raft_base_fan_control_enabled",
         &M::raft_base_fan_control_enabled),
@@ -88,8 +89,7 @@ const std::vector<Line>& lines() {
       I("thumbnail_image_height(pixel):", "thumbnail_image_height", &M::thumbnail_image_height),
       I("company(0=Tarvel, 1=Brenlow, 2=Vantor):", "company", &M::company),
       B("has_web_camera(0=False,1=True):", "has_web_camera", &M::has_web_camera),
-      I("gcode_flavor(0=REPRAP,1=ULTIGCODE,2=MAKERBOT,3=BFB,4=MACH3,5=VOLUMATRIC):", "gcode_flavor",
-        &M::gcode_flavor),
+      I("gcode_flavor(0=REPRAP,1=ULTIGCODE,2=MAKERBOT,3=BFB,4=MACH3,5=VOLUMATRIC):", "gcode_flavor", &M::gcode_flavor),
   };
   return table;
 }
@@ -99,7 +99,8 @@ const std::vector<Line>& lines() {
 // after it is read as the value and a written file reads back as it was written. A key
 // written without the blank after its colon ("machine_width(mm):230") is parted from its
 // value there.
-std::vector<std::string> machineTokens(const std::string& line) {
+std::vector<std::string> machineTokens(const std::string& line)
+{
   std::vector<std::string> all = KeyFileFormat::tokens(line, line.size());
   if (!all.empty() && all[0].find('(') != std::string::npos && all[0].find(')') == std::string::npos) {
     for (std::size_t last = 1; last < all.size(); ++last) {
@@ -123,18 +124,21 @@ std::vector<std::string> machineTokens(const std::string& line) {
   return all;
 }
 
-double number(const std::vector<std::string>& tokens, std::size_t index) {
+double number(const std::vector<std::string>& tokens, std::size_t index)
+{
   return index < tokens.size() ? KeyFileFormat::toDouble(tokens[index], KeyFileFormat::maxMachineToken) : 0;
 }
 
 // Truncated toward zero; a number beyond 32 bits counts as unreadable.
-int32_t truncated(double value) {
+int32_t truncated(double value)
+{
   if (!(value > -2147483649.0 && value < 2147483648.0)) return 0;
   return int32_t(std::trunc(value));
 }
 
 // True when code holds a line with anything but blanks and a comment.
-bool hasCommand(const std::string& code) {
+bool hasCommand(const std::string& code)
+{
   std::size_t start = 0;
   while (start < code.size()) {
     std::size_t end = code.find('\n', start);
@@ -150,7 +154,8 @@ QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data()
 
 }  // namespace
 
-bool MachineProfile::SetMachineDataDefault2(const char* path, MachineData* data) {
+bool MachineProfile::SetMachineDataDefault2(const char* path, MachineData* data)
+{
   data->open_material_detected = false;
   Logger::GetInstance() << "Default Machine profile : " << path << std::endl;
 
@@ -224,7 +229,8 @@ bool MachineProfile::SetMachineDataDefault2(const char* path, MachineData* data)
   return true;
 }
 
-const std::vector<MachineProfile::NumericKey>& MachineProfile::numericKeys() {
+const std::vector<MachineProfile::NumericKey>& MachineProfile::numericKeys()
+{
   static const std::vector<NumericKey> table = [] {
     std::vector<NumericKey> numeric;
     for (const Line& line : lines()) {
@@ -236,7 +242,8 @@ const std::vector<MachineProfile::NumericKey>& MachineProfile::numericKeys() {
   return table;
 }
 
-bool MachineProfile::LoadStartEndDefaultCode(const char* path) {
+bool MachineProfile::LoadStartEndDefaultCode(const char* path)
+{
   MachineData& machine = Profile::machineProfile;
   machine.start_code.clear();
   machine.end_code.clear();
@@ -263,7 +270,8 @@ bool MachineProfile::LoadStartEndDefaultCode(const char* path) {
   return hasCommand(machine.start_code) && hasCommand(machine.end_code);
 }
 
-void MachineProfile::SaveMachineProfile(const char* path) {
+void MachineProfile::SaveMachineProfile(const char* path)
+{
   const MachineData machine = Profile::machineProfile;
   std::string text;
   text.reserve(2000);
@@ -290,7 +298,8 @@ void MachineProfile::SaveMachineProfile(const char* path) {
   KeyFileFormat::writeFile(path, text);
 }
 
-void MachineProfile::SetMachineDataDefault() {
+void MachineProfile::SetMachineDataDefault()
+{
   MachineData& m = Profile::machineProfile;
   m.machine_width.value = 210;
   m.machine_depth.value = 200;
@@ -338,11 +347,10 @@ void MachineProfile::SetMachineDataDefault() {
   m.open_material_detected = false;
 }
 
-void MachineProfile::SetProfileData(ProfileDataI* entry, int value, int min, int max) {
-  *entry = {min, max, value};
-}
+void MachineProfile::SetProfileData(ProfileDataI* entry, int value, int min, int max) { *entry = {min, max, value}; }
 
-void MachineProfile::SetProfileData(ProfileDataD* entry, double value, double min, double max) {
+void MachineProfile::SetProfileData(ProfileDataD* entry, double value, double min, double max)
+{
   *entry = {min, max, value};
 }
 

@@ -6,14 +6,15 @@
 #include <QFile>
 #include <QTextStream>
 
-void ModelMatchList::setMatchList() {
+void ModelMatchList::setMatchList()
+{
   setMatchList(PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")) + "/");
 }
 
-void ModelMatchList::setMatchList(const QString& profileFolder) {
+void ModelMatchList::setMatchList(const QString& profileFolder)
+{
   const QDir folder(profileFolder);
-  const QStringList models =
-      folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+  const QStringList models = folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
   for (const QString& model : models) {
     QFile file(folder.absolutePath() + "/" + model + "/list.ini");
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) continue;

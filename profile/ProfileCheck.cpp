@@ -21,7 +21,7 @@ namespace {
 struct Limit {
   const char* key;
   double lowest;
-  bool allowed;  // the lowest value itself is allowed
+  bool allowed;                                              // the lowest value itself is allowed
   double highest = std::numeric_limits<double>::infinity();  // allowed itself
 };
 
@@ -93,7 +93,8 @@ constexpr Limit limits[] = {
     {"machine_max_jerk_E", 0, true},
 };
 
-const Limit* limitOf(const std::string& key) {
+const Limit* limitOf(const std::string& key)
+{
   for (const Limit& limit : limits)
     if (key == limit.key) return &limit;
   return nullptr;
@@ -110,7 +111,8 @@ struct Entry {
   const char* unread;  // the value as its file wrote it when that was no number
 };
 
-bool usable(const Entry& e, ProfileCheck::Fault* fault) {
+bool usable(const Entry& e, ProfileCheck::Fault* fault)
+{
   using Kind = ProfileCheck::Fault::Kind;
   Kind kind;
   double limit = 0;
@@ -150,7 +152,8 @@ bool usable(const Entry& e, ProfileCheck::Fault* fault) {
 }
 
 template <typename Record, typename Keys>
-bool checkEntries(const Record& record, const Keys& keys, ProfileCheck::Fault* fault) {
+bool checkEntries(const Record& record, const Keys& keys, ProfileCheck::Fault* fault)
+{
   for (const auto& key : keys) {
     if (key.d) {
       const ProfileDataD& d = record.*key.d;
@@ -166,7 +169,8 @@ bool checkEntries(const Record& record, const Keys& keys, ProfileCheck::Fault* f
 
 // A number as short as it reads back exactly, in the C locale: -0.2, 0.0001, 1e+300,
 // 2147483647.
-QString number(double value) {
+QString number(double value)
+{
   char buffer[64];
   const double magnitude = std::fabs(value);
   const bool fixed = magnitude == 0 || (magnitude >= 1e-5 && magnitude < 1e15);
@@ -179,9 +183,9 @@ QString translated(const char* key, const char* english) { return translatedOr("
 
 }  // namespace
 
-QString ProfileCheck::Fault::message() const {
-  const QString where =
-      file.isEmpty() ? translated("ProfileMsg_ProgramSettings", "the current settings") : file;
+QString ProfileCheck::Fault::message() const
+{
+  const QString where = file.isEmpty() ? translated("ProfileMsg_ProgramSettings", "the current settings") : file;
   QString text;
   switch (kind) {
     case Kind::OutsideRange:
@@ -196,15 +200,14 @@ QString ProfileCheck::Fault::message() const {
                  .arg(QString::fromStdString(key), where, written);
       break;
     case Kind::AboveLimit:
-      text = (limitKey.empty()
-                  ? translated("ProfileMsg_ValueAboveMaximum",
-                               "The setting %1 in %2 is %3; it must be at most %4. Slicing stopped.")
-                        .arg(QString::fromStdString(key), where, number(value), number(limit))
-                  : translated("ProfileMsg_ValueAboveSetting",
-                               "The setting %1 in %2 is %3; it must be at most %4, the value of %5. "
-                               "Slicing stopped.")
-                        .arg(QString::fromStdString(key), where, number(value), number(limit),
-                             QString::fromStdString(limitKey)));
+      text = (limitKey.empty() ? translated("ProfileMsg_ValueAboveMaximum",
+                                            "The setting %1 in %2 is %3; it must be at most %4. Slicing stopped.")
+                                     .arg(QString::fromStdString(key), where, number(value), number(limit))
+                               : translated("ProfileMsg_ValueAboveSetting",
+                                            "The setting %1 in %2 is %3; it must be at most %4, the value of %5. "
+                                            "Slicing stopped.")
+                                     .arg(QString::fromStdString(key), where, number(value), number(limit),
+                                          QString::fromStdString(limitKey)));
       break;
     case Kind::NotFinite:
       text = translated("ProfileMsg_ValueNotFinite",
@@ -228,11 +231,13 @@ QString ProfileCheck::Fault::message() const {
   return text;
 }
 
-bool ProfileCheck::check(const MachineData& machine, Fault* fault) {
+bool ProfileCheck::check(const MachineData& machine, Fault* fault)
+{
   return checkEntries(machine, MachineProfile::numericKeys(), fault);
 }
 
-bool ProfileCheck::check(const SliceProfile& profile, Fault* fault) {
+bool ProfileCheck::check(const SliceProfile& profile, Fault* fault)
+{
   if (!checkEntries(profile, SliceProfile::numericKeys(), fault)) return false;
   // A layer higher than the nozzle is wide leaves the nozzle's opening above the line
   // it lays: nothing sticks.
@@ -254,7 +259,8 @@ bool ProfileCheck::check(const SliceProfile& profile, Fault* fault) {
 }
 
 bool ProfileCheck::checkSlice(const std::vector<SliceProfile>& profiles, const SliceProfileForCommon& common,
-                              const MachineData& machine, Fault* fault) {
+                              const MachineData& machine, Fault* fault)
+{
   if (!check(machine, fault)) return false;
   SliceProfileForCommon shared = common;
   for (const SliceProfile& profile : profiles) {

@@ -32,16 +32,16 @@ public:
       NotNumber,     // its file wrote text where a number goes
     };
     Kind kind = Kind::OutsideRange;
-    QString file;             // the key file the value was read from; empty when the program set it
-    std::string key;          // the setting's name as its key file writes it, legend left out
-    double value = 0;         // as held, in the key's unit
-    double min = 0;           // OutsideRange: the range written beside the value
+    QString file;      // the key file the value was read from; empty when the program set it
+    std::string key;   // the setting's name as its key file writes it, legend left out
+    double value = 0;  // as held, in the key's unit
+    double min = 0;    // OutsideRange: the range written beside the value
     double max = 0;
-    QString written;          // NotNumber: the value as the file wrote it (cut when long)
-    double limit = 0;         // BelowLimit: the lowest value; AboveLimit: the highest;
-                              // TooLarge: maxMagnitude
-    bool limitAllowed = true; // BelowLimit: the limit itself is allowed
-    std::string limitKey;     // AboveLimit: the setting whose value is the limit, if any
+    QString written;           // NotNumber: the value as the file wrote it (cut when long)
+    double limit = 0;          // BelowLimit: the lowest value; AboveLimit: the highest;
+                               // TooLarge: maxMagnitude
+    bool limitAllowed = true;  // BelowLimit: the limit itself is allowed
+    std::string limitKey;      // AboveLimit: the setting whose value is the limit, if any
 
     // The user's message, translated: the setting, the file, the value and the range
     // or limit it breaks, and that slicing stopped.

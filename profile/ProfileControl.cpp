@@ -34,22 +34,25 @@ constexpr int maxCartridges = ConfigSettings::extruderOffsetCount;
 std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
 // The read-only files installed for the current printer model, with a final "/".
-QString modelProfileFolder() {
-  return PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")) + QLatin1Char('/') +
-         Profile::params[1] + QLatin1Char('/');
+QString modelProfileFolder()
+{
+  return PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")) + QLatin1Char('/') + Profile::params[1] +
+         QLatin1Char('/');
 }
 
 // The current printer model's folder in the data folder, with a final "/"; created when
 // missing, which throws when it cannot be.
 QString modelDataFolder() { return PathFinder::FilePathInApplictionDataLocationDirectory2(Profile::params[1]); }
 
-QString factoryProfilePath(const QString& material) {
-  return modelProfileFolder() + QStringLiteral("profile_setting_value_") +
-         Generals::getMaterialShortName(material) + QStringLiteral(".ini");
+QString factoryProfilePath(const QString& material)
+{
+  return modelProfileFolder() + QStringLiteral("profile_setting_value_") + Generals::getMaterialShortName(material) +
+         QStringLiteral(".ini");
 }
 
 // The English texts of the messages below, for a run without translations.
-const char* englishText(const char* key) {
+const char* englishText(const char* key)
+{
   static const std::pair<const char*, const char*> texts[] = {
       {"ProfileMsg_FileNotRead", "The file %1 could not be read. The profiles were left as they were."},
       {"ProfileMsg_BadMachineFile",
@@ -72,7 +75,8 @@ const char* englishText(const char* key) {
 
 // Tells the user through the message dialog (printed instead in a headless run) and
 // logs the same fact.
-void tellUser(const char* key, const QString& file, const QString& detail = QString()) {
+void tellUser(const char* key, const QString& file, const QString& detail = QString())
+{
   Logger::GetInstance() << ">>> ProfileControl: " << key << " " << utf8(file)
                         << (detail.isEmpty() ? std::string() : " " + utf8(detail)) << std::endl;
   QString message = translatedOr("ProfileControl", key, englishText(key)).arg(file);
@@ -82,7 +86,8 @@ void tellUser(const char* key, const QString& file, const QString& detail = QStr
 
 void logError(const std::string& text) { Logger::GetInstance() << ">>> ProfileControl: " << text << std::endl; }
 
-QString joined(const std::vector<std::string>& names) {
+QString joined(const std::vector<std::string>& names)
+{
   QStringList list;
   for (const std::string& name : names) list.append(QString::fromStdString(name));
   return list.join(QStringLiteral(", "));
@@ -92,7 +97,8 @@ QString joined(const std::vector<std::string>& names) {
 // into *unreadFile; one that lacks a key without a built-in default is refused with a
 // message naming the keys (a slice would run on whatever the record held before), and
 // *unreadFile stays empty. Keys that fall back to their built-in defaults are logged.
-bool loadProfile(SliceProfile* profile, const QString& path, QString* unreadFile) {
+bool loadProfile(SliceProfile* profile, const QString& path, QString* unreadFile)
+{
   SliceProfile::MissingKeys missing;
   if (!profile->SetProfileDataDefault2(path.toUtf8().constData(), &missing)) {
     *unreadFile = path;
@@ -107,7 +113,8 @@ bool loadProfile(SliceProfile* profile, const QString& path, QString* unreadFile
 }
 
 // The cartridge count of the printer model, checked against the lists it indexes.
-bool cartridgeCount(const char* operation, size_t profiles, size_t configs, int* n) {
+bool cartridgeCount(const char* operation, size_t profiles, size_t configs, int* n)
+{
   *n = Profile::machineProfile.extruder_count.value;
   if (*n < 1 || size_t(*n) > profiles || size_t(*n) > configs) {
     logError(std::string(operation) + ": the printer model has " + std::to_string(*n) + " cartridges, the lists hold " +
@@ -120,7 +127,8 @@ bool cartridgeCount(const char* operation, size_t profiles, size_t configs, int*
 // A cartridge index from a profile or a caller: -1 means the first cartridge; an index
 // the list does not have falls back to it as well, with a log line, since profile files
 // may come from a printer model with more cartridges.
-int checkedCartridge(const char* operation, int index, size_t count) {
+int checkedCartridge(const char* operation, int index, size_t count)
+{
   if (index == -1) return 0;
   if (index < 0 || size_t(index) >= count) {
     logError(std::string(operation) + ": cartridge " + std::to_string(index) + " does not exist (" +
@@ -132,7 +140,8 @@ int checkedCartridge(const char* operation, int index, size_t count) {
 
 // The keys of a cartridge key file that the key file at path does not carry, matched as
 // the reader matches them: a line's key carries a name when it begins with it.
-QStringList missingKeys(const QString& path) {
+QStringList missingKeys(const QString& path)
+{
   std::vector<std::string> lines;
   if (!KeyFileFormat::readLines(path.toUtf8().constData(), &lines)) return {};
   std::vector<std::string> lineKeys;
@@ -143,9 +152,8 @@ QStringList missingKeys(const QString& path) {
   QStringList missing;
   static const std::vector<std::string> names = SliceProfile::writtenKeyNames();
   for (const std::string& name : names) {
-    const bool found = std::any_of(lineKeys.begin(), lineKeys.end(), [&](const std::string& key) {
-      return KeyFileFormat::startsWith(key, name);
-    });
+    const bool found = std::any_of(lineKeys.begin(), lineKeys.end(),
+                                   [&](const std::string& key) { return KeyFileFormat::startsWith(key, name); });
     if (!found) missing.append(QString::fromStdString(name));
   }
   return missing;
@@ -153,7 +161,8 @@ QStringList missingKeys(const QString& path) {
 
 // Imported profiles may come from another printer model or an older program: say in
 // the log what the file lacks or names that this model does not have.
-void logImportFindings(const QString& path, const SliceProfile& loaded, int cartridges) {
+void logImportFindings(const QString& path, const SliceProfile& loaded, int cartridges)
+{
   const QStringList missing = missingKeys(path);
   if (!missing.isEmpty())
     logError("importProfile: " + utf8(path) + " lacks " + std::to_string(missing.size()) +
@@ -174,7 +183,8 @@ using Loader = bool (*)(ProfileControl&, std::vector<SliceProfile>&, SliceProfil
 // Runs a loader on copies of the containers and commits them only when it succeeds, so
 // that a missing file leaves everything the user had as it was.
 bool runLoader(ProfileControl& control, Loader loader, std::vector<SliceProfile>* profiles,
-               SliceProfileForCommon* common, std::vector<ConfigSettings>* configs) {
+               SliceProfileForCommon* common, std::vector<ConfigSettings>* configs)
+{
   std::vector<SliceProfile> workProfiles = *profiles;
   SliceProfileForCommon workCommon = *common;
   std::vector<ConfigSettings> workConfigs = *configs;
@@ -198,7 +208,8 @@ bool runLoader(ProfileControl& control, Loader loader, std::vector<SliceProfile>
 }
 
 bool easyPresets(ProfileControl& control, std::vector<SliceProfile>& profiles, SliceProfileForCommon& common,
-                 std::vector<ConfigSettings>& configs, QString* unreadFile) {
+                 std::vector<ConfigSettings>& configs, QString* unreadFile)
+{
   int n = 0;
   if (!cartridgeCount("resetEasyProfile", profiles.size(), configs.size(), &n)) return false;
   for (int i = 0; i < n; ++i) {
@@ -214,7 +225,8 @@ bool easyPresets(ProfileControl& control, std::vector<SliceProfile>& profiles, S
 }
 
 bool recentProfiles(ProfileControl& control, std::vector<SliceProfile>& profiles, SliceProfileForCommon& common,
-                    std::vector<ConfigSettings>& configs, QString* unreadFile) {
+                    std::vector<ConfigSettings>& configs, QString* unreadFile)
+{
   int n = 0;
   if (!cartridgeCount("loadRecentProfile", profiles.size(), configs.size(), &n)) return false;
   const QString& model = Profile::params[1];
@@ -232,8 +244,7 @@ bool recentProfiles(ProfileControl& control, std::vector<SliceProfile>& profiles
   if (!common.SetProfileDataDefault2(recentCommon.toUtf8().constData())) {
     const SliceProfile& first = profiles.front();
     control.generateCommonProfileFromSliceProfile(&profiles, &common, first.platform_adhesion.value,
-                                                  first.adhesion_cartridge_index.value,
-                                                  first.support_placement.value,
+                                                  first.adhesion_cartridge_index.value, first.support_placement.value,
                                                   first.support_cartridge_index.value, {});
   }
   control.updateConfigForMultiCartridge(&profiles, &common, &configs);
@@ -241,7 +252,8 @@ bool recentProfiles(ProfileControl& control, std::vector<SliceProfile>& profiles
 }
 
 bool namedProfiles(ProfileControl& control, std::vector<SliceProfile>& profiles, SliceProfileForCommon& common,
-                   std::vector<ConfigSettings>& configs, QString* unreadFile) {
+                   std::vector<ConfigSettings>& configs, QString* unreadFile)
+{
   int n = 0;
   if (!cartridgeCount("resetProfile", profiles.size(), configs.size(), &n)) return false;
   CustomProfileListReader lists;
@@ -256,9 +268,8 @@ bool namedProfiles(ProfileControl& control, std::vector<SliceProfile>& profiles,
     if (name.isEmpty() || name == Generals::unknownProfileName) {
       if (!loadProfile(&profile, factory, unreadFile)) return false;
     }
-    const auto entry = std::find_if(entries.begin(), entries.end(), [&](const Generals::ProfileList& e) {
-      return e.name == profile.profile_name;
-    });
+    const auto entry = std::find_if(entries.begin(), entries.end(),
+                                    [&](const Generals::ProfileList& e) { return e.name == profile.profile_name; });
     if (entry == entries.end()) {
       diagnostic("l_material2 : %s\n", utf8(material).c_str());
       if (!loadProfile(&profile, factory, unreadFile)) return false;
@@ -278,7 +289,8 @@ bool namedProfiles(ProfileControl& control, std::vector<SliceProfile>& profiles,
 
 // Writes profile to a staging file in the model's data folder and copies that over
 // target, which is replaced only by a complete copy. False when either step fails.
-bool writeProfile(SliceProfile& profile, const QString& staging, const QString& target) {
+bool writeProfile(SliceProfile& profile, const QString& staging, const QString& target)
+{
   QFile::remove(staging);
   profile.SaveSliceProfile(staging.toUtf8().constData());
   const bool written = QFile::exists(staging) && Generals::fileCopyFuction(staging, target);
@@ -292,23 +304,28 @@ ProfileControl::ProfileControl() = default;
 
 ProfileControl::ProfileControl(std::vector<SliceProfile>* sliceProfiles, SliceProfileForCommon* commonProfile,
                                std::vector<ConfigSettings>* configSettings)
-    : sliceProfiles(sliceProfiles), configSettings(configSettings), commonProfile(commonProfile) {}
+    : sliceProfiles(sliceProfiles), configSettings(configSettings), commonProfile(commonProfile)
+{
+}
 
 ProfileControl::~ProfileControl() = default;
 
-bool ProfileControl::isPlainFolderName(const QString& name) {
+bool ProfileControl::isPlainFolderName(const QString& name)
+{
   return !name.isEmpty() && name.size() <= maxFolderNameLength && name != QLatin1String(".") &&
          name != QLatin1String("..") && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
          !name.contains(QChar(0));
 }
 
-bool ProfileControl::loadProfileByMachine(QString mode, bool reloadMachine) {
+bool ProfileControl::loadProfileByMachine(QString mode, bool reloadMachine)
+{
   if (!sliceProfiles || !commonProfile || !configSettings) return false;
   return loadProfileByMachine(mode, reloadMachine, sliceProfiles, commonProfile, configSettings);
 }
 
 bool ProfileControl::loadProfileByMachine(QString mode, bool reloadMachine, std::vector<SliceProfile>* profiles,
-                                          SliceProfileForCommon* common, std::vector<ConfigSettings>* configs) {
+                                          SliceProfileForCommon* common, std::vector<ConfigSettings>* configs)
+{
   // Everything below changes the machine record; a failure puts it back.
   const MachineData previousMachine = Profile::machineProfile;
   const auto restore = [&](const char* key, const QString& file) {
@@ -342,9 +359,8 @@ bool ProfileControl::loadProfileByMachine(QString mode, bool reloadMachine, std:
     return restore("ProfileMsg_NoStartEndCode", startEndFile);
 
   SliceProfileForCommon workCommon = *common;
-  const bool loaded = mode == QLatin1String("easy")
-                          ? resetEasyProfile(&workProfiles, &workCommon, &workConfigs)
-                          : loadRecentProfile(&workProfiles, &workCommon, &workConfigs);
+  const bool loaded = mode == QLatin1String("easy") ? resetEasyProfile(&workProfiles, &workCommon, &workConfigs)
+                                                    : loadRecentProfile(&workProfiles, &workCommon, &workConfigs);
   if (!loaded) {
     Profile::machineProfile = previousMachine;
     return false;
@@ -357,43 +373,51 @@ bool ProfileControl::loadProfileByMachine(QString mode, bool reloadMachine, std:
 
 int ProfileControl::getCartridgeCountTotal() { return Profile::machineProfile.extruder_count.value; }
 
-bool ProfileControl::resetEasyProfile() {
+bool ProfileControl::resetEasyProfile()
+{
   if (!sliceProfiles || !commonProfile || !configSettings) return false;
   return resetEasyProfile(sliceProfiles, commonProfile, configSettings);
 }
 
 bool ProfileControl::resetEasyProfile(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common,
-                                      std::vector<ConfigSettings>* configs) {
+                                      std::vector<ConfigSettings>* configs)
+{
   return runLoader(*this, easyPresets, profiles, common, configs);
 }
 
-bool ProfileControl::loadRecentProfile() {
+bool ProfileControl::loadRecentProfile()
+{
   if (!sliceProfiles || !commonProfile || !configSettings) return false;
   return loadRecentProfile(sliceProfiles, commonProfile, configSettings);
 }
 
 bool ProfileControl::loadRecentProfile(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common,
-                                       std::vector<ConfigSettings>* configs) {
+                                       std::vector<ConfigSettings>* configs)
+{
   return runLoader(*this, recentProfiles, profiles, common, configs);
 }
 
-bool ProfileControl::resetProfile() {
+bool ProfileControl::resetProfile()
+{
   if (!sliceProfiles || !commonProfile || !configSettings) return false;
   return resetProfile(sliceProfiles, commonProfile, configSettings);
 }
 
 bool ProfileControl::resetProfile(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common,
-                                  std::vector<ConfigSettings>* configs) {
+                                  std::vector<ConfigSettings>* configs)
+{
   return runLoader(*this, namedProfiles, profiles, common, configs);
 }
 
-bool ProfileControl::importProfile(QString path, int cartridge) {
+bool ProfileControl::importProfile(QString path, int cartridge)
+{
   if (!sliceProfiles || !commonProfile || !configSettings) return false;
   return importProfile(path, cartridge, sliceProfiles, commonProfile, configSettings);
 }
 
 bool ProfileControl::importProfile(QString path, int cartridge, std::vector<SliceProfile>* profiles,
-                                   SliceProfileForCommon* common, std::vector<ConfigSettings>* configs) {
+                                   SliceProfileForCommon* common, std::vector<ConfigSettings>* configs)
+{
   if (cartridge < 0 || size_t(cartridge) >= profiles->size()) {
     logError("importProfile: cartridge " + std::to_string(cartridge) + " does not exist (" +
              std::to_string(profiles->size()) + " profiles)");
@@ -434,13 +458,15 @@ bool ProfileControl::importProfile(QString path, int cartridge, std::vector<Slic
   return true;
 }
 
-bool ProfileControl::exportProfile(QString path, int cartridge) {
+bool ProfileControl::exportProfile(QString path, int cartridge)
+{
   if (!sliceProfiles || !commonProfile) return false;
   return exportProfile(path, cartridge, sliceProfiles, commonProfile);
 }
 
 bool ProfileControl::exportProfile(QString path, int cartridge, std::vector<SliceProfile>* profiles,
-                                   SliceProfileForCommon* common) {
+                                   SliceProfileForCommon* common)
+{
   const size_t count = profiles->size();
   if (count == 0 || (count > 1 && (cartridge < 0 || size_t(cartridge) > count))) {
     logError("exportProfile: cartridge " + std::to_string(cartridge) + " does not exist (" + std::to_string(count) +
@@ -495,7 +521,8 @@ bool ProfileControl::exportProfile(QString path, int cartridge, std::vector<Slic
 void ProfileControl::generateCommonProfileFromSliceProfile(std::vector<SliceProfile>* profiles,
                                                            SliceProfileForCommon* common, int adhesionType,
                                                            int adhesionCartridge, int supportPlacement,
-                                                           int supportCartridge, std::vector<int> used) {
+                                                           int supportCartridge, std::vector<int> used)
+{
   if (profiles->empty()) {
     logError("generateCommonProfileFromSliceProfile: no cartridge profile");
     return;
@@ -513,14 +540,16 @@ void ProfileControl::generateCommonProfileFromSliceProfile(std::vector<SliceProf
 
 void ProfileControl::generateCommonProfileFromSliceProfile(int adhesionType, int adhesionCartridge,
                                                            int supportPlacement, int supportCartridge,
-                                                           std::vector<int> used) {
+                                                           std::vector<int> used)
+{
   if (!sliceProfiles || !commonProfile) return;
-  generateCommonProfileFromSliceProfile(sliceProfiles, commonProfile, adhesionType, adhesionCartridge,
-                                        supportPlacement, supportCartridge, std::move(used));
+  generateCommonProfileFromSliceProfile(sliceProfiles, commonProfile, adhesionType, adhesionCartridge, supportPlacement,
+                                        supportCartridge, std::move(used));
 }
 
 void ProfileControl::setRaftProfile(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common, int type,
-                                    int cart) {
+                                    int cart)
+{
   if (profiles->empty()) {
     logError("setRaftProfile: no cartridge profile");
     return;
@@ -582,7 +611,8 @@ void ProfileControl::setRaftProfile(std::vector<SliceProfile>* profiles, SlicePr
 }
 
 void ProfileControl::setSupportProfile(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common,
-                                       int placement, int cart) {
+                                       int placement, int cart)
+{
   if (profiles->empty()) {
     logError("setSupportProfile: no cartridge profile");
     return;
@@ -606,7 +636,8 @@ void ProfileControl::setSupportProfile(std::vector<SliceProfile>* profiles, Slic
 }
 
 void ProfileControl::setCommonProfile(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common,
-                                      std::vector<int> used) {
+                                      std::vector<int> used)
+{
   if (profiles->empty()) {
     logError("setCommonProfile: no cartridge profile");
     return;
@@ -648,14 +679,16 @@ void ProfileControl::setCommonProfile(std::vector<SliceProfile>* profiles, Slice
   c.wipe_tower_inner_cartridge_index = heaviest.wipe_tower_inner_cartridge_index;
 }
 
-ProfileDataD ProfileControl::getMaxBedTemperature(std::vector<SliceProfile> profiles) {
+ProfileDataD ProfileControl::getMaxBedTemperature(std::vector<SliceProfile> profiles)
+{
   ProfileDataD best;
   for (const SliceProfile& profile : profiles)
     if (profile.print_bed_temperature.value > best.value) best = profile.print_bed_temperature;
   return best;
 }
 
-int ProfileControl::getCartIndex_maxWeight(std::vector<SliceProfile>* profiles, std::vector<int> used) {
+int ProfileControl::getCartIndex_maxWeight(std::vector<SliceProfile>* profiles, std::vector<int> used)
+{
   int result = 0;
   int best = 0;
   for (const int index : used) {
@@ -673,7 +706,8 @@ int ProfileControl::getCartIndex_maxWeight(std::vector<SliceProfile>* profiles, 
   return result;
 }
 
-void ProfileControl::setSliceProfileFromCommon(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common) {
+void ProfileControl::setSliceProfileFromCommon(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common)
+{
   const SliceProfileForCommon& c = *common;
   for (SliceProfile& p : *profiles) {
     p.layer_height = c.layer_height;
@@ -732,14 +766,15 @@ void ProfileControl::setSliceProfileFromCommon(std::vector<SliceProfile>* profil
   }
 }
 
-void ProfileControl::updateConfigForMultiCartridge() {
+void ProfileControl::updateConfigForMultiCartridge()
+{
   if (!sliceProfiles || !commonProfile || !configSettings) return;
   updateConfigForMultiCartridge(sliceProfiles, commonProfile, configSettings);
 }
 
-void ProfileControl::updateConfigForMultiCartridge(std::vector<SliceProfile>* profiles,
-                                                   SliceProfileForCommon* common,
-                                                   std::vector<ConfigSettings>* configs) {
+void ProfileControl::updateConfigForMultiCartridge(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common,
+                                                   std::vector<ConfigSettings>* configs)
+{
   int n = 0;
   if (!cartridgeCount("updateConfigForMultiCartridge", profiles->size(), configs->size(), &n)) return;
   ProfileToConfig converter;

@@ -65,33 +65,29 @@ public:
   // changed, for an unreadable file, an unknown cartridge, or a non-PLA cartridge on a
   // model without material selection.
   bool importProfile(QString path, int cartridge);
-  bool importProfile(QString path, int cartridge, std::vector<SliceProfile>* profiles,
-                     SliceProfileForCommon* common, std::vector<ConfigSettings>* configs);
+  bool importProfile(QString path, int cartridge, std::vector<SliceProfile>* profiles, SliceProfileForCommon* common,
+                     std::vector<ConfigSettings>* configs);
   // Writes cartridge profile `cartridge`, with the common values laid over it, to path;
   // with one cartridge that one whatever the number; with cartridge == the number of
   // profiles, every cartridge to <base>_<k>.ini beside path. False, with a message,
   // when a file cannot be written.
   bool exportProfile(QString path, int cartridge);
-  bool exportProfile(QString path, int cartridge, std::vector<SliceProfile>* profiles,
-                     SliceProfileForCommon* common);
+  bool exportProfile(QString path, int cartridge, std::vector<SliceProfile>* profiles, SliceProfileForCommon* common);
 
   // Rebuilds the common profile: every value from cartridge 0, then the adhesion values
   // from the adhesion cartridge, the support values from the support cartridge and the
   // shared values by the rules of setCommonProfile. -1 means "not given"; an empty
   // `used` means every cartridge.
   void generateCommonProfileFromSliceProfile(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common,
-                                             int adhesionType, int adhesionCartridge,
-                                             int supportPlacement, int supportCartridge,
-                                             std::vector<int> used);
-  void generateCommonProfileFromSliceProfile(int adhesionType, int adhesionCartridge,
-                                             int supportPlacement, int supportCartridge,
-                                             std::vector<int> used);
+                                             int adhesionType, int adhesionCartridge, int supportPlacement,
+                                             int supportCartridge, std::vector<int> used);
+  void generateCommonProfileFromSliceProfile(int adhesionType, int adhesionCartridge, int supportPlacement,
+                                             int supportCartridge, std::vector<int> used);
   void setRaftProfile(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common, int adhesionType,
                       int adhesionCartridge);
-  void setSupportProfile(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common,
-                         int supportPlacement, int supportCartridge);
-  void setCommonProfile(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common,
-                        std::vector<int> used);
+  void setSupportProfile(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common, int supportPlacement,
+                         int supportCartridge);
+  void setCommonProfile(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common, std::vector<int> used);
   // The bed temperature entry of the first cartridge with the highest value above 0; an
   // all-zero entry when none is above 0.
   ProfileDataD getMaxBedTemperature(std::vector<SliceProfile> profiles);
@@ -105,7 +101,7 @@ public:
   void updateConfigForMultiCartridge(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common,
                                      std::vector<ConfigSettings>* configs);
 
-  std::vector<SliceProfile>* sliceProfiles = nullptr;      // the cartridge profiles
-  std::vector<ConfigSettings>* configSettings = nullptr;   // the engine settings, one per cartridge
-  SliceProfileForCommon* commonProfile = nullptr;          // the values shared by all cartridges
+  std::vector<SliceProfile>* sliceProfiles = nullptr;     // the cartridge profiles
+  std::vector<ConfigSettings>* configSettings = nullptr;  // the engine settings, one per cartridge
+  SliceProfileForCommon* commonProfile = nullptr;         // the values shared by all cartridges
 };

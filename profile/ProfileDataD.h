@@ -4,9 +4,9 @@
 // came from gives for it. Reading never enforces the range; a slice refuses a value that
 // breaks it (ProfileCheck), naming the file it came from.
 struct ProfileDataD {
-  double min = 0;    // lowest value the file allows, in the entry's unit
-  double max = 0;    // highest value the file allows, in the entry's unit
-  double value = 0;  // the setting, in the unit of its key's legend
+  double min = 0;              // lowest value the file allows, in the entry's unit
+  double max = 0;              // highest value the file allows, in the entry's unit
+  double value = 0;            // the setting, in the unit of its key's legend
   const char* file = nullptr;  // key file the value was read from (KeyFileFormat::lastingPath),
                                // null when the program set it
   bool ranged = false;         // min and max were written beside the value on that file's line

@@ -6,9 +6,9 @@
 // the range that the profile file it came from gives for it; as for ProfileDataD, reading
 // only stores the range and a slice refuses a value that breaks it.
 struct ProfileDataI {
-  int32_t min = 0;    // lowest value the file allows
-  int32_t max = 0;    // highest value the file allows
-  int32_t value = 0;  // the setting, in the unit or code of its key's legend
+  int32_t min = 0;             // lowest value the file allows
+  int32_t max = 0;             // highest value the file allows
+  int32_t value = 0;           // the setting, in the unit or code of its key's legend
   const char* file = nullptr;  // key file the value was read from (KeyFileFormat::lastingPath),
                                // null when the program set it
   bool ranged = false;         // min and max were written beside the value on that file's line

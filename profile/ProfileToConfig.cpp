@@ -34,7 +34,8 @@ constexpr std::size_t TEXT_BUFFER = 1000;
 
 // Base64 text cut into lines of 80 characters: "\n" then one "<prefix>[k/T] chunk\n"
 // per chunk.
-std::string chunkedBase64(const QByteArray& bytes, const char* prefix) {
+std::string chunkedBase64(const QByteArray& bytes, const char* prefix)
+{
   const QByteArray encoded = bytes.toBase64();
   const int chunkLength = 80;
   const int total = (encoded.size() + chunkLength - 1) / chunkLength;
@@ -49,13 +50,15 @@ std::string chunkedBase64(const QByteArray& bytes, const char* prefix) {
   return text;
 }
 
-void logMissingProfile(const char* operation, int index, size_t count) {
-  Logger::GetInstance() << ">>> ProfileToConfig::" << operation << ": no profile for cartridge "
-                        << index << " (" << count << " profiles)" << std::endl;
+void logMissingProfile(const char* operation, int index, size_t count)
+{
+  Logger::GetInstance() << ">>> ProfileToConfig::" << operation << ": no profile for cartridge " << index << " ("
+                        << count << " profiles)" << std::endl;
 }
 
 // The profile of a cartridge, or null (with a log line) when the list has none.
-const SliceProfile* profileOf(const char* operation, const std::vector<SliceProfile>* profiles, int index) {
+const SliceProfile* profileOf(const char* operation, const std::vector<SliceProfile>* profiles, int index)
+{
   if (index >= 0 && size_t(index) < profiles->size()) return &(*profiles)[size_t(index)];
   logMissingProfile(operation, index, profiles->size());
   return nullptr;
@@ -63,7 +66,8 @@ const SliceProfile* profileOf(const char* operation, const std::vector<SliceProf
 
 // The first cartridge's profile, which gives the bed temperature of the start code: 0 on
 // a printer model without a heated bed. Null, with a log line, for an empty list.
-SliceProfile* bedProfile(const char* operation, std::vector<SliceProfile>* profiles, const MachineData& machine) {
+SliceProfile* bedProfile(const char* operation, std::vector<SliceProfile>* profiles, const MachineData& machine)
+{
   if (profiles->empty()) {
     logMissingProfile(operation, 0, 0);
     return nullptr;
@@ -74,10 +78,10 @@ SliceProfile* bedProfile(const char* operation, std::vector<SliceProfile>* profi
 }
 
 // Raising of the print temperature while the raft cartridge prints the raft.
-double raftTemperatureRaise(const QString& material) {
+double raftTemperatureRaise(const QString& material)
+{
   if (material == QLatin1String("PLA") || material == QLatin1String("WOOD")) return 30;
-  if (material == QLatin1String("ABS") || material == QLatin1String("PETG") ||
-      material == QLatin1String("HIPS"))
+  if (material == QLatin1String("ABS") || material == QLatin1String("PETG") || material == QLatin1String("HIPS"))
     return 20;
   return 0;
 }
@@ -88,14 +92,15 @@ ProfileToConfig::ProfileToConfig() : machine(&Profile::machineProfile) {}
 
 ProfileToConfig::~ProfileToConfig() = default;
 
-void ProfileToConfig::ConvertToConfig(SliceProfile* profile, SliceProfileForCommon* common,
-                                      ConfigSettings* settings) {
+void ProfileToConfig::ConvertToConfig(SliceProfile* profile, SliceProfileForCommon* common, ConfigSettings* settings)
+{
   SliceProfile copy = *profile;
   common->SetSliceProfileDataFromCommon(&copy);
   ConvertToConfig(&copy, settings);
 }
 
-double ProfileToConfig::CalculateEdgeWidth(SliceProfile* profile) {
+double ProfileToConfig::CalculateEdgeWidth(SliceProfile* profile)
+{
   const double w = profile->wall_thickness.value;
   const double n = profile->nozzle_size.value;
   if (profile->spiralize.value || profile->simple_mode.value) return w;
@@ -107,13 +112,15 @@ double ProfileToConfig::CalculateEdgeWidth(SliceProfile* profile) {
   return e > 1.5 * n ? w / (k + 1) : e;
 }
 
-int ProfileToConfig::CalculateSolidLayerCount(SliceProfile* profile) {
+int ProfileToConfig::CalculateSolidLayerCount(SliceProfile* profile)
+{
   const double layer = profile->layer_height.value;
   if (layer == 0) return 1;
   return truncatedInt(std::ceil((profile->solid_layer_thickness.value - 0.0001) / layer));
 }
 
-int ProfileToConfig::CalculateLineCount(SliceProfile* profile) {
+int ProfileToConfig::CalculateLineCount(SliceProfile* profile)
+{
   const double w = profile->wall_thickness.value;
   const double n = profile->nozzle_size.value;
   if (w < 0.01) return 0;
@@ -123,12 +130,14 @@ int ProfileToConfig::CalculateLineCount(SliceProfile* profile) {
   return k;
 }
 
-int ProfileToConfig::MinimalExtruderCount(SliceProfile* profile) {
+int ProfileToConfig::MinimalExtruderCount(SliceProfile* profile)
+{
   if (profile->support_placement.value == codeOf(SupportPlacement::None)) return 1;
   return machine->extruder_count.value < 2 ? 1 : 2;
 }
 
-void ProfileToConfig::RaftSettingReset(ConfigSettings* s) {
+void ProfileToConfig::RaftSettingReset(ConfigSettings* s)
+{
   s->raftMargin = 0;
   s->raftLineSpacing = 0;
   s->raftBaseThickness = 0;
@@ -148,23 +157,26 @@ void ProfileToConfig::RaftSettingReset(ConfigSettings* s) {
   s->raftAirGapLayer0 = 0;
 }
 
-std::string ProfileToConfig::GeneratePreSwitchExtruderCode(SliceProfile* profile) {
+std::string ProfileToConfig::GeneratePreSwitchExtruderCode(SliceProfile* profile)
+{
   return formatC(TEXT_BUFFER, "G0 Z%.3f\n", profile->layer_height.value);
 }
 
-std::string ProfileToConfig::GeneratePostSwitchExtruderCode(SliceProfile* profile) {
+std::string ProfileToConfig::GeneratePostSwitchExtruderCode(SliceProfile* profile)
+{
   return formatC(TEXT_BUFFER, "G0 Z-%.3f\n", profile->layer_height.value);
 }
 
-void ProfileToConfig::ConvertToConfig(SliceProfile* profile, ConfigSettings* settings) {
+void ProfileToConfig::ConvertToConfig(SliceProfile* profile, ConfigSettings* settings)
+{
   const SliceProfile& p = *profile;
   ConfigSettings& s = *settings;
   const MachineData& m = *machine;
 
   // Values that several settings derive from, computed once before anything is stored.
-  const double edgeWidth = CalculateEdgeWidth(profile);           // E, mm
-  const int lineWidth = truncatedInt(1000 * edgeWidth);                  // W, µm
-  const int solidLayers = CalculateSolidLayerCount(profile);      // S
+  const double edgeWidth = CalculateEdgeWidth(profile);       // E, mm
+  const int lineWidth = truncatedInt(1000 * edgeWidth);       // W, µm
+  const int solidLayers = CalculateSolidLayerCount(profile);  // S
   // Line distance for a fill percentage: -1 for no fill, W for solid.
   const auto lineDistance = [&](double percent) {
     if (percent == 0) return -1;
@@ -224,7 +236,8 @@ void ProfileToConfig::ConvertToConfig(SliceProfile* profile, ConfigSettings* set
   s.fanFullOnLayerNr =
       layerThickness == 0
           ? 0
-          : std::max(0, truncatedInt((p.fan_full_height.value * 1000 - s.initialLayerThickness - 1) / layerThickness + 1));
+          : std::max(0,
+                     truncatedInt((p.fan_full_height.value * 1000 - s.initialLayerThickness - 1) / layerThickness + 1));
 
   // Support.
   const int placement = p.support_placement.value;
@@ -241,9 +254,8 @@ void ProfileToConfig::ConvertToConfig(SliceProfile* profile, ConfigSettings* set
   else
     s.supportAngle = p.support_angle.value == 0 ? 1 : truncatedInt(p.support_angle.value);
   s.supportEverywhere = placement == codeOf(SupportPlacement::Everywhere) ? 1 : 0;
-  s.supportLineDistance = p.support_fill_rate.value < 1
-                              ? -1
-                              : truncatedInt(edgeWidth * 100 * 1000 / p.support_fill_rate.value);
+  s.supportLineDistance =
+      p.support_fill_rate.value < 1 ? -1 : truncatedInt(edgeWidth * 100 * 1000 / p.support_fill_rate.value);
   s.supportXYDistance = um(p.support_xy_distance.value);
   s.supportZDistance = um(p.support_z_distance.value);
   s.supportHorizontalExpansion = um(p.support_horizontal_expansion.value);
@@ -374,8 +386,7 @@ void ProfileToConfig::ConvertToConfig(SliceProfile* profile, ConfigSettings* set
   s.spiralizeMode = p.spiralize.value;
   s.simpleMode = p.simple_mode.value;
   s.fixHorrible = (p.fix_horrible_union_all_type_a.value ? 0x01 : 0) |
-                  (p.fix_horrible_union_all_type_b.value ? 0x02 : 0) |
-                  (p.fix_horrible_use_open_bits.value ? 0x10 : 0) |
+                  (p.fix_horrible_union_all_type_b.value ? 0x02 : 0) | (p.fix_horrible_use_open_bits.value ? 0x10 : 0) |
                   (p.fix_horrible_extensive_stitching.value ? 0x04 : 0);
 
   // Extruder switch texts.
@@ -386,20 +397,18 @@ void ProfileToConfig::ConvertToConfig(SliceProfile* profile, ConfigSettings* set
   if (s.layerThickness <= 0) s.layerThickness = 1000;
 }
 
-void ProfileToConfig::GenerateStartEndCode(std::vector<SliceProfile>* profiles,
-                                           SliceProfileForCommon* common,
+void ProfileToConfig::GenerateStartEndCode(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common,
                                            std::vector<ConfigSettings>* configs, int unused,
-                                           std::vector<bool> usedCartridges,
-                                           std::vector<int> firstCartridges) {
+                                           std::vector<bool> usedCartridges, std::vector<int> firstCartridges)
+{
   std::vector<SliceProfile> copies = *profiles;
   for (SliceProfile& copy : copies) common->SetSliceProfileDataFromCommon(&copy);
   GenerateStartEndCode(&copies, configs, unused, std::move(usedCartridges), std::move(firstCartridges));
 }
 
-void ProfileToConfig::GenerateStartEndCode(std::vector<SliceProfile>* profiles,
-                                           std::vector<ConfigSettings>* configs, int,
-                                           std::vector<bool> usedCartridges,
-                                           std::vector<int> firstCartridges) {
+void ProfileToConfig::GenerateStartEndCode(std::vector<SliceProfile>* profiles, std::vector<ConfigSettings>* configs,
+                                           int, std::vector<bool> usedCartridges, std::vector<int> firstCartridges)
+{
   machine->start_temperature_code = GenerateStartTemperatureCode(profiles, usedCartridges, firstCartridges);
   machine->start_temperature_code2 = GenerateStartTemperatureCode2(profiles, usedCartridges, firstCartridges);
 
@@ -408,13 +417,12 @@ void ProfileToConfig::GenerateStartEndCode(std::vector<SliceProfile>* profiles,
   if (address.trimmed().isEmpty())
     emailText = "\n" + GenerateEmailCount(0);
   else
-    emailText = GenerateEmailAddress(address) +
-                GenerateEmailCount(SettingsStore::value(QStringLiteral("emailCount")).toInt());
+    emailText =
+        GenerateEmailAddress(address) + GenerateEmailCount(SettingsStore::value(QStringLiteral("emailCount")).toInt());
 
   const std::string imageText =
-      GenerateImageText(PathFinder::FilePathInApplictionDataLocationDirectory(QStringLiteral("Thumbnail.png"))
-                            .toUtf8()
-                            .constData()) +
+      GenerateImageText(
+          PathFinder::FilePathInApplictionDataLocationDirectory(QStringLiteral("Thumbnail.png")).toUtf8().constData()) +
       "\n";
   const std::string startCode = "\n\n" + machine->start_temperature_code + machine->start_code +
                                 machine->start_temperature_code2 + "G28\t;Home\n" +
@@ -430,8 +438,8 @@ void ProfileToConfig::GenerateStartEndCode(std::vector<SliceProfile>* profiles,
 }
 
 std::string ProfileToConfig::GenerateStartTemperatureCode(std::vector<SliceProfile>* profiles,
-                                                          std::vector<bool> usedCartridges,
-                                                          std::vector<int>) {
+                                                          std::vector<bool> usedCartridges, std::vector<int>)
+{
   SliceProfile* first = bedProfile("GenerateStartTemperatureCode", profiles, *machine);
   if (!first) return "\n";
   std::string code =
@@ -448,7 +456,8 @@ std::string ProfileToConfig::GenerateStartTemperatureCode(std::vector<SliceProfi
 
 std::string ProfileToConfig::GenerateStartTemperatureCode2(std::vector<SliceProfile>* profiles,
                                                            std::vector<bool> usedCartridges,
-                                                           std::vector<int> firstCartridges) {
+                                                           std::vector<int> firstCartridges)
+{
   SliceProfile* first = bedProfile("GenerateStartTemperatureCode2", profiles, *machine);
   if (!first) return "\n";
   std::string code = formatC(TEXT_BUFFER, "M190 S%.f\t\t;Heat up the bed\n", first->print_bed_temperature.value);
@@ -486,23 +495,23 @@ std::string ProfileToConfig::GenerateStartTemperatureCode2(std::vector<SliceProf
   return code + "\n";
 }
 
-std::string ProfileToConfig::GenerateM104Code(std::vector<SliceProfile>* profiles, int index) {
+std::string ProfileToConfig::GenerateM104Code(std::vector<SliceProfile>* profiles, int index)
+{
   const SliceProfile* found = profileOf("GenerateM104Code", profiles, index);
   if (!found) return std::string();
   const SliceProfile& cartridge = *found;
   double temperature = cartridge.print_temperature.value;
   if (profiles->front().platform_adhesion.value == codeOf(AdhesionType::Raft) &&
-      cartridge.raft_temperature_control.value &&
-      index == cartridge.adhesion_cartridge_index.value)
+      cartridge.raft_temperature_control.value && index == cartridge.adhesion_cartridge_index.value)
     temperature += raftTemperatureRaise(cartridge.filament_material);
   // The entry's range maximum caps the raised temperature. A profile line without a
   // range leaves the maximum at 0, which would mean a cold nozzle, so it caps nothing.
-  if (cartridge.print_temperature.max > 0)
-    temperature = std::min(temperature, cartridge.print_temperature.max);
+  if (cartridge.print_temperature.max > 0) temperature = std::min(temperature, cartridge.print_temperature.max);
   return formatC(TEXT_BUFFER, "M104 T%i S%.f\t\t;Heat up the %ith nozzle without waiting\n", index, temperature, index);
 }
 
-std::string ProfileToConfig::GenerateM109Code(std::vector<SliceProfile>* profiles, int index) {
+std::string ProfileToConfig::GenerateM109Code(std::vector<SliceProfile>* profiles, int index)
+{
   const SliceProfile* found = profileOf("GenerateM109Code", profiles, index);
   if (!found) return std::string();
   const SliceProfile& cartridge = *found;
@@ -513,25 +522,25 @@ std::string ProfileToConfig::GenerateM109Code(std::vector<SliceProfile>* profile
   return formatC(TEXT_BUFFER, "M109 T%i S%.f\t\t;Heat up %ith nozzle nozzle\n", index, temperature, index);
 }
 
-std::string ProfileToConfig::GenerateZoffsetCode(SliceProfile* profile, SliceProfileForCommon* common) {
+std::string ProfileToConfig::GenerateZoffsetCode(SliceProfile* profile, SliceProfileForCommon* common)
+{
   const std::string notApplied = ";Not applied Z offset function\n\n";
   const std::string fixed = "M206 X0.0 Y0.0 Z-0.15\t\t;Offset z direction\n\n";
   const QString& material = profile->filament_material;
   const bool raft = common->platform_adhesion.value == codeOf(AdhesionType::Raft);
-  if (material == QLatin1String("PLA") || material == QLatin1String("PVA") ||
-      material == QLatin1String("PVA+")) {
+  if (material == QLatin1String("PLA") || material == QLatin1String("PVA") || material == QLatin1String("PVA+")) {
     if (raft) return notApplied;
     return formatC(TEXT_BUFFER, "M206 X0.0 Y0.0 Z%.2f\t\t;Offset z direction\n\n",
                    machine->startcode_Z_offsetFuction_value.value);
   }
-  if (material == QLatin1String("ABS") || material == QLatin1String("PETG") ||
-      material == QLatin1String("HIPS"))
+  if (material == QLatin1String("ABS") || material == QLatin1String("PETG") || material == QLatin1String("HIPS"))
     return fixed;
   if (material == QLatin1String("WOOD")) return raft ? notApplied : fixed;
   return notApplied;
 }
 
-std::string ProfileToConfig::GenerateImageText(const char* path) {
+std::string ProfileToConfig::GenerateImageText(const char* path)
+{
   diagnostic("GenerateImageText: %s\n", path);
   QFile file(QString::fromUtf8(path));
   QByteArray bytes;
@@ -539,16 +548,19 @@ std::string ProfileToConfig::GenerateImageText(const char* path) {
   return chunkedBase64(bytes, ";IMAGE");
 }
 
-std::string ProfileToConfig::GenerateEmailCount(int count) {
+std::string ProfileToConfig::GenerateEmailCount(int count)
+{
   return ";EMAIL_CHECKCOUNT: [" + std::to_string(count) + "]\n";
 }
 
-std::string ProfileToConfig::GenerateEmailAddress(QString address) {
+std::string ProfileToConfig::GenerateEmailAddress(QString address)
+{
   if (address.isEmpty()) return "\n;EMAIL_RECIPIENTS[1/1]\n";
   return chunkedBase64(address.toUtf8(), ";EMAIL_RECIPIENTS");
 }
 
-void ProfileToConfig::GenerateSlicingResult(double seconds, double filamentLength, double supportLength) {
+void ProfileToConfig::GenerateSlicingResult(double seconds, double filamentLength, double supportLength)
+{
   const int s = truncatedInt(seconds);
   if (truncatedInt(seconds / 3600) <= 0)
     printTimeText = formatC(TEXT_BUFFER, ";Print time : %d mins %d sec\n", (s % 3600) / 60, s % 60);

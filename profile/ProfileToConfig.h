@@ -42,19 +42,17 @@ public:
   // one flag per cartridge; of firstCartridges only the first element is read. The int
   // is not used.
   void GenerateStartEndCode(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common,
-                            std::vector<ConfigSettings>* configs, int,
-                            std::vector<bool> usedCartridges, std::vector<int> firstCartridges);
+                            std::vector<ConfigSettings>* configs, int, std::vector<bool> usedCartridges,
+                            std::vector<int> firstCartridges);
   // The same on profiles that already carry the common values; profiles[0]'s bed
   // temperature becomes 0 on a printer model without a heated bed.
-  void GenerateStartEndCode(std::vector<SliceProfile>* profiles, std::vector<ConfigSettings>* configs,
-                            int, std::vector<bool> usedCartridges, std::vector<int> firstCartridges);
+  void GenerateStartEndCode(std::vector<SliceProfile>* profiles, std::vector<ConfigSettings>* configs, int,
+                            std::vector<bool> usedCartridges, std::vector<int> firstCartridges);
   // Bed and nozzle heating without waiting.
-  std::string GenerateStartTemperatureCode(std::vector<SliceProfile>* profiles,
-                                           std::vector<bool> usedCartridges,
+  std::string GenerateStartTemperatureCode(std::vector<SliceProfile>* profiles, std::vector<bool> usedCartridges,
                                            std::vector<int> firstCartridges);
   // Waiting for the bed and the first nozzle, then heating the others to standby.
-  std::string GenerateStartTemperatureCode2(std::vector<SliceProfile>* profiles,
-                                            std::vector<bool> usedCartridges,
+  std::string GenerateStartTemperatureCode2(std::vector<SliceProfile>* profiles, std::vector<bool> usedCartridges,
                                             std::vector<int> firstCartridges);
   // One heat-up line for a cartridge; empty (with a log line) for an index that has no
   // profile.
@@ -71,9 +69,9 @@ public:
   // Fills the three result texts below.
   void GenerateSlicingResult(double seconds, double filamentLength, double supportLength);
 
-  std::string printTimeText;         // ";Print time ..." line
-  std::string filamentText;          // ";Filament: ..." line
-  std::string supportFilamentText;   // ";Support Filament: ..." line
+  std::string printTimeText;        // ";Print time ..." line
+  std::string filamentText;         // ";Filament: ..." line
+  std::string supportFilamentText;  // ";Support Filament: ..." line
 
 private:
   MachineData* machine;  // the current printer model's record, Profile::machineProfile

@@ -16,27 +16,30 @@
 template <const char* RangeMessage>
 class ProfileValueText {
 public:
-  static void getProfileValue(std::string text, QString* value, QString* min, QString* max) {
+  static void getProfileValue(std::string text, QString* value, QString* min, QString* max)
+  {
     KeyFileFormat::splitValueText(text, value, min, max, RangeMessage);
   }
-  static void getProfileValue(std::string text, double* value, double* min, double* max) {
+  static void getProfileValue(std::string text, double* value, double* min, double* max)
+  {
     KeyFileFormat::readValue(text, value, min, max, RangeMessage);
   }
-  static void getProfileValue(std::string text, int* value, int* min, int* max) {
+  static void getProfileValue(std::string text, int* value, int* min, int* max)
+  {
     KeyFileFormat::readValue(text, value, min, max, RangeMessage);
   }
   static void getProfileValue(std::string text, bool* value) { KeyFileFormat::readValue(text, value); }
 
   static void SetProfileData(QString* target, std::string text) { *target = KeyFileFormat::readText(text); }
-  static void SetProfileData(ProfileDataD* entry, std::string text) {
+  static void SetProfileData(ProfileDataD* entry, std::string text)
+  {
     getProfileValue(std::move(text), &entry->value, &entry->min, &entry->max);
   }
-  static void SetProfileData(ProfileDataI* entry, std::string text) {
+  static void SetProfileData(ProfileDataI* entry, std::string text)
+  {
     getProfileValue(std::move(text), &entry->value, &entry->min, &entry->max);
   }
-  static void SetProfileData(ProfileDataB* entry, std::string text) {
-    getProfileValue(std::move(text), &entry->value);
-  }
+  static void SetProfileData(ProfileDataB* entry, std::string text) { getProfileValue(std::move(text), &entry->value); }
 
   // The prefix, for the readers that parse entries themselves.
   static constexpr const char* rangeMessage = RangeMessage;

@@ -16,36 +16,41 @@ struct Key {
   ProfileDataB SliceProfile::*b = nullptr;
   QString SliceProfile::*s = nullptr;
   bool range = false;
-  bool writtenOut = true;  // false for keys the reader accepts but the writer never emits
+  bool writtenOut = true;      // false for keys the reader accepts but the writer never emits
   bool builtInDefault = true;  // false for the members SetProfileDataDefault leaves as they are
   std::string name = KeyFileFormat::keyName(written);
 };
 
-Key D(const char* written, ProfileDataD SliceProfile::*member, bool range = true) {
+Key D(const char* written, ProfileDataD SliceProfile::*member, bool range = true)
+{
   Key key{written};
   key.d = member;
   key.range = range;
   return key;
 }
-Key I(const char* written, ProfileDataI SliceProfile::*member, bool range = false) {
+Key I(const char* written, ProfileDataI SliceProfile::*member, bool range = false)
+{
   Key key{written};
   key.i = member;
   key.range = range;
   return key;
 }
-Key B(const char* written, ProfileDataB SliceProfile::*member) {
+Key B(const char* written, ProfileDataB SliceProfile::*member)
+{
   Key key{written};
   key.b = member;
   return key;
 }
-Key S(const char* written, QString SliceProfile::*member) {
+Key S(const char* written, QString SliceProfile::*member)
+{
   Key key{written};
   key.s = member;
   return key;
 }
 
 // The keys in the order the writer emits them, then the one the reader also accepts.
-const std::vector<Key>& keys() {
+const std::vector<Key>& keys()
+{
   using P = SliceProfile;
   static const std::vector<Key> table = [] {
     std::vector<Key> k = {
@@ -121,8 +126,7 @@ const std::vector<Key>& keys() {
         I("skin_type(0=Line,1=Concentric):", &P::skin_type),
         B("infill_before_wall(0=False,1=True):", &P::infill_before_wall),
         I("infill_overlap(%):", &P::infill_overlap, true),
-        I("infill_pattern(0=Automatic,1=Grid,2=Lines,3=Concentric,4=Crystal(I),5=Crystal(II)):",
-          &P::infill_pattern),
+        I("infill_pattern(0=Automatic,1=Grid,2=Lines,3=Concentric,4=Crystal(I),5=Crystal(II)):", &P::infill_pattern),
         B("spiralize(0=False,1=True):", &P::spiralize),
         B("simple_mode(0=False,1=True):", &P::simple_mode),
         I("brim_line_count:", &P::brim_line_count, true),
@@ -160,9 +164,8 @@ const std::vector<Key>& keys() {
     for (Key& key : k) {
       for (const char* name :
            {"support_cartridge_index", "support_interface_enabled", "support_interface_count",
-            "support_interface_pattern", "toolchange_lowering_bed", "toolchange_extra_restart_speed",
-            "skin_outline", "skin_type", "infill_before_wall", "raft_base_speed", "raft_interface_speed",
-            "raft_surface_speed"})
+            "support_interface_pattern", "toolchange_lowering_bed", "toolchange_extra_restart_speed", "skin_outline",
+            "skin_type", "infill_before_wall", "raft_base_speed", "raft_interface_speed", "raft_surface_speed"})
         if (key.name == name) key.builtInDefault = false;
     }
     return k;
@@ -172,7 +175,8 @@ const std::vector<Key>& keys() {
 
 }  // namespace
 
-void SliceProfile::SetProfileDataDefault() {
+void SliceProfile::SetProfileDataDefault()
+{
   // A default is no file's value, and a value kept from an earlier file no longer
   // belongs to the file read next: the reader notes the origin of what it reads.
   for (const Key& k : keys()) {
@@ -282,7 +286,8 @@ void SliceProfile::SetProfileDataDefault() {
 
 bool SliceProfile::SetProfileDataDefault2(const char* path) { return SetProfileDataDefault2(path, nullptr); }
 
-bool SliceProfile::SetProfileDataDefault2(const char* path, MissingKeys* missing) {
+bool SliceProfile::SetProfileDataDefault2(const char* path, MissingKeys* missing)
+{
   SetProfileDataDefault();
   if (missing) *missing = MissingKeys();
 
@@ -303,10 +308,14 @@ bool SliceProfile::SetProfileDataDefault2(const char* path, MissingKeys* missing
       if (!KeyFileFormat::startsWith(key, k.name)) continue;
       // A line without a value gives nothing, as the readers leave the member then.
       given[n] = given[n] || !KeyFileFormat::tokens(valueText, 1).empty() || k.s;
-      if (k.d) KeyFileFormat::readEntry(&(this->*k.d), valueText, rangeMessage, file);
-      else if (k.i) KeyFileFormat::readEntry(&(this->*k.i), valueText, rangeMessage, file);
-      else if (k.b) SetProfileData(&(this->*k.b), valueText);
-      else SetProfileData(&(this->*k.s), valueText);
+      if (k.d)
+        KeyFileFormat::readEntry(&(this->*k.d), valueText, rangeMessage, file);
+      else if (k.i)
+        KeyFileFormat::readEntry(&(this->*k.i), valueText, rangeMessage, file);
+      else if (k.b)
+        SetProfileData(&(this->*k.b), valueText);
+      else
+        SetProfileData(&(this->*k.s), valueText);
       break;
     }
   }
@@ -331,20 +340,26 @@ bool SliceProfile::SetProfileDataDefault2(const char* path, MissingKeys* missing
   return true;
 }
 
-void SliceProfile::SaveSliceProfile(const char* path) {
+void SliceProfile::SaveSliceProfile(const char* path)
+{
   std::string text;
   text.reserve(6000);
   for (const Key& k : keys()) {
     if (!k.writtenOut) continue;
-    if (k.d) KeyFileFormat::appendLine(&text, k.written, this->*k.d, k.range);
-    else if (k.i) KeyFileFormat::appendLine(&text, k.written, this->*k.i, k.range);
-    else if (k.b) KeyFileFormat::appendLine(&text, k.written, this->*k.b);
-    else text += std::string(k.written) + ' ' + Utilities::OneLine(this->*k.s) + '\n';
+    if (k.d)
+      KeyFileFormat::appendLine(&text, k.written, this->*k.d, k.range);
+    else if (k.i)
+      KeyFileFormat::appendLine(&text, k.written, this->*k.i, k.range);
+    else if (k.b)
+      KeyFileFormat::appendLine(&text, k.written, this->*k.b);
+    else
+      text += std::string(k.written) + ' ' + Utilities::OneLine(this->*k.s) + '\n';
   }
   KeyFileFormat::writeFile(path, text);
 }
 
-const std::vector<SliceProfile::NumericKey>& SliceProfile::numericKeys() {
+const std::vector<SliceProfile::NumericKey>& SliceProfile::numericKeys()
+{
   static const std::vector<NumericKey> table = [] {
     std::vector<NumericKey> numeric;
     for (const Key& k : keys())
@@ -354,7 +369,8 @@ const std::vector<SliceProfile::NumericKey>& SliceProfile::numericKeys() {
   return table;
 }
 
-std::vector<std::string> SliceProfile::writtenKeyNames() {
+std::vector<std::string> SliceProfile::writtenKeyNames()
+{
   std::vector<std::string> names;
   for (const Key& k : keys())
     if (k.writtenOut) names.push_back(k.name);

@@ -25,107 +25,107 @@ class SliceProfile : public ProfileValueText<sliceProfileRangeMessage> {
 public:
   SliceProfile() = default;
 
-  bool custom_profile = false;               // false when the profile lists name this a standard profile
-  QString profile_name;                      // as shown in the profile lists
-  ProfileDataD layer_height;                 // mm
-  ProfileDataD wall_thickness;               // mm
+  bool custom_profile = false;  // false when the profile lists name this a standard profile
+  QString profile_name;         // as shown in the profile lists
+  ProfileDataD layer_height;    // mm
+  ProfileDataD wall_thickness;  // mm
   ProfileDataB retraction_enable;
-  ProfileDataD solid_layer_thickness;        // mm
-  ProfileDataD fill_density;                 // %
-  ProfileDataD nozzle_size;                  // mm
-  ProfileDataD printer_speed;                // mm/s
-  ProfileDataD print_temperature;            // degrees Celsius
-  ProfileDataD print_bed_temperature;        // degrees Celsius
+  ProfileDataD solid_layer_thickness;  // mm
+  ProfileDataD fill_density;           // %
+  ProfileDataD nozzle_size;            // mm
+  ProfileDataD printer_speed;          // mm/s
+  ProfileDataD print_temperature;      // degrees Celsius
+  ProfileDataD print_bed_temperature;  // degrees Celsius
   ProfileDataB standby_temperature_enabled;
   ProfileDataD operating_standby_temperature;  // degrees Celsius
   ProfileDataD initial_standby_temperature;    // degrees Celsius
   ProfileDataB preheat_enabled;
-  ProfileDataD preheat_threshold_time;       // s
-  QString filament_material;                 // "PLA", "ABS", "FLEXIBLE", ...
-  ProfileDataI support_placement;            // 0 none, 1 touching the build plate, 2 everywhere
-  ProfileDataI platform_adhesion;            // 0 none, 1 skirt, 2 brim, 3 raft
+  ProfileDataD preheat_threshold_time;  // s
+  QString filament_material;            // "PLA", "ABS", "FLEXIBLE", ...
+  ProfileDataI support_placement;       // 0 none, 1 touching the build plate, 2 everywhere
+  ProfileDataI platform_adhesion;       // 0 none, 1 skirt, 2 brim, 3 raft
   ProfileDataB wipe_tower_enabled;
-  ProfileDataD wipe_tower_outer_size;        // mm
-  ProfileDataD wipe_tower_base_size;         // mm
-  ProfileDataD wipe_tower_inner_size;        // mm
-  ProfileDataD wipe_tower_fill_density;      // %
-  ProfileDataI wipe_tower_position;          // 0..7: rear left, rear centre, rear right, middle left,
-                                             // middle right, front left, front centre, front right
-  ProfileDataD wipe_tower_raft_margin;       // mm
+  ProfileDataD wipe_tower_outer_size;             // mm
+  ProfileDataD wipe_tower_base_size;              // mm
+  ProfileDataD wipe_tower_inner_size;             // mm
+  ProfileDataD wipe_tower_fill_density;           // %
+  ProfileDataI wipe_tower_position;               // 0..7: rear left, rear centre, rear right, middle left,
+                                                  // middle right, front left, front centre, front right
+  ProfileDataD wipe_tower_raft_margin;            // mm
   ProfileDataI wipe_tower_outer_cartridge_index;  // no key; 0 = first cartridge
   ProfileDataI wipe_tower_inner_cartridge_index;  // no key; 0 = first cartridge
-  ProfileDataB ooze_shield;                  // read but never written
-  ProfileDataD filament_diameter;            // mm
-  ProfileDataD filament_flow;                // %
-  ProfileDataD retraction_speed;             // mm/s
-  ProfileDataD retraction_amount;            // mm
-  ProfileDataD retraction_min_travel;        // mm
-  ProfileDataI retraction_combing;           // 0 off, 1 all, 2 no skin
-  ProfileDataD retraction_minimal_extrusion; // mm
-  ProfileDataD retraction_hop;               // mm
-  ProfileDataD toolchange_retraction_amount; // mm
-  ProfileDataD toolchange_retraction_speed;  // mm/s
-  ProfileDataD toolchange_lowering_bed;      // mm
-  ProfileDataD toolchange_extra_restart_amount;  // mm
-  ProfileDataD toolchange_extra_restart_speed;   // mm/s
-  ProfileDataD layer0_thickness;             // mm
-  ProfileDataD layer0_width_factor;          // %
-  ProfileDataD object_sink;                  // mm
-  ProfileDataD overlap_dual;                 // mm
-  ProfileDataD travel_speed;                 // mm/s
-  ProfileDataD bottom_layer_speed;           // mm/s
-  ProfileDataD infill_speed;                 // mm/s
-  ProfileDataD solidarea_speed;              // mm/s
-  ProfileDataD inset0_speed;                 // mm/s
-  ProfileDataD insetx_speed;                 // mm/s
-  ProfileDataD cool_min_layer_time;          // s
+  ProfileDataB ooze_shield;                       // read but never written
+  ProfileDataD filament_diameter;                 // mm
+  ProfileDataD filament_flow;                     // %
+  ProfileDataD retraction_speed;                  // mm/s
+  ProfileDataD retraction_amount;                 // mm
+  ProfileDataD retraction_min_travel;             // mm
+  ProfileDataI retraction_combing;                // 0 off, 1 all, 2 no skin
+  ProfileDataD retraction_minimal_extrusion;      // mm
+  ProfileDataD retraction_hop;                    // mm
+  ProfileDataD toolchange_retraction_amount;      // mm
+  ProfileDataD toolchange_retraction_speed;       // mm/s
+  ProfileDataD toolchange_lowering_bed;           // mm
+  ProfileDataD toolchange_extra_restart_amount;   // mm
+  ProfileDataD toolchange_extra_restart_speed;    // mm/s
+  ProfileDataD layer0_thickness;                  // mm
+  ProfileDataD layer0_width_factor;               // %
+  ProfileDataD object_sink;                       // mm
+  ProfileDataD overlap_dual;                      // mm
+  ProfileDataD travel_speed;                      // mm/s
+  ProfileDataD bottom_layer_speed;                // mm/s
+  ProfileDataD infill_speed;                      // mm/s
+  ProfileDataD solidarea_speed;                   // mm/s
+  ProfileDataD inset0_speed;                      // mm/s
+  ProfileDataD insetx_speed;                      // mm/s
+  ProfileDataD cool_min_layer_time;               // s
   ProfileDataB fan_enabled;
-  ProfileDataD fan_full_height;              // mm
-  ProfileDataD fan_speed_regular;            // %
-  ProfileDataD fan_speed_max;                // %
-  ProfileDataD cool_min_feedrate;            // %
+  ProfileDataD fan_full_height;    // mm
+  ProfileDataD fan_speed_regular;  // %
+  ProfileDataD fan_speed_max;      // %
+  ProfileDataD cool_min_feedrate;  // %
   ProfileDataB cool_head_lift;
   ProfileDataB solid_top;
   ProfileDataB solid_bottom;
   ProfileDataB skin_outline;
-  ProfileDataI skin_type;                    // 0 line, 1 concentric
-  ProfileDataI infill_overlap;               // %
-  ProfileDataI infill_pattern;               // 0 automatic, 1 grid, 2 lines, 3 concentric,
-                                             // 4 crystal (I), 5 crystal (II)
+  ProfileDataI skin_type;       // 0 line, 1 concentric
+  ProfileDataI infill_overlap;  // %
+  ProfileDataI infill_pattern;  // 0 automatic, 1 grid, 2 lines, 3 concentric,
+                                // 4 crystal (I), 5 crystal (II)
   ProfileDataB infill_before_wall;
-  ProfileDataI support_cartridge_index;      // 0 = first cartridge
-  ProfileDataI support_pattern;              // 0 grid, 1 line, 2 zigzag
-  ProfileDataD support_angle;                // degrees
-  ProfileDataI support_fill_rate;            // %
-  ProfileDataD support_xy_distance;          // mm
-  ProfileDataD support_z_distance;           // mm
-  ProfileDataD support_horizontal_expansion; // mm
+  ProfileDataI support_cartridge_index;       // 0 = first cartridge
+  ProfileDataI support_pattern;               // 0 grid, 1 line, 2 zigzag
+  ProfileDataD support_angle;                 // degrees
+  ProfileDataI support_fill_rate;             // %
+  ProfileDataD support_xy_distance;           // mm
+  ProfileDataD support_z_distance;            // mm
+  ProfileDataD support_horizontal_expansion;  // mm
   ProfileDataB support_interface_enabled;
-  ProfileDataD support_interface_count;      // layers, held as a double
-  ProfileDataI support_interface_pattern;    // 0 lines, 1 concentric
+  ProfileDataD support_interface_count;    // layers, held as a double
+  ProfileDataI support_interface_pattern;  // 0 lines, 1 concentric
   ProfileDataB spiralize;
   ProfileDataB simple_mode;
-  ProfileDataI adhesion_cartridge_index;     // cartridge of skirt, brim or raft; 0 = first
-  ProfileDataI brim_line_count;              // lines
-  ProfileDataI skirt_line_count;             // lines
-  ProfileDataD skirt_gap;                    // mm
-  ProfileDataD skirt_minimal_length;         // mm
-  ProfileDataD raft_margin;                  // mm
-  ProfileDataD raft_line_spacing;            // mm
-  ProfileDataD raft_base_thickness;          // mm
-  ProfileDataD raft_base_linewidth;          // mm
-  ProfileDataD raft_base_speed;              // mm/s
-  ProfileDataD raft_interface_thickness;     // mm
-  ProfileDataD raft_interface_linewidth;     // mm
-  ProfileDataD raft_interface_speed;         // mm/s
-  ProfileDataD raft_airgap_all;              // mm
-  ProfileDataD raft_airgap_layer0;           // mm
-  ProfileDataD raft_surface_layers;          // count, held as a double
-  ProfileDataD raft_surface_thickness;       // mm
-  ProfileDataD raft_surface_linewidth;       // mm
-  ProfileDataD raft_surface_speed;           // mm/s
+  ProfileDataI adhesion_cartridge_index;  // cartridge of skirt, brim or raft; 0 = first
+  ProfileDataI brim_line_count;           // lines
+  ProfileDataI skirt_line_count;          // lines
+  ProfileDataD skirt_gap;                 // mm
+  ProfileDataD skirt_minimal_length;      // mm
+  ProfileDataD raft_margin;               // mm
+  ProfileDataD raft_line_spacing;         // mm
+  ProfileDataD raft_base_thickness;       // mm
+  ProfileDataD raft_base_linewidth;       // mm
+  ProfileDataD raft_base_speed;           // mm/s
+  ProfileDataD raft_interface_thickness;  // mm
+  ProfileDataD raft_interface_linewidth;  // mm
+  ProfileDataD raft_interface_speed;      // mm/s
+  ProfileDataD raft_airgap_all;           // mm
+  ProfileDataD raft_airgap_layer0;        // mm
+  ProfileDataD raft_surface_layers;       // count, held as a double
+  ProfileDataD raft_surface_thickness;    // mm
+  ProfileDataD raft_surface_linewidth;    // mm
+  ProfileDataD raft_surface_speed;        // mm/s
   ProfileDataB raft_inset_enabled;
-  ProfileDataD raft_inset_offset;            // mm, 0 to 1
+  ProfileDataD raft_inset_offset;  // mm, 0 to 1
   ProfileDataB raft_temperature_control;
   ProfileDataB raft_incline_enabled;
   ProfileDataB fix_horrible_union_all_type_a;

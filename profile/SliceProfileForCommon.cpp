@@ -24,8 +24,9 @@ struct Entry {
   std::string name;
 };
 
-Entry D(const char* written, ProfileDataD C::*member, ProfileDataD P::*namesake, bool range,
-        double value, double min = 0, double max = 0) {
+Entry D(const char* written, ProfileDataD C::*member, ProfileDataD P::*namesake, bool range, double value,
+        double min = 0, double max = 0)
+{
   Entry e;
   e.written = written;
   e.d = member;
@@ -37,15 +38,17 @@ Entry D(const char* written, ProfileDataD C::*member, ProfileDataD P::*namesake,
   e.name = KeyFileFormat::keyName(written);
   return e;
 }
-Entry I(const char* written, ProfileDataI C::*member, ProfileDataI P::*namesake, bool range,
-        int value, int min = 0, int max = 0) {
+Entry I(const char* written, ProfileDataI C::*member, ProfileDataI P::*namesake, bool range, int value, int min = 0,
+        int max = 0)
+{
   Entry e = D(written ? written : "", nullptr, nullptr, range, value, min, max);
   e.written = written;
   e.i = member;
   e.pi = namesake;
   return e;
 }
-Entry B(const char* written, ProfileDataB C::*member, ProfileDataB P::*namesake, bool value) {
+Entry B(const char* written, ProfileDataB C::*member, ProfileDataB P::*namesake, bool value)
+{
   Entry e = D(written, nullptr, nullptr, false, value ? 1 : 0);
   e.b = member;
   e.pb = namesake;
@@ -57,28 +60,28 @@ constexpr bool single = false;
 
 // The 57 keyed entries in the order the writer emits them, then the two cartridge
 // indices of the wipe tower, which no file holds.
-const std::vector<Entry>& entries() {
+const std::vector<Entry>& entries()
+{
   static const std::vector<Entry> table = {
       D("layer_height(mm):", &C::layer_height, &P::layer_height, range, 0.2, 0.05, 0.4),
       D("nozzle_size(mm):", &C::nozzle_size, &P::nozzle_size, range, 0.4, 0.4, 0.4),
       D("print_bed_temperature(C):", &C::print_bed_temperature, &P::print_bed_temperature, range, 60, 30, 110),
-      I("support_placement(0=None,1=Touching_buildplate,2=Everywhere):", &C::support_placement,
-        &P::support_placement, single, 0),
+      I("support_placement(0=None,1=Touching_buildplate,2=Everywhere):", &C::support_placement, &P::support_placement,
+        single, 0),
       I("support_cartridge_index:", &C::support_cartridge_index, &P::support_cartridge_index, single, 0),
       I("support_pattern(0=Grid,1=Line,2=Zigzag):", &C::support_pattern, &P::support_pattern, single, 2),
       D("support_angle(deg):", &C::support_angle, &P::support_angle, range, 60, 0, 90),
       I("support_fill_rate(%):", &C::support_fill_rate, &P::support_fill_rate, range, 20, 0, 100),
       D("support_xy_distance(mm):", &C::support_xy_distance, &P::support_xy_distance, range, 0.8, 0, 999),
       D("support_z_distance(mm):", &C::support_z_distance, &P::support_z_distance, range, 0.2, 0, 999),
-      D("support_horizontal_expansion(mm):", &C::support_horizontal_expansion,
-        &P::support_horizontal_expansion, range, 0, 0, 5),
-      B("support_interface_enabled(0=False,1=True):", &C::support_interface_enabled,
-        &P::support_interface_enabled, false),
+      D("support_horizontal_expansion(mm):", &C::support_horizontal_expansion, &P::support_horizontal_expansion, range,
+        0, 0, 5),
+      B("support_interface_enabled(0=False,1=True):", &C::support_interface_enabled, &P::support_interface_enabled,
+        false),
       D("support_interface_count:", &C::support_interface_count, &P::support_interface_count, range, 999),
       I("support_interface_pattern(0=Lines,1=Concentric):", &C::support_interface_pattern,
         &P::support_interface_pattern, single, 0),
-      I("platform_adhesion(0=None,1=Skirt,2=Brim,3=Raft):", &C::platform_adhesion, &P::platform_adhesion,
-        single, 3),
+      I("platform_adhesion(0=None,1=Skirt,2=Brim,3=Raft):", &C::platform_adhesion, &P::platform_adhesion, single, 3),
       B("wipe_tower_enabled(0=False,1=True):", &C::wipe_tower_enabled, &P::wipe_tower_enabled, false),
       I("wipe_tower_position:", &C::wipe_tower_position, &P::wipe_tower_position, single, 1),
       D("wipe_tower_fill_density(%):", &C::wipe_tower_fill_density, &P::wipe_tower_fill_density, range, 50, 10, 100),
@@ -105,13 +108,14 @@ const std::vector<Entry>& entries() {
       D("raft_airgap_layer0(mm):", &C::raft_airgap_layer0, &P::raft_airgap_layer0, range, 0.25, 0, 0.4),
       B("raft_inset_enabled(0=Disabled,1=Enabled):", &C::raft_inset_enabled, &P::raft_inset_enabled, true),
       D("raft_inset_offset(0mm~1mm):", &C::raft_inset_offset, &P::raft_inset_offset, range, 0.5, 0, 1),
-      B("raft_temperature_control(0=Disabled,1=Enabled):", &C::raft_temperature_control,
-        &P::raft_temperature_control, false),
+      B("raft_temperature_control(0=Disabled,1=Enabled):", &C::raft_temperature_control, &P::raft_temperature_control,
+        false),
       B("raft_incline_enabled(0=Disabled,1=Enabled):", &C::raft_incline_enabled, &P::raft_incline_enabled, false),
       D("raft_base_thickness(mm):", &C::raft_base_thickness, &P::raft_base_thickness, range, 0.3, 0, 0.4),
       D("raft_base_linewidth(mm):", &C::raft_base_linewidth, &P::raft_base_linewidth, range, 1, 0, 5),
       D("raft_base_speed(mm/s):", &C::raft_base_speed, &P::raft_base_speed, range, 0),
-      D("raft_interface_thickness(mm):", &C::raft_interface_thickness, &P::raft_interface_thickness, range, 0.27, 0, 0.4),
+      D("raft_interface_thickness(mm):", &C::raft_interface_thickness, &P::raft_interface_thickness, range, 0.27, 0,
+        0.4),
       D("raft_interface_linewidth(mm):", &C::raft_interface_linewidth, &P::raft_interface_linewidth, range, 0.4, 0, 5),
       D("raft_interface_speed(mm/s):", &C::raft_interface_speed, &P::raft_interface_speed, range, 0),
       D("raft_surface_layers:", &C::raft_surface_layers, &P::raft_surface_layers, range, 2, 0, 10),
@@ -122,8 +126,8 @@ const std::vector<Entry>& entries() {
         &P::fix_horrible_union_all_type_a, true),
       B("fix_horrible_union_all_type_b(0=False,1=True):", &C::fix_horrible_union_all_type_b,
         &P::fix_horrible_union_all_type_b, false),
-      B("fix_horrible_use_open_bits(0=False,1=True):", &C::fix_horrible_use_open_bits,
-        &P::fix_horrible_use_open_bits, false),
+      B("fix_horrible_use_open_bits(0=False,1=True):", &C::fix_horrible_use_open_bits, &P::fix_horrible_use_open_bits,
+        false),
       B("fix_horrible_extensive_stitching(0=False,1=True):", &C::fix_horrible_extensive_stitching,
         &P::fix_horrible_extensive_stitching, false),
       I(nullptr, &C::wipe_tower_outer_cartridge_index, &P::wipe_tower_outer_cartridge_index, range, 0),
@@ -136,16 +140,21 @@ const std::vector<Entry>& entries() {
 
 SliceProfileForCommon::SliceProfileForCommon() { SetProfileDataDefault(); }
 
-void SliceProfileForCommon::SetProfileDataDefault() {
+void SliceProfileForCommon::SetProfileDataDefault()
+{
   for (const Entry& e : entries()) {
-    if (e.d) this->*e.d = {e.min, e.max, e.value};
-    else if (e.i) this->*e.i = {int32_t(e.min), int32_t(e.max), int32_t(e.value)};
-    else (this->*e.b).value = e.value != 0;
+    if (e.d)
+      this->*e.d = {e.min, e.max, e.value};
+    else if (e.i)
+      this->*e.i = {int32_t(e.min), int32_t(e.max), int32_t(e.value)};
+    else
+      (this->*e.b).value = e.value != 0;
   }
   ooze_shield.value = false;
 }
 
-bool SliceProfileForCommon::SetProfileDataDefault2(const char* path) {
+bool SliceProfileForCommon::SetProfileDataDefault2(const char* path)
+{
   std::vector<std::string> lines;
   if (!KeyFileFormat::readLines(path, &lines)) {
     diagnostic("Default profile loading failure!! %s\n\n", path);
@@ -159,40 +168,55 @@ bool SliceProfileForCommon::SetProfileDataDefault2(const char* path) {
     if (!KeyFileFormat::splitKeyLine(line, &key, &valueText)) continue;
     for (const Entry& e : entries()) {
       if (!e.written || !KeyFileFormat::startsWith(key, e.name)) continue;
-      if (e.d) KeyFileFormat::readEntry(&(this->*e.d), valueText, rangeMessage, file);
-      else if (e.i) KeyFileFormat::readEntry(&(this->*e.i), valueText, rangeMessage, file);
-      else SetProfileData(&(this->*e.b), valueText);
+      if (e.d)
+        KeyFileFormat::readEntry(&(this->*e.d), valueText, rangeMessage, file);
+      else if (e.i)
+        KeyFileFormat::readEntry(&(this->*e.i), valueText, rangeMessage, file);
+      else
+        SetProfileData(&(this->*e.b), valueText);
       break;
     }
   }
   return true;
 }
 
-void SliceProfileForCommon::SaveSliceProfile(const char* path) {
+void SliceProfileForCommon::SaveSliceProfile(const char* path)
+{
   std::string text;
   text.reserve(3000);
   for (const Entry& e : entries()) {
     if (!e.written) continue;
-    if (e.d) KeyFileFormat::appendLine(&text, e.written, this->*e.d, e.range);
-    else if (e.i) KeyFileFormat::appendLine(&text, e.written, this->*e.i, e.range);
-    else KeyFileFormat::appendLine(&text, e.written, this->*e.b);
+    if (e.d)
+      KeyFileFormat::appendLine(&text, e.written, this->*e.d, e.range);
+    else if (e.i)
+      KeyFileFormat::appendLine(&text, e.written, this->*e.i, e.range);
+    else
+      KeyFileFormat::appendLine(&text, e.written, this->*e.b);
   }
   KeyFileFormat::writeFile(path, text);
 }
 
-void SliceProfileForCommon::SetSliceProfileDataFromCommon(SliceProfile* target) {
+void SliceProfileForCommon::SetSliceProfileDataFromCommon(SliceProfile* target)
+{
   for (const Entry& e : entries()) {
-    if (e.d) target->*e.pd = this->*e.d;
-    else if (e.i) target->*e.pi = this->*e.i;
-    else target->*e.pb = this->*e.b;
+    if (e.d)
+      target->*e.pd = this->*e.d;
+    else if (e.i)
+      target->*e.pi = this->*e.i;
+    else
+      target->*e.pb = this->*e.b;
   }
 }
 
-void SliceProfileForCommon::GetCommonProfileFromSliceProfile(SliceProfile* source) {
+void SliceProfileForCommon::GetCommonProfileFromSliceProfile(SliceProfile* source)
+{
   for (const Entry& e : entries()) {
-    if (e.d) this->*e.d = source->*e.pd;
-    else if (e.i) this->*e.i = source->*e.pi;
-    else this->*e.b = source->*e.pb;
+    if (e.d)
+      this->*e.d = source->*e.pd;
+    else if (e.i)
+      this->*e.i = source->*e.pi;
+    else
+      this->*e.b = source->*e.pb;
   }
 }
 

@@ -25,20 +25,20 @@ public:
   // Every entry zero, then the built-in defaults.
   SliceProfileForCommon();
 
-  ProfileDataD layer_height;                 // mm
-  ProfileDataD nozzle_size;                  // mm
-  ProfileDataI brim_line_count;              // lines
-  ProfileDataI skirt_line_count;             // lines
-  ProfileDataD skirt_gap;                    // mm
-  ProfileDataD skirt_minimal_length;         // mm
-  ProfileDataD toolchange_lowering_bed;      // mm
+  ProfileDataD layer_height;             // mm
+  ProfileDataD nozzle_size;              // mm
+  ProfileDataI brim_line_count;          // lines
+  ProfileDataI skirt_line_count;         // lines
+  ProfileDataD skirt_gap;                // mm
+  ProfileDataD skirt_minimal_length;     // mm
+  ProfileDataD toolchange_lowering_bed;  // mm
   ProfileDataB wipe_tower_enabled;
-  ProfileDataD wipe_tower_outer_size;        // mm
-  ProfileDataD wipe_tower_base_size;         // mm
-  ProfileDataD wipe_tower_fill_density;      // %
-  ProfileDataI wipe_tower_position;          // 0..7, see SliceProfile
-  ProfileDataD wipe_tower_raft_margin;       // mm
-  ProfileDataD wipe_tower_inner_size;        // mm
+  ProfileDataD wipe_tower_outer_size;             // mm
+  ProfileDataD wipe_tower_base_size;              // mm
+  ProfileDataD wipe_tower_fill_density;           // %
+  ProfileDataI wipe_tower_position;               // 0..7, see SliceProfile
+  ProfileDataD wipe_tower_raft_margin;            // mm
+  ProfileDataD wipe_tower_inner_size;             // mm
   ProfileDataI wipe_tower_outer_cartridge_index;  // no key; 0 = first cartridge
   ProfileDataI wipe_tower_inner_cartridge_index;  // no key; 0 = first cartridge
   ProfileDataB spiralize;
@@ -47,44 +47,44 @@ public:
   ProfileDataB fix_horrible_union_all_type_b;
   ProfileDataB fix_horrible_use_open_bits;
   ProfileDataB fix_horrible_extensive_stitching;
-  ProfileDataI retraction_combing;           // 0 off, 1 all, 2 no skin
-  ProfileDataD overlap_dual;                 // mm
-  ProfileDataD object_sink;                  // mm
-  ProfileDataD layer0_thickness;             // mm
-  ProfileDataD raft_airgap_all;              // mm
-  ProfileDataI platform_adhesion;            // 0 none, 1 skirt, 2 brim, 3 raft
-  ProfileDataI adhesion_cartridge_index;     // 0 = first cartridge
-  ProfileDataD raft_margin;                  // mm
-  ProfileDataD raft_line_spacing;            // mm
-  ProfileDataD raft_base_thickness;          // mm
-  ProfileDataD raft_base_linewidth;          // mm
-  ProfileDataD raft_base_speed;              // mm/s
-  ProfileDataD raft_interface_thickness;     // mm
-  ProfileDataD raft_interface_linewidth;     // mm
-  ProfileDataD raft_interface_speed;         // mm/s
+  ProfileDataI retraction_combing;        // 0 off, 1 all, 2 no skin
+  ProfileDataD overlap_dual;              // mm
+  ProfileDataD object_sink;               // mm
+  ProfileDataD layer0_thickness;          // mm
+  ProfileDataD raft_airgap_all;           // mm
+  ProfileDataI platform_adhesion;         // 0 none, 1 skirt, 2 brim, 3 raft
+  ProfileDataI adhesion_cartridge_index;  // 0 = first cartridge
+  ProfileDataD raft_margin;               // mm
+  ProfileDataD raft_line_spacing;         // mm
+  ProfileDataD raft_base_thickness;       // mm
+  ProfileDataD raft_base_linewidth;       // mm
+  ProfileDataD raft_base_speed;           // mm/s
+  ProfileDataD raft_interface_thickness;  // mm
+  ProfileDataD raft_interface_linewidth;  // mm
+  ProfileDataD raft_interface_speed;      // mm/s
   ProfileDataB raft_incline_enabled;
   ProfileDataB raft_temperature_control;
-  ProfileDataD raft_airgap_layer0;           // mm
-  ProfileDataD raft_surface_layers;          // count, held as a double
-  ProfileDataD raft_surface_thickness;       // mm
-  ProfileDataD raft_surface_linewidth;       // mm
-  ProfileDataD raft_surface_speed;           // mm/s
+  ProfileDataD raft_airgap_layer0;      // mm
+  ProfileDataD raft_surface_layers;     // count, held as a double
+  ProfileDataD raft_surface_thickness;  // mm
+  ProfileDataD raft_surface_linewidth;  // mm
+  ProfileDataD raft_surface_speed;      // mm/s
   ProfileDataB raft_inset_enabled;
-  ProfileDataD raft_inset_offset;            // mm, 0 to 1
-  ProfileDataD print_bed_temperature;        // degrees Celsius
-  ProfileDataD layer0_width_factor;          // %
-  ProfileDataI support_placement;            // 0 none, 1 touching the build plate, 2 everywhere
-  ProfileDataI support_cartridge_index;      // 0 = first cartridge
-  ProfileDataI support_pattern;              // 0 grid, 1 line, 2 zigzag
-  ProfileDataD support_xy_distance;          // mm
-  ProfileDataD support_z_distance;           // mm
+  ProfileDataD raft_inset_offset;        // mm, 0 to 1
+  ProfileDataD print_bed_temperature;    // degrees Celsius
+  ProfileDataD layer0_width_factor;      // %
+  ProfileDataI support_placement;        // 0 none, 1 touching the build plate, 2 everywhere
+  ProfileDataI support_cartridge_index;  // 0 = first cartridge
+  ProfileDataI support_pattern;          // 0 grid, 1 line, 2 zigzag
+  ProfileDataD support_xy_distance;      // mm
+  ProfileDataD support_z_distance;       // mm
   ProfileDataB support_interface_enabled;
-  ProfileDataD support_interface_count;      // layers, held as a double
-  ProfileDataI support_interface_pattern;    // 0 lines, 1 concentric
-  ProfileDataI support_fill_rate;            // %
-  ProfileDataD support_angle;                // degrees
-  ProfileDataD support_horizontal_expansion; // mm
-  ProfileDataB ooze_shield;                  // no key; handed to every cartridge by the profile control
+  ProfileDataD support_interface_count;       // layers, held as a double
+  ProfileDataI support_interface_pattern;     // 0 lines, 1 concentric
+  ProfileDataI support_fill_rate;             // %
+  ProfileDataD support_angle;                 // degrees
+  ProfileDataD support_horizontal_expansion;  // mm
+  ProfileDataB ooze_shield;                   // no key; handed to every cartridge by the profile control
 
   // Stores the built-in defaults, ranges included.
   void SetProfileDataDefault();

@@ -17,10 +17,7 @@ OffscreenPass::OffscreenPass(QOpenGLFramebufferObject& fbo, unsigned returnFrame
   begin();
 }
 
-OffscreenPass::~OffscreenPass()
-{
-  end();
-}
+OffscreenPass::~OffscreenPass() { end(); }
 
 void OffscreenPass::begin()
 {

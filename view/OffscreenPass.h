@@ -25,8 +25,8 @@ class OffscreenPass {
 public:
   // One pixel read back from the pass's framebuffer.
   struct Sample {
-    QRgb color = 0;     // red, green, blue and alpha bytes as stored
-    float depth = 1.0f; // window depth in [0, 1]; 1 where nothing was drawn or without a depth buffer
+    QRgb color = 0;      // red, green, blue and alpha bytes as stored
+    float depth = 1.0f;  // window depth in [0, 1]; 1 where nothing was drawn or without a depth buffer
   };
 
   // Returns to the widget's own framebuffer when the pass ends.

@@ -35,10 +35,7 @@ bool PickCode::decode(int* volume, int* part) const
   return true;
 }
 
-void PickCode::makeCurrentColor() const
-{
-  glColor4ub(red, green, blue, alpha);
-}
+void PickCode::makeCurrentColor() const { glColor4ub(red, green, blue, alpha); }
 
 PickCode PickCode::currentColor()
 {

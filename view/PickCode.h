@@ -21,10 +21,7 @@ public:
   unsigned char alpha = 255;
 
   PickCode() = default;
-  PickCode(unsigned char r, unsigned char g, unsigned char b, unsigned char a)
-      : red(r), green(g), blue(b), alpha(a)
-  {
-  }
+  PickCode(unsigned char r, unsigned char g, unsigned char b, unsigned char a) : red(r), green(g), blue(b), alpha(a) {}
   // From a pixel as QImage and QColor hold it.
   static PickCode fromRgba(QRgb pixel);
 

@@ -6,44 +6,34 @@
 
 VboPath::VboPath()
     : colorTable{{
-          {0.0f, 0.0f, 0.0f},      // travel: never drawn in the current colours
-          {0.0f, 1.0f, 1.0f},      // SKIRT
-          {1.0f, 0.0f, 1.0f},      // SKIN
-          {1.0f, 1.0f, 0.0f},      // WALL-INNER
-          {1.0f, 0.0f, 0.0f},      // WALL-OUTER
-          {0.0f, 1.0f, 0.0f},      // FILL
-          {0.0f, 0.9f, 0.9f},      // SUPPORT
-          {0.0f, 0.0f, 0.0f},      // codes 7 to 10 are never drawn
-          {0.0f, 0.0f, 0.0f},
-          {0.0f, 0.0f, 0.0f},
-          {0.0f, 0.0f, 0.0f},
-          {0.0f, 0.0f, 1.0f},      // RAFT
-          {1.0f, 0.75f, 0.25f},    // SUPPORT_SKIN
-          {0.6f, 0.6f, 0.85f},     // WIPE_TOWER
-          {0.0f, 0.0f, 0.0f},      // unused
-          {0.0f, 0.2f, 0.5f},      // travel, on every layer
-          {0.0f, 1.0f, 0.8f},      // SKIRT
-          {0.8f, 0.0f, 0.8f},      // SKIN
-          {0.8f, 0.8f, 0.0f},      // WALL-INNER
-          {0.5f, 0.0f, 0.0f},      // WALL-OUTER
-          {0.0f, 0.8f, 0.0f},      // FILL
-          {0.0f, 0.7f, 0.7f},      // SUPPORT
-          {0.0f, 0.0f, 0.0f},
-          {0.0f, 0.0f, 0.0f},
-          {0.0f, 0.0f, 0.0f},
-          {0.0f, 0.0f, 0.0f},
-          {0.0f, 0.0f, 1.0f},      // RAFT
-          {0.75f, 0.5f, 0.0f},     // SUPPORT_SKIN
-          {0.5f, 0.5f, 0.75f},     // WIPE_TOWER
-          {0.0f, 0.0f, 0.0f},      // unused
+          {0.0f, 0.0f, 0.0f},  // travel: never drawn in the current colours
+          {0.0f, 1.0f, 1.0f},  // SKIRT
+          {1.0f, 0.0f, 1.0f},  // SKIN
+          {1.0f, 1.0f, 0.0f},  // WALL-INNER
+          {1.0f, 0.0f, 0.0f},  // WALL-OUTER
+          {0.0f, 1.0f, 0.0f},  // FILL
+          {0.0f, 0.9f, 0.9f},  // SUPPORT
+          {0.0f, 0.0f, 0.0f},  // codes 7 to 10 are never drawn
+          {0.0f, 0.0f, 0.0f},   {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f},  // RAFT
+          {1.0f, 0.75f, 0.25f},                                                              // SUPPORT_SKIN
+          {0.6f, 0.6f, 0.85f},                                                               // WIPE_TOWER
+          {0.0f, 0.0f, 0.0f},                                                                // unused
+          {0.0f, 0.2f, 0.5f},                                                                // travel, on every layer
+          {0.0f, 1.0f, 0.8f},                                                                // SKIRT
+          {0.8f, 0.0f, 0.8f},                                                                // SKIN
+          {0.8f, 0.8f, 0.0f},                                                                // WALL-INNER
+          {0.5f, 0.0f, 0.0f},                                                                // WALL-OUTER
+          {0.0f, 0.8f, 0.0f},                                                                // FILL
+          {0.0f, 0.7f, 0.7f},                                                                // SUPPORT
+          {0.0f, 0.0f, 0.0f},   {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f},  // RAFT
+          {0.75f, 0.5f, 0.0f},  // SUPPORT_SKIN
+          {0.5f, 0.5f, 0.75f},  // WIPE_TOWER
+          {0.0f, 0.0f, 0.0f},   // unused
       }}
 {
 }
 
-VboPath::~VboPath()
-{
-  clear();
-}
+VboPath::~VboPath() { clear(); }
 
 void VboPath::addLayer(const engine::LayerPathG& layer, int /*cartridgeCount*/)
 {

@@ -29,17 +29,17 @@ public:
   std::vector<int> gridVertexIndex;  // per grid corner (column + row x width): its vertex, or -1
   double planeZ = 0;                 // height of the plane, mm
   int vertexCount = 0;
-  int supportLineCount = 0;          // line ends, two per line
-  int outlineCount = 0;              // segment ends, two per segment
+  int supportLineCount = 0;  // line ends, two per line
+  int outlineCount = 0;      // segment ends, two per segment
   int indexCount = 0;
-  int gridWidth = 0;                 // copied from the grid
+  int gridWidth = 0;  // copied from the grid
   int gridHeight = 0;
   // Colours go to the renderer unscaled, so 172 saturates to white.
   float baseColor[3] = {172.0f, 172.0f, 172.0f};
 
   // What the buffers hold or are about to hold.
-  std::vector<float> vertices;      // three floats per vertex, mm
-  std::vector<float> colors;        // four floats per vertex
+  std::vector<float> vertices;  // three floats per vertex, mm
+  std::vector<float> colors;    // four floats per vertex
   std::vector<unsigned int> indices;
   std::vector<float> supportLines;  // three floats per line end, mm
   std::vector<float> outline;       // three floats per segment end, mm

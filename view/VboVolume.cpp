@@ -28,8 +28,8 @@ void upload(QOpenGLBuffer& buffer, const std::vector<float>& data)
 
 void setColorBytes(const QColor& color, int alpha)
 {
-  glColor4ub(static_cast<GLubyte>(color.red()), static_cast<GLubyte>(color.green()),
-             static_cast<GLubyte>(color.blue()), static_cast<GLubyte>(alpha));
+  glColor4ub(static_cast<GLubyte>(color.red()), static_cast<GLubyte>(color.green()), static_cast<GLubyte>(color.blue()),
+             static_cast<GLubyte>(alpha));
 }
 
 }  // namespace
@@ -45,10 +45,7 @@ void VboVolume::clear()
   bufferSerial = 0;
 }
 
-std::uint64_t VboVolume::uploadCount()
-{
-  return uploadsMade;
-}
+std::uint64_t VboVolume::uploadCount() { return uploadsMade; }
 
 void VboVolume::getBufferDate_fromParent(std::vector<QVector3D>& vertices, std::vector<QVector3D>& normals) const
 {
@@ -200,8 +197,8 @@ void VboVolume::drawOnFBO()
   PickCode::currentColor().decode(&volume, nullptr);
   if (!beginDraw(false)) return;
   // Anything that mixes colours would turn a code into another model's code.
-  for (GLenum mixing : {GL_LIGHTING, GL_BLEND, GL_TEXTURE_2D, GL_FOG, GL_ALPHA_TEST, GL_DITHER, GL_MULTISAMPLE,
-                        GL_POLYGON_SMOOTH}) {
+  for (GLenum mixing :
+       {GL_LIGHTING, GL_BLEND, GL_TEXTURE_2D, GL_FOG, GL_ALPHA_TEST, GL_DITHER, GL_MULTISAMPLE, GL_POLYGON_SMOOTH}) {
     glDisable(mixing);
   }
   // Unlit codes need no normals; not fetching them spares the vertex stage.

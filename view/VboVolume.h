@@ -101,7 +101,7 @@ private:
     QVector3D low, high;       // box of the corners
   };
   std::shared_ptr<PendingUpload> pending;
-  int bufferCorners = 0;        // corners held by the uploaded buffers
-  std::uint64_t bufferSerial = 0;  // contentSerial
+  int bufferCorners = 0;            // corners held by the uploaded buffers
+  std::uint64_t bufferSerial = 0;   // contentSerial
   QVector3D bufferLow, bufferHigh;  // meshLow, meshHigh
 };

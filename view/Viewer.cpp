@@ -40,8 +40,8 @@ namespace {
 
 void setColor(const QColor& color)
 {
-  glColor4ub(static_cast<GLubyte>(color.red()), static_cast<GLubyte>(color.green()),
-             static_cast<GLubyte>(color.blue()), static_cast<GLubyte>(color.alpha()));
+  glColor4ub(static_cast<GLubyte>(color.red()), static_cast<GLubyte>(color.green()), static_cast<GLubyte>(color.blue()),
+             static_cast<GLubyte>(color.alpha()));
 }
 
 // The part of a model's file name the overlay shows: no folders, at most 20 characters.
@@ -189,20 +189,20 @@ void Viewer::draw()
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
   drawGridBox();
   switch (mode()) {
-  case ViewMode::Normal:
-    drawNormalMode();
-    break;
-  case ViewMode::ColoredLayer:
-    drawColoredLayerMode();
-    break;
-  case ViewMode::Layer:
-    drawLayerMode();
-    break;
-  case ViewMode::SupportEdit:
-    drawEditMode();
-    break;
-  case ViewMode::None:
-    break;
+    case ViewMode::Normal:
+      drawNormalMode();
+      break;
+    case ViewMode::ColoredLayer:
+      drawColoredLayerMode();
+      break;
+    case ViewMode::Layer:
+      drawLayerMode();
+      break;
+    case ViewMode::SupportEdit:
+      drawEditMode();
+      break;
+    case ViewMode::None:
+      break;
   }
   drawCornerAxis();
   glPopMatrix();
@@ -503,8 +503,7 @@ void Viewer::drawMeshs(const std::vector<VboVolume*>& stencilled)
   }
   // With the analysis panel shown, its overlay lies just in front of the analysed model,
   // which is drawn light grey; the other models show their cartridge colours.
-  const bool analysing = mode() == ViewMode::Normal &&
-                         mainWindow->isShownAnalysisDialog();
+  const bool analysing = mode() == ViewMode::Normal && mainWindow->isShownAnalysisDialog();
   VolumeAnalysis* analysis = analysing ? mainWindow->analysis() : nullptr;
   const Volume* analysed = analysis && analysis->volumeIndex >= 0 ? analysis->volume : nullptr;
   if (analysed) {
@@ -797,9 +796,10 @@ void Viewer::drawOutline_part2()
 {
   VboVolume* volume = getVolume(highlightedVolume);
   if (!volume || !outlineProgram || !outlineMaskFbo || !outlineFbo) return;
-  drawOutlineOf({volume}, {2.0, static_cast<double>(highlightedPart)},
-                [this, volume] { volume->drawPart(highlightedPart, true); }, outlineLineColor(modelColor),
-                outlineThickness(3.0f, 1.0f));
+  drawOutlineOf(
+      {volume}, {2.0, static_cast<double>(highlightedPart)},
+      [this, volume] { volume->drawPart(highlightedPart, true); }, outlineLineColor(modelColor),
+      outlineThickness(3.0f, 1.0f));
 }
 
 void Viewer::drawOutlineOf(const std::vector<VboVolume*>& marked, std::vector<double> source,
@@ -1033,9 +1033,8 @@ void Viewer::drawAxis_new2(double length)
     double x, y, z;
     QColor color;
   };
-  const Letter letters[] = {{"Z", 0, 0, at, QColor(26, 26, 187)},
-                            {"X", at, 0, 0, QColor(189, 26, 26)},
-                            {"Y", 0, at, 0, QColor(26, 105, 26)}};
+  const Letter letters[] = {
+      {"Z", 0, 0, at, QColor(26, 26, 187)}, {"X", at, 0, 0, QColor(189, 26, 26)}, {"Y", 0, at, 0, QColor(26, 105, 26)}};
   QPoint positions[3];
   for (int i = 0; i < 3; ++i) {
     GLdouble wx = 0, wy = 0, wz = 0;
@@ -1054,10 +1053,7 @@ void Viewer::drawAxis_new2(double length)
 
 // --- Scene access ---
 
-int Viewer::volumeCount() const
-{
-  return document ? static_cast<int>(document->dataStorage.volumes.size()) : 0;
-}
+int Viewer::volumeCount() const { return document ? static_cast<int>(document->dataStorage.volumes.size()) : 0; }
 
 Volume* Viewer::volumeAt(int i) const
 {
@@ -1065,10 +1061,7 @@ Volume* Viewer::volumeAt(int i) const
   return &*std::next(document->dataStorage.volumes.begin(), i);
 }
 
-VboVolume* Viewer::getSelectedVolume()
-{
-  return getVolume(selectedVolume);
-}
+VboVolume* Viewer::getSelectedVolume() { return getVolume(selectedVolume); }
 
 VboVolume* Viewer::getVolume(int i)
 {
@@ -1076,15 +1069,11 @@ VboVolume* Viewer::getVolume(int i)
   return volume ? &volume->vbo : nullptr;
 }
 
-void Viewer::setToggleAll(bool value)
-{
-  debugFlags.assign(10, value);
-}
+void Viewer::setToggleAll(bool value) { debugFlags.assign(10, value); }
 
 // --- Picking and selection ---
 
-bool Viewer::readPixelFBO(QOpenGLFramebufferObject* fbo, const QPoint& point, float* pointOut,
-                          unsigned char* colorOut)
+bool Viewer::readPixelFBO(QOpenGLFramebufferObject* fbo, const QPoint& point, float* pointOut, unsigned char* colorOut)
 {
   if (!fbo || !makeGlCurrent()) return false;
   OffscreenPass pass(*fbo, *this);
@@ -1153,10 +1142,7 @@ void Viewer::selectVolume(int i)
   if (volumeCount() == 0) emit resetColoredLayerListSig();
 }
 
-bool Viewer::isMultiObjectsSelected() const
-{
-  return multiSelection.size() >= 2;
-}
+bool Viewer::isMultiObjectsSelected() const { return multiSelection.size() >= 2; }
 
 bool Viewer::isSplitAvailable()
 {
@@ -1171,8 +1157,10 @@ bool Viewer::isSelectedObjectsSameScale()
   for (int index : multiSelection) {
     const VboVolume* volume = getVolume(index);
     if (!volume) continue;
-    if (!first) first = volume;
-    else if (volume->scaleFactor != first->scaleFactor) return false;
+    if (!first)
+      first = volume;
+    else if (volume->scaleFactor != first->scaleFactor)
+      return false;
   }
   return true;
 }
@@ -1186,8 +1174,7 @@ void Viewer::drawSelectedMesh(int objectIdx, int meshIdx)
 
 // --- Camera ---
 
-void Viewer::setCameraViewOrientation(qglviewer::Vec viewDirection, qglviewer::Vec cam_X_direction,
-                                      double sceneRadius)
+void Viewer::setCameraViewOrientation(qglviewer::Vec viewDirection, qglviewer::Vec cam_X_direction, double sceneRadius)
 {
   if (!mainWindow) return;
   const double distance = Profile::machineProfile.default_cam_distance.value;
@@ -1209,10 +1196,7 @@ void Viewer::IsometricCamera()
   setCameraViewOrientation(qglviewer::Vec(0, 1, -0.5), qglviewer::Vec(1, 0, 0), defaultSceneRadius);
 }
 
-void Viewer::TopView()
-{
-  setCameraViewOrientation(qglviewer::Vec(0, 0, -1), qglviewer::Vec(1, 0, 0), viewSceneRadius);
-}
+void Viewer::TopView() { setCameraViewOrientation(qglviewer::Vec(0, 0, -1), qglviewer::Vec(1, 0, 0), viewSceneRadius); }
 
 void Viewer::RightView()
 {
@@ -1357,9 +1341,8 @@ void Viewer::creatContextMenu()
   sceneMenu.clear();
   supportMenu.clear();
   layerMenu.clear();
-  modelMenu.addActions({actionMoveToCenter, actionDeleteObject, actionMultiplyObject, actionLayFlat,
-                        actionMergeObjects, actionSplitObjects, actionDeleteAllObjects,
-                        actionReloadAllObjects});
+  modelMenu.addActions({actionMoveToCenter, actionDeleteObject, actionMultiplyObject, actionLayFlat, actionMergeObjects,
+                        actionSplitObjects, actionDeleteAllObjects, actionReloadAllObjects});
   sceneMenu.addActions({actionDeleteAllObjects, actionReloadAllObjects});
   supportMenu.addActions({actionDeleteAllSupports, actionResetAllSupports});
   layerMenu.addAction(actionDeleteAllObjects);
@@ -1384,50 +1367,23 @@ void Viewer::creatContextMenu()
   toWindow(actionResetAllSupports, &ViewerHost::ResetAllSupports);
 }
 
-void Viewer::changeLang()
-{
-  setActionTexts();
-}
+void Viewer::changeLang() { setActionTexts(); }
 
-void Viewer::setEnabled_contextMenu_CenterOnPlatform(bool enabled)
-{
-  actionMoveToCenter->setEnabled(enabled);
-}
+void Viewer::setEnabled_contextMenu_CenterOnPlatform(bool enabled) { actionMoveToCenter->setEnabled(enabled); }
 
-void Viewer::setEnabled_contextMenu_MultiplyObject(bool enabled)
-{
-  actionMultiplyObject->setEnabled(enabled);
-}
+void Viewer::setEnabled_contextMenu_MultiplyObject(bool enabled) { actionMultiplyObject->setEnabled(enabled); }
 
-void Viewer::setEnabled_contextMenu_MergeObjects(bool enabled)
-{
-  actionMergeObjects->setEnabled(enabled);
-}
+void Viewer::setEnabled_contextMenu_MergeObjects(bool enabled) { actionMergeObjects->setEnabled(enabled); }
 
-void Viewer::setEnabled_contextMenu_SplitObjects(bool enabled)
-{
-  actionSplitObjects->setEnabled(enabled);
-}
+void Viewer::setEnabled_contextMenu_SplitObjects(bool enabled) { actionSplitObjects->setEnabled(enabled); }
 
-void Viewer::setColorDefaultRGB(int red, int green, int blue)
-{
-  modelColor = QColor(red, green, blue, 255);
-}
+void Viewer::setColorDefaultRGB(int red, int green, int blue) { modelColor = QColor(red, green, blue, 255); }
 
-void Viewer::setColorBackgroundRGB(int red, int green, int blue)
-{
-  clearColor = QColor(red, green, blue, 255);
-}
+void Viewer::setColorBackgroundRGB(int red, int green, int blue) { clearColor = QColor(red, green, blue, 255); }
 
-void Viewer::setColorDisableRGBQ(int red, int green, int blue)
-{
-  outOfRangeColor = QColor(red, green, blue, 255);
-}
+void Viewer::setColorDisableRGBQ(int red, int green, int blue) { outOfRangeColor = QColor(red, green, blue, 255); }
 
-void Viewer::setColorOnVolumeRGB(int red, int green, int blue)
-{
-  onVolumeColor = QColor(red, green, blue, 255);
-}
+void Viewer::setColorOnVolumeRGB(int red, int green, int blue) { onVolumeColor = QColor(red, green, blue, 255); }
 
 // --- GL helpers ---
 

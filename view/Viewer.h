@@ -57,24 +57,24 @@ public:
   void setMode(ViewMode mode) { shownMode = mode; }
   ViewMode mode() const { return shownMode; }
 
-  ViewerHost* mainWindow = nullptr;     // the window holding the view; not owned
-  JobDocument* document = nullptr;      // the job whose scene the view shows; not owned
-  std::vector<bool> debugFlags;         // ten switches for the digit keys; [1]: black wireframe
-  VboPath vboPath;                      // the tool-path preview of the layer view
-  VboEditPlane editPlane;               // the support-edit plane
+  ViewerHost* mainWindow = nullptr;        // the window holding the view; not owned
+  JobDocument* document = nullptr;         // the job whose scene the view shows; not owned
+  std::vector<bool> debugFlags;            // ten switches for the digit keys; [1]: black wireframe
+  VboPath vboPath;                         // the tool-path preview of the layer view
+  VboEditPlane editPlane;                  // the support-edit plane
   VboColoredLayerPlane coloredLayerPlane;  // the plane at the chosen layer in the coloured-layer mode
-  int layerNr = 0;                      // layer shown in the layer and plane modes
-  bool showFrontUpperRegion = false;    // draw the front-upper forbidden region
-  float rearRegionWidth = 4;            // x size of each rear-corner forbidden region, mm
-  float rearRegionDepth = 14;           // y size of each rear-corner forbidden region, mm
-  float frontUpperRegionDepth = 12;     // y depth of the front-upper region from the front edge, mm
-  float frontUpperRegionHeight = 10;    // z height of that region down from the top, mm
-  std::vector<int> multiSelection;      // volume indices selected together, in click order
-  QMenu modelMenu;                      // context menu on a model
-  QMenu sceneMenu;                      // context menu on empty space
-  QMenu supportMenu;                    // context menu in support editing
-  QMenu layerMenu;                      // context menu in the layer view
-  QAction* actionMoveToCenter = nullptr;  // the ten context actions; children of the view
+  int layerNr = 0;                         // layer shown in the layer and plane modes
+  bool showFrontUpperRegion = false;       // draw the front-upper forbidden region
+  float rearRegionWidth = 4;               // x size of each rear-corner forbidden region, mm
+  float rearRegionDepth = 14;              // y size of each rear-corner forbidden region, mm
+  float frontUpperRegionDepth = 12;        // y depth of the front-upper region from the front edge, mm
+  float frontUpperRegionHeight = 10;       // z height of that region down from the top, mm
+  std::vector<int> multiSelection;         // volume indices selected together, in click order
+  QMenu modelMenu;                         // context menu on a model
+  QMenu sceneMenu;                         // context menu on empty space
+  QMenu supportMenu;                       // context menu in support editing
+  QMenu layerMenu;                         // context menu in the layer view
+  QAction* actionMoveToCenter = nullptr;   // the ten context actions; children of the view
   QAction* actionDeleteObject = nullptr;
   QAction* actionMultiplyObject = nullptr;
   QAction* actionLayFlat = nullptr;
@@ -84,56 +84,56 @@ public:
   QAction* actionResetAllSupports = nullptr;
   QAction* actionMergeObjects = nullptr;
   QAction* actionSplitObjects = nullptr;
-  QPoint cursorPos;                     // cursor used for picking, device pixels
-  QPoint pressPos;                      // last mouse press, device pixels
-  int pressedButton = 0;                // Qt button code of the last press, 0 after release
-  float pickPoint[3] = {0, 0, 0};       // world point under the cursor at the last hit, mm
+  QPoint cursorPos;                // cursor used for picking, device pixels
+  QPoint pressPos;                 // last mouse press, device pixels
+  int pressedButton = 0;           // Qt button code of the last press, 0 after release
+  float pickPoint[3] = {0, 0, 0};  // world point under the cursor at the last hit, mm
   // Picked code (PickCode): red and green the low bytes of volume and part, blue and
   // alpha their high bytes, so that codes stay distinct past 255 models or parts.
   unsigned char pickColor[4] = {0, 0, 0, 255};
-  bool pickHit = false;                 // the last volume pick hit a model
-  bool planeHit = false;                // the last plane pick hit the support-edit plane
-  int selectedVolume = -1;              // -1 for none
-  int hoveredVolume = -1;               // under the cursor, -1 for none
+  bool pickHit = false;     // the last volume pick hit a model
+  bool planeHit = false;    // the last plane pick hit the support-edit plane
+  int selectedVolume = -1;  // -1 for none
+  int hoveredVolume = -1;   // under the cursor, -1 for none
   int hoveredPart = -1;
-  int highlightedVolume = -1;           // part drawn highlighted, -1 for none
+  int highlightedVolume = -1;  // part drawn highlighted, -1 for none
   int highlightedPart = -1;
-  qglviewer::Vec dragStartPoint;        // world point where the current drag grabbed, mm
-  qglviewer::Vec dragCurrentPoint;      // movement of the current drag step, mm
-  QColor clearColor{208, 208, 208, 255};     // background
-  QColor modelColor{230, 240, 50, 255};      // models in support editing; highlight base
+  qglviewer::Vec dragStartPoint;               // world point where the current drag grabbed, mm
+  qglviewer::Vec dragCurrentPoint;             // movement of the current drag step, mm
+  QColor clearColor{208, 208, 208, 255};       // background
+  QColor modelColor{230, 240, 50, 255};        // models in support editing; highlight base
   QColor outOfRangeColor{150, 150, 150, 255};  // models outside the printable area
-  QColor outlineColor{255, 50, 50, 30};      // selection outline over a grey model
-  QColor planeColor{255, 255, 255, 250};     // the two edit planes
-  int gridCountX = 21;                  // grid cells along x
-  int gridCountY = 20;                  // grid cells along y
-  float gridCellSize = 10;              // mm
-  float bedWidth = 210;                 // printable volume, mm
+  QColor outlineColor{255, 50, 50, 30};        // selection outline over a grey model
+  QColor planeColor{255, 255, 255, 250};       // the two edit planes
+  int gridCountX = 21;                         // grid cells along x
+  int gridCountY = 20;                         // grid cells along y
+  float gridCellSize = 10;                     // mm
+  float bedWidth = 210;                        // printable volume, mm
   float bedDepth = 200;
   float bedHeight = 195;
   float bedHalfWidth = 105;
   float bedHalfDepth = 100;
   float bedHalfHeight = 97.5f;
-  float bedBoxCenter[3] = {0, 0, 0};    // centre of the printable volume on the plate, mm
-  float plateWidth = 0;                 // printable area plus the offsets on both sides, mm
+  float bedBoxCenter[3] = {0, 0, 0};  // centre of the printable volume on the plate, mm
+  float plateWidth = 0;               // printable area plus the offsets on both sides, mm
   float plateDepth = 0;
   float plateHeight = 0;
-  int bedOffsetX = 0;                   // printable area's corner on the plate, mm
+  int bedOffsetX = 0;  // printable area's corner on the plate, mm
   int bedOffsetY = 0;
-  int bedOffsetZ = 0;                   // always 0
-  float maxCameraDistance = 500;        // camera-to-pivot limits, mm
+  int bedOffsetZ = 0;             // always 0
+  float maxCameraDistance = 500;  // camera-to-pivot limits, mm
   float minCameraDistance = 1;
-  double defaultSceneRadius = 160;      // isometric and reset views, mm
-  double viewSceneRadius = 500;         // other fixed views and camera fitting, mm
+  double defaultSceneRadius = 160;  // isometric and reset views, mm
+  double viewSceneRadius = 500;     // other fixed views and camera fitting, mm
   // QGLViewer 2.8 is built on QOpenGLWidget, so the offscreen buffers and the shader are
   // QOpenGL objects. All three buffers have the widget's size in device pixels.
   QOpenGLFramebufferObject* pickFbo = nullptr;         // picking colours with depth; owned
   QOpenGLFramebufferObject* outlineMaskFbo = nullptr;  // outline passes, colour only; owned
   QOpenGLFramebufferObject* outlineFbo = nullptr;
-  float pathOffset[3] = {0, 0, 0};      // display offset of the tool-path preview, mm
-  bool focusRegained = false;           // the view gained keyboard focus
+  float pathOffset[3] = {0, 0, 0};                 // display offset of the tool-path preview, mm
+  bool focusRegained = false;                      // the view gained keyboard focus
   QOpenGLShaderProgram* outlineProgram = nullptr;  // selection outline shader; owned
-  float modelGap = 2;                   // clearance kept between models, mm
+  float modelGap = 2;                              // clearance kept between models, mm
 
   // Recreates the three framebuffers at the widget's device-pixel size; does nothing
   // before the GL context exists.
@@ -148,8 +148,7 @@ public:
   // (four bytes: red, green, blue, alpha) and, when something was drawn there, its world
   // point into pointOut (three floats, mm); true for such a hit. False, writing nothing,
   // for a null buffer or before the GL context exists.
-  bool readPixelFBO(QOpenGLFramebufferObject* fbo, const QPoint& point, float* pointOut,
-                    unsigned char* colorOut);
+  bool readPixelFBO(QOpenGLFramebufferObject* fbo, const QPoint& point, float* pointOut, unsigned char* colorOut);
   void updateCurrentState();
   // The viewing ray (origin, unit direction) through a point in device pixels.
   void convertClickToLine(const QPoint& point, qglviewer::Vec& origin, qglviewer::Vec& direction);
@@ -181,8 +180,7 @@ public:
   bool isSelectedObjectsSameScale();
 
   // Camera fitting.
-  void fitCameraToVolume(const VboVolume* volume, const qglviewer::Vec& viewDirection,
-                         const qglviewer::Vec& upVector);
+  void fitCameraToVolume(const VboVolume* volume, const qglviewer::Vec& viewDirection, const qglviewer::Vec& upVector);
   void fitCameraToModel(const qglviewer::Vec& viewDirection, const qglviewer::Vec& upVector);
 
   // 1 inside the printable box, 0 outside, -1 in a rear corner, -2 in the front-upper
@@ -240,8 +238,7 @@ public:
   // zero when they are apart in either direction.
   QVector2D getMovingVector(const std::vector<QVector2D>& a, const std::vector<QVector2D>& b);
   // The signed push along direction that brings b modelGap clear of a; 0 when it is.
-  float checkingDirection(const QVector2D& direction, const std::vector<QVector2D>& a,
-                          const std::vector<QVector2D>& b);
+  float checkingDirection(const QVector2D& direction, const std::vector<QVector2D>& a, const std::vector<QVector2D>& b);
   // The polygon in micrometres, each coordinate truncated towards zero.
   static ClipperLib::Path getClipperPath(const std::vector<QVector2D>& polygon);
   // Turns the model so that the best face of its convex hull lies on the plate, then
@@ -281,8 +278,7 @@ signals:
 public slots:
   void setRenderingTwoSide(bool state);
   void setVisualMoveLine(bool visible);
-  void setCameraViewOrientation(qglviewer::Vec viewDirection, qglviewer::Vec cam_X_direction,
-                                double sceneRadius);
+  void setCameraViewOrientation(qglviewer::Vec viewDirection, qglviewer::Vec cam_X_direction, double sceneRadius);
   void IsometricCamera();
   void TopView();
   void RightView();
@@ -490,10 +486,10 @@ private:
   // pickImageSourceNow of the image in pickFbo; empty when it holds anything else (a new
   // buffer, the support-edit plane).
   std::vector<double> pickImageSource;
-  std::uint64_t pickImagesDrawn = 0;    // pickImageCount
+  std::uint64_t pickImagesDrawn = 0;  // pickImageCount
   // What the outline buffers were last drawn from (drawOutlineOf); empty when unknown.
   std::vector<double> outlineImageSource;
   std::vector<unsigned char> stencilMarks;  // copyStencilToMask's read-back, kept to spare the allocation
-  int collisionPushesLeft = -1;         // pushes the running avoidance may still make; -1 between runs
-  QColor onVolumeColor{0, 0, 0, 255};   // kept for its setter; nothing draws it
+  int collisionPushesLeft = -1;             // pushes the running avoidance may still make; -1 between runs
+  QColor onVolumeColor{0, 0, 0, 255};       // kept for its setter; nothing draws it
 };

@@ -89,10 +89,7 @@ QImage Viewer::checkUpperFrontRegionImage()
   return plateSideView({{selected, selectedVolume}});
 }
 
-QImage Viewer::dilationImage(const QImage& image)
-{
-  return dilateFootprints(image);
-}
+QImage Viewer::dilationImage(const QImage& image) { return dilateFootprints(image); }
 
 // --- Free-spot search and arrangement ---
 
@@ -131,8 +128,10 @@ void Viewer::reArrangeAll()
   }
   for (int i = 0; i < count; ++i) {
     selectVolume(i);
-    if (i == 0) BedCenter();
-    else arrangeSelectedVolume();
+    if (i == 0)
+      BedCenter();
+    else
+      arrangeSelectedVolume();
     VboVolume* volume = getVolume(i);
     volume->referenceFrame.setPosition(volume->frame.position());
     selectVolume(i);
@@ -144,7 +143,8 @@ void Viewer::reArrangeAll()
 QImage Viewer::renderThumbnail(const std::vector<VboVolume*>& volumes, int width, int height, const QColor* baseColor)
 {
   if (volumes.empty() || width <= 0 || height <= 0 || !makeGlCurrent()) return QImage();
-  QVector3D low(std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
+  QVector3D low(std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                std::numeric_limits<float>::max());
   QVector3D high = -low;
   for (const VboVolume* volume : volumes) {
     QVector3D a = volume->minReal;
@@ -199,8 +199,9 @@ QImage Viewer::renderThumbnail(const std::vector<VboVolume*>& volumes, int width
     glEnable(GL_LIGHT0);
     glEnable(GL_COLOR_MATERIAL);
     gluLookAt(eye.x(), eye.y(), eye.z(), centre.x(), centre.y(), centre.z(), up.x(), up.y(), up.z());
-    if (baseColor) glColor4ub(static_cast<GLubyte>(baseColor->red()), static_cast<GLubyte>(baseColor->green()),
-                              static_cast<GLubyte>(baseColor->blue()), 255);
+    if (baseColor)
+      glColor4ub(static_cast<GLubyte>(baseColor->red()), static_cast<GLubyte>(baseColor->green()),
+                 static_cast<GLubyte>(baseColor->blue()), 255);
     for (VboVolume* volume : volumes) volume->draw(false, true);
     glMatrixMode(GL_PROJECTION);
     glPopMatrix();

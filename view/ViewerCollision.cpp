@@ -98,10 +98,7 @@ float Viewer::checkingDirection(const QVector2D& direction, const std::vector<QV
   return pushAlong(direction, a, b, modelGap);
 }
 
-ClipperLib::Path Viewer::getClipperPath(const std::vector<QVector2D>& polygon)
-{
-  return footprintPath(polygon);
-}
+ClipperLib::Path Viewer::getClipperPath(const std::vector<QVector2D>& polygon) { return footprintPath(polygon); }
 
 // --- Lay flat ---
 

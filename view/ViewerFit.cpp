@@ -38,20 +38,11 @@ double Viewer::sideMargin(const std::vector<ConfigSettings>& configs) const
   return adhesionMargin(configs, mainWindow && document ? document->commonProfile.support_cartridge_index.value : -1);
 }
 
-double Viewer::calculateXmargin(const std::vector<ConfigSettings>& configs)
-{
-  return sideMargin(configs);
-}
+double Viewer::calculateXmargin(const std::vector<ConfigSettings>& configs) { return sideMargin(configs); }
 
-double Viewer::calculateYmargin(const std::vector<ConfigSettings>& configs)
-{
-  return sideMargin(configs);
-}
+double Viewer::calculateYmargin(const std::vector<ConfigSettings>& configs) { return sideMargin(configs); }
 
-double Viewer::calculateZmargin(const std::vector<ConfigSettings>& configs)
-{
-  return raftHeight(configs);
-}
+double Viewer::calculateZmargin(const std::vector<ConfigSettings>& configs) { return raftHeight(configs); }
 
 QVector3D Viewer::calculateMaxSizeFromMachine(QVector3D xzyMargin, int offset_w, int offset_d, int)
 {
@@ -141,8 +132,8 @@ void Viewer::MaxSize_ZLimit(bool deformOrigin)
   if (!selected) return;
   QVector3D limits = fitLimits();
   // Stay below the forbidden strip at the top front of the build volume.
-  limits.setZ(std::min(static_cast<float>(Profile::machineProfile.machine_height.value - frontUpperRegionHeight),
-                       limits.z()));
+  limits.setZ(
+      std::min(static_cast<float>(Profile::machineProfile.machine_height.value - frontUpperRegionHeight), limits.z()));
   int axis = 0;
   const double ratio = fitRatio(limits, selected->calc_size(), &axis);
   if (ratio == 1.0) return;

@@ -37,25 +37,13 @@ bool contains(const std::vector<int>& list, int value)
 
 }  // namespace
 
-QPoint Viewer::devicePoint(const QPointF& logical) const
-{
-  return logical.toPoint() * devicePixelRatio();
-}
+QPoint Viewer::devicePoint(const QPointF& logical) const { return logical.toPoint() * devicePixelRatio(); }
 
-bool Viewer::normalViewShown() const
-{
-  return mode() == ViewMode::Normal || mode() == ViewMode::ColoredLayer;
-}
+bool Viewer::normalViewShown() const { return mode() == ViewMode::Normal || mode() == ViewMode::ColoredLayer; }
 
-bool Viewer::normalMode() const
-{
-  return mode() == ViewMode::Normal;
-}
+bool Viewer::normalMode() const { return mode() == ViewMode::Normal; }
 
-bool Viewer::editMode() const
-{
-  return mode() == ViewMode::SupportEdit;
-}
+bool Viewer::editMode() const { return mode() == ViewMode::SupportEdit; }
 
 // --- Picking ---
 
@@ -205,8 +193,8 @@ void Viewer::dragSelection()
   const qglviewer::Vec onPlane = origin + t * direction;
   const qglviewer::Vec step(onPlane.x - dragStartPoint.x, onPlane.y - dragStartPoint.y, 0.0);
   const qglviewer::Vec target = selected->frame.position() + step;
-  const bool inside = target.x >= -kDragMargin && target.x <= bedWidth + kDragMargin &&
-                      target.y >= -kDragMargin && target.y <= bedDepth + kDragMargin;
+  const bool inside = target.x >= -kDragMargin && target.x <= bedWidth + kDragMargin && target.y >= -kDragMargin &&
+                      target.y <= bedDepth + kDragMargin;
   if (!inside) return;
   dragCurrentPoint = step;
   SelectedVolumeTranslate(step.x, step.y, 0.0);
@@ -234,8 +222,7 @@ void Viewer::mouseReleaseEvent(QMouseEvent* event)
 void Viewer::mouseDoubleClickEvent(QMouseEvent* event)
 {
   if (!mainWindow || event->button() != Qt::LeftButton) return;
-  fitCameraToShown(normalViewShown(),
-                   [this] { fitCameraToModel(qglviewer::Vec(0, 1, 0), qglviewer::Vec(0, 0, 1)); });
+  fitCameraToShown(normalViewShown(), [this] { fitCameraToModel(qglviewer::Vec(0, 1, 0), qglviewer::Vec(0, 0, 1)); });
 }
 
 void Viewer::fitCameraToShown(bool normal, const std::function<void()>& emptyLayerView)
@@ -323,15 +310,9 @@ void Viewer::keyPressEvent(QKeyEvent* event)
   }
 }
 
-void Viewer::keyReleaseEvent(QKeyEvent* event)
-{
-  QGLViewer::keyReleaseEvent(event);
-}
+void Viewer::keyReleaseEvent(QKeyEvent* event) { QGLViewer::keyReleaseEvent(event); }
 
-void Viewer::focusInEvent(QFocusEvent*)
-{
-  focusRegained = true;
-}
+void Viewer::focusInEvent(QFocusEvent*) { focusRegained = true; }
 
 void Viewer::resizeEvent(QResizeEvent* event)
 {

@@ -64,10 +64,7 @@ int Viewer::indexOf(const VboVolume* volume) const
   return -1;
 }
 
-bool Viewer::dropOntoPlate(VboVolume* volume)
-{
-  return volume->translate(0.0, 0.0, -volume->calc_min_real().z());
-}
+bool Viewer::dropOntoPlate(VboVolume* volume) { return volume->translate(0.0, 0.0, -volume->calc_min_real().z()); }
 
 QPointF Viewer::bedTarget() const
 {
@@ -160,25 +157,15 @@ void Viewer::SelectedVolumeRotate(double degree, double axis_x, double axis_y, d
   for (VboVolume* volume : targets) {
     if (!volume->rotate_global(degree, axis_x, axis_y, axis_z)) continue;
     checkVolumeRange(volume);
-    if (volume == targets.front())
-      diagnostic("volume rotated (%f : %f,%f,%f)\n", degree, axis_x, axis_y, axis_z);
+    if (volume == targets.front()) diagnostic("volume rotated (%f : %f,%f,%f)\n", degree, axis_x, axis_y, axis_z);
   }
 }
 
-void Viewer::SelectedVolumeRotate_X(double degree)
-{
-  SelectedVolumeRotate(degree, 1.0, 0.0, 0.0);
-}
+void Viewer::SelectedVolumeRotate_X(double degree) { SelectedVolumeRotate(degree, 1.0, 0.0, 0.0); }
 
-void Viewer::SelectedVolumeRotate_Y(double degree)
-{
-  SelectedVolumeRotate(degree, 0.0, 1.0, 0.0);
-}
+void Viewer::SelectedVolumeRotate_Y(double degree) { SelectedVolumeRotate(degree, 0.0, 1.0, 0.0); }
 
-void Viewer::SelectedVolumeRotate_Z(double degree)
-{
-  SelectedVolumeRotate(degree, 0.0, 0.0, 1.0);
-}
+void Viewer::SelectedVolumeRotate_Z(double degree) { SelectedVolumeRotate(degree, 0.0, 0.0, 1.0); }
 
 // --- Scaling ---
 

@@ -200,7 +200,8 @@ bool Comb::calc(IntPoint start, IntPoint end, std::vector<IntPoint>& combPoints)
 {
   const std::int64_t dx = end.X - start.X;
   const std::int64_t dy = end.Y - start.Y;
-  if (std::llabs(dx) <= SHORT_TRAVEL && std::llabs(dy) <= SHORT_TRAVEL && dx * dx + dy * dy <= SHORT_TRAVEL * SHORT_TRAVEL)
+  if (std::llabs(dx) <= SHORT_TRAVEL && std::llabs(dy) <= SHORT_TRAVEL &&
+      dx * dx + dy * dy <= SHORT_TRAVEL * SHORT_TRAVEL)
     return true;
 
   if (!inside(start)) {
@@ -233,8 +234,7 @@ bool Comb::calc(IntPoint start, IntPoint end, std::vector<IntPoint>& combPoints)
       mx = mx == 0 ? n - 1 : mx - 1;
       crossMinIndex[p] = mn;
       crossMaxIndex[p] = mx;
-      for (std::uint32_t v = mn; v != mx; v = v == 0 ? n - 1 : v - 1)
-        route.push_back(getBounderyPointWithOffset(p, v));
+      for (std::uint32_t v = mn; v != mx; v = v == 0 ? n - 1 : v - 1) route.push_back(getBounderyPointWithOffset(p, v));
     }
     route.push_back(unrotate(IntPoint(crossMaxX[p] + ROUTE_OFFSET, rotatedStart.Y)));
     x = crossMaxX[p];

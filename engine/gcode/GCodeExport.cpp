@@ -21,10 +21,7 @@ constexpr double EXTRUSION_RESET_LIMIT = 10000.0;
 // Output buffer of the C library stream: large blocks, no flush per line.
 constexpr std::size_t OUTPUT_BUFFER_SIZE = 1 << 20;
 
-void printToStdout(const std::string& text)
-{
-  std::fwrite(text.data(), 1, text.size(), stdout);
-}
+void printToStdout(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
 }  // namespace
 
@@ -38,10 +35,7 @@ GCodeExport::GCodeExport()
   clear();
 }
 
-GCodeExport::~GCodeExport()
-{
-  closeOutput();
-}
+GCodeExport::~GCodeExport() { closeOutput(); }
 
 void GCodeExport::closeOutput()
 {
@@ -116,9 +110,8 @@ void GCodeExport::setExtrusion(int layerThickness, int filamentDiameter, const s
   eFactorWipeTower = perSquareMm * wipeTowerFlow / 100.0;
 }
 
-void GCodeExport::setRetractionSettings(int retractionAmount, int retractionSpeed,
-                                        int minimalExtrusionBeforeRetraction, int zHopHeight,
-                                        int primeExtraAmount, int cartridge)
+void GCodeExport::setRetractionSettings(int retractionAmount, int retractionSpeed, int minimalExtrusionBeforeRetraction,
+                                        int zHopHeight, int primeExtraAmount, int cartridge)
 {
   if (!validCartridge(cartridge)) return;
   const std::size_t c = static_cast<std::size_t>(cartridge);
@@ -163,10 +156,7 @@ double GCodeExport::getTotalFilamentUsed(int cartridge) const
   return slot(filamentUsed, cartridge) + (cartridge == extruder ? eValue : 0.0);
 }
 
-long GCodeExport::getFileSize() const
-{
-  return out != nullptr ? std::ftell(out) : 0L;
-}
+long GCodeExport::getFileSize() const { return out != nullptr ? std::ftell(out) : 0L; }
 
 void GCodeExport::updateTotalPrintTime()
 {
@@ -199,10 +189,7 @@ void GCodeExport::put(const char* data, std::size_t size)
   if (size > 0 && std::fwrite(data, 1, size, out) != size) writeFailed = true;
 }
 
-void GCodeExport::writeNewLine()
-{
-  put("\n", 1);
-}
+void GCodeExport::writeNewLine() { put("\n", 1); }
 
 void GCodeExport::writeLineEnded(bool comment, const char* format, std::va_list args)
 {
@@ -232,10 +219,7 @@ void GCodeExport::writeLineEnded(bool comment, const char* format, std::va_list 
   va_end(again);
 }
 
-void GCodeExport::put(const char* text)
-{
-  put(text, std::strlen(text));
-}
+void GCodeExport::put(const char* text) { put(text, std::strlen(text)); }
 
 void GCodeExport::writeComment(const char* format, ...)
 {
@@ -290,10 +274,7 @@ void GCodeExport::resetExtrusionAxis()
   estimator.position.E = 0;
 }
 
-void GCodeExport::resetExtrusionValue()
-{
-  resetExtrusionAxis();
-}
+void GCodeExport::resetExtrusionValue() { resetExtrusionAxis(); }
 
 void GCodeExport::writeMove(ClipperLib::IntPoint p, int speed, int lineWidth, bool resetE)
 {
@@ -429,10 +410,7 @@ void GCodeExport::writeRetraction(bool force)
   retracted = true;
 }
 
-void GCodeExport::switchExtruder(int newExtruder)
-{
-  switchExtruderImpl(newExtruder, false);
-}
+void GCodeExport::switchExtruder(int newExtruder) { switchExtruderImpl(newExtruder, false); }
 
 void GCodeExport::switchExtruderImpl(int newExtruder, bool noRetraction)
 {
@@ -550,10 +528,7 @@ std::string GCodeExport::fileSizeText(long bytes)
   return std::string();
 }
 
-void GCodeExport::tellFileSize()
-{
-  diagnostic("%s", fileSizeText(getFileSize()).c_str());
-}
+void GCodeExport::tellFileSize() { diagnostic("%s", fileSizeText(getFileSize()).c_str()); }
 
 std::string GCodeExport::printTimeText(double seconds)
 {
@@ -603,8 +578,7 @@ void GCodeExport::writeMove_timeCalculate(ClipperLib::IntPoint p, int speed, int
   }
   speedNowTimed = speed;
   headPositionTimed = Point3{px, py, targetZ};
-  pathEstimator.plan(TimeEstimateCalculator::Position(px / 1000.0, py / 1000.0, targetZ / 1000.0, eValueTimed),
-                     speed);
+  pathEstimator.plan(TimeEstimateCalculator::Position(px / 1000.0, py / 1000.0, targetZ / 1000.0, eValueTimed), speed);
 }
 
 void GCodeExport::writeRetraction_timeCalculate(bool force)

@@ -196,81 +196,81 @@ public:
   static std::string filamentText(const char* label, double millimetres);
 
   // --- state (read and set directly by the engine and the layer planner) ----------
-  double supportFilament = 0;          // mm extruded by support moves since clear
-  double eValue = 0;                   // extrusion axis value as written, mm
-  double eValueTimed = 0;              // time-only copy
-  PerCartridge<double> eFactor{};      // filament per mm^2 of path, per cartridge
-  double eFactorWipeTower = 0;         // the same for wipe-tower moves
-  PerCartridge<double> retractLength{};       // mm
-  PerCartridge<double> primeExtra{};          // extra filament at a prime, mm
-  PerCartridge<int> zHop{};                   // Z lift during a retraction, micrometres
-  PerCartridge<double> retractMinExtrusion{}; // extrusion needed between retractions, mm
-  double eAtLastRetract = -10000;      // eValue at the last retraction, mm
-  double eAtLastRetractTimed = -10000; // time-only copy
-  PerCartridge<double> toolRetractLength{};   // retraction at a tool change, mm
-  PerCartridge<int> toolRetractSpeed{};       // mm/s
-  PerCartridge<double> toolRestartExtra{};    // extra filament at the restart after a tool change, mm
-  PerCartridge<int> toolRestartSpeed{};       // mm/s
-  double toolChangeZ = 0;              // Z of the lowered bed during the last tool change, micrometres
-  double toolChangeLowering = 0;       // how far the bed is lowered at a tool change, micrometres
-  PerCartridge<bool> cartridgeStarted{};      // the cartridge has had its first tool change
-  int platformAdhesion = 0;            // AdhesionType of the print
-  double liftHeight = 0;               // layer height; bed lowering for a wipe-tower retraction, micrometres
-  double liftSpeed = 0;                // speed of bed-lowering moves, mm/s
-  double firstLayerSpeed = 0;          // first extrusion of a print without raft, mm/s
-  double firstLayerWidth = 0;          // line width of that first extrusion, micrometres
-  bool multiCartridge = false;         // the printer model has more than one cartridge
-  PerCartridge<double> printTemperature{};          // degrees C
-  PerCartridge<bool> standbyEnabled{};              // standby temperature while idle
-  PerCartridge<double> standbyTemperature{};        // operating standby temperature, degrees C
-  PerCartridge<double> initialStandbyTemperature{}; // standby before the first use, degrees C
-  std::vector<bool> usedCartridges;    // which cartridges the print uses
-  bool anyPreheat = false;             // some cartridge preheats while idle
-  PerCartridge<bool> preheatOn{};            // preheat of the idle cartridge is enabled
-  PerCartridge<double> preheatThreshold{};   // seconds
-  PerCartridge<double> coolDownRate{};       // nozzle cooling rate, degrees C per second
-  PerCartridge<double> heatUpRate{};         // nozzle heating rate, degrees C per second
-  std::vector<double> timeEnd;         // per cartridge, end time of its paths in the layer, s
-  std::vector<double> timeStandby;     // per cartridge, standby time, s
-  std::vector<double> timePreheat;     // per cartridge, preheat time, s (-1: none)
-  int cartridgeCount = 0;              // the printer model's cartridge count
-  double raftFirstSpeed = 0;           // first extrusion on a raft, mm/s
-  bool raftFanControl = false;         // the fan comes on for the raft base
-  bool firstMovePending = true;        // the print's first extrusion is still to be written
-  bool noAdhesion = false;             // platformAdhesion is 0
-  bool skipSwitchRetraction = false;   // the next switchExtruder writes no retraction
-  bool layerOnRaft = false;            // the layer being written is the first above a raft
-  bool wipeTowerLifted = false;        // the bed is lowered after a wipe-tower retraction
-  bool onWipeTower = false;            // the path being written is a wipe-tower path
-  PerCartridge<std::string> switchCodeBefore;  // G-code for before switching to the cartridge
-  PerCartridge<std::string> switchCodeAfter;   // G-code for after switching to it
-  Point3 headPosition;                 // nozzle after the last written move
-  Point3 headPositionTimed;            // time-only copy
-  Point3 lastMoveEnd;                  // end of the last written move
+  double supportFilament = 0;                  // mm extruded by support moves since clear
+  double eValue = 0;                           // extrusion axis value as written, mm
+  double eValueTimed = 0;                      // time-only copy
+  PerCartridge<double> eFactor{};              // filament per mm^2 of path, per cartridge
+  double eFactorWipeTower = 0;                 // the same for wipe-tower moves
+  PerCartridge<double> retractLength{};        // mm
+  PerCartridge<double> primeExtra{};           // extra filament at a prime, mm
+  PerCartridge<int> zHop{};                    // Z lift during a retraction, micrometres
+  PerCartridge<double> retractMinExtrusion{};  // extrusion needed between retractions, mm
+  double eAtLastRetract = -10000;              // eValue at the last retraction, mm
+  double eAtLastRetractTimed = -10000;         // time-only copy
+  PerCartridge<double> toolRetractLength{};    // retraction at a tool change, mm
+  PerCartridge<int> toolRetractSpeed{};        // mm/s
+  PerCartridge<double> toolRestartExtra{};     // extra filament at the restart after a tool change, mm
+  PerCartridge<int> toolRestartSpeed{};        // mm/s
+  double toolChangeZ = 0;                      // Z of the lowered bed during the last tool change, micrometres
+  double toolChangeLowering = 0;               // how far the bed is lowered at a tool change, micrometres
+  PerCartridge<bool> cartridgeStarted{};       // the cartridge has had its first tool change
+  int platformAdhesion = 0;                    // AdhesionType of the print
+  double liftHeight = 0;                       // layer height; bed lowering for a wipe-tower retraction, micrometres
+  double liftSpeed = 0;                        // speed of bed-lowering moves, mm/s
+  double firstLayerSpeed = 0;                  // first extrusion of a print without raft, mm/s
+  double firstLayerWidth = 0;                  // line width of that first extrusion, micrometres
+  bool multiCartridge = false;                 // the printer model has more than one cartridge
+  PerCartridge<double> printTemperature{};     // degrees C
+  PerCartridge<bool> standbyEnabled{};         // standby temperature while idle
+  PerCartridge<double> standbyTemperature{};   // operating standby temperature, degrees C
+  PerCartridge<double> initialStandbyTemperature{};   // standby before the first use, degrees C
+  std::vector<bool> usedCartridges;                   // which cartridges the print uses
+  bool anyPreheat = false;                            // some cartridge preheats while idle
+  PerCartridge<bool> preheatOn{};                     // preheat of the idle cartridge is enabled
+  PerCartridge<double> preheatThreshold{};            // seconds
+  PerCartridge<double> coolDownRate{};                // nozzle cooling rate, degrees C per second
+  PerCartridge<double> heatUpRate{};                  // nozzle heating rate, degrees C per second
+  std::vector<double> timeEnd;                        // per cartridge, end time of its paths in the layer, s
+  std::vector<double> timeStandby;                    // per cartridge, standby time, s
+  std::vector<double> timePreheat;                    // per cartridge, preheat time, s (-1: none)
+  int cartridgeCount = 0;                             // the printer model's cartridge count
+  double raftFirstSpeed = 0;                          // first extrusion on a raft, mm/s
+  bool raftFanControl = false;                        // the fan comes on for the raft base
+  bool firstMovePending = true;                       // the print's first extrusion is still to be written
+  bool noAdhesion = false;                            // platformAdhesion is 0
+  bool skipSwitchRetraction = false;                  // the next switchExtruder writes no retraction
+  bool layerOnRaft = false;                           // the layer being written is the first above a raft
+  bool wipeTowerLifted = false;                       // the bed is lowered after a wipe-tower retraction
+  bool onWipeTower = false;                           // the path being written is a wipe-tower path
+  PerCartridge<std::string> switchCodeBefore;         // G-code for before switching to the cartridge
+  PerCartridge<std::string> switchCodeAfter;          // G-code for after switching to it
+  Point3 headPosition;                                // nozzle after the last written move
+  Point3 headPositionTimed;                           // time-only copy
+  Point3 lastMoveEnd;                                 // end of the last written move
   PerCartridge<ClipperLib::IntPoint> nozzleOffset{};  // subtracted from written X and Y
-  char eLetter = 'E';                  // the extrusion axis letter
-  int speedNow = 0;                    // last feed rate written, mm/s
-  int speedNowTimed = 0;               // time-only copy
-  PerCartridge<int> retractSpeed{};    // retraction and prime speed, mm/s
-  int targetZ = 0;                     // Z of the moves to come, micrometres
-  int targetZTimed = 0;                // time-only copy
-  bool retracted = false;              // the filament is retracted
-  bool retractedTimed = false;         // time-only copy
-  int extruder = 0;                    // current cartridge; NO_CARTRIDGE before the first choice
-  PerCartridge<int> fanSpeed{};        // last fan speed written, percent; -1 after clear
-  int flavour = 0;                     // GCodeFlavor
-  LayerPathG preview;                  // preview records of the layer being written
-  std::uint8_t pathType = 0;           // current path type code
-  PerCartridge<double> filamentUsed{}; // filament up to the last extrusion-axis reset, mm
-  double printTime = 0;                // estimated print time, s
-  double bufferedTime = 0;             // estimated time of the buffered moves and waits, s
-  double pathTime = 0;                 // result of the last updatePathPrintTime_timeCalculate, s
-  std::vector<double> pathPrintTime;   // per cartridge, path print times of the layer, s
-  std::vector<double> pathEndPrintTime;  // per cartridge, path end times of the layer, s
-  TimeEstimateCalculator estimator;      // main estimator: every written move
-  TimeEstimateCalculator pathEstimator;  // time-only moves
-  TimeEstimateCalculator bufferedEstimator;  // buffered moves, under the main estimator's limits
-  GCodeStorage textStore;                // text held back by the buffered operations
+  char eLetter = 'E';                                 // the extrusion axis letter
+  int speedNow = 0;                                   // last feed rate written, mm/s
+  int speedNowTimed = 0;                              // time-only copy
+  PerCartridge<int> retractSpeed{};                   // retraction and prime speed, mm/s
+  int targetZ = 0;                                    // Z of the moves to come, micrometres
+  int targetZTimed = 0;                               // time-only copy
+  bool retracted = false;                             // the filament is retracted
+  bool retractedTimed = false;                        // time-only copy
+  int extruder = 0;                                   // current cartridge; NO_CARTRIDGE before the first choice
+  PerCartridge<int> fanSpeed{};                       // last fan speed written, percent; -1 after clear
+  int flavour = 0;                                    // GCodeFlavor
+  LayerPathG preview;                                 // preview records of the layer being written
+  std::uint8_t pathType = 0;                          // current path type code
+  PerCartridge<double> filamentUsed{};                // filament up to the last extrusion-axis reset, mm
+  double printTime = 0;                               // estimated print time, s
+  double bufferedTime = 0;                            // estimated time of the buffered moves and waits, s
+  double pathTime = 0;                                // result of the last updatePathPrintTime_timeCalculate, s
+  std::vector<double> pathPrintTime;                  // per cartridge, path print times of the layer, s
+  std::vector<double> pathEndPrintTime;               // per cartridge, path end times of the layer, s
+  TimeEstimateCalculator estimator;                   // main estimator: every written move
+  TimeEstimateCalculator pathEstimator;               // time-only moves
+  TimeEstimateCalculator bufferedEstimator;           // buffered moves, under the main estimator's limits
+  GCodeStorage textStore;                             // text held back by the buffered operations
 
   static bool validCartridge(int cartridge) { return cartridge >= 0 && cartridge < MAX_CARTRIDGES; }
   // The cartridge's entry of a per-cartridge setting; a default value for an index
@@ -305,8 +305,8 @@ private:
   // Adds to the print time, and to the buffered time while text is held back.
   void addTime(double seconds);
   void switchExtruderImpl(int newExtruder, bool noRetraction);
-  void storeFormatted(bool toStorage, GCodeStorage* storage, const char* prefix, const char* suffix,
-                      const char* format, std::va_list args);
+  void storeFormatted(bool toStorage, GCodeStorage* storage, const char* prefix, const char* suffix, const char* format,
+                      std::va_list args);
 
   // The output: standard output after clear, the file after setFilename, none after
   // close. Private so that every text goes through the operations above, in order.

@@ -13,10 +13,7 @@ GCodeExport::StorageScope::StorageScope(GCodeExport& writer, bool toStorage, GCo
   if (toStorage) writer.heldText = storage != nullptr ? &storage->buffer : &writer.textStore.buffer;
 }
 
-GCodeExport::StorageScope::~StorageScope()
-{
-  writer.heldText = previous;
-}
+GCodeExport::StorageScope::~StorageScope() { writer.heldText = previous; }
 
 void GCodeExport::writeMove_ToStorage(bool toStorage, GCodeStorage* storage, ClipperLib::IntPoint p, int speed,
                                       int lineWidth, bool resetE)

@@ -12,14 +12,14 @@ namespace engine {
 // which every read sets. The ...Found flags tell which facts this file actually held.
 struct GCodeFileFacts {
   QString gcodePrinterModel = QStringLiteral("NONE");  // printer model name; "NONE" when absent
-  bool gcodeReplicationPrint = false;   // the file starts replication printing (M605 S2)
-  double gcodePrintTime = 0;            // estimated print time, s
-  std::vector<double> gcodeFilament;    // per cartridge, mm
-  std::vector<double> gcodeMass;        // per cartridge, g
-  std::vector<QString> gcodeMaterials;  // per cartridge; "NONE" for an unused cartridge
-  int gcodeCartridgeCount = 0;          // cartridges of the printer model the file was made for
-  int gcodeUsedNozzle = 0;              // cartridges the job uses
-  std::vector<bool> gcodeUsedCartridges;  // per cartridge: used by the job
+  bool gcodeReplicationPrint = false;                  // the file starts replication printing (M605 S2)
+  double gcodePrintTime = 0;                           // estimated print time, s
+  std::vector<double> gcodeFilament;                   // per cartridge, mm
+  std::vector<double> gcodeMass;                       // per cartridge, g
+  std::vector<QString> gcodeMaterials;                 // per cartridge; "NONE" for an unused cartridge
+  int gcodeCartridgeCount = 0;                         // cartridges of the printer model the file was made for
+  int gcodeUsedNozzle = 0;                             // cartridges the job uses
+  std::vector<bool> gcodeUsedCartridges;               // per cartridge: used by the job
 
   bool printerModelFound = false;    // a PRINTER_MODEL line with a value was read
   bool printTimeFound = false;       // a well-formed ESTIMATION_TIME line was read

@@ -39,8 +39,8 @@ GCodeLine& GCodeLine::micrometres(long long value)
 {
   // value / 1000.0 printed with three decimals is exactly the integer's own digits:
   // a double holds the quotient far more precisely than the rounding needs.
-  unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
-                                           : static_cast<unsigned long long>(value);
+  unsigned long long magnitude =
+      value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
   char digits[32];
   int n = 0;
   const unsigned long long whole = magnitude / 1000;
@@ -71,10 +71,7 @@ GCodeLine& GCodeLine::fixed(double value, int precision)
   return *this;
 }
 
-GCodeLine& GCodeLine::general(double value)
-{
-  return format("%g", value);
-}
+GCodeLine& GCodeLine::general(double value) { return format("%g", value); }
 
 GCodeLine& GCodeLine::format(const char* format, ...)
 {

@@ -30,7 +30,11 @@ public:
   const char* data() const { return buffer; }
   std::size_t size() const { return length; }
   bool empty() const { return length == 0; }
-  void clear() { length = 0; buffer[0] = '\0'; }
+  void clear()
+  {
+    length = 0;
+    buffer[0] = '\0';
+  }
 
 private:
   char buffer[CAPACITY + 1] = {};

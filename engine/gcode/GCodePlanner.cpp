@@ -31,7 +31,9 @@ GCodePlanner::GCodePlanner(GCodeExport& gcode, const std::vector<int>& travelSpe
 GCodePlanner::GCodePlanner(GCodeExport& gcode, const std::vector<int>& travelSpeeds,
                            const std::vector<int>& retractionMinimalDistances, bool spiralize, IntPoint start,
                            int extruder)
-    : gcode(gcode), startPosition(start), startExtruder(extruder),
+    : gcode(gcode),
+      startPosition(start),
+      startExtruder(extruder),
       retractionMinimalDistances(retractionMinimalDistances)
 {
   lastPosition = start;
@@ -69,10 +71,7 @@ void GCodePlanner::forceNewPathStart()
   if (!paths.empty()) paths.back().finished = true;
 }
 
-void GCodePlanner::addTravel(IntPoint p)
-{
-  addTravelTo(p, getLatestPathWithConfig(currentTravelConfig()));
-}
+void GCodePlanner::addTravel(IntPoint p) { addTravelTo(p, getLatestPathWithConfig(currentTravelConfig())); }
 
 void GCodePlanner::addTravelWithUserExtruder(IntPoint p, int extruder)
 {
@@ -81,7 +80,8 @@ void GCodePlanner::addTravelWithUserExtruder(IntPoint p, int extruder)
 
 void GCodePlanner::addTravelTo(IntPoint p, GCodePath* path)
 {
-  const bool valid = currentExtruder >= 0 && static_cast<std::size_t>(currentExtruder) < retractionMinimalDistances.size();
+  const bool valid =
+      currentExtruder >= 0 && static_cast<std::size_t>(currentExtruder) < retractionMinimalDistances.size();
   const std::int64_t r = valid ? retractionMinimalDistances[static_cast<std::size_t>(currentExtruder)]
                                : (retractionMinimalDistances.empty() ? 0 : retractionMinimalDistances[0]);
   const std::int64_t dx = lastPosition.X - p.X;
@@ -91,7 +91,8 @@ void GCodePlanner::addTravelTo(IntPoint p, GCodePath* path)
 
   if (retractWhenCombing && comb) {
     std::vector<IntPoint> waypoints;
-    if (comb->calc(lastPosition, p, waypoints)) path->points.insert(path->points.end(), waypoints.begin(), waypoints.end());
+    if (comb->calc(lastPosition, p, waypoints))
+      path->points.insert(path->points.end(), waypoints.begin(), waypoints.end());
     path->retract = true;
   } else if (forceRetraction) {
     if (longTravel) path->retract = true;
@@ -165,7 +166,8 @@ void GCodePlanner::addPolygonsByOptimizer(const Polygons& polygons, GCodePathCon
   optimizer.addPolygons(polygons);
   optimizer.optimize();
   for (const int index : optimizer.order)
-    addPolygon(polygons[static_cast<std::size_t>(index)], optimizer.startIndex[static_cast<std::size_t>(index)], config);
+    addPolygon(polygons[static_cast<std::size_t>(index)], optimizer.startIndex[static_cast<std::size_t>(index)],
+               config);
 }
 
 void GCodePlanner::addPolygonsByOptimizerWithUserExtruder(const Polygons& polygons, GCodePathConfig* config,
@@ -190,13 +192,13 @@ PathOrderOptimizer GCodePlanner::weightedOptimizer(const Polygons& polygons) con
   return optimizer;
 }
 
-void GCodePlanner::addPolygonsByOptimizer_insetToinfill_filteredTheta(const Polygons& polygons,
-                                                                      GCodePathConfig* config)
+void GCodePlanner::addPolygonsByOptimizer_insetToinfill_filteredTheta(const Polygons& polygons, GCodePathConfig* config)
 {
   PathOrderOptimizer optimizer = weightedOptimizer(polygons);
   optimizer.optimize_insetToinfill_filteringTheta(thetaDegrees);
   for (const int index : optimizer.order)
-    addPolygon(polygons[static_cast<std::size_t>(index)], optimizer.startIndex[static_cast<std::size_t>(index)], config);
+    addPolygon(polygons[static_cast<std::size_t>(index)], optimizer.startIndex[static_cast<std::size_t>(index)],
+               config);
 }
 
 void GCodePlanner::addPolygonWithPreretraction(ConstPolygonRef polygon, int startIndex, GCodePathConfig* config,
@@ -227,10 +229,9 @@ void GCodePlanner::addPolygonWithPreretraction(ConstPolygonRef polygon, int star
       continue;
     }
     const float t = edge > 0 ? (splitAt - walked) / edge : 0.0f;
-    const IntPoint split(static_cast<ClipperLib::cInt>(static_cast<float>(previous.X) +
-                                                        t * static_cast<float>(vertex.X - previous.X)),
-                         static_cast<ClipperLib::cInt>(static_cast<float>(previous.Y) +
-                                                        t * static_cast<float>(vertex.Y - previous.Y)));
+    const IntPoint split(
+        static_cast<ClipperLib::cInt>(static_cast<float>(previous.X) + t * static_cast<float>(vertex.X - previous.X)),
+        static_cast<ClipperLib::cInt>(static_cast<float>(previous.Y) + t * static_cast<float>(vertex.Y - previous.Y)));
     addExtrusionMove(split, config);
     for (std::size_t j = i; j < n; ++j) addExtrusionMove(polygon[(s + 1 + j) % n], preretractConfig);
     return;
@@ -268,8 +269,7 @@ void GCodePlanner::addPolygonWithOverMove(ConstPolygonRef polygon, int startInde
 }
 
 void GCodePlanner::addPolygonWithPreretractionAndOvermoving(ConstPolygonRef polygon, int startIndex,
-                                                            GCodePathConfig* config,
-                                                            GCodePathConfig* preretractConfig,
+                                                            GCodePathConfig* config, GCodePathConfig* preretractConfig,
                                                             GCodePathConfig* overmoveConfig, int preretractLength,
                                                             int overmoveLength)
 {
@@ -277,9 +277,11 @@ void GCodePlanner::addPolygonWithPreretractionAndOvermoving(ConstPolygonRef poly
   addPolygonWithOverMove(polygon, startIndex, overmoveConfig, overmoveLength);
 }
 
-void GCodePlanner::addPolygonsByOptimizerWithPreretractionAndOvermoving(
-    const Polygons& polygons, GCodePathConfig* config, GCodePathConfig* preretractConfig,
-    GCodePathConfig* overmoveConfig, int preretractLength, int overmoveLength)
+void GCodePlanner::addPolygonsByOptimizerWithPreretractionAndOvermoving(const Polygons& polygons,
+                                                                        GCodePathConfig* config,
+                                                                        GCodePathConfig* preretractConfig,
+                                                                        GCodePathConfig* overmoveConfig,
+                                                                        int preretractLength, int overmoveLength)
 {
   PathOrderOptimizer optimizer = weightedOptimizer(polygons);
   optimizer.optimize_overmoving_filteringTheta(overmoveLength, thetaDegrees);
@@ -354,7 +356,8 @@ void GCodePlanner::ownPathConfigs()
   for (GCodePath& path : paths) {
     if (path.config == nullptr || plannerOwned(path.config)) continue;
     // One copy per configuration, so that paths that shared one still compare equal.
-    const auto known = std::find_if(copies.begin(), copies.end(), [&](const auto& c) { return c.first == path.config; });
+    const auto known =
+        std::find_if(copies.begin(), copies.end(), [&](const auto& c) { return c.first == path.config; });
     if (known != copies.end()) {
       path.config = known->second;
       continue;

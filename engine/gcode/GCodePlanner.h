@@ -93,8 +93,7 @@ public:
   // Writes a model layer with tool-change temperatures and the preheat command.
   // firstCartridgeList receives (cartridge, layer) pairs in order of first use.
   void writeGCode2(bool liftHead, int layerThickness, int layerNr, std::vector<int>* firstCartridgeList,
-                   std::vector<PathPrintTimeInfo_accumulated> infos, std::vector<double> preheatTimes,
-                   bool firstPath);
+                   std::vector<PathPrintTimeInfo_accumulated> infos, std::vector<double> preheatTimes, bool firstPath);
   // writeGCode that returns the extruded length, millimetres, of the points it wrote one
   // by one.
   double writeGcode_extrusionPathLength(bool liftHead, int layerThickness, bool firstPath);
@@ -111,29 +110,29 @@ public:
   std::vector<double> getPreheatStartTime();
 
   // --- state ---------------------------------------------------------------------
-  GCodeExport& gcode;                 // the writer the layer is planned for
-  ClipperLib::IntPoint startPosition;     // nozzle at the start of the layer
-  int startExtruder = 0;                  // cartridge current at the start of the layer
-  int angleInWeight = 0;              // weights and angle of the filtered orderings
+  GCodeExport& gcode;                  // the writer the layer is planned for
+  ClipperLib::IntPoint startPosition;  // nozzle at the start of the layer
+  int startExtruder = 0;               // cartridge current at the start of the layer
+  int angleInWeight = 0;               // weights and angle of the filtered orderings
   int edgeAngleWeight = 0;
   int distanceWeight = 0;
   int thetaDegrees = 0;
-  ClipperLib::IntPoint previousPosition;  // where the move before the last one ended
-  ClipperLib::IntPoint lastPosition;      // where the last added move ends
-  bool retractWhenCombing = false;    // every travel retracts, combed or not
-  std::vector<GCodePathConfig> travelConfigs;        // one per cartridge, named "travel"
-  std::vector<int> retractionMinimalDistances;       // per cartridge, micrometres
+  ClipperLib::IntPoint previousPosition;                     // where the move before the last one ended
+  ClipperLib::IntPoint lastPosition;                         // where the last added move ends
+  bool retractWhenCombing = false;                           // every travel retracts, combed or not
+  std::vector<GCodePathConfig> travelConfigs;                // one per cartridge, named "travel"
+  std::vector<int> retractionMinimalDistances;               // per cartridge, micrometres
   std::vector<PathPrintTimeInfo_accumulated> pathTimeInfos;  // per path, for the preheat timing
-  std::vector<GCodePath> paths;       // the planned paths, in print order
-  std::unique_ptr<Comb> comb;         // comb of the part being written, or none
-  int extrudeSpeedFactor = 100;       // percent applied to extrusion speeds at output
-  int travelSpeedFactor = 100;        // percent applied to travel speeds at output
-  int currentExtruder = 0;            // cartridge new paths are given
-  bool forceRetraction = false;       // the next travel is straight and retracts when long
-  bool alwaysRetract = false;         // without a comb, every long travel retracts
-  double extraTime = 0;               // seconds still missing to the minimal layer time
-  std::deque<GCodePathConfig> ownedConfigs;  // copies made by ownPathConfigs; addresses stay
-  std::vector<std::pair<int, double>> fanCommandsBefore;  // (cartridge, percent) to write before the layer
+  std::vector<GCodePath> paths;                              // the planned paths, in print order
+  std::unique_ptr<Comb> comb;                                // comb of the part being written, or none
+  int extrudeSpeedFactor = 100;                              // percent applied to extrusion speeds at output
+  int travelSpeedFactor = 100;                               // percent applied to travel speeds at output
+  int currentExtruder = 0;                                   // cartridge new paths are given
+  bool forceRetraction = false;                              // the next travel is straight and retracts when long
+  bool alwaysRetract = false;                                // without a comb, every long travel retracts
+  double extraTime = 0;                                      // seconds still missing to the minimal layer time
+  std::deque<GCodePathConfig> ownedConfigs;                  // copies made by ownPathConfigs; addresses stay
+  std::vector<std::pair<int, double>> fanCommandsBefore;     // (cartridge, percent) to write before the layer
 
 private:
   enum class OutputMode { Raft, RaftLength, Model, ModelBuffered };

@@ -20,7 +20,7 @@ namespace {
 double valueAt(const std::vector<double>& values, int index, double missing)
 {
   return index >= 0 && static_cast<std::size_t>(index) < values.size() ? values[static_cast<std::size_t>(index)]
-                                                                        : missing;
+                                                                       : missing;
 }
 
 bool withinReach(IntPoint a, IntPoint b, std::int64_t reach)
@@ -322,8 +322,7 @@ void GCodePlanner::writeToolChange(int newExtruder, int layerNr, std::vector<int
   }
 }
 
-void GCodePlanner::noteFirstUse(int cartridge, int layerNr, std::vector<int>* firstCartridgeList,
-                                bool& firstToolChange)
+void GCodePlanner::noteFirstUse(int cartridge, int layerNr, std::vector<int>* firstCartridgeList, bool& firstToolChange)
 {
   if (!GCodeExport::validCartridge(cartridge) || gcode.cartridgeStarted[static_cast<std::size_t>(cartridge)]) return;
   if (firstCartridgeList != nullptr) {
@@ -417,8 +416,7 @@ void GCodePlanner::getPathPrintTimeInfo(bool liftHead, int layerThickness, int /
   gcode.pathEndPrintTime = gcode.pathPrintTime;
 }
 
-double GCodePlanner::calculatePathPrintTime(GCodePath* path, bool liftHead, int /*layerThickness*/, int,
-                                            bool skipFirst)
+double GCodePlanner::calculatePathPrintTime(GCodePath* path, bool liftHead, int /*layerThickness*/, int, bool skipFirst)
 {
   gcode.preview.clear();
   if (path == nullptr || path->config == nullptr) return 0.0;

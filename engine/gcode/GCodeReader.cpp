@@ -156,9 +156,8 @@ double parseNumber(const char* text)
     }
   }
   if (!any) return 0.0;
-  if ((*p == 'e' || *p == 'E') &&
-      (isDigit(static_cast<unsigned char>(p[1])) ||
-       ((p[1] == '+' || p[1] == '-') && isDigit(static_cast<unsigned char>(p[2]))))) {
+  if ((*p == 'e' || *p == 'E') && (isDigit(static_cast<unsigned char>(p[1])) ||
+                                   ((p[1] == '+' || p[1] == '-') && isDigit(static_cast<unsigned char>(p[2]))))) {
     ++p;
     bool negativeExponent = false;
     if (*p == '+' || *p == '-') {
@@ -248,8 +247,8 @@ private:
       gcode->clear();
       // The preview shows this file alone from here on.
       if (PreviewSink* sink = gcode->getPreviewSink()) sink->clear();
-      last = PreviewPoint{gcode->headPosition.x / 1000.0, gcode->headPosition.y / 1000.0,
-                          gcode->headPosition.z / 1000.0};
+      last =
+          PreviewPoint{gcode->headPosition.x / 1000.0, gcode->headPosition.y / 1000.0, gcode->headPosition.z / 1000.0};
       current = last;
     }
     facts.gcodePrinterModel = QStringLiteral("NONE");
@@ -282,7 +281,8 @@ private:
     for (int n = 0; n < HEADER_DETECTION_LINES; ++n) {
       if (!input.readLine(buffer.get(), LIMIT, length)) break;
       const char* line = buffer.get();
-      if (startsWith(line, ";IMAGE") || std::strncmp(line, marker.constData(), static_cast<std::size_t>(marker.size())) == 0) {
+      if (startsWith(line, ";IMAGE") ||
+          std::strncmp(line, marker.constData(), static_cast<std::size_t>(marker.size())) == 0) {
         reader.ownGCodeFile = true;
       }
       if (reader.ownGCodeFile && startsWith(line, ";[Cartridge_Number]")) {
@@ -407,7 +407,8 @@ private:
   // The filament, mass or material line of a used cartridge; false for any other line.
   bool readCartridgeFact(char* line)
   {
-    static const char* const prefixes[] = {";ESTIMATION_FILAMENT_CARTRIDGE_", ";MASS_CARTRIDGE_", ";MATERIAL_CARTRIDGE_"};
+    static const char* const prefixes[] = {";ESTIMATION_FILAMENT_CARTRIDGE_", ";MASS_CARTRIDGE_",
+                                           ";MATERIAL_CARTRIDGE_"};
     for (int kind = 0; kind < 3; ++kind) {
       const int index = cartridgeKeyIndex(line, prefixes[kind]);
       if (index < 0) continue;
@@ -518,12 +519,18 @@ private:
     static const struct {
       const char* name;
       int type;
-    } tags[] = {{"SKIRT", PATH_SKIRT},           {"SKIN", PATH_SKIN},
-                {"WALL-INNER", PATH_WALL_INNER}, {"WALL-OUTER", PATH_WALL_OUTER},
-                {"FILL", PATH_FILL},             {"SUPPORT", PATH_SUPPORT},
-                {"PRERETRACT0", PATH_PRERETRACT0}, {"OVERMOVE0", PATH_OVERMOVE0},
-                {"PRERETRACTX", PATH_PRERETRACTX}, {"OVERMOVEX", PATH_OVERMOVEX},
-                {"RAFT", PATH_RAFT},             {"SUPPORT_SKIN", PATH_SUPPORT_SKIN},
+    } tags[] = {{"SKIRT", PATH_SKIRT},
+                {"SKIN", PATH_SKIN},
+                {"WALL-INNER", PATH_WALL_INNER},
+                {"WALL-OUTER", PATH_WALL_OUTER},
+                {"FILL", PATH_FILL},
+                {"SUPPORT", PATH_SUPPORT},
+                {"PRERETRACT0", PATH_PRERETRACT0},
+                {"OVERMOVE0", PATH_OVERMOVE0},
+                {"PRERETRACTX", PATH_PRERETRACTX},
+                {"OVERMOVEX", PATH_OVERMOVEX},
+                {"RAFT", PATH_RAFT},
+                {"SUPPORT_SKIN", PATH_SUPPORT_SKIN},
                 {"WIPE_TOWER", PATH_WIPE_TOWER}};
     for (const auto& tag : tags) {
       if (std::strcmp(name, tag.name) == 0) {
@@ -539,7 +546,7 @@ private:
     static const struct {
       const char* word;
       int type;
-    } words[] = {{"skirt", PATH_SKIRT}, {"solid", PATH_SKIN},   {"inner", PATH_WALL_INNER},
+    } words[] = {{"skirt", PATH_SKIRT},      {"solid", PATH_SKIN},  {"inner", PATH_WALL_INNER},
                  {"outer", PATH_WALL_OUTER}, {"infill", PATH_FILL}, {"support", PATH_SUPPORT}};
     for (const auto& word : words) {
       if (std::strcmp(token, word.word) == 0) {
@@ -559,29 +566,33 @@ private:
       if (!gcode && moveSeen) return;
       if (tooLong) continue;
       switch (token[0]) {
-      case 'X':
-        current.x = parseNumber(token + 1);
-        break;
-      case 'Y':
-        current.y = parseNumber(token + 1);
-        break;
-      case 'E':
-        break;
-      case 'G':
-        if (length == 2 && token[1] == '0') moveG0();
-        else if (length == 2 && token[1] == '1') moveG1();
-        break;
-      case 'Z':
-        // A bare Z is taken as 0 only in this program's own files.
-        if (token[1] != '\0' || reader.ownGCodeFile) current.z = parseNumber(token + 1);
-        break;
-      case ';':
-        if (startsWith(token, ";TYPE:")) typeTag(token + 6);
-        else if (startsWith(token, ";LAYER:")) layerMarker();
-        break;
-      default:
-        if (!commentWord(token) && std::strcmp(token, "layer") == 0) layerMarker();
-        break;
+        case 'X':
+          current.x = parseNumber(token + 1);
+          break;
+        case 'Y':
+          current.y = parseNumber(token + 1);
+          break;
+        case 'E':
+          break;
+        case 'G':
+          if (length == 2 && token[1] == '0')
+            moveG0();
+          else if (length == 2 && token[1] == '1')
+            moveG1();
+          break;
+        case 'Z':
+          // A bare Z is taken as 0 only in this program's own files.
+          if (token[1] != '\0' || reader.ownGCodeFile) current.z = parseNumber(token + 1);
+          break;
+        case ';':
+          if (startsWith(token, ";TYPE:"))
+            typeTag(token + 6);
+          else if (startsWith(token, ";LAYER:"))
+            layerMarker();
+          break;
+        default:
+          if (!commentWord(token) && std::strcmp(token, "layer") == 0) layerMarker();
+          break;
       }
     }
   }
@@ -591,14 +602,14 @@ private:
     // The end of the last move has no command word after it.
     if (type != -1) addPoint(type);
     growBox();
-    reader.boxSize = Point3(clampedDifference(reader.boxMax.x, reader.boxMin.x),
-                            clampedDifference(reader.boxMax.y, reader.boxMin.y),
-                            clampedDifference(reader.boxMax.z, reader.boxMin.z));
+    reader.boxSize =
+        Point3(clampedDifference(reader.boxMax.x, reader.boxMin.x), clampedDifference(reader.boxMax.y, reader.boxMin.y),
+               clampedDifference(reader.boxMax.z, reader.boxMin.z));
     if (!gcode->preview.paths.empty()) publishLayer();
   }
 
   GCodeReader& reader;
-  GCodeExport* gcode;              // null while only looking for a move
+  GCodeExport* gcode;  // null while only looking for a move
   GCodeFileFacts& facts;
   BlockInput& input;
   std::unique_ptr<char[]> buffer;  // one line piece or token
@@ -681,7 +692,7 @@ std::string GCodeReader::infoText(const GCodeFileFacts& facts) const
   };
   const QString missing = QStringLiteral("missing");
   line("own_header", ownGCodeFile ? QStringLiteral("yes") : QStringLiteral("no"));
-  line("header_format", !ownGCodeFile ? QStringLiteral("none")
+  line("header_format", !ownGCodeFile       ? QStringLiteral("none")
                         : profileBlockFound ? QStringLiteral("profile_blocks")
                                             : QStringLiteral("single"));
   line("printer_model", facts.printerModelFound ? facts.gcodePrinterModel : missing);

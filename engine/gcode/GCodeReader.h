@@ -52,10 +52,10 @@ public:
   bool profileBlockMissing = false;  // the header has none within its first lines
   Point3 boxMin;                     // extent of the non-travel preview points, micrometres
   Point3 boxMax;
-  Point3 boxSize;                    // boxMax - boxMin (-9999999 per axis when nothing was extruded)
-  int layerCount = 0;                // preview layers handed to the sink
+  Point3 boxSize;      // boxMax - boxMin (-9999999 per axis when nothing was extruded)
+  int layerCount = 0;  // preview layers handed to the sink
   std::array<long long, PATH_TYPE_COUNT> recordsPerType{};  // preview records handed over, per type
-  long long pointCount = 0;          // preview points handed over
+  long long pointCount = 0;                                 // preview points handed over
 };
 
 }  // namespace engine

@@ -38,10 +38,7 @@ std::int32_t cell(IntPoint p)
   return static_cast<std::int32_t>(cx ^ (cy << 8));
 }
 
-IntPoint minus(IntPoint a, IntPoint b)
-{
-  return IntPoint(a.X - b.X, a.Y - b.Y);
-}
+IntPoint minus(IntPoint a, IntPoint b) { return IntPoint(a.X - b.X, a.Y - b.Y); }
 
 // Integer part of the distance, in single precision; far points (such as the unset start
 // position) stay finite because the square is formed in long double.
@@ -214,9 +211,7 @@ void PathOrderOptimizer::chainOrder(bool everyPolygonAsLine, bool weightedFirstP
   IntPoint current = origin;
   IntPoint arrival(0, 0);
   const std::size_t n = candidates.size();
-  auto isLine = [&](std::size_t i) {
-    return everyPolygonAsLine ? !candidates[i].empty() : candidates[i].size() == 2;
-  };
+  auto isLine = [&](std::size_t i) { return everyPolygonAsLine ? !candidates[i].empty() : candidates[i].size() == 2; };
 
   for (std::size_t pass = 0; pass < n; ++pass) {
     float best = NO_SCORE;
@@ -284,8 +279,8 @@ void PathOrderOptimizer::finalStarts(bool weighted)
       current = polygon.size() == 1 ? polygon[0] : polygon[static_cast<std::size_t>((startIndex[i] + 1) % 2)];
       continue;
     }
-    startIndex[i] = weighted ? bestWeightedVertex(polygon, current, priorPoint, nullptr, -1)
-                             : cornerStart(polygon, current);
+    startIndex[i] =
+        weighted ? bestWeightedVertex(polygon, current, priorPoint, nullptr, -1) : cornerStart(polygon, current);
     current = polygon[static_cast<std::size_t>(startIndex[i])];
   }
 }
@@ -331,7 +326,8 @@ void PathOrderOptimizer::overmoveFinalStarts(int overMove)
     const std::size_t i = static_cast<std::size_t>(index);
     const ConstPolygonRef polygon = candidates[i];
     if (polygon.size() > 2)
-      startIndex[i] = anyWeight() ? bestWeightedVertex(polygon, current, prior, nullptr, -1) : cornerStart(polygon, current);
+      startIndex[i] =
+          anyWeight() ? bestWeightedVertex(polygon, current, prior, nullptr, -1) : cornerStart(polygon, current);
     IntPoint before;
     current = getOvermovingPoint(polygon, startIndex[i], overMove, before);
     prior = before;
@@ -399,8 +395,9 @@ IntPoint PathOrderOptimizer::getOvermovingPoint(ConstPolygonRef polygon, int sta
     if (sum + length >= target) {
       before = a;
       const float t = length > 0 ? (target - sum) / length : 0.0f;
-      return IntPoint(static_cast<ClipperLib::cInt>(static_cast<float>(b.X) * t + static_cast<float>(a.X) * (1.0f - t)),
-                      static_cast<ClipperLib::cInt>(static_cast<float>(b.Y) * t + static_cast<float>(a.Y) * (1.0f - t)));
+      return IntPoint(
+          static_cast<ClipperLib::cInt>(static_cast<float>(b.X) * t + static_cast<float>(a.X) * (1.0f - t)),
+          static_cast<ClipperLib::cInt>(static_cast<float>(b.Y) * t + static_cast<float>(a.Y) * (1.0f - t)));
     }
     sum += length;
   }
@@ -412,7 +409,8 @@ float singlePrecisionPerimeter(ConstPolygonRef polygon)
 {
   const std::size_t n = polygon.size();
   float perimeter = 0;
-  for (std::size_t i = 0; i < n; ++i) perimeter += static_cast<float>(truncatedLength(polygon[(i + 1) % n], polygon[i]));
+  for (std::size_t i = 0; i < n; ++i)
+    perimeter += static_cast<float>(truncatedLength(polygon[(i + 1) % n], polygon[i]));
   return perimeter;
 }
 

@@ -21,15 +21,15 @@ namespace engine {
 // startIndex. The polygons must stay unchanged until then.
 class PathOrderOptimizer {
 public:
-  ClipperLib::IntPoint origin;           // nozzle position before the first polygon
-  ClipperLib::IntPoint anchor;           // non-zero enables the weighted start of the filtered over-move ordering
+  ClipperLib::IntPoint origin;              // nozzle position before the first polygon
+  ClipperLib::IntPoint anchor;              // non-zero enables the weighted start of the filtered over-move ordering
   std::vector<ConstPolygonRef> candidates;  // the polygons to order
-  std::vector<int> startIndex;           // result: start vertex per polygon (-1 for an empty one)
-  std::vector<int> order;                // result: candidate indexes in printing order
-  int angleInWeight = 0;                 // weight of the turn from the arrival direction to a vertex
-  int edgeAngleWeight = 0;               // weight of the turn onto the polygon's first edge
-  int distanceWeight = 0;                // weight of the distance to a vertex
-  ClipperLib::IntPoint priorPoint;       // where the nozzle came from before origin
+  std::vector<int> startIndex;              // result: start vertex per polygon (-1 for an empty one)
+  std::vector<int> order;                   // result: candidate indexes in printing order
+  int angleInWeight = 0;                    // weight of the turn from the arrival direction to a vertex
+  int edgeAngleWeight = 0;                  // weight of the turn onto the polygon's first edge
+  int distanceWeight = 0;                   // weight of the distance to a vertex
+  ClipperLib::IntPoint priorPoint;          // where the nozzle came from before origin
 
   explicit PathOrderOptimizer(ClipperLib::IntPoint origin = ClipperLib::IntPoint()) : origin(origin) {}
 
@@ -62,8 +62,7 @@ private:
   void resetResults();
   void startFirstStarts(bool weighted, double thetaDegrees);
   void buildLineMap(bool everyPolygonAsLine);
-  void scoreLine(int index, ClipperLib::IntPoint current, ClipperLib::IntPoint arrival, float& best,
-                 int& bestIndex);
+  void scoreLine(int index, ClipperLib::IntPoint current, ClipperLib::IntPoint arrival, float& best, int& bestIndex);
   void chainOrder(bool everyPolygonAsLine, bool weightedFirstPass, double thetaDegrees);
   // Start vertices of the closed polygons along the order: the corner score, or the
   // weighted score when weighted.
@@ -71,7 +70,7 @@ private:
   void greedyOvermoveOrder(int overMove);
   void overmoveFinalStarts(int overMove);
 
-  std::vector<bool> picked;                      // per candidate: already placed in order
+  std::vector<bool> picked;                          // per candidate: already placed in order
   std::map<std::int32_t, std::vector<int>> lineMap;  // 20 mm cell key -> lines touching it
 };
 

@@ -30,9 +30,8 @@ constexpr int PATH_TYPE_COUNT = 14;
 inline const char* pathTypeName(int code)
 {
   static const char* const names[PATH_TYPE_COUNT] = {
-      "travel", "SKIRT", "SKIN", "WALL-INNER", "WALL-OUTER", "FILL", "SUPPORT",
-      "PRERETRACT0", "OVERMOVE0", "PRERETRACTX", "OVERMOVEX", "RAFT", "SUPPORT_SKIN",
-      "WIPE_TOWER"};
+      "travel",      "SKIRT",     "SKIN",        "WALL-INNER", "WALL-OUTER", "FILL",         "SUPPORT",
+      "PRERETRACT0", "OVERMOVE0", "PRERETRACTX", "OVERMOVEX",  "RAFT",       "SUPPORT_SKIN", "WIPE_TOWER"};
   return (code >= 0 && code < PATH_TYPE_COUNT) ? names[code] : "";
 }
 

@@ -10,8 +10,8 @@ namespace engine {
 // without a 3D view.
 class RecordingPreviewSink : public PreviewSink {
 public:
-  std::vector<LayerPathG> layers;   // one entry per received layer, in order
-  std::vector<int> cartridgeCounts; // the cartridge count that came with each layer
+  std::vector<LayerPathG> layers;    // one entry per received layer, in order
+  std::vector<int> cartridgeCounts;  // the cartridge count that came with each layer
 
   void addLayer(const LayerPathG& layer, int cartridgeCount) override;
   void clear() override;

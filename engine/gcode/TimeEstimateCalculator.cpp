@@ -28,8 +28,7 @@ double estimateAccelerationDistance(double initialRate, double targetRate, doubl
 double intersectionDistance(double initialRate, double finalRate, double acceleration, double distance)
 {
   if (acceleration == 0.0) return 0.0;
-  return (2.0 * acceleration * distance - initialRate * initialRate + finalRate * finalRate) /
-         (4.0 * acceleration);
+  return (2.0 * acceleration * distance - initialRate * initialRate + finalRate * finalRate) / (4.0 * acceleration);
 }
 
 // Largest speed from which the target speed can still be reached over the distance.
@@ -49,19 +48,17 @@ double accelerationTime(double startSpeed, double acceleration, double distance)
 void TimeEstimateCalculator::updateInitValue()
 {
   const MachineData& m = Profile::machineProfile;
-  setLimits(m.machine_max_feedrate_X.value, m.machine_max_feedrate_Y.value,
-            m.machine_max_feedrate_Z.value, m.machine_max_feedrate_E.value,
-            m.machine_min_feedrate.value, m.machine_acceleration.value,
-            m.machine_max_acceleration_X.value, m.machine_max_acceleration_Y.value,
-            m.machine_max_acceleration_Z.value, m.machine_max_acceleration_E.value,
-            m.machine_max_jerk_XY.value, m.machine_max_jerk_Z.value, m.machine_max_jerk_E.value);
+  setLimits(m.machine_max_feedrate_X.value, m.machine_max_feedrate_Y.value, m.machine_max_feedrate_Z.value,
+            m.machine_max_feedrate_E.value, m.machine_min_feedrate.value, m.machine_acceleration.value,
+            m.machine_max_acceleration_X.value, m.machine_max_acceleration_Y.value, m.machine_max_acceleration_Z.value,
+            m.machine_max_acceleration_E.value, m.machine_max_jerk_XY.value, m.machine_max_jerk_Z.value,
+            m.machine_max_jerk_E.value);
 }
 
 void TimeEstimateCalculator::setLimits(double maxFeedrateX, double maxFeedrateY, double maxFeedrateZ,
                                        double maxFeedrateE, double minFeedrate, double acceleration,
-                                       double maxAccelerationX, double maxAccelerationY,
-                                       double maxAccelerationZ, double maxAccelerationE,
-                                       double maxJerkXY, double maxJerkZ, double maxJerkE)
+                                       double maxAccelerationX, double maxAccelerationY, double maxAccelerationZ,
+                                       double maxAccelerationE, double maxJerkXY, double maxJerkZ, double maxJerkE)
 {
   axisSpeedMax[0] = maxFeedrateX;
   axisSpeedMax[1] = maxFeedrateY;
@@ -209,9 +206,9 @@ void TimeEstimateCalculator::planner_reverse_pass_kernel(Block* /*previous*/, Bl
   if (current == nullptr || next == nullptr) return;
   if (current->junctionSpeed != current->junctionSpeedMax) {
     if (!current->reachesNominal && current->junctionSpeedMax > next->junctionSpeed) {
-      current->junctionSpeed = std::min(
-          current->junctionSpeedMax,
-          maxAllowableSpeed(-current->acceleration, next->junctionSpeed, current->pathLength));
+      current->junctionSpeed =
+          std::min(current->junctionSpeedMax,
+                   maxAllowableSpeed(-current->acceleration, next->junctionSpeed, current->pathLength));
     } else {
       current->junctionSpeed = current->junctionSpeedMax;
     }
@@ -223,9 +220,9 @@ void TimeEstimateCalculator::planner_forward_pass_kernel(Block* previous, Block*
 {
   if (previous == nullptr || current == nullptr) return;
   if (!previous->reachesNominal && previous->junctionSpeed < current->junctionSpeed) {
-    const double entry = std::min(
-        current->junctionSpeed,
-        maxAllowableSpeed(-previous->acceleration, previous->junctionSpeed, previous->pathLength));
+    const double entry =
+        std::min(current->junctionSpeed,
+                 maxAllowableSpeed(-previous->acceleration, previous->junctionSpeed, previous->pathLength));
     if (entry != current->junctionSpeed) {
       current->junctionSpeed = entry;
       current->needsTrapezoid = true;

@@ -62,10 +62,9 @@ public:
   // Copies the thirteen motion limits of the current printer model.
   void updateInitValue();
   // Sets every limit at once, in the order updateInitValue reads them.
-  void setLimits(double maxFeedrateX, double maxFeedrateY, double maxFeedrateZ, double maxFeedrateE,
-                 double minFeedrate, double acceleration, double maxAccelerationX,
-                 double maxAccelerationY, double maxAccelerationZ, double maxAccelerationE,
-                 double maxJerkXY, double maxJerkZ, double maxJerkE);
+  void setLimits(double maxFeedrateX, double maxFeedrateY, double maxFeedrateZ, double maxFeedrateE, double minFeedrate,
+                 double acceleration, double maxAccelerationX, double maxAccelerationY, double maxAccelerationZ,
+                 double maxAccelerationE, double maxJerkXY, double maxJerkZ, double maxJerkE);
 
   void setPosition(const Position& newPosition) { position = newPosition; }
   // Takes other's limits and the end of its last move (position and speeds), so that

@@ -6,10 +6,7 @@ namespace engine {
 
 namespace {
 
-double processorSeconds()
-{
-  return static_cast<double>(std::clock()) / 1000000.0;
-}
+double processorSeconds() { return static_cast<double>(std::clock()) / 1000000.0; }
 
 }  // namespace
 

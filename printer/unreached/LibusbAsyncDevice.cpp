@@ -10,7 +10,9 @@
 
 LibusbAsyncDevice::LibusbAsyncDevice(int vendorId, int productId, libusb_device* usbDevice,
                                      std::shared_ptr<libusb_context> usbContext)
-    : vendor(vendorId), product(productId), device(usbDevice ? libusb_ref_device(usbDevice) : nullptr),
+    : vendor(vendorId),
+      product(productId),
+      device(usbDevice ? libusb_ref_device(usbDevice) : nullptr),
       context(std::move(usbContext))
 {
 }
@@ -27,26 +29,16 @@ UsbAsyncDevice::OpenResult LibusbAsyncDevice::open()
     connection = std::make_unique<USBConnection>(vendor, product, device, context);
   } catch (const USBException& failure) {
     diagnostic("%s\n", failure.GetMessage());
-    return std::strstr(failure.GetMessage(), "FindInterfacesForWrite") ? OpenResult::NoInterface
-                                                                        : OpenResult::NoDevice;
+    return std::strstr(failure.GetMessage(), "FindInterfacesForWrite") ? OpenResult::NoInterface : OpenResult::NoDevice;
   }
   return OpenResult::Opened;
 }
 
-bool LibusbAsyncDevice::startEvents()
-{
-  return context != nullptr;
-}
+bool LibusbAsyncDevice::startEvents() { return context != nullptr; }
 
-void LibusbAsyncDevice::release()
-{
-  connection.reset();
-}
+void LibusbAsyncDevice::release() { connection.reset(); }
 
-libusb_device_handle* LibusbAsyncDevice::handle() const
-{
-  return connection ? connection->handle() : nullptr;
-}
+libusb_device_handle* LibusbAsyncDevice::handle() const { return connection ? connection->handle() : nullptr; }
 
 unsigned char LibusbAsyncDevice::writeEndpoint() const
 {
@@ -71,7 +63,4 @@ int LibusbAsyncDevice::handleEvents(int timeoutMs, int* completed)
   return libusb_handle_events_timeout_completed(context.get(), &wait, completed);
 }
 
-int LibusbAsyncDevice::cancel(libusb_transfer* transfer)
-{
-  return libusb_cancel_transfer(transfer);
-}
+int LibusbAsyncDevice::cancel(libusb_transfer* transfer) { return libusb_cancel_transfer(transfer); }

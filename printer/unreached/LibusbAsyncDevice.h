@@ -38,7 +38,7 @@ public:
 private:
   int vendor;
   int product;
-  libusb_device* device;                       // referenced while this lives
+  libusb_device* device;  // referenced while this lives
   std::shared_ptr<libusb_context> context;
-  std::unique_ptr<USBConnection> connection;   // the opened, claimed device; null until open
+  std::unique_ptr<USBConnection> connection;  // the opened, claimed device; null until open
 };

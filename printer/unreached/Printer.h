@@ -18,9 +18,9 @@ public:
   virtual QString PrinterName() const = 0;
   virtual QString PrinterAddress() const = 0;
   virtual QString PrinterID() const = 0;
-  virtual QString FilamentColor() const = 0;          // "r,g,b"
-  virtual int FilamentTotalLength() const = 0;        // as the printer reports it
-  virtual int ConsumedFilamentLength() const = 0;     // same unit
+  virtual QString FilamentColor() const = 0;       // "r,g,b"
+  virtual int FilamentTotalLength() const = 0;     // as the printer reports it
+  virtual int ConsumedFilamentLength() const = 0;  // same unit
   virtual QString FilamentMaterialType() const = 0;
   // Reads the cartridge from the printer; an empty material becomes defaultMaterial.
   // False when the printer was not found.

@@ -10,10 +10,7 @@ ThreadWait::~ThreadWait()
   wait();
 }
 
-void ThreadWait::stop()
-{
-  stopped = true;
-}
+void ThreadWait::stop() { stopped = true; }
 
 void ThreadWait::run()
 {

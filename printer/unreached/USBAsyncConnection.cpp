@@ -31,12 +31,12 @@ USBAsyncConnection::USBAsyncConnection(int vendorId, int productId, std::unique_
     throw USBException("(USBAsyncConnection)USB Connection fail in FindDeviceInterface");
   }
   switch (device->open()) {
-  case UsbAsyncDevice::OpenResult::NoDevice:
-    throw USBException("(USBAsyncConnection)USB Connection fail in FindDeviceInterface");
-  case UsbAsyncDevice::OpenResult::NoInterface:
-    throw USBException("(USBAsyncConnection)USB Connection fail in FindInterfacesForWrite");
-  case UsbAsyncDevice::OpenResult::Opened:
-    break;
+    case UsbAsyncDevice::OpenResult::NoDevice:
+      throw USBException("(USBAsyncConnection)USB Connection fail in FindDeviceInterface");
+    case UsbAsyncDevice::OpenResult::NoInterface:
+      throw USBException("(USBAsyncConnection)USB Connection fail in FindInterfacesForWrite");
+    case UsbAsyncDevice::OpenResult::Opened:
+      break;
   }
   if (!device->startEvents()) {
     device->release();
@@ -46,20 +46,14 @@ USBAsyncConnection::USBAsyncConnection(int vendorId, int productId, std::unique_
   readPipe = device->readEndpoint();
 }
 
-USBAsyncConnection::~USBAsyncConnection()
-{
-  device->release();
-}
+USBAsyncConnection::~USBAsyncConnection() { device->release(); }
 
 void USBAsyncConnection::AsyncCallback1(libusb_transfer* transfer)
 {
   static_cast<USBAsyncConnection*>(transfer->user_data)->finish(transfer);
 }
 
-void USBAsyncConnection::CallBackReturn(libusb_transfer* transfer)
-{
-  finish(transfer);
-}
+void USBAsyncConnection::CallBackReturn(libusb_transfer* transfer) { finish(transfer); }
 
 void USBAsyncConnection::finish(libusb_transfer* transfer)
 {
@@ -148,15 +142,9 @@ int USBAsyncConnection::ReadDataFromPrinter(char** buffer, int capacity)
   return readCount;
 }
 
-bool USBAsyncConnection::GetWriteStatus() const
-{
-  return writeOk;
-}
+bool USBAsyncConnection::GetWriteStatus() const { return writeOk; }
 
-int USBAsyncConnection::GetReadStatus() const
-{
-  return readCount;
-}
+int USBAsyncConnection::GetReadStatus() const { return readCount; }
 
 void USBAsyncConnection::RunEvents(const std::atomic<bool>& stop)
 {

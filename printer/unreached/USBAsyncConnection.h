@@ -64,14 +64,14 @@ private:
   void finish(libusb_transfer* transfer);
 
   std::unique_ptr<UsbAsyncDevice> device;
-  int writePipe = 0;                   // bulk OUT endpoint address
-  int readPipe = 0;                    // bulk IN endpoint address; 0 when none
-  std::atomic<bool> ioFinished{false}; // the last transfer's callback has run
-  std::atomic<bool> ioError{false};    // it ended without success
-  std::atomic<int> ioCount{0};         // bytes it moved
-  std::atomic<int> ioStatus{0};        // its libusb_transfer_status
-  int completed = 0;                   // libusb's completion flag of the transfer in flight
-  bool writeOk = false;                // outcome of the last write
-  int lastWritten = 0;                 // bytes the last write moved, also when it failed
-  int readCount = 0;                   // outcome of the last read
+  int writePipe = 0;                    // bulk OUT endpoint address
+  int readPipe = 0;                     // bulk IN endpoint address; 0 when none
+  std::atomic<bool> ioFinished{false};  // the last transfer's callback has run
+  std::atomic<bool> ioError{false};     // it ended without success
+  std::atomic<int> ioCount{0};          // bytes it moved
+  std::atomic<int> ioStatus{0};         // its libusb_transfer_status
+  int completed = 0;                    // libusb's completion flag of the transfer in flight
+  bool writeOk = false;                 // outcome of the last write
+  int lastWritten = 0;                  // bytes the last write moved, also when it failed
+  int readCount = 0;                    // outcome of the last read
 };

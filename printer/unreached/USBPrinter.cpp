@@ -46,10 +46,7 @@ void USBPrinter::readCartridge(PJLControl& pjl, const CommunicationInterface<Com
   material = pjl.getFilaMaterial(printer);
 }
 
-bool USBPrinter::CheckConnectionToPrinter()
-{
-  return PJLControl().getSelectPrinter(serial).hasTransport();
-}
+bool USBPrinter::CheckConnectionToPrinter() { return PJLControl().getSelectPrinter(serial).hasTransport(); }
 
 CommunicationInterface<Sender> USBPrinter::GetPrinterSender()
 {

@@ -44,5 +44,5 @@ private:
   int usedLength = 0;                            // used so far, same unit
   QString material;
   bool connected = false;
-  QString state;                                 // printer status code; "5" when not found
+  QString state;  // printer status code; "5" when not found
 };

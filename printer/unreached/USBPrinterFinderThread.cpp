@@ -10,10 +10,7 @@ USBPrinterFinderThread::~USBPrinterFinderThread()
   wait();
 }
 
-void USBPrinterFinderThread::StopThread()
-{
-  stop = true;
-}
+void USBPrinterFinderThread::StopThread() { stop = true; }
 
 void USBPrinterFinderThread::run()
 {

@@ -17,8 +17,8 @@ public:
 
   enum class OpenResult {
     Opened,
-    NoDevice,     // the device cannot be opened
-    NoInterface   // it has no interface with a bulk OUT endpoint that can be claimed
+    NoDevice,    // the device cannot be opened
+    NoInterface  // it has no interface with a bulk OUT endpoint that can be claimed
   };
 
   virtual int vendorId() const = 0;
@@ -32,7 +32,7 @@ public:
 
   virtual libusb_device_handle* handle() const = 0;  // for filling transfers; may be null
   virtual unsigned char writeEndpoint() const = 0;
-  virtual unsigned char readEndpoint() const = 0;    // 0: the printer cannot answer
+  virtual unsigned char readEndpoint() const = 0;  // 0: the printer cannot answer
 
   // As libusb_submit_transfer, libusb_handle_events_timeout_completed and
   // libusb_cancel_transfer: 0 or a libusb error code. A submitted transfer's callback

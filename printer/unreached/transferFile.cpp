@@ -26,24 +26,15 @@ const QString failedText = QStringLiteral("File Transfer Failed!!");
 // How long one wait for the socket lasts before the dialog is answered again.
 const int waitSliceMs = 50;
 
-int percentOf(qint64 sent, qint64 size)
-{
-  return size > 0 ? int(sent * 100 / size) : 100;
-}
+int percentOf(qint64 sent, qint64 size) { return size > 0 ? int(sent * 100 / size) : 100; }
 
 }  // namespace
 
 transferFile::transferFile(QObject* parent) : QObject(parent) {}
 
-transferFile::~transferFile()
-{
-  delete ownFile;
-}
+transferFile::~transferFile() { delete ownFile; }
 
-QWidget* transferFile::dialogParent() const
-{
-  return qobject_cast<QWidget*>(parent());
-}
+QWidget* transferFile::dialogParent() const { return qobject_cast<QWidget*>(parent()); }
 
 bool transferFile::doConnect(const QString& host, quint16 port)
 {

@@ -24,10 +24,10 @@ class transferFile : public QObject {
   Q_OBJECT
 
 public:
-  static constexpr qint64 blockSize = 262144;     // bytes read and sent at a time
+  static constexpr qint64 blockSize = 262144;  // bytes read and sent at a time
   static constexpr int connectTimeoutMs = 5000;
-  static constexpr int blockTimeoutMs = 30000;    // for one block to leave
-  static constexpr int usbAttemptsPerBlock = 4;   // a USB write that fails is tried again
+  static constexpr int blockTimeoutMs = 30000;   // for one block to leave
+  static constexpr int usbAttemptsPerBlock = 4;  // a USB write that fails is tried again
 
   // The progress dialogs are children of parent when it is a widget.
   explicit transferFile(QObject* parent = nullptr);

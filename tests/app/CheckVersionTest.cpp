@@ -97,8 +97,7 @@ class CheckVersionTest : public QObject {
   // machine the answer can take longer than a silent server's short wait.
   static void waitForAnswers()
   {
-    SettingsStore::setValue(QString::fromLatin1(checkVersion::timeoutKey),
-                            QString::number(checkVersion::maxTimeoutMs));
+    SettingsStore::setValue(QString::fromLatin1(checkVersion::timeoutKey), QString::number(checkVersion::maxTimeoutMs));
   }
 
   // Runs one check against the address and waits until it has been answered.
@@ -116,7 +115,8 @@ private slots:
   void initTestCase()
   {
     // The English texts, so that a message shows its version where the text has "%1".
-    QVERIFY(english.load(QStringLiteral("tavikp_en"), PathFinder::PathInApplicationOwnDirectory(QStringLiteral("languages"))));
+    QVERIFY(english.load(QStringLiteral("tavikp_en"),
+                         PathFinder::PathInApplicationOwnDirectory(QStringLiteral("languages"))));
     QCoreApplication::installTranslator(&english);
     qRegisterMetaType<QNetworkReply*>();
     QVERIFY(message("CheckVersionMsgC").contains(QStringLiteral("%1")));
@@ -167,7 +167,12 @@ private slots:
     QTest::newRow("older, automatic") << 200 << QByteArray("1.3.859") << false << QString();
     QTest::newRow("extra part counts as same") << 200 << QByteArray("1.3.860.1") << true << d;
     QTest::newRow("two parts equal") << 200 << QByteArray("1.3") << true << d;
-    QTest::newRow("body cut at zero byte") << 200 << QByteArray("1.3.861\0" "9.9.9", 13) << true << c;
+    QTest::newRow("body cut at zero byte") << 200
+                                           << QByteArray(
+                                                  "1.3.861\0"
+                                                  "9.9.9",
+                                                  13)
+                                           << true << c;
     QTest::newRow("unknown type") << 200 << QByteArray("No Type") << true << b;
     QTest::newRow("invalid type") << 200 << QByteArray("Invalid Type") << true << b;
     QTest::newRow("no result, automatic") << 200 << QByteArray("No Result") << false << QString();
@@ -291,7 +296,8 @@ private slots:
     QTest::addColumn<QString>("stored");
     QTest::addColumn<bool>("kept");
     QTest::newRow("nothing stored") << QString() << false;
-    QTest::newRow("plain http to a remote host") << QStringLiteral("http://example.com/checkDesktopVersion?type=") << false;
+    QTest::newRow("plain http to a remote host")
+        << QStringLiteral("http://example.com/checkDesktopVersion?type=") << false;
     QTest::newRow("other scheme") << QStringLiteral("file:///etc/passwd?type=") << false;
     QTest::newRow("https elsewhere") << QStringLiteral("https://example.com/v?type=") << true;
     QTest::newRow("http on loopback") << QStringLiteral("http://127.0.0.2:8080/v?type=") << true;
@@ -302,8 +308,7 @@ private slots:
     QFETCH(QString, stored);
     QFETCH(bool, kept);
     SettingsStore::setValue(QString::fromLatin1(checkVersion::addressKey), stored);
-    QCOMPARE(checkVersion::requestAddress(),
-             (kept ? stored : AppInfo::getCheckVersionURL()) + QStringLiteral("Mac"));
+    QCOMPARE(checkVersion::requestAddress(), (kept ? stored : AppInfo::getCheckVersionURL()) + QStringLiteral("Mac"));
     QVERIFY(AppInfo::getCheckVersionURL().startsWith(QStringLiteral("https://")));
   }
 

@@ -16,8 +16,7 @@ namespace {
 using Key = QPair<QString, QString>;
 
 // The folders whose sources and forms make up the program a user runs.
-const QStringList kProgramFolders = {"common", "profile", "model", "engine", "view",
-                                     "printer", "ui", "app"};
+const QStringList kProgramFolders = {"common", "profile", "model", "engine", "view", "printer", "ui", "app"};
 
 // The finished, non-empty translations of a .ts file, by context and source text.
 std::map<Key, QString> readTranslations(const QString& path, QString* error)
@@ -83,15 +82,14 @@ private slots:
     QVERIFY(scratch.isValid());
     const QString collected = scratch.filePath(QStringLiteral("collected.ts"));
     QStringList arguments{QStringLiteral("-silent"), QStringLiteral("-no-obsolete"), QStringLiteral("-locations"),
-                          QStringLiteral("none"), QStringLiteral("-I"), sourceDir()};
+                          QStringLiteral("none"),    QStringLiteral("-I"),           sourceDir()};
     for (const QString& folder : kProgramFolders) arguments << QDir(sourceDir()).filePath(folder);
     arguments << QStringLiteral("-ts") << collected;
     QProcess lupdate;
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
     lupdate.start(QStringLiteral(TAVIKP_LUPDATE), arguments);
     QVERIFY2(lupdate.waitForFinished(120000), qPrintable(lupdate.errorString()));
-    QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,
-             lupdate.readAll().constData());
+    QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0, lupdate.readAll().constData());
     // Only the keys matter here; the extractor leaves every translation empty.
     QFile file(collected);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -132,8 +130,8 @@ private slots:
       if (texts.find(key) == texts.end()) missing << key.first + QStringLiteral(" / \"") + key.second + '"';
     }
     missing.sort();
-    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("no %1 text for:\n  ").arg(language) +
-                                           missing.join(QStringLiteral("\n  "))));
+    QVERIFY2(missing.isEmpty(),
+             qPrintable(QStringLiteral("no %1 text for:\n  ").arg(language) + missing.join(QStringLiteral("\n  "))));
   }
 
   // The same rule for the keys named in message boxes that users met as raw keys.

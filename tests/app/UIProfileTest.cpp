@@ -7,13 +7,15 @@ class UIProfileTest : public QObject {
   Q_OBJECT
 
 private slots:
-  void defaultAppendsItsLayerChangesEachTime_data() {
+  void defaultAppendsItsLayerChangesEachTime_data()
+  {
     QTest::addColumn<int>("calls");
     QTest::addColumn<int>("entries");
     QTest::newRow("once") << 1 << 8;
     QTest::newRow("twice") << 2 << 16;
   }
-  void defaultAppendsItsLayerChangesEachTime() {
+  void defaultAppendsItsLayerChangesEachTime()
+  {
     QFETCH(int, calls);
     QFETCH(int, entries);
     UIProfile profile;
@@ -30,7 +32,8 @@ private slots:
     QVERIFY(profile.gcodeFile.endsWith("gcodefile_sliceEngine_branch.gcode"));
   }
 
-  void clearKeepsSettings() {
+  void clearKeepsSettings()
+  {
     UIProfile profile;
     profile.setUIProfile_default();
     profile.flag1 = true;
@@ -45,12 +48,14 @@ private slots:
     QCOMPARE(profile.settings, (std::array<std::int32_t, 4>{0, 3, 1, 2}));
   }
 
-  void loadFromPathFillsDefaultEitherWay_data() {
+  void loadFromPathFillsDefaultEitherWay_data()
+  {
     QTest::addColumn<bool>("exists");
     QTest::newRow("readable file") << true;
     QTest::newRow("missing file") << false;
   }
-  void loadFromPathFillsDefaultEitherWay() {
+  void loadFromPathFillsDefaultEitherWay()
+  {
     QFETCH(bool, exists);
     QTemporaryFile file;
     QVERIFY(file.open());
@@ -61,7 +66,8 @@ private slots:
     QVERIFY(profile.machineFile.endsWith("machine_setting_value.ini"));
   }
 
-  void copyTakesEverythingButSettings() {
+  void copyTakesEverythingButSettings()
+  {
     UIProfile source;
     source.setUIProfile_default();
     source.layerChangeOn = true;

@@ -63,16 +63,24 @@ private slots:
   void modeButtonsLeaveOneChecked_data()
   {
     QTest::addColumn<bool>("models");
-    QTest::addColumn<QString>("presses");  // n normal, e support edit, l layer view
+    QTest::addColumn<QString>("presses");   // n normal, e support edit, l layer view
     QTest::addColumn<QString>("expected");  // the button checked at the end
-    QTest::newRow("empty: layer") << false << "l" << "n";
-    QTest::newRow("empty: edit") << false << "e" << "n";
-    QTest::newRow("empty: edit, normal") << false << "en" << "n";
-    QTest::newRow("models: edit") << true << "e" << "e";
-    QTest::newRow("models: layer") << true << "l" << "l";
-    QTest::newRow("models: layer, layer") << true << "ll" << "l";
-    QTest::newRow("models: layer, edit, normal") << true << "len" << "n";
-    QTest::newRow("models: edit, layer") << true << "el" << "l";
+    QTest::newRow("empty: layer") << false << "l"
+                                  << "n";
+    QTest::newRow("empty: edit") << false << "e"
+                                 << "n";
+    QTest::newRow("empty: edit, normal") << false << "en"
+                                         << "n";
+    QTest::newRow("models: edit") << true << "e"
+                                  << "e";
+    QTest::newRow("models: layer") << true << "l"
+                                   << "l";
+    QTest::newRow("models: layer, layer") << true << "ll"
+                                          << "l";
+    QTest::newRow("models: layer, edit, normal") << true << "len"
+                                                 << "n";
+    QTest::newRow("models: edit, layer") << true << "el"
+                                         << "l";
   }
 
   void modeButtonsLeaveOneChecked()
@@ -83,11 +91,15 @@ private slots:
     auto window = tavikp::test::openWindow();
     if (models) loadModels(*window, 1);
     for (QChar press : presses) {
-      QPushButton* button = press == 'n' ? window->form().normalViewer : press == 'e' ? window->form().editViewer : window->form().layerViewer;
+      QPushButton* button = press == 'n'   ? window->form().normalViewer
+                            : press == 'e' ? window->form().editViewer
+                                           : window->form().layerViewer;
       button->click();
       QCOMPARE(checkedModeButtons(*window), 1);
     }
-    QPushButton* last = expected == "n" ? window->form().normalViewer : expected == "e" ? window->form().editViewer : window->form().layerViewer;
+    QPushButton* last = expected == "n"   ? window->form().normalViewer
+                        : expected == "e" ? window->form().editViewer
+                                          : window->form().layerViewer;
     QVERIFY(last->isChecked());
     QCOMPARE(window->form().layerFrame->isVisibleTo(window.get()), expected == "l");
     QCOMPARE(window->form().editFrame->isVisibleTo(window.get()), expected == "e");
@@ -100,7 +112,8 @@ private slots:
     window->form().btn_coloredLayer->manualMouseRelease();
     QVERIFY(!window->form().btn_coloredLayer->state);
     QCOMPARE(commonDialog::shownMessages().size(), 1);
-    QVERIFY(commonDialog::shownMessages().first().startsWith(QCoreApplication::translate("tavikP", "MainMsg_noLoaded")));
+    QVERIFY(
+        commonDialog::shownMessages().first().startsWith(QCoreApplication::translate("tavikP", "MainMsg_noLoaded")));
     QCOMPARE(checkedModeButtons(*window), 1);
   }
 
@@ -229,7 +242,8 @@ private slots:
   void splittingShells()
   {
     auto window = tavikp::test::openWindow();
-    window->loadModelFile(box(QStringLiteral("three.stl"), {{0, 0, 0, 4, 4, 4}, {10, 0, 0, 4, 4, 4}, {20, 0, 0, 4, 4, 4}}));
+    window->loadModelFile(
+        box(QStringLiteral("three.stl"), {{0, 0, 0, 4, 4, 4}, {10, 0, 0, 4, 4, 4}, {20, 0, 0, 4, 4, 4}}));
     window->form().viewer->selectVolume(0);
     window->SplitSelectedObject();
     QCOMPARE(int(window->document().dataStorage.volumes.size()), 3);
@@ -246,7 +260,8 @@ private slots:
     QCOMPARE(int(window->document().dataStorage.volumes.size()), 4);
     QCOMPARE(window->form().viewer->selectedVolume, 0);
     std::vector<std::pair<QVector3D, QVector3D>> boxes;
-    for (const Volume& v : window->document().dataStorage.volumes) boxes.emplace_back(v.vbo.calc_min_real(), v.vbo.calc_max_real());
+    for (const Volume& v : window->document().dataStorage.volumes)
+      boxes.emplace_back(v.vbo.calc_min_real(), v.vbo.calc_max_real());
     for (std::size_t a = 0; a < boxes.size(); ++a)
       for (std::size_t b = a + 1; b < boxes.size(); ++b) {
         const bool apart = boxes[a].second.x() <= boxes[b].first.x() || boxes[b].second.x() <= boxes[a].first.x() ||

@@ -125,8 +125,12 @@ private slots:
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("destination");
     QTest::addColumn<QString>("message");
-    QTest::newRow("destination not writable") << "small.gcode" << "no/such/folder/x.gcode" << "MainMsg_SaveGCode_Fail";
-    QTest::newRow("no sliced file") << "gone.gcode" << "x.gcode" << "MainMsg_SaveGCode_NoSource";
+    QTest::newRow("destination not writable") << "small.gcode"
+                                              << "no/such/folder/x.gcode"
+                                              << "MainMsg_SaveGCode_Fail";
+    QTest::newRow("no sliced file") << "gone.gcode"
+                                    << "x.gcode"
+                                    << "MainMsg_SaveGCode_NoSource";
   }
 
   void copyThatCannotBeMadeSaysSo()
@@ -170,8 +174,8 @@ private slots:
                                                         window->form().menuAnalysis, window->form().normalViewer,
                                                         window->form().editViewer, window->form().settingIcon})
       QVERIFY2(!off->isEnabled(), qPrintable(off->objectName()));
-    for (QAction* off : {window->form().actionNormal_Viewer, window->form().actionEdit_Support, window->form().actionSave_GCode,
-                         window->form().actionReplication_Print})
+    for (QAction* off : {window->form().actionNormal_Viewer, window->form().actionEdit_Support,
+                         window->form().actionSave_GCode, window->form().actionReplication_Print})
       QVERIFY2(!off->isEnabled(), qPrintable(off->objectName()));
     tavikp::test::saveScreenshot(*window, QStringLiteral("tavikPGCode_opened_alone"));
 
@@ -191,11 +195,12 @@ private slots:
     QTest::newRow("missing file") << QByteArray("<missing>") << "MainMsg_LoadGCode_Fail";
     QTest::newRow("empty file") << QByteArray() << "MainMsg_LoadGCode_NoMoves";
     QTest::newRow("plain text") << QByteArray("Shopping list\nmilk\nbread\n") << "MainMsg_LoadGCode_NoMoves";
-    QTest::newRow("a model file") << QByteArray("solid cube\n facet normal 0 0 1\n  outer loop\n   vertex 0 0 0\n"
-                                                "   vertex 1 0 0\n   vertex 0 1 0\n  endloop\n endfacet\nendsolid\n")
+    QTest::newRow("a model file") << QByteArray(
+                                         "solid cube\n facet normal 0 0 1\n  outer loop\n   vertex 0 0 0\n"
+                                         "   vertex 1 0 0\n   vertex 0 1 0\n  endloop\n endfacet\nendsolid\n")
                                   << "MainMsg_LoadGCode_NoMoves";
-    QTest::newRow("settings but no moves") << QByteArray(";FLAVOR:Marlin\nM104 S200\nM140 S60\n;LAYER:0\n;TYPE:FILL\n")
-                                           << "MainMsg_LoadGCode_NoMoves";
+    QTest::newRow("settings but no moves")
+        << QByteArray(";FLAVOR:Marlin\nM104 S200\nM140 S60\n;LAYER:0\n;TYPE:FILL\n") << "MainMsg_LoadGCode_NoMoves";
   }
 
   void fileThatIsNoGCodeKeepsTheScene()

@@ -132,9 +132,18 @@ private slots:
       bytes.append(reinterpret_cast<const char*>(&count), 4);
       QByteArray facet(50, '\0');
       for (quint32 i = 0; i < count; ++i) {
-        float v[12] = {0, 0, 1, float(i % 600) * 0.1f, float(i / 600) * 0.1f, 0,
-                       float(i % 600) * 0.1f + 0.1f, float(i / 600) * 0.1f, 0,
-                       float(i % 600) * 0.1f, float(i / 600) * 0.1f + 0.1f, 0};
+        float v[12] = {0,
+                       0,
+                       1,
+                       float(i % 600) * 0.1f,
+                       float(i / 600) * 0.1f,
+                       0,
+                       float(i % 600) * 0.1f + 0.1f,
+                       float(i / 600) * 0.1f,
+                       0,
+                       float(i % 600) * 0.1f,
+                       float(i / 600) * 0.1f + 0.1f,
+                       0};
         memcpy(facet.data(), v, sizeof v);
         bytes.append(facet);
       }
@@ -176,7 +185,8 @@ private slots:
     QTest::addColumn<QByteArray>("content");
     QTest::newRow("missing file") << "missing.stl" << QByteArray();
     QTest::newRow("unknown extension") << "notes.txt" << QByteArray("solid x\nendsolid x\n");
-    QTest::newRow("damaged STL") << "broken.stl" << QByteArray("solid x\n  facet normal 0 0 0\n    outer loop\n      vertex 1 2\n");
+    QTest::newRow("damaged STL") << "broken.stl"
+                                 << QByteArray("solid x\n  facet normal 0 0 0\n    outer loop\n      vertex 1 2\n");
   }
   void failedLoadNamesTheFileAndKeepsTheScene()
   {
@@ -247,8 +257,10 @@ private slots:
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("written");
     QTest::addColumn<QByteArray>("starts");
-    QTest::newRow("STL") << "out.stl" << "out.stl" << QByteArray("solid");
-    QTest::newRow("AMF in capitals") << "part.AMF" << "part.AMF" << QByteArray("<?xml");
+    QTest::newRow("STL") << "out.stl"
+                         << "out.stl" << QByteArray("solid");
+    QTest::newRow("AMF in capitals") << "part.AMF"
+                                     << "part.AMF" << QByteArray("<?xml");
   }
   void saveDialogProposesTheModelsFolderAndPicksTheFormat()
   {
@@ -602,9 +614,12 @@ private slots:
   {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("title");
-    QTest::newRow("English") << "en" << "Model Loading..";
-    QTest::newRow("French") << "fr" << "Chargement du modèle..";
-    QTest::newRow("German") << "de" << "Modell wird geladen..";
+    QTest::newRow("English") << "en"
+                             << "Model Loading..";
+    QTest::newRow("French") << "fr"
+                            << "Chargement du modèle..";
+    QTest::newRow("German") << "de"
+                            << "Modell wird geladen..";
   }
   void loadProgressKeepsItsTitleWhole()
   {

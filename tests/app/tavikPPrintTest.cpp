@@ -208,7 +208,8 @@ private slots:
         {"127.0.8.5", "ready", silentAgent},
     };
     for (const auto& [address, variant, environment] : printers)
-      fakes.push_back(std::make_unique<FakePrinter>(QString::fromLatin1(address), QString::fromLatin1(variant), environment));
+      fakes.push_back(
+          std::make_unique<FakePrinter>(QString::fromLatin1(address), QString::fromLatin1(variant), environment));
     QString error;
     QVERIFY2(FakePrinter::startAll(fakes, &error), qPrintable(error));
   }
@@ -259,14 +260,15 @@ private slots:
     QTest::addColumn<int>("adhesion");  // -1: none
     QTest::addColumn<int>("support");   // -1: none
     QTest::addColumn<std::vector<int>>("used");
-    QTest::newRow("layer changes and a pause") << true << false << std::vector<int>{0} << -1 << -1 << std::vector<int>{0, 1};
-    QTest::newRow("parts, nothing from the settings") << false << false << std::vector<int>{1, 1} << -1 << -1
-                                                      << std::vector<int>{1};
+    QTest::newRow("layer changes and a pause")
+        << true << false << std::vector<int>{0} << -1 << -1 << std::vector<int>{0, 1};
+    QTest::newRow("parts, nothing from the settings")
+        << false << false << std::vector<int>{1, 1} << -1 << -1 << std::vector<int>{1};
     QTest::newRow("raft on cartridge 1") << false << false << std::vector<int>{0} << 1 << -1 << std::vector<int>{0, 1};
-    QTest::newRow("support on cartridge 0") << false << false << std::vector<int>{1} << -1 << 0
-                                            << std::vector<int>{0, 1};
-    QTest::newRow("replication uses every cartridge") << false << true << std::vector<int>{1} << -1 << -1
-                                                      << std::vector<int>{0, 1};
+    QTest::newRow("support on cartridge 0")
+        << false << false << std::vector<int>{1} << -1 << 0 << std::vector<int>{0, 1};
+    QTest::newRow("replication uses every cartridge")
+        << false << true << std::vector<int>{1} << -1 << -1 << std::vector<int>{0, 1};
   }
   void usedCartridgesOfAJob()
   {
@@ -292,7 +294,8 @@ private slots:
     common.layer_height.value = 0.2;
     common.platform_adhesion.value = adhesion < 0 ? codeOf(AdhesionType::None) : codeOf(AdhesionType::Raft);
     common.adhesion_cartridge_index.value = std::max(adhesion, 0);
-    common.support_placement.value = support < 0 ? codeOf(SupportPlacement::None) : codeOf(SupportPlacement::Everywhere);
+    common.support_placement.value =
+        support < 0 ? codeOf(SupportPlacement::None) : codeOf(SupportPlacement::Everywhere);
     common.support_cartridge_index.value = std::max(support, 0);
     QCOMPARE(window->getUsedCartIdx(common), used);
     window->form().btn_coloredLayer->state = false;
@@ -303,11 +306,16 @@ private slots:
   {
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty scene") << "empty" << "MainMsgQ";
-    QTest::newRow("G-code without layers") << "gcode-empty" << "MainMsgQ";
-    QTest::newRow("G-code of another model") << "gcode-other" << "MainMsg_DifferentModel_Gcode";
-    QTest::newRow("model outside the area") << "outside" << "MainMsgB";
-    QTest::newRow("no printer chosen") << "no-printer" << "MainMsgG";
+    QTest::newRow("empty scene") << "empty"
+                                 << "MainMsgQ";
+    QTest::newRow("G-code without layers") << "gcode-empty"
+                                           << "MainMsgQ";
+    QTest::newRow("G-code of another model") << "gcode-other"
+                                             << "MainMsg_DifferentModel_Gcode";
+    QTest::newRow("model outside the area") << "outside"
+                                            << "MainMsgB";
+    QTest::newRow("no printer chosen") << "no-printer"
+                                       << "MainMsgG";
   }
   void refusalsBeforeAnyPrinter()
   {
@@ -318,7 +326,8 @@ private slots:
     if (setup.startsWith(QLatin1String("gcode"))) {
       window->gcodeLoaded = true;
       window->document().gcodeFilePath = folder.filePath(QStringLiteral("shown.gcode"));
-      window->gcodePrinterModel = setup == QLatin1String("gcode-other") ? QStringLiteral("QN999") : QStringLiteral("NONE");
+      window->gcodePrinterModel =
+          setup == QLatin1String("gcode-other") ? QStringLiteral("QN999") : QStringLiteral("NONE");
       // A file of another model is refused only once it has layers to print.
       if (setup == QLatin1String("gcode-other")) window->form().viewer->vboPath.layers.push_back(nullptr);
     } else if (setup != QLatin1String("empty")) {
@@ -381,16 +390,23 @@ private slots:
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no printer") << "" << "" << "MainMsgG";
-    QTest::newRow("USB printer") << "USB" << "SN1" << "MainMsgH";
-    QTest::newRow("network printer that does not answer") << "Network" << "127.0.8.250" << "MainMsgJ";
+    QTest::newRow("no printer") << ""
+                                << ""
+                                << "MainMsgG";
+    QTest::newRow("USB printer") << "USB"
+                                 << "SN1"
+                                 << "MainMsgH";
+    QTest::newRow("network printer that does not answer") << "Network"
+                                                          << "127.0.8.250"
+                                                          << "MainMsgJ";
   }
   void webPageOnlyForAnsweringNetworkPrinters()
   {
     QFETCH(QString, type);
     QFETCH(QString, address);
     QFETCH(QString, message);
-    if (type == QLatin1String("Network") && !NetworkConnection().checkNetwork()) QSKIP("this machine has no IPv4 network");
+    if (type == QLatin1String("Network") && !NetworkConnection().checkNetwork())
+      QSKIP("this machine has no IPv4 network");
     auto window = openWindow(QStringLiteral("TP-200"));
     choosePrinter(*window, type, address, QStringLiteral("TP-200"));
     commonDialog::clearShownMessages();
@@ -457,11 +473,16 @@ private slots:
     QTest::addColumn<QString>("printerModel");
     QTest::addColumn<int>("cartridge");
     QTest::addColumn<QString>("message");
-    QTest::newRow("state 1") << "127.0.8.2" << "TP-200" << 0 << "MainMsgX";
-    QTest::newRow("PLA needed, ABS in the cartridge") << "127.0.8.1" << "TP-200" << 1 << "MainMsgK";
-    QTest::newRow("cartridge without a material") << "127.0.8.4" << "TP-200" << 0 << "MainMsg_cartridge_not_detected";
-    QTest::newRow("printer of another model") << "127.0.8.1" << "TP-100" << 0 << "MainMsg_DiffrentModel";
-    QTest::newRow("printer that does not answer") << "127.0.8.250" << "TP-200" << 0 << "MainMsgJ";
+    QTest::newRow("state 1") << "127.0.8.2"
+                             << "TP-200" << 0 << "MainMsgX";
+    QTest::newRow("PLA needed, ABS in the cartridge") << "127.0.8.1"
+                                                      << "TP-200" << 1 << "MainMsgK";
+    QTest::newRow("cartridge without a material") << "127.0.8.4"
+                                                  << "TP-200" << 0 << "MainMsg_cartridge_not_detected";
+    QTest::newRow("printer of another model") << "127.0.8.1"
+                                              << "TP-100" << 0 << "MainMsg_DiffrentModel";
+    QTest::newRow("printer that does not answer") << "127.0.8.250"
+                                                  << "TP-200" << 0 << "MainMsgJ";
   }
   void printerRefusals()
   {

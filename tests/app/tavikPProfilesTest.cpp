@@ -60,7 +60,8 @@ void answerFileDialog(const QString& path, std::function<void()> afterAccept = {
     dialog->setDirectory(QFileInfo(path).absolutePath());
     dialog->selectFile(QFileInfo(path).fileName());
     // The dialog may empty its name field when its folder finishes loading; fill it last.
-    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setText(QFileInfo(path).fileName());
+    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+      name->setText(QFileInfo(path).fileName());
     QMetaObject::invokeMethod(dialog, "accept");
     if (afterAccept) afterAccept();
   });
@@ -306,7 +307,8 @@ private slots:
     auto window = open(QStringLiteral("TP-200"), QStringLiteral("advanced"));
     // The dialog only accepts a folder that exists; taking it away after the choice makes
     // the write itself fail, as on a removed stick or a full disk.
-    const QString subfolder = folder.path() + QStringLiteral("/export_%1").arg(QTest::currentDataTag()).replace(' ', '_');
+    const QString subfolder =
+        folder.path() + QStringLiteral("/export_%1").arg(QTest::currentDataTag()).replace(' ', '_');
     QVERIFY(QDir().mkpath(subfolder));
     const QString target = subfolder + QStringLiteral("/export.ini");
     commonDialog::clearShownMessages();
@@ -419,7 +421,8 @@ private slots:
     QCOMPARE(int(job.models.size()), models);
     for (int i = 0; i < models; ++i) {
       QCOMPARE(QFileInfo(job.models[std::size_t(i)].filePath).fileName(), QFileInfo(paths[i]).fileName());
-      QCOMPARE(job.models[std::size_t(i)].parts.size(), std::next(window->document().dataStorage.volumes.begin(), i)->parts.size());
+      QCOMPARE(job.models[std::size_t(i)].parts.size(),
+               std::next(window->document().dataStorage.volumes.begin(), i)->parts.size());
     }
     QCOMPARE(job.layerChangeOn, colouredLayers);
     QCOMPARE(int(job.layerChanges.size()), 3);

@@ -34,8 +34,9 @@ namespace {
 // One AMF object of two closed 10 mm cubes, 5 mm apart, each its own volume and material.
 bool writeTwoMaterialAmf(const QString& path)
 {
-  QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<amf unit=\"millimeter\">\n <object id=\"1\">\n  <mesh>\n"
-                    "   <vertices>\n";
+  QByteArray text =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<amf unit=\"millimeter\">\n <object id=\"1\">\n  <mesh>\n"
+      "   <vertices>\n";
   for (double x0 : {0.0, 15.0}) {
     for (int c = 0; c < 8; ++c) {
       const double x = x0 + ((c & 1) ? 10 : 0), y = (c & 2) ? 10 : 0, z = (c & 4) ? 10 : 0;
@@ -208,10 +209,13 @@ private slots:
     QSignalSpy finished(&document, &JobDocument::sliceFinished);
     int reportsWhileMarked = 0;
     int reports = 0;
-    connect(&window->slicingPipeline(), &FFFProcessor::updateProgressValue, this, [&] {
-      ++reports;
-      if (document.isSlicing()) ++reportsWhileMarked;
-    }, Qt::DirectConnection);
+    connect(
+        &window->slicingPipeline(), &FFFProcessor::updateProgressValue, this,
+        [&] {
+          ++reports;
+          if (document.isSlicing()) ++reportsWhileMarked;
+        },
+        Qt::DirectConnection);
 
     QCOMPARE(window->Slice(), sliced);
     QCOMPARE(int(started.count()), marks);
@@ -393,8 +397,8 @@ private slots:
   {
     QTest::addColumn<QString>("model");  // a file name in the test folder, or a full path
     QTest::addColumn<QString>("printer");
-    QTest::newRow("sample model on TP-100") << QDir(tavikp::test::dataDir() + "/../../resources/samples").absoluteFilePath("frustum.stl")
-                                            << "TP-100";
+    QTest::newRow("sample model on TP-100")
+        << QDir(tavikp::test::dataDir() + "/../../resources/samples").absoluteFilePath("frustum.stl") << "TP-100";
     QTest::newRow("two-part AMF on TP-200") << "two.amf"
                                             << "TP-200";
     if (!tavikp::test::benchDir().isEmpty())
@@ -461,12 +465,17 @@ private slots:
     QTest::addColumn<bool>("replication");
     QTest::addColumn<bool>("sliced");
     QTest::addColumn<QString>("message");
-    QTest::newRow("PLA with ABS is refused") << "PLA" << "ABS" << true << false << false << "msg_diffMaterial";
-    QTest::newRow("PLA with ABS, replication") << "PLA" << "ABS" << true << true << true << "";
-    QTest::newRow("PLA with ABS, one cartridge used") << "PLA" << "ABS" << false << false << true << "";
-    QTest::newRow("FLEXIBLE twice warns and slices") << "FLEXIBLE" << "FLEXIBLE" << true << false << true
-                                                     << "msg_difficultCombination";
-    QTest::newRow("PLA with PVA") << "PLA" << "PVA" << true << false << true << "";
+    QTest::newRow("PLA with ABS is refused") << "PLA"
+                                             << "ABS" << true << false << false << "msg_diffMaterial";
+    QTest::newRow("PLA with ABS, replication") << "PLA"
+                                               << "ABS" << true << true << true << "";
+    QTest::newRow("PLA with ABS, one cartridge used") << "PLA"
+                                                      << "ABS" << false << false << true << "";
+    QTest::newRow("FLEXIBLE twice warns and slices")
+        << "FLEXIBLE"
+        << "FLEXIBLE" << true << false << true << "msg_difficultCombination";
+    QTest::newRow("PLA with PVA") << "PLA"
+                                  << "PVA" << true << false << true << "";
   }
 
   void materialPairsAreChecked()
@@ -534,9 +543,10 @@ private slots:
                                    << false << "59min  Cartridge(1) : 1.00meter 3.0gram" << 12;
     QTest::newRow("exactly an hour") << 3600.0 << QVector<double>{1000} << QVector<double>{3} << QVector<bool>{true}
                                      << false << "1hr 0min  Cartridge(1) : 1.00meter 3.0gram" << 12;
-    QTest::newRow("two used cartridges")
-        << 30.0 << QVector<double>{1000, 2000} << QVector<double>{3, 6} << QVector<bool>{true, true} << false
-        << "0min  Cartridge(1) : 1.00meter 3.0gram\nCartridge(2) : 2.00meter 6.0gram" << 10;
+    QTest::newRow("two used cartridges") << 30.0 << QVector<double>{1000, 2000} << QVector<double>{3, 6}
+                                         << QVector<bool>{true, true} << false
+                                         << "0min  Cartridge(1) : 1.00meter 3.0gram\nCartridge(2) : 2.00meter 6.0gram"
+                                         << 10;
     QTest::newRow("replication lists both")
         << 120.0 << QVector<double>{1500, 0} << QVector<double>{4.5, 0} << QVector<bool>{true, false} << true
         << "2min  Cartridge(1) : 1.50meter 4.5gram\nCartridge(2) : 1.50meter 4.5gram" << 10;
@@ -544,8 +554,7 @@ private slots:
         << 60.0 << QVector<double>{1000, 2000} << QVector<double>{0, 6} << QVector<bool>{true, true} << false
         << "1min  Cartridge(1) : 1.00meter\nCartridge(2) : 2.00meter 6.0gram" << 10;
     QTest::newRow("unused and missing entries are left out")
-        << 60.0 << QVector<double>{1000} << QVector<double>{3} << QVector<bool>{false, true} << false << "1min  "
-        << 12;
+        << 60.0 << QVector<double>{1000} << QVector<double>{3} << QVector<bool>{false, true} << false << "1min  " << 12;
   }
 
   void printSummary()
@@ -610,7 +619,8 @@ private slots:
     window->gcodePrintTime = 4710;
     window->gcodeCartridgeCount = cartridges;
     window->gcodeUsedCartridges = std::vector<bool>(std::size_t(cartridges), true);
-    window->setPrintString(std::vector<double>(std::size_t(cartridges), 4030), std::vector<double>(std::size_t(cartridges), 12));
+    window->setPrintString(std::vector<double>(std::size_t(cartridges), 4030),
+                           std::vector<double>(std::size_t(cartridges), 12));
     if (resizeTo.isValid()) {
       window->resize(resizeTo);
       QTRY_COMPARE(window->size(), resizeTo);
@@ -688,7 +698,8 @@ private slots:
     auto window = tavikp::test::openWindow();
     window->loadModelFile(cube());
     window->form().btn_coloredLayer->state = true;
-    window->document().coloredLayerList = {ColoredLayer(-10, 0), ColoredLayer(0, -1), ColoredLayer(5, -1), ColoredLayer(10000, 0)};
+    window->document().coloredLayerList = {ColoredLayer(-10, 0), ColoredLayer(0, -1), ColoredLayer(5, -1),
+                                           ColoredLayer(10000, 0)};
     QVERIFY(window->Slice());
     window->form().btn_coloredLayer->state = false;
     QCOMPARE(window->document().pauseLayerList, (std::vector<int>{0, 5}));
@@ -707,14 +718,14 @@ private slots:
     QTest::newRow("reset list") << QVector<QPoint>{{-10, 0}, {10000, 0}} << QVector<int>{}
                                 << QVector<QPoint>{{-10, 0}, {10000, 0}}
                                 << QVector<QPoint>{{0, 0}, {500, 0}, {10000, 0}, {-11, 0}};
-    QTest::newRow("change and pause")
-        << QVector<QPoint>{{-10, 0}, {50, 1}, {80, -1}, {10000, 0}} << QVector<int>{80}
-        << QVector<QPoint>{{-10, 0}, {50, 1}, {10000, 0}}
-        << QVector<QPoint>{{49, 0}, {50, 1}, {80, 1}, {9999, 1}, {10000, 0}, {-11, 0}};
-    QTest::newRow("mixed")
-        << QVector<QPoint>{{-10, 0}, {3, 1}, {5, -1}, {10, 0}, {14, -1}, {45, 1}, {80, 0}, {10000, 0}}
-        << QVector<int>{5, 14} << QVector<QPoint>{{-10, 0}, {3, 1}, {10, 0}, {45, 1}, {80, 0}, {10000, 0}}
-        << QVector<QPoint>{{2, 0}, {3, 1}, {9, 1}, {10, 0}, {44, 0}, {45, 1}, {79, 1}, {80, 0}};
+    QTest::newRow("change and pause") << QVector<QPoint>{{-10, 0}, {50, 1}, {80, -1}, {10000, 0}} << QVector<int>{80}
+                                      << QVector<QPoint>{{-10, 0}, {50, 1}, {10000, 0}}
+                                      << QVector<QPoint>{{49, 0}, {50, 1}, {80, 1}, {9999, 1}, {10000, 0}, {-11, 0}};
+    QTest::newRow("mixed") << QVector<QPoint>{{-10, 0}, {3, 1},  {5, -1}, {10, 0},
+                                              {14, -1}, {45, 1}, {80, 0}, {10000, 0}}
+                           << QVector<int>{5, 14}
+                           << QVector<QPoint>{{-10, 0}, {3, 1}, {10, 0}, {45, 1}, {80, 0}, {10000, 0}}
+                           << QVector<QPoint>{{2, 0}, {3, 1}, {9, 1}, {10, 0}, {44, 0}, {45, 1}, {79, 1}, {80, 0}};
   }
 
   void layerListsAreDerived()
@@ -730,9 +741,11 @@ private slots:
     };
     auto window = tavikp::test::openWindow();
     window->document().coloredLayerList = toList(list);
-    const std::vector<int> derivedPauses = window->generatePauseListFromColoredLayerList(window->document().coloredLayerList);
+    const std::vector<int> derivedPauses =
+        window->generatePauseListFromColoredLayerList(window->document().coloredLayerList);
     QCOMPARE(QVector<int>(derivedPauses.begin(), derivedPauses.end()), pauses);
-    const std::vector<ColoredLayer> derived = window->generateCartridgeLayerList(window->document().coloredLayerList, derivedPauses);
+    const std::vector<ColoredLayer> derived =
+        window->generateCartridgeLayerList(window->document().coloredLayerList, derivedPauses);
     QVector<QPoint> got;
     for (const ColoredLayer& entry : derived) got.append(QPoint(entry.layerNr, entry.cartIdx));
     QCOMPARE(got, cartridges);

@@ -33,7 +33,8 @@ struct Installation {
     for (const QString& qm : QDir(bin + QStringLiteral("/languages")).entryList({QStringLiteral("*.qm")}))
       QFile::copy(bin + QStringLiteral("/languages/") + qm, app + QStringLiteral("/languages/") + qm);
     for (const QString& model : models + brokenModels) {
-      const QString from = bin + QStringLiteral("/profile/") + (models.contains(model) ? model : QStringLiteral("TP-100"));
+      const QString from =
+          bin + QStringLiteral("/profile/") + (models.contains(model) ? model : QStringLiteral("TP-100"));
       const QString to = app + QStringLiteral("/profile/") + model;
       QDir().mkpath(to);
       for (const QString& file : QDir(from).entryList(QDir::Files))
@@ -132,11 +133,21 @@ private slots:
     QTest::addColumn<QString>("choice");
     QTest::addColumn<QString>("model");
     QTest::addColumn<bool>("windowShown");
-    QTest::newRow("first start, chosen") << "" << "TP-200" << "TP-200" << true;
-    QTest::newRow("first start, cancelled") << "" << "cancel" << "" << false;
-    QTest::newRow("first start, escape") << "" << "escape" << "" << false;
-    QTest::newRow("stored model gone") << "TP-900" << "TP-100" << "TP-100" << true;
-    QTest::newRow("cancelled keeps a gone model") << "TP-900" << "cancel" << "TP-900" << false;
+    QTest::newRow("first start, chosen") << ""
+                                         << "TP-200"
+                                         << "TP-200" << true;
+    QTest::newRow("first start, cancelled") << ""
+                                            << "cancel"
+                                            << "" << false;
+    QTest::newRow("first start, escape") << ""
+                                         << "escape"
+                                         << "" << false;
+    QTest::newRow("stored model gone") << "TP-900"
+                                       << "TP-100"
+                                       << "TP-100" << true;
+    QTest::newRow("cancelled keeps a gone model") << "TP-900"
+                                                  << "cancel"
+                                                  << "TP-900" << false;
   }
   void chooserDecidesTheModel()
   {
@@ -161,8 +172,11 @@ private slots:
     QTest::addColumn<QString>("settings");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("message");
-    QTest::newRow("model folder without machine file") << "" << "TP-BROKEN" << "TP-BROKEN";
-    QTest::newRow("damaged settings file") << QString::fromLatin1("\x01\xff[[[\nmodel=\x02\n\xfe") << "" << ".damaged";
+    QTest::newRow("model folder without machine file") << ""
+                                                       << "TP-BROKEN"
+                                                       << "TP-BROKEN";
+    QTest::newRow("damaged settings file") << QString::fromLatin1("\x01\xff[[[\nmodel=\x02\n\xfe") << ""
+                                           << ".damaged";
   }
   void brokenStartsAskAgain()
   {
@@ -195,7 +209,8 @@ private slots:
     QVERIFY(QDir().mkpath(installed.settingsFile()));
     QVERIFY(installed.run({QStringLiteral("--choose"), QStringLiteral("TP-100")}));
     QCOMPARE(installed.exitCode, 1);
-    QVERIFY2(installed.stderrText.contains(QStringLiteral("The settings file %1 cannot be written").arg(installed.settingsFile())),
+    QVERIFY2(installed.stderrText.contains(
+                 QStringLiteral("The settings file %1 cannot be written").arg(installed.settingsFile())),
              qPrintable(installed.stderrText));
     QVERIFY(!installed.stderrText.contains(QLatin1String("window shown")));
   }
@@ -208,12 +223,12 @@ private slots:
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QByteArray>("model");
     QTest::addColumn<QString>("logLine");
-    QTest::newRow("printer name of 2 MB") << QByteArray(2 << 20, 'n') << QByteArray("TP-200")
-                                          << "the file holds 2097180 bytes, more than 1048576";
-    QTest::newRow("printer name of 300 characters") << QByteArray(300, 'n') << QByteArray("TP-200")
-                                                    << "line 2 holds 300 characters, more than 255";
-    QTest::newRow("model leaving the profile folder") << QByteArray("Lab") << QByteArray("../../evilmodel")
-                                                      << "line 3 names the model folder \"../../evilmodel\"";
+    QTest::newRow("printer name of 2 MB")
+        << QByteArray(2 << 20, 'n') << QByteArray("TP-200") << "the file holds 2097180 bytes, more than 1048576";
+    QTest::newRow("printer name of 300 characters")
+        << QByteArray(300, 'n') << QByteArray("TP-200") << "line 2 holds 300 characters, more than 255";
+    QTest::newRow("model leaving the profile folder")
+        << QByteArray("Lab") << QByteArray("../../evilmodel") << "line 3 names the model folder \"../../evilmodel\"";
   }
 
   void printerListPastItsBoundsIsNotReadAtStart()
@@ -235,8 +250,9 @@ private slots:
     QVERIFY(installed.run({}));
     QCOMPARE(installed.exitCode, 0);
     QVERIFY(installed.stderrText.contains(QLatin1String("window shown")));
-    QVERIFY2(installed.log().contains(QStringLiteral(">>> getDefaultPrinter: the printer list is not read: ") + logLine),
-             qPrintable(installed.log().right(1500)));
+    QVERIFY2(
+        installed.log().contains(QStringLiteral(">>> getDefaultPrinter: the printer list is not read: ") + logLine),
+        qPrintable(installed.log().right(1500)));
     QCOMPARE(installed.setting(QStringLiteral("model")), QStringLiteral("TP-100"));
   }
 

@@ -135,9 +135,15 @@ private slots:
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("fileMenu");
     QTest::addColumn<QString>("screenshot");
-    QTest::newRow("French") << "fr" << "Fichier" << "tavikP_empty_fr";
-    QTest::newRow("German") << "de" << "Datei" << "tavikP_empty_de";
-    QTest::newRow("English") << "en" << "File" << "tavikP_empty_en_after_switch";
+    QTest::newRow("French") << "fr"
+                            << "Fichier"
+                            << "tavikP_empty_fr";
+    QTest::newRow("German") << "de"
+                            << "Datei"
+                            << "tavikP_empty_de";
+    QTest::newRow("English") << "en"
+                             << "File"
+                             << "tavikP_empty_en_after_switch";
   }
   void languageSwitchTranslatesTheWindow()
   {
@@ -203,9 +209,12 @@ private slots:
   {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("placeholder");
-    QTest::newRow("French") << "fr" << "Aucune info";
-    QTest::newRow("German") << "de" << "Keine Info";
-    QTest::newRow("English") << "en" << "No Info.";
+    QTest::newRow("French") << "fr"
+                            << "Aucune info";
+    QTest::newRow("German") << "de"
+                            << "Keine Info";
+    QTest::newRow("English") << "en"
+                             << "No Info.";
   }
   void filamentPlaceholdersFollowTheLanguage()
   {
@@ -240,8 +249,8 @@ private slots:
     auto window = open();
     if (code == QLatin1String("en")) languageAction(*window, QStringLiteral("de"))->trigger();
     languageAction(*window, code)->trigger();
-    QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                    window.get());
+    QMessageBox box(QMessageBox::Question, QString(), QString(),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, window.get());
     QStringList shown;
     for (QMessageBox::StandardButton which : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
       shown << box.button(which)->text().remove(QLatin1Char('&'));
@@ -311,7 +320,8 @@ private slots:
       return icon.pixmap(size, static_cast<QIcon::Mode>(mode)).toImage().convertToFormat(QImage::Format_ARGB32);
     };
     QVERIFY(!picture(window->form().loadIcon->icon()).isNull());
-    QCOMPARE(picture(window->form().loadIcon->icon()), QIcon(load).pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(picture(window->form().loadIcon->icon()),
+             QIcon(load).pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32));
     QCOMPARE(picture(window->form().settingIcon->icon()),
              QIcon(settings).pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32));
   }
@@ -322,10 +332,13 @@ private slots:
     QTest::addColumn<bool>("model");
     QTest::addColumn<QString>("colour");
     QTest::addColumn<QString>("message");
-    QTest::newRow("off") << false << true << "color:#ffffff;" << "";
-    QTest::newRow("on") << true << true << "color:#00f0d4;" << "";
+    QTest::newRow("off") << false << true << "color:#ffffff;"
+                         << "";
+    QTest::newRow("on") << true << true << "color:#00f0d4;"
+                        << "";
     // Layer colours need a model: the switch turns itself off again.
-    QTest::newRow("on without a model") << true << false << "color:#ffffff;" << "MainMsg_noLoaded";
+    QTest::newRow("on without a model") << true << false << "color:#ffffff;"
+                                        << "MainMsg_noLoaded";
   }
   void layerColourLabelFollowsTheSwitch()
   {
@@ -338,11 +351,13 @@ private slots:
     commonDialog::clearShownMessages();
     if (on) window->form().btn_coloredLayer->manualMouseRelease();
     QCOMPARE(window->form().btn_coloredLayer->state, on && model);
-    QVERIFY2(window->form().lab_coloredLayer->text().contains(colour), qPrintable(window->form().lab_coloredLayer->text()));
+    QVERIFY2(window->form().lab_coloredLayer->text().contains(colour),
+             qPrintable(window->form().lab_coloredLayer->text()));
     languageAction(*window, QStringLiteral("en"))->trigger();
-    QVERIFY2(window->form().lab_coloredLayer->text().contains(colour), qPrintable(window->form().lab_coloredLayer->text()));
-    const QStringList expected = message.isEmpty() ? QStringList()
-        : QStringList{QCoreApplication::translate("tavikP", qPrintable(message))};
+    QVERIFY2(window->form().lab_coloredLayer->text().contains(colour),
+             qPrintable(window->form().lab_coloredLayer->text()));
+    const QStringList expected =
+        message.isEmpty() ? QStringList() : QStringList{QCoreApplication::translate("tavikP", qPrintable(message))};
     QCOMPARE(commonDialog::shownMessages(), expected);
   }
 
@@ -524,18 +539,28 @@ private slots:
   {
     QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("printer");
-    QTest::newRow("first flagged group") << "Network\nAlpha\nTP-100\n127.0.8.201\nN\nNetwork\nBeta\nTP-100\n127.0.8.202\nY\n" << "Beta";
-    QTest::newRow("incomplete last group") << "Network\nAlpha\nTP-100\n127.0.8.201\nY\nNetwork\nBeta\n" << "Alpha";
-    QTest::newRow("two flagged groups") << "Network\nAlpha\nTP-100\n127.0.8.201\nY\nNetwork\nBeta\nTP-100\n127.0.8.202\nY\n" << "Alpha";
-    QTest::newRow("four lines") << "Network\nAlpha\nTP-100\n127.0.8.201\n" << "";
-    QTest::newRow("lower-case flag") << "Network\nAlpha\nTP-100\n127.0.8.201\ny\n" << "";
-    QTest::newRow("flag with a blank") << "Network\nAlpha\nTP-100\n127.0.8.201\nY \n" << "";
-    QTest::newRow("markup in the name") << "Network\n<b>Bold</b>\nTP-100\n127.0.8.201\nY\n" << "<b>Bold</b>";
+    QTest::newRow("first flagged group")
+        << "Network\nAlpha\nTP-100\n127.0.8.201\nN\nNetwork\nBeta\nTP-100\n127.0.8.202\nY\n"
+        << "Beta";
+    QTest::newRow("incomplete last group") << "Network\nAlpha\nTP-100\n127.0.8.201\nY\nNetwork\nBeta\n"
+                                           << "Alpha";
+    QTest::newRow("two flagged groups")
+        << "Network\nAlpha\nTP-100\n127.0.8.201\nY\nNetwork\nBeta\nTP-100\n127.0.8.202\nY\n"
+        << "Alpha";
+    QTest::newRow("four lines") << "Network\nAlpha\nTP-100\n127.0.8.201\n"
+                                << "";
+    QTest::newRow("lower-case flag") << "Network\nAlpha\nTP-100\n127.0.8.201\ny\n"
+                                     << "";
+    QTest::newRow("flag with a blank") << "Network\nAlpha\nTP-100\n127.0.8.201\nY \n"
+                                       << "";
+    QTest::newRow("markup in the name") << "Network\n<b>Bold</b>\nTP-100\n127.0.8.201\nY\n"
+                                        << "<b>Bold</b>";
     // A damaged list chooses no printer, and stays as it was for the user to mend.
-    QTest::newRow("model leaving the profile folder") << "Network\nAlpha\n../../evil\n127.0.8.201\nY\n" << "";
-    QTest::newRow("name of 300 characters")
-        << "Network\nAlpha\nTP-100\n127.0.8.201\nN\nNetwork\n" + QString(300, QLatin1Char('n')) + "\nTP-100\n127.0.8.202\nY\n"
-        << "";
+    QTest::newRow("model leaving the profile folder") << "Network\nAlpha\n../../evil\n127.0.8.201\nY\n"
+                                                      << "";
+    QTest::newRow("name of 300 characters") << "Network\nAlpha\nTP-100\n127.0.8.201\nN\nNetwork\n" +
+                                                   QString(300, QLatin1Char('n')) + "\nTP-100\n127.0.8.202\nY\n"
+                                            << "";
   }
   void defaultPrinterIsReadAtStart()
   {
@@ -568,7 +593,8 @@ private slots:
     QTest::newRow("seven of ten") << 7 << "255,0,0" << 7 << "background-color: rgb(255,0,0); ";
     QTest::newRow("more than ten") << 12 << "0,0,255" << 10 << "background-color: rgb(0,0,255); ";
     QTest::newRow("none") << 0 << "0,0,255" << 0 << "";
-    QTest::newRow("colour that is no colour") << 3 << "1,2,3); border: 9px" << 3 << "background-color: rgb(230,240,50); ";
+    QTest::newRow("colour that is no colour")
+        << 3 << "1,2,3); border: 9px" << 3 << "background-color: rgb(230,240,50); ";
   }
   void filamentRowShowsRemainingSegments()
   {
@@ -613,7 +639,8 @@ private slots:
       QVERIFY(row);
       QVERIFY(row->isVisible());
       QVERIFY(row->height() >= 20);
-      auto* segment = window->form().frame_filaInfo->findChild<QLabel*>(QStringLiteral("fila_%1").arg(idx) + QLatin1Char('0'));
+      auto* segment =
+          window->form().frame_filaInfo->findChild<QLabel*>(QStringLiteral("fila_%1").arg(idx) + QLatin1Char('0'));
       QCOMPARE(segment != nullptr, known);
       if (segment) QVERIFY(segment->isVisible() && segment->width() > 0);
     }

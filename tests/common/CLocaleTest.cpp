@@ -25,14 +25,16 @@ class CLocaleTest : public QObject {
   Q_OBJECT
 
 private slots:
-  void formatsWithPointUnderCommaLocale_data() {
+  void formatsWithPointUnderCommaLocale_data()
+  {
     QTest::addColumn<int>("size");
     QTest::addColumn<QString>("text");
     QTest::newRow("fits") << 32 << "G1 X1.500 E-0.25";
     QTest::newRow("cut at size - 1") << 8 << "G1 X1.5";
     QTest::newRow("no room") << 1 << "";
   }
-  void formatsWithPointUnderCommaLocale() {
+  void formatsWithPointUnderCommaLocale()
+  {
     QFETCH(int, size);
     QFETCH(QString, text);
     tavikp::test::ScopedLocale german("de_DE.UTF-8");

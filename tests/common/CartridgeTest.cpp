@@ -8,7 +8,8 @@ class CartridgeTest : public QObject {
 
 private slots:
   // A material is found by its exact name; any other weighs as PLA, the first row.
-  void densityRow_data() {
+  void densityRow_data()
+  {
     QTest::addColumn<QString>("material");
     QTest::addColumn<double>("density");
     QTest::newRow("PLA") << "PLA" << 0.00124;
@@ -23,7 +24,8 @@ private slots:
     QTest::newRow("short name weighs as PLA") << "FLEX" << 0.00124;
     QTest::newRow("empty weighs as PLA") << "" << 0.00124;
   }
-  void densityRow() {
+  void densityRow()
+  {
     QFETCH(QString, material);
     QFETCH(double, density);
     QCOMPARE(materialDensities()[materialDensityRow(material)], density);
@@ -31,16 +33,24 @@ private slots:
 
   // The header weighs by the table's density, the summary lines at 0.00125 g/mm³ over a
   // slightly smaller cross-section; the printed figures must stay as they always were.
-  void masses_data() {
+  void masses_data()
+  {
     QTest::addColumn<double>("millimetres");
     QTest::addColumn<QString>("material");
     QTest::addColumn<QString>("header");   // "%.1f" of the header's mass
     QTest::addColumn<QString>("summary");  // "%.2f" of the summary's mass
-    QTest::newRow("1 m of PLA") << 1000.0 << "PLA" << "3.0" << "3.01";
-    QTest::newRow("10 m of WOOD") << 10000.0 << "WOOD" << "16.8" << "30.07";
-    QTest::newRow("no filament") << 0.0 << "ABS" << "0.0" << "0.00";
+    QTest::newRow("1 m of PLA") << 1000.0 << "PLA"
+                                << "3.0"
+                                << "3.01";
+    QTest::newRow("10 m of WOOD") << 10000.0 << "WOOD"
+                                  << "16.8"
+                                  << "30.07";
+    QTest::newRow("no filament") << 0.0 << "ABS"
+                                 << "0.0"
+                                 << "0.00";
   }
-  void masses() {
+  void masses()
+  {
     QFETCH(double, millimetres);
     QFETCH(QString, material);
     QFETCH(QString, header);

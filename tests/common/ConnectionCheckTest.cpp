@@ -35,7 +35,8 @@ private slots:
     const QString output = QString::fromLocal8Bit(probe.readAll());
     QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
     QVERIFY2((probe.exitCode() != 0) == fails, qPrintable(output));
-    if (!fails) QVERIFY2(output.contains(QStringLiteral("PASS   : ConnectionProbe::") + function + "()"), qPrintable(output));
+    if (!fails)
+      QVERIFY2(output.contains(QStringLiteral("PASS   : ConnectionProbe::") + function + "()"), qPrintable(output));
     if (!failedLine.isEmpty()) QVERIFY2(output.contains(failedLine), qPrintable(output));
     QVERIFY2(output.contains(QStringLiteral("FAIL!")) == fails, qPrintable(output));
   }

@@ -21,21 +21,22 @@ namespace {
 
 const char stampPattern[] = R"( \((\d{4}\.\d\d\.\d\d \d\d:\d\d:\d\d\.\d{3})\) \n)";
 
-QByteArray readAll(const QString& path) {
+QByteArray readAll(const QString& path)
+{
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Runs one function of this class in a new test process, where nothing has used the
 // program log yet; the child gets its own temporary HOME from the test main.
-void runInFreshProcess(const char* function) {
+void runInFreshProcess(const char* function)
+{
   QProcess child;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("TAVIKP_LOGGER_CHILD"), QStringLiteral("1"));
   child.setProcessEnvironment(env);
   child.setProcessChannelMode(QProcess::MergedChannels);
-  child.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("LoggerTest"), QString::fromLatin1(function)});
+  child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("LoggerTest"), QString::fromLatin1(function)});
   QVERIFY(child.waitForFinished(60000));
   QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, child.readAll().constData());
 }
@@ -48,7 +49,8 @@ class LoggerTest : public QObject {
   Q_OBJECT
 
 private slots:
-  void firstUseLogsIntoDataFolder() {
+  void firstUseLogsIntoDataFolder()
+  {
     if (!inChild()) return runInFreshProcess("firstUseLogsIntoDataFolder");
     QVERIFY(PathFinder::GetInstace()->ApplicationDataLocation().startsWith(QDir::homePath()));
     PathFinder::CreateApplicationLocationDirectory();
@@ -59,7 +61,8 @@ private slots:
                 .hasMatch());
   }
 
-  void firstUseWithoutDataFolderLogsNothing() {
+  void firstUseWithoutDataFolderLogsNothing()
+  {
     if (!inChild()) return runInFreshProcess("firstUseWithoutDataFolderLogsNothing");
     const QString data = PathFinder::GetInstace()->ApplicationDataLocation();
     QVERIFY(data.startsWith(QDir::homePath()));
@@ -71,7 +74,8 @@ private slots:
     QVERIFY(!QFileInfo::exists(PathFinder::FilePathInApplictionDataLocationDirectory("Logger.log")));
   }
 
-  void writesPiecesThenTimeStamp_data() {
+  void writesPiecesThenTimeStamp_data()
+  {
     QTest::addColumn<int>("chain");
     QTest::addColumn<QByteArray>("pieces");
     QTest::newRow("text literal") << 0 << QByteArray("commonDialog - OK Clicked");
@@ -81,7 +85,8 @@ private slots:
     QTest::newRow("end of line alone") << 4 << QByteArray();
     QTest::newRow("null text writes nothing and keeps the log") << 5 << QByteArray("before after");
   }
-  void writesPiecesThenTimeStamp() {
+  void writesPiecesThenTimeStamp()
+  {
     QFETCH(int, chain);
     QFETCH(QByteArray, pieces);
     QTemporaryDir dir;
@@ -90,12 +95,24 @@ private slots:
     {
       Logger log(path.toUtf8().constData());
       switch (chain) {
-        case 0: log << "commonDialog - OK Clicked" << std::endl; break;
-        case 1: log << "flag " << true << " " << false << std::endl; break;
-        case 2: log << -7 << ' ' << 42u << " " << 2.5 << std::endl; break;
-        case 3: log << std::string("ab\0cd", 5) << std::endl; break;
-        case 4: log << std::endl; break;
-        case 5: log << "before " << static_cast<const char*>(nullptr) << "after" << std::endl; break;
+        case 0:
+          log << "commonDialog - OK Clicked" << std::endl;
+          break;
+        case 1:
+          log << "flag " << true << " " << false << std::endl;
+          break;
+        case 2:
+          log << -7 << ' ' << 42u << " " << 2.5 << std::endl;
+          break;
+        case 3:
+          log << std::string("ab\0cd", 5) << std::endl;
+          break;
+        case 4:
+          log << std::endl;
+          break;
+        case 5:
+          log << "before " << static_cast<const char*>(nullptr) << "after" << std::endl;
+          break;
       }
     }
     const QDateTime after = QDateTime::currentDateTime().addMSecs(1);
@@ -108,7 +125,8 @@ private slots:
     QVERIFY(when >= before && when <= after);
   }
 
-  void eachPieceReachesTheFileAtOnce() {
+  void eachPieceReachesTheFileAtOnce()
+  {
     QTemporaryDir dir;
     const QString path = dir.filePath("Logger.log");
     Logger log(path.toUtf8().constData());
@@ -119,17 +137,23 @@ private slots:
     QVERIFY(readAll(path).startsWith("open line continued ("));
   }
 
-  void constructionEmptiesTheOldLog() {
+  void constructionEmptiesTheOldLog()
+  {
     QTemporaryDir dir;
     const QString path = dir.filePath("Logger.log");
-    { Logger(path.toUtf8().constData()) << "first run" << std::endl; }
-    { Logger(path.toUtf8().constData()) << "second run" << std::endl; }
+    {
+      Logger(path.toUtf8().constData()) << "first run" << std::endl;
+    }
+    {
+      Logger(path.toUtf8().constData()) << "second run" << std::endl;
+    }
     const QByteArray text = readAll(path);
     QVERIFY(text.startsWith("second run ("));
     QVERIFY(!text.contains("first run"));
   }
 
-  void unopenableFileDropsEveryWrite() {
+  void unopenableFileDropsEveryWrite()
+  {
     QTemporaryDir dir;
     const QString path = dir.filePath("missing/Logger.log");
     Logger log(path.toUtf8().constData());
@@ -138,7 +162,8 @@ private slots:
     QVERIFY(!QFileInfo::exists(dir.filePath("missing")));
   }
 
-  void profilerWritesNowhere() {
+  void profilerWritesNowhere()
+  {
     QTemporaryDir dir;
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
@@ -153,7 +178,8 @@ private slots:
   // may interleave within a line, but parsing the file back piece by piece must find
   // every piece and every time stamp whole, each thread's pieces in order, and nothing
   // else.
-  void manyThreadsLoseAndSplitNothing() {
+  void manyThreadsLoseAndSplitNothing()
+  {
     QTemporaryDir dir;
     const QString path = dir.filePath("Logger.log");
     const int threads = 8;
@@ -167,7 +193,8 @@ private slots:
           const std::string padding(150, 'a' + t);
           for (int i = 0; i < lines; ++i) {
             for (int p = 0; p < piecesPerLine; ++p)
-              log << "[t" + std::to_string(t) + " i" + std::to_string(i) + " p" + std::to_string(p) + " " + padding + "]";
+              log << "[t" + std::to_string(t) + " i" + std::to_string(i) + " p" + std::to_string(p) + " " + padding +
+                         "]";
             log << std::endl;
           }
         });
@@ -198,7 +225,8 @@ private slots:
 
   // One piece per line: then lines do not interleave at all, and every thread's lines
   // arrive complete and in order.
-  void linesOfOnePieceNeverMix() {
+  void linesOfOnePieceNeverMix()
+  {
     QTemporaryDir dir;
     const QString path = dir.filePath("Logger.log");
     const int threads = 8;
@@ -228,7 +256,8 @@ private slots:
     }
   }
 
-  void mutexExcludesOtherThreads() {
+  void mutexExcludesOtherThreads()
+  {
     GlobalMutex mutex;
     long counter = 0;
     std::vector<std::thread> workers;
@@ -246,7 +275,8 @@ private slots:
     QCOMPARE(counter, 80000L);
   }
 
-  void mutexFailureIsNoStdException_data() {
+  void mutexFailureIsNoStdException_data()
+  {
     QTest::addColumn<QByteArray>("detail");
     QTest::addColumn<QByteArray>("message");
     QTest::newRow("creation") << QByteArray("Intialization fails for mutex")
@@ -254,7 +284,8 @@ private slots:
     QTest::newRow("lock") << QByteArray("pthread_mutex_lock fails!!!")
                           << QByteArray("Error from GlobalMutex::pthread_mutex_lock fails!!!");
   }
-  void mutexFailureIsNoStdException() {
+  void mutexFailureIsNoStdException()
+  {
     QFETCH(QByteArray, detail);
     QFETCH(QByteArray, message);
     static_assert(!std::is_base_of_v<std::exception, MutexException>);

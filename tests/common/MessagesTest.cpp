@@ -119,19 +119,19 @@ private slots:
     QTest::addColumn<MessageAnswer>("answer");
     QTest::newRow("Return on OK") << MessageButtons(MessageButton::Ok) << commonDialog::Answer::Default
                                   << MessageAnswer::Ok;
-    QTest::newRow("Return on a question") << (MessageButton::Yes | MessageButton::No) << commonDialog::Answer::Default
-                                          << MessageAnswer::Yes;
-    QTest::newRow("Return prefers OK to Yes") << (MessageButton::Ok | MessageButton::Yes)
-                                              << commonDialog::Answer::Default << MessageAnswer::Ok;
+    QTest::newRow("Return on a question")
+        << (MessageButton::Yes | MessageButton::No) << commonDialog::Answer::Default << MessageAnswer::Yes;
+    QTest::newRow("Return prefers OK to Yes")
+        << (MessageButton::Ok | MessageButton::Yes) << commonDialog::Answer::Default << MessageAnswer::Ok;
     QTest::newRow("No") << (MessageButton::Yes | MessageButton::No) << commonDialog::Answer::No << MessageAnswer::No;
     QTest::newRow("Cancel") << (MessageButton::Ok | MessageButton::Cancel) << commonDialog::Answer::Cancel
                             << MessageAnswer::Cancel;
     QTest::newRow("Continue") << (MessageButton::Ok | MessageButton::Continue) << commonDialog::Answer::Continue
                               << MessageAnswer::Continue;
-    QTest::newRow("Return with nothing to press") << (MessageButton::Cancel | MessageButton::Busy)
-                                                  << commonDialog::Answer::Default << MessageAnswer::None;
-    QTest::newRow("chosen button not shown") << MessageButtons(MessageButton::Ok) << commonDialog::Answer::No
-                                             << MessageAnswer::None;
+    QTest::newRow("Return with nothing to press")
+        << (MessageButton::Cancel | MessageButton::Busy) << commonDialog::Answer::Default << MessageAnswer::None;
+    QTest::newRow("chosen button not shown")
+        << MessageButtons(MessageButton::Ok) << commonDialog::Answer::No << MessageAnswer::None;
   }
   void showMessageReturnsTheButtonThatClosedIt()
   {

@@ -17,37 +17,45 @@
 
 namespace {
 
-void write(const QString& path, const QByteArray& content) {
+void write(const QString& path, const QByteArray& content)
+{
   QDir().mkpath(QFileInfo(path).absolutePath());
   QFile file(path);
   QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
   file.write(content);
 }
 
-QByteArray read(const QString& path) {
+QByteArray read(const QString& path)
+{
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
 // Every entry below `root`, without following links: files with their content, folders,
 // links with their target.
-QMap<QString, QByteArray> snapshot(const QString& root) {
+QMap<QString, QByteArray> snapshot(const QString& root)
+{
   QMap<QString, QByteArray> entries;
   QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                   QDirIterator::Subdirectories);
   while (it.hasNext()) {
     const QFileInfo info(it.next());
     const QString key = QDir(root).relativeFilePath(info.filePath());
-    if (info.isSymLink()) entries[key] = "link -> " + info.symLinkTarget().toUtf8();
-    else if (info.isDir()) entries[key] = "<folder>";
-    else if (info.isFile()) entries[key] = read(info.filePath());
-    else entries[key] = "<special>";
+    if (info.isSymLink())
+      entries[key] = "link -> " + info.symLinkTarget().toUtf8();
+    else if (info.isDir())
+      entries[key] = "<folder>";
+    else if (info.isFile())
+      entries[key] = read(info.filePath());
+    else
+      entries[key] = "<special>";
   }
   return entries;
 }
 
 // The text of the std::runtime_error that `call` throws; empty when it throws none.
-QString thrownBy(const std::function<void()>& call) {
+QString thrownBy(const std::function<void()>& call)
+{
   try {
     call();
   } catch (const std::runtime_error& e) {
@@ -56,7 +64,8 @@ QString thrownBy(const std::function<void()>& call) {
   return QString();
 }
 
-QByteArray config(const QByteArray& location) {
+QByteArray config(const QByteArray& location)
+{
   return "<?xml version=\"1.0\"?>\n<Config>\n  <Configuration>\n    <Location>" + location +
          "</Location>\n    <Version>1.3.860</Version>\n  </Configuration>\n</Config>\n";
 }
@@ -68,7 +77,8 @@ struct MigrationFixture {
   QString old = root.filePath("share/ZEFTA_Desktop");
   QString data = root.filePath("share/tavikP");
   QString outside = root.filePath("outside");
-  MigrationFixture() {
+  MigrationFixture()
+  {
     write(outside + "/keep.txt", "outside file");
     write(outside + "/folder/inner.txt", "outside inner");
   }
@@ -82,7 +92,8 @@ class PathFinderTest : public QObject {
 private slots:
   // The data-folder rule: "secure" is the per-user data location, "app" the
   // application folder, anything else the expected path (@TMP@ is a temporary folder).
-  void configChoosesDataFolder_data() {
+  void configChoosesDataFolder_data()
+  {
     QTest::addColumn<bool>("present");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("expected");
@@ -92,8 +103,10 @@ private slots:
     QTest::newRow("not XML") << true << QByteArray("Location=unsecure\n<<<") << "secure";
     QTest::newRow("truncated XML") << true << QByteArray("<Config>" + conf + "unsecure</Location>") << "secure";
     QTest::newRow("empty Location") << true << config("") << "secure";
-    QTest::newRow("no Location element")
-        << true << QByteArray("<Config><Configuration><Version>1</Version></Configuration></Config>") << "secure";
+    QTest::newRow("no Location element") << true
+                                         << QByteArray(
+                                                "<Config><Configuration><Version>1</Version></Configuration></Config>")
+                                         << "secure";
     QTest::newRow("secure") << true << config("secure") << "secure";
     QTest::newRow("unsecure") << true << config("unsecure") << "app";
     QTest::newRow("other letter case is a relative path") << true << config("Secure") << "Secure";
@@ -101,13 +114,13 @@ private slots:
     QTest::newRow("absolute path") << true << config("@TMP@/data") << "@TMP@/data";
     QTest::newRow("trailing slash dropped") << true << config("@TMP@/data/") << "@TMP@/data";
     QTest::newRow("any root element, comment first")
-        << true << QByteArray("<Whatever><!-- note --><Configuration><Location>@TMP@/c</Location></Configuration></Whatever>")
-        << "@TMP@/c";
-    QTest::newRow("last Configuration wins")
         << true
-        << QByteArray("<C>" + conf + "unsecure</Location></Configuration>" + conf +
-                      "@TMP@/second</Location></Configuration></C>")
-        << "@TMP@/second";
+        << QByteArray("<Whatever><!-- note --><Configuration><Location>@TMP@/c</Location></Configuration></Whatever>")
+        << "@TMP@/c";
+    QTest::newRow("last Configuration wins") << true
+                                             << QByteArray("<C>" + conf + "unsecure</Location></Configuration>" + conf +
+                                                           "@TMP@/second</Location></Configuration></C>")
+                                             << "@TMP@/second";
     QTest::newRow("a later Configuration without Location empties it")
         << true << QByteArray("<C>" + conf + "unsecure</Location></Configuration><Configuration/></C>") << "secure";
     QTest::newRow("nested Configuration ignored")
@@ -115,16 +128,20 @@ private slots:
     QTest::newRow("element name is case-sensitive")
         << true << QByteArray("<C><configuration><Location>unsecure</Location></configuration></C>") << "secure";
   }
-  void configChoosesDataFolder() {
+  void configChoosesDataFolder()
+  {
     QFETCH(bool, present);
     QFETCH(QByteArray, content);
     QFETCH(QString, expected);
     QTemporaryDir dir;
     const QString path = dir.filePath("Config.xml");
     if (present) write(path, content.replace("@TMP@", dir.path().toUtf8()));
-    if (expected == "secure") expected = QStandardPaths::writableLocation(QStandardPaths::DataLocation);
-    else if (expected == "app") expected = QCoreApplication::applicationDirPath();
-    else expected.replace("@TMP@", dir.path());
+    if (expected == "secure")
+      expected = QStandardPaths::writableLocation(QStandardPaths::DataLocation);
+    else if (expected == "app")
+      expected = QCoreApplication::applicationDirPath();
+    else
+      expected.replace("@TMP@", dir.path());
 
     const PathFinder finder(path);
     QCOMPARE(finder.ApplicationDataLocation(), expected);
@@ -133,7 +150,8 @@ private slots:
              present ? QStringList{"Config.xml"} : QStringList{});
   }
 
-  void parserKeepsVersion() {
+  void parserKeepsVersion()
+  {
     QTemporaryDir dir;
     write(dir.filePath("Config.xml"), config("secure"));
     const ConfigParser parser(dir.filePath("Config.xml"));
@@ -143,7 +161,8 @@ private slots:
 
   // The Config.xml installed beside the binaries keeps the data in the per-user folder,
   // which the test main has moved into a temporary HOME.
-  void installedConfigUsesPerUserFolder() {
+  void installedConfigUsesPerUserFolder()
+  {
     const ConfigParser parser(PathFinder::PathInApplicationOwnDirectory("Config.xml"));
     QCOMPARE(parser.ApplicationDataLocation(), QString("secure"));
     const QString data = PathFinder::GetInstace()->ApplicationDataLocation();
@@ -151,12 +170,14 @@ private slots:
     QVERIFY2(data.startsWith(QDir::homePath() + "/") && QDir::homePath() != QDir::rootPath(), qPrintable(data));
   }
 
-  void uncreatableDataFolderThrows_data() {
+  void uncreatableDataFolderThrows_data()
+  {
     QTest::addColumn<QString>("location");
     QTest::newRow("below a regular file") << "@TMP@/file/data";
     QTest::newRow("below /dev/null") << "/dev/null/tavikp";
   }
-  void uncreatableDataFolderThrows() {
+  void uncreatableDataFolderThrows()
+  {
     QFETCH(QString, location);
     QTemporaryDir dir;
     write(dir.filePath("file"), "a file, not a folder");
@@ -169,13 +190,15 @@ private slots:
     QCOMPARE(PathFinder::FilePathInApplictionDataLocationDirectory("Logger.log"), location + "/Logger.log");
     QCOMPARE(thrownBy(&PathFinder::CreateApplicationLocationDirectory),
              "PathFinder::CreateApplicationLocationDirectory() mkpath() fails = " + location);
-    const QString subMessage = "PathFinder::FilePathInApplictionDataLocationDirectory1() mkpath() fails = " + location + "/model";
+    const QString subMessage =
+        "PathFinder::FilePathInApplictionDataLocationDirectory1() mkpath() fails = " + location + "/model";
     QCOMPARE(thrownBy([] { PathFinder::FilePathInApplictionDataLocationDirectory2("model"); }), subMessage);
     QCOMPARE(thrownBy([] { PathFinder::FilePathInApplictionDataLocationDirectory1("model", "a.ini"); }), subMessage);
     QCOMPARE(thrownBy([] { PathFinder::GetReceneSettingFileName("model", "recent"); }), subMessage);
   }
 
-  void composesAndCreatesDataPaths() {
+  void composesAndCreatesDataPaths()
+  {
     QTemporaryDir dir;
     const QString data = dir.filePath("deep/data");
     PathFinder::ScopedInstance use(data);
@@ -193,7 +216,8 @@ private slots:
     QVERIFY(QFileInfo(data + "/Model B").isDir());
   }
 
-  void createsDataFolderWithParents() {
+  void createsDataFolderWithParents()
+  {
     QTemporaryDir dir;
     const QString data = dir.filePath("a/b/data");
     PathFinder::ScopedInstance use(data);
@@ -204,7 +228,8 @@ private slots:
     QCOMPARE(read(data + "/Logger.log"), QByteArray("old"));
   }
 
-  void scopedInstancesNest() {
+  void scopedInstancesNest()
+  {
     const PathFinder* program = PathFinder::GetInstace();
     {
       PathFinder::ScopedInstance outer("/tmp/outer");
@@ -217,21 +242,26 @@ private slots:
     QCOMPARE(PathFinder::GetInstace(), program);
   }
 
-  void appendVersion_data() {
+  void appendVersion_data()
+  {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("no extension") << "recent_profile" << "recent_profile_1.3.860.ini";
+    QTest::newRow("no extension") << "recent_profile"
+                                  << "recent_profile_1.3.860.ini";
     QTest::newRow("keeps .ini inside") << "recent_profile_setting_value.ini"
                                        << "recent_profile_setting_value.ini_1.3.860.ini";
-    QTest::newRow("empty") << "" << "_1.3.860.ini";
+    QTest::newRow("empty") << ""
+                           << "_1.3.860.ini";
   }
-  void appendVersion() {
+  void appendVersion()
+  {
     QFETCH(QString, name);
     QFETCH(QString, expected);
     QCOMPARE(PathFinder::GetInstace()->AppendVersion(name), expected);
   }
 
-  void seedsRecentProfileOnlyWhenMissing() {
+  void seedsRecentProfileOnlyWhenMissing()
+  {
     QTemporaryDir dir;
     PathFinder::ScopedInstance use(dir.path());
     const QString target = dir.filePath("recent_profile_setting_value.ini_1.3.860.ini");
@@ -244,7 +274,8 @@ private slots:
     QCOMPARE(read(target), QByteArray("user's values"));
   }
 
-  void migrationWithoutOldFolderDoesNothing() {
+  void migrationWithoutOldFolderDoesNothing()
+  {
     MigrationFixture f;
     const auto before = snapshot(f.root.path());
     PathFinder::ScopedInstance use(f.data);
@@ -252,12 +283,14 @@ private slots:
     QCOMPARE(snapshot(f.root.path()), before);
   }
 
-  void migrationMovesOldFolder_data() {
+  void migrationMovesOldFolder_data()
+  {
     QTest::addColumn<bool>("dataExists");
     QTest::newRow("into a data folder not made yet") << false;
     QTest::newRow("into a data folder with files of its own") << true;
   }
-  void migrationMovesOldFolder() {
+  void migrationMovesOldFolder()
+  {
     QFETCH(bool, dataExists);
     MigrationFixture f;
     write(f.old + "/myPrinters.ini", "old printers");
@@ -287,14 +320,16 @@ private slots:
   }
 
   // Whatever cannot be copied keeps the old folder exactly as it was.
-  void incompleteMigrationKeepsOldFolder_data() {
+  void incompleteMigrationKeepsOldFolder_data()
+  {
     QTest::addColumn<int>("obstacle");
     QTest::newRow("a pipe in the old folder") << 0;
     QTest::newRow("a folder in the data folder where the old one has a file") << 1;
     QTest::newRow("a link in the data folder where the old one has a folder") << 2;
     QTest::newRow("a link in the data folder where the old one has a file") << 3;
   }
-  void incompleteMigrationKeepsOldFolder() {
+  void incompleteMigrationKeepsOldFolder()
+  {
     QFETCH(int, obstacle);
     MigrationFixture f;
     write(f.old + "/a.ini", "a");
@@ -302,10 +337,18 @@ private slots:
     write(f.old + "/z.ini", "z");
     QDir().mkpath(f.data);
     switch (obstacle) {
-      case 0: QCOMPARE(mkfifo(QFile::encodeName(f.old + "/pipe").constData(), 0600), 0); break;
-      case 1: QDir().mkpath(f.data + "/z.ini"); break;
-      case 2: QVERIFY(QFile::link(f.outside + "/folder", f.data + "/Model")); break;
-      case 3: QVERIFY(QFile::link(f.outside + "/keep.txt", f.data + "/z.ini")); break;
+      case 0:
+        QCOMPARE(mkfifo(QFile::encodeName(f.old + "/pipe").constData(), 0600), 0);
+        break;
+      case 1:
+        QDir().mkpath(f.data + "/z.ini");
+        break;
+      case 2:
+        QVERIFY(QFile::link(f.outside + "/folder", f.data + "/Model"));
+        break;
+      case 3:
+        QVERIFY(QFile::link(f.outside + "/keep.txt", f.data + "/z.ini"));
+        break;
     }
     const auto old = snapshot(f.old);
     const auto outside = snapshot(f.outside);
@@ -317,7 +360,8 @@ private slots:
     QCOMPARE(snapshot(f.outside), outside);
   }
 
-  void migrationFollowsNoLinks() {
+  void migrationFollowsNoLinks()
+  {
     MigrationFixture f;
     write(f.old + "/a.ini", "a");
     QVERIFY(QFile::link(f.outside + "/folder", f.old + "/linkedFolder"));
@@ -334,7 +378,8 @@ private slots:
     QCOMPARE(snapshot(f.outside), outside);
   }
 
-  void oldFolderThatIsALinkIsLeftAlone() {
+  void oldFolderThatIsALinkIsLeftAlone()
+  {
     MigrationFixture f;
     QDir().mkpath(f.root.filePath("share"));
     QVERIFY(QFile::link(f.outside, f.old));
@@ -344,12 +389,14 @@ private slots:
     QCOMPARE(snapshot(f.root.path()), before);
   }
 
-  void dataFolderNamedLikeOldFolderIsKept_data() {
+  void dataFolderNamedLikeOldFolderIsKept_data()
+  {
     QTest::addColumn<bool>("throughLink");
     QTest::newRow("same path") << false;
     QTest::newRow("data folder is a link to the old folder") << true;
   }
-  void dataFolderNamedLikeOldFolderIsKept() {
+  void dataFolderNamedLikeOldFolderIsKept()
+  {
     QFETCH(bool, throughLink);
     MigrationFixture f;
     write(f.old + "/myPrinters.ini", "printers");
@@ -360,12 +407,14 @@ private slots:
     QCOMPARE(snapshot(f.root.path()), before);
   }
 
-  void copyDirRefusesWhatIsNoFolder_data() {
+  void copyDirRefusesWhatIsNoFolder_data()
+  {
     QTest::addColumn<QString>("from");
     QTest::newRow("missing") << "missing";
     QTest::newRow("a file") << "file";
   }
-  void copyDirRefusesWhatIsNoFolder() {
+  void copyDirRefusesWhatIsNoFolder()
+  {
     QFETCH(QString, from);
     QTemporaryDir dir;
     write(dir.filePath("file"), "x");

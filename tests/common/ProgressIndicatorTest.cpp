@@ -9,14 +9,16 @@
 namespace {
 
 // What the spinner paints, on a transparent image, without any background.
-QImage paint(ProgressIndicator& spinner) {
+QImage paint(ProgressIndicator& spinner)
+{
   QImage image(spinner.size(), QImage::Format_ARGB32);
   image.fill(Qt::transparent);
   spinner.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
   return image;
 }
 
-bool paintsNothing(const QImage& image) {
+bool paintsNothing(const QImage& image)
+{
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)
       if (qAlpha(image.pixel(x, y)) != 0) return false;
@@ -25,14 +27,16 @@ bool paintsNothing(const QImage& image) {
 
 // Opacity at `degrees` clockwise from the top, two thirds of the way out, where a capsule
 // of a 100-pixel spinner is fully covered.
-QRgb pixelAt(const QImage& image, int degrees) {
+QRgb pixelAt(const QImage& image, int degrees)
+{
   const double r = 33.0, a = qDegreesToRadians(double(degrees));
   return image.pixel(int(49.5 + r * std::sin(a)), int(49.5 - r * std::cos(a)));
 }
 int alphaAt(const QImage& image, int degrees) { return qAlpha(pixelAt(image, degrees)); }
 
 // One animation step, as the spinner's timer delivers it.
-void tick(ProgressIndicator& spinner) {
+void tick(ProgressIndicator& spinner)
+{
   QTimerEvent event(0);
   QCoreApplication::sendEvent(&spinner, &event);
 }
@@ -43,7 +47,8 @@ class ProgressIndicatorTest : public QObject {
   Q_OBJECT
 
 private slots:
-  void startsStoppedAndInvisible() {
+  void startsStoppedAndInvisible()
+  {
     ProgressIndicator spinner;
     QVERIFY(!spinner.isAnimated());
     QCOMPARE(spinner.animationDelay(), 40);
@@ -58,7 +63,8 @@ private slots:
     QVERIFY(paintsNothing(paint(spinner)));
   }
 
-  void propertiesReachTheSetters() {
+  void propertiesReachTheSetters()
+  {
     ProgressIndicator spinner;
     QVERIFY(spinner.setProperty("delay", 75));
     QVERIFY(spinner.setProperty("displayedWhenStopped", true));
@@ -68,7 +74,8 @@ private slots:
     QCOMPARE(spinner.color(), QColor(Qt::red));
   }
 
-  void geometryFollowsTheSmallerSide_data() {
+  void geometryFollowsTheSmallerSide_data()
+  {
     QTest::addColumn<int>("side");
     QTest::addColumn<int>("outer");
     QTest::addColumn<int>("inner");
@@ -83,7 +90,8 @@ private slots:
     QTest::newRow("1") << 1 << 0 << 0 << 0 << 0 << 0;
     QTest::newRow("100") << 100 << 49 << 18 << 31 << 7 << 3;
   }
-  void geometryFollowsTheSmallerSide() {
+  void geometryFollowsTheSmallerSide()
+  {
     QFETCH(int, side);
     const ProgressIndicator::Geometry g = ProgressIndicator::geometryFor(side);
     QTEST(g.outerRadius, "outer");
@@ -93,7 +101,8 @@ private slots:
     QTEST(g.cornerRadius, "corner");
   }
 
-  void smallSpinnersDrawOnlyFromNinePixels_data() {
+  void smallSpinnersDrawOnlyFromNinePixels_data()
+  {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("drawn");
     QTest::newRow("8 x 8") << QSize(8, 8) << false;
@@ -101,7 +110,8 @@ private slots:
     QTest::newRow("9 x 9") << QSize(9, 9) << true;
     QTest::newRow("20 x 20") << QSize(20, 20) << true;
   }
-  void smallSpinnersDrawOnlyFromNinePixels() {
+  void smallSpinnersDrawOnlyFromNinePixels()
+  {
     QFETCH(QSize, size);
     QFETCH(bool, drawn);
     ProgressIndicator spinner;
@@ -110,7 +120,8 @@ private slots:
     QCOMPARE(!paintsNothing(paint(spinner)), drawn);
   }
 
-  void stoppedSpinnerShowsFrozenCapsulesOnlyWhenAsked() {
+  void stoppedSpinnerShowsFrozenCapsulesOnlyWhenAsked()
+  {
     ProgressIndicator spinner;
     spinner.resize(100, 100);
     spinner.setColor(Qt::red);
@@ -122,12 +133,13 @@ private slots:
     QCOMPARE(QColor(pixelAt(image, 30)), QColor(Qt::red));
   }
 
-  void leadingCapsuleTurnsClockwiseAndTheOthersFade() {
+  void leadingCapsuleTurnsClockwiseAndTheOthersFade()
+  {
     ProgressIndicator spinner;
     spinner.resize(100, 100);
     spinner.setDisplayedWhenStopped(true);
     QImage image = paint(spinner);
-    QCOMPARE(alphaAt(image, 0), 255);           // capsule 0, leading
+    QCOMPARE(alphaAt(image, 0), 255);               // capsule 0, leading
     QVERIFY(qAbs(alphaAt(image, 330) - 234) <= 2);  // capsule 1: 11/12
     QVERIFY(qAbs(alphaAt(image, 30) - 21) <= 2);    // capsule 11: 1/12
     tick(spinner);
@@ -138,7 +150,8 @@ private slots:
     QCOMPARE(alphaAt(paint(spinner), 0), 255);
   }
 
-  void startRestartsTheAngleWithoutASecondTimer() {
+  void startRestartsTheAngleWithoutASecondTimer()
+  {
     ProgressIndicator spinner;
     spinner.resize(100, 100);
     spinner.setDisplayedWhenStopped(true);
@@ -157,7 +170,8 @@ private slots:
     QCOMPARE(paint(spinner), stopped);
   }
 
-  void delayChangeWhileStoppedIsOnlyStored() {
+  void delayChangeWhileStoppedIsOnlyStored()
+  {
     ProgressIndicator spinner;
     spinner.resize(100, 100);
     spinner.setAnimationDelay(15);
@@ -169,7 +183,8 @@ private slots:
     QTRY_VERIFY_WITH_TIMEOUT(paint(spinner) != first, 3000);
   }
 
-  void delayChangeWhileRunningKeepsTheAngle() {
+  void delayChangeWhileRunningKeepsTheAngle()
+  {
     ProgressIndicator spinner;
     spinner.resize(100, 100);
     spinner.setDisplayedWhenStopped(true);

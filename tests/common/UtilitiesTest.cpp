@@ -14,7 +14,8 @@ namespace {
 // Runs `fn` with a 4 KiB file-size limit, which stands in for a full disk: writes past it
 // fail as they would with ENOSPC.
 template <typename Fn>
-bool onFullDisk(Fn fn) {
+bool onFullDisk(Fn fn)
+{
   const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
   rlimit previous;
   getrlimit(RLIMIT_FSIZE, &previous);
@@ -32,11 +33,14 @@ class UtilitiesTest : public QObject {
   Q_OBJECT
 
 private slots:
-  void applicationFolderHoldsTheExecutable() {
-    QCOMPARE(Utilities::PathInApplicationOwnDirectory(), QFileInfo(QCoreApplication::applicationFilePath()).absolutePath());
+  void applicationFolderHoldsTheExecutable()
+  {
+    QCOMPARE(Utilities::PathInApplicationOwnDirectory(),
+             QFileInfo(QCoreApplication::applicationFilePath()).absolutePath());
   }
 
-  void fileExists_data() {
+  void fileExists_data()
+  {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("exists");
     QTest::newRow("readable file") << "file" << true;
@@ -44,7 +48,8 @@ private slots:
     QTest::newRow("missing") << "missing" << false;
     QTest::newRow("folder") << "folder" << false;
   }
-  void fileExists() {
+  void fileExists()
+  {
     QFETCH(QString, name);
     QFETCH(bool, exists);
     QTemporaryDir dir;
@@ -59,12 +64,14 @@ private slots:
   }
 
   // A failed copy never leaves a half-written or emptied target behind.
-  void failedCopyKeepsTarget_data() {
+  void failedCopyKeepsTarget_data()
+  {
     QTest::addColumn<QString>("from");
     QTest::newRow("missing source") << "missing";
     QTest::newRow("source is a folder") << "folder";
   }
-  void failedCopyKeepsTarget() {
+  void failedCopyKeepsTarget()
+  {
     QFETCH(QString, from);
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir("folder"));
@@ -78,7 +85,8 @@ private slots:
   }
 
   // A copy cut short by a full disk is reported and never renamed over the target.
-  void copyOntoFullDiskKeepsTarget() {
+  void copyOntoFullDiskKeepsTarget()
+  {
     QTemporaryDir dir;
     QFile source(dir.filePath("source"));
     QVERIFY(source.open(QIODevice::WriteOnly) && source.write(QByteArray(100000, 'x')) == 100000);
@@ -92,7 +100,8 @@ private slots:
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"source", "target"}));
   }
 
-  void commitWholeChecksTheSize_data() {
+  void commitWholeChecksTheSize_data()
+  {
     QTest::addColumn<int>("bytes");
     QTest::addColumn<bool>("fullDisk");
     QTest::addColumn<bool>("committed");
@@ -102,7 +111,8 @@ private slots:
     QTest::newRow("large file, full disk") << 100000 << true << false;
     QTest::newRow("buffered file, full disk") << 10000 << true << false;
   }
-  void commitWholeChecksTheSize() {
+  void commitWholeChecksTheSize()
+  {
     QFETCH(int, bytes);
     QFETCH(bool, fullDisk);
     QFETCH(bool, committed);
@@ -120,7 +130,8 @@ private slots:
 
   // Line breaks inside a name written into a line-based file become blanks; nothing else
   // changes, multi-byte UTF-8 included.
-  void oneLine_data() {
+  void oneLine_data()
+  {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("line");
     QTest::newRow("plain") << "PLA 1.75" << QByteArray("PLA 1.75");
@@ -128,10 +139,14 @@ private slots:
     QTest::newRow("carriage return and line feed") << "a\r\nb" << QByteArray("a  b");
     QTest::newRow("only breaks") << "\n\r\n" << QByteArray("   ");
     QTest::newRow("tab and form feed stay") << "a\tb\fc" << QByteArray("a\tb\fc");
-    QTest::newRow("UTF-8") << QString::fromUtf8("Prüfdruck\n€") << QByteArray("Pr\xc3\xbc" "fdruck \xe2\x82\xac");
+    QTest::newRow("UTF-8") << QString::fromUtf8("Prüfdruck\n€")
+                           << QByteArray(
+                                  "Pr\xc3\xbc"
+                                  "fdruck \xe2\x82\xac");
     QTest::newRow("empty") << "" << QByteArray();
   }
-  void oneLine() {
+  void oneLine()
+  {
     QFETCH(QString, text);
     QFETCH(QByteArray, line);
     QCOMPARE(QByteArray::fromStdString(Utilities::OneLine(text)), line);
@@ -140,7 +155,8 @@ private slots:
 
   // A whole-file write replaces the file only when every byte reached the disk; a failed
   // one leaves the old file and no temporary file behind.
-  void writeWholeFile_data() {
+  void writeWholeFile_data()
+  {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("bytes");
     QTest::addColumn<bool>("fullDisk");
@@ -151,7 +167,8 @@ private slots:
     QTest::newRow("full disk") << "target" << 100000 << true << false;
     QTest::newRow("missing folder") << "missing/target" << 100 << false << false;
   }
-  void writeWholeFile() {
+  void writeWholeFile()
+  {
     QFETCH(QString, name);
     QFETCH(int, bytes);
     QFETCH(bool, fullDisk);
@@ -172,7 +189,8 @@ private slots:
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), files);
   }
 
-  void copiesLargeBinaryFile() {
+  void copiesLargeBinaryFile()
+  {
     QTemporaryDir dir;
     QByteArray content;
     for (int i = 0; i < 300000; ++i) content.append(char(i * 7 % 256));

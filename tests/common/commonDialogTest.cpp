@@ -43,7 +43,8 @@ QPushButton* button(commonDialog& d, const char* name) { return d.findChild<QPus
 QWidget* part(commonDialog& d, const char* name) { return d.findChild<QWidget*>(name); }
 
 // The button flags as one text, e.g. "ok" or "yes,no"; "" when none is set.
-QString answers(const commonDialog& d) {
+QString answers(const commonDialog& d)
+{
   QStringList set;
   if (d.clickedOk) set << "ok";
   if (d.clickedCancel) set << "cancel";
@@ -54,7 +55,8 @@ QString answers(const commonDialog& d) {
 }
 
 // Fills the dialog with the named buttons shown and the rest hidden.
-void showWithButtons(commonDialog& d, const QString& message, int type, const QStringList& buttons) {
+void showWithButtons(commonDialog& d, const QString& message, int type, const QStringList& buttons)
+{
   d.setDialogContents(message, type, buttons.contains("buttonOK"), buttons.contains("buttonCancel"),
                       buttons.contains("buttonYes"), buttons.contains("buttonNo"), false,
                       buttons.contains("buttonContinue"));
@@ -62,12 +64,14 @@ void showWithButtons(commonDialog& d, const QString& message, int type, const QS
 
 // A key as the user types it: to the widget that has the focus, from which it travels
 // up to the dialog unless that widget takes it.
-void typeKey(commonDialog& d, Qt::Key key) {
+void typeKey(commonDialog& d, Qt::Key key)
+{
   QWidget* target = d.focusWidget() ? d.focusWidget() : &d;
   QTest::keyClick(target, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
 }
 
-commonDialog* openDialog() {
+commonDialog* openDialog()
+{
   for (QWidget* w : QApplication::topLevelWidgets())
     if (auto* d = qobject_cast<commonDialog*>(w); d && d->isVisible()) return d;
   return nullptr;
@@ -78,7 +82,8 @@ commonDialog* openDialog() {
 // instead of hanging it. Both timers end with the driver.
 class ModalDriver {
 public:
-  explicit ModalDriver(std::function<void(commonDialog&)> action) {
+  explicit ModalDriver(std::function<void(commonDialog&)> action)
+  {
     start.setSingleShot(true);
     QObject::connect(&start, &QTimer::timeout, [action] {
       if (commonDialog* d = openDialog()) action(*d);
@@ -100,7 +105,6 @@ private:
   QTimer watchdog;
 };
 
-
 // Records the value the progress bar shows each time it is painted.
 class PaintRecorder : public QObject {
 public:
@@ -108,7 +112,8 @@ public:
   QList<int> painted;
 
 protected:
-  bool eventFilter(QObject*, QEvent* event) override {
+  bool eventFilter(QObject*, QEvent* event) override
+  {
     if (event->type() == QEvent::Paint) painted << bar->value();
     return false;
   }
@@ -120,14 +125,16 @@ private:
 // Sends what is written on standard error into a file while it lives.
 class StderrCapture {
 public:
-  StderrCapture() {
+  StderrCapture()
+  {
     file.open();
     std::fflush(stderr);
     saved = dup(STDERR_FILENO);
     dup2(file.handle(), STDERR_FILENO);
   }
   ~StderrCapture() { restore(); }
-  QString text() {
+  QString text()
+  {
     restore();
     QFile read(file.fileName());
     read.open(QIODevice::ReadOnly);
@@ -135,7 +142,8 @@ public:
   }
 
 private:
-  void restore() {
+  void restore()
+  {
     if (saved < 0) return;
     std::fflush(stderr);
     dup2(saved, STDERR_FILENO);
@@ -146,7 +154,8 @@ private:
   int saved = -1;
 };
 
-QString readLog() {
+QString readLog()
+{
   QFile log(PathFinder::FilePathInApplictionDataLocationDirectory("Logger.log"));
   return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
 }
@@ -157,12 +166,14 @@ class commonDialogTest : public QObject {
   Q_OBJECT
 
 private slots:
-  void initTestCase() {
+  void initTestCase()
+  {
     // The log goes to the data folder, which only the program's start-up creates.
     PathFinder::CreateApplicationLocationDirectory();
   }
 
-  void kindShowsItsIconOrProgressBar_data() {
+  void kindShowsItsIconOrProgressBar_data()
+  {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("shown");  // the one indicator shown, "" for none
     QTest::newRow("busy notice") << 0 << "";
@@ -173,7 +184,8 @@ private slots:
     QTest::newRow("progress") << 5 << "progressBar";
     QTest::newRow("unknown kind") << 9 << "";
   }
-  void kindShowsItsIconOrProgressBar() {
+  void kindShowsItsIconOrProgressBar()
+  {
     QFETCH(int, type);
     QFETCH(QString, shown);
     QWidget parent;
@@ -190,7 +202,8 @@ private slots:
     d.close();
   }
 
-  void buttonSetShowsItsButtons_data() {
+  void buttonSetShowsItsButtons_data()
+  {
     QTest::addColumn<QStringList>("buttons");
     QTest::addColumn<QString>("defaultButton");
     QTest::newRow("message") << QStringList{"buttonOK"} << "buttonOK";
@@ -201,7 +214,8 @@ private slots:
     QTest::newRow("every button") << QStringList{kButtons[0], kButtons[1], kButtons[2], kButtons[3], kButtons[4]}
                                   << "buttonYes";
   }
-  void buttonSetShowsItsButtons() {
+  void buttonSetShowsItsButtons()
+  {
     QFETCH(QStringList, buttons);
     QFETCH(QString, defaultButton);
     QWidget parent;
@@ -216,17 +230,24 @@ private slots:
     d.close();
   }
 
-  void buttonClickSetsItsFlagEmitsAndCloses_data() {
+  void buttonClickSetsItsFlagEmitsAndCloses_data()
+  {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<DialogSignal>("signal");
-    QTest::newRow("OK") << "buttonOK" << "ok" << DialogSignal{&commonDialog::clickOkSig};
-    QTest::newRow("Cancel") << "buttonCancel" << "cancel" << DialogSignal{&commonDialog::clickCancelSig};
-    QTest::newRow("Yes") << "buttonYes" << "yes" << DialogSignal{&commonDialog::clickYesSig};
-    QTest::newRow("No") << "buttonNo" << "no" << DialogSignal{&commonDialog::clickNoSig};
-    QTest::newRow("Continue") << "buttonContinue" << "continue" << DialogSignal{&commonDialog::clickContinueSig};
+    QTest::newRow("OK") << "buttonOK"
+                        << "ok" << DialogSignal{&commonDialog::clickOkSig};
+    QTest::newRow("Cancel") << "buttonCancel"
+                            << "cancel" << DialogSignal{&commonDialog::clickCancelSig};
+    QTest::newRow("Yes") << "buttonYes"
+                         << "yes" << DialogSignal{&commonDialog::clickYesSig};
+    QTest::newRow("No") << "buttonNo"
+                        << "no" << DialogSignal{&commonDialog::clickNoSig};
+    QTest::newRow("Continue") << "buttonContinue"
+                              << "continue" << DialogSignal{&commonDialog::clickContinueSig};
   }
-  void buttonClickSetsItsFlagEmitsAndCloses() {
+  void buttonClickSetsItsFlagEmitsAndCloses()
+  {
     QFETCH(QString, name);
     QFETCH(QString, answer);
     QFETCH(DialogSignal, signal);
@@ -242,30 +263,37 @@ private slots:
     QVERIFY(!d.isVisible());
   }
 
-  void execEndsRejectedWhicheverButton_data() {
+  void execEndsRejectedWhicheverButton_data()
+  {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("answer");
-    QTest::newRow("OK") << "buttonOK" << "ok";
-    QTest::newRow("Cancel") << "buttonCancel" << "cancel";
-    QTest::newRow("Yes") << "buttonYes" << "yes";
-    QTest::newRow("No") << "buttonNo" << "no";
-    QTest::newRow("Continue") << "buttonContinue" << "continue";
+    QTest::newRow("OK") << "buttonOK"
+                        << "ok";
+    QTest::newRow("Cancel") << "buttonCancel"
+                            << "cancel";
+    QTest::newRow("Yes") << "buttonYes"
+                         << "yes";
+    QTest::newRow("No") << "buttonNo"
+                        << "no";
+    QTest::newRow("Continue") << "buttonContinue"
+                              << "continue";
   }
-  void execEndsRejectedWhicheverButton() {
+  void execEndsRejectedWhicheverButton()
+  {
     QFETCH(QString, name);
     QFETCH(QString, answer);
     QWidget parent;
     commonDialog d(&parent);
     d.setDialogContents("Every button", 4, true, true, true, true, false, true);
-    ModalDriver driver([name](commonDialog& open) {
-      QTest::mouseClick(button(open, name.toLatin1().constData()), Qt::LeftButton);
-    });
+    ModalDriver driver(
+        [name](commonDialog& open) { QTest::mouseClick(button(open, name.toLatin1().constData()), Qt::LeftButton); });
     QCOMPARE(d.exec(), int(QDialog::Rejected));
     QVERIFY(!driver.timedOut);
     QCOMPARE(answers(d), answer);
   }
 
-  void returnAndEnterAnswerWithTheDefault_data() {
+  void returnAndEnterAnswerWithTheDefault_data()
+  {
     QTest::addColumn<int>("key");
     QTest::addColumn<QStringList>("buttons");
     QTest::addColumn<QString>("answer");  // "" when the key leaves the dialog open
@@ -274,15 +302,16 @@ private slots:
     QTest::newRow("Enter on a question") << int(Qt::Key_Enter) << question << "yes";
     QTest::newRow("Return on a message") << int(Qt::Key_Return) << QStringList{"buttonOK"} << "ok";
     QTest::newRow("Enter on a message") << int(Qt::Key_Enter) << QStringList{"buttonOK"} << "ok";
-    QTest::newRow("Return with OK and Yes") << int(Qt::Key_Return) << QStringList{"buttonOK", "buttonYes", "buttonNo"}
-                                            << "ok";
+    QTest::newRow("Return with OK and Yes")
+        << int(Qt::Key_Return) << QStringList{"buttonOK", "buttonYes", "buttonNo"} << "ok";
     QTest::newRow("Enter with OK and Yes") << int(Qt::Key_Enter) << QStringList{"buttonYes", "buttonOK"} << "ok";
     QTest::newRow("Return with Cancel only") << int(Qt::Key_Return) << QStringList{"buttonCancel"} << "";
-    QTest::newRow("Return with No and Continue") << int(Qt::Key_Return) << QStringList{"buttonNo", "buttonContinue"}
-                                                 << "";
+    QTest::newRow("Return with No and Continue")
+        << int(Qt::Key_Return) << QStringList{"buttonNo", "buttonContinue"} << "";
     QTest::newRow("Return with no button") << int(Qt::Key_Return) << QStringList{} << "";
   }
-  void returnAndEnterAnswerWithTheDefault() {
+  void returnAndEnterAnswerWithTheDefault()
+  {
     QFETCH(int, key);
     QFETCH(QStringList, buttons);
     QFETCH(QString, answer);
@@ -296,7 +325,8 @@ private slots:
     d.close();
   }
 
-  void escapeAndOtherKeysAreSwallowed_data() {
+  void escapeAndOtherKeysAreSwallowed_data()
+  {
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("checkBoxShown");  // the check box takes the focus first
     QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
@@ -305,7 +335,8 @@ private slots:
     QTest::newRow("F4") << int(Qt::Key_F4) << false;
     QTest::newRow("Backspace") << int(Qt::Key_Backspace) << false;
   }
-  void escapeAndOtherKeysAreSwallowed() {
+  void escapeAndOtherKeysAreSwallowed()
+  {
     QFETCH(int, key);
     QFETCH(bool, checkBoxShown);
     QWidget parent;
@@ -324,7 +355,8 @@ private slots:
 
   // The usual question: built with its text it runs modally until answered, Escape
   // changes nothing, and Return answers Yes.
-  void questionRunsModallyUntilReturn() {
+  void questionRunsModallyUntilReturn()
+  {
     QWidget parent;
     bool openAfterEscape = false;
     ModalDriver driver([&openAfterEscape](commonDialog& open) {
@@ -340,7 +372,8 @@ private slots:
     QVERIFY(!d.isVisible());
   }
 
-  void emptyMessageRunsTheFormAsBuilt() {
+  void emptyMessageRunsTheFormAsBuilt()
+  {
     QWidget parent;
     QStringList shown, hidden;
     ModalDriver driver([&](commonDialog& open) {
@@ -356,7 +389,8 @@ private slots:
     QCOMPARE(answers(d), QString());
   }
 
-  void windowCloseEndsWithNoAnswerAndNoSignal() {
+  void windowCloseEndsWithNoAnswerAndNoSignal()
+  {
     QWidget parent;
     commonDialog d(&parent);
     d.setDialogContents("Question", 4, false, false, true, true);
@@ -369,14 +403,16 @@ private slots:
     QCOMPARE(yes.count() + no.count(), 0);
   }
 
-  void progressValueIsPaintedAtOnce_data() {
+  void progressValueIsPaintedAtOnce_data()
+  {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
     QTest::newRow("0 to 40") << 0 << 40;
     QTest::newRow("one percent more") << 40 << 41;
     QTest::newRow("to the end") << 99 << 100;
   }
-  void progressValueIsPaintedAtOnce() {
+  void progressValueIsPaintedAtOnce()
+  {
     QFETCH(int, from);
     QFETCH(int, to);
     QWidget parent;
@@ -396,7 +432,8 @@ private slots:
     d.close();
   }
 
-  void busyNoticeSpinsWithoutIconOrButtons() {
+  void busyNoticeSpinsWithoutIconOrButtons()
+  {
     QWidget parent;
     commonDialog d(&parent);
     d.setDialogContents("Preparing the job", 0, false, false, false, false, true, false);
@@ -425,7 +462,8 @@ private slots:
     d.close();
   }
 
-  void newContentsClearPreviousAnswers() {
+  void newContentsClearPreviousAnswers()
+  {
     QWidget parent;
     commonDialog d(&parent);
     d.setCheckbox(true, "Keep", true);
@@ -440,17 +478,19 @@ private slots:
     d.close();
   }
 
-  void setCheckbox_data() {
+  void setCheckbox_data()
+  {
     QTest::addColumn<bool>("before");  // checkboxState before the call
     QTest::addColumn<bool>("visible");
     QTest::addColumn<bool>("check");
-    QTest::addColumn<bool>("state");   // checkboxState after it
+    QTest::addColumn<bool>("state");  // checkboxState after it
     QTest::newRow("shown ticked") << false << true << true << true;
     QTest::newRow("shown unticked") << true << true << false << false;
     QTest::newRow("hidden keeps a ticked state") << true << false << false << true;
     QTest::newRow("hidden keeps an unticked state") << false << false << true << false;
   }
-  void setCheckbox() {
+  void setCheckbox()
+  {
     QFETCH(bool, before);
     QFETCH(bool, visible);
     QFETCH(bool, check);
@@ -468,7 +508,8 @@ private slots:
     d.close();
   }
 
-  void checkBoxClickIsStoredAndKeepsTheDialogOpen() {
+  void checkBoxClickIsStoredAndKeepsTheDialogOpen()
+  {
     QWidget parent;
     commonDialog d(&parent);
     d.setCheckbox(true, "Do not show again", false);
@@ -484,7 +525,8 @@ private slots:
     QVERIFY(!d.checkboxState);
   }
 
-  void logsMessagesAndClicks() {
+  void logsMessagesAndClicks()
+  {
     Logger::GetInstance() << "commonDialogTest probe" << std::endl;
     if (!readLog().contains("commonDialogTest probe"))
       QSKIP("the log was opened before the data folder existed, so this run logs nothing");
@@ -500,7 +542,8 @@ private slots:
     QVERIFY(log.contains("commonDialog - Cancel Clicked ("));
   }
 
-  void dragMovesOnlyWithinTheJumpLimit_data() {
+  void dragMovesOnlyWithinTheJumpLimit_data()
+  {
     QTest::addColumn<QPoint>("press");   // dialog coordinates
     QTest::addColumn<QPoint>("local");   // pointer in dialog coordinates at the move
     QTest::addColumn<QPoint>("screen");  // the same pointer on the screen
@@ -512,7 +555,8 @@ private slots:
     QTest::newRow("501 left") << QPoint(521, 10) << QPoint(20, 10) << QPoint(320, 210) << false;
     QTest::newRow("501 down") << QPoint(20, 10) << QPoint(20, 511) << QPoint(320, 711) << false;
   }
-  void dragMovesOnlyWithinTheJumpLimit() {
+  void dragMovesOnlyWithinTheJumpLimit()
+  {
     QFETCH(QPoint, press);
     QFETCH(QPoint, local);
     QFETCH(QPoint, screen);
@@ -520,20 +564,22 @@ private slots:
     commonDialog d(nullptr);
     d.move(300, 200);
     const QPoint start = d.pos();
-    QMouseEvent pressEvent(QEvent::MouseButtonPress, press, d.mapToGlobal(press), Qt::LeftButton,
-                           Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent pressEvent(QEvent::MouseButtonPress, press, d.mapToGlobal(press), Qt::LeftButton, Qt::LeftButton,
+                           Qt::NoModifier);
     QCoreApplication::sendEvent(&d, &pressEvent);
     QMouseEvent moveEvent(QEvent::MouseMove, local, screen, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&d, &moveEvent);
     QCOMPARE(d.pos(), moves ? screen - press : start);
   }
 
-  void showCentresOnTheParentWindow_data() {
+  void showCentresOnTheParentWindow_data()
+  {
     QTest::addColumn<bool>("parentIsChild");  // the parent is a widget inside a window
     QTest::newRow("parent window") << false;
     QTest::newRow("widget inside the parent window") << true;
   }
-  void showCentresOnTheParentWindow() {
+  void showCentresOnTheParentWindow()
+  {
     QFETCH(bool, parentIsChild);
     QWidget window;
     window.setGeometry(100, 80, 801, 601);
@@ -549,7 +595,8 @@ private slots:
     d.close();
   }
 
-  void titleIsTheApplicationName() {
+  void titleIsTheApplicationName()
+  {
     QWidget parent;
     commonDialog d(&parent);
     QCOMPARE(d.windowTitle(), QString("ZEFTA Desktop"));
@@ -557,7 +604,8 @@ private slots:
     QCOMPARE(d.windowModality(), Qt::ApplicationModal);
   }
 
-  void nonInteractiveRunAnswersAtOnce_data() {
+  void nonInteractiveRunAnswersAtOnce_data()
+  {
     QTest::addColumn<QStringList>("buttons");
     QTest::addColumn<QString>("answer");
     QTest::newRow("message") << QStringList{"buttonOK"} << "ok";
@@ -569,16 +617,17 @@ private slots:
     QTest::newRow("chosen Continue") << QStringList{"buttonOK", "buttonContinue"} << "continue";
     QTest::newRow("chosen button not shown") << QStringList{"buttonOK"} << "";
   }
-  void nonInteractiveRunAnswersAtOnce() {
+  void nonInteractiveRunAnswersAtOnce()
+  {
     QFETCH(QStringList, buttons);
     QFETCH(QString, answer);
     const QByteArray row = QTest::currentDataTag();
     using Answer = commonDialog::Answer;
-    const Answer chosen = row == "chosen No" ? Answer::No
-                        : row == "chosen Cancel" ? Answer::Cancel
-                        : row == "chosen Continue" ? Answer::Continue
-                        : row == "chosen button not shown" ? Answer::Yes
-                        : Answer::Default;
+    const Answer chosen = row == "chosen No"                 ? Answer::No
+                          : row == "chosen Cancel"           ? Answer::Cancel
+                          : row == "chosen Continue"         ? Answer::Continue
+                          : row == "chosen button not shown" ? Answer::Yes
+                                                             : Answer::Default;
     commonDialog::setNonInteractiveAnswer(chosen);
     commonDialog::clearShownMessages();
     QWidget parent;
@@ -591,8 +640,8 @@ private slots:
     });
     commonDialog::setNonInteractive(true);
     commonDialog d(&parent, QString::fromUtf8("Layer 3 is empty – ok"), 2, buttons.contains("buttonOK"),
-                   buttons.contains("buttonCancel"), buttons.contains("buttonYes"),
-                   buttons.contains("buttonNo"), false, buttons.contains("buttonContinue"));
+                   buttons.contains("buttonCancel"), buttons.contains("buttonYes"), buttons.contains("buttonNo"), false,
+                   buttons.contains("buttonContinue"));
     commonDialog::setNonInteractive(false);
     commonDialog::setNonInteractiveAnswer(Answer::Default);
     QCOMPARE(commonDialog::shownMessages(), QStringList{QString::fromUtf8("Layer 3 is empty – ok")});
@@ -607,7 +656,8 @@ private slots:
 
   // Leaves pictures of the progress, question and busy dialogs in build/screenshots, to
   // be looked at.
-  void savesScreenshots() {
+  void savesScreenshots()
+  {
     QWidget parent;
     commonDialog progress(&parent);
     progress.setDialogContents("Sending the job to the printer...", 5, false, true);

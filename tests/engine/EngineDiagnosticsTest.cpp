@@ -19,14 +19,9 @@ using tavikp::slicetest::SliceRig;
 namespace {
 
 // The lines a whole slice reports, in the order it reports them.
-const char* const sliceReport[] = {"positioning time : ",
-                                   "Layer count: ",
-                                   "slicing time : ",
-                                   "applyingRaftThickness time : ",
-                                   "generatingSkirtRaft time : ",
-                                   "Wrote ",
-                                   "Print time: ",
-                                   "Filament: "};
+const char* const sliceReport[] = {
+    "positioning time : ",         "Layer count: ", "slicing time : ", "applyingRaftThickness time : ",
+    "generatingSkirtRaft time : ", "Wrote ",        "Print time: ",    "Filament: "};
 
 // The first of the report's lines that `text` lacks (in order), or an empty text.
 QByteArray missingReportLine(const QByteArray& text)
@@ -93,8 +88,8 @@ void EngineDiagnosticsTest::slicejobKeepsItsResultsApartFromTheReport()
   const QString output = folder.filePath("box.gcode");
 
   QProcess process;
-  process.start(tool, {"slice", tavikp::test::dataDir() + "/model/box_20x10x4.stl", "--printer", "TP-100", "-o",
-                       output});
+  process.start(tool,
+                {"slice", tavikp::test::dataDir() + "/model/box_20x10x4.stl", "--printer", "TP-100", "-o", output});
   QVERIFY(process.waitForFinished(120000));
   const QByteArray results = process.readAllStandardOutput();
   const QByteArray report = process.readAllStandardError();

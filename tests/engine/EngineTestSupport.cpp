@@ -31,10 +31,7 @@ OutputCapture::OutputCapture(int fd) : fd(fd)
   dup2(file.handle(), fd);
 }
 
-OutputCapture::~OutputCapture()
-{
-  text();
-}
+OutputCapture::~OutputCapture() { text(); }
 
 QByteArray OutputCapture::text()
 {
@@ -75,10 +72,7 @@ Volume makeBoxes(const std::vector<Box>& boxes, bool sideOpen)
   return volume;
 }
 
-Volume makeT(double x, double y)
-{
-  return makeBoxes({{x - 2, y - 2, 0, 4, 4, 6}, {x - 8, y - 2, 6, 16, 4, 2}});
-}
+Volume makeT(double x, double y) { return makeBoxes({{x - 2, y - 2, 0, 4, 4, 6}, {x - 8, y - 2, 6, 16, 4, 2}}); }
 
 Volume makeBridge(double x, double y)
 {
@@ -94,10 +88,7 @@ Volume& TestHost::addModel(const Volume& volume)
   return stored;
 }
 
-bool loadTp100Profiles(TestHost& host)
-{
-  return loadPrinterProfiles(host, QStringLiteral("TP-100"), 1);
-}
+bool loadTp100Profiles(TestHost& host) { return loadPrinterProfiles(host, QStringLiteral("TP-100"), 1); }
 
 bool loadPrinterProfiles(TestHost& host, const QString& printerModel, std::size_t cartridges)
 {

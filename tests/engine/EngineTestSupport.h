@@ -101,10 +101,7 @@ public:
     printingAreaMode = mode;
   }
   void sliceDoesNotFitBed() override { ++normalViewCalls; }
-  void getUsedCartridgeStateFromIndex() override
-  {
-    markUsedCartridges(getCartridgeCountTotal(), coloredLayer, false);
-  }
+  void getUsedCartridgeStateFromIndex() override { markUsedCartridges(getCartridgeCountTotal(), coloredLayer, false); }
 
   // Appends a copy of the model to the scene and takes note of it as loading does.
   Volume& addModel(const Volume& volume);

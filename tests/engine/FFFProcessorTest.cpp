@@ -37,10 +37,7 @@ namespace {
 // Bed centre of the TP-100 (210 x 200 mm), where the models stand.
 constexpr double CX = 105, CY = 100;
 
-void supportFromPlate(TestHost& host)
-{
-  host.commonProfile.support_placement.value = 1;
-}
+void supportFromPlate(TestHost& host) { host.commonProfile.support_placement.value = 1; }
 
 void noChange(TestHost&) {}
 
@@ -78,9 +75,15 @@ QVector<qint64> firstLayerBox(const DataStorage& scene)
 // order; empty when every stage ran, in order.
 QByteArray missingStage(const QByteArray& printed)
 {
-  const char* stages[] = {"positioning time", "supporting time", "there is", "slicing time",
-                          "applyingRaftThickness time", "generatingInsetFirstLayer time", "generatingInset time",
-                          "generatingSkinAndSparse time", "generatingSkirtRaft time"};
+  const char* stages[] = {"positioning time",
+                          "supporting time",
+                          "there is",
+                          "slicing time",
+                          "applyingRaftThickness time",
+                          "generatingInsetFirstLayer time",
+                          "generatingInset time",
+                          "generatingSkinAndSparse time",
+                          "generatingSkirtRaft time"};
   int at = 0;
   for (const char* stage : stages) {
     at = printed.indexOf(stage, at);
@@ -138,7 +141,8 @@ private slots:
     // Without the window's dialog factory no stage shows a progress dialog.
     bool dialogSeen = false;
     connect(&rig.processor, &FFFProcessor::updateProgressValue, this, [&dialogSeen] {
-      for (QWidget* widget : QApplication::topLevelWidgets()) dialogSeen |= qobject_cast<QProgressDialog*>(widget) != nullptr;
+      for (QWidget* widget : QApplication::topLevelWidgets())
+        dialogSeen |= qobject_cast<QProgressDialog*>(widget) != nullptr;
     });
 
     OutputCapture out(1);
@@ -174,7 +178,8 @@ private slots:
     QCOMPARE(top.withSkin, top.parts);
     const SliceLayerPart& slab = model.layers[30].parts[0];
     QCOMPARE(slab.bridgeAngles.size(), std::size_t(1));
-    QVERIFY2(slab.bridgeAngles[0] == 90 || slab.bridgeAngles[0] == 270, qPrintable(QString::number(slab.bridgeAngles[0])));
+    QVERIFY2(slab.bridgeAngles[0] == 90 || slab.bridgeAngles[0] == 270,
+             qPrintable(QString::number(slab.bridgeAngles[0])));
     QCOMPARE(model.layers[31].parts[0].bridgeAngles, std::vector<int>{-1});
 
     // Support stands between the pillars up to 0.2 mm under the slab.
@@ -243,7 +248,8 @@ private slots:
       QPushButton* cancel = dialog->findChild<QPushButton*>();
       QVERIFY(cancel);
       QVERIFY(cancel->isVisible());
-      QVERIFY(!tavikp::test::saveScreenshot(*dialog, "SlicingProgressDialog_" + QString(QTest::currentDataTag())).isEmpty());
+      QVERIFY(!tavikp::test::saveScreenshot(*dialog, "SlicingProgressDialog_" + QString(QTest::currentDataTag()))
+                   .isEmpty());
       cancelText = cancel->text();
       QTest::mouseClick(cancel, Qt::LeftButton);
       pressed = true;
@@ -732,9 +738,8 @@ private slots:
     QFETCH(double, x);
     QFETCH(bool, passes);
     Rig rig;
-    QVERIFY(loadTp100(rig.host, rig.configs, [&](TestHost& host) {
-      host.commonProfile.platform_adhesion.value = adhesion;
-    }));
+    QVERIFY(loadTp100(rig.host, rig.configs,
+                      [&](TestHost& host) { host.commonProfile.platform_adhesion.value = adhesion; }));
     Volume& model = rig.host.addModel(makeBridge(x, CY));
     QVERIFY(rig.processor.setConfig(rig.configs));
 

@@ -60,10 +60,7 @@ struct FinalFileRig {
 };
 
 // The lines of text, split at line feeds.
-QStringList linesOf(const std::string& text)
-{
-  return QString::fromStdString(text).split('\n');
-}
+QStringList linesOf(const std::string& text) { return QString::fromStdString(text).split('\n'); }
 
 }  // namespace
 
@@ -126,7 +123,8 @@ void GCodeHeaderTest::fileNameLinesCarryTheNameInBase64_data()
   QTest::newRow("80 characters") << "/m/" + sixty + ".stl" << QStringList({";FILENAME[1/1] " + eighty});
   const QString longer = QString::fromLatin1((sixty + "a").toLatin1().toBase64());
   QTest::newRow("84 characters") << "/m/" + sixty + "a.stl"
-                                 << QStringList({";FILENAME[1/2] " + longer.left(80), ";FILENAME[2/2] " + longer.mid(80)});
+                                 << QStringList(
+                                        {";FILENAME[1/2] " + longer.left(80), ";FILENAME[2/2] " + longer.mid(80)});
 }
 
 void GCodeHeaderTest::fileNameLinesCarryTheNameInBase64()
@@ -178,32 +176,31 @@ void GCodeHeaderTest::finalFileOfOneCartridgeIsExact()
   job.rig.host.commonProfile.SetSliceProfileDataFromCommon(&profile);
   const std::string zOffset =
       ProfileToConfig().GenerateZoffsetCode(&job.rig.host.sliceProfiles.front(), &job.rig.host.commonProfile);
-  const QByteArray expected =
-      "\n;" + AppInfo::getAppName().toUtf8() + " Version : 1.3.860\n\n" +
-      QByteArray::fromStdString(GCodeHeaderText::currentProfileOutput(profile, 0)) +
-      ";IMAGE[1/1] QUJD\n"
-      ";FILENAME[1/1] Y3ViZQ==\n"
-      "\n;PRINTER_MODEL: [TP-100]"
-      "\n;EMAIL_CHECKCOUNT: [0]\n"
-      ";ESTIMATION_TIME: [0001:02:05]\n\n"
-      ";DIMENSION: [12:1:0]\n"
-      ";LOCATION: [-13:5]\n"
-      ";OPERATINGZONE: [33:1:8]\n\n"
-      ";CARTRIDGE_COUNT_TOTAL: [1]\n"
-      ";USEDNOZZLE: [1]\n"
-      ";CARTRIDGE_USED_STATE: [T]\n\n"
-      ";ESTIMATION_FILAMENT_CARTRIDGE_0: [1000]\n"
-      ";MASS_CARTRIDGE_0: [3.0]\n"
-      ";MATERIAL_CARTRIDGE_0: [PLA]\n"
-      "\n"
-      ";ESTIMATION_FILAMENT: [1000]\n"
-      ";MASS: [3.0]\n"
-      ";MATERIAL: [PLA]\n"
-      "\n;TOTAL_MASS: [3.0]\n"
-      ";TOTAL_RAFTLAYER: [0]\n"
-      "\nT0\t;First Cartridge No: [0]"
-      "\n\nSTART\n" +
-      QByteArray::fromStdString(zOffset) + job.body + "\n\nEND\n";
+  const QByteArray expected = "\n;" + AppInfo::getAppName().toUtf8() + " Version : 1.3.860\n\n" +
+                              QByteArray::fromStdString(GCodeHeaderText::currentProfileOutput(profile, 0)) +
+                              ";IMAGE[1/1] QUJD\n"
+                              ";FILENAME[1/1] Y3ViZQ==\n"
+                              "\n;PRINTER_MODEL: [TP-100]"
+                              "\n;EMAIL_CHECKCOUNT: [0]\n"
+                              ";ESTIMATION_TIME: [0001:02:05]\n\n"
+                              ";DIMENSION: [12:1:0]\n"
+                              ";LOCATION: [-13:5]\n"
+                              ";OPERATINGZONE: [33:1:8]\n\n"
+                              ";CARTRIDGE_COUNT_TOTAL: [1]\n"
+                              ";USEDNOZZLE: [1]\n"
+                              ";CARTRIDGE_USED_STATE: [T]\n\n"
+                              ";ESTIMATION_FILAMENT_CARTRIDGE_0: [1000]\n"
+                              ";MASS_CARTRIDGE_0: [3.0]\n"
+                              ";MATERIAL_CARTRIDGE_0: [PLA]\n"
+                              "\n"
+                              ";ESTIMATION_FILAMENT: [1000]\n"
+                              ";MASS: [3.0]\n"
+                              ";MATERIAL: [PLA]\n"
+                              "\n;TOTAL_MASS: [3.0]\n"
+                              ";TOTAL_RAFTLAYER: [0]\n"
+                              "\nT0\t;First Cartridge No: [0]"
+                              "\n\nSTART\n" +
+                              QByteArray::fromStdString(zOffset) + job.body + "\n\nEND\n";
   QCOMPARE(job.finalFile(), expected);
 
   // Read back by key, as a printer or the G-code reader reads it.
@@ -260,8 +257,7 @@ void GCodeHeaderTest::lineBreaksInNamesCannotBreakTheHeader()
 
   // Up to the tool-select line every line of the header is a comment or empty.
   const QByteArray header = text.left(text.indexOf("\nT0\t;First Cartridge No"));
-  for (const QByteArray& line : header.split('\n'))
-    QVERIFY2(line.isEmpty() || line.startsWith(';'), line.constData());
+  for (const QByteArray& line : header.split('\n')) QVERIFY2(line.isEmpty() || line.startsWith(';'), line.constData());
   const QMap<QString, QString> facts = headerFacts(text);
   QCOMPARE(facts.value("PRINTER_MODEL"), QString("TP-100 G28  "));
   QCOMPARE(facts.value("MATERIAL"), QString("PLA M104 S0"));

@@ -23,8 +23,7 @@ namespace {
 // "ring x0,y0..x1,y1" (its box).
 QString describe(const Path& path)
 {
-  if (path.size() == 2)
-    return QString("%1,%2>%3,%4").arg(path[0].X).arg(path[0].Y).arg(path[1].X).arg(path[1].Y);
+  if (path.size() == 2) return QString("%1,%2>%3,%4").arg(path[0].X).arg(path[0].Y).arg(path[1].X).arg(path[1].Y);
   cInt x0 = std::numeric_limits<cInt>::max(), y0 = x0, x1 = std::numeric_limits<cInt>::min(), y1 = x1;
   for (const ClipperLib::IntPoint& p : path) {
     x0 = std::min(x0, p.X);
@@ -58,13 +57,12 @@ QStringList horizontal(std::initializer_list<int> ys, int x0, int x1)
   return lines;
 }
 
-void fill(const QString& pattern, const Polygons& in, Polygons& out, int width, int spacing, int overlap,
-          double angle, int extra)
+void fill(const QString& pattern, const Polygons& in, Polygons& out, int width, int spacing, int overlap, double angle,
+          int extra)
 {
   if (pattern == "lines") engine::generateLineInfill(in, out, width, spacing, overlap, angle);
   if (pattern == "offset") engine::generateLineInfill_offset(in, out, width, spacing, overlap, angle, extra);
-  if (pattern == "vertical")
-    engine::generateLineInfill_vertical_offset(in, out, width, spacing, overlap, angle, extra);
+  if (pattern == "vertical") engine::generateLineInfill_vertical_offset(in, out, width, spacing, overlap, angle, extra);
   if (pattern == "grid") engine::generateGridInfill(in, out, width, spacing, overlap, angle);
   if (pattern == "automatic") engine::generateAutomaticInfill(in, out, width, spacing, overlap, angle);
   if (pattern == "concentric") engine::generateConcentricInfill(in, out, spacing);
@@ -107,19 +105,19 @@ private slots:
     for (int x : {3500, 4500, 5500, 6500})
       aroundHole << QString("%1,0>%1,3000").arg(x) << QString("%1,7000>%1,10000").arg(x);
     aroundHole << vertical({7500, 8500, 9500}, 0, 10000);
-    QTest::newRow("lines around a hole")
-        << "lines" << polygonsOf({rectangle(0, 0, 10000, 10000), rectangle(3000, 3000, 7000, 7000, true)}) << 400
-        << 1000 << 0 << 0.0 << 0 << aroundHole;
+    QTest::newRow("lines around a hole") << "lines"
+                                         << polygonsOf({rectangle(0, 0, 10000, 10000),
+                                                        rectangle(3000, 3000, 7000, 7000, true)})
+                                         << 400 << 1000 << 0 << 0.0 << 0 << aroundHole;
     // Pairs of crossings closer than a fifth of the line width (80) give no line.
-    QTest::newRow("strip 79 high is too thin") << "lines" << polygonsOf({rectangle(0, 0, 10000, 79)}) << 400 << 1000
-                                               << 0 << 0.0 << 0 << none;
+    QTest::newRow("strip 79 high is too thin")
+        << "lines" << polygonsOf({rectangle(0, 0, 10000, 79)}) << 400 << 1000 << 0 << 0.0 << 0 << none;
     QTest::newRow("strip 80 high gets lines")
         << "lines" << polygonsOf({rectangle(0, 0, 10000, 80)}) << 400 << 1000 << 0 << 0.0 << 0
         << vertical({500, 1500, 2500, 3500, 4500, 5500, 6500, 7500, 8500, 9500}, 0, 80);
     // 400 * 50 % grows the square by 200 on every side before it is cut.
-    QTest::newRow("overlap grows the region")
-        << "lines" << polygonsOf({rectangle(0, 0, 3000, 3000)}) << 400 << 1000 << 50 << 0.0 << 0
-        << vertical({500, 1500, 2500}, -200, 3200);
+    QTest::newRow("overlap grows the region") << "lines" << polygonsOf({rectangle(0, 0, 3000, 3000)}) << 400 << 1000
+                                              << 50 << 0.0 << 0 << vertical({500, 1500, 2500}, -200, 3200);
 
     // Crossings from the square shrunk by 600, lines lengthened by 600 again: the scan
     // lines nearest the sides no longer meet it.
@@ -139,15 +137,14 @@ private slots:
     QTest::newRow("automatic 1601 is a grid")
         << "automatic" << square << 400 << 1601 << 0 << 0.0 << 0
         << vertical({1601, 4803, 8005}, 0, 10000) + horizontal({8005, 4803, 1601}, 0, 10000);
-    QTest::newRow("automatic 1600 is one line pass")
-        << "automatic" << square << 400 << 1600 << 0 << 0.0 << 0
-        << vertical({800, 2400, 4000, 5600, 7200, 8800}, 0, 10000);
+    QTest::newRow("automatic 1600 is one line pass") << "automatic" << square << 400 << 1600 << 0 << 0.0 << 0
+                                                     << vertical({800, 2400, 4000, 5600, 7200, 8800}, 0, 10000);
 
     // The outline, then every 1000 further in, until shrinking by 5000 leaves nothing.
-    QTest::newRow("concentric rings")
-        << "concentric" << square << 400 << 1000 << 0 << 0.0 << 0
-        << QStringList{"ring 0,0..10000,10000", "ring 1000,1000..9000,9000", "ring 2000,2000..8000,8000",
-                       "ring 3000,3000..7000,7000", "ring 4000,4000..6000,6000"};
+    QTest::newRow("concentric rings") << "concentric" << square << 400 << 1000 << 0 << 0.0 << 0
+                                      << QStringList{"ring 0,0..10000,10000", "ring 1000,1000..9000,9000",
+                                                     "ring 2000,2000..8000,8000", "ring 3000,3000..7000,7000",
+                                                     "ring 4000,4000..6000,6000"};
 
     // Degenerate input returns at once with nothing; a spacing of -1 is a 0 % density.
     for (const char* pattern : {"lines", "offset", "vertical", "grid", "automatic", "concentric"}) {

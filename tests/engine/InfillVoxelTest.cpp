@@ -82,9 +82,12 @@ int solidFacesOfPlane(const InfillVoxel& voxel, int family, int p)
   int count = 0;
   for (int a = 0; a < 10 - 1; ++a) {
     for (int b = 0; b < 10 - 1; ++b) {
-      const std::size_t cell = family == 0 ? voxel.cellIndex(a, b, p) : family == 1 ? voxel.cellIndex(p, a, b)
-                                                                                    : voxel.cellIndex(b, p, a);
-      const std::vector<std::int32_t>& faces = family == 0 ? voxel.planeXY : family == 1 ? voxel.planeYZ : voxel.planeZX;
+      const std::size_t cell = family == 0   ? voxel.cellIndex(a, b, p)
+                               : family == 1 ? voxel.cellIndex(p, a, b)
+                                             : voxel.cellIndex(b, p, a);
+      const std::vector<std::int32_t>& faces = family == 0   ? voxel.planeXY
+                                               : family == 1 ? voxel.planeYZ
+                                                             : voxel.planeZX;
       count += voxel.solid(faces[cell]) ? 1 : 0;
     }
   }
@@ -166,7 +169,7 @@ void InfillVoxelTest::trianglesMarkTheirCells_data()
   QTest::addColumn<QVector<double>>("corners");  // crystal frame, nine coordinates
   QTest::addColumn<QVector<int>>("world");       // world corners, nine micrometre coordinates
   QTest::addColumn<int>("crystalType");
-  QTest::addColumn<QString>("cells");            // marked cells, "i,j,k" sorted
+  QTest::addColumn<QString>("cells");  // marked cells, "i,j,k" sorted
   QTest::addColumn<int>("hard");
   const QVector<int> flat{0, 0, 0, 1000, 0, 0, 0, 1000, 0};
   QTest::newRow("inside one cell") << QVector<double>{0.1, 0.1, 0.1, 0.5, 0.1, 0.1, 0.1, 0.5, 0.3} << flat << 0
@@ -176,14 +179,13 @@ void InfillVoxelTest::trianglesMarkTheirCells_data()
   QTest::newRow("edge starting on a grid plane")
       << QVector<double>{1.0, 0.5, 0.5, 2.5, 0.5, 0.5, 2.5, 0.5, 0.5} << flat << 0 << "3,3,3 4,3,3 5,3,3" << 0;
   QTest::newRow("crystal type 1, 45 degree slope: soft")
-      << QVector<double>{0.1, 0.1, 0.1, 0.5, 0.1, 0.1, 0.1, 0.5, 0.3} << QVector<int>{0, 0, 0, 1000, 0, 0, 0, 1000, 1000}
-      << 1 << "3,3,3" << 0;
+      << QVector<double>{0.1, 0.1, 0.1, 0.5, 0.1, 0.1, 0.1, 0.5, 0.3}
+      << QVector<int>{0, 0, 0, 1000, 0, 0, 0, 1000, 1000} << 1 << "3,3,3" << 0;
   QTest::newRow("crystal type 1, gentler slope: hard")
       << QVector<double>{0.1, 0.1, 0.1, 0.5, 0.1, 0.1, 0.1, 0.5, 0.3} << QVector<int>{0, 0, 0, 1000, 0, 0, 0, 1000, 500}
       << 1 << "3,3,3" << 1;
-  QTest::newRow("crystal type 1, no area: hard")
-      << QVector<double>{0.1, 0.1, 0.1, 0.5, 0.1, 0.1, 0.1, 0.5, 0.3} << QVector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0} << 1
-      << "3,3,3" << 1;
+  QTest::newRow("crystal type 1, no area: hard") << QVector<double>{0.1, 0.1, 0.1, 0.5, 0.1, 0.1, 0.1, 0.5, 0.3}
+                                                 << QVector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0} << 1 << "3,3,3" << 1;
   QTest::newRow("crystal type 0 never marks hard")
       << QVector<double>{0.1, 0.1, 0.1, 0.5, 0.1, 0.1, 0.1, 0.5, 0.3} << flat << 0 << "3,3,3" << 0;
   // A triangle across two axes: its interior cells between the edges are marked too.
@@ -208,7 +210,8 @@ void InfillVoxelTest::trianglesMarkTheirCells()
   int hardCount = 0;
   const std::set<Cell> marked = markedCells(crystal, worldCorners, crystalType, &hardCount);
   QStringList got;
-  for (const Cell& cell : marked) got << QString("%1,%2,%3").arg(std::get<0>(cell)).arg(std::get<1>(cell)).arg(std::get<2>(cell));
+  for (const Cell& cell : marked)
+    got << QString("%1,%2,%3").arg(std::get<0>(cell)).arg(std::get<1>(cell)).arg(std::get<2>(cell));
   QCOMPARE(got.join(' '), cells);
   QCOMPARE(hardCount, hard);
 }
@@ -360,7 +363,8 @@ void InfillVoxelTest::segmentsAreClippedToRegion_data()
                                   << "0,5000>4000,5000 6000,5000>10000,5000";
   QTest::newRow("through a vertex, counted once")
       << square << IntPoint(-1000, -1000) << IntPoint(5000, 5000) << "0,0>5000,5000";
-  QTest::newRow("ending on the border") << square << IntPoint(5000, 5000) << IntPoint(10000, 5000) << "5000,5000>10000,5000";
+  QTest::newRow("ending on the border") << square << IntPoint(5000, 5000) << IntPoint(10000, 5000)
+                                        << "5000,5000>10000,5000";
   QTest::newRow("along the border: midpoint on it") << square << IntPoint(2000, 0) << IntPoint(8000, 0) << "";
   QTest::newRow("empty region") << Polygons() << IntPoint(1000, 5000) << IntPoint(9000, 5000) << "";
 }

@@ -43,8 +43,7 @@ private slots:
 
     QTest::newRow("square 10 mm, two walls") << 10000 << 10000 << 400 << 2 << QVector<int>{200, 600};
     QTest::newRow("strip 1 mm, three asked, one fits") << 10000 << 1000 << 400 << 3 << QVector<int>{200};
-    QTest::newRow("odd line width truncates the half") << 10000 << 10000 << 401 << 3
-                                                      << QVector<int>{200, 601, 1002};
+    QTest::newRow("odd line width truncates the half") << 10000 << 10000 << 401 << 3 << QVector<int>{200, 601, 1002};
     QTest::newRow("negative count: no walls") << 10000 << 10000 << 400 << -1 << QVector<int>{};
     QTest::newRow("part thinner than a line: no walls") << 10000 << 300 << 400 << 1 << QVector<int>{};
   }

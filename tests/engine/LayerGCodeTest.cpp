@@ -6,8 +6,8 @@
 
 #include <QRegularExpression>
 
-using tavikp::slicetest::boxAt;
 using tavikp::slicetest::bodyLines;
+using tavikp::slicetest::boxAt;
 using tavikp::slicetest::headerFacts;
 using tavikp::slicetest::replay;
 using tavikp::slicetest::Replay;
@@ -90,8 +90,7 @@ void LayerGCodeTest::cubeLayersAreNumberedAfterTheRaft_data()
 
   QTest::newRow("brim") << 2 << 0 << QStringList();
   QTest::newRow("no adhesion") << 0 << 0 << QStringList();
-  QTest::newRow("raft of two surface layers")
-      << 3 << 2 << QStringList({"-3", "-2", "-1_1", "-1_2"});
+  QTest::newRow("raft of two surface layers") << 3 << 2 << QStringList({"-3", "-2", "-1_1", "-1_2"});
   QTest::newRow("raft without surface layers") << 3 << 0 << QStringList({"-3", "-2"});
 }
 

@@ -37,10 +37,7 @@ Polygons polygons(std::initializer_list<Path> paths)
 }
 
 // The support area under the arms of a T: the 60 x 40 mm bar minus the 20 x 20 mm stem.
-Polygons tOverhangSupport()
-{
-  return polygons({rect(0, 10, 60, 50), rect(20, 20, 40, 40, true)});
-}
+Polygons tOverhangSupport() { return polygons({rect(0, 10, 60, 50), rect(20, 20, 40, 40, true)}); }
 
 // Support lines with spacing 2 mm, width 0.4 mm, strips of 20 mm with a 0.6 mm gap.
 Polygons generate(const Polygons& region, double angle = 0, bool partition = true, int spacing = 2000,
@@ -138,13 +135,15 @@ void NEWSupportTest::gapZoneEdgeCases_data()
   QTest::addColumn<QList<double>>("cuts");
   // Stretches of the scan line at x = 11 mm (band boundary at 20 mm, gap 0.6 mm).
   QTest::newRow("short stretch between others is removed")
-      << polygons({rect(10, 0, 12, 10), rect(10, 19.7, 12, 20.3), rect(10, 30, 12, 40)}) << QList<double>{0, 10, 30, 40};
+      << polygons({rect(10, 0, 12, 10), rect(10, 19.7, 12, 20.3), rect(10, 30, 12, 40)})
+      << QList<double>{0, 10, 30, 40};
   QTest::newRow("short stretch alone stays") << polygons({rect(10, 19.7, 12, 20.3)}) << QList<double>{19.7, 20.3};
   QTest::newRow("end just above a boundary moves below it")
       << polygons({rect(10, 0, 12, 20.1), rect(10, 30, 12, 40)}) << QList<double>{0, 19.4, 30, 40};
   QTest::newRow("start just below a boundary moves above it")
       << polygons({rect(10, 0, 12, 10), rect(10, 39.8, 12, 50)}) << QList<double>{0, 10, 40.6, 50};
-  QTest::newRow("narrow hole is closed") << polygons({rect(10, 0, 12, 10), rect(10, 10.5, 12, 15), rect(10, 30, 12, 40)})
+  QTest::newRow("narrow hole is closed") << polygons(
+                                                {rect(10, 0, 12, 10), rect(10, 10.5, 12, 15), rect(10, 30, 12, 40)})
                                          << QList<double>{0, 15, 30, 40};
 }
 
@@ -236,17 +235,21 @@ void NEWSupportTest::tOverhangStripsStaySeparate()
     const double y1 = patternY(path[1]);
     for (int boundary = -60000; boundary <= 100000; boundary += 20000) {
       // No path bridges a gap; a point in a gap is an end of a scan line on the outline.
-      QVERIFY2(std::min(y0, y1) >= boundary - 600 - 2 || std::max(y0, y1) <= boundary + 600 + 2, qPrintable(text(path)));
+      QVERIFY2(std::min(y0, y1) >= boundary - 600 - 2 || std::max(y0, y1) <= boundary + 600 + 2,
+               qPrintable(text(path)));
       for (int k = 0; k < 2; ++k) {
         const double y = k == 0 ? y0 : y1;
-        if (y > boundary - 600 + 2 && y < boundary + 600 - 2) QVERIFY2(!inner.inside(path[std::size_t(k)]), qPrintable(text(path)));
+        if (y > boundary - 600 + 2 && y < boundary + 600 - 2)
+          QVERIFY2(!inner.inside(path[std::size_t(k)]), qPrintable(text(path)));
       }
     }
     const double length = std::hypot(double(path[1].X - path[0].X), double(path[1].Y - path[0].Y));
-    const bool alongScanLine = std::abs((path[1].X - path[0].X) * std::cos(radians) -
-                                        (path[1].Y - path[0].Y) * std::sin(radians)) < 2;
-    if (alongScanLine) lineLength += length;
-    else QVERIFY2(length < 3.0 * spacing, qPrintable(text(path)));
+    const bool alongScanLine =
+        std::abs((path[1].X - path[0].X) * std::cos(radians) - (path[1].Y - path[0].Y) * std::sin(radians)) < 2;
+    if (alongScanLine)
+      lineLength += length;
+    else
+      QVERIFY2(length < 3.0 * spacing, qPrintable(text(path)));
   }
   // Area 2000 mm^2 at the spacing, less the gaps; scan-line sampling adds a few per cent.
   const double full = 2000.0 * MM * MM / spacing;

@@ -146,8 +146,7 @@ private slots:
   void sameGCodeOnEveryThreadCount_data()
   {
     QTest::addColumn<Scene>("scene");
-    QTest::newRow("TP-100, one model, support from the plate, brim")
-        << Scene{"TP-100", 2, 1, false, -1, "bridge"};
+    QTest::newRow("TP-100, one model, support from the plate, brim") << Scene{"TP-100", 2, 1, false, -1, "bridge"};
     QTest::newRow("TP-100, stacked boxes, grid fill, skirt") << Scene{"TP-100", 1, 0, false, 1, "stack"};
     QTest::newRow("TP-200, two models on two cartridges, support, raft, wipe tower")
         << Scene{"TP-200", 3, 2, true, -1, "bridge+T"};
@@ -222,7 +221,9 @@ private slots:
     for (const SliceLayer& layer : model.layers) {
       sliced += layer.parts.empty() ? 0 : 1;
       walled += !layer.parts.empty() && !layer.parts[0].insets.empty() ? 1 : 0;
-      skinned += !layer.parts.empty() && (!layer.parts[0].skinOutline.empty() || !layer.parts[0].sparseOutline.empty()) ? 1 : 0;
+      skinned += !layer.parts.empty() && (!layer.parts[0].skinOutline.empty() || !layer.parts[0].sparseOutline.empty())
+                     ? 1
+                     : 0;
     }
     // The later stages never ran (the skirt stage tells the window its printing area).
     QCOMPARE(rig.host.printingAreaCalls, 0);

@@ -18,10 +18,7 @@ Q_DECLARE_METATYPE(engine::Polygons)
 
 namespace {
 
-Polygons square(cInt x0, cInt y0, cInt x1, cInt y1)
-{
-  return polygonsOf({rectangle(x0, y0, x1, y1)});
-}
+Polygons square(cInt x0, cInt y0, cInt x1, cInt y1) { return polygonsOf({rectangle(x0, y0, x1, y1)}); }
 
 }  // namespace
 
@@ -49,13 +46,11 @@ private slots:
     QTest::newRow("wide support under the raft")
         << model << QVector<QRect>{QRect(QPoint(80, 20), QPoint(86, 60))} << Polygons() << 2
         << QVector<qint64>{-3000, -3000, 34400 + 3000, 24000 + 3000};
-    QTest::newRow("narrow support left out")
-        << model << QVector<QRect>{QRect(QPoint(80, 20), QPoint(85, 60))} << Polygons() << 1
-        << QVector<qint64>{-3000, -3000, 23000, 23000};
+    QTest::newRow("narrow support left out") << model << QVector<QRect>{QRect(QPoint(80, 20), QPoint(85, 60))}
+                                             << Polygons() << 1 << QVector<qint64>{-3000, -3000, 23000, 23000};
     // The tower grown by its own margin (8000) reaches the model's grown outline.
-    QTest::newRow("wipe tower by its margin")
-        << model << QVector<QRect>{} << square(30000, 0, 45000, 15000) << 1
-        << QVector<qint64>{-3000, -8000, 53000, 23000};
+    QTest::newRow("wipe tower by its margin") << model << QVector<QRect>{} << square(30000, 0, 45000, 15000) << 1
+                                              << QVector<qint64>{-3000, -8000, 53000, 23000};
     QTest::newRow("no models, only support")
         << QVector<Polygons>{} << QVector<QRect>{QRect(QPoint(80, 20), QPoint(89, 60))} << Polygons() << 1
         << QVector<qint64>{31800 - 3000, 7800 - 3000, 35600 + 3000, 24000 + 3000};

@@ -152,13 +152,13 @@ private slots:
     QFETCH(double, shift);
     QFETCH(double, skin);
     QFETCH(double, sparse);
-    Volume model = modelOf({{rectangle(0, 0, 10, 10)}, {rectangle(0, 0, 10, 10)},
-                            {rectangle(-shift, 0, 10 - shift, 10)}},
-                           2);
+    Volume model =
+        modelOf({{rectangle(0, 0, 10, 10)}, {rectangle(0, 0, 10, 10)}, {rectangle(-shift, 0, 10 - shift, 10)}}, 2);
     generateSkins(1, &model, W, 1, 1, 15);
     generateSparse(1, &model, W, 1, 1);
     const SliceLayerPart& part = model.layers[1].parts[0];
-    QVERIFY2(std::fabs(areaMm2(part.skinOutline) - skin) < 0.01, qPrintable(QString::number(areaMm2(part.skinOutline))));
+    QVERIFY2(std::fabs(areaMm2(part.skinOutline) - skin) < 0.01,
+             qPrintable(QString::number(areaMm2(part.skinOutline))));
     if (sparse == 0)
       QVERIFY(std::fabs(areaMm2(part.sparseOutline) - 70.56) < 0.01);
     else
@@ -177,8 +177,7 @@ private slots:
     QTest::newRow("two pillars along X") << std::vector<Path>{left, right} << 90;
     QTest::newRow("the same, right pillar first") << std::vector<Path>{right, left} << 270;
     QTest::newRow("larger pillar on the right") << std::vector<Path>{left, rectangle(11, 0, 16, 4)} << 270;
-    QTest::newRow("two pillars along Y")
-        << std::vector<Path>{rectangle(6, -10, 10, -6), rectangle(6, 10, 10, 14)} << 0;
+    QTest::newRow("two pillars along Y") << std::vector<Path>{rectangle(6, -10, 10, -6), rectangle(6, 10, 10, 14)} << 0;
     QTest::newRow("diagonal") << std::vector<Path>{rectangle(0, -10, 4, -6), rectangle(12, 10, 16, 14)} << 30;
     QTest::newRow("three pillars: the two largest")
         << std::vector<Path>{rectangle(0, 0, 2, 2), rectangle(6, -10, 10, -6), rectangle(6, 10, 10, 14)} << 0;

@@ -61,9 +61,9 @@ private slots:
     // The straight sides lie distance + half a line width outside the square.
     QTest::newRow("one skirt line") << square << noSupport << noTower << 3000 << 400 << 1 << 0
                                     << QStringList{"-3200,-3200..23200,23200"};
-    QTest::newRow("brim of three lines")
-        << square << noSupport << noTower << 0 << 400 << 3 << 0
-        << QStringList{"-200,-200..20200,20200", "-600,-600..20600,20600", "-1000,-1000..21000,21000"};
+    QTest::newRow("brim of three lines") << square << noSupport << noTower << 0 << 400 << 3 << 0
+                                         << QStringList{"-200,-200..20200,20200", "-600,-600..20600,20600",
+                                                        "-1000,-1000..21000,21000"};
     // A ring is about 101 mm long, the next ones about 104 and 107 mm; rings are added
     // until all of them together reach the minimal length.
     QTest::newRow("minimal length met by two rings")
@@ -81,7 +81,8 @@ private slots:
         << square << noSupport << noTower << 3000 << 0 << 1 << 1000000000 << QStringList{"-3000,-3000..23000,23000"};
 
     QTest::newRow("two models 1 mm apart share one ring")
-        << QVector<Polygons>{polygonsOf({rectangle(0, 0, 10000, 10000)}), polygonsOf({rectangle(11000, 0, 21000, 10000)})}
+        << QVector<Polygons>{polygonsOf({rectangle(0, 0, 10000, 10000)}),
+                             polygonsOf({rectangle(11000, 0, 21000, 10000)})}
         << noSupport << noTower << 3000 << 400 << 1 << 0 << QStringList{"-3200,-3200..24200,13200"};
     // A hole stays while the ring's hole holds at least 100 line widths squared
     // (4000 x 4000 at 400): a 4400 hole shrinks to exactly that, a 4398 hole below it.
@@ -89,9 +90,10 @@ private slots:
         << QVector<Polygons>{polygonsOf({rectangle(0, 0, 40000, 40000), rectangle(10000, 10000, 14400, 14400, true)})}
         << noSupport << noTower << 0 << 400 << 1 << 0
         << QStringList{"-200,-200..40200,40200", "hole 10200,10200..14200,14200"};
-    QTest::newRow("smaller hole closes")
-        << QVector<Polygons>{polygonsOf({rectangle(0, 0, 40000, 40000), rectangle(10000, 10000, 14398, 14398, true)})}
-        << noSupport << noTower << 0 << 400 << 1 << 0 << QStringList{"-200,-200..40200,40200"};
+    QTest::newRow("smaller hole closes") << QVector<Polygons>{polygonsOf({rectangle(0, 0, 40000, 40000),
+                                                                          rectangle(10000, 10000, 14398, 14398, true)})}
+                                         << noSupport << noTower << 0 << 400 << 1 << 0
+                                         << QStringList{"-200,-200..40200,40200"};
 
     // Support cells 80 to 89 (x 31800 to 35600) and rows 20 to 60 (y 7800 to 24000).
     QTest::newRow("wide support on the plate is enclosed")

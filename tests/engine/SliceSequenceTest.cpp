@@ -45,15 +45,16 @@ bool writeBoxStl(const QString& path, double sx, double sy, double sz)
 {
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
-  const double v[8][3] = {{0, 0, 0},   {sx, 0, 0},   {sx, sy, 0},   {0, sy, 0},
-                          {0, 0, sz},  {sx, 0, sz},  {sx, sy, sz},  {0, sy, sz}};
+  const double v[8][3] = {{0, 0, 0},  {sx, 0, 0},  {sx, sy, 0},  {0, sy, 0},
+                          {0, 0, sz}, {sx, 0, sz}, {sx, sy, sz}, {0, sy, sz}};
   const int triangles[12][3] = {{0, 3, 2}, {0, 2, 1}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
                                 {1, 2, 6}, {1, 6, 5}, {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}};
   QByteArray text = "solid box\n";
   for (const auto& t : triangles) {
     text += "facet normal 0 0 0\nouter loop\n";
-    for (int k : t) text += QByteArray("vertex ") + QByteArray::number(v[k][0], 'f', 3) + ' ' +
-                            QByteArray::number(v[k][1], 'f', 3) + ' ' + QByteArray::number(v[k][2], 'f', 3) + '\n';
+    for (int k : t)
+      text += QByteArray("vertex ") + QByteArray::number(v[k][0], 'f', 3) + ' ' + QByteArray::number(v[k][1], 'f', 3) +
+              ' ' + QByteArray::number(v[k][2], 'f', 3) + '\n';
     text += "endloop\nendfacet\n";
   }
   text += "endsolid box\n";
@@ -109,8 +110,8 @@ private slots:
   {
     QTest::addColumn<bool>("centreIsZero");
     QTest::addColumn<int>("autoCenter");
-    QTest::addColumn<int>("raft");  // base thickness, micrometres
-    QTest::addColumn<int>("sink");  // micrometres
+    QTest::addColumn<int>("raft");             // base thickness, micrometres
+    QTest::addColumn<int>("sink");             // micrometres
     QTest::addColumn<QVector<double>>("box");  // x, y, sx, sy, sz in the scene, mm
     QTest::addColumn<int>("fit");
 
@@ -119,31 +120,31 @@ private slots:
     QTest::newRow("in the middle") << false << 0 << 0 << 0 << QVector<double>{100, 95, 10, 10, 10} << fits;
     QTest::newRow("the printable height") << false << 0 << 0 << 0 << QVector<double>{100, 95, 10, 10, 195} << fits;
     QTest::newRow("1 um above it") << false << 0 << 0 << 0 << QVector<double>{100, 95, 10, 10, 195.001} << tall;
-    QTest::newRow("raised above it by the raft") << false << 0 << 1000 << 0 << QVector<double>{100, 95, 10, 10, 194.5}
-                                                 << tall;
-    QTest::newRow("with the raft, just below it") << false << 0 << 1000 << 0 << QVector<double>{100, 95, 10, 10, 194}
-                                                  << fits;
-    QTest::newRow("sunk into the bed by its excess") << false << 0 << 0 << 5000
-                                                     << QVector<double>{100, 95, 10, 10, 200} << fits;
+    QTest::newRow("raised above it by the raft")
+        << false << 0 << 1000 << 0 << QVector<double>{100, 95, 10, 10, 194.5} << tall;
+    QTest::newRow("with the raft, just below it")
+        << false << 0 << 1000 << 0 << QVector<double>{100, 95, 10, 10, 194} << fits;
+    QTest::newRow("sunk into the bed by its excess")
+        << false << 0 << 0 << 5000 << QVector<double>{100, 95, 10, 10, 200} << fits;
     QTest::newRow("the bed's width") << false << 0 << 0 << 0 << QVector<double>{0, 95, 210, 10, 10} << fits;
-    QTest::newRow("1 um wider than the bed") << false << 0 << 0 << 0 << QVector<double>{0, 95, 210.001, 10, 10}
-                                             << large;
-    QTest::newRow("1 um deeper than the bed") << false << 0 << 0 << 0 << QVector<double>{100, 0, 10, 200.001, 10}
-                                              << large;
+    QTest::newRow("1 um wider than the bed")
+        << false << 0 << 0 << 0 << QVector<double>{0, 95, 210.001, 10, 10} << large;
+    QTest::newRow("1 um deeper than the bed")
+        << false << 0 << 0 << 0 << QVector<double>{100, 0, 10, 200.001, 10} << large;
     QTest::newRow("2 m cube") << false << 0 << 0 << 0 << QVector<double>{-895, -900, 2000, 2000, 190} << large;
     QTest::newRow("partly off the bed") << false << 0 << 0 << 0 << QVector<double>{205, 95, 10, 10, 10} << fits;
     QTest::newRow("beside the bed") << false << 0 << 0 << 0 << QVector<double>{300, 95, 10, 10, 10} << beside;
     QTest::newRow("in front of the bed") << false << 0 << 0 << 0 << QVector<double>{100, -20, 10, 10, 10} << beside;
     // A printer whose origin is the bed's middle: the scene keeps its origin in the
     // corner and positioning moves the models by half the bed.
-    QTest::newRow("centred origin, in the middle") << true << 0 << 0 << 0 << QVector<double>{100, 95, 10, 10, 10}
-                                                   << fits;
-    QTest::newRow("centred origin, beside the bed") << true << 0 << 0 << 0 << QVector<double>{-20, 95, 10, 10, 10}
-                                                    << beside;
-    QTest::newRow("centred on the bed wherever it is") << true << 1 << 0 << 0
-                                                       << QVector<double>{1000, 1000, 10, 10, 10} << fits;
-    QTest::newRow("centred, still too tall") << false << 1 << 0 << 0 << QVector<double>{1000, 1000, 10, 10, 196}
-                                             << tall;
+    QTest::newRow("centred origin, in the middle")
+        << true << 0 << 0 << 0 << QVector<double>{100, 95, 10, 10, 10} << fits;
+    QTest::newRow("centred origin, beside the bed")
+        << true << 0 << 0 << 0 << QVector<double>{-20, 95, 10, 10, 10} << beside;
+    QTest::newRow("centred on the bed wherever it is")
+        << true << 1 << 0 << 0 << QVector<double>{1000, 1000, 10, 10, 10} << fits;
+    QTest::newRow("centred, still too tall")
+        << false << 1 << 0 << 0 << QVector<double>{1000, 1000, 10, 10, 196} << tall;
   }
 
   void sceneFitAgainstThePrinter()
@@ -203,7 +204,8 @@ private slots:
     QVERIFY(model.layers.empty());
     QVERIFY(rig.host.dataStorage.supportStorage.grid.empty());
     QCOMPARE(rig.host.dataStorage.supportStorage.cellCount(), std::size_t(0));
-    QVERIFY2(filesIn(environment.dataFile(QString())).isEmpty(), qPrintable(filesIn(environment.dataFile(QString())).join(' ')));
+    QVERIFY2(filesIn(environment.dataFile(QString())).isEmpty(),
+             qPrintable(filesIn(environment.dataFile(QString())).join(' ')));
   }
 
   // A job that would print none of its models fails with a message; a small model that
@@ -244,7 +246,8 @@ private slots:
       return;
     }
     QCOMPARE(rig.failedStep, QString("layer G-code"));
-    QVERIFY2(filesIn(environment.dataFile(QString())).isEmpty(), qPrintable(filesIn(environment.dataFile(QString())).join(' ')));
+    QVERIFY2(filesIn(environment.dataFile(QString())).isEmpty(),
+             qPrintable(filesIn(environment.dataFile(QString())).join(' ')));
     QVERIFY(!rig.processor.gcode.isOpened());
   }
 
@@ -255,9 +258,12 @@ private slots:
   {
     QTest::addColumn<QString>("stage");  // progress label of the stage that runs out
     QTest::addColumn<QString>("step");
-    QTest::newRow("slicing") << "Generating polygons.." << "processing";
-    QTest::newRow("skins") << "Generating Skin.." << "processing";
-    QTest::newRow("layer G-code") << "Generating GCode.." << "layer G-code";
+    QTest::newRow("slicing") << "Generating polygons.."
+                             << "processing";
+    QTest::newRow("skins") << "Generating Skin.."
+                           << "processing";
+    QTest::newRow("layer G-code") << "Generating GCode.."
+                                  << "layer G-code";
   }
 
   void runningOutOfMemoryFailsTheStep()
@@ -284,7 +290,8 @@ private slots:
     QCOMPARE(rig.failedStep, step);
     QVERIFY(rig.host.isSlicing());
     QVERIFY(!rig.processor.gcode.isOpened());
-    QVERIFY2(filesIn(environment.dataFile(QString())).isEmpty(), qPrintable(filesIn(environment.dataFile(QString())).join(' ')));
+    QVERIFY2(filesIn(environment.dataFile(QString())).isEmpty(),
+             qPrintable(filesIn(environment.dataFile(QString())).join(' ')));
     QVERIFY(model.layers.empty());
     QVERIFY(rig.host.dataStorage.supportStorage.grid.empty());
     QVERIFY(rig.host.dataStorage.supportLayers.empty());
@@ -304,11 +311,14 @@ private slots:
     QTest::addColumn<QString>("replacement");  // what the copy holds instead
     QTest::addColumn<QString>("key");
     QTest::newRow("layer height above its range") << "layer_height(mm): 0.2 0.05 0.4"
-                                                  << "layer_height(mm): 0.6 0.05 0.4" << "layer_height";
+                                                  << "layer_height(mm): 0.6 0.05 0.4"
+                                                  << "layer_height";
     QTest::newRow("print temperature below its range") << "print_temperature: 205 160 260"
-                                                       << "print_temperature: 100 160 260" << "print_temperature";
+                                                       << "print_temperature: 100 160 260"
+                                                       << "print_temperature";
     QTest::newRow("wall thickness of no number") << "wall_thickness(mm): 0.8 0.4 5"
-                                                 << "wall_thickness(mm): nan 0.4 5" << "wall_thickness";
+                                                 << "wall_thickness(mm): nan 0.4 5"
+                                                 << "wall_thickness";
   }
 
   void badSettingStopsTheSliceBeforeAnything()
@@ -329,7 +339,8 @@ private slots:
     QVERIFY(copied.open(QIODevice::WriteOnly));
     QVERIFY(copied.write(text.toUtf8()) > 0);
     copied.close();
-    for (SliceProfile& profile : rig.host.sliceProfiles) QVERIFY(profile.SetProfileDataDefault2(copy.toUtf8().constData()));
+    for (SliceProfile& profile : rig.host.sliceProfiles)
+      QVERIFY(profile.SetProfileDataDefault2(copy.toUtf8().constData()));
     ProfileControl(&rig.host.sliceProfiles, &rig.host.commonProfile, &rig.configs)
         .generateCommonProfileFromSliceProfile(-1, -1, -1, -1, {});
     Volume& model = rig.host.addModel(boxAt(105, 100, 10, 10, 5));
@@ -343,7 +354,8 @@ private slots:
     QVERIFY(model.layers.empty());
     QVERIFY(!QFileInfo::exists(rig.processor.finalGCodePath));
     QVERIFY(!QFileInfo::exists(rig.processor.incompleteGCodePath));
-    QVERIFY2(filesIn(environment.dataFile(QString())).isEmpty(), qPrintable(filesIn(environment.dataFile(QString())).join(' ')));
+    QVERIFY2(filesIn(environment.dataFile(QString())).isEmpty(),
+             qPrintable(filesIn(environment.dataFile(QString())).join(' ')));
   }
 
   // The headless driver's placement puts the models in the middle of the bed whatever
@@ -452,13 +464,14 @@ private slots:
     QTest::addColumn<QVector<double>>("size");  // mm
     QTest::addColumn<int>("copies");            // the file given that many times
     QTest::addColumn<QString>("message");
-    QTest::newRow("taller than the printer") << QVector<double>{10, 10, 200} << 1 << "are taller than the printer prints";
+    QTest::newRow("taller than the printer")
+        << QVector<double>{10, 10, 200} << 1 << "are taller than the printer prints";
     QTest::newRow("2 m cube") << QVector<double>{2000, 2000, 2000} << 1 << "are wider or deeper than the bed";
     QTest::newRow("1,000,000 mm cube") << QVector<double>{1e6, 1e6, 1e6} << 1 << "are wider or deeper than the bed";
     // The readers take no coordinate beyond 1,000,000 mm; a row of such files reaches
     // past what the engine's micrometres hold.
-    QTest::newRow("five 1,000,000 mm slabs in a row") << QVector<double>{1e6, 10, 10} << 5
-                                                      << "beyond what the engine's coordinates hold";
+    QTest::newRow("five 1,000,000 mm slabs in a row")
+        << QVector<double>{1e6, 10, 10} << 5 << "beyond what the engine's coordinates hold";
     QTest::newRow("needle") << QVector<double>{0.1, 0.1, 10} << 1 << "Nothing of the models would be printed";
   }
 
@@ -484,7 +497,9 @@ private slots:
     QProcess process;
     QStringList arguments{"--as=2147483648", "--", tool, "slice"};
     for (int i = 0; i < copies; ++i) arguments << model;
-    arguments << "--printer" << "TP-100" << "-o" << output;
+    arguments << "--printer"
+              << "TP-100"
+              << "-o" << output;
     process.start("prlimit", arguments);
     QVERIFY(process.waitForFinished(120000));
     const QByteArray report = process.readAllStandardError();

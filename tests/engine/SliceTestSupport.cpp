@@ -148,7 +148,8 @@ Replay replay(const QByteArray& gcode)
     if (!word(words, 'E', &v)) continue;
     const bool moves = hasX || hasY;
     if (moves && v < e - 1e-9)
-      result.faults.append(QStringLiteral("line %1: E falls on a printing move: %2").arg(n + 1).arg(QString(lines.at(n))));
+      result.faults.append(
+          QStringLiteral("line %1: E falls on a printing move: %2").arg(n + 1).arg(QString(lines.at(n))));
     if (moves && v > e) {
       if (z < printingZ - 1e-9)
         result.faults.append(QStringLiteral("line %1: printing at Z %2 after Z %3").arg(n + 1).arg(z).arg(printingZ));

@@ -49,9 +49,9 @@ QList<QByteArray> bodyLines(const QByteArray& gcode);
 // switch to relative positioning, where the end code parks the head).
 struct Replay {
   double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;  // over every XY written, mm
-  std::map<int, double> filament;  // per cartridge: filament pushed, mm
-  QStringList faults;              // Z falling under extrusion, E falling on a printing move
-  int toolChanges = 0;             // "T<n>" lines that change the cartridge
+  std::map<int, double> filament;                           // per cartridge: filament pushed, mm
+  QStringList faults;                                       // Z falling under extrusion, E falling on a printing move
+  int toolChanges = 0;                                      // "T<n>" lines that change the cartridge
 };
 Replay replay(const QByteArray& gcode);
 

@@ -19,8 +19,8 @@ Volume makeBox(double x0, double y0, double z0, double sx, double sy, double sz)
 {
   Volume volume;
   VertexCellMap cells;
-  const FPoint3 v[8] = {{x0, y0, z0},           {x0 + sx, y0, z0},      {x0 + sx, y0 + sy, z0},      {x0, y0 + sy, z0},
-                        {x0, y0, z0 + sz},      {x0 + sx, y0, z0 + sz}, {x0 + sx, y0 + sy, z0 + sz}, {x0, y0 + sy, z0 + sz}};
+  const FPoint3 v[8] = {{x0, y0, z0},      {x0 + sx, y0, z0},      {x0 + sx, y0 + sy, z0},      {x0, y0 + sy, z0},
+                        {x0, y0, z0 + sz}, {x0 + sx, y0, z0 + sz}, {x0 + sx, y0 + sy, z0 + sz}, {x0, y0 + sy, z0 + sz}};
   const int quads[6][4] = {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}};
   for (const auto& q : quads) {
     ModelIO::addFace(v[q[0]], v[q[1]], v[q[2]], &volume, cells);
@@ -41,7 +41,8 @@ Volume faceHolder(int count, const std::vector<int>& ringSizes = {})
   for (VolumeFace& face : volume.faces) face.neighborIdx[0] = face.neighborIdx[1] = face.neighborIdx[2] = -1;
   int first = 0;
   for (int size : ringSizes) {
-    for (int i = 0; i < size; ++i) volume.faces[static_cast<std::size_t>(first + i)].neighborIdx[0] = first + (i + 1) % size;
+    for (int i = 0; i < size; ++i)
+      volume.faces[static_cast<std::size_t>(first + i)].neighborIdx[0] = first + (i + 1) % size;
     first += size;
   }
   return volume;
@@ -299,7 +300,8 @@ void SlicerTest::hollowCubeGivesIslandWithHole()
 void SlicerTest::benchmarkModelSlicesIntoClosedLayers()
 {
   const QString bench = tavikp::test::benchDir();
-  if (bench.isEmpty() || !QFile::exists(bench + "/benchy.stl")) QSKIP("the benchmark model ../shared/bench/benchy.stl is not here");
+  if (bench.isEmpty() || !QFile::exists(bench + "/benchy.stl"))
+    QSKIP("the benchmark model ../shared/bench/benchy.stl is not here");
   std::vector<Volume> volumes;
   ModelIO reader;
   QVERIFY(reader.loadModel((bench + "/benchy.stl").toUtf8().constData(), volumes));

@@ -87,8 +87,7 @@ private slots:
     QTest::addColumn<QStringList>("on");
 
     QTest::newRow("radius 0 on one cell") << true << 0 << 2 << 4 << QStringList{"3,3", "2,4"};
-    QTest::newRow("radius 1: a plus") << true << 1 << 2 << 2
-                                      << QStringList{"2,1", "1,2", "2,2", "3,2", "2,3", "3,3"};
+    QTest::newRow("radius 1: a plus") << true << 1 << 2 << 2 << QStringList{"2,1", "1,2", "2,2", "3,2", "2,3", "3,3"};
     QTest::newRow("radius 1 at the corner, clipped") << true << 1 << 0 << 0 << QStringList{"0,0", "1,0", "0,1", "3,3"};
     QTest::newRow("wholly outside the grid") << true << 2 << 20 << 20 << QStringList{"3,3"};
     QTest::newRow("off") << false << 1 << 3 << 4 << QStringList{};
@@ -112,7 +111,7 @@ private slots:
 
     QCOMPARE(overhangsOn(grid), on);
     for (std::size_t cell = 0; cell < grid.cellCount(); ++cell) {
-      QVERIFY(grid.enabled[cell][0]);   // below the height: untouched
+      QVERIFY(grid.enabled[cell][0]);  // below the height: untouched
       QVERIFY(!grid.enabled[cell][1]);
     }
     // The types follow, except on the border.
@@ -156,8 +155,7 @@ private slots:
     SupportEditor editor;
     editor.setZ(&grid, 4000);
     editor.resetAllsupports(placement);
-    for (const std::vector<bool>& cell : grid.enabled)
-      QCOMPARE(QVector<bool>(cell.begin(), cell.end()), flags);
+    for (const std::vector<bool>& cell : grid.enabled) QCOMPARE(QVector<bool>(cell.begin(), cell.end()), flags);
   }
 
   void steepnessAboveTheAngleIsNotEnough()

@@ -35,8 +35,8 @@ void addPoint(SupportStorage& grid, int x, int y, int z, bool enabled)
 {
   std::vector<SupportPoint>& points = grid.grid[grid.cellIndex(x, y)];
   std::vector<bool>& flags = grid.enabled[grid.cellIndex(x, y)];
-  const auto at = std::upper_bound(points.begin(), points.end(), z,
-                                   [](int height, const SupportPoint& p) { return height < p.z; });
+  const auto at =
+      std::upper_bound(points.begin(), points.end(), z, [](int height, const SupportPoint& p) { return height < p.z; });
   flags.insert(flags.begin() + (at - points.begin()), enabled);
   points.insert(at, SupportPoint{z, enabled ? -1.0 : 1.0});
 }
@@ -52,9 +52,8 @@ void paint(SupportStorage& grid, const QStringList& rows)
 
 Path sorted(Path path)
 {
-  std::sort(path.begin(), path.end(), [](const IntPoint& a, const IntPoint& b) {
-    return a.X != b.X ? a.X < b.X : a.Y < b.Y;
-  });
+  std::sort(path.begin(), path.end(),
+            [](const IntPoint& a, const IntPoint& b) { return a.X != b.X ? a.X < b.X : a.Y < b.Y; });
   return path;
 }
 
@@ -115,9 +114,9 @@ private slots:
     // 4, from the lower edge of row 1 to the centre of row 4.
     QCOMPARE(generator.polygons.size(), std::size_t(1));
     const Path expected{IntPoint(10000 + 4 * S, 20000 + S - S / 2), IntPoint(10000 + 4 * S, 20000 + 2 * S),
-                        IntPoint(10000 + 4 * S, 20000 + 3 * S),         IntPoint(10000 + 4 * S, 20000 + 4 * S),
-                        IntPoint(10000 + S - S / 2, 20000 + 4 * S),     IntPoint(10000 + S - S / 2, 20000 + 3 * S),
-                        IntPoint(10000 + S - S / 2, 20000 + 2 * S),     IntPoint(10000 + S - S / 2, 20000 + S - S / 2)};
+                        IntPoint(10000 + 4 * S, 20000 + 3 * S),     IntPoint(10000 + 4 * S, 20000 + 4 * S),
+                        IntPoint(10000 + S - S / 2, 20000 + 4 * S), IntPoint(10000 + S - S / 2, 20000 + 3 * S),
+                        IntPoint(10000 + S - S / 2, 20000 + 2 * S), IntPoint(10000 + S - S / 2, 20000 + S - S / 2)};
     ClipperLib::Paths cleaned;
     ClipperLib::SimplifyPolygon(expected, cleaned);
     QCOMPARE(cleaned.size(), std::size_t(1));

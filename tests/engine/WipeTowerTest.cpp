@@ -45,7 +45,7 @@ private slots:
   void centreByPosition_data()
   {
     QTest::addColumn<int>("position");
-    QTest::addColumn<QPoint>("low");   // scene box, micrometres
+    QTest::addColumn<QPoint>("low");  // scene box, micrometres
     QTest::addColumn<QPoint>("high");
     QTest::addColumn<QPoint>("centre");
 
@@ -61,8 +61,8 @@ private slots:
     QTest::newRow("8 origin") << 8 << low << high << QPoint(0, 0);
     QTest::newRow("-1 origin") << -1 << low << high << QPoint(0, 0);
     QTest::newRow("odd width") << 1 << QPoint(10001, 20000) << high << QPoint(35000, 85000);
-    QTest::newRow("odd width at negative x") << 6 << QPoint(-60001, 20000) << QPoint(-10002, 70000)
-                                             << QPoint(-35001, 5000);
+    QTest::newRow("odd width at negative x")
+        << 6 << QPoint(-60001, 20000) << QPoint(-10002, 70000) << QPoint(-35001, 5000);
   }
 
   void centreByPosition()

@@ -26,27 +26,15 @@ QImage plateWith(const std::vector<QRect>& covered, int width = kPlateWidth, int
 }
 
 // A model's own top view: every pixel covered.
-QImage solidFootprint(int width, int height)
-{
-  return plateWith({QRect(0, 0, width, height)}, width, height);
-}
+QImage solidFootprint(int width, int height) { return plateWith({QRect(0, 0, width, height)}, width, height); }
 
 // Fixtures of the arrangement cases.
-QImage emptyPlate()
-{
-  return plateWith({});
-}
+QImage emptyPlate() { return plateWith({}); }
 // A 20 x 20 mm box in the middle of the plate (columns 20..39, rows 10..29).
-QImage boxInTheMiddle()
-{
-  return plateWith({QRect(20, 10, 20, 20)});
-}
+QImage boxInTheMiddle() { return plateWith({QRect(20, 10, 20, 20)}); }
 // Covered but for a strip 8 mm wide along the left edge: after growing the others by
 // 3 mm, 5 columns stay free, too few for a 10 mm footprint.
-QImage fullPlate()
-{
-  return plateWith({QRect(8, 0, kPlateWidth - 8, kPlateDepth)});
-}
+QImage fullPlate() { return plateWith({QRect(8, 0, kPlateWidth - 8, kPlateDepth)}); }
 
 }  // namespace
 
@@ -114,8 +102,8 @@ void ArrangementTest::freeSpotTellsWhetherItIsFree_data()
   // A footprint over the free strip still overlaps: the least is at the first offset.
   QTest::newRow("full plate") << plateWith({QRect(5, 0, 55, 40)}) << QPointF(30, 20) << QPoint(0, 0) << false;
   // Exactly as wide as the strip: it fits only at column 0, at the row nearest the target.
-  QTest::newRow("strip as wide as the model") << plateWith({QRect(10, 0, 50, 40)}) << QPointF(30, 20)
-                                              << QPoint(0, 15) << true;
+  QTest::newRow("strip as wide as the model")
+      << plateWith({QRect(10, 0, 50, 40)}) << QPointF(30, 20) << QPoint(0, 15) << true;
 }
 
 void ArrangementTest::freeSpotTellsWhetherItIsFree()

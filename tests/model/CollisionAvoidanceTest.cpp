@@ -16,10 +16,7 @@ Footprint square(float x, float y, float side)
 }
 
 // A right triangle with its long side facing up and right.
-Footprint corner(float side)
-{
-  return {QVector2D(0, 0), QVector2D(side, 0), QVector2D(0, side)};
-}
+Footprint corner(float side) { return {QVector2D(0, 0), QVector2D(side, 0), QVector2D(0, side)}; }
 
 constexpr float kGap = 2.0f;  // the view's clearance between models, mm
 
@@ -52,13 +49,12 @@ void CollisionAvoidanceTest::pushKeepsTheGap_data()
   QTest::newRow("closer than the gap") << a << square(21.5f, 0, 20) << true << 0.5f << -22.0f << QVector2D(0.5f, 0);
   QTest::newRow("farther than the gap") << a << square(22.5f, 0, 20) << false << 0.0f << -22.0f << QVector2D(0, 0);
   // Back is shorter when b lies mostly before a.
-  QTest::newRow("overlapping from the left") << a << square(-15, 0, 20) << true << -7.0f << -22.0f
-                                             << QVector2D(-7, 0);
+  QTest::newRow("overlapping from the left") << a << square(-15, 0, 20) << true << -7.0f << -22.0f << QVector2D(-7, 0);
   // Both pushes equal: along x.
   QTest::newRow("diagonal corners overlapping") << a << square(21, 21, 20) << true << 1.0f << 1.0f << QVector2D(1, 0);
   // Their extents overlap along both axes, but the grown triangle stays 5 mm short.
-  QTest::newRow("diagonal neighbours apart") << corner(20) << square(15, 15, 20) << false << 7.0f << 7.0f
-                                             << QVector2D(7, 0);
+  QTest::newRow("diagonal neighbours apart")
+      << corner(20) << square(15, 15, 20) << false << 7.0f << 7.0f << QVector2D(7, 0);
   QTest::newRow("no footprint") << Footprint() << a << false << 0.0f << 0.0f << QVector2D(0, 0);
 }
 

@@ -16,7 +16,8 @@ using Ring = std::vector<QVector2D>;
 double signedArea2(const Ring& ring)
 {
   double sum = 0.0;
-  for (std::size_t i = 0; i + 1 < ring.size(); ++i) sum += ring[i].x() * ring[i + 1].y() - ring[i + 1].x() * ring[i].y();
+  for (std::size_t i = 0; i + 1 < ring.size(); ++i)
+    sum += ring[i].x() * ring[i + 1].y() - ring[i + 1].x() * ring[i].y();
   return sum;
 }
 
@@ -54,8 +55,9 @@ void ConvexHull2DTest::footprintOfAPlacedModel_data()
   const double d = 10.0 * std::sqrt(2.0);
   QTest::newRow("unturned cube") << FPoint3(20, 20, 20) << 0.0 << FPoint3(0, 0, 1)
                                  << Ring{{40, 40}, {60, 40}, {60, 60}, {40, 60}};
-  QTest::newRow("cube turned 45 about z") << FPoint3(20, 20, 20) << 45.0 << FPoint3(0, 0, 1)
-                                          << Ring{{float(50 - d), 50}, {50, float(50 - d)}, {float(50 + d), 50}, {50, float(50 + d)}};
+  QTest::newRow("cube turned 45 about z")
+      << FPoint3(20, 20, 20) << 45.0 << FPoint3(0, 0, 1)
+      << Ring{{float(50 - d), 50}, {50, float(50 - d)}, {float(50 + d), 50}, {50, float(50 + d)}};
   // Its height becomes its depth on the bed.
   QTest::newRow("slab stood up about x") << FPoint3(40, 20, 10) << 90.0 << FPoint3(1, 0, 0)
                                          << Ring{{30, 45}, {70, 45}, {70, 55}, {30, 55}};

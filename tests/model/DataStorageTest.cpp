@@ -209,7 +209,8 @@ void DataStorageTest::deleteVolumeAllKeepsLayerCountAndBox()
   QVERIFY(scene.deleteVolumeAll());
   QVERIFY(scene.volumes.empty());
   QVERIFY(scene.changed);
-  QVERIFY(scene.supportLayers.empty() && scene.skirt.empty() && scene.raftOutline.empty() && scene.wipeTowerLayers.empty());
+  QVERIFY(scene.supportLayers.empty() && scene.skirt.empty() && scene.raftOutline.empty() &&
+          scene.wipeTowerLayers.empty());
   QCOMPARE(scene.layerCount, 7);
   QCOMPARE(scene.boxMax, Point3(3000, 1000, 1000));
   QVERIFY(scene.deleteVolumeAll());

@@ -95,8 +95,8 @@ void FitToVolumeTest::printableBoxHasATolerance_data()
   // Printable box on a 210 x 200 x 195 plate with margins 2 (x) and 3 (y) and a 1.5 mm
   // raft: x 2..208, y 3..197, z 0..193.5.
   QTest::newRow("on every limit") << QVector3D(2, 3, 0) << QVector3D(208, 197, 193.5f) << true;
-  QTest::newRow("rounding below a micrometre") << QVector3D(1.99995f, 3, -0.00005f) << QVector3D(208.00005f, 197, 193.5f)
-                                               << true;
+  QTest::newRow("rounding below a micrometre")
+      << QVector3D(1.99995f, 3, -0.00005f) << QVector3D(208.00005f, 197, 193.5f) << true;
   QTest::newRow("a micrometre left") << QVector3D(1.999f, 3, 0) << QVector3D(100, 100, 10) << false;
   QTest::newRow("a micrometre to the front") << QVector3D(2, 2.999f, 0) << QVector3D(100, 100, 10) << false;
   QTest::newRow("past the back") << QVector3D(2, 3, 0) << QVector3D(100, 197.01f, 10) << false;

@@ -59,16 +59,10 @@ Mesh lShape()
 
 using Matrix = std::vector<double>;  // column-major 4 x 4
 
-Matrix identity()
-{
-  return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-}
+Matrix identity() { return {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}; }
 
 // A quarter turn about z, then a move by (dx, dy): (x, y) goes to (dx - y, dy + x).
-Matrix quarterTurnThenMove(double dx, double dy)
-{
-  return {0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, dx, dy, 0, 1};
-}
+Matrix quarterTurnThenMove(double dx, double dy) { return {0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, dx, dy, 0, 1}; }
 
 int coveredCount(const QImage& image)
 {
@@ -107,19 +101,19 @@ void FootprintImageTest::fillCoversPixelCentres_data()
   // The plate is 60 x 40 mm from above: column c spans x [c, c + 1), row r spans y
   // [39 - r, 40 - r). From the right it is 40 mm deep and 30 mm high.
   const Mesh box = top(QRectF(10, 5, 10, 10));
-  QTest::newRow("box on whole millimetres") << int(PlateTop) << box.points << box.faces << identity() << 100
-                                            << QPoint(19, 34) << QPoint(20, 34);
+  QTest::newRow("box on whole millimetres")
+      << int(PlateTop) << box.points << box.faces << identity() << 100 << QPoint(19, 34) << QPoint(20, 34);
   // Centres on an edge count, so a box on half millimetres covers one column more.
   const Mesh half = top(QRectF(10.5, 5, 10, 10));
-  QTest::newRow("box on half millimetres") << int(PlateTop) << half.points << half.faces << identity() << 110
-                                           << QPoint(20, 30) << QPoint(21, 30);
+  QTest::newRow("box on half millimetres")
+      << int(PlateTop) << half.points << half.faces << identity() << 110 << QPoint(20, 30) << QPoint(21, 30);
   // The L turned a quarter and moved: its x arm now runs along y at x 35..40, its y arm
   // along x at y 10..15, and the notch between them stays uncovered.
   const Mesh l = lShape();
   QTest::newRow("rotated L") << int(PlateTop) << l.points << l.faces << quarterTurnThenMove(40, 10) << 175
                              << QPoint(25, 27) << QPoint(25, 20);
-  QTest::newRow("rotated L, its long arm") << int(PlateTop) << l.points << l.faces << quarterTurnThenMove(40, 10) << 175
-                                           << QPoint(36, 12) << QPoint(34, 12);
+  QTest::newRow("rotated L, its long arm")
+      << int(PlateTop) << l.points << l.faces << quarterTurnThenMove(40, 10) << 175 << QPoint(36, 12) << QPoint(34, 12);
   Mesh wall;
   wall.addWall(QRectF(5, 0, 10, 10));
   QTest::newRow("wall from the right") << int(PlateSide) << wall.points << wall.faces << identity() << 100
@@ -129,8 +123,8 @@ void FootprintImageTest::fillCoversPixelCentres_data()
   // Only the triangle over the box's upper left half stays: rows of 10 down to 1 pixels.
   Mesh broken = box;
   broken.faces.front().vertexIdx[2] = 99;
-  QTest::newRow("face naming a missing point") << int(PlateTop) << broken.points << broken.faces << identity() << 55
-                                               << QPoint(10, 34) << QPoint(19, 34);
+  QTest::newRow("face naming a missing point")
+      << int(PlateTop) << broken.points << broken.faces << identity() << 55 << QPoint(10, 34) << QPoint(19, 34);
   Mesh infinite = box;
   infinite.points[0] = QVector3D(qInf(), 5, 0);
   QTest::newRow("point not finite") << int(PlateTop) << infinite.points << infinite.faces << identity() << 0

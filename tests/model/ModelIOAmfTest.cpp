@@ -122,7 +122,8 @@ void ModelIOAmfTest::readsObjectsVolumesAndMaterials_data()
   // XML needs no declaration, and may begin with a byte order mark.
   QTest::newRow("no XML declaration") << QString("strip-declaration:plain.amf") << int(ModelIO::Format::Amf);
   QTest::newRow("byte order mark") << QString("bom:bom.amf") << int(ModelIO::Format::Amf);
-  QTest::newRow("archive written by minizip, stored") << QString("stored-zip:stored.amf") << int(ModelIO::Format::AmfZipped);
+  QTest::newRow("archive written by minizip, stored")
+      << QString("stored-zip:stored.amf") << int(ModelIO::Format::AmfZipped);
 }
 
 void ModelIOAmfTest::readsObjectsVolumesAndMaterials()
@@ -164,8 +165,8 @@ void ModelIOAmfTest::readsTheFirstFileOfAnArchive()
   QFETCH(bool, deflate);
   const QString path = temp.filePath("two_files.amf");
   const QByteArray threeObjects = readFile(fixture("three_objects.amf"));
-  QVERIFY(modeltest::writeZip(path, {{"folder/", ""}, {"first.amf", modeltest::tetrahedronAmf()}, {"second.amf", threeObjects}},
-                              deflate));
+  QVERIFY(modeltest::writeZip(
+      path, {{"folder/", ""}, {"first.amf", modeltest::tetrahedronAmf()}, {"second.amf", threeObjects}}, deflate));
   std::vector<Volume> volumes;
   ModelIO reader;
   QVERIFY2(reader.loadModel(path.toUtf8().constData(), volumes), qPrintable(reader.errorString()));
@@ -209,8 +210,9 @@ void ModelIOAmfTest::volumesSplitTheFacesIntoRanges()
   // attributes names no material, one whose attribute is no integer names material 0.
   QByteArray text = modeltest::tetrahedronAmf();
   text.replace("<volume materialid=\"1\">", "<volume materialid=\"7\">");
-  text.replace("    <triangle><v1>0</v1><v2>1</v2>", "   </volume>\n   <volume>\n   </volume>\n   <volume id=\"x\">\n"
-                                                      "    <triangle><v1>0</v1><v2>1</v2>");
+  text.replace("    <triangle><v1>0</v1><v2>1</v2>",
+               "   </volume>\n   <volume>\n   </volume>\n   <volume id=\"x\">\n"
+               "    <triangle><v1>0</v1><v2>1</v2>");
   std::vector<Volume> volumes;
   const QString error = loadAmfText(temp, text, volumes);
   QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -263,11 +265,11 @@ void ModelIOAmfTest::badInputFailsAndLeavesTheListAlone_data()
   QTest::newRow("not XML") << "plain" << QByteArray("solid cube\n  facet normal 0 0 1\n") << "not well-formed XML";
   QTest::newRow("binary junk") << "plain" << QByteArray("\x01\x02\x03\x00\xff", 5) << "not well-formed XML";
   QTest::newRow("cut short") << "plain" << tetra.left(tetra.size() / 2) << "not well-formed XML";
-  QTest::newRow("triangle names a vertex past the last") << "plain" << edited("<v3>3</v3>", "<v3>8</v3>")
-                                                         << "triangle 2 names vertex 8, but the object has 4 vertices";
+  QTest::newRow("triangle names a vertex past the last")
+      << "plain" << edited("<v3>3</v3>", "<v3>8</v3>") << "triangle 2 names vertex 8, but the object has 4 vertices";
   QTest::newRow("negative vertex index") << "plain" << edited("<v1>1</v1>", "<v1>-1</v1>") << "names vertex -1";
-  QTest::newRow("vertex index that is no number") << "plain" << edited("<v2>2</v2><v3>1", "<v2>two</v2><v3>1")
-                                                  << "names vertex that is no number";
+  QTest::newRow("vertex index that is no number")
+      << "plain" << edited("<v2>2</v2><v3>1", "<v2>two</v2><v3>1") << "names vertex that is no number";
   QTest::newRow("no object") << "plain" << QByteArray("<?xml version=\"1.0\"?>\n<amf><material id=\"1\"/></amf>\n")
                              << "holds no object";
   QTest::newRow("object without triangles")
@@ -284,17 +286,21 @@ void ModelIOAmfTest::badInputFailsAndLeavesTheListAlone_data()
   trailing.replace("</amf>", QByteArray("<object id=\"1\"></object>").repeated(100000) + "</amf>");
   QTest::newRow("a model followed by empty objects") << "plain" << trailing << "object 2 holds no triangles";
   QTest::newRow("triangle only in a comment")
-      << "plain" << QByteArray("<?xml version=\"1.0\"?><amf><object id=\"0\"><mesh><!-- <triangle> --></mesh></object>"
-                               "</amf>")
+      << "plain"
+      << QByteArray(
+             "<?xml version=\"1.0\"?><amf><object id=\"0\"><mesh><!-- <triangle> --></mesh></object>"
+             "</amf>")
       << "object 1 holds no triangles";
   QTest::newRow("coordinate not a number") << "plain" << edited("<y>5</y>", "<y>nan</y>") << "not a number";
   QTest::newRow("coordinate beyond a kilometre") << "plain" << edited("<z>5</z>", "<z>5e9</z>") << "beyond";
   QTest::newRow("elements nested 100000 deep") << "plain" << deep << "deeper than 256 levels";
   QTest::newRow("text larger than the limit") << "plain, limit 500" << tetra << "larger than 500 bytes";
-  QTest::newRow("archive unpacking past the limit") << "zip, limit 64 KiB" << tetra << "unpacks to more than 65536 bytes";
+  QTest::newRow("archive unpacking past the limit")
+      << "zip, limit 64 KiB" << tetra << "unpacks to more than 65536 bytes";
   QTest::newRow("archive without files") << "zip" << QByteArray() << "holds no model file";
   QTest::newRow("archive of a folder only") << "zip of a folder" << QByteArray() << "holds no model file";
-  QTest::newRow("archive whose first file is no XML") << "zip" << QByteArray("read me first\n") << "not well-formed XML";
+  QTest::newRow("archive whose first file is no XML")
+      << "zip" << QByteArray("read me first\n") << "not well-formed XML";
   QTest::newRow("archive whose data was changed") << "stored zip, damaged" << tetra << "checksum";
   QTest::newRow("archive cut short") << "zip, cut" << tetra << "neither AMF text nor a readable zip archive";
 }

@@ -28,8 +28,8 @@ QByteArray asciiStl(const QList<QVector<double>>& triangles)
   for (const QVector<double>& t : triangles) {
     text += " facet normal 0 0 0\n  outer loop\n";
     for (int c = 0; c < 3; ++c)
-      text += "   vertex " + QByteArray::number(t[3 * c], 'g', 10) + ' ' + QByteArray::number(t[3 * c + 1], 'g', 10) + ' ' +
-              QByteArray::number(t[3 * c + 2], 'g', 10) + '\n';
+      text += "   vertex " + QByteArray::number(t[3 * c], 'g', 10) + ' ' + QByteArray::number(t[3 * c + 1], 'g', 10) +
+              ' ' + QByteArray::number(t[3 * c + 2], 'g', 10) + '\n';
     text += "  endloop\n endfacet\n";
   }
   return text + "endsolid test\n";
@@ -56,7 +56,8 @@ QByteArray cubeStl()
 QByteArray quadCubePly(const QByteArray& format)
 {
   static const int sides[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
-  QByteArray data = "ply\nformat " + format + " 1.0\nelement vertex 8\nproperty float x\nproperty float y\n"
+  QByteArray data = "ply\nformat " + format +
+                    " 1.0\nelement vertex 8\nproperty float x\nproperty float y\n"
                     "property float z\nelement face 6\nproperty list uchar int vertex_indices\nend_header\n";
   const bool ascii = format == "ascii";
   const bool bigEndian = format == "binary_big_endian";
@@ -67,8 +68,10 @@ QByteArray quadCubePly(const QByteArray& format)
   };
   for (int i = 0; i < 8; ++i) {
     const float p[3] = {i & 1 ? 10.0f : 0.0f, i & 2 ? 10.0f : 0.0f, i & 4 ? 10.0f : 0.0f};
-    if (ascii) data += QByteArray::number(p[0]) + ' ' + QByteArray::number(p[1]) + ' ' + QByteArray::number(p[2]) + '\n';
-    else for (const float& value : p) put(&value, 4);
+    if (ascii)
+      data += QByteArray::number(p[0]) + ' ' + QByteArray::number(p[1]) + ' ' + QByteArray::number(p[2]) + '\n';
+    else
+      for (const float& value : p) put(&value, 4);
   }
   for (const auto& side : sides) {
     if (ascii) {
@@ -91,7 +94,8 @@ QByteArray circleObj(int corners)
   text.reserve(corners * 40);
   for (int i = 0; i < corners; ++i) {
     const double a = 2.0 * M_PI * i / corners;
-    text += "v " + QByteArray::number(50.0 * std::cos(a), 'g', 17) + ' ' + QByteArray::number(50.0 * std::sin(a), 'g', 17) + " 1\n";
+    text += "v " + QByteArray::number(50.0 * std::cos(a), 'g', 17) + ' ' +
+            QByteArray::number(50.0 * std::sin(a), 'g', 17) + " 1\n";
   }
   text += "f";
   for (int i = 1; i <= corners; ++i) text += ' ' + QByteArray::number(i);
@@ -150,8 +154,10 @@ void ModelIOTest::readsFixtures_data()
   QTest::newRow("binary STL cube") << "cube_binary.stl" << stlB << 8 << 12 << 0 << 1000.0;
   QTest::newRow("cube with a hole") << "cube_open.stl" << stlA << 8 << 10 << 4 << 0.0;
   QTest::newRow("two shells") << "two_cubes.stl" << stlB << 16 << 24 << 0 << 1125.0;
-  QTest::newRow("OBJ quads, negative indices") << "cube_quads.obj" << int(ModelIO::Format::Obj) << 8 << 12 << 0 << 1000.0;
-  QTest::newRow("binary PLY, double x, extra property") << "cube_binary.ply" << int(ModelIO::Format::PlyBinary) << 8 << 12 << 0 << 1000.0;
+  QTest::newRow("OBJ quads, negative indices")
+      << "cube_quads.obj" << int(ModelIO::Format::Obj) << 8 << 12 << 0 << 1000.0;
+  QTest::newRow("binary PLY, double x, extra property")
+      << "cube_binary.ply" << int(ModelIO::Format::PlyBinary) << 8 << 12 << 0 << 1000.0;
   QTest::newRow("ASCII PLY") << "cube_ascii.ply" << int(ModelIO::Format::PlyAscii) << 8 << 12 << 0 << 1000.0;
 }
 
@@ -201,7 +207,8 @@ void ModelIOTest::choosesReaderByExtension()
   QFETCH(QString, name);
   QFETCH(bool, loads);
   const QString path = temp.filePath(name);
-  const QByteArray data = name.endsWith("obj") ? readFile(fixture("cube_quads.obj")) : readFile(fixture("cube_binary.stl"));
+  const QByteArray data =
+      name.endsWith("obj") ? readFile(fixture("cube_quads.obj")) : readFile(fixture("cube_binary.stl"));
   QVERIFY(writeFile(path, data));
   std::vector<Volume> volumes;
   ModelIO reader;
@@ -268,34 +275,48 @@ void ModelIOTest::badInputFailsAndLeavesTheListAlone_data()
   QTest::newRow("STL face count larger than the file") << "lying.stl" << lying << "ends after 12 of the 1000000";
   QTest::newRow("binary STL shorter than its header") << "short.stl" << binary.left(40) << "no triangles";
   QTest::newRow("NaN in a binary STL") << "nan.stl" << nanBinary << "not a number";
-  QTest::newRow("NaN in an ASCII STL") << "nan_ascii.stl" << asciiStl({{0, 0, 0, 1, 0, 0, 0, NAN, 0}}) << "not a number";
+  QTest::newRow("NaN in an ASCII STL") << "nan_ascii.stl" << asciiStl({{0, 0, 0, 1, 0, 0, 0, NAN, 0}})
+                                       << "not a number";
   QTest::newRow("coordinate beyond a kilometre") << "far.stl" << asciiStl({{0, 0, 0, 1, 0, 0, 0, 2e6, 0}}) << "beyond";
-  QTest::newRow("binary PLY header announces more faces than the file holds") << "lying.ply" << plyLying << "more than the file holds";
-  QTest::newRow("ASCII PLY header announces more vertices than there are lines") << "short_ascii.ply" << plyAsciiLying << "data ends";
-  QTest::newRow("ASCII PLY face count beyond any size") << "huge_ascii.ply" << plyAsciiHuge << "more than the file holds";
+  QTest::newRow("binary PLY header announces more faces than the file holds")
+      << "lying.ply" << plyLying << "more than the file holds";
+  QTest::newRow("ASCII PLY header announces more vertices than there are lines")
+      << "short_ascii.ply" << plyAsciiLying << "data ends";
+  QTest::newRow("ASCII PLY face count beyond any size")
+      << "huge_ascii.ply" << plyAsciiHuge << "more than the file holds";
   QTest::newRow("PLY face names a vertex that does not exist") << "range.ply" << plyOutOfRange << "refers to vertex 8";
-  QTest::newRow("PLY vertex with NaN") << "nan.ply" << QByteArray(plyAscii).replace("10 10 10\n", "10 nan 10\n") << "not a number";
-  QTest::newRow("PLY without end_header or elements") << "junk.ply" << QByteArray("ply\nformat ascii 1.0\n") << "no vertex or no face";
-  QTest::newRow("OBJ index past the last point") << "range.obj" << QByteArray("v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 4\n") << "names no point";
-  QTest::newRow("OBJ negative index before the first point") << "negative.obj" << QByteArray("v 0 0 0\nv 1 0 0\nv 0 1 0\nf -1 -2 -4\n") << "names no point";
+  QTest::newRow("PLY vertex with NaN") << "nan.ply" << QByteArray(plyAscii).replace("10 10 10\n", "10 nan 10\n")
+                                       << "not a number";
+  QTest::newRow("PLY without end_header or elements")
+      << "junk.ply" << QByteArray("ply\nformat ascii 1.0\n") << "no vertex or no face";
+  QTest::newRow("OBJ index past the last point")
+      << "range.obj" << QByteArray("v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 4\n") << "names no point";
+  QTest::newRow("OBJ negative index before the first point")
+      << "negative.obj" << QByteArray("v 0 0 0\nv 1 0 0\nv 0 1 0\nf -1 -2 -4\n") << "names no point";
   QTest::newRow("OBJ index 0") << "zero.obj" << QByteArray("v 0 0 0\nv 1 0 0\nv 0 1 0\nf 0 1 2\n") << "names no point";
   QTest::newRow("OBJ with NaN") << "nan.obj" << QByteArray(obj).replace("v 10 10 10", "v 10 nan 10") << "not a number";
   QTest::newRow("OBJ without faces") << "points.obj" << QByteArray("v 0 0 0\nv 1 0 0\n") << "no triangles";
-  QTest::newRow("text that is no STL") << "words.stl" << QByteArray("hello world\nno vertices here\n") << "no triangles";
+  QTest::newRow("text that is no STL") << "words.stl" << QByteArray("hello world\nno vertices here\n")
+                                       << "no triangles";
   // A text line just past the bound, and a file without any line end: refused once the
   // line passes the bound instead of after reading the whole file into memory.
   const QByteArray overLong(int(ModelIO::defaultTextLineLimit) + 1, 'x');
-  QTest::newRow("ASCII STL line longer than the bound") << "long_line.stl" << "solid x\n" + overLong + "\nendsolid x\n"
+  QTest::newRow("ASCII STL line longer than the bound") << "long_line.stl"
+                                                        << "solid x\n" + overLong + "\nendsolid x\n"
                                                         << "longer than";
   QTest::newRow("STL text without line ends") << "no_line_end.stl" << overLong << "longer than";
-  QTest::newRow("OBJ line longer than the bound") << "long_line.obj" << "v 0 0 0\n" + overLong + '\n' << "longer than";
+  QTest::newRow("OBJ line longer than the bound") << "long_line.obj"
+                                                  << "v 0 0 0\n" + overLong + '\n'
+                                                  << "longer than";
   QTest::newRow("OBJ text without line ends") << "no_line_end.obj" << overLong << "longer than";
-  QTest::newRow("PLY header line longer than the bound")
-      << "long_header.ply" << "ply\nformat ascii 1.0\ncomment " + overLong + '\n' << "longer than";
+  QTest::newRow("PLY header line longer than the bound") << "long_header.ply"
+                                                         << "ply\nformat ascii 1.0\ncomment " + overLong + '\n'
+                                                         << "longer than";
   QTest::newRow("ASCII PLY data line longer than the bound")
       << "long_data.ply" << QByteArray(plyAscii).replace("10 10 10\n", "10 10 10 " + overLong + '\n') << "longer than";
   QTest::newRow("binary PLY header line longer than the bound")
-      << "long_binary_header.ply" << QByteArray(plyBinary).replace("ply\n", "ply\ncomment " + overLong + '\n') << "longer than";
+      << "long_binary_header.ply" << QByteArray(plyBinary).replace("ply\n", "ply\ncomment " + overLong + '\n')
+      << "longer than";
   QTest::newRow("PLY text without line ends") << "no_line_end.ply" << overLong << "longer than";
   QTest::newRow("a directory") << "folder.stl" << QByteArray() << "not a file";
   QTest::newRow("a missing file") << "missing.stl" << QByteArray() << "cannot open";
@@ -461,7 +482,8 @@ void ModelIOTest::objSplitsPolygonsAtTheSmallestAngle()
   QCOMPARE(model.faces.size(), std::size_t(2));
   QCOMPARE(model.vertices[3].loadedPos, FPoint3(1, 1, 0));
   const std::vector<int> expected{0, 1, 2, 1, 3, 2};
-  for (int i = 0; i < 6; ++i) QCOMPARE(model.faces[static_cast<std::size_t>(i / 3)].vertexIdx[i % 3], expected[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < 6; ++i)
+    QCOMPARE(model.faces[static_cast<std::size_t>(i / 3)].vertexIdx[i % 3], expected[static_cast<std::size_t>(i)]);
 
   const QString slashes = temp.filePath("slashes.obj");
   QVERIFY(writeFile(slashes, "v 0 0 0\nv 1 0 0\nv 0 1 0\nv 7 7 7\nf 1/4/7 2/5/8 3/6/9\n"));
@@ -501,22 +523,26 @@ void ModelIOTest::readsWhatOnceWasCutShortOrMisread_data()
   QByteArray longName = cubeStl();
   longName.replace("solid test", "solid " + QByteArray(5000, 'n'));
   const int stlA = int(ModelIO::Format::StlAscii);
-  QTest::newRow("ASCII STL with vertex lines of 1,500 characters") << "long_numbers.stl" << longNumbers << stlA << 8 << 12 << 0 << 1000.0;
-  QTest::newRow("ASCII STL whose solid line has 5,000 characters") << "long_name.stl" << longName << stlA << 8 << 12 << 0 << 1000.0;
+  QTest::newRow("ASCII STL with vertex lines of 1,500 characters")
+      << "long_numbers.stl" << longNumbers << stlA << 8 << 12 << 0 << 1000.0;
+  QTest::newRow("ASCII STL whose solid line has 5,000 characters")
+      << "long_name.stl" << longName << stlA << 8 << 12 << 0 << 1000.0;
 
   // Faces of four corners used to stay zero records, leaving a cube without volume.
   const int plyA = int(ModelIO::Format::PlyAscii), plyB = int(ModelIO::Format::PlyBinary);
   QTest::newRow("ASCII PLY of quads") << "quads_ascii.ply" << quadCubePly("ascii") << plyA << 8 << 12 << 0 << 1000.0;
-  QTest::newRow("binary PLY of quads") << "quads_binary.ply" << quadCubePly("binary_little_endian") << plyB << 8 << 12 << 0 << 1000.0;
+  QTest::newRow("binary PLY of quads") << "quads_binary.ply" << quadCubePly("binary_little_endian") << plyB << 8 << 12
+                                       << 0 << 1000.0;
   // Big-endian data used to be read as little-endian.
-  QTest::newRow("big-endian binary PLY") << "quads_big.ply" << quadCubePly("binary_big_endian") << plyB << 8 << 12 << 0 << 1000.0;
+  QTest::newRow("big-endian binary PLY") << "quads_big.ply" << quadCubePly("binary_big_endian") << plyB << 8 << 12 << 0
+                                         << 1000.0;
 
   // Splitting took time quadratic in the corners; the triangles must still cover the face
   // once, all turning the face's way, so that their signed areas add up to its area.
   const int corners = 100000;
   const double area = 0.5 * corners * 50.0 * 50.0 * std::sin(2.0 * M_PI / corners);
-  QTest::newRow("OBJ face of 100,000 corners") << "circle.obj" << circleObj(corners) << int(ModelIO::Format::Obj) << corners
-                                               << corners - 2 << corners << area;
+  QTest::newRow("OBJ face of 100,000 corners")
+      << "circle.obj" << circleObj(corners) << int(ModelIO::Format::Obj) << corners << corners - 2 << corners << area;
 }
 
 void ModelIOTest::readsWhatOnceWasCutShortOrMisread()
@@ -539,7 +565,8 @@ void ModelIOTest::readsWhatOnceWasCutShortOrMisread()
   QCOMPARE(int(model.faces.size()), faces);
   QCOMPARE(openEdges(model), open);
   QVERIFY2(std::fabs(ModelIO::calcVolume(&model) - volume) <= 1e-9 * volume,
-           qPrintable(QString("volume %1, expected %2").arg(ModelIO::calcVolume(&model), 0, 'g', 17).arg(volume, 0, 'g', 17)));
+           qPrintable(
+               QString("volume %1, expected %2").arg(ModelIO::calcVolume(&model), 0, 'g', 17).arg(volume, 0, 'g', 17)));
   QCOMPARE(model.maxF().z, name.endsWith(".obj") ? 1.0 : 10.0);
 }
 
@@ -584,7 +611,8 @@ void ModelIOTest::printsItsLinesThroughTheDiagnosticStream_data()
   QTest::newRow("closed model") << closed << closed.toUtf8() + " is loaded\n";
   QTest::newRow("model with a hole") << open << open.toUtf8() + " has hole\n" + open.toUtf8() + " is loaded\n";
   QTest::newRow("missing file") << missing << QByteArray("Wrong file path\n");
-  QTest::newRow("AMF object") << amf << "\nStart Parsing " + work + ":\n111111dslfdsf\n" + amf.toUtf8() + " is loaded\n";
+  QTest::newRow("AMF object") << amf
+                              << "\nStart Parsing " + work + ":\n111111dslfdsf\n" + amf.toUtf8() + " is loaded\n";
 }
 
 void ModelIOTest::printsItsLinesThroughTheDiagnosticStream()
@@ -605,7 +633,8 @@ void ModelIOTest::threeFacesOnOneEdgeTakeTheNearestByAngle()
   // Three triangles on the edge (0,0,0)-(0,0,1): turning from face 0 about the edge, face 2
   // comes before face 1.
   const QString path = temp.filePath("fan.stl");
-  QVERIFY(writeFile(path, asciiStl({{0, 0, 0, 0, 0, 1, 1, 0, 0}, {0, 0, 1, 0, 0, 0, -1, 0.1, 0}, {0, 0, 1, 0, 0, 0, 0, 1, 0}})));
+  QVERIFY(writeFile(
+      path, asciiStl({{0, 0, 0, 0, 0, 1, 1, 0, 0}, {0, 0, 1, 0, 0, 0, -1, 0.1, 0}, {0, 0, 1, 0, 0, 0, 0, 1, 0}})));
   std::vector<Volume> volumes;
   ModelIO reader;
   QVERIFY(reader.loadModel(path.toUtf8().constData(), volumes));
@@ -614,9 +643,10 @@ void ModelIOTest::threeFacesOnOneEdgeTakeTheNearestByAngle()
 
   // The same from PLY: no world positions, so the edge stays open.
   const QString ply = temp.filePath("fan.ply");
-  QVERIFY(writeFile(ply, "ply\nformat ascii 1.0\nelement vertex 5\nproperty float x\nproperty float y\nproperty float z\n"
-                         "element face 3\nproperty list uchar int vertex_indices\nend_header\n"
-                         "0 0 0\n0 0 1\n1 0 0\n-1 0.1 0\n0 1 0\n3 0 1 2\n3 1 0 3\n3 1 0 4\n"));
+  QVERIFY(writeFile(ply,
+                    "ply\nformat ascii 1.0\nelement vertex 5\nproperty float x\nproperty float y\nproperty float z\n"
+                    "element face 3\nproperty list uchar int vertex_indices\nend_header\n"
+                    "0 0 0\n0 0 1\n1 0 0\n-1 0.1 0\n0 1 0\n3 0 1 2\n3 1 0 3\n3 1 0 4\n"));
   QVERIFY(reader.loadModel(ply.toUtf8().constData(), volumes));
   QCOMPARE(volumes.back().faces[0].neighborIdx[0], -1);
 }
@@ -662,7 +692,8 @@ void ModelIOTest::fuzzFindingsEndQuickly()
 void ModelIOTest::readsBenchmarkModel()
 {
   const QString bench = tavikp::test::benchDir();
-  if (bench.isEmpty() || !QFile::exists(bench + "/benchy.stl")) QSKIP("the benchmark model ../shared/bench/benchy.stl is not here");
+  if (bench.isEmpty() || !QFile::exists(bench + "/benchy.stl"))
+    QSKIP("the benchmark model ../shared/bench/benchy.stl is not here");
   std::vector<Volume> volumes;
   ModelIO reader;
   QVERIFY(reader.loadModel((bench + "/benchy.stl").toUtf8().constData(), volumes));
@@ -694,11 +725,13 @@ void ModelIOTest::readsLinesUpToTheBound_data()
     const QByteArray line(bound + over, 'x');
     const QByteArray comment = "comment " + QByteArray(bound + over - 8, 'x');
     const QByteArray suffix = over ? " one byte over" : " at the bound";
-    QTest::newRow("ASCII STL line" + suffix) << "bound.stl" << QByteArray(stl).replace("solid test\n", "solid test\n" + line + '\n') << !over;
+    QTest::newRow("ASCII STL line" + suffix)
+        << "bound.stl" << QByteArray(stl).replace("solid test\n", "solid test\n" + line + '\n') << !over;
     QTest::newRow("CR LF ASCII STL line" + suffix)
         << "bound.stl" << QByteArray(stl).replace("solid test\n", "solid test\r\n" + line + "\r\n") << !over;
     QTest::newRow("OBJ line" + suffix) << "bound.obj" << line + '\n' + obj << !over;
-    QTest::newRow("PLY header line" + suffix) << "bound.ply" << QByteArray(ply).replace("ply\n", "ply\n" + comment + '\n') << !over;
+    QTest::newRow("PLY header line" + suffix)
+        << "bound.ply" << QByteArray(ply).replace("ply\n", "ply\n" + comment + '\n') << !over;
   }
 }
 

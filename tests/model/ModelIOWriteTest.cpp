@@ -192,9 +192,9 @@ void ModelIOWriteTest::amfNumbersMaterialsAcrossModels()
     if (line.contains("<volume")) volumes << line;
     if (line.startsWith("  <material") || line.startsWith("    <color>")) materials << line;
   }
-  const QList<QByteArray> expectedVolumes{"      <volume materialid = \"0\">", "      <volume materialid = \"1\">",
-                                          "      <volume>", "      <volume>",
-                                          "      <volume materialid = \"2\">", "      <volume materialid = \"3\">"};
+  const QList<QByteArray> expectedVolumes{
+      "      <volume materialid = \"0\">", "      <volume materialid = \"1\">", "      <volume>", "      <volume>",
+      "      <volume materialid = \"2\">", "      <volume materialid = \"3\">"};
   QCOMPARE(volumes, expectedVolumes);
   const QList<QByteArray> expectedMaterials{
       "  <material id= \"0\">", "    <color><r>1.000000</r><g>0.498039</g><b>0.000000</b></color>",
@@ -223,7 +223,8 @@ void ModelIOWriteTest::writesThePlacedModel()
   const QString path = temp.filePath("placed.stl");
   QVERIFY(ModelIO::writeVolumeSTL_globalCoordinate(path.toUtf8().constData(), &box));
   const QByteArray text = readFile(path);
-  QVERIFY(text.startsWith("solid " + path.toUtf8() + "\n\tfacet normal 0.000000 0.000000 -1.000000\n\t\touter loop\n"
+  QVERIFY(text.startsWith("solid " + path.toUtf8() +
+                          "\n\tfacet normal 0.000000 0.000000 -1.000000\n\t\touter loop\n"
                           "\t\t\tvertex 8.000000 -1.000000 -2.000000\n"));
   QVERIFY(text.endsWith("\t\tendloop\n\tendfacet\nendsolid " + path.toUtf8() + "\n"));
   const std::vector<Volume> back = load(path);

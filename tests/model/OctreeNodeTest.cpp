@@ -49,8 +49,10 @@ const double kNaN = std::numeric_limits<double>::quiet_NaN();
 bool publishedTest(const OctreeNode& node, const FPoint3& a, const FPoint3& b, const FPoint3& c)
 {
   const FPoint3& m = node.center;
-  const FPoint3 v0(a.x - m.x, a.y - m.y, a.z - m.z), v1(b.x - m.x, b.y - m.y, b.z - m.z), v2(c.x - m.x, c.y - m.y, c.z - m.z);
-  const FPoint3 e[3] = {{v1.x - v0.x, v1.y - v0.y, v1.z - v0.z}, {v2.x - v1.x, v2.y - v1.y, v2.z - v1.z},
+  const FPoint3 v0(a.x - m.x, a.y - m.y, a.z - m.z), v1(b.x - m.x, b.y - m.y, b.z - m.z),
+      v2(c.x - m.x, c.y - m.y, c.z - m.z);
+  const FPoint3 e[3] = {{v1.x - v0.x, v1.y - v0.y, v1.z - v0.z},
+                        {v2.x - v1.x, v2.y - v1.y, v2.z - v1.z},
                         {v0.x - v2.x, v0.y - v2.y, v0.z - v2.z}};
   // Through a volatile float: GCC 12 was seen to vectorise a loop of these conversions
   // into plain absolute values, which is not the published rounding.
@@ -64,10 +66,14 @@ bool publishedTest(const OctreeNode& node, const FPoint3& a, const FPoint3& b, c
     f[i][1] = single(e[i].y);
     f[i][2] = single(e[i].z);
   }
-  if (!node.axisTest_x01(e[0].z, e[0].y, f[0][2], f[0][1], v0, v2) || !node.axisTest_y02(e[0].z, e[0].x, f[0][2], f[0][0], v0, v2) ||
-      !node.axisTest_z12(e[0].y, e[0].x, f[0][1], f[0][0], v1, v2) || !node.axisTest_x01(e[1].z, e[1].y, f[1][2], f[1][1], v0, v2) ||
-      !node.axisTest_y02(e[1].z, e[1].x, f[1][2], f[1][0], v0, v2) || !node.axisTest_z0(e[1].y, e[1].x, f[1][1], f[1][0], v0, v1) ||
-      !node.axisTest_x2(e[2].z, e[2].y, f[2][2], f[2][1], v0, v1) || !node.axisTest_y1(e[2].z, e[2].x, f[2][2], f[2][0], v0, v1) ||
+  if (!node.axisTest_x01(e[0].z, e[0].y, f[0][2], f[0][1], v0, v2) ||
+      !node.axisTest_y02(e[0].z, e[0].x, f[0][2], f[0][0], v0, v2) ||
+      !node.axisTest_z12(e[0].y, e[0].x, f[0][1], f[0][0], v1, v2) ||
+      !node.axisTest_x01(e[1].z, e[1].y, f[1][2], f[1][1], v0, v2) ||
+      !node.axisTest_y02(e[1].z, e[1].x, f[1][2], f[1][0], v0, v2) ||
+      !node.axisTest_z0(e[1].y, e[1].x, f[1][1], f[1][0], v0, v1) ||
+      !node.axisTest_x2(e[2].z, e[2].y, f[2][2], f[2][1], v0, v1) ||
+      !node.axisTest_y1(e[2].z, e[2].x, f[2][2], f[2][0], v0, v1) ||
       !node.axisTest_z12(e[2].y, e[2].x, f[2][1], f[2][0], v1, v2))
     return false;
   double lo, hi;
@@ -77,7 +83,8 @@ bool publishedTest(const OctreeNode& node, const FPoint3& a, const FPoint3& b, c
   if (lo > node.halfSize.y || hi < -node.halfSize.y) return false;
   OctreeNode::findMinMax(v0.z, v1.z, v2.z, lo, hi);
   if (lo > node.halfSize.z || hi < -node.halfSize.z) return false;
-  const FPoint3 n(e[0].y * e[1].z - e[0].z * e[1].y, e[0].z * e[1].x - e[0].x * e[1].z, e[0].x * e[1].y - e[0].y * e[1].x);
+  const FPoint3 n(e[0].y * e[1].z - e[0].z * e[1].y, e[0].z * e[1].x - e[0].x * e[1].z,
+                  e[0].x * e[1].y - e[0].y * e[1].x);
   return OctreeNode::planeBoxOverlap(n, v0, node.halfSize);
 }
 
@@ -107,7 +114,8 @@ Volume randomTriangles(int count, unsigned seed)
     for (int k = 0; k < 3; ++k) {
       if (t % 2) {
         points.emplace_back(std::clamp(centre.x + (k ? small(random) : 0.0), 0.0, 10.0),
-                            std::clamp(centre.y + small(random), 0.0, 10.0), std::clamp(centre.z + small(random), 0.0, 10.0));
+                            std::clamp(centre.y + small(random), 0.0, 10.0),
+                            std::clamp(centre.z + small(random), 0.0, 10.0));
       } else {
         points.emplace_back(coordinate(), coordinate(), coordinate());
       }
@@ -168,8 +176,8 @@ void OctreeNodeTest::criticalNodesWhereSurfacesMeet_data()
   QTest::newRow("corners touching") << std::vector<Box>{a, {{20, 20, 20}, {40, 40, 40}}} << true;
   QTest::newRow("overlapping by half") << std::vector<Box>{a, {{10, 5, 0}, {30, 25, 20}}} << true;
   QTest::newRow("stacked one on the other") << std::vector<Box>{a, {{5, 5, 20}, {15, 15, 30}}} << true;
-  QTest::newRow("small cube inside, surfaces 5 mm apart") << std::vector<Box>{{{0, 0, 0}, {30, 30, 30}}, {{5, 5, 5}, {25, 25, 25}}}
-                                                           << false;
+  QTest::newRow("small cube inside, surfaces 5 mm apart")
+      << std::vector<Box>{{{0, 0, 0}, {30, 30, 30}}, {{5, 5, 5}, {25, 25, 25}}} << false;
   QTest::newRow("one model") << std::vector<Box>{a} << false;
   QTest::newRow("third cube touches the second")
       << std::vector<Box>{a, {{30, 0, 0}, {50, 20, 20}}, {{50, 0, 0}, {70, 20, 20}}} << true;
@@ -211,8 +219,8 @@ void OctreeNodeTest::criticalNodesAreDeepestBoxesOfTheMeetingModels()
 {
   // Three models: only the first and the last overlap. The scene's cubic root has a side
   // of 100 mm: diagonal 173.2, so 8 levels and deepest boxes of 100 / 256 mm.
-  const std::vector<Volume> volumes = boxes({{{0, 0, 0}, {60, 60, 100}}, {{80, 80, 0}, {100, 100, 10}},
-                                             {{40, 0, 0}, {70, 30, 50}}});
+  const std::vector<Volume> volumes =
+      boxes({{{0, 0, 0}, {60, 60, 100}}, {{80, 80, 0}, {100, 100, 10}}, {{40, 0, 0}, {70, 30, 50}}});
   OctreeNode root;
   buildCheck(root, volumes);
   QCOMPARE(root.maxDepth, 8);
@@ -346,20 +354,23 @@ void OctreeNodeTest::triangleAgainstBox_data()
   // The box is [-1, 1] on every axis.
   QTest::newRow("inside") << std::vector<FPoint3>{{-0.5, -0.5, 0}, {0.5, -0.5, 0}, {0, 0.5, 0.2}} << true;
   QTest::newRow("lying in a box face") << std::vector<FPoint3>{{-0.5, -0.5, 1}, {0.5, -0.5, 1}, {0, 0.5, 1}} << true;
-  QTest::newRow("just above that face") << std::vector<FPoint3>{{-0.5, -0.5, 1.001}, {0.5, -0.5, 1.001}, {0, 0.5, 1.001}}
+  QTest::newRow("just above that face") << std::vector<FPoint3>{{-0.5, -0.5, 1.001},
+                                                                {0.5, -0.5, 1.001},
+                                                                {0, 0.5, 1.001}}
                                         << false;
-  QTest::newRow("touching a box corner with its corner") << std::vector<FPoint3>{{1, 1, 1}, {3, 1, 1}, {1, 3, 2}} << true;
+  QTest::newRow("touching a box corner with its corner")
+      << std::vector<FPoint3>{{1, 1, 1}, {3, 1, 1}, {1, 3, 2}} << true;
   QTest::newRow("much larger, cutting through")
       << std::vector<FPoint3>{{-50, -50, 0.3}, {50, -50, 0.3}, {0, 50, -0.3}} << true;
   // The box ranges overlap and the plane cuts the box, but the edge x + y = 2.5 keeps the
   // triangle off the corner (1, 1).
   QTest::newRow("off a corner, by an edge") << std::vector<FPoint3>{{2, 0.5, 0}, {0.5, 2, 0}, {3, 3, 0}} << false;
-  QTest::newRow("plane past the far corner")
-      << std::vector<FPoint3>{{3.2, 0, 0}, {0, 3.2, 0}, {0, 0, 3.2}} << false;
+  QTest::newRow("plane past the far corner") << std::vector<FPoint3>{{3.2, 0, 0}, {0, 3.2, 0}, {0, 0, 3.2}} << false;
   QTest::newRow("plane through the far corner") << std::vector<FPoint3>{{3, 0, 0}, {0, 3, 0}, {0, 0, 3}} << true;
-  QTest::newRow("degenerate, a point inside") << std::vector<FPoint3>{{0.2, 0.2, 0.2}, {0.2, 0.2, 0.2}, {0.2, 0.2, 0.2}}
-                                              << true;
-  QTest::newRow("degenerate, a segment beside") << std::vector<FPoint3>{{1.5, -3, 0}, {1.5, 3, 0}, {1.5, 0, 0}} << false;
+  QTest::newRow("degenerate, a point inside")
+      << std::vector<FPoint3>{{0.2, 0.2, 0.2}, {0.2, 0.2, 0.2}, {0.2, 0.2, 0.2}} << true;
+  QTest::newRow("degenerate, a segment beside")
+      << std::vector<FPoint3>{{1.5, -3, 0}, {1.5, 3, 0}, {1.5, 0, 0}} << false;
   QTest::newRow("a corner not a number") << std::vector<FPoint3>{{0, 0, 0}, {kNaN, 0.5, 0}, {0.5, 0.5, 0}} << false;
 }
 
@@ -420,8 +431,7 @@ void OctreeNodeTest::childCornersFollowTheirNumbers()
   root.buildTree();
   QCOMPARE(root.children.size(), std::size_t(8));
   QCOMPARE(root.children[static_cast<std::size_t>(child)]->blf, corner);
-  QCOMPARE(root.children[static_cast<std::size_t>(child)]->center,
-           FPoint3(corner.x + 2, corner.y + 1, corner.z + 0.5));
+  QCOMPARE(root.children[static_cast<std::size_t>(child)]->center, FPoint3(corner.x + 2, corner.y + 1, corner.z + 0.5));
 }
 
 void OctreeNodeTest::modelsWithoutUsableCornersTakeNoPart_data()

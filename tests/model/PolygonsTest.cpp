@@ -202,8 +202,10 @@ void PolygonsTest::edgeCases_data()
     Polygons empty;
     empty.newPoly();
     const engine::AABB box = empty.boundingBox();
-    QCOMPARE(box.min, IntPoint(std::numeric_limits<ClipperLib::cInt>::max(), std::numeric_limits<ClipperLib::cInt>::max()));
-    QCOMPARE(box.max, IntPoint(std::numeric_limits<ClipperLib::cInt>::min(), std::numeric_limits<ClipperLib::cInt>::min()));
+    QCOMPARE(box.min,
+             IntPoint(std::numeric_limits<ClipperLib::cInt>::max(), std::numeric_limits<ClipperLib::cInt>::max()));
+    QCOMPARE(box.max,
+             IntPoint(std::numeric_limits<ClipperLib::cInt>::min(), std::numeric_limits<ClipperLib::cInt>::min()));
     // A box not computed yet holds the smallest value everywhere.
     QCOMPARE(engine::AABB().min, engine::AABB().max);
     QCOMPARE(engine::AABB().min.X, std::numeric_limits<ClipperLib::cInt>::min());
@@ -258,7 +260,8 @@ void PolygonsTest::simplifyDropsShortSegmentsAndStraightRuns()
 {
   Polygons polygons;
   // A square with a point in the middle of each side and one just past a corner.
-  polygons.add(Path{{0, 0}, {500, 0}, {1000, 0}, {1000, 3}, {1000, 500}, {1000, 1000}, {500, 1000}, {0, 1000}, {0, 500}});
+  polygons.add(
+      Path{{0, 0}, {500, 0}, {1000, 0}, {1000, 3}, {1000, 500}, {1000, 1000}, {500, 1000}, {0, 1000}, {0, 500}});
   polygons.add(Path{{0, 0}, {10, 0}});
   polygons[0].simplify(100, 25);
   QCOMPARE(polygons[0].path(), (Path{{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}));

@@ -41,8 +41,8 @@ public:
     volume.layers.assign(1, SliceLayer());
     volume.layers[0].sliceZ = firstZ;
     volume.layers[0].parts.emplace_back();
-    volume.layers[0].parts[0].outline.paths.push_back(
-        rectangle(volume.boxMin.x, volume.boxMin.y, volume.boxMax.x - volume.boxMin.x, volume.boxMax.y - volume.boxMin.y));
+    volume.layers[0].parts[0].outline.paths.push_back(rectangle(
+        volume.boxMin.x, volume.boxMin.y, volume.boxMax.x - volume.boxMin.x, volume.boxMax.y - volume.boxMin.y));
   }
   void beginProgress(const QString&, const QString&, int) override {}
   void setProgress(int value) override { progressValues << value; }
@@ -78,10 +78,7 @@ Volume& addBoxes(FakeHost& host)
 }
 
 // Box size along x, y and z after its placement, mm.
-QVector3D size(const Volume& volume)
-{
-  return volume.vbo.calc_max_real() - volume.vbo.calc_min_real();
-}
+QVector3D size(const Volume& volume) { return volume.vbo.calc_max_real() - volume.vbo.calc_min_real(); }
 
 bool sameOrientation(const qglviewer::Quaternion& a, const qglviewer::Quaternion& b)
 {
@@ -100,7 +97,8 @@ private slots:
   {
     PrintOptimum search;
     QCOMPARE(search.rotationAngles, (std::vector<double>{0, 180, 90, -90, 90, -90}));
-    QCOMPARE(search.rotationAxes, (std::vector<QVector3D>{{1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 1, 0}}));
+    QCOMPARE(search.rotationAxes,
+             (std::vector<QVector3D>{{1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 1, 0}}));
     QCOMPARE(search.cost_supportFilamentLength, std::vector<double>(6, 0.0));
     QCOMPARE(search.thumbnails.size(), std::size_t(6));
     QVERIFY(search.thumbnails[0].isNull());
@@ -255,10 +253,8 @@ private slots:
     QVERIFY(search.optimize(&host, 1, 45, 0.4));
     search.rotateModelSelected(4);
     search.rotateModelSelected(candidate);
-    QVERIFY2((size(box) - expectedSize).length() < 1e-3f, qPrintable(QString("%1 %2 %3")
-                                                                         .arg(size(box).x())
-                                                                         .arg(size(box).y())
-                                                                         .arg(size(box).z())));
+    QVERIFY2((size(box) - expectedSize).length() < 1e-3f,
+             qPrintable(QString("%1 %2 %3").arg(size(box).x()).arg(size(box).y()).arg(size(box).z())));
     QVERIFY(std::fabs(box.vbo.calc_min_real().z()) < 1e-4f);
   }
 

@@ -9,10 +9,7 @@ namespace {
 using ClipperLib::cInt;
 
 // An axis-aligned rectangle path, micrometres.
-ClipperLib::Path rectangle(cInt x0, cInt y0, cInt x1, cInt y1)
-{
-  return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-}
+ClipperLib::Path rectangle(cInt x0, cInt y0, cInt x1, cInt y1) { return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}; }
 
 struct Outlines {
   ClipperLib::Paths skirt;
@@ -50,19 +47,19 @@ void PrintingAreaTest::outlineWidensTheModels_data()
   const Outlines both{{rectangle(7000, 17000, 53000, 63000)}, {rectangle(5000, 15000, 55500, 65500)}};
   QTest::newRow("no skirt lines") << kModels << skirt << none << 0 << kModels;
   QTest::newRow("skirt widens") << kModels << skirt << none << 1 << PlateExtent{7, 53, 17, 63};
-  QTest::newRow("skirt inside the models") << kModels << Outlines{{rectangle(12000, 22000, 48000, 58000)}, {}}
-                                           << none << 2 << kModels;
+  QTest::newRow("skirt inside the models")
+      << kModels << Outlines{{rectangle(12000, 22000, 48000, 58000)}, {}} << none << 2 << kModels;
   QTest::newRow("skirt on one side") << kModels << Outlines{{rectangle(30000, 30000, 70000, 40000)}, {}} << none << 1
                                      << PlateExtent{10, 70, 20, 60};
   QTest::newRow("raft without skirt lines") << kModels << both << raft << 0 << PlateExtent{5, 55.5, 15, 65.5};
-  QTest::newRow("raft rather than the skirt") << kModels << Outlines{{rectangle(0, 0, 90000, 90000)}, both.raft}
-                                              << raft << 1 << PlateExtent{5, 55.5, 15, 65.5};
+  QTest::newRow("raft rather than the skirt")
+      << kModels << Outlines{{rectangle(0, 0, 90000, 90000)}, both.raft} << raft << 1 << PlateExtent{5, 55.5, 15, 65.5};
   QTest::newRow("outline without points") << kModels << Outlines{{ClipperLib::Path()}, {}} << none << 1 << kModels;
   QTest::newRow("no models") << kNoModels << skirt << none << 1 << PlateExtent{7, 53, 17, 63};
   QTest::newRow("no models, no outline") << kNoModels << skirt << none << 0 << kNoModels;
   // Millimetres in single precision: 12345.679 mm is stored as the float nearest it.
-  QTest::newRow("single precision") << kModels << Outlines{{rectangle(10000, 20000, 12345679, 60000)}, {}} << none
-                                    << 1 << PlateExtent{10, double(12345.679f), 20, 60};
+  QTest::newRow("single precision") << kModels << Outlines{{rectangle(10000, 20000, 12345679, 60000)}, {}} << none << 1
+                                    << PlateExtent{10, double(12345.679f), 20, 60};
 }
 
 void PrintingAreaTest::outlineWidensTheModels()

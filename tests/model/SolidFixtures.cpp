@@ -31,8 +31,18 @@ Volume box(const FPoint3& lo, const FPoint3& hi)
 {
   std::vector<FPoint3> corners;
   for (int i = 0; i < 8; ++i) corners.emplace_back(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
-  return mesh(corners, {{0, 2, 3}, {0, 3, 1}, {4, 5, 7}, {4, 7, 6}, {0, 1, 5}, {0, 5, 4},
-                        {2, 6, 7}, {2, 7, 3}, {0, 4, 6}, {0, 6, 2}, {1, 3, 7}, {1, 7, 5}});
+  return mesh(corners, {{0, 2, 3},
+                        {0, 3, 1},
+                        {4, 5, 7},
+                        {4, 7, 6},
+                        {0, 1, 5},
+                        {0, 5, 4},
+                        {2, 6, 7},
+                        {2, 7, 3},
+                        {0, 4, 6},
+                        {0, 6, 2},
+                        {1, 3, 7},
+                        {1, 7, 5}});
 }
 
 Volume pyramid(double side, double height)

@@ -83,7 +83,7 @@ void StaticChullTest::laysTheBestFacetOnTheBed()
   QFETCH(double, angle);
   QFETCH(int, axisAlong);
 
-  Volume model = shape == "cube"  ? fixtures::box({-10, -10, -10}, {10, 10, 10})
+  Volume model = shape == "cube"   ? fixtures::box({-10, -10, -10}, {10, 10, 10})
                  : shape == "slab" ? fixtures::box({-20, -10, -2.5}, {20, 10, 2.5})
                                    : fixtures::pyramid(20.0, 10.0);
   for (const Turn& t : turns) fixtures::rotateLoaded(model, t.degrees, t.axis);
@@ -135,7 +135,8 @@ void StaticChullTest::flatModelsGetAFlatHull()
   // Either side of a flat model may go down; what matters is that it ends up flat.
   applyRotation(model, rotation);
   const double z0 = model.vertices.front().loadedPos.z;
-  for (const VolumeVertex& v : model.vertices) QVERIFY2(std::fabs(v.loadedPos.z - z0) < 1e-4, qPrintable(QString::number(v.loadedPos.z)));
+  for (const VolumeVertex& v : model.vertices)
+    QVERIFY2(std::fabs(v.loadedPos.z - z0) < 1e-4, qPrintable(QString::number(v.loadedPos.z)));
 }
 
 void StaticChullTest::pointSetsWithoutAPlaneFail_data()
@@ -147,7 +148,8 @@ void StaticChullTest::pointSetsWithoutAPlaneFail_data()
   QTest::newRow("one point") << std::vector<FPoint3>{{1, 2, 3}};
   QTest::newRow("two points") << std::vector<FPoint3>{{0, 0, 0}, {1, 1, 1}};
   QTest::newRow("three on a line") << std::vector<FPoint3>{{0, 0, 0}, {1, 2, 3}, {2, 4, 6}};
-  QTest::newRow("six on a line") << std::vector<FPoint3>{{0, 0, 0}, {5, 0, 0}, {1, 0, 0}, {4, 0, 0}, {2, 0, 0}, {3, 0, 0}};
+  QTest::newRow("six on a line") << std::vector<FPoint3>{{0, 0, 0}, {5, 0, 0}, {1, 0, 0},
+                                                         {4, 0, 0}, {2, 0, 0}, {3, 0, 0}};
   QTest::newRow("all equal") << std::vector<FPoint3>(5, FPoint3(7, 7, 7));
   QTest::newRow("not a number") << std::vector<FPoint3>{{0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {0, 0, nan}};
   QTest::newRow("infinite") << std::vector<FPoint3>{{0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {inf, 0, 10}};
@@ -188,8 +190,9 @@ void StaticChullTest::facetsOfACubeAreRankedWithTheirPlanes()
       const FPoint3& p = v.loadedPos;
       QVERIFY(f.plane[0] * p.x + f.plane[1] * p.y + f.plane[2] * p.z + f.plane[3] <= 1e-9);
     }
-    if (i > 0) QVERIFY(StaticChull::rankKey(hull.facetList[i - 1].area, hull.facetList[i - 1].angle) >=
-                       StaticChull::rankKey(f.area, f.angle));
+    if (i > 0)
+      QVERIFY(StaticChull::rankKey(hull.facetList[i - 1].area, hull.facetList[i - 1].angle) >=
+              StaticChull::rankKey(f.area, f.angle));
   }
   QCOMPARE(hull.facetList[0].angle, 180.0);
   QCOMPARE(hull.facetList[1].angle, 180.0);

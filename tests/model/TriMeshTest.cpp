@@ -26,10 +26,7 @@ trov::TriMesh tetrahedron(const Point& origin, double leg)
   return mesh;
 }
 
-bool near(const Point& a, const Point& b)
-{
-  return (a - b).norm() < 1e-9;
-}
+bool near(const Point& a, const Point& b) { return (a - b).norm() < 1e-9; }
 
 }  // namespace
 

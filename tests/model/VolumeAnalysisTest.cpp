@@ -122,8 +122,8 @@ private slots:
     QTest::addColumn<double>("highest");  // mm
     // The bisector of a right angle meets the far side after width x sqrt(2).
     const double diagonal = 0.3 * std::sqrt(2.0);
-    QTest::newRow("0.3 x 20 mm rectangle") << Outline{rectangle(0, 0, 300, 20000)} << diagonal - 0.001
-                                           << diagonal + 0.001;
+    QTest::newRow("0.3 x 20 mm rectangle")
+        << Outline{rectangle(0, 0, 300, 20000)} << diagonal - 0.001 << diagonal + 0.001;
     // With 180 corners the chords lie at most r (1 - cos 1 degree) inside the circles.
     const double sag = 10 * (1 - std::cos(M_PI / 180));
     QTest::newRow("ring 10 / 9 mm") << Outline{circle(10000, 180, false), circle(9000, 180, true)} << 1 - sag - 0.002
@@ -161,10 +161,10 @@ private slots:
     QTest::newRow("another star") << irregularOutline(1234);
     QTest::newRow("ring") << Outline{circle(10000, 720, false), circle(9000, 500, true)};
     QTest::newRow("two thin slots") << Outline{rectangle(0, 0, 30000, 10000), [] {
-                                       ClipperLib::Path slot = rectangle(1000, 1000, 28000, 150);
-                                       std::reverse(slot.begin(), slot.end());
-                                       return slot;
-                                     }()};
+                                                 ClipperLib::Path slot = rectangle(1000, 1000, 28000, 150);
+                                                 std::reverse(slot.begin(), slot.end());
+                                                 return slot;
+                                               }()};
   }
   void cellSearchAgreesWithThePlainSearch()
   {
@@ -207,12 +207,12 @@ private slots:
                                      << 0.0;
     QTest::newRow("behind the corner") << QPoint(0, 0) << QVector2D(0, 1) << QPoint(100, -500) << QPoint(-100, -500)
                                        << 0 << 0.0;
-    QTest::newRow("edge starting on the corner") << QPoint(0, 0) << QVector2D(0, 1) << QPoint(0, 0)
-                                                 << QPoint(-100, 500) << 0 << 0.0;
+    QTest::newRow("edge starting on the corner")
+        << QPoint(0, 0) << QVector2D(0, 1) << QPoint(0, 0) << QPoint(-100, 500) << 0 << 0.0;
     QTest::newRow("zero-length edge") << QPoint(0, 0) << QVector2D(0, 1) << QPoint(0, 500) << QPoint(0, 500) << 0
                                       << 0.0;
-    QTest::newRow("edge parallel to the ray") << QPoint(0, 0) << QVector2D(0, 1) << QPoint(50, 100) << QPoint(50, 900)
-                                              << 0 << 0.0;
+    QTest::newRow("edge parallel to the ray")
+        << QPoint(0, 0) << QVector2D(0, 1) << QPoint(50, 100) << QPoint(50, 900) << 0 << 0.0;
   }
   void projectToSegment()
   {
@@ -227,8 +227,7 @@ private slots:
     const QVector2D normal = QVector2D(float(e.Y - s.Y), float(s.X - e.X)).normalized();
     int hitCode = -1;
     QVector2D hit;
-    const double t =
-        VolumeAnalysis::projectToSegment({corner.x(), corner.y()}, direction, s, e, normal, hitCode, hit);
+    const double t = VolumeAnalysis::projectToSegment({corner.x(), corner.y()}, direction, s, e, normal, hitCode, hit);
     QCOMPARE(hitCode, code);
     QVERIFY(std::isfinite(t));
     QCOMPARE(t, distance);
@@ -241,7 +240,8 @@ private slots:
     QTest::addColumn<Outline>("outline");
     QTest::newRow("repeated corner") << Outline{{{0, 0}, {300, 0}, {300, 0}, {300, 20000}, {0, 20000}}};
     QTest::newRow("straight runs") << Outline{{{0, 0}, {150, 0}, {300, 0}, {300, 10000}, {300, 20000}, {0, 20000}}};
-    QTest::newRow("spike back on itself") << Outline{{{0, 0}, {5000, 0}, {5000, 5000}, {5000, 0}, {5000, 5000}, {0, 5000}}};
+    QTest::newRow("spike back on itself")
+        << Outline{{{0, 0}, {5000, 0}, {5000, 5000}, {5000, 0}, {5000, 5000}, {0, 5000}}};
   }
   void degenerateEdgesGiveFiniteThicknesses()
   {
@@ -302,7 +302,7 @@ private slots:
   // 999 micrometres, and the slicer gets the layer settings the profile converts into.
   void slicingPlacesTheModelAndUsesTheLayerSettings_data()
   {
-    QTest::addColumn<double>("lift");  // mm above the plate
+    QTest::addColumn<double>("lift");      // mm above the plate
     QTest::addColumn<int>("lowestAfter");  // micrometres
     QTest::newRow("on the plate") << 0.0 << 0;
     QTest::newRow("3 micrometres up") << 0.003 << 0;

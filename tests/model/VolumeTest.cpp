@@ -102,7 +102,9 @@ void VolumeTest::getPartNumbersVerticesByFirstUse()
   const Volume part = source.getPart({5, 2}, 0);
   QCOMPARE(part.faces.size(), std::size_t(2));
   const VolumeFace& f5 = source.faces[5];
-  for (int k = 0; k < 3; ++k) QCOMPARE(part.vertices[static_cast<std::size_t>(k)].loadedPos, source.vertices[static_cast<std::size_t>(f5.vertexIdx[k])].loadedPos);
+  for (int k = 0; k < 3; ++k)
+    QCOMPARE(part.vertices[static_cast<std::size_t>(k)].loadedPos,
+             source.vertices[static_cast<std::size_t>(f5.vertexIdx[k])].loadedPos);
   QCOMPARE(part.faces[0].vertexIdx[0], 0);
   QCOMPARE(part.parts.size(), std::size_t(1));
   QCOMPARE(part.parts[0].faceEnd, 2);

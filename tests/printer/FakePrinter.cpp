@@ -22,7 +22,8 @@ QString FakePrinter::fixtureDir()
 
 QString FakePrinter::cannotRunReason()
 {
-  if (geteuid() != 0) return QStringLiteral("the fake printer's snmpd binds UDP port 161, which needs root (CI runs as root)");
+  if (geteuid() != 0)
+    return QStringLiteral("the fake printer's snmpd binds UDP port 161, which needs root (CI runs as root)");
   return QString();
 }
 

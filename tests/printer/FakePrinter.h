@@ -14,8 +14,7 @@ class QProcess;
 class FakePrinter {
 public:
   // extra: FAKEPRINTER_* variables for the start script (community, salt, password).
-  FakePrinter(const QString& address, const QString& variant,
-              const QProcessEnvironment& extra = QProcessEnvironment());
+  FakePrinter(const QString& address, const QString& variant, const QProcessEnvironment& extra = QProcessEnvironment());
   ~FakePrinter();
   FakePrinter(const FakePrinter&) = delete;
   FakePrinter& operator=(const FakePrinter&) = delete;

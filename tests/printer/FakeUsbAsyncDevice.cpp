@@ -54,7 +54,8 @@ int FakeUsbAsyncDevice::handleEvents(int, int*)
     transfer->status = LIBUSB_TRANSFER_CANCELLED;
     transfer->actual_length = 0;
   } else if ((transfer->endpoint & LIBUSB_ENDPOINT_DIR_MASK) == LIBUSB_ENDPOINT_OUT) {
-    const bool written = transport->WriteDataToPrinter(reinterpret_cast<const char*>(transfer->buffer), transfer->length);
+    const bool written =
+        transport->WriteDataToPrinter(reinterpret_cast<const char*>(transfer->buffer), transfer->length);
     transfer->status = written ? LIBUSB_TRANSFER_COMPLETED : static_cast<libusb_transfer_status>(script.failedStatus);
     transfer->actual_length = written ? transfer->length : transport->lastWriteCount();
   } else {

@@ -5,10 +5,7 @@
 
 FakeUsbDeviceProvider::FakeUsbDeviceProvider() : previous(UsbDeviceProvider::install(this)) {}
 
-FakeUsbDeviceProvider::~FakeUsbDeviceProvider()
-{
-  UsbDeviceProvider::install(previous);
-}
+FakeUsbDeviceProvider::~FakeUsbDeviceProvider() { UsbDeviceProvider::install(previous); }
 
 void FakeUsbDeviceProvider::attach(int vendorId, int productId, const FakeUsbPrinter* printer)
 {

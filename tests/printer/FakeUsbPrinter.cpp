@@ -42,8 +42,8 @@ public:
       state->job += bytes;
       return true;
     }
-    const QString variable = QString::fromUtf8(
-        bytes.mid(inquiryStart.size(), bytes.size() - inquiryStart.size() - inquiryEnd.size()));
+    const QString variable =
+        QString::fromUtf8(bytes.mid(inquiryStart.size(), bytes.size() - inquiryStart.size() - inquiryEnd.size()));
     state->asked << variable;
     state->queue += state->script.value(variable);
     return true;

@@ -45,12 +45,12 @@ public:
   // A new transport on this printer, as an opened device.
   CommunicationInterface<Communication> open() const;
 
-  QByteArray jobBytes() const;           // job data written successfully, in order
-  QList<QByteArray> writes() const;      // every write that succeeded, in order
-  QStringList inquiries() const;         // variables asked, in order
-  int jobWriteAttempts() const;          // job-data writes tried, failed ones included
-  QList<int> readCapacities() const;     // the room each read offered
-  int reads() const;                     // reads made, silent ones included
+  QByteArray jobBytes() const;        // job data written successfully, in order
+  QList<QByteArray> writes() const;   // every write that succeeded, in order
+  QStringList inquiries() const;      // variables asked, in order
+  int jobWriteAttempts() const;       // job-data writes tried, failed ones included
+  QList<int> readCapacities() const;  // the room each read offered
+  int reads() const;                  // reads made, silent ones included
 
   // The shared record; only the fake and its transports touch it.
   struct State {
@@ -59,9 +59,9 @@ public:
     QList<QByteArray> queue;
     int failingWrites = 0;
     int failingJobWrites = 0;
-    int partialWrites = 0;   // job writes still to be cut short; -1 all
-    int partialBytes = 0;    // what each of them moves
-    int lastWritten = 0;     // bytes the last write moved
+    int partialWrites = 0;  // job writes still to be cut short; -1 all
+    int partialBytes = 0;   // what each of them moves
+    int lastWritten = 0;    // bytes the last write moved
     int overstatement = 0;
     QByteArray job;
     QList<QByteArray> written;

@@ -87,9 +87,11 @@ private:
 // Object lines a fake printer serves in place of its variant's: the four cartridge lists.
 QString cartridgeLists(const char* colours, const char* totals, const char* used, const char* materials)
 {
-  return QStringLiteral("1.3.6.1.4.1.48213.3.1.0 string %1\n1.3.6.1.4.1.48213.3.2.0 string %2\n"
-                        "1.3.6.1.4.1.48213.3.3.0 string %3\n1.3.6.1.4.1.48213.3.4.0 string %4")
-      .arg(QString::fromUtf8(colours), QString::fromUtf8(totals), QString::fromUtf8(used), QString::fromUtf8(materials));
+  return QStringLiteral(
+             "1.3.6.1.4.1.48213.3.1.0 string %1\n1.3.6.1.4.1.48213.3.2.0 string %2\n"
+             "1.3.6.1.4.1.48213.3.3.0 string %3\n1.3.6.1.4.1.48213.3.4.0 string %4")
+      .arg(QString::fromUtf8(colours), QString::fromUtf8(totals), QString::fromUtf8(used),
+           QString::fromUtf8(materials));
 }
 
 struct NetworkFake {
@@ -145,7 +147,10 @@ class FindPrinterInfoTest : public QObject {
       if (line.at(0).toString() == QLatin1String("delete"))
         seen << QStringLiteral("delete");
       else
-        seen << QStringLiteral("add %1 %2 %3 %4").arg(line.at(1).toInt()).arg(line.at(2).toInt()).arg(line.at(3).toString(), line.at(4).toString());
+        seen << QStringLiteral("add %1 %2 %3 %4")
+                    .arg(line.at(1).toInt())
+                    .arg(line.at(2).toInt())
+                    .arg(line.at(3).toString(), line.at(4).toString());
     }
     if (!panel.allOnInterfaceThread) seen << QStringLiteral("a line arrived off the interface thread");
     return seen;
@@ -162,7 +167,8 @@ private slots:
     for (const NetworkFake& fake : networkFakes()) {
       QProcessEnvironment environment;
       if (!fake.extra.isEmpty()) environment.insert(QStringLiteral("FAKEPRINTER_EXTRA"), fake.extra);
-      fakes.push_back(std::make_unique<FakePrinter>(QString::fromLatin1(fake.address), QString::fromLatin1(fake.variant), environment));
+      fakes.push_back(std::make_unique<FakePrinter>(QString::fromLatin1(fake.address),
+                                                    QString::fromLatin1(fake.variant), environment));
     }
     if (!FakePrinter::startAll(fakes, &fakeFailure)) QFAIL(qPrintable(fakeFailure));
   }
@@ -195,7 +201,8 @@ private slots:
     QTest::newRow("total 0") << 0 << 0 << 0;
     QTest::newRow("total 0 with some used") << 0 << 50 << 0;
     QTest::newRow("more used than the total") << 100 << 150 << -5;
-    QTest::newRow("figures that overflow an int difference") << 2 << std::numeric_limits<int>::min() << std::numeric_limits<int>::max();
+    QTest::newRow("figures that overflow an int difference")
+        << 2 << std::numeric_limits<int>::min() << std::numeric_limits<int>::max();
   }
   void levelIsRoundedTwiceToTenths()
   {
@@ -211,23 +218,27 @@ private slots:
     QTest::addColumn<QString>("model");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("two cartridges, black shown dark grey")
-        << "127.0.3.1" << "TP-200"
-        << QStringList{"delete", "add 0 8 255,0,0 PLA", "add 1 10 30,30,30 ABS"};
-    QTest::newRow("one-cartridge model takes the first")
-        << "127.0.3.1" << "TP-100" << QStringList{"delete", "add 0 8 255,0,0 PLA"};
+        << "127.0.3.1"
+        << "TP-200" << QStringList{"delete", "add 0 8 255,0,0 PLA", "add 1 10 30,30,30 ABS"};
+    QTest::newRow("one-cartridge model takes the first") << "127.0.3.1"
+                                                         << "TP-100" << QStringList{"delete", "add 0 8 255,0,0 PLA"};
     QTest::newRow("three materials fill two records")
-        << "127.0.3.2" << "TP-200" << QStringList{"delete", "add 0 8 255,0,0 PLA", "add 1 10 0,0,255 ABS"};
+        << "127.0.3.2"
+        << "TP-200" << QStringList{"delete", "add 0 8 255,0,0 PLA", "add 1 10 0,0,255 ABS"};
     QTest::newRow("a shorter material list leaves the reset record")
-        << "127.0.3.3" << "TP-200" << QStringList{"delete", "add 0 8 255,0,0 PLA", "add 1 10 255,148,53 No Info."};
+        << "127.0.3.3"
+        << "TP-200" << QStringList{"delete", "add 0 8 255,0,0 PLA", "add 1 10 255,148,53 No Info."};
     QTest::newRow("total 0 gives level 0")
-        << "127.0.3.4" << "TP-200" << QStringList{"delete", "add 0 0 255,0,0 PLA", "add 1 9 0,0,255 ABS"};
+        << "127.0.3.4"
+        << "TP-200" << QStringList{"delete", "add 0 0 255,0,0 PLA", "add 1 9 0,0,255 ABS"};
     QTest::newRow("shorter colour and length lists leave reset fields")
-        << "127.0.3.5" << "TP-200" << QStringList{"delete", "add 0 8 255,0,0 PLA", "add 1 10 255,148,53 ABS"};
+        << "127.0.3.5"
+        << "TP-200" << QStringList{"delete", "add 0 8 255,0,0 PLA", "add 1 10 255,148,53 ABS"};
     QTest::newRow("empty bays: default colour, No Info.")
-        << "127.0.3.6" << "TP-200"
-        << QStringList{"delete", "add 0 0 230,240,50 No Info.", "add 1 0 230,240,50 No Info."};
-    QTest::newRow("unreachable printer")
-        << "127.0.3.99" << "TP-200" << QStringList{"delete", "add 0 0  No Info.", "add 1 0  No Info."};
+        << "127.0.3.6"
+        << "TP-200" << QStringList{"delete", "add 0 0 230,240,50 No Info.", "add 1 0 230,240,50 No Info."};
+    QTest::newRow("unreachable printer") << "127.0.3.99"
+                                         << "TP-200" << QStringList{"delete", "add 0 0  No Info.", "add 1 0  No Info."};
   }
   void networkPrinterReportsItsCartridges()
   {

@@ -53,7 +53,8 @@ QString ask(const QString& getter, const QString& ip, ModelMatchList* list)
 {
   NetworkControl control;
   const std::map<QString, std::function<QString()>> getters = {
-      {"checkTarvelMachine", [&] { return control.checkTarvelMachine(ip) ? QStringLiteral("true") : QStringLiteral("false"); }},
+      {"checkTarvelMachine",
+       [&] { return control.checkTarvelMachine(ip) ? QStringLiteral("true") : QStringLiteral("false"); }},
       {"getVendor", [&] { return control.getVendor(ip); }},
       {"getCategory", [&] { return control.getCategory(ip); }},
       {"getUserPrinterName", [&] { return control.getUserPrinterName(ip); }},
@@ -202,7 +203,8 @@ private slots:
     environment.insert(QStringLiteral("FAKEPRINTER_SALT"), QString::fromLatin1(salt));
     environment.insert(QStringLiteral("FAKEPRINTER_PASSWORD"), QString::fromLatin1(password));
     for (const auto& [address, variant] : printers) {
-      fakes.push_back(std::make_unique<FakePrinter>(QString::fromLatin1(address), QString::fromLatin1(variant), environment));
+      fakes.push_back(
+          std::make_unique<FakePrinter>(QString::fromLatin1(address), QString::fromLatin1(variant), environment));
     }
     QString error;
     QVERIFY2(FakePrinter::startAll(fakes, &error), qPrintable(error));
@@ -224,7 +226,7 @@ private slots:
     QTest::addColumn<QString>("expected");
     auto row = [](const char* ip, const char* getter, const char* expected) {
       QTest::addRow("%s %s", ip, getter) << QString::fromLatin1(ip) << QString::fromLatin1(getter)
-                                          << QString::fromUtf8(expected);
+                                         << QString::fromUtf8(expected);
     };
     // An idle printer with every object.
     row("127.0.0.2", "checkTarvelMachine", "true");
@@ -322,7 +324,8 @@ private slots:
   {
     NetworkControl control;
     const QString name = control.getUserPrinterName("127.0.0.7");
-    const QString start = QStringLiteral("Hex-STRING: ") + QString::fromLatin1(QByteArray("Drucker Gr").toHex(' ').toUpper());
+    const QString start =
+        QStringLiteral("Hex-STRING: ") + QString::fromLatin1(QByteArray("Drucker Gr").toHex(' ').toUpper());
     QVERIFY2(name.startsWith(start), qPrintable(name));
     QVERIFY2(name.contains(QString::fromLatin1(QByteArray("\xc3\xb6").toHex(' ').toUpper())), qPrintable(name));
   }
@@ -331,15 +334,24 @@ private slots:
   {
     QTest::addColumn<QString>("getter");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("identity") << "checkTarvelMachine" << "false";
-    QTest::newRow("name") << "getUserPrinterName" << "";
-    QTest::newRow("model") << "getModel" << "No Model";
-    QTest::newRow("status") << "getStatus" << "2";
-    QTest::newRow("memory") << "getMemory" << "99999999";
-    QTest::newRow("security") << "getSecurityPrint" << "0,0000";
-    QTest::newRow("remains") << "getFilaRemainsList" << "0";
-    QTest::newRow("materials") << "getFilaMaterialList" << "";
-    QTest::newRow("colours") << "getFilaColorList" << "230,240,50";
+    QTest::newRow("identity") << "checkTarvelMachine"
+                              << "false";
+    QTest::newRow("name") << "getUserPrinterName"
+                          << "";
+    QTest::newRow("model") << "getModel"
+                           << "No Model";
+    QTest::newRow("status") << "getStatus"
+                            << "2";
+    QTest::newRow("memory") << "getMemory"
+                            << "99999999";
+    QTest::newRow("security") << "getSecurityPrint"
+                              << "0,0000";
+    QTest::newRow("remains") << "getFilaRemainsList"
+                             << "0";
+    QTest::newRow("materials") << "getFilaMaterialList"
+                               << "";
+    QTest::newRow("colours") << "getFilaColorList"
+                             << "230,240,50";
   }
   void silentPrinterGivesDefaults()
   {
@@ -356,14 +368,30 @@ private slots:
     QTest::addColumn<QString>("ip");
     QTest::addColumn<QString>("oid");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("string") << "127.0.0.2" << "1.3.6.1.2.1.1.1.0" << "TARVEL";
-    QTest::newRow("integer") << "127.0.0.2" << "1.3.6.1.2.1.25.3.5.1.1.1" << "3";
-    QTest::newRow("empty string") << "127.0.0.9" << "1.3.6.1.2.1.1.5.0" << R"("")";
-    QTest::newRow("no such instance") << "127.0.0.2" << "1.3.6.1.4.1.48213.99.0" << "";
-    QTest::newRow("no such object") << "127.0.0.2" << "1.2.840.99.1.0" << "";
-    QTest::newRow("unparsable oid") << "127.0.0.2" << "1.3.six.1" << "";
-    QTest::newRow("host name is not asked") << "localhost" << "1.3.6.1.2.1.1.1.0" << "";
-    QTest::newRow("shortened address is not asked") << "127.2" << "1.3.6.1.2.1.1.1.0" << "";
+    QTest::newRow("string") << "127.0.0.2"
+                            << "1.3.6.1.2.1.1.1.0"
+                            << "TARVEL";
+    QTest::newRow("integer") << "127.0.0.2"
+                             << "1.3.6.1.2.1.25.3.5.1.1.1"
+                             << "3";
+    QTest::newRow("empty string") << "127.0.0.9"
+                                  << "1.3.6.1.2.1.1.5.0"
+                                  << R"("")";
+    QTest::newRow("no such instance") << "127.0.0.2"
+                                      << "1.3.6.1.4.1.48213.99.0"
+                                      << "";
+    QTest::newRow("no such object") << "127.0.0.2"
+                                    << "1.2.840.99.1.0"
+                                    << "";
+    QTest::newRow("unparsable oid") << "127.0.0.2"
+                                    << "1.3.six.1"
+                                    << "";
+    QTest::newRow("host name is not asked") << "localhost"
+                                            << "1.3.6.1.2.1.1.1.0"
+                                            << "";
+    QTest::newRow("shortened address is not asked") << "127.2"
+                                                    << "1.3.6.1.2.1.1.1.0"
+                                                    << "";
   }
   void queryCutsWhatTheAgentPrints()
   {
@@ -492,9 +520,12 @@ private slots:
   {
     QTest::addColumn<QString>("getter");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("vendor") << "getVendor" << "TARVEL";
-    QTest::newRow("status") << "getStatus" << "3";
-    QTest::newRow("remaining filament") << "getFilaRemainsList" << "750|800";
+    QTest::newRow("vendor") << "getVendor"
+                            << "TARVEL";
+    QTest::newRow("status") << "getStatus"
+                            << "3";
+    QTest::newRow("remaining filament") << "getFilaRemainsList"
+                                        << "750|800";
   }
   void queryWorksWithDescriptorsPast1024()
   {

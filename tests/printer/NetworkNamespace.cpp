@@ -37,7 +37,8 @@ NetworkNamespace::NetworkNamespace(bool loopbackUp)
 {
   home_ = ::open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
   if (home_ < 0) {
-    error_ = QStringLiteral("cannot open this thread's network namespace: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    error_ = QStringLiteral("cannot open this thread's network namespace: %1")
+                 .arg(QString::fromLocal8Bit(std::strerror(errno)));
     return;
   }
   if (::unshare(CLONE_NEWNET) != 0) {

@@ -14,8 +14,8 @@ private slots:
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<QString>("variable");
     QTest::addColumn<QByteArray>("expected");
-    QTest::newRow("CR LF value CR LF FF") << QByteArray("@PJL INQUIRE SERIAL\r\n1234ABCD\r\n\f") << "SERIAL"
-                                          << QByteArray("1234ABCD");
+    QTest::newRow("CR LF value CR LF FF")
+        << QByteArray("@PJL INQUIRE SERIAL\r\n1234ABCD\r\n\f") << "SERIAL" << QByteArray("1234ABCD");
     QTest::newRow("no carriage return") << QByteArray("@PJL INQUIRE SERIAL\n1234ABCD") << "SERIAL"
                                         << QByteArray("1234ABCD");
     QTest::newRow("first line feed after the name")

@@ -61,10 +61,8 @@ private slots:
     QTest::addColumn<QString>("variable");
     QTest::addColumn<QByteArray>("expected");
     // ESC %-12345X @PJL LF, blank @PJL INQUIRE blank name LF, blank ESC %-12345X.
-    QTest::newRow("SERIAL, 45 bytes") << "SERIAL"
-                                      << bytes("\x1B%-12345X@PJL\n @PJL INQUIRE SERIAL\n \x1B%-12345X");
-    QTest::newRow("MEMSTATUS") << "MEMSTATUS"
-                               << bytes("\x1B%-12345X@PJL\n @PJL INQUIRE MEMSTATUS\n \x1B%-12345X");
+    QTest::newRow("SERIAL, 45 bytes") << "SERIAL" << bytes("\x1B%-12345X@PJL\n @PJL INQUIRE SERIAL\n \x1B%-12345X");
+    QTest::newRow("MEMSTATUS") << "MEMSTATUS" << bytes("\x1B%-12345X@PJL\n @PJL INQUIRE MEMSTATUS\n \x1B%-12345X");
     QTest::newRow("name in UTF-8") << QString::fromUtf8("NAME\xC3\x84")
                                    << bytes("\x1B%-12345X@PJL\n @PJL INQUIRE NAME\xC3\x84\n \x1B%-12345X");
   }
@@ -94,8 +92,7 @@ private slots:
         << Replies{} << Replies{"@PJL INQUIRE SERIAL\n1234ABCD"} << "1234ABCD" << 1;
     QTest::newRow("stale TLI reply skipped") << Replies{framed("TLI", "TP-100")} << Replies{value} << "1234ABCD" << 2;
     QTest::newRow("two stale replies skipped")
-        << Replies{framed("MECHNAME", "desk"), framed("FILACOLOR", "1,2,3:4,5,6")} << Replies{value} << "1234ABCD"
-        << 3;
+        << Replies{framed("MECHNAME", "desk"), framed("FILACOLOR", "1,2,3:4,5,6")} << Replies{value} << "1234ABCD" << 3;
     QTest::newRow("empty value costs one more read") << Replies{} << Replies{framed("SERIAL", "")} << "" << 2;
     QTest::newRow("MEMSTATUS reply is not recognised: empty at once")
         << Replies{framed("MEMSTATUS", "100")} << Replies{value} << "" << 1;
@@ -103,8 +100,7 @@ private slots:
         << Replies{} << Replies{"@PJL INQUIRE SERIAL", "\r\n1234ABCD\r\n\f"} << "" << 2;
     QTest::newRow("silent printer") << Replies{} << Replies{} << "" << 1;
     // The reply is taken by its received count, so a NUL byte ends nothing.
-    QTest::newRow("NUL before the name") << Replies{} << Replies{bytes("\0@PJL INQUIRE SERIAL\nAB")} << "AB"
-                                         << 1;
+    QTest::newRow("NUL before the name") << Replies{} << Replies{bytes("\0@PJL INQUIRE SERIAL\nAB")} << "AB" << 1;
   }
 
   void repliesToSerialParseAsThePrinterMeansThem()
@@ -264,16 +260,26 @@ private slots:
     PJLControl pjl;
     const Handle handle = printer.open();
     QString actual;
-    if (getter == QLatin1String("status")) actual = pjl.getStatus(handle);
-    else if (getter == QLatin1String("memory")) actual = QString::number(pjl.getMemory(handle));
-    else if (getter == QLatin1String("security")) actual = pjl.getSecurityPrint(handle);
-    else if (getter == QLatin1String("name")) actual = pjl.getUserPrinterName(handle);
-    else if (getter == QLatin1String("material")) actual = pjl.getFilaMaterial(handle);
-    else if (getter == QLatin1String("color")) actual = pjl.getFilaColor(handle);
-    else if (getter == QLatin1String("remains")) actual = QString::number(pjl.getFilaRemains(handle));
-    else if (getter == QLatin1String("zoffsets")) actual = pjl.getZOffsetList(handle).join(QLatin1Char('|'));
-    else if (getter == QLatin1String("materials")) actual = pjl.getFilaMaterialList(handle).join(QLatin1Char('|'));
-    else QFAIL("unknown getter in the table");
+    if (getter == QLatin1String("status"))
+      actual = pjl.getStatus(handle);
+    else if (getter == QLatin1String("memory"))
+      actual = QString::number(pjl.getMemory(handle));
+    else if (getter == QLatin1String("security"))
+      actual = pjl.getSecurityPrint(handle);
+    else if (getter == QLatin1String("name"))
+      actual = pjl.getUserPrinterName(handle);
+    else if (getter == QLatin1String("material"))
+      actual = pjl.getFilaMaterial(handle);
+    else if (getter == QLatin1String("color"))
+      actual = pjl.getFilaColor(handle);
+    else if (getter == QLatin1String("remains"))
+      actual = QString::number(pjl.getFilaRemains(handle));
+    else if (getter == QLatin1String("zoffsets"))
+      actual = pjl.getZOffsetList(handle).join(QLatin1Char('|'));
+    else if (getter == QLatin1String("materials"))
+      actual = pjl.getFilaMaterialList(handle).join(QLatin1Char('|'));
+    else
+      QFAIL("unknown getter in the table");
     QCOMPARE(actual, expected);
   }
 
@@ -288,7 +294,8 @@ private slots:
         << Answers{{"FILALENGTH", "100"}, {"FILAUSED", "10:20:30"}} << std::vector<int>{90, 0, 0};
     QTest::newRow("one entry per used entry")
         << Answers{{"FILALENGTH", "50:60:70"}, {"FILAUSED", "5"}} << std::vector<int>{45};
-    QTest::newRow("garbage reads as 0") << Answers{{"FILALENGTH", "x:7"}, {"FILAUSED", "1:y"}} << std::vector<int>{-1, 7};
+    QTest::newRow("garbage reads as 0") << Answers{{"FILALENGTH", "x:7"}, {"FILAUSED", "1:y"}}
+                                        << std::vector<int>{-1, 7};
   }
 
   void remainingFilamentPerCartridge()
@@ -312,23 +319,32 @@ private slots:
     QTest::addColumn<bool>("openMaterial");
     QTest::newRow("worked two-cartridge answer")
         << 2 << false
-        << Answers{{"FILAMATERIAL", "PLA:NA"}, {"FILACOLOR", "255,0,0:NA"}, {"FILAUSED", "10:"}, {"FILALENGTH", "100:100"}}
+        << Answers{{"FILAMATERIAL", "PLA:NA"},
+                   {"FILACOLOR", "255,0,0:NA"},
+                   {"FILAUSED", "10:"},
+                   {"FILALENGTH", "100:100"}}
         << true << QStringList{"PLA|255,0,0|100|10", "No Info.|255,148,53|100|0"} << false;
     QTest::newRow("silent printer") << 2 << true << Answers{} << true
                                     << QStringList{"No Info.|230,240,50|0|0", "No Info.|255,148,53|100|0"} << false;
     QTest::newRow("three cartridges for a table of two")
         << 2 << false
-        << Answers{{"FILAMATERIAL", "PLA:ABS:PLA"}, {"FILACOLOR", "1,2,3:4,5,6:7,8,9"}, {"FILAUSED", "1:2:3"},
+        << Answers{{"FILAMATERIAL", "PLA:ABS:PLA"},
+                   {"FILACOLOR", "1,2,3:4,5,6:7,8,9"},
+                   {"FILAUSED", "1:2:3"},
                    {"FILALENGTH", "9:9:9"}}
         << false << QStringList{"No Info.|230,240,50|100|0", "No Info.|255,148,53|100|0"} << false;
     QTest::newRow("open material in the second place")
         << 2 << false
-        << Answers{{"FILAMATERIAL", "PLA:PLA"}, {"FILACOLOR", "10,20,30:999,999,999"}, {"FILAUSED", "0:0"},
+        << Answers{{"FILAMATERIAL", "PLA:PLA"},
+                   {"FILACOLOR", "10,20,30:999,999,999"},
+                   {"FILAUSED", "0:0"},
                    {"FILALENGTH", "50:60"}}
         << true << QStringList{"PLA|10,20,30|50|0", "PLA|255,148,53|60|0"} << true;
     QTest::newRow("black, malformed and markup colours")
         << 3 << false
-        << Answers{{"FILAMATERIAL", "A:B:C"}, {"FILACOLOR", "0,0,0:300,0,0:<b>1,2,3</b>"}, {"FILAUSED", "1:2:3"},
+        << Answers{{"FILAMATERIAL", "A:B:C"},
+                   {"FILACOLOR", "0,0,0:300,0,0:<b>1,2,3</b>"},
+                   {"FILAUSED", "1:2:3"},
                    {"FILALENGTH", "4:5:6"}}
         << true << QStringList{"A|30,30,30|4|1", "B|255,148,53|5|2", "C|255,148,53|6|3"} << false;
     QTest::newRow("shorter colour and length lists")
@@ -369,8 +385,8 @@ private slots:
     QTest::newRow("first of two") << QStringList{"61B5 S1", "61B5 S2"} << "S1" << 0 << QList<int>{1, 0};
     QTest::newRow("second of two") << QStringList{"61B5 S1", "61B5 S2"} << "S2" << 1 << QList<int>{1, 1};
     QTest::newRow("second model's ids") << QStringList{"61B5 S1", "61C8 S9"} << "S9" << 1 << QList<int>{1, 1};
-    QTest::newRow("same serial twice: first wins") << QStringList{"61B5 S1", "61B5 S1"} << "S1" << 0
-                                                   << QList<int>{1, 0};
+    QTest::newRow("same serial twice: first wins")
+        << QStringList{"61B5 S1", "61B5 S1"} << "S1" << 0 << QList<int>{1, 0};
     QTest::newRow("no match") << QStringList{"61B5 S1", "61C8 S2"} << "S3" << -1 << QList<int>{1, 1};
     QTest::newRow("serial is compared exactly") << QStringList{"61B5 s1"} << "S1" << -1 << QList<int>{1};
     QTest::newRow("unrelated device not asked") << QStringList{"- S1"} << "S1" << -1 << QList<int>{0};
@@ -413,10 +429,12 @@ private slots:
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("folder");
     QTest::newRow("named printer of a known model")
-        << Answers{{"SERIAL", "S1"}, {"MECHNAME", "Lab"}, {"TLI", "TP-100"}} << "Lab" << "TP-100_folder";
-    QTest::newRow("without a name: the model code")
-        << Answers{{"SERIAL", "S1"}, {"TLI", "TP-200"}} << "TP-200" << "TP-200_folder";
-    QTest::newRow("unknown model") << Answers{{"SERIAL", "S1"}, {"TLI", "XX"}} << "XX" << "No Model";
+        << Answers{{"SERIAL", "S1"}, {"MECHNAME", "Lab"}, {"TLI", "TP-100"}} << "Lab"
+        << "TP-100_folder";
+    QTest::newRow("without a name: the model code") << Answers{{"SERIAL", "S1"}, {"TLI", "TP-200"}} << "TP-200"
+                                                    << "TP-200_folder";
+    QTest::newRow("unknown model") << Answers{{"SERIAL", "S1"}, {"TLI", "XX"}} << "XX"
+                                   << "No Model";
   }
 
   void recordOfAUsbPrinter()

@@ -86,7 +86,8 @@ class PrintCommandTest : public QObject {
       if (before.contains(name)) continue;
       QString done = runDir + '/' + name;
       done.replace(".bin", ".done");
-      if (!QTest::qWaitFor([&] { return QFile::exists(done); }, 30000)) return {QByteArray("<connection never closed>")};
+      if (!QTest::qWaitFor([&] { return QFile::exists(done); }, 30000))
+        return {QByteArray("<connection never closed>")};
       QFile file(runDir + '/' + name);
       if (!file.open(QIODevice::ReadOnly)) return {QByteArray("<capture unreadable>")};
       result << file.readAll();
@@ -99,7 +100,8 @@ private slots:
   {
     const QString reason = FakePrinter::cannotRunReason();
     if (!reason.isEmpty()) QSKIP(qPrintable(reason));
-    if (!NetworkConnection().checkNetwork()) QSKIP("this machine has no IPv4 network, so every job stops before connecting");
+    if (!NetworkConnection().checkNetwork())
+      QSKIP("this machine has no IPv4 network, so every job stops before connecting");
     QVERIFY(QFile::exists(tavikp::test::buildDir() + "/bin/slicejob"));
     QVERIFY(files.isValid());
     // The driver reads its settings where a program not under test does: the settings
@@ -111,7 +113,8 @@ private slots:
     driverSettings.sync();
     QCOMPARE(driverSettings.status(), QSettings::NoError);
 
-    for (int line = 0; gcode.size() < 600000; ++line) gcode += "G1 X" + QByteArray::number(line % 100) + " Y" + QByteArray::number(line) + "\n";
+    for (int line = 0; gcode.size() < 600000; ++line)
+      gcode += "G1 X" + QByteArray::number(line % 100) + " Y" + QByteArray::number(line) + "\n";
     gcodePath = files.filePath("job.gcode");
     QFile file(gcodePath);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -146,7 +149,8 @@ private slots:
     fakes.push_back(std::make_unique<FakePrinter>("127.0.9.30", "ready", silentAgent));
     for (const auto& [name, size] : {std::pair<const char*, int>{"small", 20000}, {"large", 4 * 1024 * 1024}}) {
       QByteArray& bytes = sized[name];
-      for (int line = 0; bytes.size() < size; ++line) bytes += "G1 X" + QByteArray::number(line % 100) + " Y" + QByteArray::number(line) + "\n";
+      for (int line = 0; bytes.size() < size; ++line)
+        bytes += "G1 X" + QByteArray::number(line % 100) + " Y" + QByteArray::number(line) + "\n";
       bytes.truncate(size);
       QFile job(files.filePath(QString("%1.gcode").arg(name)));
       QVERIFY(job.open(QIODevice::WriteOnly));
@@ -236,8 +240,8 @@ private slots:
   {
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("job");
-    QTest::addColumn<QString>("key");  // the message of a failure; empty: success
-    QTest::addColumn<int>("received"); // bytes the printer must hold; -1: not looked at
+    QTest::addColumn<QString>("key");   // the message of a failure; empty: success
+    QTest::addColumn<int>("received");  // bytes the printer must hold; -1: not looked at
     for (const char* job : {"small", "large"}) {
       const QByteArray tag(job);
       const int size = tag == "small" ? 20000 : 4 * 1024 * 1024;
@@ -276,11 +280,13 @@ private slots:
     QByteArray err;
     if (key == "PrintMsgF") {
       // The driver is stopped as a user stops it once the printer is shown as waited for.
-      QVERIFY(QTest::qWaitFor([&] {
-        process.waitForReadyRead(100);
-        err += process.readAllStandardError();
-        return err.contains("Waiting for the printer");
-      }, 60000));
+      QVERIFY(QTest::qWaitFor(
+          [&] {
+            process.waitForReadyRead(100);
+            err += process.readAllStandardError();
+            return err.contains("Waiting for the printer");
+          },
+          60000));
       process.terminate();
     }
     QVERIFY(process.waitForFinished(120000));
@@ -329,9 +335,12 @@ private slots:
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<int>("exitCode");
-    QTest::newRow("enough filament") << "127.0.9.21" << "no" << 0;
-    QTest::newRow("short, answered yes") << "127.0.9.24" << "yes" << 0;
-    QTest::newRow("short, answered no") << "127.0.9.24" << "no" << 1;
+    QTest::newRow("enough filament") << "127.0.9.21"
+                                     << "no" << 0;
+    QTest::newRow("short, answered yes") << "127.0.9.24"
+                                         << "yes" << 0;
+    QTest::newRow("short, answered no") << "127.0.9.24"
+                                        << "no" << 1;
   }
   void slicesAModelFirst()
   {

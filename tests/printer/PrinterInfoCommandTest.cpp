@@ -72,9 +72,10 @@ private slots:
     QProcessEnvironment environment;
     environment.insert(QStringLiteral("FAKEPRINTER_SALT"), QString::fromLatin1(salt));
     environment.insert(QStringLiteral("FAKEPRINTER_PASSWORD"), QString::fromLatin1(password));
-    for (const auto& [address, variant] : {std::pair{"127.0.0.2", "ready"}, std::pair{"127.0.0.31", "secure"},
-                                           std::pair{"127.0.0.33", "odd"}}) {
-      fakes.push_back(std::make_unique<FakePrinter>(QString::fromLatin1(address), QString::fromLatin1(variant), environment));
+    for (const auto& [address, variant] :
+         {std::pair{"127.0.0.2", "ready"}, std::pair{"127.0.0.31", "secure"}, std::pair{"127.0.0.33", "odd"}}) {
+      fakes.push_back(
+          std::make_unique<FakePrinter>(QString::fromLatin1(address), QString::fromLatin1(variant), environment));
     }
     QProcessEnvironment silentAgent;
     silentAgent.insert(QStringLiteral("FAKEPRINTER_SNMP"), QStringLiteral("silent"));
@@ -179,8 +180,10 @@ private slots:
   {
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("message");
-    QTest::newRow("nothing there") << "127.0.0.32" << "cannot be reached";
-    QTest::newRow("not an address") << "TP2001234567" << "is not an IPv4 address";
+    QTest::newRow("nothing there") << "127.0.0.32"
+                                   << "cannot be reached";
+    QTest::newRow("not an address") << "TP2001234567"
+                                    << "is not an IPv4 address";
   }
   void unreachablePrinterFails()
   {

@@ -24,7 +24,10 @@ QStringList describe(const QList<CartData>& table)
 {
   QStringList lines;
   for (const CartData& record : table)
-    lines << QStringLiteral("%1|%2|%3|%4").arg(record.material, record.color).arg(record.totalLength).arg(record.usedLength);
+    lines << QStringLiteral("%1|%2|%3|%4")
+                 .arg(record.material, record.color)
+                 .arg(record.totalLength)
+                 .arg(record.usedLength);
   return lines;
 }
 
@@ -99,10 +102,14 @@ private slots:
   {
     QTest::addColumn<QString>("connectionType");
     QTest::addColumn<QString>("address");
-    QTest::newRow("network printer that refuses") << "Network" << "127.0.3.97";
-    QTest::newRow("network record with a host name") << "Network" << "localhost";
-    QTest::newRow("another connection type") << "Serial" << "127.0.0.1";
-    QTest::newRow("no connection type") << "" << "127.0.0.1";
+    QTest::newRow("network printer that refuses") << "Network"
+                                                  << "127.0.3.97";
+    QTest::newRow("network record with a host name") << "Network"
+                                                     << "localhost";
+    QTest::newRow("another connection type") << "Serial"
+                                             << "127.0.0.1";
+    QTest::newRow("no connection type") << ""
+                                        << "127.0.0.1";
   }
   void unusableRecordsLeaveTheTable()
   {

@@ -21,23 +21,34 @@ private slots:
   {
     QTest::addColumn<QString>("printed");
     QTest::addColumn<QString>("cut");
-    QTest::newRow("octet string") << "STRING: \"3D Machine\"" << "3D Machine";
-    QTest::newRow("empty octet string keeps its quotes") << "\"\"" << "\"\"";
+    QTest::newRow("octet string") << "STRING: \"3D Machine\""
+                                  << "3D Machine";
+    QTest::newRow("empty octet string keeps its quotes") << "\"\""
+                                                         << "\"\"";
     QTest::newRow("quotes inside, first to last") << "STRING: \"Tarvel \\\"Quoted\\\" Model\""
                                                   << "Tarvel \\\"Quoted\\\" Model";
-    QTest::newRow("one quote, rest after it") << "STRING: \"open end" << "open end";
-    QTest::newRow("hex string stays whole") << "Hex-STRING: 44 72 C3 B6 " << "Hex-STRING: 44 72 C3 B6 ";
-    QTest::newRow("integer") << "INTEGER: 3" << "3";
-    QTest::newRow("negative integer") << "INTEGER: -17" << "-17";
-    QTest::newRow("integer without blank") << "INTEGER:42" << "42";
-    QTest::newRow("integer word alone") << "INTEGER" << "INTEGER";
+    QTest::newRow("one quote, rest after it") << "STRING: \"open end"
+                                              << "open end";
+    QTest::newRow("hex string stays whole") << "Hex-STRING: 44 72 C3 B6 "
+                                            << "Hex-STRING: 44 72 C3 B6 ";
+    QTest::newRow("integer") << "INTEGER: 3"
+                             << "3";
+    QTest::newRow("negative integer") << "INTEGER: -17"
+                                      << "-17";
+    QTest::newRow("integer without blank") << "INTEGER:42"
+                                           << "42";
+    QTest::newRow("integer word alone") << "INTEGER"
+                                        << "INTEGER";
     QTest::newRow("no such object") << "No Such Object available on this agent at this OID"
                                     << "No Such Object available on this agent at this OID";
     QTest::newRow("no such instance") << "No Such Instance currently exists at this OID"
                                       << "No Such Instance currently exists at this OID";
-    QTest::newRow("other type") << "Timeticks: (42) 0:00:00.42" << "Timeticks: (42) 0:00:00.42";
-    QTest::newRow("string wins over integer") << "STRING: \"INTEGER: 5\"" << "INTEGER: 5";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("other type") << "Timeticks: (42) 0:00:00.42"
+                                << "Timeticks: (42) 0:00:00.42";
+    QTest::newRow("string wins over integer") << "STRING: \"INTEGER: 5\""
+                                              << "INTEGER: 5";
+    QTest::newRow("empty") << ""
+                           << "";
   }
   void cutsPrintedValue()
   {
@@ -110,10 +121,22 @@ private slots:
     QTest::addColumn<QString>("expectedCommunity");
     QTest::addColumn<int>("expectedTimeout");
     QTest::addColumn<int>("expectedRetries");
-    QTest::newRow("unset") << "" << "" << "" << "public" << -1 << -1;
-    QTest::newRow("set") << "ro-42" << "250" << "0" << "ro-42" << 250 << 0;
-    QTest::newRow("garbage") << "x" << "fast" << "-1" << "x" << -1 << -1;
-    QTest::newRow("zero time-out") << "" << "0" << "3" << "public" << -1 << 3;
+    QTest::newRow("unset") << ""
+                           << ""
+                           << ""
+                           << "public" << -1 << -1;
+    QTest::newRow("set") << "ro-42"
+                         << "250"
+                         << "0"
+                         << "ro-42" << 250 << 0;
+    QTest::newRow("garbage") << "x"
+                             << "fast"
+                             << "-1"
+                             << "x" << -1 << -1;
+    QTest::newRow("zero time-out") << ""
+                                   << "0"
+                                   << "3"
+                                   << "public" << -1 << 3;
   }
   void settingsFallBackToDefaults()
   {

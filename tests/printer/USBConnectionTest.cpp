@@ -26,8 +26,8 @@ public:
         std::vector<libusb_endpoint_descriptor>& ends = endpoints.emplace_back();
         for (const QString& endpointText : parts.value(1).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
           libusb_endpoint_descriptor endpoint{};
-          endpoint.bmAttributes = endpointText.at(0) == QLatin1Char('B') ? LIBUSB_TRANSFER_TYPE_BULK
-                                                                         : LIBUSB_TRANSFER_TYPE_INTERRUPT;
+          endpoint.bmAttributes =
+              endpointText.at(0) == QLatin1Char('B') ? LIBUSB_TRANSFER_TYPE_BULK : LIBUSB_TRANSFER_TYPE_INTERRUPT;
           const QStringList addressAndSize = endpointText.mid(2).split(QLatin1Char('@'));
           endpoint.bEndpointAddress = static_cast<uint8_t>(addressAndSize.at(0).toInt(nullptr, 16));
           endpoint.wMaxPacketSize = static_cast<uint16_t>(addressAndSize.value(1, QStringLiteral("64")).toInt());
@@ -83,8 +83,7 @@ private slots:
     QTest::newRow("an interface that answers before one that cannot")
         << "7:B>01,B<81|7:B>02" << 0 << 0 << 0x01 << 0x81 << 64;
     QTest::newRow("equal interfaces: the last") << "7:B>01,B<81|7:B>03,B<83" << 1 << 0 << 0x03 << 0x83 << 64;
-    QTest::newRow("bulk endpoints in an alternate setting")
-        << "7:I>01/7:B>04,B<85@64" << 0 << 1 << 0x04 << 0x85 << 64;
+    QTest::newRow("bulk endpoints in an alternate setting") << "7:I>01/7:B>04,B<85@64" << 0 << 1 << 0x04 << 0x85 << 64;
     QTest::newRow("a later endpoint of a direction replaces an earlier one")
         << "7:B>01,B>02,B<81" << 0 << 0 << 0x02 << 0x81 << 64;
   }

@@ -55,7 +55,8 @@ private slots:
   {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("printer-info") << QStringList{"printer-info", "--usb", "SN0001"};
-    QTest::newRow("print") << QStringList{"print", tavikp::test::dataDir() + "/gcode/other_comment_words.gcode", "--usb", "SN0001"};
+    QTest::newRow("print") << QStringList{"print", tavikp::test::dataDir() + "/gcode/other_comment_words.gcode",
+                                          "--usb", "SN0001"};
   }
 
   void slicejobReportsThatNoUsbPrinterIsAttached()

@@ -29,9 +29,12 @@ private slots:
     QTest::addColumn<QString>("state");
     QTest::addColumn<QString>("color");
     QTest::addColumn<int>("available");
-    QTest::newRow("online printer") << true << QByteArray("Y") << true << "3" << "0,0,255" << 700;
-    QTest::newRow("offline printer") << true << QByteArray("N") << true << "2" << "0,0,255" << 700;
-    QTest::newRow("not attached") << false << QByteArray("Y") << false << "5" << "230,240,50" << 0;
+    QTest::newRow("online printer") << true << QByteArray("Y") << true << "3"
+                                    << "0,0,255" << 700;
+    QTest::newRow("offline printer") << true << QByteArray("N") << true << "2"
+                                     << "0,0,255" << 700;
+    QTest::newRow("not attached") << false << QByteArray("Y") << false << "5"
+                                  << "230,240,50" << 0;
   }
   void readingsForPrinting()
   {

@@ -70,8 +70,7 @@ private slots:
                           << QStringList{road + "file size = 1MB", road + "memory size = 50MB",
                                          road + "GCode = G1 X1\n", road + "SN1, (PrintMsgG) print file sent."}
                           << QStringList{"Gcode : ", "fileToNetworkPrinter", "printStatus"};
-    QTest::newRow("memory short") << QByteArray("0") << "PrintMsgI"
-                                  << QStringList{road + "memory size = 0MB"}
+    QTest::newRow("memory short") << QByteArray("0") << "PrintMsgI" << QStringList{road + "memory size = 0MB"}
                                   << QStringList{"memory over", "GCode = ", "print file sent"};
   }
   void logLinesNameTheUsbRoad()
@@ -121,7 +120,7 @@ private slots:
     QTest::addColumn<QString>("passwordHash");
     QTest::addColumn<QString>("serial");
     QTest::addColumn<QByteArray>("online");  // the PRINTONLINE answer; empty: silent
-    QTest::addColumn<int>("failingWrites");   // job-data writes that fail first; -1: all
+    QTest::addColumn<int>("failingWrites");  // job-data writes that fail first; -1: all
     QTest::addColumn<int>("fileSize");
     QTest::addColumn<QString>("outcome");
     QTest::addColumn<int>("attempts");  // job-data writes tried
@@ -133,10 +132,9 @@ private slots:
     QTest::newRow("unknown serial") << digest << "SN9" << QByteArray("Y") << 0 << 1000 << "PrintMsgH" << 0;
     QTest::newRow("offline printer") << QString() << "SN1" << QByteArray("N") << 0 << 1000 << "MainMsgL" << 0;
     QTest::newRow("silent about its state") << QString() << "SN1" << QByteArray() << 0 << 1000 << "MainMsgL" << 0;
-    QTest::newRow("password never goes out") << digest << "SN1" << QByteArray("Y") << -1 << 1000 << "PrintMsgE"
-                                             << 1000;
-    QTest::newRow("first block never goes out") << QString() << "SN1" << QByteArray("Y") << -1 << 1000 << "PrintMsgE"
-                                                << 1000;
+    QTest::newRow("password never goes out") << digest << "SN1" << QByteArray("Y") << -1 << 1000 << "PrintMsgE" << 1000;
+    QTest::newRow("first block never goes out")
+        << QString() << "SN1" << QByteArray("Y") << -1 << 1000 << "PrintMsgE" << 1000;
     QTest::newRow("password through at the last attempt")
         << digest << "SN1" << QByteArray("Y") << 999 << 1000000 << "PrintMsgG" << 999 + 1 + 4;
   }
@@ -174,12 +172,13 @@ private slots:
     prepareJob(job, serial, path, passwordHash);
     std::mutex progressMutex;
     QList<int> progress;
-    connect(&job, &printControl::sendProgressValue, this,
-            [&](int value) {
-              const std::lock_guard<std::mutex> lock(progressMutex);
-              progress << value;
-            },
-            Qt::DirectConnection);
+    connect(
+        &job, &printControl::sendProgressValue, this,
+        [&](int value) {
+          const std::lock_guard<std::mutex> lock(progressMutex);
+          progress << value;
+        },
+        Qt::DirectConnection);
     job.start();
     // The job ends by itself, failing writes included: nothing is ever stopped by force.
     QVERIFY(job.wait(120000));

@@ -37,9 +37,9 @@ const char freeMemory[] = "1.3.6.1.4.1.48213.1.1.7.0";
 class RecordingHost : public QObject, public PrintJobHost {
 public:
   printControl* job = nullptr;
-  bool sliceResult = true;      // what a slicing request reports
-  bool answersSlicing = true;   // false: the window never answers a slicing request
-  bool answer = false;          // the answer to every question
+  bool sliceResult = true;     // what a slicing request reports
+  bool answersSlicing = true;  // false: the window never answers a slicing request
+  bool answer = false;         // the answer to every question
   QStringList events;
   std::function<void(const QString&)> onJobMessage;  // called for each message of the job's box
 
@@ -99,7 +99,8 @@ QByteArray gcodeBytes(qint64 size)
 {
   QByteArray bytes;
   bytes.reserve(static_cast<int>(size) + 32);
-  for (int line = 0; bytes.size() < size; ++line) bytes += "G1 X" + QByteArray::number(line % 200) + " Y" + QByteArray::number(line) + " E0.0421\n";
+  for (int line = 0; bytes.size() < size; ++line)
+    bytes += "G1 X" + QByteArray::number(line % 200) + " Y" + QByteArray::number(line) + " E0.0421\n";
   bytes.truncate(static_cast<int>(size));
   return bytes;
 }
@@ -112,10 +113,7 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
   return path;
 }
 
-QStringList captures(const QString& runDir)
-{
-  return QDir(runDir).entryList({"job-*.bin"}, QDir::Files, QDir::Name);
-}
+QStringList captures(const QString& runDir) { return QDir(runDir).entryList({"job-*.bin"}, QDir::Files, QDir::Name); }
 
 }  // namespace
 
@@ -179,7 +177,8 @@ class printControlTest : public QObject {
       const QString bin = runDir + '/' + name;
       QString done = bin;
       done.replace(".bin", ".done");
-      if (!QTest::qWaitFor([&] { return QFile::exists(done); }, 30000)) return {QByteArray("<connection never closed>")};
+      if (!QTest::qWaitFor([&] { return QFile::exists(done); }, 30000))
+        return {QByteArray("<connection never closed>")};
       QFile file(bin);
       if (!file.open(QIODevice::ReadOnly)) return {QByteArray("<capture unreadable>")};
       result << file.readAll();
@@ -194,7 +193,8 @@ private slots:
     PathFinder::CreateApplicationLocationDirectory();
     const QString reason = FakePrinter::cannotRunReason();
     if (!reason.isEmpty()) QSKIP(qPrintable(reason));
-    if (!NetworkConnection().checkNetwork()) QSKIP("this machine has no IPv4 network, so every job stops before connecting");
+    if (!NetworkConnection().checkNetwork())
+      QSKIP("this machine has no IPv4 network, so every job stops before connecting");
     QVERIFY(files.isValid());
     SettingsStore::setValue(SecurityPrint::saltKey, salt);
 
@@ -234,7 +234,8 @@ private slots:
         {"127.0.9.15", "ready", peer("handshake:300")},
         {"127.0.9.16", "ready", silentAgent},
         // Figures whose difference overflows an int: -2 m long, 2147483647 m used.
-        {"127.0.9.17", "ready", with("1.3.6.1.4.1.48213.3.2.0 string -2:800\n1.3.6.1.4.1.48213.3.3.0 string 2147483647:0")},
+        {"127.0.9.17", "ready",
+         with("1.3.6.1.4.1.48213.3.2.0 string -2:800\n1.3.6.1.4.1.48213.3.3.0 string 2147483647:0")},
     };
     for (const auto& [address, variant, environment] : printers)
       fakes.push_back(std::make_unique<FakePrinter>(address, variant, environment));
@@ -267,27 +268,26 @@ private slots:
     const std::vector<double> little{1000.0, 1000.0};
     QTest::newRow("plain") << "127.0.9.1" << false << qint64(1000000) << false << little << std::vector<int>{0, 1}
                            << false << QList<int>{26, 52, 78, 100} << 0;
-    QTest::newRow("security print") << "127.0.9.2" << true << qint64(1000000) << false << little
-                                    << std::vector<int>{0} << false << QList<int>{26, 52, 78, 100} << 0;
+    QTest::newRow("security print") << "127.0.9.2" << true << qint64(1000000) << false << little << std::vector<int>{0}
+                                    << false << QList<int>{26, 52, 78, 100} << 0;
     QTest::newRow("sliced first") << "127.0.9.1" << false << qint64(300000) << true << little << std::vector<int>{0}
                                   << false << QList<int>{87, 100} << 0;
-    QTest::newRow("empty file") << "127.0.9.1" << false << qint64(0) << false << little << std::vector<int>{0}
-                                << false << QList<int>{} << 0;
-    QTest::newRow("empty file, security print") << "127.0.9.2" << true << qint64(0) << false << little
-                                                 << std::vector<int>{0} << false << QList<int>{} << 0;
+    QTest::newRow("empty file") << "127.0.9.1" << false << qint64(0) << false << little << std::vector<int>{0} << false
+                                << QList<int>{} << 0;
+    QTest::newRow("empty file, security print")
+        << "127.0.9.2" << true << qint64(0) << false << little << std::vector<int>{0} << false << QList<int>{} << 0;
     // The ready printer has 750 m left in cartridge 0 and 800 m in cartridge 1.
-    QTest::newRow("filament exactly enough") << "127.0.9.1" << false << qint64(1000) << false
-                                             << std::vector<double>{750000.0, 800000.0} << std::vector<int>{0, 1}
-                                             << false << QList<int>{100} << 0;
-    QTest::newRow("two short, yes to the first") << "127.0.9.1" << false << qint64(1000) << false
-                                                 << std::vector<double>{750001.0, 800001.0}
-                                                 << std::vector<int>{0, 1} << true << QList<int>{100} << 1;
-    QTest::newRow("printing printer") << "127.0.9.9" << false << qint64(1000) << false << little
-                                      << std::vector<int>{0} << false << QList<int>{100} << 0;
-    QTest::newRow("file of exactly the free megabytes") << "127.0.9.8" << false << qint64(2999999) << false << little
-                                                        << std::vector<int>{0} << false
-                                                        << QList<int>{8, 17, 26, 34, 43, 52, 61, 69, 78, 87, 96, 100}
-                                                        << 0;
+    QTest::newRow("filament exactly enough")
+        << "127.0.9.1" << false << qint64(1000) << false << std::vector<double>{750000.0, 800000.0}
+        << std::vector<int>{0, 1} << false << QList<int>{100} << 0;
+    QTest::newRow("two short, yes to the first")
+        << "127.0.9.1" << false << qint64(1000) << false << std::vector<double>{750001.0, 800001.0}
+        << std::vector<int>{0, 1} << true << QList<int>{100} << 1;
+    QTest::newRow("printing printer") << "127.0.9.9" << false << qint64(1000) << false << little << std::vector<int>{0}
+                                      << false << QList<int>{100} << 0;
+    QTest::newRow("file of exactly the free megabytes")
+        << "127.0.9.8" << false << qint64(2999999) << false << little << std::vector<int>{0} << false
+        << QList<int>{8, 17, 26, 34, 43, 52, 61, 69, 78, 87, 96, 100} << 0;
   }
   void streamsTheFileToThePrinter()
   {
@@ -344,36 +344,52 @@ private slots:
 
     const std::vector<double> little{1000.0, 1000.0};
     const auto alert = [](const char* key) { return QString("box %1 2 ok").arg(key); };
-    QTest::newRow("bed levelling") << "Network" << "127.0.9.3" << qint64(1000) << false << little
-                                   << "MainMsg_bedLevelling_req" << alert("MainMsg_bedLevelling_req");
-    QTest::newRow("nozzle calibration") << "Network" << "127.0.9.4" << qint64(1000) << false << little
-                                        << "MainMsg_nozzleCalib_req" << alert("MainMsg_nozzleCalib_req");
-    QTest::newRow("status other") << "Network" << "127.0.9.5" << qint64(1000) << false << little << "MainMsgX"
-                                  << alert("MainMsgX");
-    QTest::newRow("status unknown") << "Network" << "127.0.9.6" << qint64(1000) << false << little << "MainMsgL"
+    QTest::newRow("bed levelling") << "Network"
+                                   << "127.0.9.3" << qint64(1000) << false << little << "MainMsg_bedLevelling_req"
+                                   << alert("MainMsg_bedLevelling_req");
+    QTest::newRow("nozzle calibration") << "Network"
+                                        << "127.0.9.4" << qint64(1000) << false << little << "MainMsg_nozzleCalib_req"
+                                        << alert("MainMsg_nozzleCalib_req");
+    QTest::newRow("status other") << "Network"
+                                  << "127.0.9.5" << qint64(1000) << false << little << "MainMsgX" << alert("MainMsgX");
+    QTest::newRow("status unknown") << "Network"
+                                    << "127.0.9.6" << qint64(1000) << false << little << "MainMsgL"
                                     << alert("MainMsgL");
-    QTest::newRow("status down") << "Network" << "127.0.9.7" << qint64(1000) << false << little << "MainMsgL"
-                                 << alert("MainMsgL");
-    QTest::newRow("memory short") << "Network" << "127.0.9.8" << qint64(3000000) << false << little << "PrintMsgI"
+    QTest::newRow("status down") << "Network"
+                                 << "127.0.9.7" << qint64(1000) << false << little << "MainMsgL" << alert("MainMsgL");
+    QTest::newRow("memory short") << "Network"
+                                  << "127.0.9.8" << qint64(3000000) << false << little << "PrintMsgI"
                                   << alert("PrintMsgI");
     // 2^31 + 2^20 bytes: 2148 megabytes against 2000 free; a 32-bit count would be negative.
-    QTest::newRow("memory short, file over 2 GiB") << "Network" << "127.0.9.11" << (qint64(1) << 31) + (1 << 20)
-                                                   << false << little << "PrintMsgI" << alert("PrintMsgI");
-    QTest::newRow("filament short, no") << "Network" << "127.0.9.1" << qint64(1000) << false
-                                        << std::vector<double>{750001.0, 0.0} << "PrintMsgC" << "close";
-    QTest::newRow("filament figures that overflow") << "Network" << "127.0.9.17" << qint64(1000) << false
-                                                    << std::vector<double>{1.0, 0.0} << "PrintMsgC" << "close";
-    QTest::newRow("cartridge the printer lacks") << "Network" << "127.0.9.2" << qint64(1000) << false
-                                                 << std::vector<double>{0.0, 1.0} << "PrintMsgC" << "close";
-    QTest::newRow("slice failed") << "Network" << "127.0.9.1" << qint64(1000) << true << little << "PrintMsgB"
+    QTest::newRow("memory short, file over 2 GiB")
+        << "Network"
+        << "127.0.9.11" << (qint64(1) << 31) + (1 << 20) << false << little << "PrintMsgI" << alert("PrintMsgI");
+    QTest::newRow("filament short, no") << "Network"
+                                        << "127.0.9.1" << qint64(1000) << false << std::vector<double>{750001.0, 0.0}
+                                        << "PrintMsgC"
+                                        << "close";
+    QTest::newRow("filament figures that overflow")
+        << "Network"
+        << "127.0.9.17" << qint64(1000) << false << std::vector<double>{1.0, 0.0} << "PrintMsgC"
+        << "close";
+    QTest::newRow("cartridge the printer lacks")
+        << "Network"
+        << "127.0.9.2" << qint64(1000) << false << std::vector<double>{0.0, 1.0} << "PrintMsgC"
+        << "close";
+    QTest::newRow("slice failed") << "Network"
+                                  << "127.0.9.1" << qint64(1000) << true << little << "PrintMsgB"
                                   << "box PrintMsgB 3 ok";
-    QTest::newRow("unreadable file") << "Network" << "127.0.9.1" << qint64(-1) << false << little
-                                     << "PrintMsg_fileUnreadable" << "box PrintMsg_fileUnreadable 3 ok";
-    QTest::newRow("nothing listening") << "Network" << "127.0.9.19" << qint64(1000) << false << little << "PrintMsgB"
+    QTest::newRow("unreadable file") << "Network"
+                                     << "127.0.9.1" << qint64(-1) << false << little << "PrintMsg_fileUnreadable"
+                                     << "box PrintMsg_fileUnreadable 3 ok";
+    QTest::newRow("nothing listening") << "Network"
+                                       << "127.0.9.19" << qint64(1000) << false << little << "PrintMsgB"
                                        << "box PrintMsgB 3 ok";
-    QTest::newRow("no USB printer with that serial") << "USB" << "NO-SUCH-SERIAL" << qint64(1000) << false << little
-                                                     << "PrintMsgH" << alert("PrintMsgH");
-    QTest::newRow("no printer chosen") << "" << "127.0.9.1" << qint64(1000) << false << little << "PrintMsgA"
+    QTest::newRow("no USB printer with that serial")
+        << "USB"
+        << "NO-SUCH-SERIAL" << qint64(1000) << false << little << "PrintMsgH" << alert("PrintMsgH");
+    QTest::newRow("no printer chosen") << ""
+                                       << "127.0.9.1" << qint64(1000) << false << little << "PrintMsgA"
                                        << "box PrintMsgA 0 spinner";
   }
   void refusesWithoutSendingAByte()
@@ -448,7 +464,8 @@ private slots:
       };
     } else {
       // On the job's own thread: the flag is up before the job looks at it after block 1.
-      connect(raw, &printControl::sendProgressValue, raw, [raw] { raw->threadCancel(); }, Qt::DirectConnection);
+      connect(
+          raw, &printControl::sendProgressValue, raw, [raw] { raw->threadCancel(); }, Qt::DirectConnection);
     }
     const QStringList before = captures(fake(address)->runDir());
 

@@ -44,15 +44,11 @@ private slots:
     QTest::addColumn<QList<int>>("head");
     QTest::addColumn<QList<int>>("downwardTail");  // the last entries at even positions
     QTest::addColumn<QList<int>>("upwardTail");    // the last entries at odd positions
-    QTest::newRow("subnet 5") << 5 << numbers({5, 6, 4, 7, 3, 8, 2}) << numbers({135, 134})
-                              << numbers({132, 133});
+    QTest::newRow("subnet 5") << 5 << numbers({5, 6, 4, 7, 3, 8, 2}) << numbers({135, 134}) << numbers({132, 133});
     // Upward runs 201 to 255, then 0 to 72; downward 200 down to 73.
-    QTest::newRow("subnet 200") << 200 << numbers({200, 201, 199, 202, 198}) << numbers({74, 73})
-                                << numbers({71, 72});
-    QTest::newRow("subnet 0") << 0 << numbers({0, 1, 255, 2, 254}) << numbers({130, 129})
-                              << numbers({127, 128});
-    QTest::newRow("subnet 255") << 255 << numbers({255, 0, 254, 1, 253}) << numbers({129, 128})
-                                << numbers({126, 127});
+    QTest::newRow("subnet 200") << 200 << numbers({200, 201, 199, 202, 198}) << numbers({74, 73}) << numbers({71, 72});
+    QTest::newRow("subnet 0") << 0 << numbers({0, 1, 255, 2, 254}) << numbers({130, 129}) << numbers({127, 128});
+    QTest::newRow("subnet 255") << 255 << numbers({255, 0, 254, 1, 253}) << numbers({129, 128}) << numbers({126, 127});
   }
 
   void thirdOctetsStartAtTheHostAndAlternate()
@@ -81,23 +77,22 @@ private slots:
     QTest::addColumn<int>("prefix");
     QTest::addColumn<int>("count");
     QTest::addColumn<QStringList>("head");
-    QTest::addColumn<int>("at");           // a later position in the order ...
+    QTest::addColumn<int>("at");             // a later position in the order ...
     QTest::addColumn<QString>("addressAt");  // ... and the address probed there
     QTest::newRow("/16 thread 0") << 0 << "192.168.5.20" << 16 << 8192
-                                  << QStringList{"192.168.5.0", "192.168.5.8", "192.168.5.16"} << 32
-                                  << "192.168.6.0";
-    QTest::newRow("/16 thread 7") << 7 << "192.168.5.20" << 16 << 8192
-                                  << QStringList{"192.168.5.7", "192.168.5.15"} << 31 << "192.168.5.255";
-    QTest::newRow("/16 thread 3, third subnet") << 3 << "192.168.5.20" << 16 << 8192
-                                                << QStringList{"192.168.5.3"} << 64 << "192.168.4.3";
-    QTest::newRow("/8 is narrowed to /16") << 1 << "10.1.2.3" << 8 << 8192 << QStringList{"10.1.2.1", "10.1.2.9"}
-                                           << 8191 << "10.1.130.249";
-    QTest::newRow("/24 stays in its subnet") << 3 << "192.168.5.20" << 24 << 32
-                                             << QStringList{"192.168.5.3", "192.168.5.11"} << 31 << "192.168.5.251";
-    QTest::newRow("/20 takes its sixteen subnets") << 2 << "172.16.37.9" << 20 << 512
-                                                   << QStringList{"172.16.37.2"} << 32 << "172.16.38.2";
-    QTest::newRow("/29 one address each") << 2 << searchHost << searchPrefix << 1 << QStringList{"127.0.6.2"} << 0
-                                          << "127.0.6.2";
+                                  << QStringList{"192.168.5.0", "192.168.5.8", "192.168.5.16"} << 32 << "192.168.6.0";
+    QTest::newRow("/16 thread 7") << 7 << "192.168.5.20" << 16 << 8192 << QStringList{"192.168.5.7", "192.168.5.15"}
+                                  << 31 << "192.168.5.255";
+    QTest::newRow("/16 thread 3, third subnet")
+        << 3 << "192.168.5.20" << 16 << 8192 << QStringList{"192.168.5.3"} << 64 << "192.168.4.3";
+    QTest::newRow("/8 is narrowed to /16")
+        << 1 << "10.1.2.3" << 8 << 8192 << QStringList{"10.1.2.1", "10.1.2.9"} << 8191 << "10.1.130.249";
+    QTest::newRow("/24 stays in its subnet")
+        << 3 << "192.168.5.20" << 24 << 32 << QStringList{"192.168.5.3", "192.168.5.11"} << 31 << "192.168.5.251";
+    QTest::newRow("/20 takes its sixteen subnets")
+        << 2 << "172.16.37.9" << 20 << 512 << QStringList{"172.16.37.2"} << 32 << "172.16.38.2";
+    QTest::newRow("/29 one address each")
+        << 2 << searchHost << searchPrefix << 1 << QStringList{"127.0.6.2"} << 0 << "127.0.6.2";
     QTest::newRow("not IPv4") << 0 << "::1" << 16 << 0 << QStringList() << -1 << "";
   }
 

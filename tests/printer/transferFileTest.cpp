@@ -141,9 +141,12 @@ private slots:
   {
     QTest::addColumn<QString>("road");
     QTest::addColumn<QString>("address");
-    QTest::newRow("closed port") << "fileToNetworkPrinter" << "127.0.3.41";
-    QTest::newRow("a host name is never looked up") << "fileToNetworkPrinter" << "localhost";
-    QTest::newRow("readFile without a connection") << "readFile" << "";
+    QTest::newRow("closed port") << "fileToNetworkPrinter"
+                                 << "127.0.3.41";
+    QTest::newRow("a host name is never looked up") << "fileToNetworkPrinter"
+                                                    << "localhost";
+    QTest::newRow("readFile without a connection") << "readFile"
+                                                   << "";
   }
   void reportsNoConnection()
   {
@@ -215,8 +218,8 @@ private slots:
     const int blocks = 3;
     QTest::newRow("every write goes through") << 0 << true << blocks << 0;
     QTest::newRow("two failed writes are tried again") << 2 << true << blocks + 2 << 0;
-    QTest::newRow("a block that never goes ends the transfer") << -1 << false << int(transferFile::usbAttemptsPerBlock)
-                                                               << 0;
+    QTest::newRow("a block that never goes ends the transfer")
+        << -1 << false << int(transferFile::usbAttemptsPerBlock) << 0;
     // Only the rest of a write that ended early is written again: no byte arrives twice.
     QTest::newRow("two writes cut short are finished") << 2 << true << blocks + 2 << 1000;
   }

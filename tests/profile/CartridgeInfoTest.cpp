@@ -14,7 +14,8 @@ class CartridgeInfoTest : public QObject {
 
 private:
   // A report of `count` cartridges with one colour text and made-up lengths.
-  static QList<CartData> report(int count, const QString& color) {
+  static QList<CartData> report(int count, const QString& color)
+  {
     QList<CartData> cartridges;
     for (int i = 0; i < count; ++i) cartridges.append(CartData{QStringLiteral("PLA"), color, 300 + i, 10 * i});
     return cartridges;
@@ -24,13 +25,15 @@ private slots:
   // Bad indices are logged; the log must be open before the first line.
   void initTestCase() { tavikp::profiletest::openLog(); }
 
-  void init() {
+  void init()
+  {
     Profile::machineProfile.extruder_count.value = 2;
     CartridgeInfo::setUsingCustomColor(false);
     CartridgeInfo::cartInit(2);
   }
 
-  void resetGivesDefaultRecords() {
+  void resetGivesDefaultRecords()
+  {
     const QList<CartData> table = CartridgeInfo::getCartList();
     QCOMPARE(table.size(), 2);
     QCOMPARE(CartridgeInfo::getCartColor(0), QColor(230, 240, 50));
@@ -46,13 +49,15 @@ private slots:
     QCOMPARE(CartridgeInfo::getCartColor(1), QColor(230, 240, 50));
   }
 
-  void resetWithoutCountTakesThePrinterModels() {
+  void resetWithoutCountTakesThePrinterModels()
+  {
     Profile::machineProfile.extruder_count.value = 1;
     CartridgeInfo::cartInit();
     QCOMPARE(CartridgeInfo::getCartCount(), 1);
   }
 
-  void colourRules_data() {
+  void colourRules_data()
+  {
     QTest::addColumn<QString>("reported");
     QTest::addColumn<bool>("useCustom");
     QTest::addColumn<QString>("custom");
@@ -70,7 +75,8 @@ private slots:
     QTest::newRow("both short give the default") << "1,2" << true << "10" << fallback;
   }
 
-  void colourRules() {
+  void colourRules()
+  {
     QFETCH(QString, reported);
     QFETCH(bool, useCustom);
     QFETCH(QString, custom);
@@ -83,7 +89,8 @@ private slots:
              QStringLiteral("%1,%2,%3").arg(expected.red()).arg(expected.green()).arg(expected.blue()));
   }
 
-  void unknownIndicesGiveTheDefaultColour() {
+  void unknownIndicesGiveTheDefaultColour()
+  {
     QCOMPARE(CartridgeInfo::getCartColor(-1), QColor(230, 240, 50));
     QCOMPARE(CartridgeInfo::getCustomColor(-1), QColor(230, 240, 50));
     QCOMPARE(CartridgeInfo::getCustomColor(5), QColor(230, 240, 50));
@@ -92,7 +99,8 @@ private slots:
     QCOMPARE(CartridgeInfo::getCustomColorString(0), QStringLiteral("230,240,50"));
   }
 
-  void customColoursSurviveAResetToFewerCartridges() {
+  void customColoursSurviveAResetToFewerCartridges()
+  {
     CartridgeInfo::cartInit(4);
     for (int i = 0; i < 4; ++i) QVERIFY(CartridgeInfo::setCustomColor(i, QColor(i, 2 * i, 3 * i)));
     CartridgeInfo::cartInit(2);
@@ -101,7 +109,8 @@ private slots:
   }
 
   // Printer colours end up in style sheets: only plain "r,g,b" may pass.
-  void colourTextIsThreeBytes_data() {
+  void colourTextIsThreeBytes_data()
+  {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("valid");
     QTest::newRow("plain") << "255,148,53" << true;
@@ -114,24 +123,29 @@ private slots:
     QTest::newRow("style sheet injection") << "1,2,3); background-image: url(x" << false;
     QTest::newRow("empty") << "" << false;
   }
-  void colourTextIsThreeBytes() {
+  void colourTextIsThreeBytes()
+  {
     QFETCH(QString, text);
     QTEST(CartridgeInfo::isColorText(text), "valid");
   }
 
-  void outOfRangeRecordIndicesFailAndChangeNothing_data() {
+  void outOfRangeRecordIndicesFailAndChangeNothing_data()
+  {
     QTest::addColumn<int>("index");
     QTest::newRow("negative") << -1;
     QTest::newRow("one past the end") << 2;
     QTest::newRow("far beyond") << 1000;
   }
 
-  void outOfRangeRecordIndicesFailAndChangeNothing() {
+  void outOfRangeRecordIndicesFailAndChangeNothing()
+  {
     QFETCH(int, index);
     const QList<CartData> before = CartridgeInfo::getCartList();
     QVERIFY(!CartridgeInfo::setCartColor(index, Qt::red));
     QVERIFY(tavikp::profiletest::logText().contains(
-        QStringLiteral("CartridgeInfo::setCartColor: cartridge index %1 is out of range (2 entries)").arg(index).toUtf8()));
+        QStringLiteral("CartridgeInfo::setCartColor: cartridge index %1 is out of range (2 entries)")
+            .arg(index)
+            .toUtf8()));
     CartData record;
     record.material = QStringLiteral("untouched");
     QVERIFY(!CartridgeInfo::getCartData(index, &record));
@@ -141,7 +155,8 @@ private slots:
     for (int i = 0; i < after.size(); ++i) QCOMPARE(after.at(i).color, before.at(i).color);
   }
 
-  void outOfRangeCustomIndicesFailAndChangeNothing() {
+  void outOfRangeCustomIndicesFailAndChangeNothing()
+  {
     // The custom list only grows (a switch to a smaller model keeps the user's colours),
     // so only indices that no reset has reached are out of range.
     for (const int index : {-1, 1000}) {
@@ -151,7 +166,8 @@ private slots:
     }
   }
 
-  void fillWritesRecordsInPlace_data() {
+  void fillWritesRecordsInPlace_data()
+  {
     QTest::addColumn<int>("reported");
     QTest::addColumn<bool>("refuseExtra");
     QTest::addColumn<bool>("result");
@@ -162,7 +178,8 @@ private slots:
     QTest::newRow("more, refused") << 3 << true << false << 0;
   }
 
-  void fillWritesRecordsInPlace() {
+  void fillWritesRecordsInPlace()
+  {
     QFETCH(int, reported);
     QFETCH(bool, refuseExtra);
     QFETCH(bool, result);
@@ -190,7 +207,8 @@ private slots:
   // One thread resets and fills the table with generation after generation while
   // another reads it: every snapshot must be one whole generation, never a table
   // half reset or half filled. Run under ThreadSanitizer by hand as well.
-  void readerNeverSeesAHalfFilledTable() {
+  void readerNeverSeesAHalfFilledTable()
+  {
     const int generations = 20000;
     std::atomic<bool> done{false};
     std::atomic<int> torn{0};

@@ -6,7 +6,8 @@
 namespace {
 
 // The member a key names, through the record's own index.
-int32_t* member(ConfigSettings& settings, const char* key) {
+int32_t* member(ConfigSettings& settings, const char* key)
+{
   for (auto& [name, get] : settings.settingIndex)
     if (std::strcmp(name, key) == 0) return &get(settings);
   return nullptr;
@@ -18,7 +19,8 @@ class ConfigSettingsTest : public QObject {
   Q_OBJECT
 
 private slots:
-  void keyIndexHoldsTheDefaultsInOrder_data() {
+  void keyIndexHoldsTheDefaultsInOrder_data()
+  {
     QTest::addColumn<int>("position");
     QTest::addColumn<QByteArray>("key");
     QTest::addColumn<int>("defaultValue");
@@ -116,7 +118,8 @@ private slots:
     }
   }
 
-  void keyIndexHoldsTheDefaultsInOrder() {
+  void keyIndexHoldsTheDefaultsInOrder()
+  {
     QFETCH(int, position);
     QFETCH(QByteArray, key);
     QFETCH(int, defaultValue);
@@ -126,16 +129,16 @@ private slots:
     QCOMPARE(settings.settingIndex.at(std::size_t(position)).second(settings), defaultValue);
   }
 
-  void newRecordHoldsItsOtherDefaults() {
+  void newRecordHoldsItsOtherDefaults()
+  {
     const ConfigSettings settings;
     QCOMPARE(settings.material, std::string("PLA"));
     QCOMPARE(settings.sparseInfillLineDistance, 2000);
     QCOMPARE(settings.supportLineDistance, 2000);
-    QCOMPARE(settings.startCode,
-             std::string("M107\t\t;fan off\nG21\t\t;metric values\nG90\t\t;absolute positioning\n"
-                         "G28\t\t;Home\n;G92 E - 8; zero the extruded length->test\n"
-                         ";M109 S(printer nozzle temperature); applied from dialog\n"
-                         ";M190 S(printer bed temperature); applied from dialog\n"));
+    QCOMPARE(settings.startCode, std::string("M107\t\t;fan off\nG21\t\t;metric values\nG90\t\t;absolute positioning\n"
+                                             "G28\t\t;Home\n;G92 E - 8; zero the extruded length->test\n"
+                                             ";M109 S(printer nozzle temperature); applied from dialog\n"
+                                             ";M190 S(printer bed temperature); applied from dialog\n"));
     QCOMPARE(settings.endCode, std::string("M2\t;g-code end code for ZEFTA"));
     QVERIFY(settings.imageText.empty() && settings.emailText.empty());
     QVERIFY(settings.preSwitchExtruderCode.empty() && settings.postSwitchExtruderCode.empty());
@@ -145,27 +148,39 @@ private slots:
       QCOMPARE(unkeyed, 0);
   }
 
-  void setSetting_data() {
+  void setSetting_data()
+  {
     QTest::addColumn<QByteArray>("key");
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<bool>("result");
     QTest::addColumn<QByteArray>("changedKey");
     QTest::addColumn<int>("expected");
-    QTest::newRow("key in other letter case") << QByteArray("LAYERTHICKNESS") << QByteArray("250") << true << QByteArray("layerThickness") << 250;
-    QTest::newRow("decimal text is read as atoi") << QByteArray("layerThickness") << QByteArray("0.3") << true << QByteArray("layerThickness") << 0;
-    QTest::newRow("leading blanks and sign") << QByteArray("layerThickness") << QByteArray("  -42mm") << true << QByteArray("layerThickness") << -42;
-    QTest::newRow("no number gives 0") << QByteArray("printSpeed") << QByteArray("fast") << true << QByteArray("printSpeed") << 0;
-    QTest::newRow("beyond 32 bits saturates") << QByteArray("printSpeed") << QByteArray("99999999999") << true << QByteArray("printSpeed") << 2147483647;
-    QTest::newRow("shorter key") << QByteArray("layerThicknes") << QByteArray("250") << false << QByteArray("layerThickness") << 300;
-    QTest::newRow("longer key") << QByteArray("layerThickness2") << QByteArray("250") << false << QByteArray("layerThickness") << 300;
+    QTest::newRow("key in other letter case")
+        << QByteArray("LAYERTHICKNESS") << QByteArray("250") << true << QByteArray("layerThickness") << 250;
+    QTest::newRow("decimal text is read as atoi")
+        << QByteArray("layerThickness") << QByteArray("0.3") << true << QByteArray("layerThickness") << 0;
+    QTest::newRow("leading blanks and sign")
+        << QByteArray("layerThickness") << QByteArray("  -42mm") << true << QByteArray("layerThickness") << -42;
+    QTest::newRow("no number gives 0") << QByteArray("printSpeed") << QByteArray("fast") << true
+                                       << QByteArray("printSpeed") << 0;
+    QTest::newRow("beyond 32 bits saturates")
+        << QByteArray("printSpeed") << QByteArray("99999999999") << true << QByteArray("printSpeed") << 2147483647;
+    QTest::newRow("shorter key") << QByteArray("layerThicknes") << QByteArray("250") << false
+                                 << QByteArray("layerThickness") << 300;
+    QTest::newRow("longer key") << QByteArray("layerThickness2") << QByteArray("250") << false
+                                << QByteArray("layerThickness") << 300;
     QTest::newRow("posx") << QByteArray("posx") << QByteArray("1000") << true << QByteArray("objectPosition.X") << 1000;
-    QTest::newRow("objectPosition.X") << QByteArray("objectPosition.X") << QByteArray("1000") << true << QByteArray("posx") << 1000;
+    QTest::newRow("objectPosition.X") << QByteArray("objectPosition.X") << QByteArray("1000") << true
+                                      << QByteArray("posx") << 1000;
     QTest::newRow("posy") << QByteArray("POSY") << QByteArray("7") << true << QByteArray("objectPosition.Y") << 7;
-    QTest::newRow("last extruder offset") << QByteArray("extruderOffset[15].Y") << QByteArray("33") << true << QByteArray("extruderOffset[15].Y") << 33;
-    QTest::newRow("material has no key") << QByteArray("material") << QByteArray("ABS") << false << QByteArray("layerThickness") << 300;
+    QTest::newRow("last extruder offset")
+        << QByteArray("extruderOffset[15].Y") << QByteArray("33") << true << QByteArray("extruderOffset[15].Y") << 33;
+    QTest::newRow("material has no key") << QByteArray("material") << QByteArray("ABS") << false
+                                         << QByteArray("layerThickness") << 300;
   }
 
-  void setSetting() {
+  void setSetting()
+  {
     QFETCH(QByteArray, key);
     QFETCH(QByteArray, value);
     QFETCH(bool, result);
@@ -177,7 +192,8 @@ private slots:
     QCOMPARE(settings.material, std::string("PLA"));
   }
 
-  void setSettingReplacesCodeTexts() {
+  void setSettingReplacesCodeTexts()
+  {
     ConfigSettings settings;
     QVERIFY(settings.setSetting("STARTCODE", "G28"));
     QCOMPARE(settings.startCode, std::string("G28"));
@@ -185,7 +201,8 @@ private slots:
     QCOMPARE(settings.postSwitchExtruderCode, std::string("G0 Z-0.200\n"));
   }
 
-  void copyIndexNamesTheCopysMembers() {
+  void copyIndexNamesTheCopysMembers()
+  {
     ConfigSettings original;
     ConfigSettings copy = original;
     QVERIFY(copy.setSetting("layerThickness", "100"));
@@ -198,7 +215,8 @@ private slots:
     QCOMPARE(copy.extruderOffset[3].X, 0);
   }
 
-  void readSettingsDoesNothing() {
+  void readSettingsDoesNothing()
+  {
     ConfigSettings settings;
     settings.layerThickness = 123;
     QVERIFY(settings.readSettings());

@@ -15,13 +15,15 @@ const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
 
 QByteArray list(const QByteArray& groups) { return declaration + "<profiles>\n" + groups + "</profiles>\n"; }
 
-QByteArray profile(const QByteArray& name, const QByteArray& extra = QByteArray()) {
+QByteArray profile(const QByteArray& name, const QByteArray& extra = QByteArray())
+{
   return "<profile><name>" + name + "</name><description>about " + name + "</description><fileLocation>" + name +
          ".ini</fileLocation>" + extra + "</profile>";
 }
 
 // One text per entry: name, custom flag, visible and file location.
-QStringList describe(const std::vector<Generals::ProfileList>& entries) {
+QStringList describe(const std::vector<Generals::ProfileList>& entries)
+{
   QStringList result;
   for (const Generals::ProfileList& e : entries)
     result << QString("%1|%2|%3|%4").arg(e.name, e.isCustom ? "C" : "S", e.visible, e.fileLocation);
@@ -38,7 +40,8 @@ private:
   QString standard() const { return dir.filePath("app/profile/M/"); }
   QString custom() const { return dir.filePath("data/M/"); }
 
-  void writeLists(const QByteArray& standardList, const QByteArray& customList) {
+  void writeLists(const QByteArray& standardList, const QByteArray& customList)
+  {
     QDir(dir.path()).removeRecursively();
     QVERIFY(QDir().mkpath(standard()));
     QVERIFY(QDir().mkpath(custom()));
@@ -47,12 +50,14 @@ private:
   }
 
 private slots:
-  void initTestCase() {
+  void initTestCase()
+  {
     openLog();
     QVERIFY(dir.isValid());
   }
 
-  void createsAMissingCustomList() {
+  void createsAMissingCustomList()
+  {
     writeLists(list("<standard>" + profile("PLA Standard") + "</standard>\n"), QByteArray());
     StdoutCapture capture;
     CustomProfileListReader reader(standard(), custom());
@@ -65,7 +70,8 @@ private slots:
     QCOMPARE(QDir(custom()).entryList(QDir::Files), QStringList{"profile_list.xml"});
   }
 
-  void createsTheModelFolderToo() {
+  void createsTheModelFolderToo()
+  {
     writeLists(list(""), QByteArray());
     QDir(custom()).removeRecursively();
     StdoutCapture quiet;
@@ -73,17 +79,18 @@ private slots:
     QVERIFY(QFileInfo::exists(custom() + "deeper/profile_list.xml"));
   }
 
-  void views_data() {
+  void views_data()
+  {
     QTest::addColumn<QByteArray>("standardList");
     QTest::addColumn<QByteArray>("customList");
     QTest::addColumn<bool>("withStandard");
     QTest::addColumn<bool>("onlyVisible");
     QTest::addColumn<QStringList>("expected");
 
-    const QByteArray visibility = list("<standard>" + profile("lower", "<visible>n</visible>") +
-                                       profile("blank", "<visible> N</visible>") + profile("word", "<visible>No</visible>") +
-                                       profile("hidden", "<visible>N</visible>") + profile("shown", "<visible>Y</visible>") +
-                                       "</standard>\n");
+    const QByteArray visibility =
+        list("<standard>" + profile("lower", "<visible>n</visible>") + profile("blank", "<visible> N</visible>") +
+             profile("word", "<visible>No</visible>") + profile("hidden", "<visible>N</visible>") +
+             profile("shown", "<visible>Y</visible>") + "</standard>\n");
     const QByteArray mine = list("<custom>" + profile("Mine", "<visible>N</visible>") + "</custom>\n");
     QTest::newRow("only exactly N hides")
         << visibility << mine << true << true
@@ -91,8 +98,8 @@ private slots:
                        "Mine|C||Mine.ini"};
     QTest::newRow("hidden entries in the full view")
         << visibility << mine << true << false
-        << QStringList{"lower|S|n|lower.ini", "blank|S| N|blank.ini", "word|S|No|word.ini", "hidden|S|N|hidden.ini",
-                       "shown|S|Y|shown.ini", "Mine|C||Mine.ini"};
+        << QStringList{"lower|S|n|lower.ini",   "blank|S| N|blank.ini", "word|S|No|word.ini",
+                       "hidden|S|N|hidden.ini", "shown|S|Y|shown.ini",  "Mine|C||Mine.ini"};
     QTest::newRow("custom view only") << visibility << mine << false << false << QStringList{"Mine|C||Mine.ini"};
 
     QTest::newRow("same name twice, standard first")
@@ -103,8 +110,8 @@ private slots:
         << list("<standard><profile><fileLocation>x.ini</fileLocation></profile></standard>\n") << list("<custom/>\n")
         << true << false << QStringList{"|S||x.ini"};
     QTest::newRow("nested profile belongs to its group")
-        << list("<standard><folder><deeper>" + profile("Deep") + "</deeper></folder></standard>\n") << list("<custom/>\n")
-        << true << false << QStringList{"Deep|S||Deep.ini"};
+        << list("<standard><folder><deeper>" + profile("Deep") + "</deeper></folder></standard>\n")
+        << list("<custom/>\n") << true << false << QStringList{"Deep|S||Deep.ini"};
     QTest::newRow("custom group inside the standard list is always taken")
         << list("<custom>" + profile("Odd") + "</custom>\n<standard>" + profile("Std") + "</standard>\n")
         << list("<custom/>\n") << true << false << QStringList{"Odd|C||Odd.ini", "Std|S||Std.ini"};
@@ -118,17 +125,18 @@ private slots:
         << list("<Standard>" + profile("A") + "</Standard><extra>" + profile("B") + "</extra>\n") << list("<custom/>\n")
         << true << false << QStringList();
     QTest::newRow("later child wins, all text inside counts")
-        << list("<standard><profile><name>First</name><name>Sec<b>ond</b></name><other>x</other></profile></standard>\n")
+        << list(
+               "<standard><profile><name>First</name><name>Sec<b>ond</b></name><other>x</other></profile></standard>\n")
         << list("<custom/>\n") << true << false << QStringList{"Second|S||"};
-    QTest::newRow("any root element name")
-        << QByteArray("<lists><standard>" + profile("R") + "</standard></lists>") << list("<custom/>\n") << true
-        << false << QStringList{"R|S||R.ini"};
+    QTest::newRow("any root element name") << QByteArray("<lists><standard>" + profile("R") + "</standard></lists>")
+                                           << list("<custom/>\n") << true << false << QStringList{"R|S||R.ini"};
     QTest::newRow("broken standard list does not touch the custom view")
         << QByteArray("<profiles><standard>") << list("<custom>" + profile("C") + "</custom>\n") << false << false
         << QStringList{"C|C||C.ini"};
   }
 
-  void views() {
+  void views()
+  {
     QFETCH(QByteArray, standardList);
     QFETCH(QByteArray, customList);
     QFETCH(bool, withStandard);
@@ -139,26 +147,29 @@ private slots:
     QCOMPARE(describe(reader.getProfileList(withStandard, onlyVisible)), expected);
   }
 
-  void unreadableListsGiveNothing_data() {
+  void unreadableListsGiveNothing_data()
+  {
     QTest::addColumn<QByteArray>("standardList");
     QTest::addColumn<QByteArray>("customList");
     QTest::addColumn<bool>("withStandard");
     QTest::addColumn<QByteArray>("logged");
     const QByteArray good = list("<standard>" + profile("S") + "</standard>\n");
     const QByteArray mine = list("<custom>" + profile("C") + "</custom>\n");
-    QTest::newRow("standard list not well-formed") << QByteArray("<profiles><standard>") << mine << true
-                                                   << QByteArray("is not well-formed XML");
-    QTest::newRow("standard list missing") << QByteArray() << mine << true << QByteArray("cannot read the profile list");
-    QTest::newRow("custom list not well-formed") << good << QByteArray("<profiles><custom>") << true
-                                                 << QByteArray("is not well-formed XML");
+    QTest::newRow("standard list not well-formed")
+        << QByteArray("<profiles><standard>") << mine << true << QByteArray("is not well-formed XML");
+    QTest::newRow("standard list missing")
+        << QByteArray() << mine << true << QByteArray("cannot read the profile list");
+    QTest::newRow("custom list not well-formed")
+        << good << QByteArray("<profiles><custom>") << true << QByteArray("is not well-formed XML");
     QTest::newRow("custom list not well-formed, custom view")
         << good << QByteArray("<profiles><custom><profile>") << false << QByteArray("is not well-formed XML");
-    QTest::newRow("custom list of binary bytes") << good << QByteArray("\x01\xff\xfe<\0>", 6) << true
-                                                 << QByteArray("is not well-formed XML");
+    QTest::newRow("custom list of binary bytes")
+        << good << QByteArray("\x01\xff\xfe<\0>", 6) << true << QByteArray("is not well-formed XML");
     QTest::newRow("empty custom list") << good << QByteArray("") << false << QByteArray("is not well-formed XML");
   }
 
-  void unreadableListsGiveNothing() {
+  void unreadableListsGiveNothing()
+  {
     QFETCH(QByteArray, standardList);
     QFETCH(QByteArray, customList);
     QFETCH(bool, withStandard);
@@ -173,7 +184,8 @@ private slots:
     QCOMPARE(readFile(custom() + "profile_list.xml"), customList);
   }
 
-  void deepNestingIsRefusedUnparsed_data() {
+  void deepNestingIsRefusedUnparsed_data()
+  {
     QTest::addColumn<bool>("inStandardList");
     QTest::addColumn<int>("depth");
     QTest::addColumn<int>("entries");
@@ -187,7 +199,8 @@ private slots:
     QTest::newRow("custom list 100000 levels deep") << false << 100000 << 0;
   }
 
-  void deepNestingIsRefusedUnparsed() {
+  void deepNestingIsRefusedUnparsed()
+  {
     QFETCH(bool, inStandardList);
     QFETCH(int, depth);
     QFETCH(int, entries);
@@ -196,9 +209,9 @@ private slots:
     nested.reserve(wrappers * 7 + 16);
     for (int i = 0; i < wrappers; ++i) nested += "<x>";
     for (int i = 0; i < wrappers; ++i) nested += "</x>";
-    const QByteArray deep = list("<" + QByteArray(inStandardList ? "standard" : "custom") + ">" +
-                                 profile("Deep", nested) + "</" + QByteArray(inStandardList ? "standard" : "custom") +
-                                 ">\n");
+    const QByteArray deep =
+        list("<" + QByteArray(inStandardList ? "standard" : "custom") + ">" + profile("Deep", nested) + "</" +
+             QByteArray(inStandardList ? "standard" : "custom") + ">\n");
     const QByteArray standardList = inStandardList ? deep : list("<standard>" + profile("S") + "</standard>\n");
     const QByteArray customList = inStandardList ? list("<custom>" + profile("C") + "</custom>\n") : deep;
     writeLists(standardList, customList);
@@ -209,7 +222,8 @@ private slots:
     QCOMPARE(readFile(custom() + "profile_list.xml"), customList);
   }
 
-  void existingListThatCannotBeOpenedIsNotReplaced() {
+  void existingListThatCannotBeOpenedIsNotReplaced()
+  {
     writeLists(list(""), QByteArray());
     QVERIFY(QDir().mkpath(custom() + "profile_list.xml"));
     StdoutCapture capture;
@@ -222,7 +236,8 @@ private slots:
   // A standard entry may name a file in a sub-folder of its list's folder; a custom entry
   // only a plain file name, as the custom profile editor, the list's deletion and the
   // copy of a profile take it.
-  void fileLocationMustStayInItsFolder_data() {
+  void fileLocationMustStayInItsFolder_data()
+  {
     QTest::addColumn<QByteArray>("location");
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<bool>("customAccepted");
@@ -237,7 +252,8 @@ private slots:
     QTest::newRow("dots inside a name are fine") << QByteArray("v1..2.ini") << true << true;
   }
 
-  void fileLocationMustStayInItsFolder() {
+  void fileLocationMustStayInItsFolder()
+  {
     QFETCH(QByteArray, location);
     QFETCH(bool, accepted);
     QFETCH(bool, customAccepted);
@@ -261,7 +277,8 @@ private slots:
     QCOMPARE(reader.profileFilePath(byHand).isEmpty(), !customAccepted);
   }
 
-  void writeCustomListReplacesTheWholeList() {
+  void writeCustomListReplacesTheWholeList()
+  {
     writeLists(list(""), list("<custom>" + profile("Old") + "</custom>\n"));
     CustomProfileListReader reader(standard(), custom());
     QCOMPARE(reader.getProfileList(false, false).size(), std::size_t(1));
@@ -279,7 +296,8 @@ private slots:
     QCOMPARE(QDir(custom()).entryList(QDir::Files), QStringList{"profile_list.xml"});
   }
 
-  void readerOfTheCurrentModel() {
+  void readerOfTheCurrentModel()
+  {
     QTemporaryDir data;
     PathFinder::ScopedInstance dataFolder(data.path());
     Profile::params[1] = "TP-200";

@@ -40,14 +40,16 @@ QByteArray withoutLine(const QByteArray& text, const QByteArray& key)
 // A 10 mm cube as ASCII STL.
 QByteArray cubeStl()
 {
-  const int v[8][3] = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 10}, {10, 0, 10}, {10, 10, 10}, {0, 10, 10}};
+  const int v[8][3] = {{0, 0, 0},  {10, 0, 0},  {10, 10, 0},  {0, 10, 0},
+                       {0, 0, 10}, {10, 0, 10}, {10, 10, 10}, {0, 10, 10}};
   const int triangles[12][3] = {{0, 3, 2}, {0, 2, 1}, {4, 5, 6}, {4, 6, 7}, {0, 1, 5}, {0, 5, 4},
                                 {1, 2, 6}, {1, 6, 5}, {2, 3, 7}, {2, 7, 6}, {3, 0, 4}, {3, 4, 7}};
   QByteArray text = "solid cube\n";
   for (const auto& t : triangles) {
     text += "facet normal 0 0 0\nouter loop\n";
-    for (int k : t) text += QByteArray("vertex ") + QByteArray::number(v[k][0]) + ' ' + QByteArray::number(v[k][1]) + ' ' +
-                            QByteArray::number(v[k][2]) + '\n';
+    for (int k : t)
+      text += QByteArray("vertex ") + QByteArray::number(v[k][0]) + ' ' + QByteArray::number(v[k][1]) + ' ' +
+              QByteArray::number(v[k][2]) + '\n';
     text += "endloop\nendfacet\n";
   }
   return text + "endsolid cube\n";
@@ -120,8 +122,8 @@ private slots:
     const QByteArray anyLine;
 
     QTest::newRow("intact copy") << QString() << anyLine << QByteArray() << false << QString();
-    QTest::newRow("no start and end file") << startEndFile << anyLine << QByteArray() << true
-                                           << "The file %1 gives no start code or no end code.";
+    QTest::newRow("no start and end file")
+        << startEndFile << anyLine << QByteArray() << true << "The file %1 gives no start code or no end code.";
     QTest::newRow("blank first line of the start and end file")
         << startEndFile << QByteArray() << QByteArray("\n;[START CODE]\nG28\n;[END CODE]\nM84\n") << false
         << "The file %1 gives no start code or no end code.";
@@ -137,9 +139,8 @@ private slots:
     QTest::newRow("temperature 450 without a range")
         << factoryProfile << QByteArray("print_temperature") << QByteArray("print_temperature: 450") << false
         << "print_temperature in %1 is 450; it must be at most 400.";
-    QTest::newRow("layer height 0") << factoryProfile << QByteArray("layer_height")
-                                    << QByteArray("layer_height(mm): 0") << false
-                                    << "layer_height in %1 is 0; it must be at least 0.001.";
+    QTest::newRow("layer height 0") << factoryProfile << QByteArray("layer_height") << QByteArray("layer_height(mm): 0")
+                                    << false << "layer_height in %1 is 0; it must be at least 0.001.";
     QTest::newRow("layer height 1e-9") << factoryProfile << QByteArray("layer_height")
                                        << QByteArray("layer_height(mm): 1e-9") << false
                                        << "layer_height in %1 is 1e-09; it must be at least 0.001.";
@@ -158,8 +159,9 @@ private slots:
     QTest::newRow("density 150 without a range")
         << factoryProfile << QByteArray("fill_density") << QByteArray("fill_density(%): 150") << false
         << "fill_density in %1 is 150; it must be at most 100.";
-    QTest::newRow("empty profile") << factoryProfile << QByteArray() << QByteArray() << false
-                                   << "the profile %1 gives no value for support_cartridge_index, support_interface_enabled";
+    QTest::newRow("empty profile")
+        << factoryProfile << QByteArray() << QByteArray() << false
+        << "the profile %1 gives no value for support_cartridge_index, support_interface_enabled";
     QTest::newRow("profile without a key that has no default")
         << factoryProfile << QByteArray("raft_base_speed") << QByteArray() << false
         << "the profile %1 gives no value for raft_base_speed, which have no built-in default";

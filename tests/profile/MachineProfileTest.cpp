@@ -22,7 +22,8 @@ private:
 
   // Reads content as a machine file into a record that holds 11 / 12 / 13 (value,
   // minimum, maximum) in machine_width, extruder_count and machine_max_feedrate_X.
-  MachineData read(const QByteArray& content, bool* result = nullptr) {
+  MachineData read(const QByteArray& content, bool* result = nullptr)
+  {
     MachineData data;
     data.machine_width = {12, 13, 11};
     data.extruder_count = {12, 13, 11};
@@ -37,27 +38,37 @@ private:
   }
 
 private slots:
-  void initTestCase() {
+  void initTestCase()
+  {
     openLog();
     QVERIFY(dir.isValid());
   }
 
-  void readsLines_data() {
+  void readsLines_data()
+  {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("field");
     QTest::addColumn<double>("value");
     QTest::addColumn<double>("min");
     QTest::addColumn<double>("max");
-    QTest::newRow("single value clears the range") << QByteArray("extruder_count: 2\n") << "extruder_count" << 2.0 << 0.0 << 0.0;
+    QTest::newRow("single value clears the range")
+        << QByteArray("extruder_count: 2\n") << "extruder_count" << 2.0 << 0.0 << 0.0;
     QTest::newRow("value and range") << QByteArray("extruder_count: 2 1 2\n") << "extruder_count" << 2.0 << 1.0 << 2.0;
-    QTest::newRow("three tokens count as a value alone") << QByteArray("extruder_count: 2 1\n") << "extruder_count" << 2.0 << 0.0 << 0.0;
-    QTest::newRow("value-only entry keeps its range") << QByteArray("machine_max_feedrate_X: 600 0 1000\n") << "machine_max_feedrate_X" << 600.0 << 12.0 << 13.0;
-    QTest::newRow("integer truncated toward zero") << QByteArray("machine_width(mm): 210.9\n") << "machine_width" << 210.0 << 0.0 << 0.0;
-    QTest::newRow("negative truncated toward zero") << QByteArray("machine_width(mm): -3.7\n") << "machine_width" << -3.0 << 0.0 << 0.0;
-    QTest::newRow("number beyond 32 bits") << QByteArray("machine_width(mm): 1e12\n") << "machine_width" << 0.0 << 0.0 << 0.0;
+    QTest::newRow("three tokens count as a value alone")
+        << QByteArray("extruder_count: 2 1\n") << "extruder_count" << 2.0 << 0.0 << 0.0;
+    QTest::newRow("value-only entry keeps its range")
+        << QByteArray("machine_max_feedrate_X: 600 0 1000\n") << "machine_max_feedrate_X" << 600.0 << 12.0 << 13.0;
+    QTest::newRow("integer truncated toward zero")
+        << QByteArray("machine_width(mm): 210.9\n") << "machine_width" << 210.0 << 0.0 << 0.0;
+    QTest::newRow("negative truncated toward zero")
+        << QByteArray("machine_width(mm): -3.7\n") << "machine_width" << -3.0 << 0.0 << 0.0;
+    QTest::newRow("number beyond 32 bits")
+        << QByteArray("machine_width(mm): 1e12\n") << "machine_width" << 0.0 << 0.0 << 0.0;
     QTest::newRow("no number") << QByteArray("machine_width(mm): wide\n") << "machine_width" << 0.0 << 0.0 << 0.0;
-    QTest::newRow("comma decimal is no number") << QByteArray("machine_max_feedrate_X(mm/s): 2,5\n") << "machine_max_feedrate_X" << 0.0 << 12.0 << 13.0;
-    QTest::newRow("overlong token") << QByteArray("machine_width(mm): " + QByteArray(112, '1') + "\n") << "machine_width" << 0.0 << 0.0 << 0.0;
+    QTest::newRow("comma decimal is no number")
+        << QByteArray("machine_max_feedrate_X(mm/s): 2,5\n") << "machine_max_feedrate_X" << 0.0 << 12.0 << 13.0;
+    QTest::newRow("overlong token") << QByteArray("machine_width(mm): " + QByteArray(112, '1') + "\n")
+                                    << "machine_width" << 0.0 << 0.0 << 0.0;
     QTest::newRow("key without its unit does not match the first key")
         << QByteArray("machine_width: 300\n") << "machine_width" << 11.0 << 12.0 << 13.0;
     QTest::newRow("prefix match") << QByteArray("machine_heightXYZ 5\n") << "machine_height" << 5.0 << 0.0 << 0.0;
@@ -66,16 +77,22 @@ private slots:
     QTest::newRow("switch 1") << QByteArray("has_heated_bed: 1\n") << "has_heated_bed" << 1.0 << 0.0 << 0.0;
     QTest::newRow("switch 0.5") << QByteArray("has_heated_bed: 0.5\n") << "has_heated_bed" << 1.0 << 0.0 << 0.0;
     QTest::newRow("key alone") << QByteArray("auto_center\n") << "auto_center" << 0.0 << 0.0 << 0.0;
-    QTest::newRow("carriage return") << QByteArray("extruder_count: 2 1 2\r\n") << "extruder_count" << 2.0 << 1.0 << 2.0;
-    QTest::newRow("company legend with blanks") << QByteArray("company(0=Tarvel, 1=Brenlow, 2=Vantor): 2\n") << "company" << 2.0 << 0.0 << 0.0;
-    QTest::newRow("legend never closed reads as usual") << QByteArray("company(0=Tarvel, 2\n") << "company" << 2.0 << 0.0 << 0.0;
-    QTest::newRow("no blank after the colon") << QByteArray("machine_width(mm):230\n") << "machine_width" << 230.0 << 0.0 << 0.0;
-    QTest::newRow("no blank after the colon, with range") << QByteArray("extruder_count:2 1 2\n") << "extruder_count" << 2.0 << 1.0 << 2.0;
+    QTest::newRow("carriage return") << QByteArray("extruder_count: 2 1 2\r\n") << "extruder_count" << 2.0 << 1.0
+                                     << 2.0;
+    QTest::newRow("company legend with blanks")
+        << QByteArray("company(0=Tarvel, 1=Brenlow, 2=Vantor): 2\n") << "company" << 2.0 << 0.0 << 0.0;
+    QTest::newRow("legend never closed reads as usual")
+        << QByteArray("company(0=Tarvel, 2\n") << "company" << 2.0 << 0.0 << 0.0;
+    QTest::newRow("no blank after the colon")
+        << QByteArray("machine_width(mm):230\n") << "machine_width" << 230.0 << 0.0 << 0.0;
+    QTest::newRow("no blank after the colon, with range")
+        << QByteArray("extruder_count:2 1 2\n") << "extruder_count" << 2.0 << 1.0 << 2.0;
     QTest::newRow("no blank after a legend with blanks")
         << QByteArray("company(0=Tarvel, 1=Brenlow, 2=Vantor):2\n") << "company" << 2.0 << 0.0 << 0.0;
   }
 
-  void readsLines() {
+  void readsLines()
+  {
     QFETCH(QByteArray, content);
     QFETCH(QString, field);
     QFETCH(double, value);
@@ -86,38 +103,57 @@ private slots:
     QVERIFY(ok);
     ProfileDataD entry;
     auto fromInt = [](const ProfileDataI& i) { return ProfileDataD{double(i.min), double(i.max), double(i.value)}; };
-    if (field == "extruder_count") entry = fromInt(data.extruder_count);
-    else if (field == "machine_width") entry = fromInt(data.machine_width);
-    else if (field == "machine_height") entry = fromInt(data.machine_height);
-    else if (field == "company") entry = fromInt(data.company);
-    else if (field == "machine_max_feedrate_X") entry = data.machine_max_feedrate_X;
-    else if (field == "has_heated_bed") entry.value = data.has_heated_bed.value;
-    else if (field == "auto_center") entry.value = data.auto_center.value;
+    if (field == "extruder_count")
+      entry = fromInt(data.extruder_count);
+    else if (field == "machine_width")
+      entry = fromInt(data.machine_width);
+    else if (field == "machine_height")
+      entry = fromInt(data.machine_height);
+    else if (field == "company")
+      entry = fromInt(data.company);
+    else if (field == "machine_max_feedrate_X")
+      entry = data.machine_max_feedrate_X;
+    else if (field == "has_heated_bed")
+      entry.value = data.has_heated_bed.value;
+    else if (field == "auto_center")
+      entry.value = data.auto_center.value;
     QCOMPARE(entry.value, value);
     QCOMPARE(entry.min, min);
     QCOMPARE(entry.max, max);
   }
 
-  void readsTexts_data() {
+  void readsTexts_data()
+  {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("materials");
     QTest::addColumn<QStringList>("list");
-    QTest::newRow("one word") << QByteArray("machine_model: QN740\n") << "QN740" << "" << QStringList();
-    QTest::newRow("two words") << QByteArray("machine_model: QN740 X\n") << "QN740 X" << "" << QStringList();
-    QTest::newRow("four tokens are no name") << QByteArray("machine_model: QN740 X Y\n") << "before" << "" << QStringList();
-    QTest::newRow("UTF-8 name") << QByteArray("machine_model: Dr\xC3\xBC""cker\n") << QString::fromUtf8("Dr\xC3\xBC""cker") << "" << QStringList();
-    QTest::newRow("materials with an empty last part")
-        << QByteArray("available_materials: PLA_ABS_\n") << "before" << "PLA_ABS_" << QStringList{"PLA", "ABS", ""};
-    QTest::newRow("materials keep their case")
-        << QByteArray("available_materials: pla_PVA+\n") << "before" << "pla_PVA+" << QStringList{"pla", "PVA+"};
-    QTest::newRow("name without the blank after the colon") << QByteArray("machine_model:TP-200\n") << "TP-200" << ""
-        << QStringList();
+    QTest::newRow("one word") << QByteArray("machine_model: QN740\n") << "QN740"
+                              << "" << QStringList();
+    QTest::newRow("two words") << QByteArray("machine_model: QN740 X\n") << "QN740 X"
+                               << "" << QStringList();
+    QTest::newRow("four tokens are no name") << QByteArray("machine_model: QN740 X Y\n") << "before"
+                                             << "" << QStringList();
+    QTest::newRow("UTF-8 name") << QByteArray(
+                                       "machine_model: Dr\xC3\xBC"
+                                       "cker\n")
+                                << QString::fromUtf8(
+                                       "Dr\xC3\xBC"
+                                       "cker")
+                                << "" << QStringList();
+    QTest::newRow("materials with an empty last part") << QByteArray("available_materials: PLA_ABS_\n") << "before"
+                                                       << "PLA_ABS_" << QStringList{"PLA", "ABS", ""};
+    QTest::newRow("materials keep their case") << QByteArray("available_materials: pla_PVA+\n") << "before"
+                                               << "pla_PVA+" << QStringList{"pla", "PVA+"};
+    QTest::newRow("name without the blank after the colon") << QByteArray("machine_model:TP-200\n") << "TP-200"
+                                                            << "" << QStringList();
     QTest::newRow("materials without the blank after the colon")
-        << QByteArray("available_materials:PLA_ABS\n") << "before" << "PLA_ABS" << QStringList{"PLA", "ABS"};
+        << QByteArray("available_materials:PLA_ABS\n") << "before"
+        << "PLA_ABS" << QStringList{"PLA", "ABS"};
   }
 
-  void readsTexts() {
+  void readsTexts()
+  {
     QFETCH(QByteArray, content);
     QFETCH(QString, model);
     QFETCH(QString, materials);
@@ -128,13 +164,15 @@ private slots:
     QCOMPARE(data.material_list, list);
   }
 
-  void groupModel() {
+  void groupModel()
+  {
     const MachineData data = read("group_model: TP-200\n");
     QCOMPARE(data.group_model, QString("TP-200"));
     QCOMPARE(data.machine_model, QString("before"));
   }
 
-  void readingClearsTheOpenMaterialFlag() {
+  void readingClearsTheOpenMaterialFlag()
+  {
     MachineData data;
     data.open_material_detected = true;
     const QString file = dir.filePath("flag.ini");
@@ -144,7 +182,8 @@ private slots:
     QVERIFY(!data.open_material_detected);
   }
 
-  void missingFileChangesNothingButTheFlag() {
+  void missingFileChangesNothingButTheFlag()
+  {
     MachineData data;
     data.machine_width = {1, 2, 3};
     data.open_material_detected = true;
@@ -159,7 +198,8 @@ private slots:
     QVERIFY(log.contains("Default Machine profile loading failure!! ("));
   }
 
-  void badFilesNeverCrash_data() {
+  void badFilesNeverCrash_data()
+  {
     QTest::addColumn<QByteArray>("content");
     QByteArray binary(64 * 1024, '\0');
     for (int i = 0; i < binary.size(); ++i) binary[i] = char((i * 7919) ^ (i >> 3));
@@ -170,18 +210,18 @@ private slots:
     QTest::newRow("many tokens") << QByteArray("extruder_count:") + QByteArray(100000, ' ') + QByteArray(20000, '1');
   }
 
-  void badFilesNeverCrash() {
+  void badFilesNeverCrash()
+  {
     QFETCH(QByteArray, content);
     bool ok = false;
     read(content, &ok);
     QVERIFY(ok);
   }
 
-  void roundTripGivesTheSameBytes_data() {
-    addLocaleRows();
-  }
+  void roundTripGivesTheSameBytes_data() { addLocaleRows(); }
 
-  void roundTripGivesTheSameBytes() {
+  void roundTripGivesTheSameBytes()
+  {
     QFETCH(QByteArray, locale);
     tavikp::test::ScopedLocale scoped(locale.constData());
     QVERIFY2(scoped.available(), locale.constData());
@@ -199,7 +239,8 @@ private slots:
     QCOMPARE(readFile(file), readFile(golden()));
   }
 
-  void defaults() {
+  void defaults()
+  {
     const MachineData previous = Profile::machineProfile;
     Profile::machineProfile = MachineData();
     Profile::machineProfile.replication_print_mode.value = true;
@@ -220,7 +261,8 @@ private slots:
     QCOMPARE(defaults.replication_print_mode.value, true);
   }
 
-  void startEndCode_data() {
+  void startEndCode_data()
+  {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QByteArray>("start");
     QTest::addColumn<QByteArray>("end");
@@ -242,11 +284,12 @@ private slots:
                                                   << QByteArray("; home\n  G28\n") << QByteArray("M84\n") << true;
     QTest::newRow("empty file") << QByteArray() << QByteArray() << QByteArray() << false;
     // Carriage returns would end up inside the G-code's lines.
-    QTest::newRow("carriage returns are removed") << QByteArray(";[START CODE]\r\nA\r\n;[END CODE]\r\nD\r\n")
-                                                  << QByteArray("A\n") << QByteArray("D\n") << true;
+    QTest::newRow("carriage returns are removed")
+        << QByteArray(";[START CODE]\r\nA\r\n;[END CODE]\r\nD\r\n") << QByteArray("A\n") << QByteArray("D\n") << true;
   }
 
-  void startEndCode() {
+  void startEndCode()
+  {
     QFETCH(QByteArray, content);
     QFETCH(QByteArray, start);
     QFETCH(QByteArray, end);
@@ -261,7 +304,8 @@ private slots:
     QVERIFY(logText().contains(">>> Start_End file loading complete!! ("));
   }
 
-  void missingStartEndFileEmptiesBothCodes() {
+  void missingStartEndFileEmptiesBothCodes()
+  {
     Profile::machineProfile.start_code = "old start";
     Profile::machineProfile.end_code = "old end";
     QVERIFY(!MachineProfile().LoadStartEndDefaultCode(dir.filePath("none.ini").toUtf8().constData()));
@@ -270,7 +314,8 @@ private slots:
     QVERIFY(logText().contains(">>> Start_End file loading failure!! ("));
   }
 
-  void copyTakesEveryMemberAndTheFlag() {
+  void copyTakesEveryMemberAndTheFlag()
+  {
     MachineData data;
     data.open_material_detected = true;
     data.start_code = "G28\n";

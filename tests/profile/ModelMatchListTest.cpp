@@ -13,7 +13,8 @@ class ModelMatchListTest : public QObject {
   Q_OBJECT
 
 private slots:
-  void appendsOnePairPerLineOfEveryModelFolder() {
+  void appendsOnePairPerLineOfEveryModelFolder()
+  {
     QTemporaryDir profile;
     QVERIFY(QDir().mkpath(profile.filePath("F")));
     QVERIFY(QDir().mkpath(profile.filePath("b-model")));
@@ -26,22 +27,24 @@ private slots:
     ModelMatchList list;
     list.matchList.emplace_back("Earlier", "E");
     list.setMatchList(profile.path() + "/");
-    const Pairs expected = {{"Earlier", "E"}, {"B One", "b-model"}, {QString::fromUtf8("B \xC3\xA9"), "b-model"},
-                            {"X", "F"}, {"Y", "F"}};
+    const Pairs expected = {
+        {"Earlier", "E"}, {"B One", "b-model"}, {QString::fromUtf8("B \xC3\xA9"), "b-model"}, {"X", "F"}, {"Y", "F"}};
     QCOMPARE(list.matchList, expected);
   }
 
-  void missingProfileFolderAddsNothing() {
+  void missingProfileFolderAddsNothing()
+  {
     ModelMatchList list;
     list.setMatchList(QDir::tempPath() + "/no-such-profile-folder-for-tavikp/");
     QVERIFY(list.matchList.empty());
   }
 
-  void installedModelsAreFound() {
+  void installedModelsAreFound()
+  {
     ModelMatchList list;
     list.setMatchList();
-    const Pairs expected = {{"TP-100", "TP-100"}, {"Tarvel TP-100", "TP-100"},
-                            {"TP-200", "TP-200"}, {"Tarvel TP-200", "TP-200"}};
+    const Pairs expected = {
+        {"TP-100", "TP-100"}, {"Tarvel TP-100", "TP-100"}, {"TP-200", "TP-200"}, {"Tarvel TP-200", "TP-200"}};
     QCOMPARE(list.matchList, expected);
   }
 };

@@ -22,7 +22,8 @@ using Kind = ProfileCheck::Fault::Kind;
 constexpr int passes = -1;
 
 // The machine record of the built-in defaults, which every check passes.
-MachineData defaultMachine() {
+MachineData defaultMachine()
+{
   const MachineData saved = Profile::machineProfile;
   MachineProfile().SetMachineDataDefault();
   MachineData machine = Profile::machineProfile;
@@ -30,7 +31,8 @@ MachineData defaultMachine() {
   return machine;
 }
 
-SliceProfile defaultProfile() {
+SliceProfile defaultProfile()
+{
   SliceProfile profile;
   profile.SetProfileDataDefault();
   return profile;
@@ -39,7 +41,8 @@ SliceProfile defaultProfile() {
 // What a slice of these cartridges checks, the common values taken from cartridge
 // `commonFrom`.
 bool checkSlice(const std::vector<SliceProfile>& profiles, const MachineData& machine, ProfileCheck::Fault* fault,
-                std::size_t commonFrom = 0) {
+                std::size_t commonFrom = 0)
+{
   SliceProfileForCommon common;
   SliceProfile source = profiles.at(commonFrom);
   common.GetCommonProfileFromSliceProfile(&source);
@@ -48,7 +51,8 @@ bool checkSlice(const std::vector<SliceProfile>& profiles, const MachineData& ma
 
 // Reads the file at path as a machine file ("machine") or a cartridge key file over the
 // records given.
-bool readOverDefaults(const QString& fileKind, const QString& path, MachineData* machine, SliceProfile* profile) {
+bool readOverDefaults(const QString& fileKind, const QString& path, MachineData* machine, SliceProfile* profile)
+{
   if (fileKind == "machine") return MachineProfile().SetMachineDataDefault2(path.toUtf8().constData(), machine);
   return profile->SetProfileDataDefault2(path.toUtf8().constData());
 }
@@ -61,20 +65,23 @@ class ProfileCheckTest : public QObject {
 private:
   QTemporaryDir dir;
 
-  QString write(const QString& name, const QByteArray& content) {
+  QString write(const QString& name, const QByteArray& content)
+  {
     const QString path = dir.filePath(name);
     return writeFile(path, content) ? path : QString();
   }
 
 private slots:
-  void initTestCase() {
+  void initTestCase()
+  {
     openLog();
     QVERIFY(dir.isValid());
   }
 
   // One line of a cartridge key file ("profile") or of a machine file ("machine") over the
   // built-in defaults; the first value a slice cannot use, or none.
-  void refusesValuesTheEngineCannotUse_data() {
+  void refusesValuesTheEngineCannotUse_data()
+  {
     QTest::addColumn<QString>("fileKind");
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<int>("kind");
@@ -89,108 +96,114 @@ private slots:
 
     // The skin stage crashed on a negative layer height and a negative solid thickness.
     QTest::newRow("layer height below its range") << profile << QByteArray("layer_height(mm): -0.2 0.05 0.4\n")
-        << outside << "layer_height" << -0.2 << 0.05 << 0.4 << 0.0;
-    QTest::newRow("negative layer height without a range") << profile << QByteArray("layer_height(mm): -0.2\n")
-        << below << "layer_height" << -0.2 << 0.0 << 0.0 << 0.001;
-    QTest::newRow("negative solid-layer thickness") << profile
-        << QByteArray("solid_layer_thickness(mm): -0.8 0.2 10\n") << outside << "solid_layer_thickness" << -0.8
-        << 0.2 << 10.0 << 0.0;
-    QTest::newRow("negative solid-layer thickness without a range") << profile
-        << QByteArray("solid_layer_thickness(mm): -0.8\n") << below << "solid_layer_thickness" << -0.8 << 0.0
+                                                  << outside << "layer_height" << -0.2 << 0.05 << 0.4 << 0.0;
+    QTest::newRow("negative layer height without a range")
+        << profile << QByteArray("layer_height(mm): -0.2\n") << below << "layer_height" << -0.2 << 0.0 << 0.0 << 0.001;
+    QTest::newRow("negative solid-layer thickness") << profile << QByteArray("solid_layer_thickness(mm): -0.8 0.2 10\n")
+                                                    << outside << "solid_layer_thickness" << -0.8 << 0.2 << 10.0 << 0.0;
+    QTest::newRow("negative solid-layer thickness without a range")
+        << profile << QByteArray("solid_layer_thickness(mm): -0.8\n") << below << "solid_layer_thickness" << -0.8 << 0.0
         << 0.0 << 0.0;
     // The wall count overflowed and the slice hung; a negative nozzle ran E backwards.
     QTest::newRow("nozzle of 0.0001 mm") << profile << QByteArray("nozzle_size(mm): 0.0001 0.4 0.4\n") << outside
-        << "nozzle_size" << 0.0001 << 0.4 << 0.4 << 0.0;
-    QTest::newRow("nozzle of 0.0001 mm without a range") << profile << QByteArray("nozzle_size(mm): 0.0001\n")
-        << below << "nozzle_size" << 0.0001 << 0.0 << 0.0 << 0.01;
+                                         << "nozzle_size" << 0.0001 << 0.4 << 0.4 << 0.0;
+    QTest::newRow("nozzle of 0.0001 mm without a range")
+        << profile << QByteArray("nozzle_size(mm): 0.0001\n") << below << "nozzle_size" << 0.0001 << 0.0 << 0.0 << 0.01;
     QTest::newRow("negative nozzle") << profile << QByteArray("nozzle_size(mm): -0.4 0.4 0.4\n") << outside
-        << "nozzle_size" << -0.4 << 0.4 << 0.4 << 0.0;
+                                     << "nozzle_size" << -0.4 << 0.4 << 0.4 << 0.0;
     // A brim of 2^31 - 1 lines hung.
-    QTest::newRow("brim of 2147483647 lines") << profile << QByteArray("brim_line_count: 2147483647 0 999\n")
-        << outside << "brim_line_count" << 2147483647.0 << 0.0 << 999.0 << 0.0;
-    QTest::newRow("brim of 2147483647 lines without a range") << profile
-        << QByteArray("brim_line_count: 2147483647\n") << large << "brim_line_count" << 2147483647.0 << 0.0
+    QTest::newRow("brim of 2147483647 lines") << profile << QByteArray("brim_line_count: 2147483647 0 999\n") << outside
+                                              << "brim_line_count" << 2147483647.0 << 0.0 << 999.0 << 0.0;
+    QTest::newRow("brim of 2147483647 lines without a range")
+        << profile << QByteArray("brim_line_count: 2147483647\n") << large << "brim_line_count" << 2147483647.0 << 0.0
         << 0.0 << ProfileCheck::maxMagnitude;
     // A speed of -50 mm/s was written as F-3000.
     QTest::newRow("speed -50") << profile << QByteArray("printer_speed(mm/s): -50 10 150\n") << outside
-        << "printer_speed" << -50.0 << 10.0 << 150.0 << 0.0;
+                               << "printer_speed" << -50.0 << 10.0 << 150.0 << 0.0;
     QTest::newRow("speed -50 without a range") << profile << QByteArray("printer_speed(mm/s): -50\n") << below
-        << "printer_speed" << -50.0 << 0.0 << 0.0 << 0.0;
-    QTest::newRow("speed 0 without a range") << profile << QByteArray("printer_speed(mm/s): 0\n") << below
-        << "printer_speed" << 0.0 << 0.0 << 0.0 << 0.0;
+                                               << "printer_speed" << -50.0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("speed 0 without a range")
+        << profile << QByteArray("printer_speed(mm/s): 0\n") << below << "printer_speed" << 0.0 << 0.0 << 0.0 << 0.0;
     // Negative raft and tool-change heights were written as negative Z.
-    QTest::newRow("negative raft base") << profile << QByteArray("raft_base_thickness(mm): -0.3 0 0.4\n")
-        << outside << "raft_base_thickness" << -0.3 << 0.0 << 0.4 << 0.0;
-    QTest::newRow("negative raft base without a range") << profile
-        << QByteArray("raft_base_thickness(mm): -0.3\n") << below << "raft_base_thickness" << -0.3 << 0.0 << 0.0
-        << 0.0;
-    QTest::newRow("negative tool-change lowering without a range") << profile
-        << QByteArray("toolchange_lowering_bed(mm): -2\n") << below << "toolchange_lowering_bed" << -2.0 << 0.0
-        << 0.0 << 0.0;
+    QTest::newRow("negative raft base") << profile << QByteArray("raft_base_thickness(mm): -0.3 0 0.4\n") << outside
+                                        << "raft_base_thickness" << -0.3 << 0.0 << 0.4 << 0.0;
+    QTest::newRow("negative raft base without a range") << profile << QByteArray("raft_base_thickness(mm): -0.3\n")
+                                                        << below << "raft_base_thickness" << -0.3 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("negative tool-change lowering without a range")
+        << profile << QByteArray("toolchange_lowering_bed(mm): -2\n") << below << "toolchange_lowering_bed" << -2.0
+        << 0.0 << 0.0 << 0.0;
     // 1e300 was written as E1e+300 and Z2147483.647.
     QTest::newRow("retraction of 1e300") << profile << QByteArray("retraction_amount(mm): 1e300 0 20\n") << outside
-        << "retraction_amount" << 1e300 << 0.0 << 20.0 << 0.0;
-    QTest::newRow("object sink of 1e300, a key without a range") << profile << QByteArray("object_sink(mm): 1e300\n")
-        << large << "object_sink" << 1e300 << 0.0 << 0.0 << ProfileCheck::maxMagnitude;
-    QTest::newRow("overlap of -1e300") << profile << QByteArray("overlap_dual(mm): -1e300\n") << large
-        << "overlap_dual" << -1e300 << 0.0 << 0.0 << ProfileCheck::maxMagnitude;
+                                         << "retraction_amount" << 1e300 << 0.0 << 20.0 << 0.0;
+    QTest::newRow("object sink of 1e300, a key without a range")
+        << profile << QByteArray("object_sink(mm): 1e300\n") << large << "object_sink" << 1e300 << 0.0 << 0.0
+        << ProfileCheck::maxMagnitude;
+    QTest::newRow("overlap of -1e300") << profile << QByteArray("overlap_dual(mm): -1e300\n") << large << "overlap_dual"
+                                       << -1e300 << 0.0 << 0.0 << ProfileCheck::maxMagnitude;
     // Negative jerk limits gave a negative print time.
     QTest::newRow("negative jerk") << machine << QByteArray("machine_max_jerk_XY(mm/s): -10\n") << below
-        << "machine_max_jerk_XY" << -10.0 << 0.0 << 0.0 << 0.0;
+                                   << "machine_max_jerk_XY" << -10.0 << 0.0 << 0.0 << 0.0;
     QTest::newRow("negative acceleration") << machine << QByteArray("machine_acceleration(mm/s^2): -1500\n") << below
-        << "machine_acceleration" << -1500.0 << 0.0 << 0.0 << 0.0;
-    QTest::newRow("bed whose micrometres overflow") << machine << QByteArray("machine_width(mm): 3000000\n")
-        << large << "machine_width" << 3000000.0 << 0.0 << 0.0 << ProfileCheck::maxMagnitude;
+                                           << "machine_acceleration" << -1500.0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("bed whose micrometres overflow")
+        << machine << QByteArray("machine_width(mm): 3000000\n") << large << "machine_width" << 3000000.0 << 0.0 << 0.0
+        << ProfileCheck::maxMagnitude;
     QTest::newRow("bed of no width") << machine << QByteArray("machine_width(mm): 0\n") << below << "machine_width"
-        << 0.0 << 0.0 << 0.0 << 0.0;
+                                     << 0.0 << 0.0 << 0.0 << 0.0;
     QTest::newRow("machine value outside its range") << machine << QByteArray("startcode_Z_leveling(mm): 30 0 10\n")
-        << outside << "startcode_Z_leveling" << 30.0 << 0.0 << 10.0 << 0.0;
+                                                     << outside << "startcode_Z_leveling" << 30.0 << 0.0 << 10.0 << 0.0;
 
     // What slices today still slices.
-    QTest::newRow("values on the edges of their ranges") << profile
+    QTest::newRow("values on the edges of their ranges")
+        << profile
         << QByteArray("layer_height(mm): 0.4 0.05 0.4\nprinter_speed(mm/s): 10 10 150\nnozzle_size(mm): 0.4 0.4 0.4\n")
         << passes << "" << 0.0 << 0.0 << 0.0 << 0.0;
-    QTest::newRow("negative values that mean something") << profile
-        << QByteArray("toolchange_extra_restart_amount(mm): -0.5 -5 5\nobject_sink(mm): -1\n"
-                      "infill_speed(mm/s): -1\n")
+    QTest::newRow("negative values that mean something")
+        << profile
+        << QByteArray(
+               "toolchange_extra_restart_amount(mm): -0.5 -5 5\nobject_sink(mm): -1\n"
+               "infill_speed(mm/s): -1\n")
         << passes << "" << 0.0 << 0.0 << 0.0 << 0.0;
     // A layer height of 0 gave a header of Layer_Height 0 over layers 1 mm apart.
     QTest::newRow("zero layer height") << profile << QByteArray("layer_height(mm): 0\n") << below << "layer_height"
-        << 0.0 << 0.0 << 0.0 << 0.001;
-    QTest::newRow("layer height of 1e-9") << profile << QByteArray("layer_height(mm): 1e-9\n") << below
-        << "layer_height" << 1e-9 << 0.0 << 0.0 << 0.001;
-    QTest::newRow("layer height above the nozzle") << profile << QByteArray("layer_height(mm): 0.6 0.05 0.8\n")
-        << above << "layer_height" << 0.6 << 0.05 << 0.8 << 0.4;
+                                       << 0.0 << 0.0 << 0.0 << 0.001;
+    QTest::newRow("layer height of 1e-9")
+        << profile << QByteArray("layer_height(mm): 1e-9\n") << below << "layer_height" << 1e-9 << 0.0 << 0.0 << 0.001;
+    QTest::newRow("layer height above the nozzle") << profile << QByteArray("layer_height(mm): 0.6 0.05 0.8\n") << above
+                                                   << "layer_height" << 0.6 << 0.05 << 0.8 << 0.4;
     // M109 S-300 and M109 S0 reached the job.
-    QTest::newRow("temperature -300 without a range") << profile << QByteArray("print_temperature: -300\n")
-        << below << "print_temperature" << -300.0 << 0.0 << 0.0 << 0.0;
-    QTest::newRow("temperature 450 without a range") << profile << QByteArray("print_temperature: 450\n")
-        << above << "print_temperature" << 450.0 << 0.0 << 0.0 << 400.0;
-    QTest::newRow("bed at 500 within its file's range") << profile
-        << QByteArray("print_bed_temperature(C): 500 0 600\n") << above << "print_bed_temperature" << 500.0 << 0.0
-        << 600.0 << 400.0;
+    QTest::newRow("temperature -300 without a range") << profile << QByteArray("print_temperature: -300\n") << below
+                                                      << "print_temperature" << -300.0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("temperature 450 without a range") << profile << QByteArray("print_temperature: 450\n") << above
+                                                     << "print_temperature" << 450.0 << 0.0 << 0.0 << 400.0;
+    QTest::newRow("bed at 500 within its file's range")
+        << profile << QByteArray("print_bed_temperature(C): 500 0 600\n") << above << "print_bed_temperature" << 500.0
+        << 0.0 << 600.0 << 400.0;
     QTest::newRow("infill of 150 %") << profile << QByteArray("fill_density(%): 150\n") << above << "fill_density"
-        << 150.0 << 0.0 << 0.0 << 100.0;
+                                     << 150.0 << 0.0 << 0.0 << 100.0;
     QTest::newRow("support fill of -5 %") << profile << QByteArray("support_fill_rate(%): -5\n") << below
-        << "support_fill_rate" << -5.0 << 0.0 << 0.0 << 0.0;
+                                          << "support_fill_rate" << -5.0 << 0.0 << 0.0 << 0.0;
     QTest::newRow("acceleration 0") << machine << QByteArray("machine_acceleration(mm/s^2): 0\n") << below
-        << "machine_acceleration" << 0.0 << 0.0 << 0.0 << 0.0;
+                                    << "machine_acceleration" << 0.0 << 0.0 << 0.0 << 0.0;
     QTest::newRow("Z acceleration 0") << machine << QByteArray("machine_max_acceleration_Z(mm/s^2): 0\n") << below
-        << "machine_max_acceleration_Z" << 0.0 << 0.0 << 0.0 << 0.0;
-    QTest::newRow("a range of two tokens is no range") << profile << QByteArray("layer_height(mm): 0.3 0.1\n")
+                                      << "machine_max_acceleration_Z" << 0.0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("a range of two tokens is no range")
+        << profile << QByteArray("layer_height(mm): 0.3 0.1\n") << passes << "" << 0.0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("zero jerk") << machine << QByteArray("machine_max_jerk_Z(mm/s): 0\n") << passes << "" << 0.0 << 0.0
+                               << 0.0 << 0.0;
+    QTest::newRow("temperatures and densities on their limits")
+        << profile
+        << QByteArray(
+               "print_temperature: 400\nprint_bed_temperature(C): 0\nfill_density(%): 100\n"
+               "wipe_tower_fill_density(%): 0\nlayer_height(mm): 0.001\n")
         << passes << "" << 0.0 << 0.0 << 0.0 << 0.0;
-    QTest::newRow("zero jerk") << machine << QByteArray("machine_max_jerk_Z(mm/s): 0\n") << passes << "" << 0.0
+    QTest::newRow("a number written as a number, 0 included")
+        << profile << QByteArray("fill_density(%): 0 0 100\nprint_bed_temperature(C): +0.0\n") << passes << "" << 0.0
         << 0.0 << 0.0 << 0.0;
-    QTest::newRow("temperatures and densities on their limits") << profile
-        << QByteArray("print_temperature: 400\nprint_bed_temperature(C): 0\nfill_density(%): 100\n"
-                      "wipe_tower_fill_density(%): 0\nlayer_height(mm): 0.001\n")
-        << passes << "" << 0.0 << 0.0 << 0.0 << 0.0;
-    QTest::newRow("a number written as a number, 0 included") << profile
-        << QByteArray("fill_density(%): 0 0 100\nprint_bed_temperature(C): +0.0\n")
-        << passes << "" << 0.0 << 0.0 << 0.0 << 0.0;
   }
 
-  void refusesValuesTheEngineCannotUse() {
+  void refusesValuesTheEngineCannotUse()
+  {
     QFETCH(QString, fileKind);
     QFETCH(QByteArray, line);
     QFETCH(int, kind);
@@ -225,7 +238,8 @@ private slots:
 
   // Text where a number goes: the reader stores 0 for it (which a slice would take for
   // a setting), the check refuses it and shows it as the file wrote it.
-  void refusesTextWhereANumberGoes_data() {
+  void refusesTextWhereANumberGoes_data()
+  {
     QTest::addColumn<QString>("fileKind");
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QString>("key");
@@ -235,22 +249,27 @@ private slots:
                                      << "hot";
     QTest::newRow("text before a range") << profile << QByteArray("fill_density(%): abc 0 100\n") << "fill_density"
                                          << "abc";
-    QTest::newRow("NaN") << profile << QByteArray("layer_height(mm): NaN\n") << "layer_height" << "NaN";
+    QTest::newRow("NaN") << profile << QByteArray("layer_height(mm): NaN\n") << "layer_height"
+                         << "NaN";
     QTest::newRow("infinity") << profile << QByteArray("retraction_amount(mm): inf 0 20\n") << "retraction_amount"
                               << "inf";
-    QTest::newRow("a count with a fraction") << profile << QByteArray("brim_line_count: 15.5 0 999\n")
-                                             << "brim_line_count" << "15.5";
+    QTest::newRow("a count with a fraction")
+        << profile << QByteArray("brim_line_count: 15.5 0 999\n") << "brim_line_count"
+        << "15.5";
     QTest::newRow("1 MB value, shown cut") << profile << "nozzle_size(mm): " + QByteArray(1 << 20, '4') + "\n"
                                            << "nozzle_size" << QString(28, '4') + "...";
     QTest::newRow("a number of 32 digits") << profile << "fill_density(%): " + QByteArray(32, '1') + "\n"
                                            << "fill_density" << QString(28, '1') + "...";
-    QTest::newRow("machine acceleration fast") << machine << QByteArray("machine_max_acceleration_X(mm/s^2): fast\n")
-                                               << "machine_max_acceleration_X" << "fast";
-    QTest::newRow("machine width of text") << machine << QByteArray("machine_width(mm): wide 100 300\n")
-                                           << "machine_width" << "wide";
+    QTest::newRow("machine acceleration fast")
+        << machine << QByteArray("machine_max_acceleration_X(mm/s^2): fast\n") << "machine_max_acceleration_X"
+        << "fast";
+    QTest::newRow("machine width of text")
+        << machine << QByteArray("machine_width(mm): wide 100 300\n") << "machine_width"
+        << "wide";
   }
 
-  void refusesTextWhereANumberGoes() {
+  void refusesTextWhereANumberGoes()
+  {
     QFETCH(QString, fileKind);
     QFETCH(QByteArray, line);
     QFETCH(QString, key);
@@ -272,7 +291,8 @@ private slots:
 
   // A value the program sets after the file gave text is the program's own: the text no
   // longer stands for it.
-  void valueSetAfterTextIsTheProgramsOwn() {
+  void valueSetAfterTextIsTheProgramsOwn()
+  {
     const QString path = write("text-then-set.ini", "print_temperature: hot\n");
     SliceProfile profile = defaultProfile();
     QVERIFY(profile.SetProfileDataDefault2(path.toUtf8().constData()));
@@ -289,27 +309,32 @@ private slots:
     QVERIFY2(checkSlice({profile}, defaultMachine(), &fault), qPrintable(fault.message()));
   }
 
-  void messageNamesFileKeyValueAndRange_data() {
+  void messageNamesFileKeyValueAndRange_data()
+  {
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QString>("message");
-    QTest::newRow("outside the range") << QByteArray("layer_height(mm): -0.2 0.05 0.4\n")
+    QTest::newRow("outside the range")
+        << QByteArray("layer_height(mm): -0.2 0.05 0.4\n")
         << "The setting layer_height in %1 is -0.2, outside the range 0.05 to 0.4 written beside it. "
            "Slicing stopped.";
     QTest::newRow("at least") << QByteArray("nozzle_size(mm): 0.0001\n")
-        << "The setting nozzle_size in %1 is 0.0001; it must be at least 0.01. Slicing stopped.";
+                              << "The setting nozzle_size in %1 is 0.0001; it must be at least 0.01. Slicing stopped.";
     QTest::newRow("greater than") << QByteArray("travel_speed(mm/s): 0\n")
-        << "The setting travel_speed in %1 is 0; it must be greater than 0. Slicing stopped.";
+                                  << "The setting travel_speed in %1 is 0; it must be greater than 0. Slicing stopped.";
     QTest::newRow("at most") << QByteArray("print_temperature: 450\n")
-        << "The setting print_temperature in %1 is 450; it must be at most 400. Slicing stopped.";
-    QTest::newRow("at most another setting") << QByteArray("layer_height(mm): 0.5\nnozzle_size(mm): 0.35\n")
+                             << "The setting print_temperature in %1 is 450; it must be at most 400. Slicing stopped.";
+    QTest::newRow("at most another setting")
+        << QByteArray("layer_height(mm): 0.5\nnozzle_size(mm): 0.35\n")
         << "The setting layer_height in %1 is 0.5; it must be at most 0.35, the value of nozzle_size. "
            "Slicing stopped.";
-    QTest::newRow("too large") << QByteArray("overlap_dual(mm): 1e300\n")
+    QTest::newRow("too large")
+        << QByteArray("overlap_dual(mm): 1e300\n")
         << "The setting overlap_dual in %1 is 1e+300; no setting may exceed 2147483 in size. Slicing stopped.";
   }
 
   // The numbers are those of the file in the C locale, whatever the user's locale.
-  void messageNamesFileKeyValueAndRange() {
+  void messageNamesFileKeyValueAndRange()
+  {
     QFETCH(QByteArray, line);
     QFETCH(QString, message);
     tavikp::test::ScopedLocale german("de_DE.UTF-8");
@@ -321,7 +346,8 @@ private slots:
     QCOMPARE(fault.message(), message.arg(path));
   }
 
-  void valueThatIsNoFiniteNumberIsRefused_data() {
+  void valueThatIsNoFiniteNumberIsRefused_data()
+  {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("shown");
     QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << "nan";
@@ -330,7 +356,8 @@ private slots:
   }
 
   // No file gives such a value (the readers take it as no number); the program can.
-  void valueThatIsNoFiniteNumberIsRefused() {
+  void valueThatIsNoFiniteNumberIsRefused()
+  {
     QFETCH(double, value);
     QFETCH(QString, shown);
     SliceProfile profile = defaultProfile();
@@ -354,7 +381,8 @@ private slots:
   // The common profile carries a value of one cartridge's file into every cartridge's
   // conversion; the fault names that file, and a fault of the second cartridge's own
   // file is found as well.
-  void faultNamesTheFileTheValueCameFrom() {
+  void faultNamesTheFileTheValueCameFrom()
+  {
     const QString first = write("first.ini", "brim_line_count: 10 0 999\nwall_thickness(mm): 0.8 0.4 5\n");
     const QString second = write("second.ini", "brim_line_count: 1000 0 999\nwall_thickness(mm): 0.8 0.4 5\n");
     std::vector<SliceProfile> profiles(2, defaultProfile());
@@ -376,7 +404,8 @@ private slots:
   }
 
   // The recent common profile is a key file of its own; its values name it.
-  void valueOfTheCommonFileNamesThatFile() {
+  void valueOfTheCommonFileNamesThatFile()
+  {
     const QString path = write("recent_common.ini", "brim_line_count: 5000 0 999\n");
     SliceProfileForCommon common;
     QVERIFY(common.SetProfileDataDefault2(path.toUtf8().constData()));
@@ -389,7 +418,8 @@ private slots:
 
   // A value that is no file's (a built-in default, a value the program chose) keeps the
   // range an earlier file gave the entry but does not answer to it.
-  void valuesNoFileGaveAnswerToNoRange() {
+  void valuesNoFileGaveAnswerToNoRange()
+  {
     const QString narrow = write("narrow.ini", "brim_line_count: 5 0 10\nprint_bed_temperature(C): 60 40 110\n");
     const QString empty = write("empty.ini", "");
     SliceProfile profile = defaultProfile();
@@ -417,7 +447,8 @@ private slots:
   }
 
   // Every authored printer model slices: its machine file and each of its profiles.
-  void authoredPrinterModelsPass() {
+  void authoredPrinterModelsPass()
+  {
     const QDir root(authoredProfileFolder());
     const QStringList models = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     QVERIFY(models.size() >= 2);
@@ -425,8 +456,8 @@ private slots:
     for (const QString& model : models) {
       const QDir folder(root.filePath(model));
       MachineData machine = defaultMachine();
-      QVERIFY(MachineProfile().SetMachineDataDefault2(
-          folder.filePath("machine_setting_value.ini").toUtf8().constData(), &machine));
+      QVERIFY(MachineProfile().SetMachineDataDefault2(folder.filePath("machine_setting_value.ini").toUtf8().constData(),
+                                                      &machine));
       for (const QString& name : folder.entryList({"profile_setting_*.ini"}, QDir::Files)) {
         SliceProfile profile;
         QVERIFY(profile.SetProfileDataDefault2(folder.filePath(name).toUtf8().constData()));

@@ -29,7 +29,8 @@ namespace {
 QString installedProfileFolder() { return PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")); }
 
 // Writes a cartridge key file whose name tells which file a test loaded.
-void writeProfile(const QString& path, const QString& name, const QString& material, double fill) {
+void writeProfile(const QString& path, const QString& name, const QString& material, double fill)
+{
   SliceProfile profile;
   profile.SetProfileDataDefault();
   profile.profile_name = name;
@@ -46,19 +47,19 @@ struct ModelFiles {
   bool heatedBed = true;
   bool materialSelection = true;
   bool machineFile = true;
-  QStringList easyMaterials{"PLA"};     // short names of the easy "normal" presets
-  QStringList factoryMaterials{"PLA"};  // short names of the factory profiles
-  bool standardList = false;            // a profile_list.xml naming "Fine PLA"
+  QStringList easyMaterials{"PLA"};                                   // short names of the easy "normal" presets
+  QStringList factoryMaterials{"PLA"};                                // short names of the factory profiles
+  bool standardList = false;                                          // a profile_list.xml naming "Fine PLA"
   QByteArray startEndCode{";[START CODE]\nM107\n;[END CODE]\nM2\n"};  // null: no such file
-  QByteArray factoryText = QByteArray();  // not null: the text of each factory profile
+  QByteArray factoryText = QByteArray();                              // not null: the text of each factory profile
 };
 
 // A printer-model folder made for one test beside the installed ones, so the missing
 // and present files are exactly the ones the test names. Removed at the end.
 class FixtureModel {
 public:
-  explicit FixtureModel(const ModelFiles& files)
-      : dir(installedProfileFolder() + QStringLiteral("/fixture-XXXXXX")) {
+  explicit FixtureModel(const ModelFiles& files) : dir(installedProfileFolder() + QStringLiteral("/fixture-XXXXXX"))
+  {
     if (!dir.isValid()) return;
     if (files.machineFile)
       writeFile(dir.filePath("machine_setting_value.ini"),
@@ -110,7 +111,8 @@ struct Containers {
 
 // Every value of the containers as bytes, to show that a failed operation changed
 // nothing: the key files of the profiles and every keyed engine setting.
-QByteArray snapshot(Containers& c) {
+QByteArray snapshot(Containers& c)
+{
   QTemporaryDir dir;
   QByteArray bytes;
   for (SliceProfile& profile : c.profiles) {
@@ -122,7 +124,8 @@ QByteArray snapshot(Containers& c) {
   c.common.SaveSliceProfile(path.toUtf8().constData());
   bytes += readFile(path);
   for (ConfigSettings& config : c.configs) {
-    for (const auto& [key, member] : config.settingIndex) bytes += QByteArray(key) + '=' + QByteArray::number(member(config));
+    for (const auto& [key, member] : config.settingIndex)
+      bytes += QByteArray(key) + '=' + QByteArray::number(member(config));
     bytes += QByteArray::fromStdString(config.material + config.preSwitchExtruderCode);
   }
   return bytes;
@@ -130,7 +133,8 @@ QByteArray snapshot(Containers& c) {
 
 // Every keyed engine setting of `config` equals a fresh conversion of the profile with
 // the common profile laid over it.
-bool agreesWithProfile(ConfigSettings& config, SliceProfile& profile, SliceProfileForCommon& common) {
+bool agreesWithProfile(ConfigSettings& config, SliceProfile& profile, SliceProfileForCommon& common)
+{
   ConfigSettings fresh;
   ProfileToConfig().ConvertToConfig(&profile, &common, &fresh);
   for (size_t k = 0; k < fresh.settingIndex.size(); ++k) {
@@ -144,7 +148,8 @@ bool agreesWithProfile(ConfigSettings& config, SliceProfile& profile, SliceProfi
 }
 
 // The installed printer models and their cartridge counts.
-QList<QPair<QString, int>> installedModels() {
+QList<QPair<QString, int>> installedModels()
+{
   QList<QPair<QString, int>> models;
   const QDir folder(installedProfileFolder());
   for (const QString& name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
@@ -171,13 +176,15 @@ class ProfileControlTest : public QObject {
   QTranslator english;
 
   // Loads a fixture model into fresh containers as a model change in advanced mode does.
-  bool loadFixture(const FixtureModel& model, Containers* c, const QString& mode = "advanced") {
+  bool loadFixture(const FixtureModel& model, Containers* c, const QString& mode = "advanced")
+  {
     Profile::params[1] = model.name();
     return c->control().loadProfileByMachine(mode, true);
   }
 
 private slots:
-  void initTestCase() {
+  void initTestCase()
+  {
     tavikp::profiletest::openLog();
     commonDialog::setNonInteractive(true);
     QDir().mkpath(installedProfileFolder());
@@ -188,20 +195,23 @@ private slots:
 
   void cleanupTestCase() { QCoreApplication::removeTranslator(&english); }
 
-  void init() {
+  void init()
+  {
     // A fresh data folder per test: no recent profiles, no custom lists.
     data = std::make_unique<QTemporaryDir>();
     dataFolder = std::make_unique<PathFinder::ScopedInstance>(data->path());
   }
 
-  void cleanup() {
+  void cleanup()
+  {
     dataFolder.reset();
     data.reset();
     Profile::machineProfile = savedMachine;
     Profile::params[1].clear();
   }
 
-  void bothPrinterModelsAreInstalled() {
+  void bothPrinterModelsAreInstalled()
+  {
     bool one = false, two = false;
     for (const auto& [name, cartridges] : installedModels()) {
       one = one || cartridges == 1;
@@ -211,7 +221,8 @@ private slots:
     QVERIFY2(two, "no installed printer model with two cartridges");
   }
 
-  void loadsEveryInstalledModel_data() {
+  void loadsEveryInstalledModel_data()
+  {
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("mode");
     for (const auto& [name, cartridges] : installedModels())
@@ -219,7 +230,8 @@ private slots:
         QTest::newRow(qPrintable(name + " " + mode)) << name << QString(mode);
   }
 
-  void loadsEveryInstalledModel() {
+  void loadsEveryInstalledModel()
+  {
     QFETCH(QString, model);
     QFETCH(QString, mode);
     Profile::params[1] = model;
@@ -251,7 +263,8 @@ private slots:
       for (const SliceProfile& profile : c.profiles) QCOMPARE(profile.filament_material, QString("PLA"));
   }
 
-  void recentProfilesCarryTheVersionAndReadBack() {
+  void recentProfilesCarryTheVersionAndReadBack()
+  {
     FixtureModel model(ModelFiles{2});
     QVERIFY(model.isValid());
     Containers c;
@@ -270,7 +283,8 @@ private slots:
       c.profiles[size_t(k - 1)].SaveSliceProfile(path.toUtf8().constData());
       written << path;
     }
-    const QString commonPath = PathFinder::GetReceneSettingFileName(model.name(), "recent_profile_setting_common_value");
+    const QString commonPath =
+        PathFinder::GetReceneSettingFileName(model.name(), "recent_profile_setting_common_value");
     c.common.SaveSliceProfile(commonPath.toUtf8().constData());
     written << commonPath;
     for (const QString& path : written) {
@@ -289,7 +303,8 @@ private slots:
     QVERIFY(agreesWithProfile(back.configs[1], back.profiles[1], back.common));
   }
 
-  void withoutRecentCommonTheCommonProfileIsDerived() {
+  void withoutRecentCommonTheCommonProfileIsDerived()
+  {
     FixtureModel model(ModelFiles{2});
     Containers c;
     QVERIFY(loadFixture(model, &c));
@@ -307,7 +322,8 @@ private slots:
     QCOMPARE(c.common.support_cartridge_index.value, 1);
   }
 
-  void exportAndImportRoundTrip() {
+  void exportAndImportRoundTrip()
+  {
     tavikp::test::ScopedLocale german("de_DE.UTF-8");
     QVERIFY(german.available());
     FixtureModel model(ModelFiles{2});
@@ -336,7 +352,8 @@ private slots:
     QVERIFY(agreesWithProfile(other.configs[0], other.profiles[0], other.common));
   }
 
-  void exportOfTheOnlyCartridgeIgnoresTheNumber() {
+  void exportOfTheOnlyCartridgeIgnoresTheNumber()
+  {
     FixtureModel model(ModelFiles{1});
     Containers c;
     QVERIFY(loadFixture(model, &c));
@@ -348,7 +365,8 @@ private slots:
     QCOMPARE(snapshot(c), before);
   }
 
-  void exportOfAllCartridgesWritesOneFileEach() {
+  void exportOfAllCartridgesWritesOneFileEach()
+  {
     FixtureModel model(ModelFiles{2});
     Containers c;
     QVERIFY(loadFixture(model, &c));
@@ -361,7 +379,8 @@ private slots:
     QCOMPARE(QDir(data->path() + "/" + model.name()).entryList({"temp_*"}, QDir::Files), QStringList());
   }
 
-  void exportThatCannotBeWrittenFails() {
+  void exportThatCannotBeWrittenFails()
+  {
     FixtureModel model(ModelFiles{1});
     Containers c;
     QVERIFY(loadFixture(model, &c));
@@ -370,20 +389,25 @@ private slots:
     QVERIFY(logText().contains("commonDialog - The profile could not be written to " + path.toUtf8()));
   }
 
-  void badImportsChangeNothing_data() {
+  void badImportsChangeNothing_data()
+  {
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("cartridge");
     QTest::addColumn<bool>("materialSelection");
     QTest::addColumn<QString>("material");
     QTest::addColumn<QString>("logged");
-    QTest::newRow("unreadable file") << "/nonexistent/profile.ini" << 0 << true << "PLA" << "cannot be read";
-    QTest::newRow("cartridge out of range") << "good" << 5 << true << "PLA" << "cartridge 5 does not exist";
-    QTest::newRow("negative cartridge") << "good" << -1 << true << "PLA" << "cartridge -1 does not exist";
+    QTest::newRow("unreadable file") << "/nonexistent/profile.ini" << 0 << true << "PLA"
+                                     << "cannot be read";
+    QTest::newRow("cartridge out of range") << "good" << 5 << true << "PLA"
+                                            << "cartridge 5 does not exist";
+    QTest::newRow("negative cartridge") << "good" << -1 << true << "PLA"
+                                        << "cartridge -1 does not exist";
     QTest::newRow("non-PLA cartridge without material selection") << "good" << 0 << false << "ABS"
-                                                                   << "takes no profile for a cartridge of ABS";
+                                                                  << "takes no profile for a cartridge of ABS";
   }
 
-  void badImportsChangeNothing() {
+  void badImportsChangeNothing()
+  {
     QFETCH(QString, file);
     QFETCH(int, cartridge);
     QFETCH(bool, materialSelection);
@@ -402,7 +426,8 @@ private slots:
     QVERIFY2(logText().contains(logged.toUtf8()), qPrintable(logged));
   }
 
-  void importFromAnotherPrinterModel() {
+  void importFromAnotherPrinterModel()
+  {
     // Exported on a two-cartridge model with support and raft on the second cartridge.
     FixtureModel twoCartridges(ModelFiles{2});
     Containers two;
@@ -427,15 +452,15 @@ private slots:
     QCOMPARE(one.common.support_placement.value, 1);
     QVERIFY(logText().contains("names support cartridge 1 and adhesion cartridge 1; this printer model has 1"));
     // Deriving the common profile again later must not reach for the missing cartridge.
-    one.control().generateCommonProfileFromSliceProfile(one.profiles[0].platform_adhesion.value,
-                                                        one.profiles[0].adhesion_cartridge_index.value,
-                                                        one.profiles[0].support_placement.value,
-                                                        one.profiles[0].support_cartridge_index.value, {});
+    one.control().generateCommonProfileFromSliceProfile(
+        one.profiles[0].platform_adhesion.value, one.profiles[0].adhesion_cartridge_index.value,
+        one.profiles[0].support_placement.value, one.profiles[0].support_cartridge_index.value, {});
     QCOMPARE(one.common.adhesion_cartridge_index.value, 0);
     QVERIFY(logText().contains("cartridge 1 does not exist (1 profiles); cartridge 0 is used"));
   }
 
-  void importOfAFileWithMissingKeys() {
+  void importOfAFileWithMissingKeys()
+  {
     FixtureModel model(ModelFiles{1});
     Containers c;
     QVERIFY(loadFixture(model, &c));
@@ -449,7 +474,8 @@ private slots:
     QVERIFY(logText().contains("partial.ini lacks 98 keys, which keep their built-in defaults: wall_thickness, "));
   }
 
-  void importOnOneCartridgeKeepsCartridgeZeroInCommon() {
+  void importOnOneCartridgeKeepsCartridgeZeroInCommon()
+  {
     FixtureModel model(ModelFiles{1});
     Containers c;
     QVERIFY(loadFixture(model, &c));
@@ -462,27 +488,29 @@ private slots:
 
   // A file that an operation needs is missing: the operation returns false, tells the
   // user which file, and leaves every container as it was.
-  void missingFileLeavesProfilesAsTheyWere_data() {
+  void missingFileLeavesProfilesAsTheyWere_data()
+  {
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QStringList>("easy");
     QTest::addColumn<QStringList>("factory");
     QTest::addColumn<QString>("secondMaterial");
     QTest::addColumn<QString>("missing");
-    QTest::newRow("easy preset of the second cartridge") << "resetEasyProfile" << QStringList{"PLA"}
-                                                         << QStringList{"PLA"} << "ABS"
-                                                         << "profile_setting_easy_normal_ABS.ini";
-    QTest::newRow("PLA factory profile for the recent profiles") << "loadRecentProfile" << QStringList{"PLA"}
-                                                                 << QStringList{} << "PLA"
-                                                                 << "profile_setting_value_PLA.ini";
-    QTest::newRow("factory profile of an unnamed cartridge") << "resetProfile" << QStringList{"PLA"}
-                                                             << QStringList{"PLA"} << "WOOD"
-                                                             << "profile_setting_value_WOOD.ini";
-    QTest::newRow("easy preset on a model change") << "loadProfileByMachine" << QStringList{"PLA"}
-                                                   << QStringList{"PLA"} << "ABS"
-                                                   << "profile_setting_easy_normal_ABS.ini";
+    QTest::newRow("easy preset of the second cartridge")
+        << "resetEasyProfile" << QStringList{"PLA"} << QStringList{"PLA"} << "ABS"
+        << "profile_setting_easy_normal_ABS.ini";
+    QTest::newRow("PLA factory profile for the recent profiles")
+        << "loadRecentProfile" << QStringList{"PLA"} << QStringList{} << "PLA"
+        << "profile_setting_value_PLA.ini";
+    QTest::newRow("factory profile of an unnamed cartridge")
+        << "resetProfile" << QStringList{"PLA"} << QStringList{"PLA"} << "WOOD"
+        << "profile_setting_value_WOOD.ini";
+    QTest::newRow("easy preset on a model change")
+        << "loadProfileByMachine" << QStringList{"PLA"} << QStringList{"PLA"} << "ABS"
+        << "profile_setting_easy_normal_ABS.ini";
   }
 
-  void missingFileLeavesProfilesAsTheyWere() {
+  void missingFileLeavesProfilesAsTheyWere()
+  {
     QFETCH(QString, operation);
     QFETCH(QStringList, easy);
     QFETCH(QStringList, factory);
@@ -519,7 +547,8 @@ private slots:
                                " could not be read. The profiles were left as they were."));
   }
 
-  void unusableMachineFileChangesNothing_data() {
+  void unusableMachineFileChangesNothing_data()
+  {
     QTest::addColumn<bool>("machineFile");
     QTest::addColumn<int>("cartridges");
     QTest::addColumn<QString>("message");
@@ -530,7 +559,8 @@ private slots:
     QTest::newRow("absurd cartridge count") << true << 100000 << badCount;
   }
 
-  void unusableMachineFileChangesNothing() {
+  void unusableMachineFileChangesNothing()
+  {
     QFETCH(bool, machineFile);
     QFETCH(int, cartridges);
     QFETCH(QString, message);
@@ -549,7 +579,8 @@ private slots:
 
   // A printer-model folder that would make jobs a printer should never run: the model
   // is not loaded, the user is told which file, and nothing the user had changes.
-  void damagedPrinterModelIsRefused_data() {
+  void damagedPrinterModelIsRefused_data()
+  {
     QTest::addColumn<QByteArray>("startEndCode");  // null: no file
     QTest::addColumn<QByteArray>("factoryText");   // null: a complete profile
     QTest::addColumn<QString>("folder");           // the name the model is loaded by; %1: its folder
@@ -557,13 +588,14 @@ private slots:
     QTest::addColumn<QString>("message");          // %1: that file
     const QByteArray good(";[START CODE]\nM107\n;[END CODE]\nM2\n");
     const QString noCode = "The file %1 gives no start code or no end code.";
-    QTest::newRow("no start and end file") << QByteArray() << QByteArray() << "%1" << "profile_start_end_code.ini"
-                                           << noCode;
-    QTest::newRow("blank first line") << "\n" + good << QByteArray() << "%1" << "profile_start_end_code.ini"
-                                      << noCode;
+    QTest::newRow("no start and end file") << QByteArray() << QByteArray() << "%1"
+                                           << "profile_start_end_code.ini" << noCode;
+    QTest::newRow("blank first line") << "\n" + good << QByteArray() << "%1"
+                                      << "profile_start_end_code.ini" << noCode;
     QTest::newRow("no end code") << QByteArray(";[START CODE]\nG28\n") << QByteArray() << "%1"
                                  << "profile_start_end_code.ini" << noCode;
-    QTest::newRow("empty factory profile") << good << QByteArray("") << "%1" << "profile_setting_value_PLA.ini"
+    QTest::newRow("empty factory profile") << good << QByteArray("") << "%1"
+                                           << "profile_setting_value_PLA.ini"
                                            << "The profile %1 gives no value for support_cartridge_index, "
                                               "support_interface_enabled, support_interface_count,";
     QTest::newRow("factory profile naming a key without its value")
@@ -572,13 +604,14 @@ private slots:
         << "The profile %1 gives no value for support_cartridge_index, support_interface_enabled, support_interface_count, "
            "support_interface_pattern, toolchange_lowering_bed, toolchange_extra_restart_speed, skin_outline, "
            "skin_type, infill_before_wall, raft_base_speed, raft_interface_speed, raft_surface_speed, which";
-    QTest::newRow("model name leaving the profile folder") << good << QByteArray() << "../profile/%1" << QString()
-                                                           << "The printer model name %1 is no folder name";
-    QTest::newRow("model name of two dots") << good << QByteArray() << ".." << QString()
-                                            << "The printer model name %1 is no folder name";
+    QTest::newRow("model name leaving the profile folder")
+        << good << QByteArray() << "../profile/%1" << QString() << "The printer model name %1 is no folder name";
+    QTest::newRow("model name of two dots")
+        << good << QByteArray() << ".." << QString() << "The printer model name %1 is no folder name";
   }
 
-  void damagedPrinterModelIsRefused() {
+  void damagedPrinterModelIsRefused()
+  {
     QFETCH(QByteArray, startEndCode);
     QFETCH(QByteArray, factoryText);
     QFETCH(QString, folder);
@@ -605,7 +638,8 @@ private slots:
     QVERIFY2(logText().contains("commonDialog - " + message.arg(named).toUtf8()), logText().right(600).constData());
   }
 
-  void listsShorterThanTheCartridgeCountFailWithALogLine() {
+  void listsShorterThanTheCartridgeCountFailWithALogLine()
+  {
     FixtureModel model(ModelFiles{2});
     Containers c;
     QVERIFY(loadFixture(model, &c));
@@ -621,16 +655,22 @@ private slots:
         "updateConfigForMultiCartridge: the printer model has 2 cartridges, the lists hold 1 profiles and 1 engine settings"));
   }
 
-  void easyPresetsByMaterial_data() {
+  void easyPresetsByMaterial_data()
+  {
     QTest::addColumn<QString>("material");
     QTest::addColumn<QString>("loaded");
-    QTest::newRow("ETC takes PLA") << "ETC" << "Easy PLA";
-    QTest::newRow("no material takes PLA") << "" << "Easy PLA";
-    QTest::newRow("FLEXIBLE reads the FLEX file") << "FLEXIBLE" << "Easy FLEX";
-    QTest::newRow("ABS") << "ABS" << "Easy ABS";
+    QTest::newRow("ETC takes PLA") << "ETC"
+                                   << "Easy PLA";
+    QTest::newRow("no material takes PLA") << ""
+                                           << "Easy PLA";
+    QTest::newRow("FLEXIBLE reads the FLEX file") << "FLEXIBLE"
+                                                  << "Easy FLEX";
+    QTest::newRow("ABS") << "ABS"
+                         << "Easy ABS";
   }
 
-  void easyPresetsByMaterial() {
+  void easyPresetsByMaterial()
+  {
     QFETCH(QString, material);
     QFETCH(QString, loaded);
     ModelFiles files{2};
@@ -646,7 +686,8 @@ private slots:
     QVERIFY(agreesWithProfile(c.configs[1], c.profiles[1], c.common));
   }
 
-  void resetProfileFindsListedProfiles() {
+  void resetProfileFindsListedProfiles()
+  {
     ModelFiles files{2};
     files.factoryMaterials = QStringList{"PLA", "ABS"};
     files.standardList = true;
@@ -668,7 +709,8 @@ private slots:
     QVERIFY(printed.contains("l_material2 : PLA\n"));
   }
 
-  void bedTemperatureOfTheHottestCartridge() {
+  void bedTemperatureOfTheHottestCartridge()
+  {
     std::vector<SliceProfile> profiles(3);
     profiles[0].print_bed_temperature = ProfileDataD{0, 100, 60};
     profiles[1].print_bed_temperature = ProfileDataD{1, 111, 110};
@@ -685,7 +727,8 @@ private slots:
     QCOMPARE(none.max, 0.0);
   }
 
-  void heaviestUsedCartridge_data() {
+  void heaviestUsedCartridge_data()
+  {
     QTest::addColumn<QStringList>("materials");
     QTest::addColumn<QVector<int>>("used");
     QTest::addColumn<int>("expected");
@@ -696,7 +739,8 @@ private slots:
     QTest::newRow("index beyond the list is skipped") << QStringList{"PLA", "ABS"} << QVector<int>{1, 9} << 1;
   }
 
-  void heaviestUsedCartridge() {
+  void heaviestUsedCartridge()
+  {
     QFETCH(QStringList, materials);
     QFETCH(QVector<int>, used);
     QFETCH(int, expected);
@@ -705,7 +749,8 @@ private slots:
     QCOMPARE(ProfileControl().getCartIndex_maxWeight(&profiles, std::vector<int>(used.begin(), used.end())), expected);
   }
 
-  void raftProfileRules_data() {
+  void raftProfileRules_data()
+  {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("cartridge");
     QTest::addColumn<bool>("heatedBed");
@@ -723,7 +768,8 @@ private slots:
     QTest::newRow("cartridge out of range: the first") << 2 << 4 << true << false << 2 << 90.0 << 100.0;
   }
 
-  void raftProfileRules() {
+  void raftProfileRules()
+  {
     QFETCH(int, type);
     QFETCH(int, cartridge);
     QFETCH(bool, heatedBed);

@@ -79,8 +79,8 @@ private slots:
                                      << int(Reached::Converted);
     QTest::newRow("layer above its range")
         << authoredInput("TP-100", "layer_height(mm): 0.2 ", "layer_height(mm): 0.5 ") << int(Reached::CheckRefused);
-    QTest::newRow("layer not a number")
-        << authoredInput("TP-200", "layer_height(mm): 0.2 ", "layer_height(mm): nan ") << int(Reached::CheckRefused);
+    QTest::newRow("layer not a number") << authoredInput("TP-200", "layer_height(mm): 0.2 ", "layer_height(mm): nan ")
+                                        << int(Reached::CheckRefused);
     const QDir kept(tavikp::test::dataDir() + QStringLiteral("/profile/fuzz"));
     for (const QFileInfo& file : kept.entryInfoList(QDir::Files, QDir::Name))
       QTest::newRow(qPrintable("kept " + file.fileName())) << readFile(file.filePath()) << -1;

@@ -28,15 +28,16 @@ using namespace tavikp::profiletest;
 namespace {
 
 struct Model {
-  QString folder;                   // also the model name printers report
+  QString folder;  // also the model name printers report
   int cartridges;
   QStringList materials;
   bool webCamera;
-  int width, depth, height;         // build volume, mm
-  int camDistance;                  // mm
+  int width, depth, height;  // build volume, mm
+  int camDistance;           // mm
 };
 
-const std::vector<Model>& models() {
+const std::vector<Model>& models()
+{
   static const std::vector<Model> list = {
       {"TP-100", 1, {"PLA", "ABS"}, false, 210, 200, 195, 420},
       {"TP-200", 2, {"PLA", "ABS", "PVA", "FLEXIBLE"}, true, 230, 200, 190, 450},
@@ -53,7 +54,8 @@ void set(ProfileDataI& entry, int value) { entry.value = value; }
 void set(ProfileDataB& entry, bool value) { entry.value = value; }
 
 // The factory profile of one material: a 0.4 mm nozzle, 0.2 mm layers, 1.75 mm filament.
-SliceProfile factoryProfile(const Model& model, const QString& material) {
+SliceProfile factoryProfile(const Model& model, const QString& material)
+{
   const bool dual = model.cartridges == 2;
   const bool abs = material == "ABS";
   const bool pva = material == "PVA";
@@ -163,7 +165,8 @@ SliceProfile factoryProfile(const Model& model, const QString& material) {
 }
 
 // An easy-mode preset: "normal" is the factory profile itself.
-SliceProfile presetProfile(const Model& model, const QString& material, const QString& preset) {
+SliceProfile presetProfile(const Model& model, const QString& material, const QString& preset)
+{
   SliceProfile p = factoryProfile(model, material);
   if (preset == "fast") {
     p.profile_name = material + " Fast";
@@ -198,7 +201,8 @@ SliceProfile presetProfile(const Model& model, const QString& material, const QS
   return p;
 }
 
-MachineData machine(const Model& model) {
+MachineData machine(const Model& model)
+{
   const bool dual = model.cartridges == 2;
   MachineData m;
   m.machine_model = model.folder;
@@ -247,7 +251,8 @@ MachineData machine(const Model& model) {
 }
 
 // Runs while the heaters warm up, before the program's own wait for them.
-QByteArray startCode(const Model&) {
+QByteArray startCode(const Model&)
+{
   return "G21\t\t;metric values\n"
          "G90\t\t;absolute positioning\n"
          "M82\t\t;absolute extrusion\n"
@@ -256,7 +261,8 @@ QByteArray startCode(const Model&) {
          "G92 E0\t\t;zero the extruded length\n";
 }
 
-QByteArray endCode(const Model& model) {
+QByteArray endCode(const Model& model)
+{
   QByteArray heaters;
   if (model.cartridges == 1) heaters = "M104 S0\t\t;nozzle heater off\n";
   for (int t = 0; model.cartridges > 1 && t < model.cartridges; ++t)
@@ -272,17 +278,20 @@ QByteArray endCode(const Model& model) {
          "M84\t\t;motors off\n";
 }
 
-QString factoryFile(const QString& material) {
+QString factoryFile(const QString& material)
+{
   return "profile_setting_value_" + Generals::getMaterialShortName(material) + ".ini";
 }
 
-QString presetFile(const QString& preset, const QString& material) {
+QString presetFile(const QString& preset, const QString& material)
+{
   return "profile_setting_easy_" + preset + "_" + Generals::getMaterialShortName(material) + ".ini";
 }
 
 // The standard list: every factory profile and every preset that is not the factory
 // profile, visible, under the name its file carries.
-QByteArray standardList(const Model& model) {
+QByteArray standardList(const Model& model)
+{
   QDomDocument document;
   document.appendChild(document.createProcessingInstruction("xml", "version=\"1.0\" encoding=\"utf-8\""));
   QDomElement root = document.createElement("profiles");
@@ -303,8 +312,9 @@ QByteArray standardList(const Model& model) {
   for (const QString& material : model.materials) {
     add(factoryProfile(model, material), material + ", 0.2 mm layers, balanced speed and quality",
         factoryFile(material));
-    const std::pair<const char*, const char*> others[] = {
-        {"fast", "0.3 mm layers, fast print"}, {"silent", "0.2 mm layers, quiet and slow"}, {"fine", "0.1 mm layers, fine detail"}};
+    const std::pair<const char*, const char*> others[] = {{"fast", "0.3 mm layers, fast print"},
+                                                          {"silent", "0.2 mm layers, quiet and slow"},
+                                                          {"fine", "0.1 mm layers, fine detail"}};
     for (const auto& [preset, description] : others)
       add(presetProfile(model, material, preset), material + ", " + description, presetFile(preset, material));
   }
@@ -312,7 +322,8 @@ QByteArray standardList(const Model& model) {
 }
 
 // Every file of every model folder, by path relative to the profile folder.
-std::map<QString, QByteArray> generatedFiles(const QString& scratch) {
+std::map<QString, QByteArray> generatedFiles(const QString& scratch)
+{
   std::map<QString, QByteArray> files;
   const MachineData previous = Profile::machineProfile;
   for (const Model& model : models()) {
@@ -324,15 +335,18 @@ std::map<QString, QByteArray> generatedFiles(const QString& scratch) {
     };
     for (const QString& material : model.materials) {
       keyFile(factoryProfile(model, material), factoryFile(material));
-      for (const QString& preset : presets) keyFile(presetProfile(model, material, preset), presetFile(preset, material));
+      for (const QString& preset : presets)
+        keyFile(presetProfile(model, material, preset), presetFile(preset, material));
     }
     Profile::machineProfile = machine(model);
     const QString machinePath = scratch + "/machine.ini";
     MachineProfile().SaveMachineProfile(machinePath.toUtf8().constData());
     // The writer leaves out the two names, which the reader takes from any line.
-    files[base + "machine_setting_value.ini"] = "machine_model: " + model.folder.toUtf8() + "\ngroup_model: " +
-                                               model.folder.toUtf8() + "\n" + readFile(machinePath);
-    files[base + "profile_start_end_code.ini"] = ";[START CODE]\n" + startCode(model) + ";[END CODE]\n" + endCode(model);
+    files[base + "machine_setting_value.ini"] = "machine_model: " + model.folder.toUtf8() +
+                                                "\ngroup_model: " + model.folder.toUtf8() + "\n" +
+                                                readFile(machinePath);
+    files[base + "profile_start_end_code.ini"] =
+        ";[START CODE]\n" + startCode(model) + ";[END CODE]\n" + endCode(model);
     files[base + "list.ini"] = model.folder.toUtf8() + "\nTarvel " + model.folder.toUtf8() + "\n";
     files[base + "profile_list.xml"] = standardList(model);
   }
@@ -340,7 +354,8 @@ std::map<QString, QByteArray> generatedFiles(const QString& scratch) {
   return files;
 }
 
-std::map<QString, QByteArray> authoredFiles() {
+std::map<QString, QByteArray> authoredFiles()
+{
   std::map<QString, QByteArray> files;
   const QDir root(authoredProfileFolder());
   QDirIterator it(root.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
@@ -352,20 +367,23 @@ std::map<QString, QByteArray> authoredFiles() {
 }
 
 // The keys of a file in the order of its lines: each line's text before its first colon.
-QStringList keysOf(const QByteArray& content) {
+QStringList keysOf(const QByteArray& content)
+{
   QStringList keys;
   for (const QByteArray& line : content.split('\n'))
     if (!line.isEmpty()) keys << QString::fromUtf8(line.left(line.indexOf(':')));
   return keys;
 }
 
-QByteArray defaultCartridgeFile(const QString& scratch) {
+QByteArray defaultCartridgeFile(const QString& scratch)
+{
   SliceProfile profile;
   profile.SaveSliceProfile((scratch + "/default.ini").toUtf8().constData());
   return readFile(scratch + "/default.ini");
 }
 
-QByteArray withoutNameLines(QByteArray content) {
+QByteArray withoutNameLines(QByteArray content)
+{
   QByteArray result;
   for (const QByteArray& line : content.split('\n'))
     if (!line.startsWith("machine_model:") && !line.startsWith("group_model:")) result += line + '\n';
@@ -381,7 +399,8 @@ private:
   QTemporaryDir scratch;
 
 private slots:
-  void initTestCase() {
+  void initTestCase()
+  {
     openLog();
     QVERIFY(scratch.isValid());
     if (qEnvironmentVariableIsSet("TAVIKP_REGENERATE_PROFILES")) {
@@ -393,7 +412,8 @@ private slots:
     }
   }
 
-  void authoredFilesAreWhatTheWritersMake() {
+  void authoredFilesAreWhatTheWritersMake()
+  {
     const std::map<QString, QByteArray> generated = generatedFiles(scratch.path());
     const std::map<QString, QByteArray> authored = authoredFiles();
     QStringList generatedNames, authoredNames;
@@ -403,13 +423,15 @@ private slots:
     for (const auto& [name, bytes] : generated) QVERIFY2(authored.at(name) == bytes, qPrintable(name));
   }
 
-  void installedCopyMatchesTheSources() {
+  void installedCopyMatchesTheSources()
+  {
     const std::map<QString, QByteArray> authored = authoredFiles();
     const QString installed = PathFinder::PathInApplicationOwnDirectory("profile") + "/";
     for (const auto& [name, bytes] : authored) QVERIFY2(readFile(installed + name) == bytes, qPrintable(name));
   }
 
-  void everyAuthoredFileLoadsWithNoUnknownOrMissingKey() {
+  void everyAuthoredFileLoadsWithNoUnknownOrMissingKey()
+  {
     const QStringList cartridgeKeys = keysOf(defaultCartridgeFile(scratch.path()));
     const QString root = authoredProfileFolder();
     const QStringList folders = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
@@ -460,7 +482,8 @@ private slots:
       // The standard list: names unique, every file there and inside the folder.
       QDomDocument list;
       QVERIFY(list.setContent(readFile(dir + "profile_list.xml")));
-      const std::vector<Generals::ProfileList> entries = CustomProfileListReader::getProfileList(list.documentElement(), true, true);
+      const std::vector<Generals::ProfileList> entries =
+          CustomProfileListReader::getProfileList(list.documentElement(), true, true);
       QSet<QString> listed;
       for (const Generals::ProfileList& entry : entries) {
         QVERIFY2(!listed.contains(entry.name), qPrintable(entry.name));
@@ -502,11 +525,10 @@ private slots:
     }
   }
 
-  void authoredFilesReadAndWriteBackUnchanged_data() {
-    addLocaleRows();
-  }
+  void authoredFilesReadAndWriteBackUnchanged_data() { addLocaleRows(); }
 
-  void authoredFilesReadAndWriteBackUnchanged() {
+  void authoredFilesReadAndWriteBackUnchanged()
+  {
     QFETCH(QByteArray, locale);
     tavikp::test::ScopedLocale scoped(locale.constData());
     QVERIFY2(scoped.available(), locale.constData());

@@ -14,7 +14,8 @@
 
 namespace tavikp::profiletest {
 
-StdoutCapture::StdoutCapture() {
+StdoutCapture::StdoutCapture()
+{
   std::cout.flush();
   std::fflush(stdout);
   if (!file.open()) return;
@@ -24,7 +25,8 @@ StdoutCapture::StdoutCapture() {
 
 StdoutCapture::~StdoutCapture() { text(); }
 
-QByteArray StdoutCapture::text() {
+QByteArray StdoutCapture::text()
+{
   if (saved < 0) return captured;
   std::cout.flush();
   std::fflush(stdout);
@@ -36,38 +38,39 @@ QByteArray StdoutCapture::text() {
   return captured;
 }
 
-QByteArray readFile(const QString& path) {
+QByteArray readFile(const QString& path)
+{
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes) {
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
   QFile file(path);
   return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
 namespace {
-QString& logPath() {
+QString& logPath()
+{
   static QString path;
   return path;
 }
 }  // namespace
 
-void openLog() {
+void openLog()
+{
   PathFinder::CreateApplicationLocationDirectory();
   logPath() = PathFinder::FilePathInApplictionDataLocationDirectory(QStringLiteral("Logger.log"));
   Logger::GetInstance() << ">>> profile tests" << std::endl;
 }
 
-QByteArray logText() {
-  return readFile(logPath());
-}
+QByteArray logText() { return readFile(logPath()); }
 
-QString authoredProfileFolder() {
-  return QDir::cleanPath(tavikp::test::dataDir() + "/../../resources/profile");
-}
+QString authoredProfileFolder() { return QDir::cleanPath(tavikp::test::dataDir() + "/../../resources/profile"); }
 
-void addLocaleRows() {
+void addLocaleRows()
+{
   QTest::addColumn<QByteArray>("locale");
   for (const char* locale : {"C", "de_DE.UTF-8", "fr_FR.UTF-8"}) QTest::newRow(locale) << QByteArray(locale);
 }

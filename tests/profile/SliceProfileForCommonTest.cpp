@@ -21,7 +21,8 @@ class SliceProfileForCommonTest : public QObject {
 private:
   QTemporaryDir dir;
 
-  QByteArray saved(SliceProfileForCommon& common, const char* name) {
+  QByteArray saved(SliceProfileForCommon& common, const char* name)
+  {
     const QString file = dir.filePath(name);
     common.SaveSliceProfile(utf8(file).constData());
     return readFile(file);
@@ -30,7 +31,8 @@ private:
 private slots:
   void initTestCase() { QVERIFY(dir.isValid()); }
 
-  void newRecordHoldsTheBuiltInDefaults() {
+  void newRecordHoldsTheBuiltInDefaults()
+  {
     SliceProfileForCommon common;
     QCOMPARE(saved(common, "defaults.ini"), readFile(data("common_defaults.ini")));
     QCOMPARE(common.ooze_shield.value, false);
@@ -38,11 +40,10 @@ private slots:
     QCOMPARE(common.wipe_tower_inner_cartridge_index.max, 0);
   }
 
-  void roundTripGivesTheSameBytes_data() {
-    addLocaleRows();
-  }
+  void roundTripGivesTheSameBytes_data() { addLocaleRows(); }
 
-  void roundTripGivesTheSameBytes() {
+  void roundTripGivesTheSameBytes()
+  {
     QFETCH(QByteArray, locale);
     tavikp::test::ScopedLocale scoped(locale.constData());
     QVERIFY2(scoped.available(), locale.constData());
@@ -59,7 +60,8 @@ private slots:
     QCOMPARE(common.platform_adhesion.max, 2);
   }
 
-  void singleLineChangesOnlyItsEntry() {
+  void singleLineChangesOnlyItsEntry()
+  {
     const QString file = dir.filePath("single.ini");
     QVERIFY(writeFile(file, "platform_adhesion(0=None,1=Skirt,2=Brim,3=Raft): 1\n"));
     SliceProfileForCommon common;
@@ -70,7 +72,8 @@ private slots:
     QCOMPARE(saved(common, "single-out.ini"), expected);
   }
 
-  void readsTheCommonKeysOfACartridgeFile() {
+  void readsTheCommonKeysOfACartridgeFile()
+  {
     const QByteArray path = utf8(data("cartridge_profile.ini"));
     SliceProfile cartridge;
     QVERIFY(cartridge.SetProfileDataDefault2(path.constData()));
@@ -82,19 +85,20 @@ private slots:
     QCOMPARE(saved(common, "read.ini"), saved(fromCartridge, "derived.ini"));
   }
 
-  void rangeMessages_data() {
+  void rangeMessages_data()
+  {
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QByteArray>("printed");
-    QTest::newRow("minimum above value")
-        << QByteArray("layer_height(mm): 0.2 0.3 0.4\n")
-        << QByteArray("common profile error : min value - 0.3, current value - 0.2\n");
-    QTest::newRow("value above maximum")
-        << QByteArray("brim_line_count: 1000 0 999\n")
-        << QByteArray("common profile error : max value - 999, current value - 1000\n");
+    QTest::newRow("minimum above value") << QByteArray("layer_height(mm): 0.2 0.3 0.4\n")
+                                         << QByteArray("common profile error : min value - 0.3, current value - 0.2\n");
+    QTest::newRow("value above maximum") << QByteArray("brim_line_count: 1000 0 999\n")
+                                         << QByteArray(
+                                                "common profile error : max value - 999, current value - 1000\n");
     QTest::newRow("inside the range") << QByteArray("brim_line_count: 10 0 999\n") << QByteArray();
   }
 
-  void rangeMessages() {
+  void rangeMessages()
+  {
     QFETCH(QByteArray, line);
     QFETCH(QByteArray, printed);
     const QString file = dir.filePath("range.ini");
@@ -107,7 +111,8 @@ private slots:
     QCOMPARE(output, opening + printed);
   }
 
-  void rangeIsStoredAsRead() {
+  void rangeIsStoredAsRead()
+  {
     const QString file = dir.filePath("stored.ini");
     QVERIFY(writeFile(file, "layer_height(mm): 0.2 0.3 0.4\nbrim_line_count: 1000 0 999\n"));
     SliceProfileForCommon common;
@@ -119,7 +124,8 @@ private slots:
     QCOMPARE(common.brim_line_count.value, 1000);
   }
 
-  void emptyOrMissingFile_data() {
+  void emptyOrMissingFile_data()
+  {
     QTest::addColumn<bool>("exists");
     QTest::addColumn<bool>("result");
     QTest::addColumn<QByteArray>("printedStart");
@@ -127,7 +133,8 @@ private slots:
     QTest::newRow("missing file") << false << false << QByteArray("Default profile loading failure!! ");
   }
 
-  void emptyOrMissingFile() {
+  void emptyOrMissingFile()
+  {
     QFETCH(bool, exists);
     QFETCH(bool, result);
     QFETCH(QByteArray, printedStart);
@@ -142,7 +149,8 @@ private slots:
     QCOMPARE(saved(common, "after.ini"), before);
   }
 
-  void layingOverAndTakingBack() {
+  void layingOverAndTakingBack()
+  {
     SliceProfile cartridge;
     QVERIFY(cartridge.SetProfileDataDefault2(utf8(data("cartridge_profile.ini")).constData()));
     cartridge.ooze_shield.value = true;

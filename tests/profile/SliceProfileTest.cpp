@@ -14,7 +14,8 @@ namespace {
 
 QString golden() { return tavikp::test::dataDir() + "/profile/cartridge_profile.ini"; }
 
-QByteArray saved(SliceProfile& profile, const QString& path) {
+QByteArray saved(SliceProfile& profile, const QString& path)
+{
   profile.SaveSliceProfile(path.toUtf8().constData());
   return readFile(path);
 }
@@ -29,12 +30,14 @@ private:
   QString path(const QString& name) const { return dir.filePath(name); }
 
 private slots:
-  void initTestCase() {
+  void initTestCase()
+  {
     openLog();
     QVERIFY(dir.isValid());
   }
 
-  void constructionLeavesEverythingZero() {
+  void constructionLeavesEverythingZero()
+  {
     const SliceProfile profile;
     QCOMPARE(profile.custom_profile, false);
     QVERIFY(profile.profile_name.isEmpty());
@@ -44,7 +47,8 @@ private slots:
     QCOMPARE(profile.retraction_enable.value, false);
   }
 
-  void valueTextIntoEntry_data() {
+  void valueTextIntoEntry_data()
+  {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<double>("value");
@@ -54,25 +58,30 @@ private slots:
     // Every entry starts as value 9, minimum 7, maximum 8 (switches as true), so what a
     // text leaves alone stays visible.
     QTest::newRow("value alone keeps the range") << "D" << QByteArray("0.2") << 0.2 << 7.0 << 8.0 << QByteArray();
-    QTest::newRow("second token without a third is ignored") << "D" << QByteArray("0.2 0.1") << 0.2 << 7.0 << 8.0 << QByteArray();
+    QTest::newRow("second token without a third is ignored")
+        << "D" << QByteArray("0.2 0.1") << 0.2 << 7.0 << 8.0 << QByteArray();
     QTest::newRow("minimum above value is stored and printed")
         << "D" << QByteArray("0.2 0.3 0.4") << 0.2 << 0.3 << 0.4
         << QByteArray("profile error : min value - 0.3, current value - 0.2\n");
     QTest::newRow("value above maximum is stored and printed")
         << "D" << QByteArray("5 0 3") << 5.0 << 0.0 << 3.0
         << QByteArray("profile error : max value - 3, current value - 5\n");
-    QTest::newRow("both messages, texts as read")
-        << "D" << QByteArray("5.0 9 3") << 5.0 << 9.0 << 3.0
-        << QByteArray("profile error : min value - 9, current value - 5.0\n"
-                      "profile error : max value - 3, current value - 5.0\n");
+    QTest::newRow("both messages, texts as read") << "D" << QByteArray("5.0 9 3") << 5.0 << 9.0 << 3.0
+                                                  << QByteArray(
+                                                         "profile error : min value - 9, current value - 5.0\n"
+                                                         "profile error : max value - 3, current value - 5.0\n");
     QTest::newRow("empty text changes nothing") << "D" << QByteArray("") << 9.0 << 7.0 << 8.0 << QByteArray();
-    QTest::newRow("white space alone changes nothing") << "D" << QByteArray(" \t \r") << 9.0 << 7.0 << 8.0 << QByteArray();
-    QTest::newRow("leading white space is skipped") << "D" << QByteArray("  0.5 0 1") << 0.5 << 0.0 << 1.0 << QByteArray();
-    QTest::newRow("tokens after the third are ignored") << "D" << QByteArray("1 0 2 99") << 1.0 << 0.0 << 2.0 << QByteArray();
+    QTest::newRow("white space alone changes nothing")
+        << "D" << QByteArray(" \t \r") << 9.0 << 7.0 << 8.0 << QByteArray();
+    QTest::newRow("leading white space is skipped")
+        << "D" << QByteArray("  0.5 0 1") << 0.5 << 0.0 << 1.0 << QByteArray();
+    QTest::newRow("tokens after the third are ignored")
+        << "D" << QByteArray("1 0 2 99") << 1.0 << 0.0 << 2.0 << QByteArray();
     QTest::newRow("exponent") << "D" << QByteArray("1e+06") << 1e6 << 7.0 << 8.0 << QByteArray();
     QTest::newRow("plus sign") << "D" << QByteArray("+5") << 5.0 << 7.0 << 8.0 << QByteArray();
     QTest::newRow("no number gives 0") << "D" << QByteArray("abc") << 0.0 << 7.0 << 8.0 << QByteArray();
-    QTest::newRow("number with trailing text gives 0") << "D" << QByteArray("0.2mm") << 0.0 << 7.0 << 8.0 << QByteArray();
+    QTest::newRow("number with trailing text gives 0")
+        << "D" << QByteArray("0.2mm") << 0.0 << 7.0 << 8.0 << QByteArray();
     QTest::newRow("comma decimal is no number") << "D" << QByteArray("0,2") << 0.0 << 7.0 << 8.0 << QByteArray();
     QTest::newRow("infinity is no number") << "D" << QByteArray("inf") << 0.0 << 7.0 << 8.0 << QByteArray();
     QTest::newRow("nan is no number") << "D" << QByteArray("nan 0 1") << 0.0 << 0.0 << 1.0 << QByteArray();
@@ -81,19 +90,22 @@ private slots:
     QTest::newRow("overlong token is no number")
         << "D" << QByteArray("0.250000000000000000000000000000") << 0.0 << 7.0 << 8.0 << QByteArray();
     QTest::newRow("integer with range") << "I" << QByteArray("20 0 100") << 20.0 << 0.0 << 100.0 << QByteArray();
-    QTest::newRow("integer from a decimal gives 0") << "I" << QByteArray("15.5 0 100") << 0.0 << 0.0 << 100.0 << QByteArray();
-    QTest::newRow("integer beyond 32 bits gives 0") << "I" << QByteArray("99999999999") << 0.0 << 7.0 << 8.0 << QByteArray();
-    QTest::newRow("integer range message")
-        << "I" << QByteArray("1000 0 999") << 1000.0 << 0.0 << 999.0
-        << QByteArray("profile error : max value - 999, current value - 1000\n");
+    QTest::newRow("integer from a decimal gives 0")
+        << "I" << QByteArray("15.5 0 100") << 0.0 << 0.0 << 100.0 << QByteArray();
+    QTest::newRow("integer beyond 32 bits gives 0")
+        << "I" << QByteArray("99999999999") << 0.0 << 7.0 << 8.0 << QByteArray();
+    QTest::newRow("integer range message") << "I" << QByteArray("1000 0 999") << 1000.0 << 0.0 << 999.0
+                                           << QByteArray("profile error : max value - 999, current value - 1000\n");
     QTest::newRow("switch 2 is true") << "B" << QByteArray("2") << 1.0 << 0.0 << 0.0 << QByteArray();
     QTest::newRow("switch word true is false") << "B" << QByteArray("true") << 0.0 << 0.0 << 0.0 << QByteArray();
     QTest::newRow("switch 0 is false") << "B" << QByteArray("0") << 0.0 << 0.0 << 0.0 << QByteArray();
-    QTest::newRow("switch with three tokens, no range check") << "B" << QByteArray("1 0 0") << 1.0 << 0.0 << 0.0 << QByteArray();
+    QTest::newRow("switch with three tokens, no range check")
+        << "B" << QByteArray("1 0 0") << 1.0 << 0.0 << 0.0 << QByteArray();
     QTest::newRow("switch empty text stays") << "B" << QByteArray("") << 1.0 << 0.0 << 0.0 << QByteArray();
   }
 
-  void valueTextIntoEntry() {
+  void valueTextIntoEntry()
+  {
     QFETCH(QString, kind);
     QFETCH(QByteArray, text);
     QFETCH(double, value);
@@ -126,7 +138,8 @@ private slots:
     }
   }
 
-  void splitWithoutRangeTexts() {
+  void splitWithoutRangeTexts()
+  {
     QString value = "old", min = "old min";
     StdoutCapture capture;
     SliceProfile::getProfileValue("5 9 3", &value, &min, nullptr);
@@ -135,13 +148,15 @@ private slots:
     QCOMPARE(min, QString("9"));
   }
 
-  void textValueIsTrimmed() {
+  void textValueIsTrimmed()
+  {
     QString name;
     SliceProfile::SetProfileData(&name, "  My  Profile \xC3\x84\r");
     QCOMPARE(name, QString::fromUtf8("My  Profile \xC3\x84"));
   }
 
-  void defaultsKeepLoadedRanges() {
+  void defaultsKeepLoadedRanges()
+  {
     SliceProfile profile;
     profile.layer_height = {0.05, 0.4, 0.3};
     profile.support_horizontal_expansion = {1, 2, 3};
@@ -154,8 +169,8 @@ private slots:
     QCOMPARE(profile.support_horizontal_expansion.value, 0.8);
     QCOMPARE(profile.support_horizontal_expansion.min, 0.0);
     QCOMPARE(profile.support_horizontal_expansion.max, 5.0);
-    QCOMPARE(profile.skin_outline.value, true);        // no built-in default
-    QCOMPARE(profile.raft_base_speed.value, 17.0);     // no built-in default
+    QCOMPARE(profile.skin_outline.value, true);     // no built-in default
+    QCOMPARE(profile.raft_base_speed.value, 17.0);  // no built-in default
     QCOMPARE(profile.profile_name, QString("Unknown Profile"));
     QCOMPARE(profile.filament_material, QString("PLA"));
     QCOMPARE(profile.custom_profile, true);
@@ -163,11 +178,10 @@ private slots:
     QCOMPARE(profile.toolchange_extra_restart_amount.value, -0.5);
   }
 
-  void roundTripGivesTheSameBytes_data() {
-    addLocaleRows();
-  }
+  void roundTripGivesTheSameBytes_data() { addLocaleRows(); }
 
-  void roundTripGivesTheSameBytes() {
+  void roundTripGivesTheSameBytes()
+  {
     QFETCH(QByteArray, locale);
     tavikp::test::ScopedLocale scoped(locale.constData());
     QVERIFY2(scoped.available(), locale.constData());
@@ -188,7 +202,8 @@ private slots:
     QCOMPARE(saved(profile, path("roundtrip.ini")), readFile(golden()));
   }
 
-  void readerLines_data() {
+  void readerLines_data()
+  {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("field");
     QTest::addColumn<double>("value");
@@ -196,30 +211,39 @@ private slots:
     QTest::addColumn<double>("max");
     // Defaults after a read: layer_height 0.4, fill_density 15, support_cartridge_index
     // 0, ooze_shield false; ranges keep the record's earlier 0.
-    QTest::newRow("key that begins with a name") << QByteArray("layer_height_extra(mm): 7\n") << "layer_height" << 7.0 << 0.0 << 0.0;
-    QTest::newRow("blank before the key") << QByteArray(" layer_height(mm): 7\n") << "layer_height" << 0.4 << 0.0 << 0.0;
+    QTest::newRow("key that begins with a name")
+        << QByteArray("layer_height_extra(mm): 7\n") << "layer_height" << 7.0 << 0.0 << 0.0;
+    QTest::newRow("blank before the key")
+        << QByteArray(" layer_height(mm): 7\n") << "layer_height" << 0.4 << 0.0 << 0.0;
     QTest::newRow("byte-order mark loses the first line")
         << QByteArray("\xEF\xBB\xBFlayer_height(mm): 7\nfill_density(%): 30\n") << "layer_height" << 0.4 << 0.0 << 0.0;
     QTest::newRow("second line after a byte-order mark")
         << QByteArray("\xEF\xBB\xBFlayer_height(mm): 7\nfill_density(%): 30\n") << "fill_density" << 30.0 << 0.0 << 0.0;
     QTest::newRow("no blank after the colon keeps the first digit")
         << QByteArray("fill_density(%):15 0 100\n") << "fill_density" << 15.0 << 0.0 << 100.0;
-    QTest::newRow("no blank after a key without legend") << QByteArray("support_cartridge_index:1\n")
-        << "support_cartridge_index" << 1.0 << 0.0 << 0.0;
-    QTest::newRow("two blanks after the colon") << QByteArray("fill_density(%):  25 0 100\n") << "fill_density"
-        << 25.0 << 0.0 << 100.0;
-    QTest::newRow("blank before the colon") << QByteArray("support_cartridge_index : 1\n") << "support_cartridge_index" << 1.0 << 0.0 << 0.0;
-    QTest::newRow("carriage returns") << QByteArray("layer_height(mm): 0.3 0.1 0.4\r\n") << "layer_height" << 0.3 << 0.1 << 0.4;
-    QTest::newRow("later line wins") << QByteArray("layer_height(mm): 0.3\nlayer_height(mm): 0.1\n") << "layer_height" << 0.1 << 0.0 << 0.0;
-    QTest::newRow("case of the name counts") << QByteArray("Layer_height(mm): 0.3\n") << "layer_height" << 0.4 << 0.0 << 0.0;
+    QTest::newRow("no blank after a key without legend")
+        << QByteArray("support_cartridge_index:1\n") << "support_cartridge_index" << 1.0 << 0.0 << 0.0;
+    QTest::newRow("two blanks after the colon")
+        << QByteArray("fill_density(%):  25 0 100\n") << "fill_density" << 25.0 << 0.0 << 100.0;
+    QTest::newRow("blank before the colon")
+        << QByteArray("support_cartridge_index : 1\n") << "support_cartridge_index" << 1.0 << 0.0 << 0.0;
+    QTest::newRow("carriage returns") << QByteArray("layer_height(mm): 0.3 0.1 0.4\r\n") << "layer_height" << 0.3 << 0.1
+                                      << 0.4;
+    QTest::newRow("later line wins") << QByteArray("layer_height(mm): 0.3\nlayer_height(mm): 0.1\n") << "layer_height"
+                                     << 0.1 << 0.0 << 0.0;
+    QTest::newRow("case of the name counts")
+        << QByteArray("Layer_height(mm): 0.3\n") << "layer_height" << 0.4 << 0.0 << 0.0;
     QTest::newRow("line without colon or blank") << QByteArray("layer_height\n") << "layer_height" << 0.4 << 0.0 << 0.0;
-    QTest::newRow("line ends after the colon") << QByteArray("layer_height(mm):") << "layer_height" << 0.4 << 0.0 << 0.0;
-    QTest::newRow("last line without line feed") << QByteArray("fill_density(%): 22 0 50") << "fill_density" << 22.0 << 0.0 << 50.0;
+    QTest::newRow("line ends after the colon")
+        << QByteArray("layer_height(mm):") << "layer_height" << 0.4 << 0.0 << 0.0;
+    QTest::newRow("last line without line feed")
+        << QByteArray("fill_density(%): 22 0 50") << "fill_density" << 22.0 << 0.0 << 50.0;
     QTest::newRow("ooze shield is read") << QByteArray("ooze_shield: 1\n") << "ooze_shield" << 1.0 << 0.0 << 0.0;
     QTest::newRow("comment line") << QByteArray("# layer_height(mm): 7\n") << "layer_height" << 0.4 << 0.0 << 0.0;
   }
 
-  void readerLines() {
+  void readerLines()
+  {
     QFETCH(QByteArray, content);
     QFETCH(QString, field);
     QFETCH(double, value);
@@ -230,16 +254,21 @@ private slots:
     SliceProfile profile;
     QVERIFY(profile.SetProfileDataDefault2(file.toUtf8().constData()));
     ProfileDataD entry;
-    if (field == "layer_height") entry = profile.layer_height;
-    else if (field == "fill_density") entry = profile.fill_density;
-    else if (field == "support_cartridge_index") entry = {0, 0, double(profile.support_cartridge_index.value)};
-    else if (field == "ooze_shield") entry = {0, 0, profile.ooze_shield.value ? 1.0 : 0.0};
+    if (field == "layer_height")
+      entry = profile.layer_height;
+    else if (field == "fill_density")
+      entry = profile.fill_density;
+    else if (field == "support_cartridge_index")
+      entry = {0, 0, double(profile.support_cartridge_index.value)};
+    else if (field == "ooze_shield")
+      entry = {0, 0, profile.ooze_shield.value ? 1.0 : 0.0};
     QCOMPARE(entry.value, value);
     QCOMPARE(entry.min, min);
     QCOMPARE(entry.max, max);
   }
 
-  void oozeShieldIsNotWritten() {
+  void oozeShieldIsNotWritten()
+  {
     const QString file = path("ooze.ini");
     QVERIFY(writeFile(file, "ooze_shield: 1\n"));
     SliceProfile profile;
@@ -248,7 +277,8 @@ private slots:
     QVERIFY(!saved(profile, path("ooze-out.ini")).contains("ooze_shield"));
   }
 
-  void emptyFileGivesDefaults() {
+  void emptyFileGivesDefaults()
+  {
     const QString file = path("empty.ini");
     QVERIFY(writeFile(file, QByteArray()));
     SliceProfile profile;
@@ -261,7 +291,8 @@ private slots:
     QCOMPARE(profile.layer_height.value, 0.4);
   }
 
-  void missingFileGivesDefaultsAndFalse() {
+  void missingFileGivesDefaultsAndFalse()
+  {
     const QString file = path("no such file.ini");
     SliceProfile profile;
     profile.layer_height.value = 0.1;
@@ -272,7 +303,8 @@ private slots:
     QCOMPARE(profile.custom_profile, true);
   }
 
-  void badFilesNeverCrash_data() {
+  void badFilesNeverCrash_data()
+  {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<double>("layerHeight");
     QRandomGenerator random(7);
@@ -293,7 +325,8 @@ private slots:
     QTest::newRow("key and colon only") << QByteArray(":\n:\n: \n") << 0.4;
   }
 
-  void badFilesNeverCrash() {
+  void badFilesNeverCrash()
+  {
     QFETCH(QByteArray, content);
     QFETCH(double, layerHeight);
     const QString file = path("bad.ini");
@@ -305,13 +338,15 @@ private slots:
     QCOMPARE(profile.layer_height.value, layerHeight);
   }
 
-  void folderIsNoProfile() {
+  void folderIsNoProfile()
+  {
     SliceProfile profile;
     StdoutCapture capture;
     QVERIFY(!profile.SetProfileDataDefault2(dir.path().toUtf8().constData()));
   }
 
-  void customFlagFromTheProfileLists_data() {
+  void customFlagFromTheProfileLists_data()
+  {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("custom");
     QTest::newRow("standard profile") << "PLA Standard" << false;
@@ -323,7 +358,8 @@ private slots:
     QTest::newRow("empty name makes no lookup") << "" << true;
   }
 
-  void customFlagFromTheProfileLists() {
+  void customFlagFromTheProfileLists()
+  {
     QFETCH(QString, name);
     QFETCH(bool, custom);
     QTemporaryDir data;
@@ -345,7 +381,8 @@ private slots:
     QCOMPARE(profile.custom_profile, custom);
   }
 
-  void writtenTextsStayOnTheirLine() {
+  void writtenTextsStayOnTheirLine()
+  {
     SliceProfile profile;
     profile.SetProfileDataDefault();
     profile.profile_name = "Two\nLines\r";
@@ -358,7 +395,8 @@ private slots:
     QCOMPARE(back.filament_material, QString("PLA"));
   }
 
-  void saveReplacesTheWholeFileAndLeavesNothingBehind() {
+  void saveReplacesTheWholeFileAndLeavesNothingBehind()
+  {
     QTemporaryDir folder;
     const QString file = folder.filePath("recent.ini");
     QVERIFY(writeFile(file, QByteArray(20000, 'x')));
@@ -370,7 +408,8 @@ private slots:
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"recent.ini"});
   }
 
-  void saveIntoMissingFolderWritesNothing() {
+  void saveIntoMissingFolderWritesNothing()
+  {
     const QString file = path("missing/sub/profile.ini");
     SliceProfile profile;
     profile.SaveSliceProfile(file.toUtf8().constData());

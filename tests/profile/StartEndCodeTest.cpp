@@ -25,7 +25,8 @@ using ProfilesSetup = std::function<void(Profiles&)>;
 
 // Cartridge i prints PLA at 210 + 10 i (range up to 250) and waits at 150 + 10 i; the
 // bed is at 60; brim on cartridge 0.
-Profiles makeProfiles(int count) {
+Profiles makeProfiles(int count)
+{
   Profiles profiles(size_t(std::max(count, 1)));
   for (size_t i = 0; i < profiles.size(); ++i) {
     SliceProfile& p = profiles[i];
@@ -39,7 +40,8 @@ Profiles makeProfiles(int count) {
   return profiles;
 }
 
-void setMachine(int cartridges, bool heatedBed, bool replication) {
+void setMachine(int cartridges, bool heatedBed, bool replication)
+{
   MachineData& m = Profile::machineProfile;
   m.extruder_count.value = cartridges;
   m.has_heated_bed.value = heatedBed;
@@ -51,27 +53,32 @@ void setMachine(int cartridges, bool heatedBed, bool replication) {
 }
 
 // "10" -> {true, false}
-std::vector<bool> flags(const QString& text) {
+std::vector<bool> flags(const QString& text)
+{
   std::vector<bool> result;
   for (const QChar c : text) result.push_back(c == QLatin1Char('1'));
   return result;
 }
 
-std::string bedLine(int temperature) {
+std::string bedLine(int temperature)
+{
   return "M140 S" + std::to_string(temperature) + "\t\t;Heat up the bed without waiting\n";
 }
 std::string waitBedLine(int temperature) { return "M190 S" + std::to_string(temperature) + "\t\t;Heat up the bed\n"; }
-std::string nozzleLine(int index, int temperature) {
+std::string nozzleLine(int index, int temperature)
+{
   return "M104 T" + std::to_string(index) + " S" + std::to_string(temperature) + "\t\t;Heat up the " +
          std::to_string(index) + "th nozzle without waiting\n";
 }
-std::string waitNozzleLine(int index, int temperature) {
+std::string waitNozzleLine(int index, int temperature)
+{
   return "M109 T" + std::to_string(index) + " S" + std::to_string(temperature) + "\t\t;Heat up " +
          std::to_string(index) + "th nozzle nozzle\n";
 }
 
 // The lines of a Base64 block after its leading line feed, each without its line feed.
-QStringList blockLines(const std::string& block) {
+QStringList blockLines(const std::string& block)
+{
   QStringList lines = QString::fromStdString(block).split(QLatin1Char('\n'));
   lines.removeFirst();
   lines.removeLast();
@@ -81,11 +88,13 @@ QStringList blockLines(const std::string& block) {
 // An installed printer model loaded with its easy presets, as a model change loads it,
 // into a data folder of its own; the machine record is put back at the end.
 struct LoadedModel {
-  explicit LoadedModel(const QString& name) {
+  explicit LoadedModel(const QString& name)
+  {
     Profile::params[1] = name;
     loaded = ProfileControl(&profiles, &common, &configs).loadProfileByMachine(QStringLiteral("easy"), true);
   }
-  ~LoadedModel() {
+  ~LoadedModel()
+  {
     Profile::machineProfile = savedMachine;
     Profile::params[1].clear();
   }
@@ -111,14 +120,16 @@ class StartEndCodeTest : public QObject {
 private slots:
   void initTestCase() { tavikp::profiletest::openLog(); }
 
-  void cleanup() {
+  void cleanup()
+  {
     setMachine(1, true, false);
     QSettings settings(AppInfo::getCompanyName(), AppInfo::getAppName());
     settings.remove(QStringLiteral("emailAddress"));
     settings.remove(QStringLiteral("emailCount"));
   }
 
-  void heatUpBlocks_data() {
+  void heatUpBlocks_data()
+  {
     QTest::addColumn<int>("cartridges");
     QTest::addColumn<bool>("heatedBed");
     QTest::addColumn<bool>("replication");
@@ -132,59 +143,72 @@ private slots:
     const ProfilesSetup brimOnSecond = [](Profiles& p) { p[0].adhesion_cartridge_index.value = 1; };
     const ProfilesSetup noAdhesion = [](Profiles& p) { p[0].platform_adhesion.value = 0; };
 
-    QTest::newRow("one cartridge, PLA 210, bed 60") << 1 << true << false << "1" << QVector<int>{} << asMade
-        << text(bedLine(60) + nozzleLine(0, 210) + "\n") << text(waitBedLine(60) + waitNozzleLine(0, 210) + "\n");
+    QTest::newRow("one cartridge, PLA 210, bed 60")
+        << 1 << true << false << "1" << QVector<int>{} << asMade << text(bedLine(60) + nozzleLine(0, 210) + "\n")
+        << text(waitBedLine(60) + waitNozzleLine(0, 210) + "\n");
     QTest::newRow("no heated bed") << 1 << false << false << "1" << QVector<int>{} << asMade
-        << text(bedLine(0) + nozzleLine(0, 210) + "\n") << text(waitBedLine(0) + waitNozzleLine(0, 210) + "\n");
-    QTest::newRow("two cartridges, brim on the second") << 2 << true << false << "11" << QVector<int>{}
-        << brimOnSecond << text(bedLine(60) + nozzleLine(0, 210) + nozzleLine(1, 220) + "\n")
+                                   << text(bedLine(0) + nozzleLine(0, 210) + "\n")
+                                   << text(waitBedLine(0) + waitNozzleLine(0, 210) + "\n");
+    QTest::newRow("two cartridges, brim on the second")
+        << 2 << true << false << "11" << QVector<int>{} << brimOnSecond
+        << text(bedLine(60) + nozzleLine(0, 210) + nozzleLine(1, 220) + "\n")
         << text(waitBedLine(60) + waitNozzleLine(1, 220) + nozzleLine(0, 150) + "\n");
-    QTest::newRow("two cartridges, replication printing") << 2 << true << true << "11" << QVector<int>{}
-        << brimOnSecond << text(bedLine(60) + nozzleLine(0, 210) + nozzleLine(1, 220) + "\n")
+    QTest::newRow("two cartridges, replication printing")
+        << 2 << true << true << "11" << QVector<int>{} << brimOnSecond
+        << text(bedLine(60) + nozzleLine(0, 210) + nozzleLine(1, 220) + "\n")
         << text(waitBedLine(60) + waitNozzleLine(1, 220) + "\n");
-    QTest::newRow("the cartridge to wait for is unused") << 2 << true << false << "10" << QVector<int>{}
-        << brimOnSecond << text(bedLine(60) + nozzleLine(0, 210) + "\n") << text(waitBedLine(60) + "\n");
-    QTest::newRow("only the second cartridge used") << 2 << true << false << "01" << QVector<int>{}
-        << brimOnSecond << text(bedLine(60) + nozzleLine(1, 220) + "\n")
+    QTest::newRow("the cartridge to wait for is unused")
+        << 2 << true << false << "10" << QVector<int>{} << brimOnSecond << text(bedLine(60) + nozzleLine(0, 210) + "\n")
+        << text(waitBedLine(60) + "\n");
+    QTest::newRow("only the second cartridge used")
+        << 2 << true << false << "01" << QVector<int>{} << brimOnSecond << text(bedLine(60) + nozzleLine(1, 220) + "\n")
         << text(waitBedLine(60) + waitNozzleLine(1, 220) + nozzleLine(0, 150) + "\n");
-    QTest::newRow("no adhesion: the first cartridge of the job") << 2 << true << false << "11" << QVector<int>{1}
-        << noAdhesion << text(bedLine(60) + nozzleLine(0, 210) + nozzleLine(1, 220) + "\n")
+    QTest::newRow("no adhesion: the first cartridge of the job")
+        << 2 << true << false << "11" << QVector<int>{1} << noAdhesion
+        << text(bedLine(60) + nozzleLine(0, 210) + nozzleLine(1, 220) + "\n")
         << text(waitBedLine(60) + waitNozzleLine(1, 220) + nozzleLine(0, 150) + "\n");
-    QTest::newRow("no adhesion, no first cartridge: the first used") << 2 << true << false << "01"
-        << QVector<int>{} << noAdhesion << text(bedLine(60) + nozzleLine(1, 220) + "\n")
+    QTest::newRow("no adhesion, no first cartridge: the first used")
+        << 2 << true << false << "01" << QVector<int>{} << noAdhesion << text(bedLine(60) + nozzleLine(1, 220) + "\n")
         << text(waitBedLine(60) + waitNozzleLine(1, 220) + nozzleLine(0, 150) + "\n");
-    QTest::newRow("raft temperature control on the raft cartridge") << 2 << true << false << "11"
-        << QVector<int>{} << ProfilesSetup([](Profiles& p) {
+    QTest::newRow("raft temperature control on the raft cartridge")
+        << 2 << true << false << "11" << QVector<int>{} << ProfilesSetup([](Profiles& p) {
              p[0].platform_adhesion.value = 3;
              p[0].print_temperature.max = 230;
            })
         << text(bedLine(60) + nozzleLine(0, 230) + nozzleLine(1, 220) + "\n")
         << text(waitBedLine(60) + ";Not applied M109 code to T0 by raft-temperature-control function\n" +
                 nozzleLine(1, 160) + "\n");
-    QTest::newRow("raft raise for ABS") << 1 << true << false << "1" << QVector<int>{}
-        << ProfilesSetup([](Profiles& p) {
+    QTest::newRow("raft raise for ABS")
+        << 1 << true << false << "1" << QVector<int>{} << ProfilesSetup([](Profiles& p) {
              p[0].platform_adhesion.value = 3;
              p[0].filament_material = QStringLiteral("ABS");
              p[0].print_temperature = ProfileDataD{150, 260, 230};
            })
         << text(bedLine(60) + nozzleLine(0, 250) + "\n")
         << text(waitBedLine(60) + ";Not applied M109 code to T0 by raft-temperature-control function\n\n");
-    QTest::newRow("hot nozzle: wait capped at 250") << 1 << true << false << "1" << QVector<int>{}
-        << ProfilesSetup([](Profiles& p) { p[0].print_temperature = ProfileDataD{150, 280, 260}; })
+    QTest::newRow("hot nozzle: wait capped at 250")
+        << 1 << true << false << "1" << QVector<int>{} << ProfilesSetup([](Profiles& p) {
+             p[0].print_temperature = ProfileDataD{150, 280, 260};
+           })
         << text(bedLine(60) + nozzleLine(0, 260) + "\n") << text(waitBedLine(60) + waitNozzleLine(0, 250) + "\n");
-    QTest::newRow("hot nozzle capped by its range") << 1 << true << false << "1" << QVector<int>{}
-        << ProfilesSetup([](Profiles& p) { p[0].print_temperature = ProfileDataD{150, 255, 260}; })
+    QTest::newRow("hot nozzle capped by its range")
+        << 1 << true << false << "1" << QVector<int>{} << ProfilesSetup([](Profiles& p) {
+             p[0].print_temperature = ProfileDataD{150, 255, 260};
+           })
         << text(bedLine(60) + nozzleLine(0, 255) + "\n") << text(waitBedLine(60) + waitNozzleLine(0, 250) + "\n");
     // A profile line without a range leaves the maximum 0; that must not mean a cold nozzle.
-    QTest::newRow("temperature without a range is not capped") << 1 << true << false << "1" << QVector<int>{}
-        << ProfilesSetup([](Profiles& p) { p[0].print_temperature = ProfileDataD{0, 0, 210}; })
+    QTest::newRow("temperature without a range is not capped")
+        << 1 << true << false << "1" << QVector<int>{} << ProfilesSetup([](Profiles& p) {
+             p[0].print_temperature = ProfileDataD{0, 0, 210};
+           })
         << text(bedLine(60) + nozzleLine(0, 210) + "\n") << text(waitBedLine(60) + waitNozzleLine(0, 210) + "\n");
-    QTest::newRow("three cartridges used: no nozzle in the first block") << 2 << true << false << "111"
-        << QVector<int>{} << asMade << text(bedLine(60) + "\n")
+    QTest::newRow("three cartridges used: no nozzle in the first block")
+        << 2 << true << false << "111" << QVector<int>{} << asMade << text(bedLine(60) + "\n")
         << text(waitBedLine(60) + waitNozzleLine(0, 210) + nozzleLine(1, 160) + "\n");
   }
 
-  void heatUpBlocks() {
+  void heatUpBlocks()
+  {
     QFETCH(int, cartridges);
     QFETCH(bool, heatedBed);
     QFETCH(bool, replication);
@@ -204,7 +228,8 @@ private slots:
              block2);
   }
 
-  void heatUpLineForAMissingCartridgeIsEmpty() {
+  void heatUpLineForAMissingCartridgeIsEmpty()
+  {
     Profiles profiles = makeProfiles(1);
     ProfileToConfig converter;
     QCOMPARE(converter.GenerateM104Code(&profiles, 1), std::string());
@@ -212,7 +237,8 @@ private slots:
     QVERIFY(tavikp::profiletest::logText().contains("no profile for cartridge 1"));
   }
 
-  void startAndEndCodeWrapTheModelsCode() {
+  void startAndEndCodeWrapTheModelsCode()
+  {
     tavikp::test::ScopedLocale german("de_DE.UTF-8");
     QVERIFY(german.available());
     QTemporaryDir data;
@@ -243,7 +269,8 @@ private slots:
 
   // The installed one-cartridge model with its PLA preset gives, byte for byte, the
   // start code worked out by hand from the model's files into the reference file.
-  void oneCartridgeModelStartCodeMatchesReference() {
+  void oneCartridgeModelStartCodeMatchesReference()
+  {
     tavikp::test::ScopedLocale german("de_DE.UTF-8");
     QVERIFY(german.available());
     LoadedModel model(QStringLiteral("TP-100"));
@@ -259,7 +286,8 @@ private slots:
     QCOMPARE(model.configs[0].endCode, "\n\n" + Profile::machineProfile.end_code);
   }
 
-  void twoCartridgeModelHeatsBothCartridges() {
+  void twoCartridgeModelHeatsBothCartridges()
+  {
     LoadedModel model(QStringLiteral("TP-200"));
     QVERIFY(model.loaded);
     Profiles& profiles = model.profiles;
@@ -282,11 +310,12 @@ private slots:
         waitBedLine(bed) + waitNozzleLine(1, std::min(temperature1, 250)) + nozzleLine(0, standby0) + "\n";
     QCOMPARE(configs.size(), size_t(2));
     for (const ConfigSettings& config : configs)
-      QCOMPARE(config.startCode, "\n\n" + block1 + Profile::machineProfile.start_code + block2 +
-                                     "G28\t;Home\nG0 F9000 Z3.00\n");
+      QCOMPARE(config.startCode,
+               "\n\n" + block1 + Profile::machineProfile.start_code + block2 + "G28\t;Home\nG0 F9000 Z3.00\n");
   }
 
-  void thumbnailTravelsAsBase64Lines() {
+  void thumbnailTravelsAsBase64Lines()
+  {
     QTemporaryDir data;
     PathFinder::ScopedInstance folder(data.path());
     const QByteArray picture(200, '\x7f');
@@ -301,7 +330,8 @@ private slots:
     QCOMPARE(QString::fromStdString(expected).count(QStringLiteral(";IMAGE[")), 4);  // 268 characters
   }
 
-  void imageTextChunks_data() {
+  void imageTextChunks_data()
+  {
     QTest::addColumn<int>("bytes");
     QTest::addColumn<QVector<int>>("chunkLengths");
     QTest::newRow("empty file") << 0 << QVector<int>{};
@@ -310,7 +340,8 @@ private slots:
     QTest::newRow("4 characters") << 1 << QVector<int>{4};
   }
 
-  void imageTextChunks() {
+  void imageTextChunks()
+  {
     QFETCH(int, bytes);
     QFETCH(QVector<int>, chunkLengths);
     QTemporaryDir folder;
@@ -333,11 +364,13 @@ private slots:
     QCOMPARE(QByteArray::fromBase64(encoded), picture);
   }
 
-  void missingThumbnailGivesALineFeed() {
+  void missingThumbnailGivesALineFeed()
+  {
     QCOMPARE(ProfileToConfig().GenerateImageText("/nonexistent/Thumbnail.png"), std::string("\n"));
   }
 
-  void emailRecipients_data() {
+  void emailRecipients_data()
+  {
     QTest::addColumn<QString>("address");
     QTest::addColumn<int>("lines");
     QTest::newRow("short address") << "a@b.c" << 1;
@@ -346,7 +379,8 @@ private slots:
     QTest::newRow("UTF-8 name") << QStringLiteral("jörg.müller@例え.jp; b@c.de") << 1;
   }
 
-  void emailRecipients() {
+  void emailRecipients()
+  {
     QFETCH(QString, address);
     QFETCH(int, lines);
     const std::string block = ProfileToConfig().GenerateEmailAddress(address);
@@ -361,28 +395,31 @@ private slots:
     QCOMPARE(QString::fromUtf8(QByteArray::fromBase64(encoded)), address);
   }
 
-  void emptyAddressAndCount() {
+  void emptyAddressAndCount()
+  {
     ProfileToConfig converter;
     QCOMPARE(converter.GenerateEmailAddress(QString()), std::string("\n;EMAIL_RECIPIENTS[1/1]\n"));
     QCOMPARE(converter.GenerateEmailCount(3), std::string(";EMAIL_CHECKCOUNT: [3]\n"));
   }
 
-  void emailBlockFromTheSettings_data() {
+  void emailBlockFromTheSettings_data()
+  {
     QTest::addColumn<QVariant>("address");
     QTest::addColumn<QVariant>("count");
     QTest::addColumn<QString>("expected");
     const QString userBlock =
         QString::fromStdString(ProfileToConfig().GenerateEmailAddress(QStringLiteral("user@example.com")));
     QTest::newRow("no address") << QVariant() << QVariant(5) << "\n;EMAIL_CHECKCOUNT: [0]\n";
-    QTest::newRow("blanks only: the count is not read") << QVariant("   ") << QVariant(5)
-        << "\n;EMAIL_CHECKCOUNT: [0]\n";
+    QTest::newRow("blanks only: the count is not read")
+        << QVariant("   ") << QVariant(5) << "\n;EMAIL_CHECKCOUNT: [0]\n";
     QTest::newRow("address and count") << QVariant("user@example.com") << QVariant(3)
-        << userBlock + ";EMAIL_CHECKCOUNT: [3]\n";
-    QTest::newRow("address without count") << QVariant("user@example.com") << QVariant()
-        << userBlock + ";EMAIL_CHECKCOUNT: [0]\n";
+                                       << userBlock + ";EMAIL_CHECKCOUNT: [3]\n";
+    QTest::newRow("address without count")
+        << QVariant("user@example.com") << QVariant() << userBlock + ";EMAIL_CHECKCOUNT: [0]\n";
   }
 
-  void emailBlockFromTheSettings() {
+  void emailBlockFromTheSettings()
+  {
     QFETCH(QVariant, address);
     QFETCH(QVariant, count);
     QFETCH(QString, expected);
@@ -409,7 +446,8 @@ private slots:
     }
   }
 
-  void zOffsetLine_data() {
+  void zOffsetLine_data()
+  {
     QTest::addColumn<QString>("material");
     QTest::addColumn<int>("adhesion");
     QTest::addColumn<QString>("expected");
@@ -429,7 +467,8 @@ private slots:
     QTest::newRow("lower-case pla is another material") << "pla" << 2 << notApplied;
   }
 
-  void zOffsetLine() {
+  void zOffsetLine()
+  {
     QFETCH(QString, material);
     QFETCH(int, adhesion);
     QFETCH(QString, expected);
@@ -443,19 +482,22 @@ private slots:
     QCOMPARE(QString::fromStdString(ProfileToConfig().GenerateZoffsetCode(&profile, &common)), expected);
   }
 
-  void slicingResult_data() {
+  void slicingResult_data()
+  {
     QTest::addColumn<double>("seconds");
     QTest::addColumn<double>("filament");
     QTest::addColumn<QString>("time");
     QTest::addColumn<QString>("filamentText");
     QTest::newRow("over an hour") << 3725.0 << 1000.0 << ";Print time: 1 hours 2 mins 5 sec\n"
                                   << ";Filament: 1.00 meter / 3.01 g\n";
-    QTest::newRow("minutes") << 125.0 << 0.0 << ";Print time : 2 mins 5 sec\n" << ";Filament: 0.00 meter / 0.00 g\n";
+    QTest::newRow("minutes") << 125.0 << 0.0 << ";Print time : 2 mins 5 sec\n"
+                             << ";Filament: 0.00 meter / 0.00 g\n";
     QTest::newRow("just under an hour") << 3599.9 << 12345.0 << ";Print time : 59 mins 59 sec\n"
                                         << ";Filament: 12.35 meter / 37.12 g\n";
   }
 
-  void slicingResult() {
+  void slicingResult()
+  {
     QFETCH(double, seconds);
     QFETCH(double, filament);
     QFETCH(QString, time);

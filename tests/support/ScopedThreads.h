@@ -19,9 +19,6 @@ private:
 };
 
 // At least four threads, so that work is shared out even on a machine with few cores.
-inline int manyThreads()
-{
-  return std::max(4, omp_get_num_procs());
-}
+inline int manyThreads() { return std::max(4, omp_get_num_procs()); }
 
 }  // namespace tavikp::test

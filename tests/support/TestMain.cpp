@@ -67,7 +67,8 @@ int runClass(QObject* test, const QStringList& arguments)
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
   tavikp::test::isolateUserFolders();
   // Run by hand without a display, the widgets still work off screen.
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -11,7 +11,8 @@
 
 namespace tavikp::test {
 
-void isolateUserFolders() {
+void isolateUserFolders()
+{
   // Deliberately leaked: the folder must outlive the application object and every
   // static that writes into it at exit.
   static QTemporaryDir* home = new QTemporaryDir(QDir::tempPath() + "/tavikp-test-XXXXXX");
@@ -24,49 +25,58 @@ void isolateUserFolders() {
   QStandardPaths::setTestModeEnabled(true);
 }
 
-QString dataDir() {
+QString dataDir()
+{
   const QByteArray env = qgetenv("TAVIKP_TEST_DATA");
   return env.isEmpty() ? QStringLiteral(TAVIKP_SOURCE_DIR "/tests/data") : QString::fromLocal8Bit(env);
 }
 
-QString benchDir() {
+QString benchDir()
+{
   const QByteArray env = qgetenv("TAVIKP_BENCH_DIR");
-  const QString dir = env.isEmpty() ? QStringLiteral(TAVIKP_BENCH_DIR)
-                                    : QString::fromLocal8Bit(env);
+  const QString dir = env.isEmpty() ? QStringLiteral(TAVIKP_BENCH_DIR) : QString::fromLocal8Bit(env);
   return QFileInfo::exists(dir) ? QDir(dir).absolutePath() : QString();
 }
 
-QString buildDir() {
+QString buildDir()
+{
   const QByteArray env = qgetenv("TAVIKP_BUILD_DIR");
   return env.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(env);
 }
 
-QString saveScreenshot(QWidget& widget, const QString& name) {
+QString saveScreenshot(QWidget& widget, const QString& name)
+{
   const QString folder = buildDir() + QStringLiteral("/screenshots");
   const QString file = folder + QLatin1Char('/') + name + QStringLiteral(".png");
   if (!QDir().mkpath(folder) || !widget.grab().save(file)) return QString();
   return file;
 }
 
-ScopedLocale::ScopedLocale(const char* name) : previousQt_(QLocale()) {
+ScopedLocale::ScopedLocale(const char* name) : previousQt_(QLocale())
+{
   const char* current = std::setlocale(LC_ALL, nullptr);
   previous_ = current ? QByteArray(current) : QByteArray("C");
   available_ = std::setlocale(LC_ALL, name) != nullptr;
-  if (available_) QLocale::setDefault(QLocale(QString::fromLatin1(name).section('.', 0, 0)));
-  else std::setlocale(LC_ALL, previous_.constData());
+  if (available_)
+    QLocale::setDefault(QLocale(QString::fromLatin1(name).section('.', 0, 0)));
+  else
+    std::setlocale(LC_ALL, previous_.constData());
 }
 
-ScopedLocale::~ScopedLocale() {
+ScopedLocale::~ScopedLocale()
+{
   std::setlocale(LC_ALL, previous_.constData());
   QLocale::setDefault(previousQt_);
 }
 
-std::vector<std::pair<QByteArray, TestFactory>>& registry() {
+std::vector<std::pair<QByteArray, TestFactory>>& registry()
+{
   static std::vector<std::pair<QByteArray, TestFactory>> tests;
   return tests;
 }
 
-bool registerTest(const char* name, TestFactory factory) {
+bool registerTest(const char* name, TestFactory factory)
+{
   registry().emplace_back(name, std::move(factory));
   return true;
 }

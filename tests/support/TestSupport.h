@@ -56,6 +56,5 @@ bool registerTest(const char* name, TestFactory factory);
 // Registers a Qt Test class with its folder's test executable. The executable runs every
 // registered class, or only the one named by its first argument (further arguments go to
 // Qt Test, e.g. `test_common LoggerTest -v2 someFunction`).
-#define TAVIKP_REGISTER_TEST(TestClass)                                               \
-  static const bool tavikpRegistered_##TestClass =                                    \
-      tavikp::test::registerTest(#TestClass, [] { return new TestClass; })
+#define TAVIKP_REGISTER_TEST(TestClass) \
+  static const bool tavikpRegistered_##TestClass = tavikp::test::registerTest(#TestClass, [] { return new TestClass; })

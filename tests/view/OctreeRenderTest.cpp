@@ -113,20 +113,23 @@ void OctreeRenderTest::drawsTheChosenNodesAsWireBoxes()
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glColor3ub(255, 255, 255);
-    if (operation == "renderTree") renderTree(root);
-    else if (operation == "renderTree_onlyContainModel") renderTree_onlyContainModel(root);
-    else renderSelf(root);
+    if (operation == "renderTree")
+      renderTree(root);
+    else if (operation == "renderTree_onlyContainModel")
+      renderTree_onlyContainModel(root);
+    else
+      renderSelf(root);
     GLint polygonMode[2] = {0, 0};
     glGetIntegerv(GL_POLYGON_MODE, polygonMode);
     QCOMPARE(polygonMode[0], GLint(GL_FILL));
   }
   const QImage image = canvas.image();
   const QColor line(Qt::white);
-  QCOMPARE(colourNear(image, canvas.pixelOf(-7, 1), line), leftShown);    // left leaf's left edge
-  QCOMPARE(colourNear(image, canvas.pixelOf(-4, -3), line), leftShown);   // its front edge
-  QCOMPARE(colourNear(image, canvas.pixelOf(7, 1), line), rightShown);    // right leaf's right edge
-  QCOMPARE(colourNear(image, canvas.pixelOf(4, 3), line), rightShown);    // its back edge
-  QCOMPARE(colourNear(image, canvas.pixelOf(-8, -5), line), rootShown);   // root's left edge
+  QCOMPARE(colourNear(image, canvas.pixelOf(-7, 1), line), leftShown);   // left leaf's left edge
+  QCOMPARE(colourNear(image, canvas.pixelOf(-4, -3), line), leftShown);  // its front edge
+  QCOMPARE(colourNear(image, canvas.pixelOf(7, 1), line), rightShown);   // right leaf's right edge
+  QCOMPARE(colourNear(image, canvas.pixelOf(4, 3), line), rightShown);   // its back edge
+  QCOMPARE(colourNear(image, canvas.pixelOf(-8, -5), line), rootShown);  // root's left edge
   QCOMPARE(colourNear(image, canvas.pixelOf(9, 9), line), false);        // outside every box
   // Wire boxes only: the inside of a leaf stays empty.
   QCOMPARE(QColor(image.pixel(canvas.pixelOf(-4, 1))), QColor(Qt::black));

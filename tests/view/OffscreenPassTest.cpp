@@ -24,7 +24,7 @@ class PassWidget : public QOpenGLWidget {
 public:
   Volume* model = nullptr;
   std::unique_ptr<QOpenGLFramebufferObject> pickFbo;  // the picking image of the last frame
-  OffscreenPass::Sample centreSample;  // read inside the pass, at the framebuffer's centre
+  OffscreenPass::Sample centreSample;                 // read inside the pass, at the framebuffer's centre
   bool sampled = false;
 
   ~PassWidget() override

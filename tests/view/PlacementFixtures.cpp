@@ -22,10 +22,7 @@ VboVolume& add(FakeViewerHost& host, const Volume& model)
   return host.dataStorage.volumes.back().vbo;
 }
 
-VboVolume& at(FakeViewerHost& host, int i)
-{
-  return std::next(host.dataStorage.volumes.begin(), i)->vbo;
-}
+VboVolume& at(FakeViewerHost& host, int i) { return std::next(host.dataStorage.volumes.begin(), i)->vbo; }
 
 void placeAt(VboVolume& volume, const QVector3D& lowCorner)
 {
@@ -39,15 +36,9 @@ void centreAt(VboVolume& volume, double x, double y)
   placeAt(volume, QVector3D(float(x - size.x() / 2), float(y - size.y() / 2), 0.0f));
 }
 
-bool near(const QVector3D& a, const QVector3D& b, float tolerance)
-{
-  return (a - b).length() < tolerance;
-}
+bool near(const QVector3D& a, const QVector3D& b, float tolerance) { return (a - b).length() < tolerance; }
 
-QString text(const QVector3D& v)
-{
-  return QString("(%1, %2, %3)").arg(v.x()).arg(v.y()).arg(v.z());
-}
+QString text(const QVector3D& v) { return QString("(%1, %2, %3)").arg(v.x()).arg(v.y()).arg(v.z()); }
 
 double footprintGap(const VboVolume& a, const VboVolume& b)
 {
@@ -58,15 +49,12 @@ double footprintGap(const VboVolume& a, const VboVolume& b)
 
 ScopedMachine::ScopedMachine(const QString& printer) : saved(Profile::machineProfile)
 {
-  const QString file = QDir::cleanPath(tavikp::test::dataDir() + "/../../resources/profile/" + printer +
-                                       "/machine_setting_value.ini");
+  const QString file =
+      QDir::cleanPath(tavikp::test::dataDir() + "/../../resources/profile/" + printer + "/machine_setting_value.ini");
   ok = MachineProfile().SetMachineDataDefault2(file.toUtf8().constData(), &Profile::machineProfile);
 }
 
-ScopedMachine::~ScopedMachine()
-{
-  Profile::machineProfile = saved;
-}
+ScopedMachine::~ScopedMachine() { Profile::machineProfile = saved; }
 
 void attach(Viewer& viewer, FakeViewerHost& host)
 {

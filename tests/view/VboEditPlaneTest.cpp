@@ -207,15 +207,14 @@ private slots:
         QCOMPARE(bottom.z(), 0.0f);  // the plate point: down to the plate
         ++plateLines;
       } else {
-        QCOMPARE(top.z(), 5.0f);     // the overhang: down to the model top below it
+        QCOMPARE(top.z(), 5.0f);  // the overhang: down to the model top below it
         QCOMPARE(bottom.z(), 3.0f);
         ++overhangs;
       }
     }
     QCOMPARE(plateLines, 10 * 6);
     QCOMPARE(overhangs, overhangLines);
-    if (stroke == "disable")
-      QCOMPARE(colourAt(plane, plane.gridVertexIndex[storage.cellIndex(3, 2)]), kBlue);
+    if (stroke == "disable") QCOMPARE(colourAt(plane, plane.gridVertexIndex[storage.cellIndex(3, 2)]), kBlue);
   }
 
   // After deleting every support and setting the height again, no line is left and every
@@ -231,8 +230,7 @@ private slots:
     plane.updateBufferData(storage, editor, 4.0);
     QCOMPARE(plane.supportLineCount, 0);
     for (int i = 1; i <= 10; ++i)
-      for (int j = 1; j <= 6; ++j)
-        QCOMPARE(colourAt(plane, plane.gridVertexIndex[storage.cellIndex(i, j)]), kBlue);
+      for (int j = 1; j <= 6; ++j) QCOMPARE(colourAt(plane, plane.gridVertexIndex[storage.cellIndex(i, j)]), kBlue);
   }
 
   // A grid without cells gives an empty plane, and rebuilding drops what was there.

@@ -18,10 +18,7 @@ constexpr int canvasSize = 100;
 constexpr double pixelsPerMm = 5.0;
 
 // World y of the centre of a pixel row, so that lines fall on whole rows.
-double rowCentre(int row)
-{
-  return 10.0 - (row + 0.5) / pixelsPerMm;
-}
+double rowCentre(int row) { return 10.0 - (row + 0.5) / pixelsPerMm; }
 
 engine::PreviewPath path(int type, std::vector<engine::PreviewPoint> points)
 {
@@ -54,7 +51,8 @@ QColor colourOf(const VboPath& preview, int entry)
 bool closeTo(QRgb pixel, const QColor& expected)
 {
   const int tolerance = 2;
-  return std::abs(qRed(pixel) - expected.red()) <= tolerance && std::abs(qGreen(pixel) - expected.green()) <= tolerance &&
+  return std::abs(qRed(pixel) - expected.red()) <= tolerance &&
+         std::abs(qGreen(pixel) - expected.green()) <= tolerance &&
          std::abs(qBlue(pixel) - expected.blue()) <= tolerance;
 }
 
@@ -70,10 +68,7 @@ int lineWidthAt(const QImage& image, int row, const QColor& colour)
   return count;
 }
 
-bool blankAt(const QImage& image, int row)
-{
-  return lineWidthAt(image, row, Qt::black) == 9;
-}
+bool blankAt(const QImage& image, int row) { return lineWidthAt(image, row, Qt::black) == 9; }
 
 // Draws the preview into the canvas, looking down, on black.
 QImage drawn(Canvas& canvas, VboPath& preview, int n)
@@ -115,7 +110,7 @@ private slots:
 void VboPathTest::addLayerSortsPathsIntoBuffers_data()
 {
   QTest::addColumn<engine::LayerPathG>("layer");
-  QTest::addColumn<int>("type");         // category whose vertex count is checked
+  QTest::addColumn<int>("type");  // category whose vertex count is checked
   QTest::addColumn<int>("vertices");
   QTest::addColumn<QVector<int>>("stripPoints");
   QTest::addColumn<QVector<int>>("stripTypes");
@@ -124,16 +119,16 @@ void VboPathTest::addLayerSortsPathsIntoBuffers_data()
   const engine::PreviewPoint c{1, 1, 0.2};
   const engine::PreviewPoint d{0, 1, 0.2};
   QTest::newRow("fill of four points becomes three segments")
-      << layerOf({path(engine::PATH_FILL, {a, b, c, d})}) << int(engine::PATH_FILL) << 6 << QVector<int>{} << QVector<int>{};
+      << layerOf({path(engine::PATH_FILL, {a, b, c, d})}) << int(engine::PATH_FILL) << 6 << QVector<int>{}
+      << QVector<int>{};
   QTest::newRow("records of one category add up")
-      << layerOf({path(engine::PATH_SKIN, {a, b}), path(engine::PATH_SKIN, {b, c, d})})
-      << int(engine::PATH_SKIN) << 6 << QVector<int>{} << QVector<int>{};
+      << layerOf({path(engine::PATH_SKIN, {a, b}), path(engine::PATH_SKIN, {b, c, d})}) << int(engine::PATH_SKIN) << 6
+      << QVector<int>{} << QVector<int>{};
   QTest::newRow("single-point travel adds nothing")
       << layerOf({path(engine::PATH_TRAVEL, {a}), path(engine::PATH_TRAVEL, {a, b})}) << int(engine::PATH_TRAVEL) << 2
       << QVector<int>{} << QVector<int>{};
-  QTest::newRow("wipe tower is a category")
-      << layerOf({path(engine::PATH_WIPE_TOWER, {a, b, c})}) << int(engine::PATH_WIPE_TOWER) << 4 << QVector<int>{}
-      << QVector<int>{};
+  QTest::newRow("wipe tower is a category") << layerOf({path(engine::PATH_WIPE_TOWER, {a, b, c})})
+                                            << int(engine::PATH_WIPE_TOWER) << 4 << QVector<int>{} << QVector<int>{};
   QTest::newRow("skirt and walls keep a strip each, in order")
       << layerOf({path(engine::PATH_WALL_OUTER, {a, b, c, d, a}), path(engine::PATH_SKIRT, {a, b}),
                   path(engine::PATH_WALL_INNER, {a, b, c})})
@@ -248,10 +243,13 @@ void VboPathTest::drawsEachPathTypeInItsColours_data()
   QTest::newRow("travel") << int(engine::PATH_TRAVEL) << QColor::fromRgbF(0, 0.2, 0.5) << hidden;
   QTest::newRow("SKIRT") << int(engine::PATH_SKIRT) << QColor::fromRgbF(0, 1, 1) << QColor::fromRgbF(0, 1, 0.8);
   QTest::newRow("SKIN") << int(engine::PATH_SKIN) << QColor::fromRgbF(1, 0, 1) << QColor::fromRgbF(0.8, 0, 0.8);
-  QTest::newRow("WALL-INNER") << int(engine::PATH_WALL_INNER) << QColor::fromRgbF(1, 1, 0) << QColor::fromRgbF(0.8, 0.8, 0);
-  QTest::newRow("WALL-OUTER") << int(engine::PATH_WALL_OUTER) << QColor::fromRgbF(1, 0, 0) << QColor::fromRgbF(0.5, 0, 0);
+  QTest::newRow("WALL-INNER") << int(engine::PATH_WALL_INNER) << QColor::fromRgbF(1, 1, 0)
+                              << QColor::fromRgbF(0.8, 0.8, 0);
+  QTest::newRow("WALL-OUTER") << int(engine::PATH_WALL_OUTER) << QColor::fromRgbF(1, 0, 0)
+                              << QColor::fromRgbF(0.5, 0, 0);
   QTest::newRow("FILL") << int(engine::PATH_FILL) << QColor::fromRgbF(0, 1, 0) << QColor::fromRgbF(0, 0.8, 0);
-  QTest::newRow("SUPPORT") << int(engine::PATH_SUPPORT) << QColor::fromRgbF(0, 0.9, 0.9) << QColor::fromRgbF(0, 0.7, 0.7);
+  QTest::newRow("SUPPORT") << int(engine::PATH_SUPPORT) << QColor::fromRgbF(0, 0.9, 0.9)
+                           << QColor::fromRgbF(0, 0.7, 0.7);
   QTest::newRow("RAFT") << int(engine::PATH_RAFT) << QColor::fromRgbF(0, 0, 1) << QColor::fromRgbF(0, 0, 1);
   QTest::newRow("SUPPORT_SKIN") << int(engine::PATH_SUPPORT_SKIN) << QColor::fromRgbF(1, 0.75, 0.25)
                                 << QColor::fromRgbF(0.75, 0.5, 0);
@@ -309,7 +307,8 @@ void VboPathTest::drawsTheTopThreeLayersBold()
   if (!canvas.isValid()) QSKIP("no OpenGL framebuffer on this machine");
   VboPath preview;
   const auto rowOf = [](int layer) { return 10 + 15 * layer; };
-  for (int i = 0; i < layerCount; ++i) preview.addLayer(layerOf({across(engine::PATH_FILL, rowOf(i), 0.2 * (i + 1))}), 1);
+  for (int i = 0; i < layerCount; ++i)
+    preview.addLayer(layerOf({across(engine::PATH_FILL, rowOf(i), 0.2 * (i + 1))}), 1);
   const QImage image = drawn(canvas, preview, n);
   const QColor current = colourOf(preview, engine::PATH_FILL);
   const QColor older = colourOf(preview, VboLayer::olderOffset + engine::PATH_FILL);
@@ -367,9 +366,10 @@ void VboPathTest::drawingLeavesTheCallersStateAlone()
   if (!canvas.isValid()) QSKIP("no OpenGL framebuffer on this machine");
   VboPath preview;
   for (int i = 0; i < 5; ++i)
-    preview.addLayer(layerOf({across(engine::PATH_TRAVEL, 10 + 10 * i, 0.2), across(engine::PATH_SKIN, 15 + 10 * i, 0.2),
-                              across(engine::PATH_WALL_INNER, 20 + 10 * i, 0.2)}),
-                     1);
+    preview.addLayer(
+        layerOf({across(engine::PATH_TRAVEL, 10 + 10 * i, 0.2), across(engine::PATH_SKIN, 15 + 10 * i, 0.2),
+                 across(engine::PATH_WALL_INNER, 20 + 10 * i, 0.2)}),
+        1);
   OffscreenPass pass(canvas.framebuffer(), 0u);
   canvas.setView(Canvas::Look::Down, -10, 10, -10, 10);
   glLineWidth(2.0f);

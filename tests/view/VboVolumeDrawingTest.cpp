@@ -18,7 +18,8 @@ namespace {
 // A pixel whose every channel lies within tolerance of the expected colour.
 bool closeTo(QRgb pixel, const QColor& expected, int tolerance)
 {
-  return std::abs(qRed(pixel) - expected.red()) <= tolerance && std::abs(qGreen(pixel) - expected.green()) <= tolerance &&
+  return std::abs(qRed(pixel) - expected.red()) <= tolerance &&
+         std::abs(qGreen(pixel) - expected.green()) <= tolerance &&
          std::abs(qBlue(pixel) - expected.blue()) <= tolerance;
 }
 

@@ -49,10 +49,7 @@ Volume box(double x, double y, double z)
   return volume;
 }
 
-Volume cube(double side)
-{
-  return cubeGrid(1, 1, side, side);
-}
+Volume cube(double side) { return cubeGrid(1, 1, side, side); }
 
 QVector3D low(const VboVolume& volume)
 {
@@ -119,10 +116,7 @@ QPoint Canvas::pixelOf(double horizontal, double vertical) const
   return QPoint(static_cast<int>(x), static_cast<int>(y));
 }
 
-QImage Canvas::image()
-{
-  return fbo->toImage().convertToFormat(QImage::Format_RGB32);
-}
+QImage Canvas::image() { return fbo->toImage().convertToFormat(QImage::Format_RGB32); }
 
 bool colourNear(const QImage& image, const QPoint& point, const QColor& colour, int radius)
 {

@@ -35,8 +35,10 @@ void loadLikeTheWindow(Viewer& viewer, FakeViewerHost& host, const Volume& model
   viewer.selectVolume(n - 1);
   view.frame.setPosition(-1000, -1000, 0);
   viewer.OnPlatform();
-  if (n == 1) viewer.BedCenter();
-  else viewer.arrangeSelectedVolume();
+  if (n == 1)
+    viewer.BedCenter();
+  else
+    viewer.arrangeSelectedVolume();
   view.referenceFrame.setPosition(view.frame.position());
 }
 
@@ -101,12 +103,13 @@ void ViewerArrangeTest::dilationGrowsFourWays()
 {
   const QImage image = imageWith(7, 7, {{QPoint(3, 3), 5}, {QPoint(0, 0), 9}, {QPoint(5, 1), 7}});
   const QImage grown = Viewer::dilationImage(image);
-  const std::vector<QPoint> expected = {QPoint(0, 0), QPoint(1, 0), QPoint(5, 0), QPoint(0, 1),
-                                        QPoint(4, 1), QPoint(5, 1), QPoint(6, 1), QPoint(5, 2),
-                                        QPoint(3, 2), QPoint(2, 3), QPoint(3, 3), QPoint(4, 3), QPoint(3, 4)};
+  const std::vector<QPoint> expected = {QPoint(0, 0), QPoint(1, 0), QPoint(5, 0), QPoint(0, 1), QPoint(4, 1),
+                                        QPoint(5, 1), QPoint(6, 1), QPoint(5, 2), QPoint(3, 2), QPoint(2, 3),
+                                        QPoint(3, 3), QPoint(4, 3), QPoint(3, 4)};
   std::vector<QPoint> got = coveredPixels(grown);
   QCOMPARE(int(got.size()), int(expected.size()));
-  for (const QPoint& p : expected) QVERIFY2(qBlue(grown.pixel(p)) != 0, qPrintable(QString("%1,%2").arg(p.x()).arg(p.y())));
+  for (const QPoint& p : expected)
+    QVERIFY2(qBlue(grown.pixel(p)) != 0, qPrintable(QString("%1,%2").arg(p.x()).arg(p.y())));
   // A grown pixel takes the colour of the neighbour that covers it: the one above first.
   QCOMPARE(qRed(grown.pixel(3, 4)), 5);
   QCOMPARE(qRed(grown.pixel(5, 2)), 7);
@@ -119,7 +122,7 @@ void ViewerArrangeTest::dilationGrowsFourWays()
 void ViewerArrangeTest::plateImagesMapMillimetresToPixels_data()
 {
   QTest::addColumn<int>("mode");
-  QTest::addColumn<bool>("first");   // the first (selected) model is drawn
+  QTest::addColumn<bool>("first");  // the first (selected) model is drawn
   QTest::addColumn<bool>("second");
 
   QTest::newRow("every model but the selected") << 1 << false << true;
@@ -210,9 +213,15 @@ void ViewerArrangeTest::freeSpotIsTheNearestButNotTheTarget()
   for (int x = 8; x < 12; ++x)
     for (int y = 0; y < 6; ++y) taken.push_back({QPoint(x, y), 3});
   const QImage plate = imageWith(20, 10, taken);
-  const QImage footprint = imageWith(4, 2, {{QPoint(0, 0), 0}, {QPoint(1, 0), 0}, {QPoint(2, 0), 0},
-                                            {QPoint(3, 0), 0}, {QPoint(0, 1), 0}, {QPoint(1, 1), 0},
-                                            {QPoint(2, 1), 0}, {QPoint(3, 1), 0}});
+  const QImage footprint = imageWith(4, 2,
+                                     {{QPoint(0, 0), 0},
+                                      {QPoint(1, 0), 0},
+                                      {QPoint(2, 0), 0},
+                                      {QPoint(3, 0), 0},
+                                      {QPoint(0, 1), 0},
+                                      {QPoint(1, 1), 0},
+                                      {QPoint(2, 1), 0},
+                                      {QPoint(3, 1), 0}});
   const Viewer::SpotChoice spot = Viewer::findFreeSpot(plate, footprint, target);
   QVERIFY(spot.free);
   QCOMPARE(spot.centre, centre);
@@ -228,8 +237,8 @@ void ViewerArrangeTest::freeSpotOnAFullPlateOverlapsLeast()
     for (int y = 0; y < 8; ++y)
       if (!(x >= 4 && x < 7 && y >= 2 && y < 4) || (x == 5 && y == 2)) taken.push_back({QPoint(x, y), 1});
   const QImage plate = imageWith(12, 8, taken);
-  const QImage footprint = imageWith(3, 2, {{QPoint(0, 0), 0}, {QPoint(2, 0), 0}, {QPoint(0, 1), 0},
-                                            {QPoint(1, 1), 0}, {QPoint(2, 1), 0}});
+  const QImage footprint =
+      imageWith(3, 2, {{QPoint(0, 0), 0}, {QPoint(2, 0), 0}, {QPoint(0, 1), 0}, {QPoint(1, 1), 0}, {QPoint(2, 1), 0}});
   Viewer::SpotChoice spot = Viewer::findFreeSpot(plate, footprint, QPointF(0, 0));
   QVERIFY(spot.free);
   QCOMPARE(spot.offset, QPoint(4, 2));
@@ -449,7 +458,7 @@ void ViewerArrangeTest::thumbnailHasTheMachineSizeAndATransparentBackground()
 void ViewerArrangeTest::thumbnailFailuresLeaveNoPicture_data()
 {
   QTest::addColumn<bool>("withModel");
-  QTest::addColumn<bool>("shown");       // the view has a GL context
+  QTest::addColumn<bool>("shown");  // the view has a GL context
   QTest::addColumn<bool>("folderInTheWay");
   QTest::addColumn<int>("width");
 
@@ -488,8 +497,10 @@ void ViewerArrangeTest::thumbnailFailuresLeaveNoPicture()
   }
 
   QVERIFY(!viewer.saveThumbnail(width, 360));
-  if (folderInTheWay) QVERIFY(QFileInfo(path).isDir());
-  else QVERIFY(!QFileInfo::exists(path));
+  if (folderInTheWay)
+    QVERIFY(QFileInfo(path).isDir());
+  else
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 void ViewerArrangeTest::selectedModelThumbnail()

@@ -44,18 +44,15 @@ void ViewerCollisionTest::pushesAlongTheShorterWay_data()
   QTest::addColumn<QVector3D>("push");
 
   // 20 mm cubes; the gap to keep is 2 mm.
-  QTest::newRow("overlap 5 in x and 15 in y: 7 along x") << QVector3D(15, 5, 0) << 0.0 << false
-                                                        << QVector3D(7, 0, 0);
-  QTest::newRow("overlap 15 in x and 5 in y: 7 along y") << QVector3D(5, 15, 0) << 0.0 << false
-                                                        << QVector3D(0, 7, 0);
-  QTest::newRow("overlap from the left: pushed back") << QVector3D(-15, 3, 0) << 0.0 << false
-                                                      << QVector3D(-7, 0, 0);
+  QTest::newRow("overlap 5 in x and 15 in y: 7 along x") << QVector3D(15, 5, 0) << 0.0 << false << QVector3D(7, 0, 0);
+  QTest::newRow("overlap 15 in x and 5 in y: 7 along y") << QVector3D(5, 15, 0) << 0.0 << false << QVector3D(0, 7, 0);
+  QTest::newRow("overlap from the left: pushed back") << QVector3D(-15, 3, 0) << 0.0 << false << QVector3D(-7, 0, 0);
   QTest::newRow("1.5 mm beside: to 2 mm") << QVector3D(21.5f, 0, 0) << 0.0 << false << QVector3D(0.5f, 0, 0);
   QTest::newRow("2.5 mm beside: left alone") << QVector3D(22.5f, 0, 0) << 0.0 << false << QVector3D(0, 0, 0);
   // A cube turned by 45 degrees whose corner points at the first cube's corner: its box
   // comes within 2 mm, its footprint does not.
-  QTest::newRow("diagonal neighbour apart: left alone") << QVector3D(16.86f, 16.86f, 0) << 45.0 << false
-                                                        << QVector3D(0, 0, 0);
+  QTest::newRow("diagonal neighbour apart: left alone")
+      << QVector3D(16.86f, 16.86f, 0) << 45.0 << false << QVector3D(0, 0, 0);
   QTest::newRow("out of range: left alone") << QVector3D(15, 5, 0) << 0.0 << true << QVector3D(0, 0, 0);
 }
 
@@ -81,7 +78,9 @@ void ViewerCollisionTest::pushesAlongTheShorterWay()
   viewer.modelCollisionAvoidance();
   QVERIFY2(near(low(second) - before, push), qPrintable(text(low(second) - before)));
   QVERIFY(near(low(first), QVector3D(80, 80, 0)));
-  if (push.length() > 0) QVERIFY2(std::fabs(footprintGap(first, second) - 2.0) < 1e-3, qPrintable(QString::number(footprintGap(first, second))));
+  if (push.length() > 0)
+    QVERIFY2(std::fabs(footprintGap(first, second) - 2.0) < 1e-3,
+             qPrintable(QString::number(footprintGap(first, second))));
 }
 
 void ViewerCollisionTest::pushedModelPushesTheNext()
@@ -119,7 +118,8 @@ void ViewerCollisionTest::crowdedPlateSettles()
   QVERIFY(near(low(at(host, 0)), QVector3D(90, 90, 0)));
   // Every model in range was pushed clear of the selected one.
   for (int i = 1; i < 30; ++i)
-    if (!at(host, i).outOfRange) QVERIFY2(footprintGap(at(host, 0), at(host, i)) > 1.999, qPrintable(QString::number(i)));
+    if (!at(host, i).outOfRange)
+      QVERIFY2(footprintGap(at(host, 0), at(host, i)) > 1.999, qPrintable(QString::number(i)));
 }
 
 void ViewerCollisionTest::pushVectorFromProjections_data()
@@ -164,7 +164,7 @@ void ViewerCollisionTest::layFlatPutsAFaceOnThePlate_data()
 {
   QTest::addColumn<double>("aboutX");  // degrees of the tilt
   QTest::addColumn<double>("aboutY");
-  QTest::addColumn<double>("lift");    // mm above the plate before
+  QTest::addColumn<double>("lift");  // mm above the plate before
 
   QTest::newRow("tilted about x") << 30.0 << 0.0 << 0.0;
   QTest::newRow("tilted about x and y") << 25.0 << 40.0 << 0.0;
@@ -217,7 +217,8 @@ void ViewerCollisionTest::layFlatLaysEachMemberOfTheSelection()
 
   viewer.LayFlat();
   for (int i : {0, 2}) {
-    QVERIFY2(near(high(at(host, i)) - low(at(host, i)), QVector3D(10, 10, 10)), qPrintable(text(high(at(host, i)) - low(at(host, i)))));
+    QVERIFY2(near(high(at(host, i)) - low(at(host, i)), QVector3D(10, 10, 10)),
+             qPrintable(text(high(at(host, i)) - low(at(host, i)))));
     QCOMPARE(low(at(host, i)).z(), 0.0f);
   }
   QVERIFY(high(at(host, 1)).z() - low(at(host, 1)).z() > 10.5f);

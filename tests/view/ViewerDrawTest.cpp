@@ -34,10 +34,7 @@ QString machineFile(const QString& model)
   return QDir::cleanPath(tavikp::test::dataDir() + "/../../resources/profile/" + model + "/machine_setting_value.ini");
 }
 
-QString logPath()
-{
-  return PathFinder::FilePathInApplictionDataLocationDirectory(QStringLiteral("Logger.log"));
-}
+QString logPath() { return PathFinder::FilePathInApplictionDataLocationDirectory(QStringLiteral("Logger.log")); }
 
 QStringList logLines()
 {
@@ -92,10 +89,7 @@ public:
     return QPoint(qRound(p.x), qRound(p.y)) * viewer.devicePixelRatio();
   }
 
-  qglviewer::Vec bedCentre(double z) const
-  {
-    return qglviewer::Vec(viewer.bedBoxCenter[0], viewer.bedBoxCenter[1], z);
-  }
+  qglviewer::Vec bedCentre(double z) const { return qglviewer::Vec(viewer.bedBoxCenter[0], viewer.bedBoxCenter[1], z); }
 
   // The picking code under a device pixel of the last frame; the background when nothing
   // was drawn there.
@@ -175,40 +169,38 @@ bool changeScene(ShownViewer& shown, SceneChange change)
 {
   Viewer& viewer = shown.viewer;
   switch (change) {
-  case SceneChange::None:
-    return true;
-  case SceneChange::Move:
-    return shown.volume(0).vbo.translate(0, 40, 0);
-  case SceneChange::Rotate:
-    return shown.volume(0).vbo.rotate_global(90, 0, 0, 1);
-  case SceneChange::Scale:
-    return shown.volume(0).vbo.setScale(1, 3, 1);
-  case SceneChange::Add:
-    shown.add(viewfixtures::cube(10), shown.bedCentre(5) + qglviewer::Vec(0, 50, 0));
-    return true;
-  case SceneChange::Delete:
-    shown.host.dataStorage.volumes.pop_front();
-    return true;
-  case SceneChange::Camera:
-    viewer.camera()->setPosition(viewer.camera()->position() + qglviewer::Vec(60, 0, 0));
-    return true;
-  case SceneChange::Resize:
-    viewer.resize(600, 450);
-    return QTest::qWaitFor([&viewer] { return viewer.pickFbo && viewer.pickFbo->width() == 600 * viewer.devicePixelRatio(); });
-  case SceneChange::Select:
-    viewer.selectVolume(0);
-    return viewer.selectedVolume == 0;
-  case SceneChange::PartColour:
-    shown.volume(0).parts.front().color = QColor(10, 200, 30);
-    return true;
+    case SceneChange::None:
+      return true;
+    case SceneChange::Move:
+      return shown.volume(0).vbo.translate(0, 40, 0);
+    case SceneChange::Rotate:
+      return shown.volume(0).vbo.rotate_global(90, 0, 0, 1);
+    case SceneChange::Scale:
+      return shown.volume(0).vbo.setScale(1, 3, 1);
+    case SceneChange::Add:
+      shown.add(viewfixtures::cube(10), shown.bedCentre(5) + qglviewer::Vec(0, 50, 0));
+      return true;
+    case SceneChange::Delete:
+      shown.host.dataStorage.volumes.pop_front();
+      return true;
+    case SceneChange::Camera:
+      viewer.camera()->setPosition(viewer.camera()->position() + qglviewer::Vec(60, 0, 0));
+      return true;
+    case SceneChange::Resize:
+      viewer.resize(600, 450);
+      return QTest::qWaitFor(
+          [&viewer] { return viewer.pickFbo && viewer.pickFbo->width() == 600 * viewer.devicePixelRatio(); });
+    case SceneChange::Select:
+      viewer.selectVolume(0);
+      return viewer.selectedVolume == 0;
+    case SceneChange::PartColour:
+      shown.volume(0).parts.front().color = QColor(10, 200, 30);
+      return true;
   }
   return false;
 }
 
-int hueOf(QRgb pixel)
-{
-  return QColor(pixel).hsvHue();
-}
+int hueOf(QRgb pixel) { return QColor(pixel).hsvHue(); }
 
 int hueDistance(int a, int b)
 {
@@ -223,10 +215,7 @@ bool isGrey(QRgb pixel, int tolerance = 3)
   return high - low <= tolerance;
 }
 
-QString describe(QRgb pixel)
-{
-  return QString("(%1, %2, %3)").arg(qRed(pixel)).arg(qGreen(pixel)).arg(qBlue(pixel));
-}
+QString describe(QRgb pixel) { return QString("(%1, %2, %3)").arg(qRed(pixel)).arg(qGreen(pixel)).arg(qBlue(pixel)); }
 
 // Bright lines crossed along a row of the image between two x positions (device pixels):
 // runs of pixels clearly brighter than the row's median.
@@ -360,7 +349,8 @@ void ViewerDrawTest::initTestCase()
 void ViewerDrawTest::init()
 {
   savedMachine = Profile::machineProfile;
-  QVERIFY(MachineProfile().SetMachineDataDefault2(machineFile("TP-100").toUtf8().constData(), &Profile::machineProfile));
+  QVERIFY(
+      MachineProfile().SetMachineDataDefault2(machineFile("TP-100").toUtf8().constData(), &Profile::machineProfile));
   CartridgeInfo::cartInit(2);
 }
 
@@ -398,8 +388,7 @@ void ViewerDrawTest::emptyPlateShowsGridStripAndMarker()
   QVERIFY(shown.show());
   shown.viewer.TopView();
   const QImage frame = shown.frame();
-  if (QTest::currentDataTag() == QLatin1String("TP-100"))
-    saveViewScreenshot(shown.viewer, "ViewerDraw_emptyPlate");
+  if (QTest::currentDataTag() == QLatin1String("TP-100")) saveViewScreenshot(shown.viewer, "ViewerDraw_emptyPlate");
   QCOMPARE(shown.viewer.gridCountX, linesAcross + 1);
 
   const Viewer& v = shown.viewer;
@@ -417,7 +406,8 @@ void ViewerDrawTest::emptyPlateShowsGridStripAndMarker()
   const QPoint onLine = shown.pixelOf({offset + 3 * cell, offset + 2.5 * cell, 0});
   const QPoint between = shown.pixelOf({offset + 3.5 * cell, offset + 2.5 * cell, 0});
   const auto brightest = [&frame](const QPoint& p) {
-    return std::max({qGray(frame.pixel(p)), qGray(frame.pixel(p + QPoint(1, 0))), qGray(frame.pixel(p - QPoint(1, 0)))});
+    return std::max(
+        {qGray(frame.pixel(p)), qGray(frame.pixel(p + QPoint(1, 0))), qGray(frame.pixel(p - QPoint(1, 0)))});
   };
   QVERIFY2(brightest(onLine) > qGray(frame.pixel(between)) + 6,
            qPrintable(describe(frame.pixel(onLine)) + " " + describe(frame.pixel(between))));
@@ -545,8 +535,8 @@ void ViewerDrawTest::frontUpperRegionShownForAnOutOfRangeSelection()
   view.viewer.FrontView();
   cube.vbo.outOfRange = outOfRange;
   const Viewer& v = view.viewer;
-  const QPoint region = view.pixelOf({v.bedWidth / 2 - 40, v.frontUpperRegionDepth / 2,
-                                      v.bedHeight - v.frontUpperRegionHeight / 2});
+  const QPoint region =
+      view.pixelOf({v.bedWidth / 2 - 40, v.frontUpperRegionDepth / 2, v.bedHeight - v.frontUpperRegionHeight / 2});
   const QRgb before = view.frame().pixel(region);
   if (select) view.viewer.selectVolume(0);
   const QRgb after = view.frame().pixel(region);
@@ -609,8 +599,8 @@ void ViewerDrawTest::drawModeFollowsTheWindowButtons_data()
   QTest::newRow("coloured layers: one entry draws nothing")
       << 0 << true << std::vector<ColoredLayer>{{-10, 1}} << 2 << QColor();
   // A pause keeps the colour before it.
-  QTest::newRow("coloured layers: pause") << 0 << true << std::vector<ColoredLayer>{{-10, 1}, {1, -1}, {10000, 0}}
-                                          << 2 << rust;
+  QTest::newRow("coloured layers: pause")
+      << 0 << true << std::vector<ColoredLayer>{{-10, 1}, {1, -1}, {10000, 0}} << 2 << rust;
   QTest::newRow("coloured layers: cartridge the table lacks")
       << 0 << true << std::vector<ColoredLayer>{{-10, 5}, {10000, 0}} << 2 << QColor();
   // With one cartridge the bands alternate; the cube's middle lies in the second band.
@@ -633,7 +623,7 @@ void ViewerDrawTest::drawModeFollowsTheWindowButtons()
   if (cartridges > 1) QVERIFY(CartridgeInfo::setCartColor(1, QColor(200, 60, 30)));
   ShownViewer shown;
   const ViewMode modes[] = {coloredLayers ? ViewMode::ColoredLayer : ViewMode::Normal, ViewMode::SupportEdit,
-                           ViewMode::Layer};
+                            ViewMode::Layer};
   shown.viewer.setMode(button >= 0 && button < 3 ? modes[button] : ViewMode::None);
   shown.host.coloredLayerSwitch = coloredLayers;
   shown.host.coloredLayerList = layers;
@@ -761,10 +751,10 @@ void ViewerDrawTest::outlineColourTurnsTheHue_data()
   QTest::addColumn<QColor>("line");  // alpha 30
 
   QTest::newRow("pure red") << QColor(255, 0, 0) << QColor::fromHsl(152, 255, 128, 30).toRgb();
-  QTest::newRow("blue") << QColor(40, 120, 220) << QColor::fromHsl((QColor(40, 120, 220).hslHue() + 152) % 360,
-                                                                  QColor(40, 120, 220).hslSaturation(),
-                                                                  QColor(40, 120, 220).lightness(), 30)
-                                                        .toRgb();
+  QTest::newRow("blue") << QColor(40, 120, 220)
+                        << QColor::fromHsl((QColor(40, 120, 220).hslHue() + 152) % 360,
+                                           QColor(40, 120, 220).hslSaturation(), QColor(40, 120, 220).lightness(), 30)
+                               .toRgb();
   QTest::newRow("white") << QColor(255, 255, 255) << QColor(255, 50, 50, 30);
   QTest::newRow("grey") << QColor(128, 128, 128) << QColor(255, 50, 50, 30);
   QTest::newRow("black") << QColor(0, 0, 0) << QColor(255, 50, 50, 30);
@@ -942,7 +932,7 @@ void ViewerDrawTest::partHighlightNeedsAValidModel()
 
 void ViewerDrawTest::unusableShaderSkipsTheOutline_data()
 {
-  QTest::addColumn<QString>("vertex");    // empty: no file
+  QTest::addColumn<QString>("vertex");  // empty: no file
   QTest::addColumn<QString>("fragment");
 
   const QString vertex = "void main() { gl_Position = gl_Vertex; }";
@@ -1015,7 +1005,8 @@ void ViewerDrawTest::cameraPresets()
   QFETCH(QVector3D, right);
   QFETCH(bool, wide);
 
-  QVERIFY(MachineProfile().SetMachineDataDefault2(machineFile("TP-200").toUtf8().constData(), &Profile::machineProfile));
+  QVERIFY(
+      MachineProfile().SetMachineDataDefault2(machineFile("TP-200").toUtf8().constData(), &Profile::machineProfile));
   Profile::machineProfile.machine_width_offset.value = 5;
   Profile::machineProfile.machine_depth_offset.value = 7;
   const double distance = Profile::machineProfile.default_cam_distance.value;
@@ -1076,15 +1067,14 @@ void ViewerDrawTest::fittingKeepsModelsInView_data()
   const QVector3D iso = QVector3D(0, 1, -0.5f).normalized();
   const QVector3D isoUp = QVector3D::crossProduct(QVector3D(1, 0, 0), iso);
   QTest::newRow("one cube, isometric") << QVector<QVector3D>{{105, 100, 5}} << 1.0f << false << iso << isoUp;
-  QTest::newRow("tall box from the side") << QVector<QVector3D>{{30, 150, 40}} << 8.0f << false
-                                          << QVector3D(-1, 0, 0) << QVector3D(0, 0, 1);
+  QTest::newRow("tall box from the side")
+      << QVector<QVector3D>{{30, 150, 40}} << 8.0f << false << QVector3D(-1, 0, 0) << QVector3D(0, 0, 1);
   QTest::newRow("tall box from above") << QVector<QVector3D>{{30, 150, 40}} << 8.0f << false << QVector3D(0, 0, -1)
                                        << QVector3D(0, 1, 0);
-  QTest::newRow("three cubes, isometric") << QVector<QVector3D>{{10, 10, 5}, {200, 190, 5}, {105, 100, 60}} << 1.0f
-                                          << true << iso << isoUp;
-  QTest::newRow("three cubes from the front")
-      << QVector<QVector3D>{{10, 10, 5}, {200, 190, 5}, {105, 100, 60}} << 1.0f << true << QVector3D(0, 1, 0)
-      << QVector3D(0, 0, 1);
+  QTest::newRow("three cubes, isometric")
+      << QVector<QVector3D>{{10, 10, 5}, {200, 190, 5}, {105, 100, 60}} << 1.0f << true << iso << isoUp;
+  QTest::newRow("three cubes from the front") << QVector<QVector3D>{{10, 10, 5}, {200, 190, 5}, {105, 100, 60}} << 1.0f
+                                              << true << QVector3D(0, 1, 0) << QVector3D(0, 0, 1);
 }
 
 void ViewerDrawTest::fittingKeepsModelsInView()
@@ -1109,8 +1099,10 @@ void ViewerDrawTest::fittingKeepsModelsInView()
   Viewer& viewer = shown.viewer;
   const qglviewer::Vec dir(direction.x(), direction.y(), direction.z());
   const qglviewer::Vec upVector(up.x(), up.y(), up.z());
-  if (wholeScene) viewer.fitCameraToModel(dir, upVector);
-  else viewer.fitCameraToVolume(viewer.getVolume(0), dir, upVector);
+  if (wholeScene)
+    viewer.fitCameraToModel(dir, upVector);
+  else
+    viewer.fitCameraToVolume(viewer.getVolume(0), dir, upVector);
 
   QVERIFY((viewer.camera()->viewDirection() - dir.unit()).norm() < 1e-6);
   QCOMPARE(viewer.camera()->sceneRadius(), viewer.viewSceneRadius);
@@ -1160,14 +1152,14 @@ void ViewerDrawTest::fileNameOverlayLines_data()
   QTest::newRow("nothing shown") << QStringList() << QString() << QVector<int>{20} << QStringList{""};
   QTest::newRow("G-code file") << QStringList() << "/home/u/prints/boat.gcode" << QVector<int>{20}
                                << QStringList{"boat.gcode"};
-  QTest::newRow("models hide the G-code file") << QStringList{"/a/cube.stl"} << "/a/boat.gcode" << QVector<int>{20}
-                                               << QStringList{"cube.stl"};
+  QTest::newRow("models hide the G-code file")
+      << QStringList{"/a/cube.stl"} << "/a/boat.gcode" << QVector<int>{20} << QStringList{"cube.stl"};
   QTest::newRow("exactly 20 characters") << QStringList{"/a/abcdefghijklmnop.stl"} << QString() << QVector<int>{20}
                                          << QStringList{"abcdefghijklmnop.stl"};
   QTest::newRow("21 characters") << QStringList{"/a/abcdefghijklmnopq.stl"} << QString() << QVector<int>{20}
                                  << QStringList{"abcdefghijklmnopq.st..."};
-  QTest::newRow("a model without a file") << QStringList{"/a/x.stl", ""} << QString() << QVector<int>{35, 20}
-                                          << QStringList{"", "x.stl"};
+  QTest::newRow("a model without a file")
+      << QStringList{"/a/x.stl", ""} << QString() << QVector<int>{35, 20} << QStringList{"", "x.stl"};
 
   QStringList ten;
   QStringList tenShown;
@@ -1339,7 +1331,7 @@ void ViewerDrawTest::outlineReachesEveryEdgeOfTheSilhouette()
 
 void ViewerDrawTest::outlineMaskFromTheStencilMatchesADrawnOne_data()
 {
-  QTest::addColumn<bool>("occluder");          // the box (model 0) stands in front of the cube (model 1)
+  QTest::addColumn<bool>("occluder");           // the box (model 0) stands in front of the cube (model 1)
   QTest::addColumn<QVector<int>>("selection");  // multi-selection; its last entry is selected
   QTest::addColumn<int>("hovered");
 
@@ -1419,9 +1411,9 @@ void ViewerDrawTest::outlineMaskFromTheStencilMatchesADrawnOne()
 void ViewerDrawTest::pickSeesEveryChangeOfTheScene_data()
 {
   QTest::addColumn<SceneChange>("change");
-  QTest::addColumn<QVector3D>("probe");     // world point picked after the change, from the bed centre's top, mm
-  QTest::addColumn<bool>("frameBetween");   // a frame is drawn between the change and the pick
-  QTest::addColumn<int>("volume");          // model picked there, -1 for none
+  QTest::addColumn<QVector3D>("probe");    // world point picked after the change, from the bed centre's top, mm
+  QTest::addColumn<bool>("frameBetween");  // a frame is drawn between the change and the pick
+  QTest::addColumn<int>("volume");         // model picked there, -1 for none
 
   for (bool frame : {false, true}) {
     const QString when = frame ? QStringLiteral(", then a frame") : QStringLiteral(", no frame");

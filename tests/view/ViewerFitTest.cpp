@@ -52,15 +52,9 @@ private slots:
   void unplaceableModelIsResetAndTheUserTold();
 };
 
-void ViewerFitTest::initTestCase()
-{
-  commonDialog::setNonInteractive(true);
-}
+void ViewerFitTest::initTestCase() { commonDialog::setNonInteractive(true); }
 
-void ViewerFitTest::init()
-{
-  commonDialog::clearShownMessages();
-}
+void ViewerFitTest::init() { commonDialog::clearShownMessages(); }
 
 void ViewerFitTest::fitsTheCube_data()
 {
@@ -75,17 +69,17 @@ void ViewerFitTest::fitsTheCube_data()
   const int none = codeOf(AdhesionType::None);
   const int raft = codeOf(AdhesionType::Raft);
   // The machine height limits a cube: 195 mm on TP-100.
-  QTest::newRow("no adhesion") << "TP-100" << none << false << false << QVector3D(195, 195, 195)
-                               << QPointF(105, 100) << false;
+  QTest::newRow("no adhesion") << "TP-100" << none << false << false << QVector3D(195, 195, 195) << QPointF(105, 100)
+                               << false;
   // The raft takes (300 + 250 + 2 x 200 + 220 + 100) micrometres of it.
   QTest::newRow("raft") << "TP-100" << raft << false << false << QVector3D(193.73f, 193.73f, 193.73f)
                         << QPointF(105, 100) << false;
   // Half of the 210 mm plate limits it, centred on the left half.
-  QTest::newRow("replication") << "TP-100" << none << true << false << QVector3D(105, 105, 105)
-                               << QPointF(52.5, 100) << false;
+  QTest::newRow("replication") << "TP-100" << none << true << false << QVector3D(105, 105, 105) << QPointF(52.5, 100)
+                               << false;
   // Below the 10 mm forbidden strip at the top front of a 190 mm machine.
-  QTest::newRow("front upper region forbidden") << "TP-200" << none << false << true << QVector3D(180, 180, 180)
-                                                << QPointF(115, 100) << true;
+  QTest::newRow("front upper region forbidden")
+      << "TP-200" << none << false << true << QVector3D(180, 180, 180) << QPointF(115, 100) << true;
 }
 
 void ViewerFitTest::fitsTheCube()
@@ -170,7 +164,8 @@ void ViewerFitTest::scalingThePointsKeepsTheFactors()
   viewer.MaxSize(true);
   QVERIFY2(near(high(cube) - low(cube), QVector3D(195, 195, 195)), qPrintable(text(high(cube) - low(cube))));
   QCOMPARE(cube.scaleFactor, QVector3D(1, 1, 1));
-  QVERIFY(std::fabs(host.dataStorage.volumes.front().maxF().z - host.dataStorage.volumes.front().minF().z - 195) < 1e-3);
+  QVERIFY(std::fabs(host.dataStorage.volumes.front().maxF().z - host.dataStorage.volumes.front().minF().z - 195) <
+          1e-3);
   QVERIFY(!cube.outOfRange);
 }
 

@@ -131,10 +131,7 @@ Qt::KeyboardModifiers modifiersOf(const QString& name)
   return Qt::NoModifier;
 }
 
-QString logPath()
-{
-  return PathFinder::FilePathInApplictionDataLocationDirectory(QStringLiteral("Logger.log"));
-}
+QString logPath() { return PathFinder::FilePathInApplictionDataLocationDirectory(QStringLiteral("Logger.log")); }
 
 QString logText()
 {
@@ -259,14 +256,25 @@ private slots:
     QTest::addColumn<QString>("outPart");
     QTest::addColumn<int>("hovered");
 
-    QTest::newRow("onto a model") << QStringList{"0.0"} << "0" << "0,0" << "-1,-1" << 0;
-    QTest::newRow("part to part of one model") << QStringList{"0.0", "0.1"} << "0" << "0,0 0,1" << "-1,-1 0,0" << 0;
-    QTest::newRow("model to model") << QStringList{"0.1", "1.0"} << "0 1" << "0,1 1,0" << "-1,-1 0,1" << 1;
-    QTest::newRow("off a model") << QStringList{"1.0", "-"} << "1" << "1,0" << "-1,-1 1,0" << -1;
+    QTest::newRow("onto a model") << QStringList{"0.0"} << "0"
+                                  << "0,0"
+                                  << "-1,-1" << 0;
+    QTest::newRow("part to part of one model") << QStringList{"0.0", "0.1"} << "0"
+                                               << "0,0 0,1"
+                                               << "-1,-1 0,0" << 0;
+    QTest::newRow("model to model") << QStringList{"0.1", "1.0"} << "0 1"
+                                    << "0,1 1,0"
+                                    << "-1,-1 0,1" << 1;
+    QTest::newRow("off a model") << QStringList{"1.0", "-"} << "1"
+                                 << "1,0"
+                                 << "-1,-1 1,0" << -1;
     // Back onto the part last left: the part number kept from before is not reported as left.
-    QTest::newRow("back onto the same part number")
-        << QStringList{"1.0", "-", "0.0"} << "1 0" << "1,0 0,0" << "-1,-1 1,0" << 0;
-    QTest::newRow("staying on one part says nothing more") << QStringList{"0.1", "0.1"} << "0" << "0,1" << "-1,-1" << 0;
+    QTest::newRow("back onto the same part number") << QStringList{"1.0", "-", "0.0"} << "1 0"
+                                                    << "1,0 0,0"
+                                                    << "-1,-1 1,0" << 0;
+    QTest::newRow("staying on one part says nothing more") << QStringList{"0.1", "0.1"} << "0"
+                                                           << "0,1"
+                                                           << "-1,-1" << 0;
   }
 
   void hoverReportsModelsAndParts()
@@ -429,9 +437,9 @@ private slots:
   // draw the picking image anew), one when that drag ends, and as ever otherwise.
   void hoverPicksOnlyOutsideACameraDrag_data()
   {
-    QTest::addColumn<int>("button");         // held during the moves; 0 for none
+    QTest::addColumn<int>("button");  // held during the moves; 0 for none
     QTest::addColumn<int>("modifiers");
-    QTest::addColumn<bool>("turnBetween");   // the camera is turned by code before every move
+    QTest::addColumn<bool>("turnBetween");  // the camera is turned by code before every move
     QTest::addColumn<int>("drawnWhileMoving");
     QTest::addColumn<int>("drawnAtRelease");
 
@@ -463,8 +471,7 @@ private slots:
 
     const std::uint64_t before = view.viewer.pickImageCount();
     for (int step = 0; step < 3; ++step) {
-      if (turnBetween)
-        view.viewer.camera()->setPosition(view.viewer.camera()->position() + qglviewer::Vec(1, 0, 0));
+      if (turnBetween) view.viewer.camera()->setPosition(view.viewer.camera()->position() + qglviewer::Vec(1, 0, 0));
       point += QPoint(12, 0);
       view.moveTo(point, held, keys);
     }
@@ -487,14 +494,14 @@ private slots:
     QTest::addColumn<bool>("dragged");
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<int>("selected");
-    const QStringList modelEntries{"Move to center",  "Delete object", "Multiply object",    "Lay Flat",
-                                   "Merge objects",   "Split objects", "Delete all objects", "Reload all objects"};
+    const QStringList modelEntries{"Move to center", "Delete object", "Multiply object",    "Lay Flat",
+                                   "Merge objects",  "Split objects", "Delete all objects", "Reload all objects"};
     QTest::newRow("on a model") << "normal" << 0 << false << modelEntries << 0;
-    QTest::newRow("beside the model")
-        << "normal" << -1 << false << QStringList{"Delete all objects", "Reload all objects"} << -1;
+    QTest::newRow("beside the model") << "normal" << -1 << false
+                                      << QStringList{"Delete all objects", "Reload all objects"} << -1;
     QTest::newRow("a right drag turns the camera only") << "normal" << 0 << true << QStringList{} << -1;
-    QTest::newRow("support editing")
-        << "edit" << 0 << false << QStringList{"Delete all supports", "Reset all supports"} << -1;
+    QTest::newRow("support editing") << "edit" << 0 << false << QStringList{"Delete all supports", "Reset all supports"}
+                                     << -1;
     QTest::newRow("layer view") << "layer" << 0 << false << QStringList{"Delete all objects"} << -1;
     QTest::newRow("coloured layers") << "colour" << 0 << false << QStringList{} << -1;
     QTest::newRow("analysis open") << "analysis" << 0 << false << QStringList{} << -1;
@@ -537,14 +544,22 @@ private slots:
   {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("call");
-    QTest::newRow("delete") << "Delete object" << "DeleteSelectedVolume";
-    QTest::newRow("multiply") << "Multiply object" << "ShowMultiplyDialog";
-    QTest::newRow("merge") << "Merge objects" << "MergingSelectedObjects";
-    QTest::newRow("split") << "Split objects" << "SplitSelectedObject";
-    QTest::newRow("delete all") << "Delete all objects" << "DeleteVolume_All";
-    QTest::newRow("reload all") << "Reload all objects" << "ReloadVolume_All";
-    QTest::newRow("delete supports") << "Delete all supports" << "DeleteAllSupports";
-    QTest::newRow("reset supports") << "Reset all supports" << "ResetAllSupports";
+    QTest::newRow("delete") << "Delete object"
+                            << "DeleteSelectedVolume";
+    QTest::newRow("multiply") << "Multiply object"
+                              << "ShowMultiplyDialog";
+    QTest::newRow("merge") << "Merge objects"
+                           << "MergingSelectedObjects";
+    QTest::newRow("split") << "Split objects"
+                           << "SplitSelectedObject";
+    QTest::newRow("delete all") << "Delete all objects"
+                                << "DeleteVolume_All";
+    QTest::newRow("reload all") << "Reload all objects"
+                                << "ReloadVolume_All";
+    QTest::newRow("delete supports") << "Delete all supports"
+                                     << "DeleteAllSupports";
+    QTest::newRow("reset supports") << "Reset all supports"
+                                    << "ResetAllSupports";
   }
 
   void menuEntriesCallTheWindow()
@@ -571,15 +586,24 @@ private slots:
     QTest::addColumn<QString>("mode");
     QTest::addColumn<int>("target");
     QTest::addColumn<QString>("pivot");  // "model 1", "scene" or "unchanged"
-    QTest::newRow("middle on a model") << "middle" << "normal" << 1 << "model 1";
-    QTest::newRow("middle beside the models") << "middle" << "normal" << -1 << "unchanged";
-    QTest::newRow("shift+middle on a model") << "shift middle" << "normal" << 1 << "unchanged";
-    QTest::newRow("middle in support editing") << "middle" << "edit" << 1 << "scene";
-    QTest::newRow("middle in the layer view") << "middle" << "layer" << -1 << "scene";
-    QTest::newRow("double click on a model") << "double" << "normal" << 1 << "model 1";
-    QTest::newRow("double click beside the models") << "double" << "normal" << -1 << "unchanged";
-    QTest::newRow("double click in the layer view") << "double" << "layer" << -1 << "scene";
-    QTest::newRow("double click in support editing") << "double" << "edit" << 1 << "scene";
+    QTest::newRow("middle on a model") << "middle"
+                                       << "normal" << 1 << "model 1";
+    QTest::newRow("middle beside the models") << "middle"
+                                              << "normal" << -1 << "unchanged";
+    QTest::newRow("shift+middle on a model") << "shift middle"
+                                             << "normal" << 1 << "unchanged";
+    QTest::newRow("middle in support editing") << "middle"
+                                               << "edit" << 1 << "scene";
+    QTest::newRow("middle in the layer view") << "middle"
+                                              << "layer" << -1 << "scene";
+    QTest::newRow("double click on a model") << "double"
+                                             << "normal" << 1 << "model 1";
+    QTest::newRow("double click beside the models") << "double"
+                                                    << "normal" << -1 << "unchanged";
+    QTest::newRow("double click in the layer view") << "double"
+                                                    << "layer" << -1 << "scene";
+    QTest::newRow("double click in support editing") << "double"
+                                                     << "edit" << 1 << "scene";
   }
 
   void middleAndDoubleClickFitTheCamera()
@@ -604,8 +628,8 @@ private slots:
     if (gesture == "double")
       QTest::mouseDClick(&view.viewer, Qt::LeftButton, Qt::NoModifier, point);
     else
-      QTest::mouseClick(&view.viewer, Qt::MiddleButton,
-                        gesture == "shift middle" ? Qt::ShiftModifier : Qt::NoModifier, point);
+      QTest::mouseClick(&view.viewer, Qt::MiddleButton, gesture == "shift middle" ? Qt::ShiftModifier : Qt::NoModifier,
+                        point);
 
     qglviewer::Vec expected = before;
     if (pivot == "model 1") expected = view.volume(1).vbo.frame.position();
@@ -631,25 +655,38 @@ private slots:
     QTest::addColumn<int>("layerValue");
     QTest::addColumn<bool>("flag3");
     const int none = Qt::NoModifier;
-    QTest::newRow("delete") << int(Qt::Key_Delete) << none << "normal" << QStringList{"DeleteSelectedVolume"} << 5 << 5 << false;
-    QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << "normal" << QStringList{"DeleteSelectedVolume"} << 5 << 5 << false;
-    QTest::newRow("delete in the layer view") << int(Qt::Key_Delete) << none << "layer" << QStringList{} << 5 << 5 << false;
-    QTest::newRow("delete with coloured layers") << int(Qt::Key_Delete) << none << "colour" << QStringList{} << 5 << 5 << false;
-    QTest::newRow("control+delete") << int(Qt::Key_Delete) << int(Qt::ControlModifier) << "normal" << QStringList{} << 5 << 5 << false;
-    QTest::newRow("M merges") << int(Qt::Key_M) << none << "normal" << QStringList{"MergingSelectedObjects"} << 5 << 5 << false;
-    QTest::newRow("hangul M merges") << 0x3161 << none << "normal" << QStringList{"MergingSelectedObjects"} << 5 << 5 << false;
+    QTest::newRow("delete") << int(Qt::Key_Delete) << none << "normal" << QStringList{"DeleteSelectedVolume"} << 5 << 5
+                            << false;
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << none << "normal" << QStringList{"DeleteSelectedVolume"} << 5
+                               << 5 << false;
+    QTest::newRow("delete in the layer view")
+        << int(Qt::Key_Delete) << none << "layer" << QStringList{} << 5 << 5 << false;
+    QTest::newRow("delete with coloured layers")
+        << int(Qt::Key_Delete) << none << "colour" << QStringList{} << 5 << 5 << false;
+    QTest::newRow("control+delete") << int(Qt::Key_Delete) << int(Qt::ControlModifier) << "normal" << QStringList{} << 5
+                                    << 5 << false;
+    QTest::newRow("M merges") << int(Qt::Key_M) << none << "normal" << QStringList{"MergingSelectedObjects"} << 5 << 5
+                              << false;
+    QTest::newRow("hangul M merges") << 0x3161 << none << "normal" << QStringList{"MergingSelectedObjects"} << 5 << 5
+                                     << false;
     QTest::newRow("M with analysis open") << int(Qt::Key_M) << none << "analysis" << QStringList{} << 5 << 5 << false;
-    QTest::newRow("S splits") << int(Qt::Key_S) << none << "normal" << QStringList{"SplitSelectedObject"} << 5 << 5 << false;
-    QTest::newRow("hangul S splits") << 0x3134 << none << "normal" << QStringList{"SplitSelectedObject"} << 5 << 5 << false;
+    QTest::newRow("S splits") << int(Qt::Key_S) << none << "normal" << QStringList{"SplitSelectedObject"} << 5 << 5
+                              << false;
+    QTest::newRow("hangul S splits") << 0x3134 << none << "normal" << QStringList{"SplitSelectedObject"} << 5 << 5
+                                     << false;
     QTest::newRow("S while split is off") << int(Qt::Key_S) << none << "nosplit" << QStringList{} << 5 << 5 << false;
-    QTest::newRow("shift+S") << int(Qt::Key_S) << int(Qt::ShiftModifier) << "normal" << QStringList{} << 5 << 5 << false;
+    QTest::newRow("shift+S") << int(Qt::Key_S) << int(Qt::ShiftModifier) << "normal" << QStringList{} << 5 << 5
+                             << false;
     QTest::newRow("escape") << int(Qt::Key_Escape) << none << "normal" << QStringList{} << 5 << 5 << false;
     QTest::newRow("digit 3") << int(Qt::Key_3) << none << "normal" << QStringList{} << 5 << 5 << true;
-    QTest::newRow("keypad 3") << int(Qt::Key_3) << int(Qt::KeypadModifier) << "normal" << QStringList{} << 5 << 5 << false;
+    QTest::newRow("keypad 3") << int(Qt::Key_3) << int(Qt::KeypadModifier) << "normal" << QStringList{} << 5 << 5
+                              << false;
     QTest::newRow("up in support editing") << int(Qt::Key_Up) << none << "edit" << QStringList{} << 6 << 5 << false;
     QTest::newRow("down in support editing") << int(Qt::Key_Down) << none << "edit" << QStringList{} << 4 << 5 << false;
-    QTest::newRow("shift+up in the layer view") << int(Qt::Key_Up) << int(Qt::ShiftModifier) << "layer" << QStringList{} << 5 << 6 << false;
-    QTest::newRow("down at the minimum") << int(Qt::Key_Down) << none << "layer at 0" << QStringList{} << 5 << 0 << false;
+    QTest::newRow("shift+up in the layer view")
+        << int(Qt::Key_Up) << int(Qt::ShiftModifier) << "layer" << QStringList{} << 5 << 6 << false;
+    QTest::newRow("down at the minimum") << int(Qt::Key_Down) << none << "layer at 0" << QStringList{} << 5 << 0
+                                         << false;
     QTest::newRow("up in the normal view") << int(Qt::Key_Up) << none << "normal" << QStringList{} << 5 << 5 << false;
   }
 

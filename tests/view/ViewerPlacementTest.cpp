@@ -90,18 +90,19 @@ void ViewerPlacementTest::translateRefusesMovesPastTheBedLimit()
   viewer.SelectedVolumeTranslate(move.x(), move.y(), move.z());
 
   // The members follow the selected model, or stay with it.
-  QVERIFY2(near(position(selected), selectedBefore + (moves ? move : QVector3D())), qPrintable(text(position(selected))));
+  QVERIFY2(near(position(selected), selectedBefore + (moves ? move : QVector3D())),
+           qPrintable(text(position(selected))));
   QVERIFY2(near(position(member), memberBefore + (moves ? move : QVector3D())), qPrintable(text(position(member))));
   if (moves) QCOMPARE(viewer.camera()->pivotPoint(), selected.frame.position());
 }
 
 void ViewerPlacementTest::checkAvailableMoveClampsToTheLimit_data()
 {
-  QTest::addColumn<QVector3D>("start");    // placement of the selected model
+  QTest::addColumn<QVector3D>("start");  // placement of the selected model
   QTest::addColumn<QVector3D>("move");
   QTest::addColumn<QVector3D>("clamped");  // the output vector, preset to (77, 77, 77)
   QTest::addColumn<bool>("result");
-  QTest::addColumn<bool>("withinLimit");   // the answer without an output vector
+  QTest::addColumn<bool>("withinLimit");  // the answer without an output vector
 
   QTest::newRow("within") << QVector3D(105, 100, 5) << QVector3D(10, -20, 3) << QVector3D(10, -20, 77) << true << true;
   QTest::newRow("too far left") << QVector3D(105, 100, 5) << QVector3D(-300, 0, 0) << QVector3D(-205, 0, 77) << true
@@ -110,11 +111,11 @@ void ViewerPlacementTest::checkAvailableMoveClampsToTheLimit_data()
                                 << false;
   QTest::newRow("no move") << QVector3D(105, 100, 5) << QVector3D(0, 0, 9) << QVector3D(0, 0, 77) << false << true;
   // Already outside along x and not moved along it: x keeps what the caller had.
-  QTest::newRow("outside, moved along y only") << QVector3D(-150, 100, 5) << QVector3D(0, 5, 0)
-                                               << QVector3D(77, 5, 77) << true << false;
+  QTest::newRow("outside, moved along y only")
+      << QVector3D(-150, 100, 5) << QVector3D(0, 5, 0) << QVector3D(77, 5, 77) << true << false;
   // A move back towards the bed from outside is cut to the limit's distance.
-  QTest::newRow("outside, moved further out") << QVector3D(-150, 100, 5) << QVector3D(-10, 0, 0)
-                                              << QVector3D(50, 0, 77) << true << false;
+  QTest::newRow("outside, moved further out")
+      << QVector3D(-150, 100, 5) << QVector3D(-10, 0, 0) << QVector3D(50, 0, 77) << true << false;
 }
 
 void ViewerPlacementTest::checkAvailableMoveClampsToTheLimit()
@@ -233,13 +234,15 @@ void ViewerPlacementTest::rotationTurnsAboutAWorldAxisWithTheSelection()
   viewer.multiSelection = {0, 1};
 
   viewer.SelectedVolumeRotate_Z(90);
-  QVERIFY2(near(high(selected) - low(selected), QVector3D(10, 20, 4)), qPrintable(text(high(selected) - low(selected))));
+  QVERIFY2(near(high(selected) - low(selected), QVector3D(10, 20, 4)),
+           qPrintable(text(high(selected) - low(selected))));
   QVERIFY(near(high(member) - low(member), QVector3D(10, 20, 4)));
   QVERIFY(near(high(other) - low(other), QVector3D(20, 10, 4)));
 
   // A second turn about the world x axis, not the model's own turned one.
   viewer.SelectedVolumeRotate_X(90);
-  QVERIFY2(near(high(selected) - low(selected), QVector3D(10, 4, 20)), qPrintable(text(high(selected) - low(selected))));
+  QVERIFY2(near(high(selected) - low(selected), QVector3D(10, 4, 20)),
+           qPrintable(text(high(selected) - low(selected))));
 
   viewer.ResetOrientation();
   QVERIFY(near(high(selected) - low(selected), QVector3D(20, 10, 4)));
@@ -255,8 +258,7 @@ void ViewerPlacementTest::scaleSlotsReachTheirModels_data()
   QTest::newRow("factors") << ScaleSlot::Factors << QVector3D(20, 15, 10) << true;
   QTest::newRow("millimetres") << ScaleSlot::Millimetres << QVector3D(20, 15, 10) << false;
   QTest::newRow("one axis, uniform") << ScaleSlot::OneAxis << QVector3D(20, 20, 20) << true;
-  QTest::newRow("one axis in millimetres, uniform") << ScaleSlot::OneAxisMillimetres << QVector3D(20, 20, 20)
-                                                    << false;
+  QTest::newRow("one axis in millimetres, uniform") << ScaleSlot::OneAxisMillimetres << QVector3D(20, 20, 20) << false;
 }
 
 void ViewerPlacementTest::scaleSlotsReachTheirModels()
@@ -274,10 +276,18 @@ void ViewerPlacementTest::scaleSlotsReachTheirModels()
   viewer.showFrontUpperRegion = true;
 
   switch (slot) {
-    case ScaleSlot::Factors: viewer.SelectedVolumeScale(2, 1.5, 1); break;
-    case ScaleSlot::Millimetres: viewer.SelectedVolumeScale_mm(20, 15, 10); break;
-    case ScaleSlot::OneAxis: viewer.SelectedVolumeScale2(2, 0, true); break;
-    case ScaleSlot::OneAxisMillimetres: viewer.SelectedVolumeScale2_mm(20, 0, true); break;
+    case ScaleSlot::Factors:
+      viewer.SelectedVolumeScale(2, 1.5, 1);
+      break;
+    case ScaleSlot::Millimetres:
+      viewer.SelectedVolumeScale_mm(20, 15, 10);
+      break;
+    case ScaleSlot::OneAxis:
+      viewer.SelectedVolumeScale2(2, 0, true);
+      break;
+    case ScaleSlot::OneAxisMillimetres:
+      viewer.SelectedVolumeScale2_mm(20, 0, true);
+      break;
   }
 
   const VboVolume& selected = at(host, 0);
@@ -303,7 +313,8 @@ void ViewerPlacementTest::resetScaleUndoesScaleAndTurn()
   viewer.showFrontUpperRegion = true;
 
   viewer.ResetScale();
-  QVERIFY2(near(high(selected) - low(selected), QVector3D(20, 10, 4)), qPrintable(text(high(selected) - low(selected))));
+  QVERIFY2(near(high(selected) - low(selected), QVector3D(20, 10, 4)),
+           qPrintable(text(high(selected) - low(selected))));
   QCOMPARE(selected.scaleFactor, QVector3D(1, 1, 1));
   QVERIFY(!viewer.showFrontUpperRegion);
 }
@@ -335,9 +346,9 @@ void ViewerPlacementTest::slotsWithoutSelectionDoNothing()
 void ViewerPlacementTest::rangeCheck_data()
 {
   QTest::addColumn<QString>("printer");
-  QTest::addColumn<int>("brimLines");       // first-layer lines 400 micrometres wide, no gap
+  QTest::addColumn<int>("brimLines");  // first-layer lines 400 micrometres wide, no gap
   QTest::addColumn<bool>("replication");
-  QTest::addColumn<bool>("frontUpper");     // the front-upper region is forbidden
+  QTest::addColumn<bool>("frontUpper");  // the front-upper region is forbidden
   QTest::addColumn<QVector3D>("lowCorner");
   QTest::addColumn<QVector3D>("size");
   QTest::addColumn<int>("result");
@@ -350,38 +361,33 @@ void ViewerPlacementTest::rangeCheck_data()
   QTest::newRow("over the front edge") << "TP-100" << 0 << false << false << QVector3D(100, -0.01f, 0) << cube << 0;
   QTest::newRow("over the back edge") << "TP-100" << 0 << false << false << QVector3D(100, 190.01f, 0) << cube << 0;
   QTest::newRow("sunk by 0.001 mm") << "TP-100" << 0 << false << false << QVector3D(100, 95, -0.001f) << cube << 0;
-  QTest::newRow("as tall as the machine") << "TP-100" << 0 << false << false << QVector3D(100, 95, 0)
-                                          << QVector3D(10, 10, 195) << 1;
-  QTest::newRow("taller than the machine") << "TP-100" << 0 << false << false << QVector3D(100, 95, 0)
-                                           << QVector3D(10, 10, 195.01f) << 0;
+  QTest::newRow("as tall as the machine")
+      << "TP-100" << 0 << false << false << QVector3D(100, 95, 0) << QVector3D(10, 10, 195) << 1;
+  QTest::newRow("taller than the machine")
+      << "TP-100" << 0 << false << false << QVector3D(100, 95, 0) << QVector3D(10, 10, 195.01f) << 0;
   // Three brim lines need 3 x 400 + 400 x sqrt(2) / 2 + 400 = 1882.84 micrometres.
-  QTest::newRow("clear of the brim margin") << "TP-100" << 3 << false << false << QVector3D(1.883f, 95, 0) << cube
-                                            << 1;
+  QTest::newRow("clear of the brim margin") << "TP-100" << 3 << false << false << QVector3D(1.883f, 95, 0) << cube << 1;
   QTest::newRow("inside the brim margin") << "TP-100" << 3 << false << false << QVector3D(1.88f, 95, 0) << cube << 0;
-  QTest::newRow("brim margin at the right") << "TP-100" << 3 << false << false << QVector3D(198.12f, 95, 0) << cube
-                                            << 0;
-  QTest::newRow("replication, in the left half") << "TP-100" << 0 << true << false << QVector3D(90, 95, 0) << cube
-                                                 << 1;
-  QTest::newRow("replication, over the middle") << "TP-100" << 0 << true << false << QVector3D(100, 95, 0) << cube
-                                                << 0;
+  QTest::newRow("brim margin at the right")
+      << "TP-100" << 3 << false << false << QVector3D(198.12f, 95, 0) << cube << 0;
+  QTest::newRow("replication, in the left half") << "TP-100" << 0 << true << false << QVector3D(90, 95, 0) << cube << 1;
+  QTest::newRow("replication, over the middle") << "TP-100" << 0 << true << false << QVector3D(100, 95, 0) << cube << 0;
   // TP-200 forbids a 4 x 14 mm region in each rear corner.
   QTest::newRow("TP-200, rear left corner") << "TP-200" << 0 << false << false << QVector3D(1, 188, 0) << cube << -1;
-  QTest::newRow("TP-200, rear right corner") << "TP-200" << 0 << false << false << QVector3D(219, 188, 0) << cube
-                                             << -1;
-  QTest::newRow("TP-200, back edge between the corners") << "TP-200" << 0 << false << false
-                                                         << QVector3D(100, 190, 0) << cube << 1;
-  QTest::newRow("TP-200, in front of the corner") << "TP-200" << 0 << false << false << QVector3D(1, 175, 0)
-                                                  << cube << 1;
-  QTest::newRow("TP-100 has no rear corners") << "TP-100" << 0 << false << false << QVector3D(1, 188, 0) << cube
-                                              << 1;
-  QTest::newRow("front upper region, tall at the front") << "TP-200" << 0 << false << true << QVector3D(100, 1, 0)
-                                                         << QVector3D(10, 10, 185) << -2;
-  QTest::newRow("front upper region, tall further back") << "TP-200" << 0 << false << true
-                                                         << QVector3D(100, 13, 0) << QVector3D(10, 10, 185) << 1;
-  QTest::newRow("front upper region, low at the front") << "TP-200" << 0 << false << true << QVector3D(100, 1, 0)
-                                                        << QVector3D(10, 10, 180) << 1;
-  QTest::newRow("front upper region not forbidden") << "TP-200" << 0 << false << false << QVector3D(100, 1, 0)
-                                                    << QVector3D(10, 10, 185) << 1;
+  QTest::newRow("TP-200, rear right corner") << "TP-200" << 0 << false << false << QVector3D(219, 188, 0) << cube << -1;
+  QTest::newRow("TP-200, back edge between the corners")
+      << "TP-200" << 0 << false << false << QVector3D(100, 190, 0) << cube << 1;
+  QTest::newRow("TP-200, in front of the corner")
+      << "TP-200" << 0 << false << false << QVector3D(1, 175, 0) << cube << 1;
+  QTest::newRow("TP-100 has no rear corners") << "TP-100" << 0 << false << false << QVector3D(1, 188, 0) << cube << 1;
+  QTest::newRow("front upper region, tall at the front")
+      << "TP-200" << 0 << false << true << QVector3D(100, 1, 0) << QVector3D(10, 10, 185) << -2;
+  QTest::newRow("front upper region, tall further back")
+      << "TP-200" << 0 << false << true << QVector3D(100, 13, 0) << QVector3D(10, 10, 185) << 1;
+  QTest::newRow("front upper region, low at the front")
+      << "TP-200" << 0 << false << true << QVector3D(100, 1, 0) << QVector3D(10, 10, 180) << 1;
+  QTest::newRow("front upper region not forbidden")
+      << "TP-200" << 0 << false << false << QVector3D(100, 1, 0) << QVector3D(10, 10, 185) << 1;
 }
 
 void ViewerPlacementTest::rangeCheck()

@@ -40,10 +40,7 @@ void addBoxes(FakeViewerHost& host, int count, int parts = 1)
 
 Volume& volumeAt(FakeViewerHost& host, int i) { return *std::next(host.dataStorage.volumes.begin(), i); }
 
-QString profileFolder()
-{
-  return QDir::cleanPath(tavikp::test::dataDir() + "/../../resources/profile");
-}
+QString profileFolder() { return QDir::cleanPath(tavikp::test::dataDir() + "/../../resources/profile"); }
 
 // Engine settings without adhesion, raft or support.
 ConfigSettings bareSettings()
@@ -86,15 +83,9 @@ private:
   MachineData savedMachine;
 };
 
-void ViewerTest::init()
-{
-  savedMachine = Profile::machineProfile;
-}
+void ViewerTest::init() { savedMachine = Profile::machineProfile; }
 
-void ViewerTest::cleanup()
-{
-  Profile::machineProfile = savedMachine;
-}
+void ViewerTest::cleanup() { Profile::machineProfile = savedMachine; }
 
 void ViewerTest::paintsTheBackgroundColour()
 {
@@ -157,10 +148,10 @@ void ViewerTest::machineGeometryComesFromThePrinterModel_data()
   QTest::addColumn<QVector3D>("boxCenter");
   QTest::addColumn<QVector3D>("plate");
 
-  QTest::newRow("TP-100") << "TP-100" << -1 << -1 << 21 << 20 << QVector3D(210, 200, 195)
-                          << QVector3D(105, 100, 97.5f) << QVector3D(210, 200, 195);
-  QTest::newRow("TP-200") << "TP-200" << -1 << -1 << 23 << 20 << QVector3D(230, 200, 190)
-                          << QVector3D(115, 100, 95) << QVector3D(230, 200, 190);
+  QTest::newRow("TP-100") << "TP-100" << -1 << -1 << 21 << 20 << QVector3D(210, 200, 195) << QVector3D(105, 100, 97.5f)
+                          << QVector3D(210, 200, 195);
+  QTest::newRow("TP-200") << "TP-200" << -1 << -1 << 23 << 20 << QVector3D(230, 200, 190) << QVector3D(115, 100, 95)
+                          << QVector3D(230, 200, 190);
   QTest::newRow("TP-200 with bed offsets") << "TP-200" << 5 << 7 << 23 << 20 << QVector3D(230, 200, 190)
                                            << QVector3D(120, 107, 95) << QVector3D(240, 214, 190);
 }
@@ -329,10 +320,9 @@ void ViewerTest::marginsFollowAdhesionRaftAndSupport_data()
   supporting.supportHorizontalExpansion = 5000;
   QTest::newRow("support by the second cartridge, spread by the first")
       << std::vector<ConfigSettings>{expanding, supporting} << 1 << 0.8 << 0.0;
-  QTest::newRow("support cartridge places none") << std::vector<ConfigSettings>{expanding, supporting} << 0
-                                                 << 0.0 << 0.0;
-  QTest::newRow("support cartridge missing") << std::vector<ConfigSettings>{expanding, supporting} << 2 << 0.0
-                                             << 0.0;
+  QTest::newRow("support cartridge places none")
+      << std::vector<ConfigSettings>{expanding, supporting} << 0 << 0.0 << 0.0;
+  QTest::newRow("support cartridge missing") << std::vector<ConfigSettings>{expanding, supporting} << 2 << 0.0 << 0.0;
   ConfigSettings brimAndSupport = brim;
   brimAndSupport.supportPlacement = codeOf(SupportPlacement::TouchingBuildplate);
   brimAndSupport.supportHorizontalExpansion = 500;
@@ -375,10 +365,10 @@ void ViewerTest::roomLeftInTheMachine_data()
   QTest::newRow("bed offsets") << QVector3D(210, 200, 195) << QVector3D(7, 10, 0) << 5 << 7 << false
                                << QVector3D(206, 194, 195);
   // Half of 215 mm is 107 mm: the plate width is halved as a whole number.
-  QTest::newRow("replication, odd width") << QVector3D(215, 200, 195) << QVector3D(2, 2, 0) << 0 << 0 << true
-                                          << QVector3D(103, 196, 195);
-  QTest::newRow("replication with offsets") << QVector3D(230, 200, 190) << QVector3D(6, 7, 1) << 4 << 5 << true
-                                            << QVector3D(107, 196, 189);
+  QTest::newRow("replication, odd width")
+      << QVector3D(215, 200, 195) << QVector3D(2, 2, 0) << 0 << 0 << true << QVector3D(103, 196, 195);
+  QTest::newRow("replication with offsets")
+      << QVector3D(230, 200, 190) << QVector3D(6, 7, 1) << 4 << 5 << true << QVector3D(107, 196, 189);
 }
 
 void ViewerTest::roomLeftInTheMachine()
@@ -416,7 +406,8 @@ void ViewerTest::rayThroughTheCentreLooksAlongTheCamera()
   viewer.convertClickToLine(QPoint(200, 150) * ratio, origin, direction);
   const qglviewer::Vec view = viewer.camera()->viewDirection();
   QVERIFY(std::fabs(direction.norm() - 1.0) < 1e-6);
-  QVERIFY2(direction * view > 0.99999, qPrintable(QString("%1 %2 %3").arg(direction.x).arg(direction.y).arg(direction.z)));
+  QVERIFY2(direction * view > 0.99999,
+           qPrintable(QString("%1 %2 %3").arg(direction.x).arg(direction.y).arg(direction.z)));
   // The ray starts on the near plane in front of the camera.
   const qglviewer::Vec fromCamera = origin - viewer.camera()->position();
   QVERIFY(fromCamera * view > 0);
@@ -434,9 +425,8 @@ void ViewerTest::contextMenusHoldTheirActions_data()
   QTest::addColumn<QStringList>("texts");
 
   QTest::newRow("model") << "modelMenu"
-                         << QStringList{"Move to center", "Delete object", "Multiply object", "Lay Flat",
-                                        "Merge objects", "Split objects", "Delete all objects",
-                                        "Reload all objects"};
+                         << QStringList{"Move to center", "Delete object", "Multiply object",    "Lay Flat",
+                                        "Merge objects",  "Split objects", "Delete all objects", "Reload all objects"};
   QTest::newRow("scene") << "sceneMenu" << QStringList{"Delete all objects", "Reload all objects"};
   QTest::newRow("support") << "supportMenu" << QStringList{"Delete all supports", "Reset all supports"};
   QTest::newRow("layer") << "layerMenu" << QStringList{"Delete all objects"};

@@ -26,9 +26,8 @@
 
 namespace {
 
-const char* const variables[] = {"TLI", "MECHNAME", "PRINTONLINE", "SERIAL", "FILALENGTH",
-                                 "FILAUSED", "FILAMATERIAL", "FILACOLOR", "SECURITYPRINT", "MEMSTATUS",
-                                 "NZOFFSET"};
+const char* const variables[] = {"TLI",          "MECHNAME",  "PRINTONLINE",   "SERIAL",    "FILALENGTH", "FILAUSED",
+                                 "FILAMATERIAL", "FILACOLOR", "SECURITYPRINT", "MEMSTATUS", "NZOFFSET"};
 
 void pjlRoad(const QByteArray& input)
 {

@@ -18,7 +18,7 @@
 namespace {
 
 struct Workplace {
-  QString modelName;    // folder of the fuzzed printer model under bin/profile
+  QString modelName;  // folder of the fuzzed printer model under bin/profile
   QString modelFolder;
   QString dataFolder;   // stands in for the user's data folder
   MachineData machine;  // the machine record as the driver starts with it

@@ -107,8 +107,9 @@ inline Reached runRoad(const QString& model, const MachineData& machine)
       profiles.size() != cartridges || configs.size() != cartridges)
     return Reached::Broken;
 
-  const QString folder = QFileInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/profile/") + model)
-                             .absoluteFilePath() + QLatin1Char('/');
+  const QString folder =
+      QFileInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/profile/") + model).absoluteFilePath() +
+      QLatin1Char('/');
   const QByteArray factory = (folder + QLatin1String(profileFileName)).toUtf8();
   for (SliceProfile& profile : profiles) {
     if (!profile.SetProfileDataDefault2(factory.constData())) return Reached::ProfileRefused;
@@ -136,7 +137,8 @@ inline Reached runRoad(const QString& model, const MachineData& machine)
     (void)fault.message();
     return Reached::CheckRefused;
   }
-  for (std::size_t i = 0; i < profiles.size(); ++i) ProfileToConfig().ConvertToConfig(&profiles[i], &common, &configs[i]);
+  for (std::size_t i = 0; i < profiles.size(); ++i)
+    ProfileToConfig().ConvertToConfig(&profiles[i], &common, &configs[i]);
   ProfileToConfig().GenerateStartEndCode(&profiles, &common, &configs, 0, std::vector<bool>(cartridges, true), {0});
   return Reached::Converted;
 }

@@ -438,7 +438,7 @@ bool paint(const Icon& icon, const QDir& folder)
   return true;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

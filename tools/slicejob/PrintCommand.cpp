@@ -54,7 +54,8 @@ bool parseOptions(const QStringList& args, PrintOptions& options)
       if (answer != QLatin1String("yes") && answer != QLatin1String("no")) return false;
       options.answerYes = answer == QLatin1String("yes");
     } else if ((arg == QLatin1String("--printer") || arg == QLatin1String("--easy") ||
-                arg == QLatin1String("--material")) && hasValue) {
+                arg == QLatin1String("--material")) &&
+               hasValue) {
       options.sliceOptions << arg << args.at(++i);
     } else if (arg.startsWith(QLatin1Char('-'))) {
       return false;
@@ -102,9 +103,8 @@ public:
   QObject* hostObject() override { return this; }
   void SliceForPrint() override
   {
-    const QStringList sliceArgs =
-        QStringList{QStringLiteral("slicejob"), QStringLiteral("slice")} + options.files + options.sliceOptions +
-        QStringList{QStringLiteral("-o"), job.jobFilePath};
+    const QStringList sliceArgs = QStringList{QStringLiteral("slicejob"), QStringLiteral("slice")} + options.files +
+                                  options.sliceOptions + QStringList{QStringLiteral("-o"), job.jobFilePath};
     const bool sliced = sliceCommand(sliceArgs) == 0;
     if (sliced) readJobFacts(job.jobFilePath, job.filamentNeeded, job.usedCartridges);
     job.sliceSucceeded.store(sliced, std::memory_order_release);
@@ -116,7 +116,10 @@ public:
     job.answerYes.store(options.answerYes, std::memory_order_release);
     job.requestDone.store(true, std::memory_order_release);
   }
-  void setDialogContents(QString message, int, bool, bool, bool, bool, bool) override { printMessage("message", message); }
+  void setDialogContents(QString message, int, bool, bool, bool, bool, bool) override
+  {
+    printMessage("message", message);
+  }
   void setLayerViewerMode() override {}
   void showJobMessage(const QString& message, MessageKind, MessageButtons) override { printMessage("job", message); }
   void setJobProgress(int percent) override
@@ -172,7 +175,8 @@ int printCommand(const QStringList& args)
     PJLControl pjl;
     const CommunicationInterface<Communication> printer = pjl.getSelectPrinter(options.usbSerial);
     if (!printer.hasTransport()) {
-      std::fprintf(stderr, "slicejob: no USB printer with serial number %s is attached (%zu of the maker's printers found)\n",
+      std::fprintf(stderr,
+                   "slicejob: no USB printer with serial number %s is attached (%zu of the maker's printers found)\n",
                    options.usbSerial.toUtf8().constData(), pjl.getAllTarvelPrinter().size());
       return 1;
     }
@@ -182,7 +186,8 @@ int printCommand(const QStringList& args)
   }
   QString expected;
   if (SecurityPrint::isOn(security, &expected)) {
-    if (!options.passwordGiven || options.password.isEmpty()) return refuse("printConfirm", "PrintConfirmMsg_enterPassword");
+    if (!options.passwordGiven || options.password.isEmpty())
+      return refuse("printConfirm", "PrintConfirmMsg_enterPassword");
     passwordHash = SecurityPrint::digest(options.password);
     if (!SecurityPrint::sameDigest(passwordHash, expected)) return refuse("printConfirm", "PrintConfirmMsg_checkAgain");
     std::fprintf(stderr, "slicejob: security print on; the password matches\n");
@@ -231,7 +236,8 @@ int printCommand(const QStringList& args)
     }
     return refuse("printControl", job.outcomeKey);
   }
-  std::printf("sent %s to %s\n", QFileInfo(gcode ? job.loadedGCodePath : job.jobFilePath).fileName().toUtf8().constData(),
+  std::printf("sent %s to %s\n",
+              QFileInfo(gcode ? job.loadedGCodePath : job.jobFilePath).fileName().toUtf8().constData(),
               job.printerAddress.toUtf8().constData());
   return 0;
 }

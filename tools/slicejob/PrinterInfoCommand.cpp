@@ -44,7 +44,8 @@ int usbPrinterInfo(const QString& serial)
   const std::size_t attached = pjl.getAllTarvelPrinter().size();
   const CommunicationInterface<Communication> printer = pjl.getSelectPrinter(serial);
   if (!printer.hasTransport()) {
-    std::fprintf(stderr, "slicejob: no USB printer with serial number %s is attached (%zu of the maker's printers found)\n",
+    std::fprintf(stderr,
+                 "slicejob: no USB printer with serial number %s is attached (%zu of the maker's printers found)\n",
                  serial.toUtf8().constData(), attached);
     return 1;
   }

@@ -90,9 +90,8 @@ bool loadProfiles(const SliceOptions& options, HeadlessHost& host, std::vector<C
   }
   const QStringList& materials = Profile::machineProfile.material_list;
   if (!materials.contains(options.material)) {
-    std::fprintf(stderr, "slicejob: the printer model %s has no material %s (it has %s)\n",
-                 folder.toUtf8().constData(), options.material.toUtf8().constData(),
-                 materials.join(QStringLiteral(", ")).toUtf8().constData());
+    std::fprintf(stderr, "slicejob: the printer model %s has no material %s (it has %s)\n", folder.toUtf8().constData(),
+                 options.material.toUtf8().constData(), materials.join(QStringLiteral(", ")).toUtf8().constData());
     return false;
   }
   const QString material = Generals::getMaterialShortName(options.material);
@@ -108,8 +107,9 @@ bool loadProfiles(const SliceOptions& options, HeadlessHost& host, std::vector<C
     }
     // A key without a built-in default would slice on whatever the record held before.
     if (!missing.withoutDefault.empty()) {
-      std::fprintf(stderr, "slicejob: the profile %s gives no value for %s, which have no built-in default; "
-                           "nothing was sliced\n",
+      std::fprintf(stderr,
+                   "slicejob: the profile %s gives no value for %s, which have no built-in default; "
+                   "nothing was sliced\n",
                    path.toUtf8().constData(), joined(missing.withoutDefault).c_str());
       return false;
     }
@@ -201,8 +201,8 @@ bool fitsPrinter(const std::vector<ConfigSettings>& configs, HeadlessHost& host)
   const bool raft = raftPresent(settings);
   const char* reason = fit == FFFProcessor::SceneFit::LargerThanBed ? "are wider or deeper than the bed"
                        : fit == FFFProcessor::SceneFit::BesideBed   ? "stand beside the bed"
-                       : raft ? "are taller, on the raft, than the printer prints"
-                              : "are taller than the printer prints";
+                       : raft                                       ? "are taller, on the raft, than the printer prints"
+                                                                    : "are taller than the printer prints";
   const Point3& size = host.document.dataStorage.sceneSize;
   const MachineData& machine = Profile::machineProfile;
   std::fprintf(stderr, "slicejob: the models (%.1f x %.1f x %.1f mm) %s (%d x %d x %d mm); nothing was sliced\n",
@@ -218,7 +218,8 @@ int slice(const SliceOptions& options, HeadlessHost& host, FFFProcessor& process
   // A printer-model file with a value the engine cannot use ends the run here, before
   // anything is sliced or written.
   ProfileCheck::Fault fault;
-  if (!ProfileCheck::checkSlice(host.document.sliceProfiles, host.document.commonProfile, Profile::machineProfile, &fault)) {
+  if (!ProfileCheck::checkSlice(host.document.sliceProfiles, host.document.commonProfile, Profile::machineProfile,
+                                &fault)) {
     std::fprintf(stderr, "slicejob: %s\n", fault.message().toUtf8().constData());
     return 1;
   }
@@ -260,8 +261,8 @@ int slice(const SliceOptions& options, HeadlessHost& host, FFFProcessor& process
   for (std::size_t i = 0; i < processor.filamentPerCartridge.size(); ++i) {
     if (i >= host.document.usedCartridgesAfterSlicing.size() || !host.document.usedCartridgesAfterSlicing[i]) continue;
     std::printf("cartridge %zu (%s) %10.1f mm %7.1f g\n", i + 1,
-                host.document.sliceProfiles.at(i).filament_material.toUtf8().constData(), processor.filamentPerCartridge[i],
-                processor.massPerCartridge[i]);
+                host.document.sliceProfiles.at(i).filament_material.toUtf8().constData(),
+                processor.filamentPerCartridge[i], processor.massPerCartridge[i]);
   }
   std::printf("wrote %s\n", options.output.toUtf8().constData());
   return 0;

@@ -35,13 +35,14 @@ namespace {
 
 int usage()
 {
-  std::fprintf(stderr, "usage: slicejob info FILE...\n"
-                       "       slicejob slice MODEL... --printer FOLDER [--easy normal|fast|silent|fine]"
-                       " [--material MAT] -o OUT.gcode\n"
-                       "       slicejob gcode-info FILE\n"
-                       "       slicejob printer-info ADDRESS\n"
-                       "       slicejob print FILE... --address ADDRESS [--password TEXT] [--answer yes|no]"
-                       " [--printer FOLDER [--easy PRESET] [--material MAT]]\n");
+  std::fprintf(stderr,
+               "usage: slicejob info FILE...\n"
+               "       slicejob slice MODEL... --printer FOLDER [--easy normal|fast|silent|fine]"
+               " [--material MAT] -o OUT.gcode\n"
+               "       slicejob gcode-info FILE\n"
+               "       slicejob printer-info ADDRESS\n"
+               "       slicejob print FILE... --address ADDRESS [--password TEXT] [--answer yes|no]"
+               " [--printer FOLDER [--easy PRESET] [--material MAT]]\n");
   return 2;
 }
 
@@ -68,11 +69,11 @@ bool info(const QString& path)
     }
     const FPoint3 lo = volume.minF();
     const FPoint3 hi = volume.maxF();
-    std::printf("file=%s format=%s model=%zu vertices=%zu faces=%zu parts=%zu open_edges=%lld min=%.3f,%.3f,%.3f "
-                "max=%.3f,%.3f,%.3f volume=%.3f load_ms=%.1f",
-                file.constData(), ModelIO::formatName(reader.loadedFormat()), m, volume.vertices.size(),
-                volume.faces.size(), volume.parts.size(), openEdges, lo.x, lo.y, lo.z, hi.x, hi.y, hi.z,
-                ModelIO::calcVolume(&volume), loadMs);
+    std::printf(
+        "file=%s format=%s model=%zu vertices=%zu faces=%zu parts=%zu open_edges=%lld min=%.3f,%.3f,%.3f "
+        "max=%.3f,%.3f,%.3f volume=%.3f load_ms=%.1f",
+        file.constData(), ModelIO::formatName(reader.loadedFormat()), m, volume.vertices.size(), volume.faces.size(),
+        volume.parts.size(), openEdges, lo.x, lo.y, lo.z, hi.x, hi.y, hi.z, ModelIO::calcVolume(&volume), loadMs);
     for (std::size_t k = 0; k < volume.parts.size(); ++k) {
       const VolumePart& part = volume.parts[k];
       std::printf(" part%zu_face_end=%d part%zu_material=%d part%zu_color=%d,%d,%d,%d", k, part.faceEnd, k,

@@ -19,7 +19,10 @@ struct LookValues {
 LookValues valuesOf(CartridgeLevelBar::Look look)
 {
   if (look == CartridgeLevelBar::Look::Panel) return {20, 1, 1, 4, "background-color: rgb(36, 78, 120);", ""};
-  return {30, 2, 4, 6,
+  return {30,
+          2,
+          4,
+          6,
           "background-color: rgb(200,200,200); border-style: solid; border-color: rgb(70,70,70); border-width: 1px;",
           "border-style: solid; border-color: rgb(70,70,70); border-width: 1px;"};
 }

@@ -19,8 +19,8 @@
 #include <algorithm>
 
 namespace {
-constexpr int kStartLayer = -10;   // sentinel of the first entry
-constexpr int kEndLayer = 10000;   // sentinel of the last entry
+constexpr int kStartLayer = -10;    // sentinel of the first entry
+constexpr int kEndLayer = 10000;    // sentinel of the last entry
 constexpr int kSliderLayer = -999;  // addLayer's "take the slider's layer"
 constexpr int kLayerColumnWidth = 60;
 constexpr int kCartridgeColumnWidth = 138;
@@ -92,11 +92,13 @@ bool ColoredLayerDialog::setInitValue()
   std::vector<ConfigSettings>& configs = mainWindow->document().configs;
   configs.resize(mainWindow->document().sliceProfiles.size());
   for (std::size_t i = 0; i < configs.size(); ++i)
-    ProfileToConfig().ConvertToConfig(&mainWindow->document().sliceProfiles[i], &mainWindow->document().commonProfile, &configs[i]);
+    ProfileToConfig().ConvertToConfig(&mainWindow->document().sliceProfiles[i], &mainWindow->document().commonProfile,
+                                      &configs[i]);
   // The layer count divides by the layer thickness, and the support grid is built per
   // layer: without a layer height neither means anything. The conversion stands in a
   // thickness of its own for a height of 0, so the profile itself is asked.
-  SliceProfile first = mainWindow->document().sliceProfiles.empty() ? SliceProfile() : mainWindow->document().sliceProfiles.front();
+  SliceProfile first =
+      mainWindow->document().sliceProfiles.empty() ? SliceProfile() : mainWindow->document().sliceProfiles.front();
   mainWindow->document().commonProfile.SetSliceProfileDataFromCommon(&first);
   if (configs.empty() || first.layer_height.value <= 0 || configs.front().layerThickness <= 0) {
     tell(dynamic_cast<QWidget*>(mainWindow), MessageKind::Warning, tr("ColoredLayer_zeroLayerHeight"));

@@ -71,11 +71,11 @@ private:
   void redraw();
 
   std::unique_ptr<Ui::ColoredLayerDialog> ui;
-  WindowHost* mainWindow = nullptr;        // the window; not owned
-  LayerPanelHost* panelHost = nullptr;     // the same window, its panel side
+  WindowHost* mainWindow = nullptr;           // the window; not owned
+  LayerPanelHost* panelHost = nullptr;        // the same window, its panel side
   std::vector<ColoredLayer>* list = nullptr;  // the window's layer-change list, edited in place
-  int topLayer = 0;                        // the scene's top layer number
-  QFont panelFont;                         // of the cartridge choices
-  QIcon downIcon;                          // the cartridge button's icons: panel closed, open
+  int topLayer = 0;                           // the scene's top layer number
+  QFont panelFont;                            // of the cartridge choices
+  QIcon downIcon;                             // the cartridge button's icons: panel closed, open
   QIcon upIcon;
 };

@@ -46,25 +46,17 @@ void InformationDialog::setContents(QString version)
   const QString name = AppInfo::getAppName();
   const QString maker = AppInfo::getCompanyName();
   ui->label->setText(name + "\n\n\n" + tr("Version : %1").arg(version) + "\n\n" +
-                     tr("OpenGL Version : %1").arg(openGLVersion()) + "\n\n\n" + tr("%1 is developed by %2.").arg(name, maker) +
-                     "\n\n" + QChar(0x00A9) + ' ' + tr("2016-2026 %1. All rights reserved.").arg(maker));
+                     tr("OpenGL Version : %1").arg(openGLVersion()) + "\n\n\n" +
+                     tr("%1 is developed by %2.").arg(name, maker) + "\n\n" + QChar(0x00A9) + ' ' +
+                     tr("2016-2026 %1. All rights reserved.").arg(maker));
   const QString address = AppInfo::getMainURL(Profile::machineProfile.company.value);
   ui->label_2->setOpenExternalLinks(true);
   ui->label_2->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
   ui->label_2->setText("<a href='" + address + "'>" + address + "</a>");
 }
 
-void InformationDialog::mousePressEvent(QMouseEvent* event)
-{
-  DialogPlacement::recordPress(event, &pressX, &pressY);
-}
+void InformationDialog::mousePressEvent(QMouseEvent* event) { DialogPlacement::recordPress(event, &pressX, &pressY); }
 
-void InformationDialog::mouseMoveEvent(QMouseEvent* event)
-{
-  DialogPlacement::drag(this, event, pressX, pressY);
-}
+void InformationDialog::mouseMoveEvent(QMouseEvent* event) { DialogPlacement::drag(this, event, pressX, pressY); }
 
-void InformationDialog::showEvent(QShowEvent*)
-{
-  DialogPlacement::centreOnParent(this);
-}
+void InformationDialog::showEvent(QShowEvent*) { DialogPlacement::centreOnParent(this); }

@@ -31,6 +31,6 @@ private slots:
 private:
   std::unique_ptr<Ui::MultiplyDialogClass> ui;
   WindowHost* host = nullptr;  // the window; not owned
-  int pressX = 0;  // where the last press grabbed the dialog, its own pixels
+  int pressX = 0;              // where the last press grabbed the dialog, its own pixels
   int pressY = 0;
 };

@@ -138,14 +138,18 @@ std::vector<int> OptimizedDialog::ranks(const std::vector<double>& indices)
 
 double OptimizedDialog::getNormalValuewithSTDEV(int index, int kind) const
 {
-  const std::vector<double>* list = kind == 0 ? &normalizedA : kind == 1 ? &normalizedB : kind == 2 ? &normalizedC : nullptr;
+  const std::vector<double>* list = kind == 0   ? &normalizedA
+                                    : kind == 1 ? &normalizedB
+                                    : kind == 2 ? &normalizedC
+                                                : nullptr;
   if (!list || index < 0 || index >= static_cast<int>(list->size())) return 0;
   return (*list)[index] * getStandardDeviation(*list);
 }
 
 double OptimizedDialog::getEvaluationIndex(int index) const
 {
-  return (getNormalValuewithSTDEV(index, 0) + getNormalValuewithSTDEV(index, 1) + getNormalValuewithSTDEV(index, 2)) / 3;
+  return (getNormalValuewithSTDEV(index, 0) + getNormalValuewithSTDEV(index, 1) + getNormalValuewithSTDEV(index, 2)) /
+         3;
 }
 
 void OptimizedDialog::setAxes(QCustomPlot* plot, double valueRange)
@@ -249,18 +253,17 @@ void OptimizedDialog::setGroupBoxHighlight()
 void OptimizedDialog::tempPrintValue()
 {
   const std::string slashes(56, '/');
-  for (std::size_t i = 0; i < costA.size(); ++i) diagnostic("cost_thicknessRigionLength[%d] : %.4f\n", int(i), costA[i]);
+  for (std::size_t i = 0; i < costA.size(); ++i)
+    diagnostic("cost_thicknessRigionLength[%d] : %.4f\n", int(i), costA[i]);
   diagnostic("%s\n", slashes.c_str());
   for (std::size_t i = 0; i < costB.size(); ++i) diagnostic("cost_overhangLength[%d] : %.4f\n", int(i), costB[i]);
   diagnostic("%s\n", slashes.c_str());
-  for (std::size_t i = 0; i < costC.size(); ++i) diagnostic("cost_supportFilamentLength[%d] : %.4f\n", int(i), costC[i]);
+  for (std::size_t i = 0; i < costC.size(); ++i)
+    diagnostic("cost_supportFilamentLength[%d] : %.4f\n", int(i), costC[i]);
   diagnostic("%s\n", slashes.c_str());
 }
 
-bool OptimizedDialog::sceneHasModels() const
-{
-  return searchHost && !searchHost->scene().volumes.empty();
-}
+bool OptimizedDialog::sceneHasModels() const { return searchHost && !searchHost->scene().volumes.empty(); }
 
 int OptimizedDialog::selectedIndex() const
 {
@@ -282,10 +285,10 @@ void OptimizedDialog::optimizedStart()
 
   for (std::size_t i = 0; i < thumbnailImage.size() && i < printOptimum.thumbnails.size(); ++i) {
     const QImage& image = printOptimum.thumbnails[i];
-    thumbnailImage[i]->setPixmap(
-        image.isNull() ? QPixmap()
-                       : QPixmap::fromImage(image.scaled(thumbnailImage[i]->size(), Qt::IgnoreAspectRatio,
-                                                         Qt::FastTransformation)));
+    thumbnailImage[i]->setPixmap(image.isNull()
+                                     ? QPixmap()
+                                     : QPixmap::fromImage(image.scaled(thumbnailImage[i]->size(), Qt::IgnoreAspectRatio,
+                                                                       Qt::FastTransformation)));
   }
   costA = printOptimum.cost_thicknessRigionLength;
   costB = printOptimum.cost_overhangLength;
@@ -311,15 +314,9 @@ void OptimizedDialog::selectButtonSend()
   close();
 }
 
-void OptimizedDialog::mousePressEvent(QMouseEvent* event)
-{
-  DialogPlacement::recordPress(event, &pressX, &pressY);
-}
+void OptimizedDialog::mousePressEvent(QMouseEvent* event) { DialogPlacement::recordPress(event, &pressX, &pressY); }
 
-void OptimizedDialog::mouseMoveEvent(QMouseEvent* event)
-{
-  DialogPlacement::drag(this, event, pressX, pressY);
-}
+void OptimizedDialog::mouseMoveEvent(QMouseEvent* event) { DialogPlacement::drag(this, event, pressX, pressY); }
 
 void OptimizedDialog::showEvent(QShowEvent*)
 {

@@ -83,10 +83,10 @@ private:
   bool sceneHasModels() const;
 
   std::unique_ptr<Ui::OptimizedDialog> ui;
-  WindowHost* mainWindow = nullptr;          // the window; not owned
+  WindowHost* mainWindow = nullptr;             // the window; not owned
   std::unique_ptr<PrintOptimum::Host> ownHost;  // the search's way into the window
-  PrintOptimum::Host* searchHost = nullptr;  // ownHost; null without a window
-  int pressX = 0;  // where the last press grabbed the dialog, its own pixels
+  PrintOptimum::Host* searchHost = nullptr;     // ownHost; null without a window
+  int pressX = 0;                               // where the last press grabbed the dialog, its own pixels
   int pressY = 0;
   std::vector<QLabel*> label_eindex;
   std::vector<QFrame*> direction;

@@ -18,22 +18,10 @@ ShortcutInfoDialog::ShortcutInfoDialog(QWidget* parent)
 
 ShortcutInfoDialog::~ShortcutInfoDialog() = default;
 
-void ShortcutInfoDialog::dialogClose()
-{
-  close();
-}
+void ShortcutInfoDialog::dialogClose() { close(); }
 
-void ShortcutInfoDialog::mousePressEvent(QMouseEvent* event)
-{
-  DialogPlacement::recordPress(event, &pressX, &pressY);
-}
+void ShortcutInfoDialog::mousePressEvent(QMouseEvent* event) { DialogPlacement::recordPress(event, &pressX, &pressY); }
 
-void ShortcutInfoDialog::mouseMoveEvent(QMouseEvent* event)
-{
-  DialogPlacement::drag(this, event, pressX, pressY);
-}
+void ShortcutInfoDialog::mouseMoveEvent(QMouseEvent* event) { DialogPlacement::drag(this, event, pressX, pressY); }
 
-void ShortcutInfoDialog::showEvent(QShowEvent*)
-{
-  DialogPlacement::centreOnParent(this);
-}
+void ShortcutInfoDialog::showEvent(QShowEvent*) { DialogPlacement::centreOnParent(this); }

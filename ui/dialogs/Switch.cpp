@@ -24,16 +24,20 @@ Switch::Switch(const QBrush& onBrush, QWidget* parent)
       margin_(kMargin),
       thumbBrush_(kThumbOff),
       onBrush_(onBrush),
-      animation_(new QPropertyAnimation(this, "offset", this)) {}
+      animation_(new QPropertyAnimation(this, "offset", this))
+{
+}
 
-void Switch::setOffset(int value) {
+void Switch::setOffset(int value)
+{
   offset_ = value;
   update();
 }
 
 void Switch::manualMouseRelease() { toggleState(); }
 
-void Switch::toggleState() {
+void Switch::toggleState()
+{
   state = !state;
   thumbBrush_ = state ? onBrush_ : QBrush(kThumbOff);
 
@@ -52,17 +56,20 @@ void Switch::toggleState() {
   emit coloredLayerSignal();
 }
 
-void Switch::mouseReleaseEvent(QMouseEvent* event) {
+void Switch::mouseReleaseEvent(QMouseEvent* event)
+{
   if (event->button() == Qt::LeftButton) toggleState();
   QAbstractButton::mouseReleaseEvent(event);
 }
 
-void Switch::enterEvent(QEvent* event) {
+void Switch::enterEvent(QEvent* event)
+{
   setCursor(Qt::PointingHandCursor);
   QAbstractButton::enterEvent(event);
 }
 
-void Switch::paintEvent(QPaintEvent*) {
+void Switch::paintEvent(QPaintEvent*)
+{
   QPainter p(this);
   p.setPen(Qt::NoPen);
   const QRectF track(margin_, margin_, width() - 2 * margin_, height() - 2 * margin_);

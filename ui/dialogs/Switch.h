@@ -36,11 +36,11 @@ protected:
 private:
   void toggleState();
 
-  int offset_;           // x of the thumb's centre, pixels; the animation drives it
-  int thumbY_;           // y of the thumb's centre, pixels
-  int height_;           // nominal thumb size, pixels
-  int margin_;           // inset of the track from the widget's edges, pixels
+  int offset_;  // x of the thumb's centre, pixels; the animation drives it
+  int thumbY_;  // y of the thumb's centre, pixels
+  int height_;  // nominal thumb size, pixels
+  int margin_;  // inset of the track from the widget's edges, pixels
   QBrush thumbBrush_;
-  QBrush onBrush_;       // track colour when on; the thumb takes it too
+  QBrush onBrush_;                 // track colour when on; the thumb takes it too
   QPropertyAnimation* animation_;  // child of this switch
 };

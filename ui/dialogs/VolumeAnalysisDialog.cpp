@@ -13,9 +13,11 @@
 
 #include <cmath>
 
-VolumeAnalysisDialog::VolumeAnalysisDialog(QWidget* parent, VolumeAnalysis* analysis, Viewer* viewer,
-                                           WindowHost* host)
-    : QDialog(parent), ui(std::make_unique<Ui::VolumAnalysisDialogClass>()), mainWindow(host), analysis(analysis),
+VolumeAnalysisDialog::VolumeAnalysisDialog(QWidget* parent, VolumeAnalysis* analysis, Viewer* viewer, WindowHost* host)
+    : QDialog(parent),
+      ui(std::make_unique<Ui::VolumAnalysisDialogClass>()),
+      mainWindow(host),
+      analysis(analysis),
       viewer(viewer || !parent ? viewer : parent->findChild<Viewer*>())
 {
   ui->setupUi(this);
@@ -55,15 +57,9 @@ VolumeAnalysisDialog::~VolumeAnalysisDialog()
   if (mainWindow) mainWindow->setAnalysisDialogShown(false);
 }
 
-bool VolumeAnalysisDialog::overhangChecked() const
-{
-  return ui->checkBox_overhang->isChecked();
-}
+bool VolumeAnalysisDialog::overhangChecked() const { return ui->checkBox_overhang->isChecked(); }
 
-bool VolumeAnalysisDialog::analysed() const
-{
-  return analysis && analysis->volumeIndex != -1 && analysis->volume;
-}
+bool VolumeAnalysisDialog::analysed() const { return analysis && analysis->volumeIndex != -1 && analysis->volume; }
 
 void VolumeAnalysisDialog::repaintView()
 {

@@ -50,7 +50,7 @@ private:
   void repaintView();
 
   std::unique_ptr<Ui::VolumAnalysisDialogClass> ui;
-  WindowHost* mainWindow = nullptr;  // the window; null without one or once it is destroyed
+  WindowHost* mainWindow = nullptr;    // the window; null without one or once it is destroyed
   VolumeAnalysis* analysis = nullptr;  // not owned
   QPointer<Viewer> viewer;
   int pressX = 0;  // where the last press grabbed the panel, its own pixels

@@ -28,8 +28,8 @@ public:
   SliceProfile& analysisProfile() override { return profile; }
   ConfigSettings& analysisConfig() override { return config; }
 
-  void sliceVolume(Volume& volume, int firstZ, int layerThickness, bool keepOpenAsClosed, bool extensiveStitching,
-                   bool, int repairFlags) override
+  void sliceVolume(Volume& volume, int firstZ, int layerThickness, bool keepOpenAsClosed, bool extensiveStitching, bool,
+                   int repairFlags) override
   {
     Slicer::sliceIntoLayers(volume, firstZ, layerThickness, keepOpenAsClosed, extensiveStitching, repairFlags);
   }
@@ -82,4 +82,3 @@ private:
   ConfigSettings config;
   QPointer<QProgressDialog> progress;
 };
-

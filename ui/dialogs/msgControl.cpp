@@ -24,7 +24,8 @@ const MessageText kMessages[] = {
 
 }  // namespace
 
-void msgControl::viewMessage(QString key, QString, QString language) {
+void msgControl::viewMessage(QString key, QString, QString language)
+{
   messageKey = key;
   languageCode = language;
   QMessageBox box;
@@ -33,7 +34,8 @@ void msgControl::viewMessage(QString key, QString, QString language) {
   box.exec();
 }
 
-QString msgControl::getMessage() {
+QString msgControl::getMessage()
+{
   QString result;
   for (const MessageText& m : kMessages) {
     if (messageKey != QLatin1String(m.key)) continue;
@@ -49,8 +51,8 @@ QString msgControl::getMessage() {
   return result.isEmpty() ? QStringLiteral("no message setting.") : result;
 }
 
-QString msgControl::getHeader() {
-  if (languageCode == QLatin1String("US") && messageKey == QLatin1String("noIPAddress"))
-    return QStringLiteral("Alert");
+QString msgControl::getHeader()
+{
+  if (languageCode == QLatin1String("US") && messageKey == QLatin1String("noIPAddress")) return QStringLiteral("Alert");
   return QStringLiteral("Information");
 }

@@ -89,10 +89,9 @@ void AddIPAddress::clickAdd()
 
 bool AddIPAddress::checkIPAddress()
 {
-  Logger::GetInstance() << ">>> AddIPAddress::checkIPAddress()" << "." << std::endl;
-  const auto alert = [this](const QString& message) {
-    tell(this, MessageKind::Warning, message);
-  };
+  Logger::GetInstance() << ">>> AddIPAddress::checkIPAddress()"
+                        << "." << std::endl;
+  const auto alert = [this](const QString& message) { tell(this, MessageKind::Warning, message); };
   NetworkConnection network;
   if (!network.checkNetwork()) {
     alert(tr("AddIPAddressMsgE"));

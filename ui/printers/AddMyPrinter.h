@@ -85,18 +85,18 @@ private:
   QList<searchIPThread*> threads;  // the scan threads of the current network search; owned
   QString connectionType;          // the mode: "Network" or "USB"
   std::unique_ptr<Ui::AddMyPrinter> ui;
-  QHostAddress hostAddress;    // the address the network search starts from
-  ProgressIndicator spinner;   // turns while the search runs
-  int pressX = 0;              // last mouse press, dialog coordinates
+  QHostAddress hostAddress;   // the address the network search starts from
+  ProgressIndicator spinner;  // turns while the search runs
+  int pressX = 0;             // last mouse press, dialog coordinates
   int pressY = 0;
   const int nameColumn = 0;
   const int modelColumn = 1;
   const int addressColumn = 2;
-  QWidget* parentWidget;       // the opener, parent of the no-network message
-  ModelMatchList* matchList;   // owned by the main window; shared read-only with the workers
-  int prefixLength = 0;        // of the subnet searched; 0 until known
-  bool rangeGiven = false;     // the caller set the range
+  QWidget* parentWidget;               // the opener, parent of the no-network message
+  ModelMatchList* matchList;           // owned by the main window; shared read-only with the workers
+  int prefixLength = 0;                // of the subnet searched; 0 until known
+  bool rangeGiven = false;             // the caller set the range
   findUSBThread* usbThread = nullptr;  // the worker of a USB search; owned
-  int startedWorkers = 0;      // workers of the current search
-  int endedWorkers = 0;        // of those, the ones that reported their end
+  int startedWorkers = 0;              // workers of the current search
+  int endedWorkers = 0;                // of those, the ones that reported their end
 };

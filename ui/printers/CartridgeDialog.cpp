@@ -128,7 +128,8 @@ void CartridgeDialog::addFilaInfo(int index, int level, QString material)
   colourButton->setFixedSize(20, 20);
   colourButton->setText(QStringLiteral("..."));
   colourButton->setStyleSheet(QStringLiteral("background-color: rgb(") +
-                              CartridgeLevelBar::colourOrDefault(CartridgeInfo::getCustomColorString(index)) + QStringLiteral("); "));
+                              CartridgeLevelBar::colourOrDefault(CartridgeInfo::getCustomColorString(index)) +
+                              QStringLiteral("); "));
   connect(colourButton, &QPushButton::clicked, this, &CartridgeDialog::clickedColorSetting);
   row->addWidget(colourButton);
 }
@@ -155,20 +156,11 @@ void CartridgeDialog::clickedOK()
   close();
 }
 
-void CartridgeDialog::stateChanged_usingCustomColor()
-{
-  refreshContents();
-}
+void CartridgeDialog::stateChanged_usingCustomColor() { refreshContents(); }
 
-void CartridgeDialog::mousePressEvent(QMouseEvent* event)
-{
-  DialogPlacement::recordPress(event, &pressX, &pressY);
-}
+void CartridgeDialog::mousePressEvent(QMouseEvent* event) { DialogPlacement::recordPress(event, &pressX, &pressY); }
 
-void CartridgeDialog::mouseMoveEvent(QMouseEvent* event)
-{
-  DialogPlacement::drag(this, event, pressX, pressY);
-}
+void CartridgeDialog::mouseMoveEvent(QMouseEvent* event) { DialogPlacement::drag(this, event, pressX, pressY); }
 
 void CartridgeDialog::showEvent(QShowEvent* event)
 {

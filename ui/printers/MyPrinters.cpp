@@ -43,10 +43,7 @@ QString listFilePath()
 // A value of the list file is one line: a line break in it would shift every later field.
 QString oneLine(const QString& text) { return QString::fromStdString(Utilities::OneLine(text)); }
 
-void alert(QWidget* parent, const QString& message)
-{
-  tell(parent, MessageKind::Warning, message);
-}
+void alert(QWidget* parent, const QString& message) { tell(parent, MessageKind::Warning, message); }
 
 }  // namespace
 
@@ -66,9 +63,10 @@ MyPrinters::MyPrinters(QWidget* parent, ModelMatchList* list)
   header->setSectionsMovable(false);
   // The selected row's white text colour would also paint the tick white on its white
   // box; drawn boxes stay readable on every row.
-  tree->setStyleSheet(tree->styleSheet() +
-                      QStringLiteral("\nQTreeView::indicator:checked { image: url(:/tavikP/Resources/checkOn.png); }"
-                                     "\nQTreeView::indicator:unchecked { image: url(:/tavikP/Resources/checkOff.png); }"));
+  tree->setStyleSheet(
+      tree->styleSheet() +
+      QStringLiteral("\nQTreeView::indicator:checked { image: url(:/tavikP/Resources/checkOn.png); }"
+                     "\nQTreeView::indicator:unchecked { image: url(:/tavikP/Resources/checkOff.png); }"));
   QFont bold = tree->font();
   bold.setBold(true);
   for (int column = 0; column < tree->columnCount(); ++column) tree->headerItem()->setFont(column, bold);
@@ -252,7 +250,8 @@ void MyPrinters::clickedOK()
 
 void MyPrinters::doubleClickAction(QTreeWidgetItem* tree, int col)
 {
-  const Qt::ItemFlags fixed = Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
+  const Qt::ItemFlags fixed =
+      Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled;
   if (col == nameColumn) {
     // The view opens the editor after this signal, so the row must be editable now.
     tree->setFlags(fixed | Qt::ItemIsEditable);

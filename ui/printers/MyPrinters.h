@@ -81,8 +81,8 @@ private:
   bool setAsideUnreadFile(const QString& path);
 
   std::unique_ptr<Ui::MyPrinters> ui;
-  int defaultRow = 0;        // the row made current when the list is shown
-  bool hasDefault = false;   // set by checkDup: some row is ticked as default
+  int defaultRow = 0;                                  // the row made current when the list is shown
+  bool hasDefault = false;                             // set by checkDup: some row is ticked as default
   const int fieldCount = PrinterListFile::fieldCount;  // values per printer in the file, columns saved per row
   const int typeColumn = 0;
   const int nameColumn = 1;

@@ -78,8 +78,8 @@ QString PrintDialog::outputPath(const QString& input, bool newMode)
   const QString suffix = newMode ? QStringLiteral(".v2New.bin") : QStringLiteral(".v2.bin");
   // Cutting six characters off a name that does not end in ".gcode" would write the
   // packed file somewhere the user never chose.
-  const QString base = input.endsWith(kGcodeSuffix, Qt::CaseInsensitive) ? input.left(input.size() - kGcodeSuffix.size())
-                                                                         : input;
+  const QString base =
+      input.endsWith(kGcodeSuffix, Qt::CaseInsensitive) ? input.left(input.size() - kGcodeSuffix.size()) : input;
   return base + suffix;
 }
 
@@ -145,9 +145,9 @@ void PrintDialog::GcodeToBinStart()
   modeIndex = ui->comboBox_mode->currentIndex();
   versionIndex = ui->comboBox_version->currentIndex();
   if (versionIndex < 0 || versionIndex >= kVersions.size()) return;
-  const QString input = QFileDialog::getOpenFileName(this, tr("Select a g-code file to transform"), QString(),
-                                                     tr("G-code type(*.gcode)"), nullptr,
-                                                     QFileDialog::DontUseNativeDialog);
+  const QString input =
+      QFileDialog::getOpenFileName(this, tr("Select a g-code file to transform"), QString(), tr("G-code type(*.gcode)"),
+                                   nullptr, QFileDialog::DontUseNativeDialog);
   if (input.isEmpty()) return;
   const bool newMode = modeIndex == 0;
   const QString output = outputPath(input, newMode);
@@ -197,10 +197,7 @@ void PrintDialog::ReadStdOutput()
   appendPlain(ui->textBrowser_status, QString::fromLocal8Bit(data.constData()));
 }
 
-void PrintDialog::ReadStdOutput(QString text)
-{
-  appendPlain(ui->textBrowser_status, text);
-}
+void PrintDialog::ReadStdOutput(QString text) { appendPlain(ui->textBrowser_status, text); }
 
 void PrintDialog::ReadErrOutput()
 {
@@ -239,9 +236,9 @@ void PrintDialog::PrintStart()
     appendPlain(ui->textBrowser_status, tr("No printer is chosen."));
     return;
   }
-  const QString file = QFileDialog::getOpenFileName(this, tr("Select a bin file to send to Zefta"), QString(),
-                                                    tr("Binary File (*.bin)"), nullptr,
-                                                    QFileDialog::DontUseNativeDialog);
+  const QString file =
+      QFileDialog::getOpenFileName(this, tr("Select a bin file to send to Zefta"), QString(), tr("Binary File (*.bin)"),
+                                   nullptr, QFileDialog::DontUseNativeDialog);
   if (file.isEmpty()) return;
   sender.fileToPrinter(printer.connectionType, file, printer.address);
 }

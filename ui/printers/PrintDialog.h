@@ -25,7 +25,7 @@ class PrintDialog : public QDialog {
   Q_OBJECT
 
 public:
-  static const QString converterName;             // base name of the converter executables
+  static const QString converterName;                // base name of the converter executables
   static constexpr int converterTimeoutMs = 600000;  // longest wait for a conversion
   static constexpr int usbVendorId = 0x2E7C;
   static constexpr int usbProductId = 0x61B5;
@@ -82,10 +82,10 @@ private:
 
   std::unique_ptr<Ui::PrintDialog> ui;
   PrinterStateHost* host = nullptr;  // the window whose chosen printer Print sends to
-  QProcess* converter = nullptr;  // made in the constructor without parent; deleted by the destructor
-  transferFile sender;            // sends packed files; its status lines go to the status monitor
-  int modeIndex = 0;              // 0 "New", 1 "Old"; taken from the list at each conversion
-  int versionIndex = 0;           // index into the version list at each conversion
-  QString runningProgram;         // the converter running now; empty when none
-  bool slotConversion = false;    // the running conversion reports through converterFinished
+  QProcess* converter = nullptr;     // made in the constructor without parent; deleted by the destructor
+  transferFile sender;               // sends packed files; its status lines go to the status monitor
+  int modeIndex = 0;                 // 0 "New", 1 "Old"; taken from the list at each conversion
+  int versionIndex = 0;              // index into the version list at each conversion
+  QString runningProgram;            // the converter running now; empty when none
+  bool slotConversion = false;       // the running conversion reports through converterFinished
 };

@@ -26,7 +26,10 @@ PrinterListFile::Reading PrinterListFile::read(const QString& path, QStringList*
   while (!in.atEnd()) {
     const QString line = in.readLine();
     if (line.size() > maxValueLength) {
-      *why = QStringLiteral("line %1 holds %2 characters, more than %3").arg(read.size() + 1).arg(line.size()).arg(maxValueLength);
+      *why = QStringLiteral("line %1 holds %2 characters, more than %3")
+                 .arg(read.size() + 1)
+                 .arg(line.size())
+                 .arg(maxValueLength);
       return Reading::Refused;
     }
     // A model folder is looked up under the installed profiles: a name with a separator

@@ -36,10 +36,7 @@ namespace {
 const QString kBodyLayout = QStringLiteral("verticalBodyLayout");
 constexpr int kWindowHeightMargin = 70;  // the panel is this much shorter than the window
 
-QString rowId(int i, int j)
-{
-  return QString::number(i) + QLatin1Char('_') + QString::number(j);
-}
+QString rowId(int i, int j) { return QString::number(i) + QLatin1Char('_') + QString::number(j); }
 
 QString rowBorder(int i, int j, const char* colour)
 {
@@ -63,10 +60,7 @@ QColor partColour(const VolumePart& part, int cartridge)
 }  // namespace
 
 SelectCartridgeDialog::SelectCartridgeDialog(QWidget* parent, WindowHost* host, LayerPanelHost* panelHost)
-    : QDialog(parent),
-      mainWindow(host),
-      panelHost(panelHost),
-      ui(std::make_unique<Ui::SelectCartridgeDialog>())
+    : QDialog(parent), mainWindow(host), panelHost(panelHost), ui(std::make_unique<Ui::SelectCartridgeDialog>())
 {
   registerCartridgePanelResources();
   downIcon = QIcon(QStringLiteral(":/tavikP/Resources/FilaDown.png"));
@@ -271,10 +265,7 @@ void SelectCartridgeDialog::volumeSelected()
                           QStringLiteral("{ background-color: rgba(255, 255, 0, 80); }"));
 }
 
-void SelectCartridgeDialog::volumeChanged()
-{
-  qDebug() << "Volume Changed";
-}
+void SelectCartridgeDialog::volumeChanged() { qDebug() << "Volume Changed"; }
 
 // The pointer moving over the view says nothing: a line per mouse event would bury
 // every other line.

@@ -74,10 +74,7 @@ void SelectModelDialog::machineChanged(int index)
   ui->btn_OK->setEnabled(!ui->comboBox_machineList->itemText(index).isEmpty());
 }
 
-void SelectModelDialog::mousePressEvent(QMouseEvent* event)
-{
-  pressPos = event->pos();
-}
+void SelectModelDialog::mousePressEvent(QMouseEvent* event) { pressPos = event->pos(); }
 
 void SelectModelDialog::mouseMoveEvent(QMouseEvent* event)
 {

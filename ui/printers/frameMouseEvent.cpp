@@ -21,7 +21,4 @@ void frameMouseEvent::enterEvent(QEvent* /*event*/)
   emit frameMouseEnter(modelIndex, partIndex);
 }
 
-void frameMouseEvent::leaveEvent(QEvent* /*event*/)
-{
-  emit frameMouseLeave(modelIndex, partIndex);
-}
+void frameMouseEvent::leaveEvent(QEvent* /*event*/) { emit frameMouseLeave(modelIndex, partIndex); }

@@ -67,10 +67,7 @@ printConfirm::printConfirm(QWidget* parent) : QDialog(parent), ui(std::make_uniq
 
 printConfirm::~printConfirm() = default;
 
-void printConfirm::setWebPage(QString address)
-{
-  pageAddress = address;
-}
+void printConfirm::setWebPage(QString address) { pageAddress = address; }
 
 void printConfirm::setContents(QList<QString> messages, QString connectionType, bool securityPrint,
                                QString expectedHash, bool showWebPage)
@@ -83,8 +80,8 @@ void printConfirm::setContents(QList<QString> messages, QString connectionType, 
     ui->webView->show();
     resize(528, height());
     if (NetworkConnection::isIPv4Address(pageAddress))
-      ui->webView->load(QUrl(QStringLiteral("http://") + pageAddress + QStringLiteral("/index_slicer.html"),
-                             QUrl::TolerantMode));
+      ui->webView->load(
+          QUrl(QStringLiteral("http://") + pageAddress + QStringLiteral("/index_slicer.html"), QUrl::TolerantMode));
   } else {
     ui->webView->hide();
     resize(450, height());
@@ -93,7 +90,8 @@ void printConfirm::setContents(QList<QString> messages, QString connectionType, 
   confirmed = false;
   ui->msgHeader->setText(tr("PrintConfirmMsgA"));
   QString text;
-  for (const QString& message : messages) text += QStringLiteral("\n") + QChar(0x221A) + QLatin1Char(' ') + message + QLatin1Char('\n');
+  for (const QString& message : messages)
+    text += QStringLiteral("\n") + QChar(0x221A) + QLatin1Char(' ') + message + QLatin1Char('\n');
   ui->Message->setText(text);
 }
 
@@ -119,10 +117,7 @@ void printConfirm::clickYes()
   ui->pw->clear();
 }
 
-void printConfirm::clickNo()
-{
-  close();
-}
+void printConfirm::clickNo() { close(); }
 
 void printConfirm::mousePressEvent(QMouseEvent* event)
 {

@@ -43,10 +43,10 @@ protected:
 
 private:
   std::unique_ptr<Ui::printConfirm> ui;
-  QPoint pressPos;            // pointer at the last press, dialog coordinates
-  bool securityPrint = false; // the printer wants the password
-  QString expectedHash;       // the digest the printer reported
-  QString pageAddress;        // given to setWebPage
+  QPoint pressPos;             // pointer at the last press, dialog coordinates
+  bool securityPrint = false;  // the printer wants the password
+  QString expectedHash;        // the digest the printer reported
+  QString pageAddress;         // given to setWebPage
 };
 
 // text decoded from EUC-KR bytes up to its terminating zero; Latin-1 where the toolkit

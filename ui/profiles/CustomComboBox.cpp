@@ -4,7 +4,8 @@
 
 #include <QVariant>
 
-QString CustomComboBox::highlightStyleSheet() {
+QString CustomComboBox::highlightStyleSheet()
+{
   return QStringLiteral(
       "background-color: rgb(255, 255, 127);\nborder-width: 1px;\nborder-style: solid;\nborder-color: rgb(152, 152, "
       "152); ");
@@ -12,26 +13,28 @@ QString CustomComboBox::highlightStyleSheet() {
 
 CustomComboBox::CustomComboBox(QWidget* parent) : QComboBox(parent) {}
 
-void CustomComboBox::setProfileValue(ProfileDataI entry) {
+void CustomComboBox::setProfileValue(ProfileDataI entry)
+{
   setCurrentIndex(entry.value);
   loadedValue = entry.value;
   loadedIndex = currentIndex();
   hasLoaded = true;
 }
 
-void CustomComboBox::getProfileValue(ProfileDataI* entry) {
+void CustomComboBox::getProfileValue(ProfileDataI* entry)
+{
   entry->value = (hasLoaded && currentIndex() == loadedIndex) ? loadedValue : currentIndex();
 }
 
-void CustomComboBox::setOriginalValue(int value) {
-  if (property(kOriginalValueProperty).isValid())
-    setProperty(kOriginalValueProperty, value);
+void CustomComboBox::setOriginalValue(int value)
+{
+  if (property(kOriginalValueProperty).isValid()) setProperty(kOriginalValueProperty, value);
 }
 
-void CustomComboBox::resetValue() {
+void CustomComboBox::resetValue()
+{
   const QVariant original = property(kOriginalValueProperty);
-  if (original.isValid())
-    setCurrentIndex(original.toInt());
+  if (original.isValid()) setCurrentIndex(original.toInt());
 }
 
 void CustomComboBox::checkValueChanged(int index) { markAgainstOriginal(this, index, highlightStyleSheet()); }

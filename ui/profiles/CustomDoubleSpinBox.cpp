@@ -14,7 +14,8 @@
 namespace {
 const char* const kChanged = "isChangedValue";
 
-bool isTemperatureName(const QString& name) {
+bool isTemperatureName(const QString& name)
+{
   return name == QLatin1String("doubleSpinBox_print_temperature") ||
          name == QLatin1String("doubleSpinBox_print_bed_temperature") ||
          name == QLatin1String("doubleSpinBox_operating_standby_temperature") ||
@@ -22,16 +23,19 @@ bool isTemperatureName(const QString& name) {
 }
 }  // namespace
 
-CustomDoubleSpinBox::CustomDoubleSpinBox(QWidget* parent) : QDoubleSpinBox(parent) {
+CustomDoubleSpinBox::CustomDoubleSpinBox(QWidget* parent) : QDoubleSpinBox(parent)
+{
   connect(this, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &CustomDoubleSpinBox::checkValueChanged);
   installEventFilter(this);
 }
 
-bool CustomDoubleSpinBox::showsFahrenheit() const {
+bool CustomDoubleSpinBox::showsFahrenheit() const
+{
   return Profile::params[0] == QLatin1String("F") && isTemperatureName(objectName());
 }
 
-void CustomDoubleSpinBox::setProfileValue(ProfileDataD entry) {
+void CustomDoubleSpinBox::setProfileValue(ProfileDataD entry)
+{
   const ProfileDataD stored = entry;
   if (showsFahrenheit()) {
     entry.value = Generals::convertTemperatureUnitCtoF(entry.value);
@@ -48,7 +52,8 @@ void CustomDoubleSpinBox::setProfileValue(ProfileDataD entry) {
   hasLoaded = true;
 }
 
-void CustomDoubleSpinBox::getProfileValue(ProfileDataD* entry) {
+void CustomDoubleSpinBox::getProfileValue(ProfileDataD* entry)
+{
   if (hasLoaded && value() == loadedShown) {
     entry->value = loadedEntry.value;
     entry->min = loadedEntry.min;
@@ -69,25 +74,26 @@ void CustomDoubleSpinBox::getProfileValue(ProfileDataD* entry) {
   entry->min = low;
 }
 
-void CustomDoubleSpinBox::setOriginalValue(double value) {
-  if (!property(kOriginalValueProperty).isValid())
-    return;
+void CustomDoubleSpinBox::setOriginalValue(double value)
+{
+  if (!property(kOriginalValueProperty).isValid()) return;
   setProperty(kOriginalValueProperty, showsFahrenheit() ? Generals::convertTemperatureUnitCtoF(value) : value);
   setFont(QFont(QStringLiteral("Liberation Sans"), 11, QFont::Normal, false));
 }
 
-void CustomDoubleSpinBox::resetValue() {
+void CustomDoubleSpinBox::resetValue()
+{
   const QVariant original = property(kOriginalValueProperty);
-  if (original.isValid())
-    setValue(original.toDouble());
+  if (original.isValid()) setValue(original.toDouble());
 }
 
-void CustomDoubleSpinBox::checkValueChanged(double) {
-  if (property(kChanged).isValid())
-    setProperty(kChanged, true);
+void CustomDoubleSpinBox::checkValueChanged(double)
+{
+  if (property(kChanged).isValid()) setProperty(kChanged, true);
 }
 
-bool CustomDoubleSpinBox::eventFilter(QObject* watched, QEvent* event) {
+bool CustomDoubleSpinBox::eventFilter(QObject* watched, QEvent* event)
+{
   // Left unaccepted, the wheel goes on to the enclosing scroll area, which scrolls.
   if (event->type() == QEvent::Wheel && qobject_cast<QAbstractSpinBox*>(watched)) {
     event->ignore();

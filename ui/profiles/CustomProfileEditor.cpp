@@ -24,7 +24,8 @@ CustomProfileEditor::CustomProfileEditor(QWidget* parent)
       ownProfile(new SliceProfile),
       ownCommon(new SliceProfileForCommon),
       profile(ownProfile.get()),
-      common(ownCommon.get()) {
+      common(ownCommon.get())
+{
   ui->setupUi(this);
   setDialogFrame(this);
   setWindowIcon(QIcon());
@@ -35,16 +36,20 @@ CustomProfileEditor::CustomProfileEditor(QWidget* parent)
   setSavingEnabled(false);
 }
 
-CustomProfileEditor::~CustomProfileEditor() {
+CustomProfileEditor::~CustomProfileEditor()
+{
   diagnostic("custom profile editor destroyed..\n");
   delete ui;
 }
 
-void CustomProfileEditor::setConnection() {
+void CustomProfileEditor::setConnection()
+{
   connect(ui->pushButton_ok, &QPushButton::clicked, this, &CustomProfileEditor::pushButton_ok_clicked);
   connect(ui->pushButton_saveProfile, &QPushButton::clicked, this, &CustomProfileEditor::pushButton_apply_clicked);
-  connect(ui->widget_common, &ProfileSettingWidgetCommon::raftValueChanged, ui->widget, &ProfileSettingWidget::setRaftValue);
-  connect(ui->widget_common, &ProfileSettingWidgetCommon::commonValueChanged, ui->widget, &ProfileSettingWidget::setCommonValue);
+  connect(ui->widget_common, &ProfileSettingWidgetCommon::raftValueChanged, ui->widget,
+          &ProfileSettingWidget::setRaftValue);
+  connect(ui->widget_common, &ProfileSettingWidgetCommon::commonValueChanged, ui->widget,
+          &ProfileSettingWidget::setCommonValue);
   connect(ui->widget, &ProfileSettingWidget::warningMessage, this, &CustomProfileEditor::showMessage);
   connect(ui->widget_common, &ProfileSettingWidgetCommon::warningMessage, this, &CustomProfileEditor::showMessage);
   connect(ui->widget, &ProfileSettingWidget::enableApplyButton, ui->pushButton_saveProfile, &QPushButton::setEnabled);
@@ -56,19 +61,19 @@ void CustomProfileEditor::setConnection() {
 
 void CustomProfileEditor::setUI() {}
 
-void CustomProfileEditor::setSavingEnabled(bool enabled) {
+void CustomProfileEditor::setSavingEnabled(bool enabled)
+{
   ui->pushButton_ok->setEnabled(enabled);
   ui->pushButton_saveProfile->setEnabled(false);
 }
 
-QString CustomProfileEditor::profileFilePath() const {
-  return loaded ? modelFolder + fileLocation : QString();
-}
+QString CustomProfileEditor::profileFilePath() const { return loaded ? modelFolder + fileLocation : QString(); }
 
 namespace {
 
 // The model's folder in the data folder, with "/"; empty when it cannot be made.
-QString customFolder() {
+QString customFolder()
+{
   try {
     return PathFinder::FilePathInApplictionDataLocationDirectory2(Profile::params[1]);
   } catch (const std::runtime_error& error) {
@@ -79,7 +84,8 @@ QString customFolder() {
 
 }  // namespace
 
-bool CustomProfileEditor::loadProfile(QString location, QString name) {
+bool CustomProfileEditor::loadProfile(QString location, QString name)
+{
   diagnostic("pProfileFileName: %s\npProfileName: %s\n", qPrintable(location), qPrintable(name));
   if (!CustomProfileList::isCustomFileName(location)) return false;
   const QString folder = customFolder();
@@ -104,7 +110,8 @@ bool CustomProfileEditor::loadProfile(QString location, QString name) {
 
 bool CustomProfileEditor::loadProfile(QString location, QString name, SliceProfile* editedProfile,
                                       SliceProfileForCommon* editedCommon, SliceProfile* referenceProfile,
-                                      SliceProfileForCommon* referenceCommon) {
+                                      SliceProfileForCommon* referenceCommon)
+{
   if (!editedProfile || !editedCommon || !referenceProfile || !referenceCommon) return false;
   if (!CustomProfileList::isCustomFileName(location)) return false;
   const QString folder = customFolder();
@@ -119,7 +126,8 @@ bool CustomProfileEditor::loadProfile(QString location, QString name, SliceProfi
 }
 
 void CustomProfileEditor::LoadSettingValue(SliceProfile* shown, SliceProfileForCommon* shownCommon,
-                                           SliceProfile* referenceProfile, SliceProfileForCommon* referenceCommon) {
+                                           SliceProfile* referenceProfile, SliceProfileForCommon* referenceCommon)
+{
   ui->widget->setParameter(shown, shownCommon, false);
   ui->widget_common->setParameter(*shown, shownCommon, false, std::vector<int>{0});
   ui->widget->loadProfileValue(*shown);
@@ -132,7 +140,8 @@ void CustomProfileEditor::LoadSettingValue(SliceProfile* shown, SliceProfileForC
     names->setEnabled(false);
 }
 
-bool CustomProfileEditor::writeProfile(const QString& path) {
+bool CustomProfileEditor::writeProfile(const QString& path)
+{
   // The key-file writer reports nothing, so the profile is written to a scratch file
   // first and copied over the key file by a copy that does report.
   QTemporaryDir scratch;
@@ -142,7 +151,8 @@ bool CustomProfileEditor::writeProfile(const QString& path) {
   return QFileInfo(written).isFile() && Utilities::CopyTofile(written, path);
 }
 
-bool CustomProfileEditor::SaveSettingValue() {
+bool CustomProfileEditor::SaveSettingValue()
+{
   if (!loaded) return false;
   ui->widget->saveProfileValue(profile);
   ui->widget_common->saveProfileCommonValue();
@@ -159,17 +169,17 @@ bool CustomProfileEditor::SaveSettingValue() {
   return true;
 }
 
-void CustomProfileEditor::showMessage(QString message) {
-  tell(this, MessageKind::Warning, message);
-}
+void CustomProfileEditor::showMessage(QString message) { tell(this, MessageKind::Warning, message); }
 
-void CustomProfileEditor::pushButton_ok_clicked() {
+void CustomProfileEditor::pushButton_ok_clicked()
+{
   if (!SaveSettingValue()) return;
   emit edit_ok_sig(profile, common);
   close();
 }
 
-void CustomProfileEditor::pushButton_apply_clicked() {
+void CustomProfileEditor::pushButton_apply_clicked()
+{
   if (!SaveSettingValue()) return;
   ui->widget->loadOriginalValue(*profile);
   ui->widget->loadOriginalCommonValue(*common);

@@ -67,13 +67,13 @@ private:
   bool writeProfile(const QString& path);
 
   Ui::CustomProfileEditor* ui;
-  QString fileLocation;                          // key file name in the model's data folder
-  QString modelFolder;                           // that folder, with "/"; set by a load
-  std::unique_ptr<SliceProfile> ownProfile;      // edited by the file-reading load
+  QString fileLocation;                      // key file name in the model's data folder
+  QString modelFolder;                       // that folder, with "/"; set by a load
+  std::unique_ptr<SliceProfile> ownProfile;  // edited by the file-reading load
   std::unique_ptr<SliceProfileForCommon> ownCommon;
-  SliceProfile* profile;                         // the edited profile: the own one or the caller's
-  SliceProfileForCommon* common;                 // the edited shared values
-  bool loaded = false;                           // the panels hold a profile
-  int pressX = 0;                                // last mouse-press point, dialog coordinates
+  SliceProfile* profile;          // the edited profile: the own one or the caller's
+  SliceProfileForCommon* common;  // the edited shared values
+  bool loaded = false;            // the panels hold a profile
+  int pressX = 0;                 // last mouse-press point, dialog coordinates
   int pressY = 0;
 };

@@ -22,7 +22,8 @@
 #include <algorithm>
 #include <functional>
 
-CustomProfileList::CustomProfileList(QWidget* parent) : QDialog(parent), ui(new Ui::CustomProfileList) {
+CustomProfileList::CustomProfileList(QWidget* parent) : QDialog(parent), ui(new Ui::CustomProfileList)
+{
   ui->setupUi(this);
   ui->listBtn_apply->setEnabled(false);
   setUI();
@@ -48,11 +49,13 @@ CustomProfileList::CustomProfileList(QWidget* parent) : QDialog(parent), ui(new 
 
 CustomProfileList::~CustomProfileList() { delete ui; }
 
-bool CustomProfileList::isCustomFileName(const QString& fileLocation) {
+bool CustomProfileList::isCustomFileName(const QString& fileLocation)
+{
   return CustomProfileListReader::isPlainFileName(fileLocation);
 }
 
-void CustomProfileList::setUI() {
+void CustomProfileList::setUI()
+{
   ui->profile_list->setColumnCount(2);
   ui->profile_list->verticalHeader()->setVisible(false);
   ui->profile_list->setShowGrid(false);
@@ -61,13 +64,15 @@ void CustomProfileList::setUI() {
   ui->profile_list->setColumnWidth(1, 300);
 }
 
-bool CustomProfileList::readList() {
+bool CustomProfileList::readList()
+{
   entries = reader.getProfileList(false, false);
   listReadable = !reader.customDocument().documentElement().isNull();
   return listReadable;
 }
 
-std::vector<QDomElement> CustomProfileList::profileElements() {
+std::vector<QDomElement> CustomProfileList::profileElements()
+{
   // The same walk as the list reader's, so that element i is entry i and row i.
   std::vector<QDomElement> elements;
   const QDomElement root = reader.customDocument().documentElement();
@@ -79,11 +84,13 @@ std::vector<QDomElement> CustomProfileList::profileElements() {
   return elements;
 }
 
-void CustomProfileList::rebuildEntries() {
+void CustomProfileList::rebuildEntries()
+{
   entries = CustomProfileListReader::getProfileList(reader.customDocument().documentElement(), false, false);
 }
 
-void CustomProfileList::showXmlList() {
+void CustomProfileList::showXmlList()
+{
   filling = true;
   ui->profile_list->clearContents();
   ui->profile_list->setRowCount(0);
@@ -98,11 +105,10 @@ void CustomProfileList::showXmlList() {
   filling = false;
 }
 
-void CustomProfileList::showAlert(const QString& text) {
-  tell(this, MessageKind::Warning, text);
-}
+void CustomProfileList::showAlert(const QString& text) { tell(this, MessageKind::Warning, text); }
 
-void CustomProfileList::listBtn_delete_clicked() {
+void CustomProfileList::listBtn_delete_clicked()
+{
   const QModelIndexList selected = ui->profile_list->selectionModel()->selectedRows();
   if (selected.isEmpty()) {
     qDebug() << "no selected row";
@@ -114,7 +120,8 @@ void CustomProfileList::listBtn_delete_clicked() {
   deleteProfile(rows);
 }
 
-void CustomProfileList::deleteProfile(std::vector<int> rows) {
+void CustomProfileList::deleteProfile(std::vector<int> rows)
+{
   // From the last row up, so that each removal leaves the rows still to go in place.
   std::sort(rows.begin(), rows.end(), std::greater<int>());
   rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
@@ -130,7 +137,8 @@ void CustomProfileList::deleteProfile(std::vector<int> rows) {
   SetEnabledApplyButton(true);
 }
 
-void CustomProfileList::deleteFile(int row) {
+void CustomProfileList::deleteFile(int row)
+{
   const std::vector<QDomElement> elements = profileElements();
   if (row < 0 || row >= int(elements.size())) return;
   const QString location = elements[std::size_t(row)].firstChildElement(QStringLiteral("fileLocation")).text();
@@ -145,7 +153,8 @@ void CustomProfileList::deleteFile(int row) {
   deletionQueue.append(path);
 }
 
-bool CustomProfileList::onDataChanged(int row, int column) {
+bool CustomProfileList::onDataChanged(int row, int column)
+{
   if (filling || column != 1) return false;
   const std::vector<QDomElement> elements = profileElements();
   if (row < 0 || row >= int(elements.size())) return false;
@@ -166,15 +175,16 @@ bool CustomProfileList::onDataChanged(int row, int column) {
   return true;
 }
 
-void CustomProfileList::blockColumn(int row, int column) {
+void CustomProfileList::blockColumn(int row, int column)
+{
   if (column != 0) return;
-  if (QTableWidgetItem* item = ui->profile_list->item(row, column))
-    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+  if (QTableWidgetItem* item = ui->profile_list->item(row, column)) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
 }
 
 void CustomProfileList::SetEnabledApplyButton(bool enabled) { ui->listBtn_apply->setEnabled(enabled); }
 
-void CustomProfileList::saveProfileList() {
+void CustomProfileList::saveProfileList()
+{
   if (!listReadable) {
     diagnostic("the custom profile list could not be read; it is left as it is\n");
     return;
@@ -196,7 +206,8 @@ void CustomProfileList::saveProfileList() {
   SetEnabledApplyButton(false);
 }
 
-void CustomProfileList::listBtn_OK_clicked() {
+void CustomProfileList::listBtn_OK_clicked()
+{
   // Taking the focus ends a description edit in progress, so its text arrives first.
   // Focus moves synchronously only in an active window, so the open editor is also
   // committed by hand.
@@ -208,7 +219,8 @@ void CustomProfileList::listBtn_OK_clicked() {
   close();
 }
 
-void CustomProfileList::listBtn_edit_clicked() {
+void CustomProfileList::listBtn_edit_clicked()
+{
   const QModelIndexList selected = ui->profile_list->selectionModel()->selectedRows();
   if (selected.isEmpty()) {
     qDebug() << "no selected row";
@@ -233,7 +245,8 @@ void CustomProfileList::listBtn_edit_clicked() {
   editor->show();
 }
 
-void CustomProfileList::ViewAddProfileList() {
+void CustomProfileList::ViewAddProfileList()
+{
   if (pendingDeletion) saveProfileList();
   pendingDeletion = false;
   NewCustomProfile* dialog = new NewCustomProfile(this);
@@ -241,7 +254,8 @@ void CustomProfileList::ViewAddProfileList() {
   dialog->show();
 }
 
-void CustomProfileList::resetProfileList() {
+void CustomProfileList::resetProfileList()
+{
   diagnostic("resetProfile\n");
   readList();
   showXmlList();

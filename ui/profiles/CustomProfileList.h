@@ -60,12 +60,12 @@ private:
   void showAlert(const QString& text);
 
   Ui::CustomProfileList* ui;
-  CustomProfileListReader reader;                // paths and the custom list as last read
-  bool listReadable = false;                     // the last read parsed; only then is the list written
-  std::vector<Generals::ProfileList> entries;    // row i of the table is entry i
-  QStringList deletionQueue;                     // key files of profiles deleted since the last save
-  bool filling = false;                          // the table is being refilled; cell changes are not edits
-  bool pendingDeletion = false;                  // New saves first
-  int pressX = 0;                                // last mouse-press point, dialog coordinates
+  CustomProfileListReader reader;              // paths and the custom list as last read
+  bool listReadable = false;                   // the last read parsed; only then is the list written
+  std::vector<Generals::ProfileList> entries;  // row i of the table is entry i
+  QStringList deletionQueue;                   // key files of profiles deleted since the last save
+  bool filling = false;                        // the table is being refilled; cell changes are not edits
+  bool pendingDeletion = false;                // New saves first
+  int pressX = 0;                              // last mouse-press point, dialog coordinates
   int pressY = 0;
 };

@@ -8,7 +8,8 @@
 
 CustomSpinBox::CustomSpinBox(QWidget* parent) : QSpinBox(parent) { installEventFilter(this); }
 
-void CustomSpinBox::setProfileValue(ProfileDataI entry) {
+void CustomSpinBox::setProfileValue(ProfileDataI entry)
+{
   if (entry.min != entry.max) {
     setMinimum(entry.min);
     setMaximum(entry.max);
@@ -19,7 +20,8 @@ void CustomSpinBox::setProfileValue(ProfileDataI entry) {
   hasLoaded = true;
 }
 
-void CustomSpinBox::getProfileValue(ProfileDataI* entry) {
+void CustomSpinBox::getProfileValue(ProfileDataI* entry)
+{
   if (hasLoaded && value() == loadedShown) {
     entry->value = loadedEntry.value;
     entry->max = loadedEntry.max;
@@ -31,24 +33,26 @@ void CustomSpinBox::getProfileValue(ProfileDataI* entry) {
   entry->min = minimum();
 }
 
-void CustomSpinBox::setOriginalValue(int value) {
-  if (!property(kOriginalValueProperty).isValid())
-    return;
+void CustomSpinBox::setOriginalValue(int value)
+{
+  if (!property(kOriginalValueProperty).isValid()) return;
   setProperty(kOriginalValueProperty, value);
   setFont(QFont(QStringLiteral("Liberation Sans"), 11, QFont::Normal, false));
 }
 
-void CustomSpinBox::resetValue() {
+void CustomSpinBox::resetValue()
+{
   const QVariant original = property(kOriginalValueProperty);
-  if (original.isValid())
-    setValue(original.toInt());
+  if (original.isValid()) setValue(original.toInt());
 }
 
-void CustomSpinBox::checkValueChanged(int value) {
+void CustomSpinBox::checkValueChanged(int value)
+{
   markAgainstOriginal(this, value, QStringLiteral("background-color: rgb(255, 255, 127);"));
 }
 
-bool CustomSpinBox::eventFilter(QObject* watched, QEvent* event) {
+bool CustomSpinBox::eventFilter(QObject* watched, QEvent* event)
+{
   // Left unaccepted, the wheel goes on to the enclosing scroll area, which scrolls.
   if (event->type() == QEvent::Wheel && qobject_cast<QAbstractSpinBox*>(watched)) {
     event->ignore();

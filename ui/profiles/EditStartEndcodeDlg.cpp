@@ -11,7 +11,8 @@
 
 #include <string>
 
-EditStartEndcodeDlg::EditStartEndcodeDlg(QWidget* parent) : QDialog(parent), ui(new Ui::EditStartEndcodeDlg) {
+EditStartEndcodeDlg::EditStartEndcodeDlg(QWidget* parent) : QDialog(parent), ui(new Ui::EditStartEndcodeDlg)
+{
   ui->setupUi(this);
   setDialogFrame(this);
   setWindowIcon(QIcon());
@@ -23,7 +24,8 @@ EditStartEndcodeDlg::EditStartEndcodeDlg(QWidget* parent) : QDialog(parent), ui(
 
 EditStartEndcodeDlg::~EditStartEndcodeDlg() { delete ui; }
 
-void EditStartEndcodeDlg::accept() {
+void EditStartEndcodeDlg::accept()
+{
   SaveSettingValue();
   QDialog::accept();
 }
@@ -32,7 +34,8 @@ void EditStartEndcodeDlg::UpdateData() { SaveSettingValue(); }
 
 // The codes are shown and taken as plain text: a line such as "<b>" is G-code for the
 // printer, not markup, and must come back byte for byte.
-void EditStartEndcodeDlg::LoadSettingValue() {
+void EditStartEndcodeDlg::LoadSettingValue()
+{
   ui->textEdit_startGcode->setPlainText(QString::fromStdString(Profile::machineProfile.start_code));
   ui->textEdit_endGcode->setPlainText(QString::fromStdString(Profile::machineProfile.end_code));
 }
@@ -41,13 +44,15 @@ namespace {
 
 // toPlainText() would turn no-break spaces into blanks; the raw text keeps every
 // character and marks line ends as paragraph separators.
-std::string editorText(const QPlainTextEdit* editor) {
+std::string editorText(const QPlainTextEdit* editor)
+{
   return editor->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace
 
-void EditStartEndcodeDlg::SaveSettingValue() {
+void EditStartEndcodeDlg::SaveSettingValue()
+{
   Profile::machineProfile.start_code = editorText(ui->textEdit_startGcode);
   Profile::machineProfile.end_code = editorText(ui->textEdit_endGcode);
 }

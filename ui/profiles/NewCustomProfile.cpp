@@ -17,19 +17,20 @@
 
 #include <utility>
 
-
 namespace {
 
 constexpr int maxNameLength = 30;          // characters
 constexpr int maxDescriptionLength = 300;  // characters
 
-bool onlyDots(const QString& text) {
+bool onlyDots(const QString& text)
+{
   for (QChar c : text)
     if (c != QLatin1Char('.')) return false;
   return true;
 }
 
-bool holdsControlCharacter(const QString& text) {
+bool holdsControlCharacter(const QString& text)
+{
   for (QChar c : text)
     if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
       return true;
@@ -38,7 +39,8 @@ bool holdsControlCharacter(const QString& text) {
 
 }  // namespace
 
-NewCustomProfile::NewCustomProfile(QWidget* parent) : QDialog(parent), ui(new Ui::NewCustomProfile) {
+NewCustomProfile::NewCustomProfile(QWidget* parent) : QDialog(parent), ui(new Ui::NewCustomProfile)
+{
   ui->setupUi(this);
   setDialogFrame(this, DialogFrame::ClosableOnTop);
   setWindowIcon(QIcon());
@@ -54,12 +56,14 @@ NewCustomProfile::NewCustomProfile(QWidget* parent) : QDialog(parent), ui(new Ui
 
 NewCustomProfile::~NewCustomProfile() { delete ui; }
 
-const QString& NewCustomProfile::forbiddenCharacters() {
+const QString& NewCustomProfile::forbiddenCharacters()
+{
   static const QString characters = QStringLiteral("<>|\\/\"*?[]:");
   return characters;
 }
 
-void NewCustomProfile::setNewUI() {
+void NewCustomProfile::setNewUI()
+{
   ui->addPro_comboBox->clear();
   CustomProfileListReader reader;
   entries = reader.getProfileList(true, false);
@@ -69,15 +73,15 @@ void NewCustomProfile::setNewUI() {
   ui->addPro_lineEdit->setFocus();
 }
 
-void NewCustomProfile::showAlert(const char* key) {
-  tell(this, MessageKind::Warning, tr(key));
-}
+void NewCustomProfile::showAlert(const char* key) { tell(this, MessageKind::Warning, tr(key)); }
 
-void NewCustomProfile::addPro_comboBox_currentIndexChanged(int index) {
+void NewCustomProfile::addPro_comboBox_currentIndexChanged(int index)
+{
   if (index == int(entries.size())) exportedProfile();
 }
 
-bool NewCustomProfile::exportedProfile() {
+bool NewCustomProfile::exportedProfile()
+{
   const QString path = QFileDialog::getOpenFileName(this, tr("Select profile"), QString(),
                                                     QStringLiteral("Profile Information File (*.ini)"), nullptr,
                                                     QFileDialog::DontUseNativeDialog);
@@ -92,7 +96,8 @@ bool NewCustomProfile::exportedProfile() {
 // Re-entered through textChanged whenever it writes a text back: the nested call checks
 // the cleaned or shortened name, which needs at most the length cut, and a name that
 // passes both checks is left alone, so the chain ends after two calls.
-bool NewCustomProfile::setText(QString text) {
+bool NewCustomProfile::setText(QString text)
+{
   // Every forbidden character goes, not only the one before the cursor, so that a pasted
   // text is cleaned as well as a typed one.
   int removedBeforeCursor = 0;
@@ -125,7 +130,8 @@ bool NewCustomProfile::setText(QString text) {
 
 // Re-entered through textChanged when it shortens the description; the shortened text
 // passes the check, so the nested call returns at once.
-void NewCustomProfile::setTextLength() {
+void NewCustomProfile::setTextLength()
+{
   const QString text = ui->addPro_plainTextEdit->toPlainText();
   if (text.size() <= maxDescriptionLength) return;
   if (!longDescriptionAlertOpen) {
@@ -137,7 +143,8 @@ void NewCustomProfile::setTextLength() {
   ui->addPro_plainTextEdit->moveCursor(QTextCursor::End);
 }
 
-bool NewCustomProfile::checkValidName() {
+bool NewCustomProfile::checkValidName()
+{
   if (name.isEmpty()) {
     showAlert("msgAlertNameRequired");
     return false;
@@ -164,7 +171,8 @@ bool NewCustomProfile::checkValidName() {
   return true;
 }
 
-bool NewCustomProfile::generateProfileFile(QString source) {
+bool NewCustomProfile::generateProfileFile(QString source)
+{
   const QFileInfo sourceInfo(source);
   if (source.isEmpty() || !sourceInfo.exists() || !sourceInfo.isFile()) {
     showAlert("msgErrorCannotFindProfile");
@@ -183,7 +191,8 @@ bool NewCustomProfile::generateProfileFile(QString source) {
   return true;
 }
 
-bool NewCustomProfile::AddToXmlList() {
+bool NewCustomProfile::AddToXmlList()
+{
   CustomProfileListReader reader;
   QFile list(reader.customListPath());
   if (reader.customListPath().isEmpty() || !list.open(QIODevice::ReadOnly)) {
@@ -218,7 +227,8 @@ bool NewCustomProfile::AddToXmlList() {
   return true;
 }
 
-void NewCustomProfile::saveNewProfile() {
+void NewCustomProfile::saveNewProfile()
+{
   name = ui->addPro_lineEdit->text().trimmed();
   description = ui->addPro_plainTextEdit->toPlainText();
   ui->addPro_lineEdit->setText(name);

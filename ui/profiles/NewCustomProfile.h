@@ -55,14 +55,14 @@ private:
   void showAlert(const char* key);
 
   Ui::NewCustomProfile* ui;
-  QString name;                                // the new profile's name, trimmed on OK
-  QString description;                         // taken on OK
-  QString fileName;                            // name + ".ini", once the copy is made
-  bool longNameAlertOpen = false;              // one length alert at a time
+  QString name;                    // the new profile's name, trimmed on OK
+  QString description;             // taken on OK
+  QString fileName;                // name + ".ini", once the copy is made
+  bool longNameAlertOpen = false;  // one length alert at a time
   bool longDescriptionAlertOpen = false;
   std::vector<Generals::ProfileList> entries;  // the listed profiles, in combo order
   qint32 pressX = 0;                           // last mouse-press point, dialog coordinates
   qint32 pressY = 0;
-  QString exportedPath;                        // the file chosen for "Exported Profile"
-  QString modelFolder;                         // data folder/model/, where the copy goes
+  QString exportedPath;  // the file chosen for "Exported Profile"
+  QString modelFolder;   // data folder/model/, where the copy goes
 };

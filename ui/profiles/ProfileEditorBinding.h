@@ -19,23 +19,24 @@ public:
   void add(CustomComboBox* editor, ProfileDataI Record::*entry) { bind(editor, entry); }
   void add(CustomCheckBox* editor, ProfileDataB Record::*entry) { bind(editor, entry); }
 
-  void load(const Record& record) const {
-    for (const auto& f : loaders)
-      f(record);
+  void load(const Record& record) const
+  {
+    for (const auto& f : loaders) f(record);
   }
-  void save(Record* record) const {
-    for (const auto& f : savers)
-      f(record);
+  void save(Record* record) const
+  {
+    for (const auto& f : savers) f(record);
   }
-  void setOriginal(const Record& record) const {
-    for (const auto& f : originals)
-      f(record);
+  void setOriginal(const Record& record) const
+  {
+    for (const auto& f : originals) f(record);
   }
   int size() const { return static_cast<int>(loaders.size()); }
 
 private:
   template <class Editor, class Entry>
-  void bind(Editor* editor, Entry Record::*entry) {
+  void bind(Editor* editor, Entry Record::*entry)
+  {
     loaders.push_back([=](const Record& r) { editor->setProfileValue(r.*entry); });
     savers.push_back([=](Record* r) { editor->getProfileValue(&(r->*entry)); });
     originals.push_back([=](const Record& r) { editor->setOriginalValue((r.*entry).value); });

@@ -3,7 +3,8 @@
 #include <QtGlobal>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
-void registerProfilePanelResources() {
+void registerProfilePanelResources()
+{
   static const bool registered = [] {
     Q_INIT_RESOURCE(ProfilePanels);
     return true;

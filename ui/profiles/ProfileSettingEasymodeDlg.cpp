@@ -29,7 +29,8 @@ constexpr int kMaterialRows = 2;
 }  // namespace
 
 ProfileSettingEasymodeDlg::ProfileSettingEasymodeDlg(QWidget* parent, WindowHost* host)
-    : QDialog(parent), ui(std::make_unique<Ui::ProfileSettingEasymodeDlg>()) {
+    : QDialog(parent), ui(std::make_unique<Ui::ProfileSettingEasymodeDlg>())
+{
   ui->setupUi(this);
   mainWindow = host;
   setDialogFrame(this, DialogFrame::ClosableOnTop);
@@ -73,7 +74,8 @@ bool ProfileSettingEasymodeDlg::coloredLayerOn() const { return mainWindow && ma
 
 bool ProfileSettingEasymodeDlg::replicationOn() const { return mainWindow && mainWindow->replicationPrintChecked(); }
 
-void ProfileSettingEasymodeDlg::setUI() {
+void ProfileSettingEasymodeDlg::setUI()
+{
   qDebug() << "ProfileSettingEasymodeDlg::setUI";
   const int count = Profile::machineProfile.extruder_count.value;
   resetCartridgeUI(count);
@@ -106,13 +108,14 @@ void ProfileSettingEasymodeDlg::setUI() {
     button->setAutoExclusive(exclusive);
   }
 
-  for (QWidget* w : std::initializer_list<QWidget*>{ui->groupBox_infill, ui->label_infill_density,
-                                                    ui->doubleSpinBox_infill_density, ui->label_infill_pattern,
-                                                    ui->comboBox_infill_pattern})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{ui->groupBox_infill, ui->label_infill_density, ui->doubleSpinBox_infill_density,
+                                       ui->label_infill_pattern, ui->comboBox_infill_pattern})
     w->hide();
 }
 
-void ProfileSettingEasymodeDlg::resetCartridgeUI(int cartridgeCount) {
+void ProfileSettingEasymodeDlg::resetCartridgeUI(int cartridgeCount)
+{
   QStringList items;
   for (int n = 1; n <= cartridgeCount; ++n) items << tr("Cartridge") + QStringLiteral("(%1)").arg(n);
   ui->comboBox_support_cartridge_index->clear();
@@ -121,7 +124,8 @@ void ProfileSettingEasymodeDlg::resetCartridgeUI(int cartridgeCount) {
   ui->comboBox_raft_cartridge_index->addItems(items);
 }
 
-void ProfileSettingEasymodeDlg::resetMaterialUI(int cartridgeCount) {
+void ProfileSettingEasymodeDlg::resetMaterialUI(int cartridgeCount)
+{
   QStringList materials = Profile::machineProfile.material_list;
   materials.removeOne(QStringLiteral("ETC"));
   ui->comboBox_material_cartridge_1->clear();
@@ -133,7 +137,8 @@ void ProfileSettingEasymodeDlg::resetMaterialUI(int cartridgeCount) {
   }
 }
 
-void ProfileSettingEasymodeDlg::SetUIcontrolByMachineModel() {
+void ProfileSettingEasymodeDlg::SetUIcontrolByMachineModel()
+{
   if (Profile::machineProfile.extruder_count.value != 1) return;
   ui->comboBox_material_cartridge_2->clear();
   ui->comboBox_material_cartridge_2->setEnabled(false);
@@ -145,7 +150,8 @@ void ProfileSettingEasymodeDlg::SetUIcontrolByMachineModel() {
   ui->comboBox_support_cartridge_index->setEnabled(false);
 }
 
-void ProfileSettingEasymodeDlg::SetConnectControlforApplyButton() {
+void ProfileSettingEasymodeDlg::SetConnectControlforApplyButton()
+{
   for (QCheckBox* box : findChildren<QCheckBox*>())
     connect(box, &QCheckBox::stateChanged, this, &ProfileSettingEasymodeDlg::SetEnabledApplyButton);
   for (QComboBox* box : findChildren<QComboBox*>())
@@ -160,13 +166,15 @@ void ProfileSettingEasymodeDlg::SetConnectControlforApplyButton() {
     connect(button, &QRadioButton::clicked, this, &ProfileSettingEasymodeDlg::SetEnabledApplyButton);
 }
 
-void ProfileSettingEasymodeDlg::LoadSettingValue() {
+void ProfileSettingEasymodeDlg::LoadSettingValue()
+{
   const auto showMaterial = [](QComboBox* box, const QString& material) {
     const int index = box->findText(material, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index >= 0) box->setCurrentIndex(index);
   };
   if (!sliceProfiles->empty()) showMaterial(ui->comboBox_material_cartridge_1, sliceProfiles->at(0).filament_material);
-  if (sliceProfiles->size() >= 2) showMaterial(ui->comboBox_material_cartridge_2, sliceProfiles->at(1).filament_material);
+  if (sliceProfiles->size() >= 2)
+    showMaterial(ui->comboBox_material_cartridge_2, sliceProfiles->at(1).filament_material);
 
   const SliceProfileForCommon& common = *commonProfile;
   ui->comboBox_support->setCurrentIndex(common.support_placement.value);
@@ -190,18 +198,21 @@ void ProfileSettingEasymodeDlg::LoadSettingValue() {
   checkBox_wipetower_enable_toggled(ui->checkBox_wipetower_enable->isChecked());
 }
 
-QString ProfileSettingEasymodeDlg::presetFilePath(const QString& material) const {
+QString ProfileSettingEasymodeDlg::presetFilePath(const QString& material) const
+{
   return PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")) + QLatin1Char('/') + Profile::params[1] +
          QStringLiteral("/profile_setting_easy_") + easyProp + QLatin1Char('_') +
          Generals::getMaterialShortName(material) + QStringLiteral(".ini");
 }
 
-void ProfileSettingEasymodeDlg::radioButtonChanged() {
+void ProfileSettingEasymodeDlg::radioButtonChanged()
+{
   const QString preset = sender() ? sender()->property("EasyProp").toString() : QString();
   if (!preset.isEmpty()) easyProp = preset;
 }
 
-void ProfileSettingEasymodeDlg::setSupportIndex(int supportIndex) {
+void ProfileSettingEasymodeDlg::setSupportIndex(int supportIndex)
+{
   if (supportIndex < 0) return;
   QComboBox* material = supportIndex == 0 ? ui->comboBox_material_cartridge_1 : ui->comboBox_material_cartridge_2;
   SliceProfileForCommon preset;
@@ -211,7 +222,8 @@ void ProfileSettingEasymodeDlg::setSupportIndex(int supportIndex) {
   ui->checkBox_wipetower_enable->setChecked(preset.wipe_tower_enabled.value);
 }
 
-void ProfileSettingEasymodeDlg::setMaterialIndex_cart(int index) {
+void ProfileSettingEasymodeDlg::setMaterialIndex_cart(int index)
+{
   if (index < 0) return;
   const int supportCartridge = ui->comboBox_support_cartridge_index->currentIndex();
   auto* box = qobject_cast<QComboBox*>(sender());
@@ -225,7 +237,8 @@ void ProfileSettingEasymodeDlg::setMaterialIndex_cart(int index) {
   ui->checkBox_wipetower_enable->setChecked(preset.wipe_tower_enabled.value);
 }
 
-void ProfileSettingEasymodeDlg::comboBox_wipetower_cartridgeIndex_currentIndexChanged(int index) {
+void ProfileSettingEasymodeDlg::comboBox_wipetower_cartridgeIndex_currentIndexChanged(int index)
+{
   QComboBox* other = sender() == ui->comboBox_wipetower_outer_cartridge_index
                          ? ui->comboBox_wipetower_inner_cartridge_index
                          : ui->comboBox_wipetower_outer_cartridge_index;
@@ -233,29 +246,34 @@ void ProfileSettingEasymodeDlg::comboBox_wipetower_cartridgeIndex_currentIndexCh
   other->setCurrentIndex(index > 0 ? index - 1 : 1 - index);
 }
 
-void ProfileSettingEasymodeDlg::checkBox_wipetower_enable_toggled(bool on) {
+void ProfileSettingEasymodeDlg::checkBox_wipetower_enable_toggled(bool on)
+{
   for (QWidget* w : std::initializer_list<QWidget*>{
            ui->label_wipetower_outer_cartridge_index, ui->comboBox_wipetower_outer_cartridge_index,
            ui->label_wipetower_inner_cartridge_index, ui->comboBox_wipetower_inner_cartridge_index})
     w->setEnabled(on);
 }
 
-void ProfileSettingEasymodeDlg::SetEnabledApplyButton() {
+void ProfileSettingEasymodeDlg::SetEnabledApplyButton()
+{
   isChanged = true;
   ui->buttonApply->setEnabled(true);
 }
 
-void ProfileSettingEasymodeDlg::SetDisabledApplyButton() {
+void ProfileSettingEasymodeDlg::SetDisabledApplyButton()
+{
   isChanged = false;
   ui->buttonApply->setEnabled(false);
 }
 
-void ProfileSettingEasymodeDlg::SaveSettingValue() {
+void ProfileSettingEasymodeDlg::SaveSettingValue()
+{
   std::vector<ConfigSettings>* configs = mainWindow ? &mainWindow->document().configs : &ownConfigs;
   ProfileControl control(sliceProfiles, commonProfile, configs);
   const QString materials[kMaterialRows] = {ui->comboBox_material_cartridge_1->currentText(),
                                             ui->comboBox_material_cartridge_2->currentText()};
-  const int count = std::min({control.getCartridgeCountTotal(), kMaterialRows, static_cast<int>(sliceProfiles->size())});
+  const int count =
+      std::min({control.getCartridgeCountTotal(), kMaterialRows, static_cast<int>(sliceProfiles->size())});
   for (int i = 0; i < count; ++i) {
     SliceProfile preset;
     // A preset that cannot be read leaves the cartridge's profile as it was.
@@ -286,15 +304,20 @@ void ProfileSettingEasymodeDlg::SaveSettingValue() {
   SetDisabledApplyButton();
 }
 
-void ProfileSettingEasymodeDlg::accept() {
+void ProfileSettingEasymodeDlg::accept()
+{
   SaveSettingValue();
   close();
 }
 
-void ProfileSettingEasymodeDlg::mousePressEvent(QMouseEvent* event) {
+void ProfileSettingEasymodeDlg::mousePressEvent(QMouseEvent* event)
+{
   DialogPlacement::recordPress(event, &pressX, &pressY);
 }
 
-void ProfileSettingEasymodeDlg::mouseMoveEvent(QMouseEvent* event) { DialogPlacement::drag(this, event, pressX, pressY); }
+void ProfileSettingEasymodeDlg::mouseMoveEvent(QMouseEvent* event)
+{
+  DialogPlacement::drag(this, event, pressX, pressY);
+}
 
 void ProfileSettingEasymodeDlg::showEvent(QShowEvent*) { DialogPlacement::centreOnParent(this); }

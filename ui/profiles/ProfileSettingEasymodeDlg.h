@@ -58,14 +58,14 @@ private:
   bool coloredLayerOn() const;
   bool replicationOn() const;
 
-  WindowHost* mainWindow = nullptr;                     // the window; null without one
+  WindowHost* mainWindow = nullptr;                    // the window; null without one
   std::vector<SliceProfile>* sliceProfiles = nullptr;  // the window's, one per cartridge
   SliceProfileForCommon* commonProfile = nullptr;      // the window's
-  bool isChanged = false;        // a control changed since the dialog was built or last saved
+  bool isChanged = false;                              // a control changed since the dialog was built or last saved
   std::unique_ptr<Ui::ProfileSettingEasymodeDlg> ui;
-  int pressX = 0;                // where the window was grabbed, in its own coordinates
+  int pressX = 0;  // where the window was grabbed, in its own coordinates
   int pressY = 0;
-  QString easyProp;              // the preset being edited: "normal", "fast", "silent" or "fine"
+  QString easyProp;  // the preset being edited: "normal", "fast", "silent" or "fine"
   // Stand in for the window's profiles when the dialog has no window as its parent.
   std::vector<SliceProfile> ownProfiles;
   SliceProfileForCommon ownCommon;

@@ -22,7 +22,6 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 
-
 namespace {
 
 const char* const recipientsKey = "emailAddress";
@@ -30,7 +29,8 @@ const char* const countKey = "emailCount";
 
 bool blanksOnly(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
-std::string withoutLeadingBlanks(const std::string& text) {
+std::string withoutLeadingBlanks(const std::string& text)
+{
   const std::size_t first = text.find_first_not_of(' ');
   return first == std::string::npos ? std::string() : text.substr(first);
 }
@@ -38,7 +38,8 @@ std::string withoutLeadingBlanks(const std::string& text) {
 }  // namespace
 
 ProfileSettingMachineDlg::ProfileSettingMachineDlg(QWidget* parent, WindowHost* host)
-    : QDialog(parent), host(host), ui(new Ui::ProfileSettingMachineDlg) {
+    : QDialog(parent), host(host), ui(new Ui::ProfileSettingMachineDlg)
+{
   ui->setupUi(this);
   setDialogFrame(this, DialogFrame::ClosableOnTop);
   setWindowIcon(QIcon());
@@ -65,7 +66,8 @@ ProfileSettingMachineDlg::ProfileSettingMachineDlg(QWidget* parent, WindowHost* 
   connect(ui->pushButton_apply, &QPushButton::clicked, this, &ProfileSettingMachineDlg::UpdateData);
   connect(ui->pushButton_ok, &QPushButton::clicked, this, &ProfileSettingMachineDlg::accept);
   connect(ui->pushButton_cancel, &QPushButton::clicked, this, &ProfileSettingMachineDlg::cancel);
-  connect(ui->checkBox_machine_center_is_zero, &QCheckBox::stateChanged, this, &ProfileSettingMachineDlg::machineWarning);
+  connect(ui->checkBox_machine_center_is_zero, &QCheckBox::stateChanged, this,
+          &ProfileSettingMachineDlg::machineWarning);
   connect(ui->comboBox_machineList, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
           &ProfileSettingMachineDlg::comboBox_machineList_changed);
 
@@ -74,7 +76,8 @@ ProfileSettingMachineDlg::ProfileSettingMachineDlg(QWidget* parent, WindowHost* 
   if (!machine->has_web_camera.value) setEmailEnabled(false);
 }
 
-ProfileSettingMachineDlg::~ProfileSettingMachineDlg() {
+ProfileSettingMachineDlg::~ProfileSettingMachineDlg()
+{
   const QString count = QString::number(storedCount);
   if (host) {
     host->setProps(recipientsKey, storedAddress);
@@ -86,15 +89,18 @@ ProfileSettingMachineDlg::~ProfileSettingMachineDlg() {
   delete ui;
 }
 
-void ProfileSettingMachineDlg::LoadSettingValue() {
-  const int index = ui->comboBox_machineList->findText(machine->machine_model, Qt::MatchExactly | Qt::MatchCaseSensitive);
+void ProfileSettingMachineDlg::LoadSettingValue()
+{
+  const int index =
+      ui->comboBox_machineList->findText(machine->machine_model, Qt::MatchExactly | Qt::MatchCaseSensitive);
   if (index >= 0) ui->comboBox_machineList->setCurrentIndex(index);
   showModelFacts(*machine);
   ui->lineEdit_email_address->setText(storedAddress);
   ui->comboBox_email_count->setCurrentIndex(storedCount);
 }
 
-void ProfileSettingMachineDlg::showModelFacts(const MachineData& data) {
+void ProfileSettingMachineDlg::showModelFacts(const MachineData& data)
+{
   ui->lineEdit_machine_width->setText(QString::number(data.machine_width.value));
   ui->lineEdit_machine_depth->setText(QString::number(data.machine_depth.value));
   ui->lineEdit_machine_height->setText(QString::number(data.machine_height.value));
@@ -103,20 +109,24 @@ void ProfileSettingMachineDlg::showModelFacts(const MachineData& data) {
   ui->checkBox_machine_center_is_zero->setChecked(data.machine_center_is_zero.value);
 }
 
-void ProfileSettingMachineDlg::setEmailEnabled(bool enabled) {
+void ProfileSettingMachineDlg::setEmailEnabled(bool enabled)
+{
   ui->label_email_address->setEnabled(enabled);
   ui->lineEdit_email_address->setEnabled(enabled);
   ui->label_email_count->setEnabled(enabled);
   ui->comboBox_email_count->setEnabled(enabled);
 }
 
-void ProfileSettingMachineDlg::SetConnectControlforApplyButton() {
+void ProfileSettingMachineDlg::SetConnectControlforApplyButton()
+{
   for (QCheckBox* box : findChildren<QCheckBox*>())
     connect(box, &QCheckBox::stateChanged, this, &ProfileSettingMachineDlg::SetEnabledApplyButton);
   for (QComboBox* box : findChildren<QComboBox*>())
-    connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &ProfileSettingMachineDlg::SetEnabledApplyButton);
+    connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &ProfileSettingMachineDlg::SetEnabledApplyButton);
   for (QDoubleSpinBox* box : findChildren<QDoubleSpinBox*>())
-    connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &ProfileSettingMachineDlg::SetEnabledApplyButton);
+    connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
+            &ProfileSettingMachineDlg::SetEnabledApplyButton);
   for (QSpinBox* box : findChildren<QSpinBox*>())
     connect(box, QOverload<int>::of(&QSpinBox::valueChanged), this, &ProfileSettingMachineDlg::SetEnabledApplyButton);
   for (QLineEdit* edit : findChildren<QLineEdit*>())
@@ -127,11 +137,10 @@ void ProfileSettingMachineDlg::SetEnabledApplyButton() { ui->pushButton_apply->s
 
 void ProfileSettingMachineDlg::SetDisabledApplyButton() { ui->pushButton_apply->setEnabled(false); }
 
-void ProfileSettingMachineDlg::showAlert(const char* key) {
-  tell(this, MessageKind::Warning, tr(key));
-}
+void ProfileSettingMachineDlg::showAlert(const char* key) { tell(this, MessageKind::Warning, tr(key)); }
 
-void ProfileSettingMachineDlg::comboBox_machineList_changed(int index) {
+void ProfileSettingMachineDlg::comboBox_machineList_changed(int index)
+{
   const QString model = ui->comboBox_machineList->itemText(index);
   const QString path =
       PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")) + "/" + model + "/machine_setting_value.ini";
@@ -151,18 +160,21 @@ void ProfileSettingMachineDlg::comboBox_machineList_changed(int index) {
 // Nothing connects it; it used to trace the chosen model, a line nobody reads.
 void ProfileSettingMachineDlg::machineChanged(int index) { Q_UNUSED(index) }
 
-void ProfileSettingMachineDlg::changeModel(QString model) {
+void ProfileSettingMachineDlg::changeModel(QString model)
+{
   const int index = ui->comboBox_machineList->findText(model, Qt::MatchExactly | Qt::MatchCaseSensitive);
   if (index >= 0) ui->comboBox_machineList->setCurrentIndex(index);
 }
 
 void ProfileSettingMachineDlg::setModelEnabled(bool enabled) { ui->comboBox_machineList->setEnabled(enabled); }
 
-void ProfileSettingMachineDlg::machineWarning(int state) {
+void ProfileSettingMachineDlg::machineWarning(int state)
+{
   if (state != 0) showAlert("PrinterSettingMsgA");
 }
 
-bool ProfileSettingMachineDlg::SaveSettingValue() {
+bool ProfileSettingMachineDlg::SaveSettingValue()
+{
   const QString model = ui->comboBox_machineList->currentText();
   const bool modelChanges = working.machine_model != machine->machine_model;
   const QString recipients = ui->lineEdit_email_address->text();
@@ -209,24 +221,25 @@ bool ProfileSettingMachineDlg::SaveSettingValue() {
 
 void ProfileSettingMachineDlg::UpdateData() { SaveSettingValue(); }
 
-void ProfileSettingMachineDlg::accept() {
+void ProfileSettingMachineDlg::accept()
+{
   if (SaveSettingValue()) close();
 }
 
 void ProfileSettingMachineDlg::cancel() { close(); }
 
-bool ProfileSettingMachineDlg::validateLineEdit(QLineEdit* edit) {
+bool ProfileSettingMachineDlg::validateLineEdit(QLineEdit* edit)
+{
   if (!edit || edit->objectName() != QLatin1String("lineEdit_email_address")) return false;
   if (validateEmailString()) return true;
   showAlert("PrinterSettingMsgB");
   return false;
 }
 
-bool ProfileSettingMachineDlg::validateLineEdit() {
-  return validateLineEdit(qobject_cast<QLineEdit*>(sender()));
-}
+bool ProfileSettingMachineDlg::validateLineEdit() { return validateLineEdit(qobject_cast<QLineEdit*>(sender())); }
 
-bool ProfileSettingMachineDlg::validateEmailString() {
+bool ProfileSettingMachineDlg::validateEmailString()
+{
   const std::string text = ui->lineEdit_email_address->text().toUtf8().toStdString();
   // Only blanks count as empty: a line break would end the e-mail line of the G-code
   // start block early, so it must reach the address check and fail there.
@@ -244,7 +257,8 @@ bool ProfileSettingMachineDlg::validateEmailString() {
   return valid;
 }
 
-std::vector<std::string> ProfileSettingMachineDlg::stringSplit(std::string text, char separator) {
+std::vector<std::string> ProfileSettingMachineDlg::stringSplit(std::string text, char separator)
+{
   std::vector<std::string> tokens;
   std::size_t position;
   while ((position = text.find(separator)) != std::string::npos) {
@@ -255,7 +269,8 @@ std::vector<std::string> ProfileSettingMachineDlg::stringSplit(std::string text,
   return tokens;
 }
 
-bool ProfileSettingMachineDlg::validateEmailSingleAddress(QString address) {
+bool ProfileSettingMachineDlg::validateEmailSingleAddress(QString address)
+{
   // Anchored with \A and \z: "$" alone would also match before a final line feed.
   static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral(
       "[0-9a-zA-Z]+([0-9a-zA-Z]*[-._+])*[0-9a-zA-Z]+@[0-9a-zA-Z]+([-.][0-9a-zA-Z]+)*([0-9a-zA-Z]*[.])[a-zA-Z]{2,6}")));
@@ -264,8 +279,14 @@ bool ProfileSettingMachineDlg::validateEmailSingleAddress(QString address) {
   return matched;
 }
 
-void ProfileSettingMachineDlg::mousePressEvent(QMouseEvent* event) { DialogPlacement::recordPress(event, &pressX, &pressY); }
+void ProfileSettingMachineDlg::mousePressEvent(QMouseEvent* event)
+{
+  DialogPlacement::recordPress(event, &pressX, &pressY);
+}
 
-void ProfileSettingMachineDlg::mouseMoveEvent(QMouseEvent* event) { DialogPlacement::drag(this, event, pressX, pressY); }
+void ProfileSettingMachineDlg::mouseMoveEvent(QMouseEvent* event)
+{
+  DialogPlacement::drag(this, event, pressX, pressY);
+}
 
 void ProfileSettingMachineDlg::showEvent(QShowEvent*) { DialogPlacement::centreOnParent(this); }

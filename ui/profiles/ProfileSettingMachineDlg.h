@@ -68,12 +68,12 @@ private:
   void showModelFacts(const MachineData& data);
   void setEmailEnabled(bool enabled);
 
-  WindowHost* host;          // the main window; null without one or once it is destroyed
-  QString storedAddress;     // "emailAddress": as read at opening, then as last saved
-  int storedCount = 0;       // "emailCount": as read at opening, then as last saved
+  WindowHost* host;       // the main window; null without one or once it is destroyed
+  QString storedAddress;  // "emailAddress": as read at opening, then as last saved
+  int storedCount = 0;    // "emailCount": as read at opening, then as last saved
   Ui::ProfileSettingMachineDlg* ui;
-  MachineData* machine;      // Profile::machineProfile
-  MachineData working;       // the record the dialog edits; a model change reads into it
-  int pressX = 0;            // last mouse-press point, dialog coordinates
+  MachineData* machine;  // Profile::machineProfile
+  MachineData working;   // the record the dialog edits; a model change reads into it
+  int pressX = 0;        // last mouse-press point, dialog coordinates
   int pressY = 0;
 };

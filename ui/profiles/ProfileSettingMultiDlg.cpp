@@ -31,30 +31,32 @@ namespace {
 
 const QColor kRowColours[] = {QColor(255, 148, 53), QColor(53, 158, 255), QColor(255, 0, 126), QColor(3, 156, 140)};
 
-QString colourText(const QColor& colour) {
+QString colourText(const QColor& colour)
+{
   return QStringLiteral("%1,%2,%3").arg(colour.red()).arg(colour.green()).arg(colour.blue());
 }
 
-QString modelFolder() {
+QString modelFolder()
+{
   return PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")) + QLatin1Char('/') + Profile::params[1] +
          QLatin1Char('/');
 }
 
-QFont rowFont(bool current) {
+QFont rowFont(bool current)
+{
   QFont font(QStringLiteral("arial"), 11);
   font.setBold(current);
   font.setUnderline(current);
   return font;
 }
 
-void printLine(const char* label, const QString& value) {
-  diagnostic("%s%s\n", label, value.toUtf8().constData());
-}
+void printLine(const char* label, const QString& value) { diagnostic("%s%s\n", label, value.toUtf8().constData()); }
 
 }  // namespace
 
 ProfileSettingMultiDlg::ProfileSettingMultiDlg(QWidget* parent, WindowHost* host)
-    : QDialog(parent), ui(std::make_unique<Ui::ProfileSettingMultiDlg>()) {
+    : QDialog(parent), ui(std::make_unique<Ui::ProfileSettingMultiDlg>())
+{
   ui->setupUi(this);
   mainWindow = host;
   setDialogFrame(this, DialogFrame::ClosableOnTop);
@@ -84,7 +86,8 @@ ProfileSettingMultiDlg::ProfileSettingMultiDlg(QWidget* parent, WindowHost* host
 
 ProfileSettingMultiDlg::~ProfileSettingMultiDlg() = default;
 
-void ProfileSettingMultiDlg::setUI() {
+void ProfileSettingMultiDlg::setUI()
+{
   cartridgeColors.clear();
   for (const QColor& colour : kRowColours) cartridgeColors << colour;
   resetCartridgeUI(CartridgeInfo::getCartCount());
@@ -99,14 +102,16 @@ void ProfileSettingMultiDlg::setUI() {
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void ProfileSettingMultiDlg::resetCartridgeUI(int count) {
+void ProfileSettingMultiDlg::resetCartridgeUI(int count)
+{
   QStringList rows;
   for (int n = 1; n <= count; ++n) rows << tr("Cartridge") + QStringLiteral("(%1)").arg(n);
   ui->listWidget_cartridge_list->clear();
   ui->listWidget_cartridge_list->insertItems(0, rows);
 }
 
-void ProfileSettingMultiDlg::setConnection() {
+void ProfileSettingMultiDlg::setConnection()
+{
   connect(ui->listWidget_cartridge_list, &QListWidget::currentRowChanged, this,
           &ProfileSettingMultiDlg::listWidget_cartridge_list_currentRowChanged);
   connect(ui->pushButton_ok, &QPushButton::clicked, this, &ProfileSettingMultiDlg::accept);
@@ -129,7 +134,8 @@ void ProfileSettingMultiDlg::setConnection() {
           &ProfileSettingWidgetCommon::pushButton_reset_clicked_sig);
 }
 
-void ProfileSettingMultiDlg::initProfile() {
+void ProfileSettingMultiDlg::initProfile()
+{
   if (mainWindow) {
     cartridgeProfiles = &mainWindow->document().sliceProfiles;
     commonProfile = &mainWindow->document().commonProfile;
@@ -153,7 +159,8 @@ void ProfileSettingMultiDlg::initProfile() {
       tempCommonProfile.support_cartridge_index.value, std::vector<int>());
 }
 
-void ProfileSettingMultiDlg::LoadSettingValue() {
+void ProfileSettingMultiDlg::LoadSettingValue()
+{
   const bool coloured = mainWindow && mainWindow->coloredLayerSwitchOn();
   ui->widget->setParameter(&tempProfiles.at(0), &tempCommonProfile, coloured);
   const std::vector<int> used = UsedCartridges::of(mainWindow, SliceProfileForCommon());
@@ -164,7 +171,8 @@ void ProfileSettingMultiDlg::LoadSettingValue() {
   ui->widget_common->loadOriginalValue(originalCommonProfile);
 }
 
-void ProfileSettingMultiDlg::SetUIcontrolByMachineModel() {
+void ProfileSettingMultiDlg::SetUIcontrolByMachineModel()
+{
   QListWidget* list = ui->listWidget_cartridge_list;
   if (Profile::machineProfile.extruder_count.value < 2 || !Profile::machineProfile.replication_print_mode.value ||
       list->count() < 2)
@@ -175,36 +183,43 @@ void ProfileSettingMultiDlg::SetUIcontrolByMachineModel() {
   }
 }
 
-void ProfileSettingMultiDlg::saveCartirdgeProfileToTempProfile() {
+void ProfileSettingMultiDlg::saveCartirdgeProfileToTempProfile()
+{
   if (cartridgeProfiles->size() == tempProfiles.size()) tempProfiles = *cartridgeProfiles;
 }
 
-void ProfileSettingMultiDlg::saveTempProfileToCartridgeProfile() {
+void ProfileSettingMultiDlg::saveTempProfileToCartridgeProfile()
+{
   *commonProfile = tempCommonProfile;
   if (tempProfiles.size() == cartridgeProfiles->size()) *cartridgeProfiles = tempProfiles;
 }
 
-QColor ProfileSettingMultiDlg::cartridgeColor(int row) const {
+QColor ProfileSettingMultiDlg::cartridgeColor(int row) const
+{
   if (row >= 0 && row < cartridgeColors.size()) return cartridgeColors.at(row);
   return QColor(160, 160, 160);
 }
 
-bool ProfileSettingMultiDlg::isValidProfileIndex(int index) const {
+bool ProfileSettingMultiDlg::isValidProfileIndex(int index) const
+{
   return index >= 0 && index < static_cast<int>(profileList.size());
 }
 
-bool ProfileSettingMultiDlg::isValidCartridge(int cartridge) const {
+bool ProfileSettingMultiDlg::isValidCartridge(int cartridge) const
+{
   return cartridge >= 0 && cartridge < static_cast<int>(tempProfiles.size());
 }
 
-QString ProfileSettingMultiDlg::entryFilePath(const Generals::ProfileList& entry) const {
+QString ProfileSettingMultiDlg::entryFilePath(const Generals::ProfileList& entry) const
+{
   if (entry.fileLocation.isEmpty() || !CustomProfileListReader::isInsideFolder(entry.fileLocation)) return QString();
   if (entry.isCustom)
     return PathFinder::FilePathInApplictionDataLocationDirectory2(Profile::params[1]) + entry.fileLocation;
   return modelFolder() + entry.fileLocation;
 }
 
-void ProfileSettingMultiDlg::listWidget_cartridge_list_currentRowChanged(int row) {
+void ProfileSettingMultiDlg::listWidget_cartridge_list_currentRowChanged(int row)
+{
   if (row < 0) return;
   QListWidget* list = ui->listWidget_cartridge_list;
   const QString colour = colourText(cartridgeColor(row));
@@ -237,22 +252,26 @@ void ProfileSettingMultiDlg::listWidget_cartridge_list_currentRowChanged(int row
   updateCartridgeUIvalue(&tempProfiles, row);
 }
 
-void ProfileSettingMultiDlg::updateCartridgeUIvalue(std::vector<SliceProfile>* profiles, int index) {
+void ProfileSettingMultiDlg::updateCartridgeUIvalue(std::vector<SliceProfile>* profiles, int index)
+{
   if (!profiles || index < 0 || index >= static_cast<int>(profiles->size())) return;
   ui->widget->loadProfileValue(profiles->at(index));
 }
 
-void ProfileSettingMultiDlg::SetEnabledApplyButton(bool enable) {
+void ProfileSettingMultiDlg::SetEnabledApplyButton(bool enable)
+{
   isChanged = enable;
   ui->pushButton_apply->setEnabled(enable);
 }
 
-void ProfileSettingMultiDlg::showMessage(QString message) {
+void ProfileSettingMultiDlg::showMessage(QString message)
+{
   isWarningShown = true;
   tell(this, MessageKind::Warning, message);
 }
 
-bool ProfileSettingMultiDlg::passesChecks(QWidget* focusTarget) {
+bool ProfileSettingMultiDlg::passesChecks(QWidget* focusTarget)
+{
   isWarningShown = false;
   // Moving the focus finishes the edit of the focused value box, whose own check may
   // warn through showMessage().
@@ -265,20 +284,23 @@ bool ProfileSettingMultiDlg::passesChecks(QWidget* focusTarget) {
   return true;
 }
 
-void ProfileSettingMultiDlg::accept() {
+void ProfileSettingMultiDlg::accept()
+{
   if (!passesChecks(ui->pushButton_ok)) return;
   SaveSettingValue();
   close();
 }
 
-void ProfileSettingMultiDlg::apply() {
+void ProfileSettingMultiDlg::apply()
+{
   if (!passesChecks(ui->pushButton_apply)) return;
   SaveSettingValue();
 }
 
 void ProfileSettingMultiDlg::cancel() { close(); }
 
-void ProfileSettingMultiDlg::SaveSettingValue() {
+void ProfileSettingMultiDlg::SaveSettingValue()
+{
   if (isValidCartridge(currentCartridge)) ui->widget->saveProfileValue(&tempProfiles.at(currentCartridge));
   ui->widget_common->saveProfileCommonValue();
   ui->widget->saveProfileCommonValue();
@@ -292,11 +314,13 @@ void ProfileSettingMultiDlg::SaveSettingValue() {
   ui->pushButton_apply->setEnabled(false);
 }
 
-void ProfileSettingMultiDlg::setOriginalValue() {
+void ProfileSettingMultiDlg::setOriginalValue()
+{
   for (int i = 0; i < static_cast<int>(tempProfiles.size()); ++i) setOriginalValue(i);
 }
 
-void ProfileSettingMultiDlg::setOriginalValue(int cartridge) {
+void ProfileSettingMultiDlg::setOriginalValue(int cartridge)
+{
   if (!isValidCartridge(cartridge)) return;
   SliceProfile& working = tempProfiles.at(cartridge);
   SliceProfile& reference = originalProfiles.at(cartridge);
@@ -320,7 +344,8 @@ void ProfileSettingMultiDlg::setOriginalValue(int cartridge) {
   }
 }
 
-void ProfileSettingMultiDlg::comboBox_profileNameList_currentIndexChanged(int index) {
+void ProfileSettingMultiDlg::comboBox_profileNameList_currentIndexChanged(int index)
+{
   if (index == -1) index = profileNameIndex;
   if (!isValidProfileIndex(index) || !isValidCartridge(currentCartridge)) return;
   const Generals::ProfileList& entry = profileList.at(index);
@@ -343,7 +368,8 @@ void ProfileSettingMultiDlg::comboBox_profileNameList_currentIndexChanged(int in
   ui->widget->loadOriginalCommonValue(originalCommonProfile);
 }
 
-void ProfileSettingMultiDlg::comboBox_profileNameList_currentIndexChanged_forUI(int index) {
+void ProfileSettingMultiDlg::comboBox_profileNameList_currentIndexChanged_forUI(int index)
+{
   // Loading the chosen profile can select another name (a file that cannot be read
   // gives "Unknown Profile") before this report of the choice arrives; that newer
   // change was reported already, so the late one is dropped.
@@ -357,7 +383,8 @@ void ProfileSettingMultiDlg::comboBox_profileNameList_currentIndexChanged_forUI(
   reset->setVisible(listed);
 }
 
-void ProfileSettingMultiDlg::showCustomProfileEditor() {
+void ProfileSettingMultiDlg::showCustomProfileEditor()
+{
   if (!isValidProfileIndex(profileNameIndex) || !isValidCartridge(currentCartridge)) return;
   ui->widget->saveProfileValue(&tempProfiles.at(currentCartridge));
   ui->widget_common->saveProfileCommonValue();
@@ -377,7 +404,8 @@ void ProfileSettingMultiDlg::showCustomProfileEditor() {
   editor->show();
 }
 
-void ProfileSettingMultiDlg::resetOriginalValue(SliceProfile* profile, SliceProfileForCommon*) {
+void ProfileSettingMultiDlg::resetOriginalValue(SliceProfile* profile, SliceProfileForCommon*)
+{
   if (!profile || !isValidCartridge(currentCartridge)) return;
   originalProfiles.at(currentCartridge) = *profile;
   ui->widget_common->resetOriginalAdhesionValue(tempCommonProfile.platform_adhesion.value,
@@ -390,9 +418,11 @@ void ProfileSettingMultiDlg::resetOriginalValue(SliceProfile* profile, SliceProf
   ui->widget_common->loadOriginalValue(originalCommonProfile);
 }
 
-void ProfileSettingMultiDlg::resetUIValue(SliceProfile* profile, SliceProfileForCommon* common) {
+void ProfileSettingMultiDlg::resetUIValue(SliceProfile* profile, SliceProfileForCommon* common)
+{
   if (!profile || !common || !isValidCartridge(currentCartridge)) return;
-  if (currentCartridge < static_cast<int>(cartridgeProfiles->size())) cartridgeProfiles->at(currentCartridge) = *profile;
+  if (currentCartridge < static_cast<int>(cartridgeProfiles->size()))
+    cartridgeProfiles->at(currentCartridge) = *profile;
   const SliceProfile& working = tempProfiles.at(currentCartridge);
   ui->widget_common->setAdhesionCurrentIdx(working.platform_adhesion.value);
   ui->widget_common->setSupportCurrentIdx(working.support_placement.value);
@@ -405,7 +435,10 @@ void ProfileSettingMultiDlg::resetUIValue(SliceProfile* profile, SliceProfileFor
   ui->widget->loadProfileCommonValue(*common);
 }
 
-void ProfileSettingMultiDlg::mousePressEvent(QMouseEvent* event) { DialogPlacement::recordPress(event, &pressX, &pressY); }
+void ProfileSettingMultiDlg::mousePressEvent(QMouseEvent* event)
+{
+  DialogPlacement::recordPress(event, &pressX, &pressY);
+}
 
 void ProfileSettingMultiDlg::mouseMoveEvent(QMouseEvent* event) { DialogPlacement::drag(this, event, pressX, pressY); }
 

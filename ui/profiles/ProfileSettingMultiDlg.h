@@ -78,22 +78,22 @@ private:
   bool isValidProfileIndex(int index) const;
   bool isValidCartridge(int cartridge) const;
 
-  bool isChanged = false;        // Apply is enabled: a panel reported a change since the last save
-  int currentCartridge = 0;      // the cartridge the per-cartridge panel shows
-  int previousCartridge = -1;    // the cartridge of the last row change; -1 before the first
-  bool isWarningShown = false;   // a warning was shown; stops OK and Apply
+  bool isChanged = false;       // Apply is enabled: a panel reported a change since the last save
+  int currentCartridge = 0;     // the cartridge the per-cartridge panel shows
+  int previousCartridge = -1;   // the cartridge of the last row change; -1 before the first
+  bool isWarningShown = false;  // a warning was shown; stops OK and Apply
   std::unique_ptr<Ui::ProfileSettingMultiDlg> ui;
-  WindowHost* mainWindow = nullptr;  // the window; null without one
-  std::vector<SliceProfile>* cartridgeProfiles = nullptr;   // the window's, one per cartridge
-  std::vector<SliceProfile> tempProfiles;                   // working copies
-  SliceProfileForCommon* commonProfile = nullptr;           // the window's
-  SliceProfileForCommon tempCommonProfile;                  // working copy
-  std::vector<SliceProfile> originalProfiles;               // reference copies, from the profiles' files
-  SliceProfileForCommon originalCommonProfile;              // derived from the reference copies
-  int profileNameIndex = -1;     // index of the name the per-cartridge panel's list shows
-  int pressX = 0;                // where the window was grabbed, in its own coordinates
+  WindowHost* mainWindow = nullptr;                        // the window; null without one
+  std::vector<SliceProfile>* cartridgeProfiles = nullptr;  // the window's, one per cartridge
+  std::vector<SliceProfile> tempProfiles;                  // working copies
+  SliceProfileForCommon* commonProfile = nullptr;          // the window's
+  SliceProfileForCommon tempCommonProfile;                 // working copy
+  std::vector<SliceProfile> originalProfiles;              // reference copies, from the profiles' files
+  SliceProfileForCommon originalCommonProfile;             // derived from the reference copies
+  int profileNameIndex = -1;                               // index of the name the per-cartridge panel's list shows
+  int pressX = 0;                                          // where the window was grabbed, in its own coordinates
   int pressY = 0;
-  QList<QColor> cartridgeColors;  // one per cartridge row
+  QList<QColor> cartridgeColors;                   // one per cartridge row
   std::vector<Generals::ProfileList> profileList;  // standard entries, then custom ones
   // Stands in for the window's profiles when the dialog has no window as its parent, so
   // that every pointer above stays valid.

@@ -16,17 +16,17 @@ namespace {
 const QString kLinkedPrefix = QStringLiteral("<p><img src=\":/tavikP/Resources/linked.png\"/>");
 const QString kLinkedSuffix = QStringLiteral("</p>");
 
-QString temperatureSuffix() {
-  if (Profile::params[0] == QLatin1String("C"))
-    return QStringLiteral(" (") + QChar(0x2103) + QLatin1Char(')');
-  if (Profile::params[0] == QLatin1String("F"))
-    return QStringLiteral(" (") + QChar(0x2109) + QLatin1Char(')');
+QString temperatureSuffix()
+{
+  if (Profile::params[0] == QLatin1String("C")) return QStringLiteral(" (") + QChar(0x2103) + QLatin1Char(')');
+  if (Profile::params[0] == QLatin1String("F")) return QStringLiteral(" (") + QChar(0x2109) + QLatin1Char(')');
   return QString();
 }
 }  // namespace
 
 ProfileSettingWidget::ProfileSettingWidget(QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::ProfileSettingWidget>()) {
+    : QWidget(parent), ui(std::make_unique<Ui::ProfileSettingWidget>())
+{
   registerProfilePanelResources();
   ui->setupUi(this);
   bindEditors();
@@ -39,7 +39,8 @@ ProfileSettingWidget::ProfileSettingWidget(QWidget* parent)
 
 ProfileSettingWidget::~ProfileSettingWidget() = default;
 
-void ProfileSettingWidget::bindEditors() {
+void ProfileSettingWidget::bindEditors()
+{
   Ui::ProfileSettingWidget& f = *ui;
   auto& c = cartridgeEditors;
   c.add(f.doubleSpinBox_print_temperature, &SliceProfile::print_temperature);
@@ -110,7 +111,8 @@ void ProfileSettingWidget::bindEditors() {
   s.add(f.checkBox_fix_horrible_extensive_stitching, &SliceProfileForCommon::fix_horrible_extensive_stitching);
 }
 
-void ProfileSettingWidget::setUI() {
+void ProfileSettingWidget::setUI()
+{
   const bool heatedBed = Profile::machineProfile.has_heated_bed.value;
   ui->doubleSpinBox_print_bed_temperature->setEnabled(heatedBed);
   ui->label_bed_temperature->setEnabled(heatedBed);
@@ -132,7 +134,8 @@ void ProfileSettingWidget::setUI() {
   ui->doubleSpinBox_filament_diameter->setEnabled(false);
 }
 
-void ProfileSettingWidget::setLinkedUI() {
+void ProfileSettingWidget::setLinkedUI()
+{
   ui->label_layer_height->setText(kLinkedPrefix + tr("Layer Height (mm)") + kLinkedSuffix);
   ui->label_bottom_thickness->setText(kLinkedPrefix + tr("Bottom Layer Thickness (mm)") + kLinkedSuffix);
   ui->label_layer0_width_factor->setText(kLinkedPrefix + tr("Bottom Layer Line Width (%)") + kLinkedSuffix);
@@ -140,11 +143,11 @@ void ProfileSettingWidget::setLinkedUI() {
   ui->label_retraction_combing->setText(kLinkedPrefix + tr("Retraction Combing") + kLinkedSuffix);
 }
 
-void ProfileSettingWidget::setConnection() {
-  for (CustomDoubleSpinBox* box :
-       {ui->doubleSpinBox_filament_diameter, ui->doubleSpinBox_print_temperature, ui->doubleSpinBox_bottom_layer_speed,
-        ui->doubleSpinBox_wipetower_base_size, ui->doubleSpinBox_wipetower_outer_size,
-        ui->doubleSpinBox_wipetower_inner_size})
+void ProfileSettingWidget::setConnection()
+{
+  for (CustomDoubleSpinBox* box : {ui->doubleSpinBox_filament_diameter, ui->doubleSpinBox_print_temperature,
+                                   ui->doubleSpinBox_bottom_layer_speed, ui->doubleSpinBox_wipetower_base_size,
+                                   ui->doubleSpinBox_wipetower_outer_size, ui->doubleSpinBox_wipetower_inner_size})
     connect(box, &QDoubleSpinBox::editingFinished, this, &ProfileSettingWidget::checkMessage);
   connect(ui->checkBox_wipetower_enable, &QCheckBox::toggled, this,
           &ProfileSettingWidget::checkBox_wipetower_enable_toggled);
@@ -167,20 +170,20 @@ void ProfileSettingWidget::setConnection() {
           &ProfileSettingWidget::pushButton_reset_clicked);
 }
 
-void ProfileSettingWidget::setParameter(SliceProfile* profile, SliceProfileForCommon* common, bool coloredLayer) {
+void ProfileSettingWidget::setParameter(SliceProfile* profile, SliceProfileForCommon* common, bool coloredLayer)
+{
   workProfile = profile;
   workCommon = common;
   isColoredLayer = coloredLayer;
   setTempUI();
   setUIcontrolByMachineModel();
-  if (profile)
-    loadProfileValue(*profile);
-  if (common)
-    loadProfileCommonValue(*common);
+  if (profile) loadProfileValue(*profile);
+  if (common) loadProfileCommonValue(*common);
   setConnectControlforApplyButton();
 }
 
-void ProfileSettingWidget::setTempUI() {
+void ProfileSettingWidget::setTempUI()
+{
   const QString suffix = temperatureSuffix();
   ui->label_nozzle_temperature->setText(tr("Nozzle Temperature") + suffix);
   ui->label_bed_temperature->setText(kLinkedPrefix + tr("Bed Temperature") + suffix + kLinkedSuffix);
@@ -188,7 +191,8 @@ void ProfileSettingWidget::setTempUI() {
   ui->label_initial_standby_temperature->setText(tr("Initial Standby Temperature") + suffix);
 }
 
-void ProfileSettingWidget::setUIcontrolByMachineModel() {
+void ProfileSettingWidget::setUIcontrolByMachineModel()
+{
   const MachineData& machine = Profile::machineProfile;
   ui->groupBox_cool->setEnabled(machine.cooling_control_enabled.value);
   const bool multi = machine.extruder_count.value >= 2 && !machine.replication_print_mode.value && !isColoredLayer;
@@ -196,7 +200,8 @@ void ProfileSettingWidget::setUIcontrolByMachineModel() {
   ui->tabWidget_commonProfile->setTabEnabled(5, multi);
 }
 
-void ProfileSettingWidget::setConnectControlforApplyButton() {
+void ProfileSettingWidget::setConnectControlforApplyButton()
+{
   // Unique connections: a panel given its profiles again still enables Apply once per edit.
   for (QCheckBox* box : findChildren<QCheckBox*>())
     connect(box, &QCheckBox::stateChanged, this, &ProfileSettingWidget::setEnabledApplyButton, Qt::UniqueConnection);
@@ -213,7 +218,8 @@ void ProfileSettingWidget::setConnectControlforApplyButton() {
 
 void ProfileSettingWidget::setEnabledApplyButton() { emit enableApplyButton(true); }
 
-void ProfileSettingWidget::loadProfileValue(SliceProfile profile) {
+void ProfileSettingWidget::loadProfileValue(SliceProfile profile)
+{
   isLoading = true;
   shownProfile = profile;
   ui->comboBox_profileNameList->setProfileValue(profile.profile_name);
@@ -222,15 +228,16 @@ void ProfileSettingWidget::loadProfileValue(SliceProfile profile) {
   isLoading = false;
 }
 
-void ProfileSettingWidget::loadProfileCommonValue(SliceProfileForCommon common) {
-  if (!Profile::machineProfile.has_heated_bed.value)
-    common.print_bed_temperature.value = 0;
+void ProfileSettingWidget::loadProfileCommonValue(SliceProfileForCommon common)
+{
+  if (!Profile::machineProfile.has_heated_bed.value) common.print_bed_temperature.value = 0;
   const int outer = common.wipe_tower_outer_cartridge_index.value;
   common.wipe_tower_inner_cartridge_index.value = outer > 0 ? outer - 1 : 1 - outer;
   sharedEditors.load(common);
 }
 
-void ProfileSettingWidget::loadOriginalValue(SliceProfile profile) {
+void ProfileSettingWidget::loadOriginalValue(SliceProfile profile)
+{
   cartridgeEditors.setOriginal(profile);
   ui->comboBox_Material->setOriginalValue(profile.filament_material);
   const bool preheat = ui->checkBox_preheat_enabled->isChecked();
@@ -238,13 +245,11 @@ void ProfileSettingWidget::loadOriginalValue(SliceProfile profile) {
   ui->doubleSpinBox_preheat_threshold_time->setEnabled(preheat);
 }
 
-void ProfileSettingWidget::loadOriginalCommonValue(SliceProfileForCommon common) {
-  sharedEditors.setOriginal(common);
-}
+void ProfileSettingWidget::loadOriginalCommonValue(SliceProfileForCommon common) { sharedEditors.setOriginal(common); }
 
-void ProfileSettingWidget::saveProfileValue(SliceProfile* profile) {
-  if (!profile)
-    return;
+void ProfileSettingWidget::saveProfileValue(SliceProfile* profile)
+{
+  if (!profile) return;
   ui->comboBox_profileNameList->getProfileValue(&profile->profile_name);
   cartridgeEditors.save(profile);
   ui->comboBox_Material->getProfileValue(&profile->filament_material);
@@ -252,22 +257,25 @@ void ProfileSettingWidget::saveProfileValue(SliceProfile* profile) {
 
 void ProfileSettingWidget::saveProfileCommonValue() { saveProfileCommonValue(workCommon); }
 
-void ProfileSettingWidget::saveProfileCommonValue(SliceProfileForCommon* common) {
-  if (common)
-    sharedEditors.save(common);
+void ProfileSettingWidget::saveProfileCommonValue(SliceProfileForCommon* common)
+{
+  if (common) sharedEditors.save(common);
 }
 
-void ProfileSettingWidget::setTabStyle(QString colour) {
+void ProfileSettingWidget::setTabStyle(QString colour)
+{
   QStringList selectors;
   for (int i = 0; i < ui->tabWidget_commonProfile->count(); ++i)
     selectors << QLatin1Char('#') + ui->tabWidget_commonProfile->widget(i)->objectName();
   ui->tabWidget_commonProfile->setStyleSheet(
       selectors.join(QLatin1Char(',')) +
-      QStringLiteral("{\nbackground-color: rgb(255, 255, 255);\nborder-style: solid;\nborder-width: 3px;\nborder-color: rgb(") +
+      QStringLiteral(
+          "{\nbackground-color: rgb(255, 255, 255);\nborder-style: solid;\nborder-width: 3px;\nborder-color: rgb(") +
       colour + QStringLiteral(");\n}"));
 }
 
-bool ProfileSettingWidget::validateWipeTowerSize() {
+bool ProfileSettingWidget::validateWipeTowerSize()
+{
   const double base = ui->doubleSpinBox_wipetower_base_size->value();
   const double outer = ui->doubleSpinBox_wipetower_outer_size->value();
   const double inner = ui->doubleSpinBox_wipetower_inner_size->value();
@@ -285,19 +293,20 @@ bool ProfileSettingWidget::validateWipeTowerSize() {
   return true;
 }
 
-void ProfileSettingWidget::resetProfileNameList(std::vector<Generals::ProfileList> list) {
+void ProfileSettingWidget::resetProfileNameList(std::vector<Generals::ProfileList> list)
+{
   isLoading = true;
   {
     // Emptying the list must not use up the guard meant for the first item.
     const QSignalBlocker blocker(ui->comboBox_profileNameList);
     ui->comboBox_profileNameList->clear();
   }
-  for (const Generals::ProfileList& entry : list)
-    ui->comboBox_profileNameList->addItem(entry.name);
+  for (const Generals::ProfileList& entry : list) ui->comboBox_profileNameList->addItem(entry.name);
   isLoading = false;
 }
 
-void ProfileSettingWidget::resetProfileNameList(QString name) {
+void ProfileSettingWidget::resetProfileNameList(QString name)
+{
   isLoading = true;
   {
     const QSignalBlocker blocker(ui->comboBox_profileNameList);
@@ -308,7 +317,8 @@ void ProfileSettingWidget::resetProfileNameList(QString name) {
   isLoading = false;
 }
 
-void ProfileSettingWidget::comboBox_profileNameList_currentIndexChanged(int idx) {
+void ProfileSettingWidget::comboBox_profileNameList_currentIndexChanged(int idx)
+{
   const QString text = ui->comboBox_profileNameList->itemText(idx);
   if (isLoading) {
     isLoading = false;
@@ -326,53 +336,51 @@ void ProfileSettingWidget::comboBox_profileNameList_currentIndexChanged(int idx)
   emit comboBox_profileNameList_change_sig(idx);
 }
 
-void ProfileSettingWidget::checkBox_wipetower_enable_toggled(bool check) {
+void ProfileSettingWidget::checkBox_wipetower_enable_toggled(bool check)
+{
   for (QWidget* w : std::initializer_list<QWidget*>{
            ui->comboBox_wipetower_position, ui->label_wipetower_position, ui->doubleSpinBox_wipetower_fill_density,
-           ui->label_wipetower_infill_density, ui->doubleSpinBox_wipetower_raft_margin,
-           ui->label_wipetower_raft_margin, ui->comboBox_wipetower_outer_cartridge_index,
-           ui->label_wipetower_outer_cartridge_index, ui->doubleSpinBox_wipetower_base_size,
-           ui->label_wipetower_base_size, ui->doubleSpinBox_wipetower_outer_size, ui->label_wipetower_outer_size,
-           ui->comboBox_wipetower_inner_cartridge_index, ui->label_wipetower_inner_cartridge_index,
-           ui->doubleSpinBox_wipetower_inner_size, ui->label_wipetower_inner_size})
+           ui->label_wipetower_infill_density, ui->doubleSpinBox_wipetower_raft_margin, ui->label_wipetower_raft_margin,
+           ui->comboBox_wipetower_outer_cartridge_index, ui->label_wipetower_outer_cartridge_index,
+           ui->doubleSpinBox_wipetower_base_size, ui->label_wipetower_base_size, ui->doubleSpinBox_wipetower_outer_size,
+           ui->label_wipetower_outer_size, ui->comboBox_wipetower_inner_cartridge_index,
+           ui->label_wipetower_inner_cartridge_index, ui->doubleSpinBox_wipetower_inner_size,
+           ui->label_wipetower_inner_size})
     w->setEnabled(check);
 }
 
-void ProfileSettingWidget::checkBox_standby_temperature_enabled_toggled(bool check) {
+void ProfileSettingWidget::checkBox_standby_temperature_enabled_toggled(bool check)
+{
   ui->doubleSpinBox_operating_standby_temperature->setEnabled(check);
   ui->label_operating_standby_temperature->setEnabled(check);
   ui->doubleSpinBox_initial_standby_temperature->setEnabled(check);
   ui->label_initial_standby_temperature->setEnabled(check);
-  if (!check)
-    ui->checkBox_preheat_enabled->setChecked(false);
+  if (!check) ui->checkBox_preheat_enabled->setChecked(false);
   ui->checkBox_preheat_enabled->setEnabled(check);
   ui->label_preheat_enabled->setEnabled(check);
 }
 
-void ProfileSettingWidget::checkBox_preheat_enabled_toggled(bool check) {
+void ProfileSettingWidget::checkBox_preheat_enabled_toggled(bool check)
+{
   ui->doubleSpinBox_preheat_threshold_time->setEnabled(check);
   ui->label_preheat_threshold_time->setEnabled(check);
 }
 
-void ProfileSettingWidget::pushButton_reset_clicked() {
-  for (CustomCheckBox* box : findChildren<CustomCheckBox*>())
-    box->resetValue();
-  for (CustomComboBox* box : findChildren<CustomComboBox*>())
-    box->resetValue();
+void ProfileSettingWidget::pushButton_reset_clicked()
+{
+  for (CustomCheckBox* box : findChildren<CustomCheckBox*>()) box->resetValue();
+  for (CustomComboBox* box : findChildren<CustomComboBox*>()) box->resetValue();
   ui->comboBox_Material->resetValue();
-  for (CustomDoubleSpinBox* box : findChildren<CustomDoubleSpinBox*>())
-    box->resetValue();
-  for (CustomSpinBox* box : findChildren<CustomSpinBox*>())
-    box->resetValue();
+  for (CustomDoubleSpinBox* box : findChildren<CustomDoubleSpinBox*>()) box->resetValue();
+  for (CustomSpinBox* box : findChildren<CustomSpinBox*>()) box->resetValue();
 }
 
-void ProfileSettingWidget::checkMessage() {
+void ProfileSettingWidget::checkMessage()
+{
   auto* box = qobject_cast<CustomDoubleSpinBox*>(sender());
-  if (!box || !box->property("isChangedValue").toBool())
-    return;
+  if (!box || !box->property("isChangedValue").toBool()) return;
   // An edit that ends during a load is checked at its next finished edit.
-  if (isLoading)
-    return;
+  if (isLoading) return;
   const bool wasBlocked = box->blockSignals(true);
   const double original = box->property("originalValue").toDouble();
   const double value = box->value();
@@ -383,8 +391,7 @@ void ProfileSettingWidget::checkMessage() {
       SliceProfile factory;
       // An unreadable file leaves the built-in default diameter to compare with.
       factory.SetProfileDataDefault2(path.toUtf8().constData());
-      if (value != factory.filament_diameter.value)
-        emit warningMessage(tr("SettingMsgA"));
+      if (value != factory.filament_diameter.value) emit warningMessage(tr("SettingMsgA"));
     }
   } else if (box == ui->doubleSpinBox_print_temperature) {
     if (value != original) {
@@ -393,22 +400,20 @@ void ProfileSettingWidget::checkMessage() {
       const bool outside = (material == QLatin1String("PLA") && (celsius < 190 || celsius > 210)) ||
                            (material == QLatin1String("ABS") && (celsius < 220 || celsius > 240)) ||
                            (material == QLatin1String("PVA") && (celsius < 225 || celsius > 240));
-      if (outside)
-        emit warningMessage(tr("SettingMsgB"));
+      if (outside) emit warningMessage(tr("SettingMsgB"));
     }
   } else if (box == ui->doubleSpinBox_bottom_layer_speed) {
-    if (value != original && value > 30)
-      emit warningMessage(tr("SettingMsgC"));
+    if (value != original && value > 30) emit warningMessage(tr("SettingMsgC"));
   } else if (box == ui->doubleSpinBox_wipetower_base_size || box == ui->doubleSpinBox_wipetower_outer_size ||
              box == ui->doubleSpinBox_wipetower_inner_size) {
-    if (!validateWipeTowerSize())
-      emit warningMessage(warningMsg);
+    if (!validateWipeTowerSize()) emit warningMessage(warningMsg);
   }
   box->blockSignals(wasBlocked);
   box->setProperty("isChangedValue", false);
 }
 
-void ProfileSettingWidget::comboBox_wipetower_cartridgeIndex_currentIndexChanged(int idx) {
+void ProfileSettingWidget::comboBox_wipetower_cartridgeIndex_currentIndexChanged(int idx)
+{
   const int other = idx > 0 ? idx - 1 : 1 - idx;
   diagnostic("counter_idx:%d\n", other);
   // The partner's change runs this slot again and settles the pair on two cartridges.
@@ -418,18 +423,18 @@ void ProfileSettingWidget::comboBox_wipetower_cartridgeIndex_currentIndexChanged
     ui->comboBox_wipetower_outer_cartridge_index->setCurrentIndex(other);
 }
 
-void ProfileSettingWidget::setRaftValue() {
-  if (!workCommon)
-    return;
+void ProfileSettingWidget::setRaftValue()
+{
+  if (!workCommon) return;
   ui->doubleSpinBox_print_bed_temperature->setProfileValue(workCommon->print_bed_temperature);
   ui->doubleSpinBox_layer0_width_factor->setProfileValue(workCommon->layer0_width_factor);
   ui->doubleSpinBox_print_bed_temperature->setOriginalValue(workCommon->print_bed_temperature.value);
   ui->doubleSpinBox_layer0_width_factor->setOriginalValue(workCommon->layer0_width_factor.value);
 }
 
-void ProfileSettingWidget::setCommonValue() {
-  if (workCommon)
-    loadProfileCommonValue(*workCommon);
+void ProfileSettingWidget::setCommonValue()
+{
+  if (workCommon) loadProfileCommonValue(*workCommon);
 }
 
 void ProfileSettingWidget::mousePressEvent(QMouseEvent* event) { event->ignore(); }

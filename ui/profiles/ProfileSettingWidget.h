@@ -85,12 +85,12 @@ private:
   void setConnectControlforApplyButton();
 
   std::unique_ptr<Ui::ProfileSettingWidget> ui;
-  bool isColoredLayer = false;                 // the window changes cartridges per layer
-  SliceProfile* workProfile = nullptr;         // not owned
-  SliceProfileForCommon* workCommon = nullptr;  // not owned
-  bool isLoading = true;                       // one-shot guard of the name list and the checks
-  QString prevProfileName;                     // the name item last accepted
-  SliceProfile shownProfile;                   // the cartridge profile loaded last, as stored
-  ProfileEditorBinding<SliceProfile> cartridgeEditors;      // all but the name and material
+  bool isColoredLayer = false;                          // the window changes cartridges per layer
+  SliceProfile* workProfile = nullptr;                  // not owned
+  SliceProfileForCommon* workCommon = nullptr;          // not owned
+  bool isLoading = true;                                // one-shot guard of the name list and the checks
+  QString prevProfileName;                              // the name item last accepted
+  SliceProfile shownProfile;                            // the cartridge profile loaded last, as stored
+  ProfileEditorBinding<SliceProfile> cartridgeEditors;  // all but the name and material
   ProfileEditorBinding<SliceProfileForCommon> sharedEditors;
 };

@@ -17,7 +17,8 @@ enum SupportPlacement { SupportNone = 0 };
 // Both records name these entries alike, so one list serves the shared profile and the
 // cartridge profiles.
 template <class Record>
-void bindSupport(Ui::ProfileSettingWidgetCommon& f, ProfileEditorBinding<Record>& b) {
+void bindSupport(Ui::ProfileSettingWidgetCommon& f, ProfileEditorBinding<Record>& b)
+{
   b.add(f.comboBox_support_type, &Record::support_pattern);
   b.add(f.doubleSpinBox_support_xy_distance, &Record::support_xy_distance);
   b.add(f.doubleSpinBox_support_z_distance, &Record::support_z_distance);
@@ -30,7 +31,8 @@ void bindSupport(Ui::ProfileSettingWidgetCommon& f, ProfileEditorBinding<Record>
 }
 
 template <class Record>
-void bindAdhesion(Ui::ProfileSettingWidgetCommon& f, ProfileEditorBinding<Record>& b) {
+void bindAdhesion(Ui::ProfileSettingWidgetCommon& f, ProfileEditorBinding<Record>& b)
+{
   b.add(f.doubleSpinBox_raft_margin, &Record::raft_margin);
   b.add(f.doubleSpinBox_raft_line_spacing, &Record::raft_line_spacing);
   b.add(f.checkBox_raft_incline_enabled, &Record::raft_incline_enabled);
@@ -57,7 +59,8 @@ void bindAdhesion(Ui::ProfileSettingWidgetCommon& f, ProfileEditorBinding<Record
 }  // namespace
 
 ProfileSettingWidgetCommon::ProfileSettingWidgetCommon(QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::ProfileSettingWidgetCommon>()) {
+    : QWidget(parent), ui(std::make_unique<Ui::ProfileSettingWidgetCommon>())
+{
   registerProfilePanelResources();
   ui->setupUi(this);
   bindEditors();
@@ -67,7 +70,8 @@ ProfileSettingWidgetCommon::ProfileSettingWidgetCommon(QWidget* parent)
 
 ProfileSettingWidgetCommon::~ProfileSettingWidgetCommon() = default;
 
-void ProfileSettingWidgetCommon::bindEditors() {
+void ProfileSettingWidgetCommon::bindEditors()
+{
   bindSupport(*ui, supportShared);
   bindSupport(*ui, supportCartridge);
   bindAdhesion(*ui, adhesionShared);
@@ -76,21 +80,23 @@ void ProfileSettingWidgetCommon::bindEditors() {
   adhesionCartridge.add(ui->doubleSpinBox_raft_airgap_all, &SliceProfile::raft_airgap_all);
 }
 
-void ProfileSettingWidgetCommon::setUI() {
+void ProfileSettingWidgetCommon::setUI()
+{
   for (QComboBox* box : {static_cast<QComboBox*>(ui->comboBox_support_cart_index),
                          static_cast<QComboBox*>(ui->comboBox_adhesion_cart_index)}) {
     box->clear();
     for (int n = 1; n <= Profile::machineProfile.extruder_count.value; ++n)
       box->addItem(tr("Cartridge") + QStringLiteral("(%1)").arg(n));
   }
-  for (QWidget* w : std::initializer_list<QWidget*>{
-           ui->doubleSpinBox_raft_inset_offset, ui->label_raft_inset_offset, ui->doubleSpinBox_support_interface_count,
-           ui->label_support_interface_count, ui->comboBox_support_interface_pattern,
-           ui->label_support_interface_pattern})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{ui->doubleSpinBox_raft_inset_offset, ui->label_raft_inset_offset,
+                                       ui->doubleSpinBox_support_interface_count, ui->label_support_interface_count,
+                                       ui->comboBox_support_interface_pattern, ui->label_support_interface_pattern})
     w->setEnabled(false);
 }
 
-void ProfileSettingWidgetCommon::setConnection() {
+void ProfileSettingWidgetCommon::setConnection()
+{
   using Self = ProfileSettingWidgetCommon;
   const auto indexChanged = QOverload<int>::of(&QComboBox::currentIndexChanged);
   connect(ui->doubleSpinBox_raft_airgap_layer0, &QDoubleSpinBox::editingFinished, this, &Self::checkMessage);
@@ -109,7 +115,8 @@ void ProfileSettingWidgetCommon::setConnection() {
 
 void ProfileSettingWidgetCommon::setParameter(std::vector<SliceProfile>* work, SliceProfileForCommon* common,
                                               std::vector<SliceProfile>* ref, SliceProfileForCommon* referenceCommon,
-                                              bool coloredLayer, std::vector<int> used) {
+                                              bool coloredLayer, std::vector<int> used)
+{
   if (common) {
     supportCartIdx = common->support_cartridge_index.value;
     adhesionCartIdx = common->adhesion_cartridge_index.value;
@@ -121,18 +128,19 @@ void ProfileSettingWidgetCommon::setParameter(std::vector<SliceProfile>* work, S
   isColoredLayer = coloredLayer;
   usedCartIdx = std::move(used);
   setUIcontrolByMachineModel();
-  if (workCommon)
-    loadProfileCommonValue(*workCommon);
+  if (workCommon) loadProfileCommonValue(*workCommon);
   setConnectControlforApplyButton();
 }
 
-void ProfileSettingWidgetCommon::setParameter(SliceProfile profile, SliceProfileForCommon* common,
-                                              bool coloredLayer, std::vector<int> used) {
+void ProfileSettingWidgetCommon::setParameter(SliceProfile profile, SliceProfileForCommon* common, bool coloredLayer,
+                                              std::vector<int> used)
+{
   singleProfile.assign(1, profile);
   setParameter(&singleProfile, common, nullptr, nullptr, coloredLayer, std::move(used));
 }
 
-void ProfileSettingWidgetCommon::setUIcontrolByMachineModel() {
+void ProfileSettingWidgetCommon::setUIcontrolByMachineModel()
+{
   const MachineData& machine = Profile::machineProfile;
   const bool raft = ui->comboBox_platform_adhesion->currentIndex() == AdhesionRaft;
   const bool supportPlaced = ui->comboBox_support->currentIndex() != SupportNone;
@@ -165,7 +173,8 @@ void ProfileSettingWidgetCommon::setUIcontrolByMachineModel() {
   ui->label_raft_temperature_control->setEnabled(heatedBed);
 }
 
-void ProfileSettingWidgetCommon::setConnectControlforApplyButton() {
+void ProfileSettingWidgetCommon::setConnectControlforApplyButton()
+{
   // Unique connections: a second setParameter must not make one edit enable Apply twice.
   using Self = ProfileSettingWidgetCommon;
   for (QCheckBox* box : findChildren<QCheckBox*>())
@@ -177,13 +186,13 @@ void ProfileSettingWidgetCommon::setConnectControlforApplyButton() {
     connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &Self::setEnabledApplyButton,
             Qt::UniqueConnection);
   for (QSpinBox* box : findChildren<QSpinBox*>())
-    connect(box, QOverload<int>::of(&QSpinBox::valueChanged), this, &Self::setEnabledApplyButton,
-            Qt::UniqueConnection);
+    connect(box, QOverload<int>::of(&QSpinBox::valueChanged), this, &Self::setEnabledApplyButton, Qt::UniqueConnection);
 }
 
 void ProfileSettingWidgetCommon::setEnabledApplyButton() { emit enableApplyButton(true); }
 
-void ProfileSettingWidgetCommon::loadProfileCommonValue(SliceProfileForCommon common) {
+void ProfileSettingWidgetCommon::loadProfileCommonValue(SliceProfileForCommon common)
+{
   isLoading = true;
   ui->comboBox_support->setProfileValue(common.support_placement);
   ui->comboBox_support_cart_index->setProfileValue(common.support_cartridge_index);
@@ -195,29 +204,32 @@ void ProfileSettingWidgetCommon::loadProfileCommonValue(SliceProfileForCommon co
   isLoading = false;
 }
 
-void ProfileSettingWidgetCommon::loadProfileCommonValue() {
-  if (workCommon)
-    loadProfileCommonValue(*workCommon);
+void ProfileSettingWidgetCommon::loadProfileCommonValue()
+{
+  if (workCommon) loadProfileCommonValue(*workCommon);
 }
 
-void ProfileSettingWidgetCommon::loadOriginalSupportValue(const SliceProfileForCommon& common) {
+void ProfileSettingWidgetCommon::loadOriginalSupportValue(const SliceProfileForCommon& common)
+{
   supportShared.setOriginal(common);
 }
 
-void ProfileSettingWidgetCommon::loadOriginalAdhesionValue(const SliceProfileForCommon& common) {
+void ProfileSettingWidgetCommon::loadOriginalAdhesionValue(const SliceProfileForCommon& common)
+{
   adhesionShared.setOriginal(common);
   airgapShared.setOriginal(common);
 }
 
-void ProfileSettingWidgetCommon::loadOriginalValue(SliceProfileForCommon common) {
+void ProfileSettingWidgetCommon::loadOriginalValue(SliceProfileForCommon common)
+{
   loadOriginalSupportValue(common);
   loadOriginalAdhesionValue(common);
   airgapShared.setOriginal(common);
 }
 
-void ProfileSettingWidgetCommon::saveProfileCommonValue() {
-  if (!workCommon)
-    return;
+void ProfileSettingWidgetCommon::saveProfileCommonValue()
+{
+  if (!workCommon) return;
   ui->comboBox_support->getProfileValue(&workCommon->support_placement);
   ui->comboBox_support_cart_index->getProfileValue(&workCommon->support_cartridge_index);
   supportShared.save(workCommon);
@@ -227,61 +239,60 @@ void ProfileSettingWidgetCommon::saveProfileCommonValue() {
   airgapShared.save(workCommon);
 }
 
-SliceProfile* ProfileSettingWidgetCommon::workProfileAt(int cartridge) const {
-  if (!workProfiles || cartridge < 0 || cartridge >= static_cast<int>(workProfiles->size()))
-    return nullptr;
+SliceProfile* ProfileSettingWidgetCommon::workProfileAt(int cartridge) const
+{
+  if (!workProfiles || cartridge < 0 || cartridge >= static_cast<int>(workProfiles->size())) return nullptr;
   return &(*workProfiles)[static_cast<size_t>(cartridge)];
 }
 
-void ProfileSettingWidgetCommon::saveProfileValue() {
+void ProfileSettingWidgetCommon::saveProfileValue()
+{
   saveProfileSupportValue(ui->comboBox_support_cart_index->currentIndex());
   saveProfileAdhesionValue(ui->comboBox_adhesion_cart_index->currentIndex());
 }
 
-void ProfileSettingWidgetCommon::saveProfileSupportValue(SliceProfile* profile) {
-  if (profile)
-    supportCartridge.save(profile);
+void ProfileSettingWidgetCommon::saveProfileSupportValue(SliceProfile* profile)
+{
+  if (profile) supportCartridge.save(profile);
 }
 
-void ProfileSettingWidgetCommon::saveProfileAdhesionValue(SliceProfile* profile) {
-  if (profile)
-    adhesionCartridge.save(profile);
+void ProfileSettingWidgetCommon::saveProfileAdhesionValue(SliceProfile* profile)
+{
+  if (profile) adhesionCartridge.save(profile);
 }
 
-void ProfileSettingWidgetCommon::saveProfileSupportValue(int cartridge) {
+void ProfileSettingWidgetCommon::saveProfileSupportValue(int cartridge)
+{
   saveProfileSupportValue(workProfileAt(cartridge));
 }
 
-void ProfileSettingWidgetCommon::saveProfileAdhesionValue(int cartridge) {
+void ProfileSettingWidgetCommon::saveProfileAdhesionValue(int cartridge)
+{
   saveProfileAdhesionValue(workProfileAt(cartridge));
 }
 
-void ProfileSettingWidgetCommon::resetProfileSupportValue(int placement, int cartridge) {
-  if (placement == -1)
-    placement = ui->comboBox_support->currentIndex();
-  if (cartridge == -1)
-    cartridge = ui->comboBox_support_cart_index->currentIndex();
-  if (!workCommon || !workProfileAt(cartridge))
-    return;
+void ProfileSettingWidgetCommon::resetProfileSupportValue(int placement, int cartridge)
+{
+  if (placement == -1) placement = ui->comboBox_support->currentIndex();
+  if (cartridge == -1) cartridge = ui->comboBox_support_cart_index->currentIndex();
+  if (!workCommon || !workProfileAt(cartridge)) return;
   ProfileControl().setSupportProfile(workProfiles, workCommon, placement, cartridge);
   supportShared.load(*workCommon);
 }
 
-void ProfileSettingWidgetCommon::resetOriginalSupportValue(int placement, int cartridge) {
-  if (placement == -1)
-    placement = ui->comboBox_support->currentIndex();
-  if (cartridge == -1)
-    cartridge = ui->comboBox_support_cart_index->currentIndex();
-  if (!refProfiles || !refCommon || cartridge < 0 || cartridge >= static_cast<int>(refProfiles->size()))
-    return;
+void ProfileSettingWidgetCommon::resetOriginalSupportValue(int placement, int cartridge)
+{
+  if (placement == -1) placement = ui->comboBox_support->currentIndex();
+  if (cartridge == -1) cartridge = ui->comboBox_support_cart_index->currentIndex();
+  if (!refProfiles || !refCommon || cartridge < 0 || cartridge >= static_cast<int>(refProfiles->size())) return;
   ProfileControl().setSupportProfile(refProfiles, refCommon, placement, cartridge);
   loadOriginalSupportValue(*refCommon);
 }
 
 void ProfileSettingWidgetCommon::deriveAdhesion(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common,
-                                                int type, int cartridge) {
-  if (!profiles || !common || profiles->empty())
-    return;
+                                                int type, int cartridge)
+{
+  if (!profiles || !common || profiles->empty()) return;
   if (cartridge >= 0 && cartridge < static_cast<int>(profiles->size())) {
     ProfileControl().setRaftProfile(profiles, common, type, cartridge);
     return;
@@ -291,83 +302,86 @@ void ProfileSettingWidgetCommon::deriveAdhesion(std::vector<SliceProfile>* profi
   common->adhesion_cartridge_index = chosen;
 }
 
-void ProfileSettingWidgetCommon::resetProfileAdhesionValue(int type, int cartridge) {
-  if (type == -1)
-    type = ui->comboBox_platform_adhesion->currentIndex();
-  if (cartridge == -1)
-    cartridge = ui->comboBox_adhesion_cart_index->currentIndex();
-  if (!workCommon || !workProfileAt(cartridge))
-    return;
+void ProfileSettingWidgetCommon::resetProfileAdhesionValue(int type, int cartridge)
+{
+  if (type == -1) type = ui->comboBox_platform_adhesion->currentIndex();
+  if (cartridge == -1) cartridge = ui->comboBox_adhesion_cart_index->currentIndex();
+  if (!workCommon || !workProfileAt(cartridge)) return;
   deriveAdhesion(workProfiles, workCommon, type, cartridge);
   adhesionShared.load(*workCommon);
 }
 
-void ProfileSettingWidgetCommon::resetOriginalAdhesionValue(int type, int cartridge) {
-  if (type == -1)
-    type = ui->comboBox_platform_adhesion->currentIndex();
-  if (cartridge == -1)
-    cartridge = ui->comboBox_adhesion_cart_index->currentIndex();
-  if (!refProfiles || !refCommon || cartridge < 0 || cartridge >= static_cast<int>(refProfiles->size()))
-    return;
+void ProfileSettingWidgetCommon::resetOriginalAdhesionValue(int type, int cartridge)
+{
+  if (type == -1) type = ui->comboBox_platform_adhesion->currentIndex();
+  if (cartridge == -1) cartridge = ui->comboBox_adhesion_cart_index->currentIndex();
+  if (!refProfiles || !refCommon || cartridge < 0 || cartridge >= static_cast<int>(refProfiles->size())) return;
   deriveAdhesion(refProfiles, refCommon, type, cartridge);
   loadOriginalAdhesionValue(*refCommon);
 }
 
-std::vector<int> ProfileSettingWidgetCommon::usedInside(const std::vector<SliceProfile>* profiles) {
+std::vector<int> ProfileSettingWidgetCommon::usedInside(const std::vector<SliceProfile>* profiles)
+{
   std::vector<int> used = getUsedCardIdx();
   const int count = static_cast<int>(profiles->size());
   used.erase(std::remove_if(used.begin(), used.end(), [count](int k) { return k < 0 || k >= count; }), used.end());
   return used;
 }
 
-void ProfileSettingWidgetCommon::resetProfileCommonValue() {
-  if (!workProfiles || !workCommon || workProfiles->empty())
-    return;
+void ProfileSettingWidgetCommon::resetProfileCommonValue()
+{
+  if (!workProfiles || !workCommon || workProfiles->empty()) return;
   ProfileControl().setCommonProfile(workProfiles, workCommon, usedInside(workProfiles));
   airgapShared.load(*workCommon);
   emit commonValueChanged();
 }
 
-void ProfileSettingWidgetCommon::resetOriginalCommonValue() {
-  if (!refProfiles || !refCommon || refProfiles->empty())
-    return;
+void ProfileSettingWidgetCommon::resetOriginalCommonValue()
+{
+  if (!refProfiles || !refCommon || refProfiles->empty()) return;
   ProfileControl().setCommonProfile(refProfiles, refCommon, usedInside(refProfiles));
   airgapShared.setOriginal(*refCommon);
 }
 
-void ProfileSettingWidgetCommon::setSupportValueUI(int) {
+void ProfileSettingWidgetCommon::setSupportValueUI(int)
+{
   const int placement = ui->comboBox_support->currentIndex();
   const int cartridge = ui->comboBox_support_cart_index->currentIndex();
   resetProfileSupportValue(placement, cartridge);
   resetOriginalSupportValue(placement, cartridge);
 }
 
-void ProfileSettingWidgetCommon::setRaftValueUI(int) {
+void ProfileSettingWidgetCommon::setRaftValueUI(int)
+{
   const int type = ui->comboBox_platform_adhesion->currentIndex();
   const int cartridge = ui->comboBox_adhesion_cart_index->currentIndex();
   resetProfileAdhesionValue(type, cartridge);
   resetOriginalAdhesionValue(type, cartridge);
 }
 
-void ProfileSettingWidgetCommon::setCommonValueUI() {
+void ProfileSettingWidgetCommon::setCommonValueUI()
+{
   resetProfileCommonValue();
   resetOriginalCommonValue();
 }
 
-void ProfileSettingWidgetCommon::reloadProfileCommonValue(int) {
+void ProfileSettingWidgetCommon::reloadProfileCommonValue(int)
+{
   setRaftValueUI(0);
   setSupportValueUI(0);
   setCommonValueUI();
   loadProfileCommonValue();
 }
 
-void ProfileSettingWidgetCommon::setAdhesionCurrentIdx(int index) {
+void ProfileSettingWidgetCommon::setAdhesionCurrentIdx(int index)
+{
   ui->comboBox_platform_adhesion->setCurrentIndex(index);
 }
 
 void ProfileSettingWidgetCommon::setSupportCurrentIdx(int index) { ui->comboBox_support->setCurrentIndex(index); }
 
-std::vector<int> ProfileSettingWidgetCommon::getUsedCardIdx() {
+std::vector<int> ProfileSettingWidgetCommon::getUsedCardIdx()
+{
   std::vector<int> used = usedCartIdx;
   if (ui->comboBox_platform_adhesion->currentIndex() > AdhesionNone)
     used.push_back(ui->comboBox_adhesion_cart_index->currentIndex());
@@ -378,40 +392,41 @@ std::vector<int> ProfileSettingWidgetCommon::getUsedCardIdx() {
   return used;
 }
 
-ProfileDataD ProfileSettingWidgetCommon::getBedTemperature() {
+ProfileDataD ProfileSettingWidgetCommon::getBedTemperature()
+{
   if (Profile::machineProfile.has_heated_bed.value && workProfiles)
     return ProfileControl().getMaxBedTemperature(*workProfiles);
   return ProfileDataD();
 }
 
-void ProfileSettingWidgetCommon::checkBox_raft_inset_toggled(bool check) {
+void ProfileSettingWidgetCommon::checkBox_raft_inset_toggled(bool check)
+{
   ui->doubleSpinBox_raft_inset_offset->setEnabled(check);
   ui->label_raft_inset_offset->setEnabled(check);
 }
 
-void ProfileSettingWidgetCommon::checkBox_support_interface_enabled_toggled(bool check) {
+void ProfileSettingWidgetCommon::checkBox_support_interface_enabled_toggled(bool check)
+{
   ui->doubleSpinBox_support_interface_count->setEnabled(check);
   ui->label_support_interface_count->setEnabled(check);
   ui->comboBox_support_interface_pattern->setEnabled(check);
   ui->label_support_interface_pattern->setEnabled(check);
 }
 
-void ProfileSettingWidgetCommon::comboBox_support_cart_index_currentIndexChanged(int index) {
-  if (isLoading)
-    return;
-  if (supportCartIdx == -1)
-    supportCartIdx = ui->comboBox_support_cart_index->currentIndex();
+void ProfileSettingWidgetCommon::comboBox_support_cart_index_currentIndexChanged(int index)
+{
+  if (isLoading) return;
+  if (supportCartIdx == -1) supportCartIdx = ui->comboBox_support_cart_index->currentIndex();
   // What is on screen belongs to the cartridge left; keep it there for a switch back.
   saveProfileSupportValue(supportCartIdx);
   setSupportValueUI(0);
   supportCartIdx = index < 0 ? 0 : index;
 }
 
-void ProfileSettingWidgetCommon::comboBox_adhesion_cart_index_currentIndexChanged(int index) {
-  if (isLoading)
-    return;
-  if (adhesionCartIdx == -1)
-    adhesionCartIdx = ui->comboBox_adhesion_cart_index->currentIndex();
+void ProfileSettingWidgetCommon::comboBox_adhesion_cart_index_currentIndexChanged(int index)
+{
+  if (isLoading) return;
+  if (adhesionCartIdx == -1) adhesionCartIdx = ui->comboBox_adhesion_cart_index->currentIndex();
   saveProfileAdhesionValue(adhesionCartIdx);
   const int type = ui->comboBox_platform_adhesion->currentIndex();
   const int cartridge = ui->comboBox_adhesion_cart_index->currentIndex();
@@ -421,9 +436,9 @@ void ProfileSettingWidgetCommon::comboBox_adhesion_cart_index_currentIndexChange
   emit raftValueChanged();
 }
 
-void ProfileSettingWidgetCommon::comboBox_platform_adhesion_currentIndexChanged(int idx) {
-  if (idx == -1)
-    idx = ui->comboBox_platform_adhesion->currentIndex();
+void ProfileSettingWidgetCommon::comboBox_platform_adhesion_currentIndexChanged(int idx)
+{
+  if (idx == -1) idx = ui->comboBox_platform_adhesion->currentIndex();
   ui->frame_raft->setVisible(false);
   ui->frame_brim->setVisible(false);
   ui->frame_skirt->setVisible(false);
@@ -434,35 +449,33 @@ void ProfileSettingWidgetCommon::comboBox_platform_adhesion_currentIndexChanged(
   else if (idx == AdhesionRaft)
     ui->frame_raft->setVisible(true);
   setUIcontrolByMachineModel();
-  if (isLoading)
-    return;
+  if (isLoading) return;
   // The editors keep what is on screen; the next save writes it back.
   deriveAdhesion(workProfiles, workCommon, idx, ui->comboBox_adhesion_cart_index->currentIndex());
   emit raftValueChanged();
 }
 
-void ProfileSettingWidgetCommon::comboBox_support_currentIndexChanged(int idx) {
-  if (idx == -1)
-    idx = ui->comboBox_support->currentIndex();
+void ProfileSettingWidgetCommon::comboBox_support_currentIndexChanged(int idx)
+{
+  if (idx == -1) idx = ui->comboBox_support->currentIndex();
   ui->frame_support->setVisible(idx != SupportNone);
   setUIcontrolByMachineModel();
 }
 
-void ProfileSettingWidgetCommon::warningMessageBedAdhesionType(int type) {
-  if (type != AdhesionRaft && !isLoading)
-    emit warningMessage(tr("SettingMsgH"));
+void ProfileSettingWidgetCommon::warningMessageBedAdhesionType(int type)
+{
+  if (type != AdhesionRaft && !isLoading) emit warningMessage(tr("SettingMsgH"));
 }
 
-void ProfileSettingWidgetCommon::checkMessage() {
+void ProfileSettingWidgetCommon::checkMessage()
+{
   auto* box = qobject_cast<CustomDoubleSpinBox*>(sender());
-  if (!box || !box->property("isChangedValue").toBool() || isLoading)
-    return;
+  if (!box || !box->property("isChangedValue").toBool() || isLoading) return;
   const bool wasBlocked = box->blockSignals(true);
   if (box == ui->doubleSpinBox_raft_airgap_layer0) {
     // A cartridge index past the list (single-profile form) means the one profile edited.
     const SliceProfile* profile = workProfileAt(ui->comboBox_adhesion_cart_index->currentIndex());
-    if (!profile)
-      profile = workProfileAt(0);
+    if (!profile) profile = workProfileAt(0);
     if (profile) {
       const QString& material = profile->filament_material;
       const double gap = box->value();
@@ -474,13 +487,10 @@ void ProfileSettingWidgetCommon::checkMessage() {
   box->setProperty("isChangedValue", false);
 }
 
-void ProfileSettingWidgetCommon::pushButton_reset_clicked() {
-  for (CustomCheckBox* box : findChildren<CustomCheckBox*>())
-    box->resetValue();
-  for (CustomComboBox* box : findChildren<CustomComboBox*>())
-    box->resetValue();
-  for (CustomDoubleSpinBox* box : findChildren<CustomDoubleSpinBox*>())
-    box->resetValue();
-  for (CustomSpinBox* box : findChildren<CustomSpinBox*>())
-    box->resetValue();
+void ProfileSettingWidgetCommon::pushButton_reset_clicked()
+{
+  for (CustomCheckBox* box : findChildren<CustomCheckBox*>()) box->resetValue();
+  for (CustomComboBox* box : findChildren<CustomComboBox*>()) box->resetValue();
+  for (CustomDoubleSpinBox* box : findChildren<CustomDoubleSpinBox*>()) box->resetValue();
+  for (CustomSpinBox* box : findChildren<CustomSpinBox*>()) box->resetValue();
 }

@@ -30,9 +30,8 @@ public:
   // The advanced-mode form: working and reference lists of cartridge profiles (one per
   // cartridge of the printer model) with their shared profiles; none is owned, all must
   // outlive the panel's use.
-  void setParameter(std::vector<SliceProfile>* work, SliceProfileForCommon* workCommon,
-                    std::vector<SliceProfile>* ref, SliceProfileForCommon* refCommon, bool isColoredLayer,
-                    std::vector<int> used);
+  void setParameter(std::vector<SliceProfile>* work, SliceProfileForCommon* workCommon, std::vector<SliceProfile>* ref,
+                    SliceProfileForCommon* refCommon, bool isColoredLayer, std::vector<int> used);
   // The single-profile form: the panel keeps a one-profile list of its own and has no
   // reference profiles.
   void setParameter(SliceProfile profile, SliceProfileForCommon* common, bool isColoredLayer, std::vector<int> used);
@@ -102,16 +101,16 @@ private:
   std::vector<int> usedInside(const std::vector<SliceProfile>* profiles);
 
   std::unique_ptr<Ui::ProfileSettingWidgetCommon> ui;
-  bool isColoredLayer = false;                    // the window changes cartridges per layer
+  bool isColoredLayer = false;                        // the window changes cartridges per layer
   std::vector<SliceProfile>* workProfiles = nullptr;  // not owned, except singleProfile
   SliceProfileForCommon* workCommon = nullptr;        // not owned
   std::vector<SliceProfile>* refProfiles = nullptr;   // not owned; null in the single-profile form
   SliceProfileForCommon* refCommon = nullptr;         // not owned; null in the single-profile form
-  std::vector<int> usedCartIdx;                   // cartridges the job uses, as the dialog gave them
-  bool isLoading = true;                          // values are being loaded into the editors
-  int supportCartIdx = -1;                        // cartridge whose support values are shown
-  int adhesionCartIdx = -1;                       // cartridge whose adhesion values are shown
-  std::vector<SliceProfile> singleProfile;        // the list of the single-profile form
+  std::vector<int> usedCartIdx;                       // cartridges the job uses, as the dialog gave them
+  bool isLoading = true;                              // values are being loaded into the editors
+  int supportCartIdx = -1;                            // cartridge whose support values are shown
+  int adhesionCartIdx = -1;                           // cartridge whose adhesion values are shown
+  std::vector<SliceProfile> singleProfile;            // the list of the single-profile form
 
   ProfileEditorBinding<SliceProfileForCommon> supportShared;
   ProfileEditorBinding<SliceProfileForCommon> adhesionShared;  // all but the raft air gap

@@ -13,7 +13,8 @@ constexpr int kExport = 1;
 }  // namespace
 
 SelectCartridgePopDialog::SelectCartridgePopDialog(QWidget* parent, int mode, WindowHost& host)
-    : QDialog(parent), ui(std::make_unique<Ui::SelectCartridgePopDialog>()), dialogMode(mode), host(host) {
+    : QDialog(parent), ui(std::make_unique<Ui::SelectCartridgePopDialog>()), dialogMode(mode), host(host)
+{
   ui->setupUi(this);
   setDialogFrame(this);
   setWindowIcon(QIcon());
@@ -35,7 +36,8 @@ SelectCartridgePopDialog::SelectCartridgePopDialog(QWidget* parent, int mode, Wi
 
 SelectCartridgePopDialog::~SelectCartridgePopDialog() = default;
 
-void SelectCartridgePopDialog::clickOk() {
+void SelectCartridgePopDialog::clickOk()
+{
   // Hidden first: the window's import and export open file dialogs and messages of
   // their own, which must not sit behind this one.
   hide();

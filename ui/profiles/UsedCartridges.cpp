@@ -5,7 +5,8 @@
 
 #include <utility>
 
-std::vector<int> UsedCartridges::of(WindowHost* window, const SliceProfileForCommon& common) {
+std::vector<int> UsedCartridges::of(WindowHost* window, const SliceProfileForCommon& common)
+{
   std::vector<int> used;
   if (!window) return used;
   // The window answers for its own common profile only, so the given one stands in for

@@ -127,8 +127,8 @@ int main(int argc, char** argv)
       QElapsedTimer opening;
       opening.start();
       window.LoadPathfromGCode(gcode);
-      std::fprintf(stderr, "driver: G-code opened after %lld ms (%d layers)\n", static_cast<long long>(opening.elapsed()),
-                   window.form().layerSlider->maximum());
+      std::fprintf(stderr, "driver: G-code opened after %lld ms (%d layers)\n",
+                   static_cast<long long>(opening.elapsed()), window.form().layerSlider->maximum());
       window.form().viewer->repaint();
       QApplication::processEvents();
       std::fprintf(stderr, "driver: G-code drawn after %lld ms\n", static_cast<long long>(opening.elapsed()));

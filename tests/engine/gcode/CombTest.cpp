@@ -11,8 +11,7 @@ namespace {
 
 using Points = QVector<IntPoint>;
 
-ClipperLib::Path square(ClipperLib::cInt x0, ClipperLib::cInt y0, ClipperLib::cInt x1, ClipperLib::cInt y1,
-                        bool hole)
+ClipperLib::Path square(ClipperLib::cInt x0, ClipperLib::cInt y0, ClipperLib::cInt x1, ClipperLib::cInt y1, bool hole)
 {
   // Outer boundaries counter-clockwise, holes clockwise, as the polygon operations keep them.
   if (hole) return {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
@@ -28,10 +27,7 @@ Polygons regionWithHole()
   return region;
 }
 
-Points toPoints(const std::vector<IntPoint>& points)
-{
-  return Points(points.begin(), points.end());
-}
+Points toPoints(const std::vector<IntPoint>& points) { return Points(points.begin(), points.end()); }
 
 }  // namespace
 
@@ -93,19 +89,18 @@ void CombTest::routesTravels_data()
                                              << Points{IntPoint(20141, 20141), IntPoint(9859, 20141)};
   QTest::newRow("nothing in between") << true << IntPoint(5000, 5000) << IntPoint(25000, 5000) << true << Points{};
   // A start 1.9 mm left of the region is moved onto the edge and 100 inside.
-  QTest::newRow("start outside within reach") << true << IntPoint(-1900, 15000) << IntPoint(5000, 5000) << true
-                                              << Points{IntPoint(100, 15000)};
-  QTest::newRow("start outside out of reach") << true << IntPoint(-2000, 15000) << IntPoint(5000, 5000) << false
-                                              << Points{};
+  QTest::newRow("start outside within reach")
+      << true << IntPoint(-1900, 15000) << IntPoint(5000, 5000) << true << Points{IntPoint(100, 15000)};
+  QTest::newRow("start outside out of reach")
+      << true << IntPoint(-2000, 15000) << IntPoint(5000, 5000) << false << Points{};
   QTest::newRow("end outside") << true << IntPoint(5000, 5000) << IntPoint(31000, 5000) << true
                                << Points{IntPoint(29900, 5000)};
-  QTest::newRow("no boundary, long travel") << false << IntPoint(5000, 5000) << IntPoint(25000, 5000) << false
-                                            << Points{};
-  QTest::newRow("no boundary, short travel") << false << IntPoint(5000, 5000) << IntPoint(6500, 5000) << true
-                                             << Points{};
+  QTest::newRow("no boundary, long travel")
+      << false << IntPoint(5000, 5000) << IntPoint(25000, 5000) << false << Points{};
+  QTest::newRow("no boundary, short travel")
+      << false << IntPoint(5000, 5000) << IntPoint(6500, 5000) << true << Points{};
   // Travels of at most 1.5 mm are never combed, whatever lies between.
-  QTest::newRow("1.5 mm across a gap") << true << IntPoint(9200, 15000) << IntPoint(10700, 15000) << true
-                                       << Points{};
+  QTest::newRow("1.5 mm across a gap") << true << IntPoint(9200, 15000) << IntPoint(10700, 15000) << true << Points{};
 }
 
 void CombTest::routesTravels()

@@ -20,37 +20,68 @@ void runScript(GCodeExport& g, const QStringList& script)
     const QString op = w.value(0);
     auto i = [&](int k) { return w.value(k).toInt(); };
     auto d = [&](int k) { return w.value(k).toDouble(); };
-    if (op == "flavor") g.setFlavor(i(1));
-    else if (op == "efactor") g.eFactor[std::size_t(i(1))] = d(2);
-    else if (op == "retraction") g.setRetractionSettings(i(2), i(3), i(4), i(5), i(6), i(1));
-    else if (op == "toolchange") g.setToolChangeSettings(i(2), i(3), i(4), i(5), i(1));
-    else if (op == "z") g.setZ(i(1));
-    else if (op == "move") g.writeMove(IntPoint(i(1), i(2)), i(3), i(4), false);
-    else if (op == "moveResetE") g.writeMove(IntPoint(i(1), i(2)), i(3), 0, true);
-    else if (op == "retract") g.writeRetraction(false);
-    else if (op == "retractForced") g.writeRetraction(true);
-    else if (op == "switch") g.switchExtruder(i(1));
-    else if (op == "fan") g.writeFanCommand(i(1), d(2));
-    else if (op == "type") g.pathType = std::uint8_t(i(1));
-    else if (op == "skipSwitchRetraction") g.skipSwitchRetraction = i(1) != 0;
-    else if (op == "extruder") g.extruder = i(1);
-    else if (op == "comment") g.writeComment("%s", qPrintable(w.mid(1).join(' ')));
-    else if (op == "line") g.writeLine("%s", qPrintable(w.mid(1).join(' ')));
-    else if (op == "code") g.writeCode(qPrintable(w.mid(1).join(' ')));
-    else if (op == "newline") g.writeNewLine();
-    else if (op == "liftSpeed") g.liftSpeed = d(1);
-    else if (op == "lowering") g.toolChangeLowering = d(1);
-    else if (op == "liftHeight") g.liftHeight = d(1);
-    else if (op == "onWipeTower") g.onWipeTower = i(1) != 0;
-    else if (op == "evalue") g.eValue = d(1);
-    else if (op == "retracted") g.retracted = i(1) != 0;
-    else if (op == "offset") g.setExtruderOffset(i(1), IntPoint(i(2), i(3)));
-    else if (op == "delay") g.writeDelay(d(1));
-    else if (op == "bed") g.writeBedLifting(d(1), d(2));
-    else if (op == "extrusion") g.writeExtrusion(i(1), d(2));
-    else if (op == "extrusionReset") g.writeExtrusionReset(d(1));
-    else if (op == "resetE") g.resetExtrusionValue();
-    else QFAIL(qPrintable("unknown step " + step));
+    if (op == "flavor")
+      g.setFlavor(i(1));
+    else if (op == "efactor")
+      g.eFactor[std::size_t(i(1))] = d(2);
+    else if (op == "retraction")
+      g.setRetractionSettings(i(2), i(3), i(4), i(5), i(6), i(1));
+    else if (op == "toolchange")
+      g.setToolChangeSettings(i(2), i(3), i(4), i(5), i(1));
+    else if (op == "z")
+      g.setZ(i(1));
+    else if (op == "move")
+      g.writeMove(IntPoint(i(1), i(2)), i(3), i(4), false);
+    else if (op == "moveResetE")
+      g.writeMove(IntPoint(i(1), i(2)), i(3), 0, true);
+    else if (op == "retract")
+      g.writeRetraction(false);
+    else if (op == "retractForced")
+      g.writeRetraction(true);
+    else if (op == "switch")
+      g.switchExtruder(i(1));
+    else if (op == "fan")
+      g.writeFanCommand(i(1), d(2));
+    else if (op == "type")
+      g.pathType = std::uint8_t(i(1));
+    else if (op == "skipSwitchRetraction")
+      g.skipSwitchRetraction = i(1) != 0;
+    else if (op == "extruder")
+      g.extruder = i(1);
+    else if (op == "comment")
+      g.writeComment("%s", qPrintable(w.mid(1).join(' ')));
+    else if (op == "line")
+      g.writeLine("%s", qPrintable(w.mid(1).join(' ')));
+    else if (op == "code")
+      g.writeCode(qPrintable(w.mid(1).join(' ')));
+    else if (op == "newline")
+      g.writeNewLine();
+    else if (op == "liftSpeed")
+      g.liftSpeed = d(1);
+    else if (op == "lowering")
+      g.toolChangeLowering = d(1);
+    else if (op == "liftHeight")
+      g.liftHeight = d(1);
+    else if (op == "onWipeTower")
+      g.onWipeTower = i(1) != 0;
+    else if (op == "evalue")
+      g.eValue = d(1);
+    else if (op == "retracted")
+      g.retracted = i(1) != 0;
+    else if (op == "offset")
+      g.setExtruderOffset(i(1), IntPoint(i(2), i(3)));
+    else if (op == "delay")
+      g.writeDelay(d(1));
+    else if (op == "bed")
+      g.writeBedLifting(d(1), d(2));
+    else if (op == "extrusion")
+      g.writeExtrusion(i(1), d(2));
+    else if (op == "extrusionReset")
+      g.writeExtrusionReset(d(1));
+    else if (op == "resetE")
+      g.resetExtrusionValue();
+    else
+      QFAIL(qPrintable("unknown step " + step));
   }
 }
 
@@ -91,8 +122,8 @@ void GCodeExportTest::writesExactText_data()
   // eFactor 0.1 mm of filament per mm^2: a 10 mm line of 0.4 mm width takes 0.4 mm.
   QTest::newRow("extrusion move") << QStringList{"efactor 0 0.1", "move 10000 0 30 400"}
                                   << QByteArray("G1 F1800 X10.000 Y0.000 E0.40000\n");
-  QTest::newRow("travel changing height") << QStringList{"z 300", "move 10000 10000 150 0"}
-                                          << QByteArray("G0 F9000 X10.000 Y10.000 Z0.300\n");
+  QTest::newRow("travel changing height")
+      << QStringList{"z 300", "move 10000 10000 150 0"} << QByteArray("G0 F9000 X10.000 Y10.000 Z0.300\n");
   QTest::newRow("feed rate and axes only when they change")
       << QStringList{"move 10000 0 30 0", "move 10000 5000 30 0", "z 600", "move 10000 5000 30 0"}
       << QByteArray("G0 F1800 X10.000 Y0.000\nG0 X10.000 Y5.000\nG0 Z0.600\n");
@@ -102,47 +133,51 @@ void GCodeExportTest::writesExactText_data()
   QTest::newRow("travel resetting the extrusion axis")
       << QStringList{"evalue 3.5", "moveResetE 1000 0 40"} << QByteArray("G1 F2400 X1.000 Y0.000 E0.00000\n");
   QTest::newRow("retraction, travel, prime")
-      << QStringList{"efactor 0 0.1", "retraction 0 4500 45 100 0 0", "move 10000 0 30 400", "retract",
-                     "move 20000 0 150 0", "move 30000 0 30 400"}
-      << QByteArray("G1 F1800 X10.000 Y0.000 E0.40000\n"
-                    "G1 F2700 E-4.10000\n"
-                    "G0 F9000 X20.000 Y0.000\n"
-                    "G1 F2700 E0.40000\n"
-                    "G1 F1800 X30.000 Y0.000 E0.80000\n");
+      << QStringList{"efactor 0 0.1", "retraction 0 4500 45 100 0 0", "move 10000 0 30 400",
+                     "retract",       "move 20000 0 150 0",           "move 30000 0 30 400"}
+      << QByteArray(
+             "G1 F1800 X10.000 Y0.000 E0.40000\n"
+             "G1 F2700 E-4.10000\n"
+             "G0 F9000 X20.000 Y0.000\n"
+             "G1 F2700 E0.40000\n"
+             "G1 F1800 X30.000 Y0.000 E0.80000\n");
   QTest::newRow("z hop lifts at the retraction and lowers before the prime")
-      << QStringList{"efactor 0 0.1", "retraction 0 4500 45 100 400 0", "z 300", "move 10000 0 30 400", "retract",
+      << QStringList{"efactor 0 0.1",      "retraction 0 4500 45 100 400 0", "z 300", "move 10000 0 30 400", "retract",
                      "move 20000 0 30 400"}
-      << QByteArray("G1 F1800 X10.000 Y0.000 Z0.300 E0.40000\n"
-                    "G1 F2700 E-4.10000\n"
-                    "G1 Z0.700\n"
-                    "G1 Z0.300\n"
-                    "G1 F2700 E0.40000\n"
-                    "G1 F1800 X20.000 Y0.000 E0.80000\n");
-  QTest::newRow("prime pushes the extra amount")
-      << QStringList{"efactor 0 0.1", "retraction 0 4500 45 100 0 250", "move 10000 0 30 400", "retract",
-                     "move 20000 0 30 400"}
-      << QByteArray("G1 F1800 X10.000 Y0.000 E0.40000\n"
-                    "G1 F2700 E-4.10000\n"
-                    "G1 F2700 E0.65000\n"
-                    "G1 F1800 X20.000 Y0.000 E1.05000\n");
+      << QByteArray(
+             "G1 F1800 X10.000 Y0.000 Z0.300 E0.40000\n"
+             "G1 F2700 E-4.10000\n"
+             "G1 Z0.700\n"
+             "G1 Z0.300\n"
+             "G1 F2700 E0.40000\n"
+             "G1 F1800 X20.000 Y0.000 E0.80000\n");
+  QTest::newRow("prime pushes the extra amount") << QStringList{"efactor 0 0.1", "retraction 0 4500 45 100 0 250",
+                                                                "move 10000 0 30 400", "retract", "move 20000 0 30 400"}
+                                                 << QByteArray(
+                                                        "G1 F1800 X10.000 Y0.000 E0.40000\n"
+                                                        "G1 F2700 E-4.10000\n"
+                                                        "G1 F2700 E0.65000\n"
+                                                        "G1 F1800 X20.000 Y0.000 E1.05000\n");
   QTest::newRow("second retraction without extrusion writes nothing")
       << QStringList{"efactor 0 0.1", "retraction 0 4500 45 100 0 0", "move 10000 0 30 400", "retract", "retract",
                      "retractForced"}
       << QByteArray("G1 F1800 X10.000 Y0.000 E0.40000\nG1 F2700 E-4.10000\n");
   QTest::newRow("retraction below minimal extrusion only when forced")
-      << QStringList{"efactor 0 0.1", "retraction 0 4500 45 1000 0 0", "move 10000 0 30 400", "retract",
-                     "move 20000 0 30 400", "retract", "retractForced"}
-      << QByteArray("G1 F1800 X10.000 Y0.000 E0.40000\n"
-                    "G1 F2700 E-4.10000\n"
-                    "G1 F2700 E0.40000\n"
-                    "G1 F1800 X20.000 Y0.000 E0.80000\n"
-                    "G1 F2700 E-3.70000\n");
+      << QStringList{"efactor 0 0.1", "retraction 0 4500 45 1000 0 0", "move 10000 0 30 400",
+                     "retract",       "move 20000 0 30 400",           "retract",
+                     "retractForced"}
+      << QByteArray(
+             "G1 F1800 X10.000 Y0.000 E0.40000\n"
+             "G1 F2700 E-4.10000\n"
+             "G1 F2700 E0.40000\n"
+             "G1 F1800 X20.000 Y0.000 E0.80000\n"
+             "G1 F2700 E-3.70000\n");
   QTest::newRow("no retraction without a retraction length")
       << QStringList{"efactor 0 0.1", "move 10000 0 30 400", "retractForced"}
       << QByteArray("G1 F1800 X10.000 Y0.000 E0.40000\n");
   QTest::newRow("firmware retraction under UltiGcode")
-      << QStringList{"flavor 1", "efactor 0 0.1", "retraction 0 4500 45 100 0 0", "move 10000 0 30 400", "retract",
-                     "move 20000 0 30 400"}
+      << QStringList{"flavor 1", "efactor 0 0.1",      "retraction 0 4500 45 100 0 0", "move 10000 0 30 400",
+                     "retract",  "move 20000 0 30 400"}
       << QByteArray("G1 F1800 X10.000 Y0.000 E0.40000\nG10\nG11\nG1 X20.000 Y0.000 E0.80000\n");
   QTest::newRow("extrusion axis restarts after 10000 mm")
       << QStringList{"efactor 0 0.1", "evalue 10000.5", "retracted 1", "move 10000 0 30 400"}
@@ -150,63 +185,84 @@ void GCodeExportTest::writesExactText_data()
   QTest::newRow("extrusion axis never restarts under MakerBot")
       << QStringList{"flavor 2", "efactor 0 0.1", "evalue 10000.5", "retracted 1", "move 10000 0 30 400"}
       << QByteArray("G1 F0 E10000.50000\nG1 F1800 X10.000 Y0.000 E10000.90000\n");
-  QTest::newRow("fan on once, then off")
-      << QStringList{"fan 0 50", "fan 0 50", "fan 1 100", "fan 0 0"}
-      << QByteArray("M106 T0 S127\nM106 T1 S255\nM107 T0\n");
+  QTest::newRow("fan on once, then off") << QStringList{"fan 0 50", "fan 0 50", "fan 1 100", "fan 0 0"}
+                                         << QByteArray("M106 T0 S127\nM106 T1 S255\nM107 T0\n");
   QTest::newRow("comment and line end in line feed")
       << QStringList{"comment LAYER:1", "line M117 hello", "code G28", "newline"}
       << QByteArray(";LAYER:1\nM117 hello\nG28\n");
   QTest::newRow("BFB comments end in CR LF, moves in LF")
       << QStringList{"flavor 3", "comment LAYER:1", "line M117", "move 1000 0 10 0"}
       << QByteArray(";LAYER:1\r\nM117\r\nG0 F600 X1.000 Y0.000\n");
-  QTest::newRow("small writers") << QStringList{"delay 1.5", "bed 20 2500", "extrusion 30 -6.5", "extrusion 0 2",
-                                                "extrusion 30 0", "extrusionReset -20"}
+  QTest::newRow("small writers") << QStringList{"delay 1.5",     "bed 20 2500",    "extrusion 30 -6.5",
+                                                "extrusion 0 2", "extrusion 30 0", "extrusionReset -20"}
                                  << QByteArray("G4 P1500\nG0 F1200 Z2.500\nG1 F1800 E-6.50000\nG92 E-20.00000\n");
   QTest::newRow("tool change retracts, lowers the bed and selects the tool")
-      << QStringList{"efactor 0 0.1", "toolchange 0 14500 30 0 0", "liftSpeed 50", "lowering 2000",
-                     "move 10000 0 30 400", "switch 1"}
-      << QByteArray("G1 F1800 X10.000 Y0.000 E0.40000\n"
-                    "G92 E0\n"
-                    "G1 F1800 E-14.50000\n"
-                    "\n"
-                    "G0 F3000 Z2.000\n"
-                    "T1\n"
-                    "\n");
-  QTest::newRow("tool change with z hop")
-      << QStringList{"retraction 0 4500 45 100 400 0", "toolchange 0 14500 30 0 0", "liftSpeed 50",
-                     "lowering 2000", "z 300", "move 10000 0 30 0", "switch 1"}
-      << QByteArray("G0 F1800 X10.000 Y0.000 Z0.300\n"
-                    "G1 F1800 E-14.50000\n"
-                    "G1 Z0.700\n"
-                    "\n"
-                    "G0 F3000 Z2.300\n"
-                    "T1\n"
-                    "\n");
+      << QStringList{"efactor 0 0.1", "toolchange 0 14500 30 0 0", "liftSpeed 50",
+                     "lowering 2000", "move 10000 0 30 400",       "switch 1"}
+      << QByteArray(
+             "G1 F1800 X10.000 Y0.000 E0.40000\n"
+             "G92 E0\n"
+             "G1 F1800 E-14.50000\n"
+             "\n"
+             "G0 F3000 Z2.000\n"
+             "T1\n"
+             "\n");
+  QTest::newRow("tool change with z hop") << QStringList{"retraction 0 4500 45 100 400 0",
+                                                         "toolchange 0 14500 30 0 0",
+                                                         "liftSpeed 50",
+                                                         "lowering 2000",
+                                                         "z 300",
+                                                         "move 10000 0 30 0",
+                                                         "switch 1"}
+                                          << QByteArray(
+                                                 "G0 F1800 X10.000 Y0.000 Z0.300\n"
+                                                 "G1 F1800 E-14.50000\n"
+                                                 "G1 Z0.700\n"
+                                                 "\n"
+                                                 "G0 F3000 Z2.300\n"
+                                                 "T1\n"
+                                                 "\n");
   // The head has no height before its first move: the prime must not lower it to the bed.
   QTest::newRow("first prime with z hop after choosing the first cartridge")
-      << QStringList{"efactor 0 0.1", "retraction 0 4500 45 100 500 0", "toolchange 0 14500 30 0 0",
-                     "liftSpeed 50", "lowering 2000", "extruder 100", "skipSwitchRetraction 1", "switch 0", "z 300",
+      << QStringList{"efactor 0 0.1",
+                     "retraction 0 4500 45 100 500 0",
+                     "toolchange 0 14500 30 0 0",
+                     "liftSpeed 50",
+                     "lowering 2000",
+                     "extruder 100",
+                     "skipSwitchRetraction 1",
+                     "switch 0",
+                     "z 300",
                      "move 10000 0 30 400"}
-      << QByteArray("\nG0 F3000 Z2.000\nT0\n\n"
-                    "G1 F2700 E0.00000\n"
-                    "G1 F1800 X10.000 Y0.000 Z0.300 E0.40000\n");
+      << QByteArray(
+             "\nG0 F3000 Z2.000\nT0\n\n"
+             "G1 F2700 E0.00000\n"
+             "G1 F1800 X10.000 Y0.000 Z0.300 E0.40000\n");
   QTest::newRow("switch to the current cartridge writes nothing") << QStringList{"switch 0"} << QByteArray();
   // The main window starts a print without raft on cartridge 100 with the retraction
   // skipped; the first real change after that writes none either, later ones do.
   QTest::newRow("no retraction until the first change between real cartridges")
-      << QStringList{"toolchange 0 14500 30 0 0", "toolchange 1 10000 20 0 0", "extruder 100",
-                     "skipSwitchRetraction 1", "switch 0", "switch 1", "switch 0"}
-      << QByteArray("\nG0 F0 Z0.000\nT0\n\n"
-                    "\nG0 F0 Z0.000\nT1\n\n"
-                    "G1 F1200 E-10.00000\n\nG0 F0 Z0.000\nT0\n\n");
+      << QStringList{"toolchange 0 14500 30 0 0",
+                     "toolchange 1 10000 20 0 0",
+                     "extruder 100",
+                     "skipSwitchRetraction 1",
+                     "switch 0",
+                     "switch 1",
+                     "switch 0"}
+      << QByteArray(
+             "\nG0 F0 Z0.000\nT0\n\n"
+             "\nG0 F0 Z0.000\nT1\n\n"
+             "G1 F1200 E-10.00000\n\nG0 F0 Z0.000\nT0\n\n");
   QTest::newRow("wipe-tower retraction lowers the bed until the tower is left")
-      << QStringList{"efactor 0 0.1", "retraction 0 4500 45 100 0 0", "liftSpeed 50", "liftHeight 300",
-                     "onWipeTower 1", "move 10000 0 30 400", "retract", "onWipeTower 0", "move 20000 0 150 0"}
-      << QByteArray("G1 F1800 X10.000 Y0.000 E0.40000\n"
-                    "G1 F2700 E-4.10000\n"
-                    "G0 F3000 Z0.300\n"
-                    "G0 F3000 Z0.000\n"
-                    "G0 F9000 X20.000 Y0.000\n");
+      << QStringList{"efactor 0 0.1",     "retraction 0 4500 45 100 0 0", "liftSpeed 50", "liftHeight 300",
+                     "onWipeTower 1",     "move 10000 0 30 400",          "retract",      "onWipeTower 0",
+                     "move 20000 0 150 0"}
+      << QByteArray(
+             "G1 F1800 X10.000 Y0.000 E0.40000\n"
+             "G1 F2700 E-4.10000\n"
+             "G0 F3000 Z0.300\n"
+             "G0 F3000 Z0.000\n"
+             "G0 F9000 X20.000 Y0.000\n");
 }
 
 void GCodeExportTest::writesExactText()

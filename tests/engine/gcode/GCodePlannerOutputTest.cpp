@@ -200,19 +200,21 @@ void GCodePlannerOutputTest::mergesRunsOfTinyPaths_data()
   // Three points within twice the line width: the midpoint of the first two, with the
   // width scaled by 100 / 200, then the third point.
   QTest::newRow("three tiny paths") << QVector<int>{100, 300, 500}
-                                    << QByteArray(";TYPE:FILL\n;EXTRUDER : 0\n"
-                                                  "G1 F1800 X0.200 Y0.000 E0.00400\n"
-                                                  "G1 X0.500 Y0.000 E0.01600\n");
+                                    << QByteArray(
+                                           ";TYPE:FILL\n;EXTRUDER : 0\n"
+                                           "G1 F1800 X0.200 Y0.000 E0.00400\n"
+                                           "G1 X0.500 Y0.000 E0.01600\n");
   QTest::newRow("two tiny paths are written as they are")
       << QVector<int>{100, 300}
       << QByteArray(";TYPE:FILL\n;EXTRUDER : 0\nG1 F1800 X0.100 Y0.000 E0.00400\nG1 X0.300 Y0.000 E0.01200\n");
   QTest::newRow("paths too far apart are not merged")
       << QVector<int>{100, 1000, 1900}
-      << QByteArray(";TYPE:FILL\n;EXTRUDER : 0\nG1 F1800 X0.100 Y0.000 E0.00400\n"
-                    "G1 X1.000 Y0.000 E0.04000\nG1 X1.900 Y0.000 E0.07600\n");
+      << QByteArray(
+             ";TYPE:FILL\n;EXTRUDER : 0\nG1 F1800 X0.100 Y0.000 E0.00400\n"
+             "G1 X1.000 Y0.000 E0.04000\nG1 X1.900 Y0.000 E0.07600\n");
   // The nozzle sits on the first midpoint: that move is skipped rather than divided by zero.
-  QTest::newRow("midpoint on the nozzle") << QVector<int>{-100, 100, 300}
-                                          << QByteArray(";TYPE:FILL\n;EXTRUDER : 0\nG1 F1800 X0.300 Y0.000 E0.01200\n");
+  QTest::newRow("midpoint on the nozzle")
+      << QVector<int>{-100, 100, 300} << QByteArray(";TYPE:FILL\n;EXTRUDER : 0\nG1 F1800 X0.300 Y0.000 E0.01200\n");
 }
 
 void GCodePlannerOutputTest::mergesRunsOfTinyPaths()
@@ -235,10 +237,11 @@ void GCodePlannerOutputTest::spiralizesOnlyTheLastSpiralPath_data()
 {
   QTest::addColumn<bool>("emptyLastPath");
   QTest::addColumn<QByteArray>("expected");
-  const QByteArray outerWall(";TYPE:WALL-OUTER\n;EXTRUDER : 0\n"
-                             "G1 F1800 X10.000 Y0.000 E0.40000\n"
-                             "G1 X10.000 Y10.000 E0.80000\n"
-                             ";TYPE:WALL-INNER\n;EXTRUDER : 0\n");
+  const QByteArray outerWall(
+      ";TYPE:WALL-OUTER\n;EXTRUDER : 0\n"
+      "G1 F1800 X10.000 Y0.000 E0.40000\n"
+      "G1 X10.000 Y10.000 E0.80000\n"
+      ";TYPE:WALL-INNER\n;EXTRUDER : 0\n");
   // The inner wall, the last spiral path, climbs one layer (200) over its 20 mm; the
   // outer wall before it stays at the layer height.
   QTest::newRow("last spiral path rises")
@@ -277,14 +280,17 @@ void GCodePlannerOutputTest::firstMoveOfPrint_data()
   QTest::addColumn<QByteArray>("expected");
   // From where the start code left the nozzle to the first point, 5 mm at 0.6 mm width.
   QTest::newRow("no raft") << 0 << false
-                           << QByteArray("G1 F1200 X5.000 Y0.000 Z0.200 E0.30000\n"
-                                         ";TYPE:WALL-OUTER\n;EXTRUDER : 0\nG1 F1800 X10.000 Y0.000 E0.50000\n");
+                           << QByteArray(
+                                  "G1 F1200 X5.000 Y0.000 Z0.200 E0.30000\n"
+                                  ";TYPE:WALL-OUTER\n;EXTRUDER : 0\nG1 F1800 X10.000 Y0.000 E0.50000\n");
   QTest::newRow("raft base speed") << 3 << false
-                                   << QByteArray("G1 F900 X5.000 Y0.000 Z0.200 E0.30000\n"
-                                                 ";TYPE:WALL-OUTER\n;EXTRUDER : 0\nG1 F1800 X10.000 Y0.000 E0.50000\n");
+                                   << QByteArray(
+                                          "G1 F900 X5.000 Y0.000 Z0.200 E0.30000\n"
+                                          ";TYPE:WALL-OUTER\n;EXTRUDER : 0\nG1 F1800 X10.000 Y0.000 E0.50000\n");
   QTest::newRow("fan for the raft base") << 3 << true
-                                         << QByteArray("G1 F900 X5.000 Y0.000 Z0.200 E0.30000\nM106 T0 S31\n"
-                                                       ";TYPE:WALL-OUTER\n;EXTRUDER : 0\nG1 F1800 X10.000 Y0.000 E0.50000\n");
+                                         << QByteArray(
+                                                "G1 F900 X5.000 Y0.000 Z0.200 E0.30000\nM106 T0 S31\n"
+                                                ";TYPE:WALL-OUTER\n;EXTRUDER : 0\nG1 F1800 X10.000 Y0.000 E0.50000\n");
 }
 
 void GCodePlannerOutputTest::firstMoveOfPrint()
@@ -380,9 +386,10 @@ void GCodePlannerOutputTest::firstToolChangeAfterRaftCartridge()
   writeLineLayer(g, 0, 0, &firstUse);
   const QByteArray text = w.text();
   QCOMPARE(firstUse, std::vector<int>({0, 0}));
-  QVERIFY(text.startsWith("M104 T0 S210\t\t;Heat up the 0th nozzle - print temperature(first tool change)\n"
-                          "M104 T1 S190\t\t;Heat up the 1th nozzle - standby temperature(first tool change)\n\n"
-                          "G1 F1800 E-14.50000\n"));
+  QVERIFY(
+      text.startsWith("M104 T0 S210\t\t;Heat up the 0th nozzle - print temperature(first tool change)\n"
+                      "M104 T1 S190\t\t;Heat up the 1th nozzle - standby temperature(first tool change)\n\n"
+                      "G1 F1800 E-14.50000\n"));
   QVERIFY(text.contains(";first toolchange setting\nG92 E-20.00000\n\n"));
   QVERIFY(!text.contains("G92 E-14.50000"));
 }

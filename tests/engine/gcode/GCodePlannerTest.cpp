@@ -130,16 +130,16 @@ void GCodePlannerTest::travelRetraction_data()
   QTest::newRow("forced, long") << IntPoint(0, 0) << IntPoint(10000, 0) << "force" << true << 1;
   QTest::newRow("forced, short") << IntPoint(0, 0) << IntPoint(1000, 0) << "force" << false << 1;
   // The forced travel is straight although the comb would route it.
-  QTest::newRow("forced ignores the comb") << IntPoint(5000, 15000) << IntPoint(25000, 15000) << "force comb"
-                                           << true << 1;
-  QTest::newRow("comb routes around the hole") << IntPoint(5000, 15000) << IntPoint(25000, 15000) << "comb"
-                                               << false << 3;
-  QTest::newRow("comb routes and retracts when asked") << IntPoint(5000, 15000) << IntPoint(25000, 15000)
-                                                       << "comb whenCombing" << true << 3;
-  QTest::newRow("comb that cannot route") << IntPoint(5000, 15000) << IntPoint(15000, 15000) << "emptyComb"
-                                          << true << 1;
-  QTest::newRow("comb that cannot route, short") << IntPoint(5000, 15000) << IntPoint(6000, 15000) << "emptyComb"
-                                                 << false << 1;
+  QTest::newRow("forced ignores the comb")
+      << IntPoint(5000, 15000) << IntPoint(25000, 15000) << "force comb" << true << 1;
+  QTest::newRow("comb routes around the hole")
+      << IntPoint(5000, 15000) << IntPoint(25000, 15000) << "comb" << false << 3;
+  QTest::newRow("comb routes and retracts when asked")
+      << IntPoint(5000, 15000) << IntPoint(25000, 15000) << "comb whenCombing" << true << 3;
+  QTest::newRow("comb that cannot route")
+      << IntPoint(5000, 15000) << IntPoint(15000, 15000) << "emptyComb" << true << 1;
+  QTest::newRow("comb that cannot route, short")
+      << IntPoint(5000, 15000) << IntPoint(6000, 15000) << "emptyComb" << false << 1;
 }
 
 void GCodePlannerTest::travelRetraction()
@@ -274,8 +274,8 @@ void GCodePlannerTest::preretractionPrintsLoopEndWithSecondConfig()
   GCodePlanner planner(gcode, {150}, {1500}, false);
   planner.addPolygonWithPreretraction(ConstPolygonRef(square), 0, &line, &preretract, 5000);
   QCOMPARE(planner.paths.size(), std::size_t(3));
-  QCOMPARE(pointsOf(planner.paths[1]), (QVector<IntPoint>{IntPoint(10000, 0), IntPoint(10000, 10000),
-                                                          IntPoint(0, 10000), IntPoint(0, 5000)}));
+  QCOMPARE(pointsOf(planner.paths[1]),
+           (QVector<IntPoint>{IntPoint(10000, 0), IntPoint(10000, 10000), IntPoint(0, 10000), IntPoint(0, 5000)}));
   QCOMPARE(planner.paths[2].config, &preretract);
   QCOMPARE(pointsOf(planner.paths[2]), QVector<IntPoint>{IntPoint(0, 0)});
 
@@ -297,10 +297,9 @@ void GCodePlannerTest::overmoveContinuesAlongThePolygon_data()
   const Path square{{0, 0}, {10000, 0}, {10000, 10000}, {0, 10000}};
   QTest::newRow("onto the second edge") << square << 12000
                                         << QVector<IntPoint>{IntPoint(10000, 0), IntPoint(10000, 2000)};
-  QTest::newRow("more than the perimeter")
-      << square << 45000
-      << QVector<IntPoint>{IntPoint(10000, 0), IntPoint(10000, 10000), IntPoint(0, 10000), IntPoint(0, 0),
-                           IntPoint(5000, 0)};
+  QTest::newRow("more than the perimeter") << square << 45000
+                                           << QVector<IntPoint>{IntPoint(10000, 0), IntPoint(10000, 10000),
+                                                                IntPoint(0, 10000), IntPoint(0, 0), IntPoint(5000, 0)};
   QTest::newRow("no length") << square << 0 << QVector<IntPoint>{};
   // A polygon without perimeter never covers the length; nothing is added.
   QTest::newRow("zero perimeter") << Path{{500, 500}, {500, 500}, {500, 500}} << 3000 << QVector<IntPoint>{};

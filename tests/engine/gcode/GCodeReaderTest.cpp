@@ -12,20 +12,17 @@
 
 #include <map>
 
+using ClipperLib::IntPoint;
 using engine::GCodeExport;
 using engine::GCodeFileFacts;
 using engine::GCodeReader;
 using engine::LayerPathG;
 using engine::PreviewPath;
-using ClipperLib::IntPoint;
 
 Q_DECLARE_METATYPE(Point3)
 
 // Lets QCOMPARE print box corners.
-inline char* toString(const Point3& p)
-{
-  return QTest::toString(QString("(%1, %2, %3)").arg(p.x).arg(p.y).arg(p.z));
-}
+inline char* toString(const Point3& p) { return QTest::toString(QString("(%1, %2, %3)").arg(p.x).arg(p.y).arg(p.z)); }
 
 namespace {
 
@@ -157,8 +154,8 @@ void GCodeReaderTest::splitsHeaderLines_data()
   QTest::newRow("key longer than line") << QByteArray(";MA") << QByteArray(";MASS:") << false << QStringList{};
   QTest::newRow("no line feed") << QByteArray(";MATERIAL: [PLA]") << QByteArray(";MATERIAL:") << true
                                 << QStringList{";MATERIAL", "PLA"};
-  QTest::newRow("state") << QByteArray(";CARTRIDGE_USED_STATE: [T:F]\n") << QByteArray(";CARTRIDGE_USED_STATE:")
-                         << true << QStringList{";CARTRIDGE_USED_STATE", "T", "F", "\n"};
+  QTest::newRow("state") << QByteArray(";CARTRIDGE_USED_STATE: [T:F]\n") << QByteArray(";CARTRIDGE_USED_STATE:") << true
+                         << QStringList{";CARTRIDGE_USED_STATE", "T", "F", "\n"};
 }
 
 void GCodeReaderTest::splitsHeaderLines()
@@ -188,9 +185,18 @@ void GCodeReaderTest::readsHeaderFacts_data()
   QTest::addColumn<QString>("mass");
   QTest::addColumn<QString>("materials");
   QTest::addColumn<int>("usedCount");
-  QTest::newRow("two cartridges, both used") << QByteArray("T:T") << "T:T" << "1000 1111" << "2.5 3.5" << "M0 M1" << 2;
-  QTest::newRow("only cartridge 1 used") << QByteArray("F:T") << "F:T" << "0 1111" << "0 3.5" << "NONE M1" << 1;
-  QTest::newRow("one cartridge") << QByteArray("T") << "T" << "1000" << "2.5" << "M0" << 1;
+  QTest::newRow("two cartridges, both used") << QByteArray("T:T") << "T:T"
+                                             << "1000 1111"
+                                             << "2.5 3.5"
+                                             << "M0 M1" << 2;
+  QTest::newRow("only cartridge 1 used") << QByteArray("F:T") << "F:T"
+                                         << "0 1111"
+                                         << "0 3.5"
+                                         << "NONE M1" << 1;
+  QTest::newRow("one cartridge") << QByteArray("T") << "T"
+                                 << "1000"
+                                 << "2.5"
+                                 << "M0" << 1;
 }
 
 void GCodeReaderTest::readsHeaderFacts()
@@ -388,7 +394,8 @@ void GCodeReaderTest::readsOtherProgramsGCode_data()
   QTest::addColumn<Point3>("boxMax");
   // A file with arcs (G2/G3 drawn as chords to their end points), relative extrusion,
   // parenthesised and semicolon comments, unknown commands and CR LF line ends.
-  QTest::newRow("arcs and relative extrusion") << "other_arcs_relative.gcode" << 2 << "0 5 0 4" << Point3(30000, 30000, 400);
+  QTest::newRow("arcs and relative extrusion")
+      << "other_arcs_relative.gcode" << 2 << "0 5 0 4" << Point3(30000, 30000, 400);
   // Comment words of older slicers name the path kinds and the layers.
   QTest::newRow("comment words") << "other_comment_words.gcode" << 2 << "0 1 0 4 0 5" << Point3(20000, 20000, 600);
 }
@@ -416,24 +423,31 @@ void GCodeReaderTest::readsOtherProgramsGCode()
 void GCodeReaderTest::survivesBadInput_data()
 {
   QTest::addColumn<QByteArray>("text");
-  QTest::addColumn<int>("usedFlags");      // size of the used-cartridge list afterwards, -1: not checked
+  QTest::addColumn<int>("usedFlags");  // size of the used-cartridge list afterwards, -1: not checked
   QTest::addColumn<bool>("printTimeFound");
   const QByteArray head = "\n;" + AppInfo::getAppName().toUtf8() + " Version : 1\n\n;[Cartridge_Number] : <0>\n";
-  QTest::newRow("state shorter than the count") << head + ";CARTRIDGE_COUNT_TOTAL: [9]\n;CARTRIDGE_USED_STATE: [T]\n"
-                                                          ";MATERIAL_CARTRIDGE_0: [PLA]\n;MATERIAL_CARTRIDGE_5: [ABS]\n;LAYER:0\n"
-                                                << 1 << false;
-  QTest::newRow("count beyond int") << head + ";CARTRIDGE_COUNT_TOTAL: [99999999999999]\n;CARTRIDGE_USED_STATE: [T:F:T]\n"
+  QTest::newRow("state shorter than the count")
+      << head +
+             ";CARTRIDGE_COUNT_TOTAL: [9]\n;CARTRIDGE_USED_STATE: [T]\n"
+             ";MATERIAL_CARTRIDGE_0: [PLA]\n;MATERIAL_CARTRIDGE_5: [ABS]\n;LAYER:0\n"
+      << 1 << false;
+  QTest::newRow("count beyond int") << head +
+                                           ";CARTRIDGE_COUNT_TOTAL: [99999999999999]\n;CARTRIDGE_USED_STATE: [T:F:T]\n"
                                     << 3 << false;
-  QTest::newRow("negative count") << head + ";CARTRIDGE_COUNT_TOTAL: [-4]\n;CARTRIDGE_USED_STATE: [T:F]\n" << 0 << false;
-  QTest::newRow("state before count") << head + ";CARTRIDGE_USED_STATE: [T:T]\n;CARTRIDGE_COUNT_TOTAL: [2]\n" << 0 << false;
+  QTest::newRow("negative count") << head + ";CARTRIDGE_COUNT_TOTAL: [-4]\n;CARTRIDGE_USED_STATE: [T:F]\n"
+                                  << 0 << false;
+  QTest::newRow("state before count") << head + ";CARTRIDGE_USED_STATE: [T:T]\n;CARTRIDGE_COUNT_TOTAL: [2]\n"
+                                      << 0 << false;
   QTest::newRow("time with one field") << head + ";ESTIMATION_TIME: [3725]\n;LAYER:0\n" << -1 << false;
   QTest::newRow("time without value") << head + ";ESTIMATION_TIME:\n" << -1 << false;
   QTest::newRow("time far too large") << head + ";ESTIMATION_TIME: [99999999999:99999999999:9]\n" << -1 << true;
-  QTest::newRow("keys without values") << head + ";PRINTER_MODEL:\n;USEDNOZZLE:\n;CARTRIDGE_COUNT_TOTAL:\n"
-                                                 ";MASS_CARTRIDGE_0:\n;LAYER:0\n"
+  QTest::newRow("keys without values") << head +
+                                              ";PRINTER_MODEL:\n;USEDNOZZLE:\n;CARTRIDGE_COUNT_TOTAL:\n"
+                                              ";MASS_CARTRIDGE_0:\n;LAYER:0\n"
                                        << -1 << false;
-  QTest::newRow("cartridge key with leading zero") << head + ";CARTRIDGE_COUNT_TOTAL: [1]\n;CARTRIDGE_USED_STATE: [T]\n"
-                                                             ";MASS_CARTRIDGE_00: [5]\n;MASS_CARTRIDGE_99999999999: [5]\n"
+  QTest::newRow("cartridge key with leading zero") << head +
+                                                          ";CARTRIDGE_COUNT_TOTAL: [1]\n;CARTRIDGE_USED_STATE: [T]\n"
+                                                          ";MASS_CARTRIDGE_00: [5]\n;MASS_CARTRIDGE_99999999999: [5]\n"
                                                    << 1 << false;
   QByteArray garbage(200000, '\0');
   for (int i = 0; i < garbage.size(); ++i) garbage[i] = char((i * 7919 + i / 13) & 0xff);
@@ -442,11 +456,12 @@ void GCodeReaderTest::survivesBadInput_data()
   QTest::newRow("one enormous line") << QByteArray(3 * 1024 * 1024, 'X') << -1 << false;
   QTest::newRow("enormous header line") << head + ";PRINTER_MODEL: [" + QByteArray(50000, 'M') + "]\n;LAYER:0\nG1 X1\n"
                                         << -1 << false;
-  QTest::newRow("enormous token between moves") << QByteArray("\n").repeated(10) + "G1 X1 Y1\n" +
-                                                       QByteArray(30000, 'Y') + "\nG1 X2 Y2\n"
-                                                << -1 << false;
-  QTest::newRow("absurd numbers") << QByteArray("\n").repeated(10) + ";TYPE:FILL\nG1 X1e999 Y-1e999\nG1 X1e300 Y-1e300 Z1e30\n"
-                                                                     "G1 X-.e5 Ynan Zinf\nG1\n"
+  QTest::newRow("enormous token between moves")
+      << QByteArray("\n").repeated(10) + "G1 X1 Y1\n" + QByteArray(30000, 'Y') + "\nG1 X2 Y2\n"
+      << -1 << false;
+  QTest::newRow("absurd numbers") << QByteArray("\n").repeated(10) +
+                                         ";TYPE:FILL\nG1 X1e999 Y-1e999\nG1 X1e300 Y-1e300 Z1e30\n"
+                                         "G1 X-.e5 Ynan Zinf\nG1\n"
                                   << -1 << false;
   QTest::newRow("empty file") << QByteArray() << -1 << false;
   QTest::newRow("only a marker") << QByteArray(";") + AppInfo::getAppName().toUtf8() << -1 << false;
@@ -470,7 +485,8 @@ void GCodeReaderTest::survivesBadInput()
   for (const LayerPathG& layer : loaded.sink.layers) {
     for (const PreviewPath& path : layer.paths) {
       QVERIFY(path.type < engine::PATH_TYPE_COUNT);
-      for (const engine::PreviewPoint& p : path.points) QVERIFY(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+      for (const engine::PreviewPoint& p : path.points)
+        QVERIFY(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
     }
   }
 }
@@ -481,7 +497,8 @@ void GCodeReaderTest::numbersIgnoreCommaLocale()
   if (!german.available()) QSKIP("de_DE.UTF-8 is not installed");
   GCodeFileFacts facts;
   Loaded loaded;
-  readText(ownHeader(flags("T:T")) + ";LAYER:0\n;TYPE:SKIN\nG0 X1.5 Y2.25 Z0.3\nG1 X10.125 Y2.25 E0.5\n", facts, loaded);
+  readText(ownHeader(flags("T:T")) + ";LAYER:0\n;TYPE:SKIN\nG0 X1.5 Y2.25 Z0.3\nG1 X10.125 Y2.25 E0.5\n", facts,
+           loaded);
   QCOMPARE(facts.gcodeMass, (std::vector<double>{2.5, 3.5}));
   const PreviewPath& skin = loaded.sink.layers.back().paths.back();
   QCOMPARE(pointsOf(skin), QString("1.5,2.25,0.3 10.125,2.25,0.3"));
@@ -519,8 +536,8 @@ void GCodeReaderTest::roundTripOfWrittenFile()
   g.eFactor[0] = 0.05;
   g.writeCode(ownHeader(flags("T:F")).constData());
   const int layers = 6;
-  const int types[] = {engine::PATH_SKIRT, engine::PATH_WALL_OUTER, engine::PATH_WALL_INNER, engine::PATH_FILL,
-                       engine::PATH_SKIN, engine::PATH_SUPPORT};
+  const int types[] = {engine::PATH_SKIRT, engine::PATH_WALL_OUTER, engine::PATH_WALL_INNER,
+                       engine::PATH_FILL,  engine::PATH_SKIN,       engine::PATH_SUPPORT};
   for (int layer = 0; layer < layers; ++layer) {
     g.writeComment("LAYER:%d", layer);
     g.setZ(200 * (layer + 1));
@@ -610,7 +627,8 @@ void GCodeReaderTest::inspectTellsFilesWithMoves_data()
   QTest::newRow("moves only in the first ten lines") << QByteArray("G1 X1 Y1\nG1 X2 Y2\n") << noMoves;
   QTest::newRow("other program's moves") << tenLines + "G0 X5 Y5\nG1 X10 Y5 E1\n" << moves;
   QTest::newRow("own file") << ownHeader(flags("F:T")) + ";LAYER:0\nG1 X1\n" << moves;
-  QTest::newRow("a move far into the file") << tenLines + QByteArray("; filler\n").repeated(300000) + "G1 X1\n" << moves;
+  QTest::newRow("a move far into the file") << tenLines + QByteArray("; filler\n").repeated(300000) + "G1 X1\n"
+                                            << moves;
 }
 
 // Whether a file would give a preview is learnt without reading it into anything, and

@@ -29,47 +29,86 @@ void runScript(GCodeExport& g, const QStringList& script, Road road, GCodeStorag
     auto i = [&](int k) { return w.value(k).toInt(); };
     auto d = [&](int k) { return w.value(k).toDouble(); };
     const IntPoint p(i(1), i(2));
-    if (op == "efactor") g.eFactor[std::size_t(i(1))] = d(2);
-    else if (op == "retraction") g.setRetractionSettings(i(2), i(3), i(4), i(5), i(6), i(1));
-    else if (op == "toolchange") g.setToolChangeSettings(i(2), i(3), i(4), i(5), i(1));
-    else if (op == "standby") g.standbyEnabled[std::size_t(i(1))] = true;
-    else if (op == "liftSpeed") g.liftSpeed = d(1);
-    else if (op == "lowering") g.toolChangeLowering = d(1);
-    else if (op == "evalue") g.eValue = d(1);
-    else if (op == "retracted") g.retracted = i(1) != 0;
-    else if (op == "z") g.setZ(i(1));
+    if (op == "efactor")
+      g.eFactor[std::size_t(i(1))] = d(2);
+    else if (op == "retraction")
+      g.setRetractionSettings(i(2), i(3), i(4), i(5), i(6), i(1));
+    else if (op == "toolchange")
+      g.setToolChangeSettings(i(2), i(3), i(4), i(5), i(1));
+    else if (op == "standby")
+      g.standbyEnabled[std::size_t(i(1))] = true;
+    else if (op == "liftSpeed")
+      g.liftSpeed = d(1);
+    else if (op == "lowering")
+      g.toolChangeLowering = d(1);
+    else if (op == "evalue")
+      g.eValue = d(1);
+    else if (op == "retracted")
+      g.retracted = i(1) != 0;
+    else if (op == "z")
+      g.setZ(i(1));
     else if (road == Road::Direct) {
-      if (op == "move") g.writeMove(p, i(3), i(4));
-      else if (op == "moveResetE") g.writeMove(p, i(3), 0, true);
-      else if (op == "retract") g.writeRetraction(i(1) != 0);
-      else if (op == "switch") g.switchExtruder(i(1));
-      else if (op == "bed") g.writeBedLifting(d(1), d(2));
-      else if (op == "extrusion") g.writeExtrusion(i(1), d(2));
-      else if (op == "extrusionReset") g.writeExtrusionReset(d(1));
-      else if (op == "fan") g.writeFanCommand(i(1), d(2));
-      else if (op == "delay") g.writeDelay(d(1));
-      else if (op == "newline") g.writeNewLine();
-      else if (op == "resetE") g.resetExtrusionValue();
-      else if (op == "string") g.writeCode(text);
-      else if (op == "code") g.writeLine("%s", text);
-      else if (op == "comment") g.writeComment("%s", text);
-      else QFAIL(qPrintable("unknown step " + step));
+      if (op == "move")
+        g.writeMove(p, i(3), i(4));
+      else if (op == "moveResetE")
+        g.writeMove(p, i(3), 0, true);
+      else if (op == "retract")
+        g.writeRetraction(i(1) != 0);
+      else if (op == "switch")
+        g.switchExtruder(i(1));
+      else if (op == "bed")
+        g.writeBedLifting(d(1), d(2));
+      else if (op == "extrusion")
+        g.writeExtrusion(i(1), d(2));
+      else if (op == "extrusionReset")
+        g.writeExtrusionReset(d(1));
+      else if (op == "fan")
+        g.writeFanCommand(i(1), d(2));
+      else if (op == "delay")
+        g.writeDelay(d(1));
+      else if (op == "newline")
+        g.writeNewLine();
+      else if (op == "resetE")
+        g.resetExtrusionValue();
+      else if (op == "string")
+        g.writeCode(text);
+      else if (op == "code")
+        g.writeLine("%s", text);
+      else if (op == "comment")
+        g.writeComment("%s", text);
+      else
+        QFAIL(qPrintable("unknown step " + step));
     } else {
-      if (op == "move") g.writeMove_ToStorage(held, storage, p, i(3), i(4));
-      else if (op == "moveResetE") g.writeMove_ToStorage(held, storage, p, i(3), 0, true);
-      else if (op == "retract") g.writeRetraction_ToStorage(held, storage, i(1) != 0);
-      else if (op == "switch") g.switchExtruder_ToStorage(held, storage, i(1), false);
-      else if (op == "bed") g.writeBedLifting_ToStorage(held, storage, d(1), d(2));
-      else if (op == "extrusion") g.writeExtrusion_ToStorage(held, storage, i(1), d(2));
-      else if (op == "extrusionReset") g.writeExtrusionReset_ToStorage(held, storage, d(1));
-      else if (op == "fan") g.writeFanCommand_ToStorage(held, storage, i(1), d(2));
-      else if (op == "delay") g.writeDelay_ToStorage(held, storage, d(1));
-      else if (op == "newline") g.writeNewLine_ToStorage(held, storage);
-      else if (op == "resetE") g.resetExtrusionValue_ToString(held, storage);
-      else if (op == "string") g.writeString_ToStorage(held, storage, "%s", text);
-      else if (op == "code") g.writeCode_ToStorage(held, storage, "%s", text);
-      else if (op == "comment") g.writeComment_ToStorage(held, storage, "%s", text);
-      else QFAIL(qPrintable("unknown step " + step));
+      if (op == "move")
+        g.writeMove_ToStorage(held, storage, p, i(3), i(4));
+      else if (op == "moveResetE")
+        g.writeMove_ToStorage(held, storage, p, i(3), 0, true);
+      else if (op == "retract")
+        g.writeRetraction_ToStorage(held, storage, i(1) != 0);
+      else if (op == "switch")
+        g.switchExtruder_ToStorage(held, storage, i(1), false);
+      else if (op == "bed")
+        g.writeBedLifting_ToStorage(held, storage, d(1), d(2));
+      else if (op == "extrusion")
+        g.writeExtrusion_ToStorage(held, storage, i(1), d(2));
+      else if (op == "extrusionReset")
+        g.writeExtrusionReset_ToStorage(held, storage, d(1));
+      else if (op == "fan")
+        g.writeFanCommand_ToStorage(held, storage, i(1), d(2));
+      else if (op == "delay")
+        g.writeDelay_ToStorage(held, storage, d(1));
+      else if (op == "newline")
+        g.writeNewLine_ToStorage(held, storage);
+      else if (op == "resetE")
+        g.resetExtrusionValue_ToString(held, storage);
+      else if (op == "string")
+        g.writeString_ToStorage(held, storage, "%s", text);
+      else if (op == "code")
+        g.writeCode_ToStorage(held, storage, "%s", text);
+      else if (op == "comment")
+        g.writeComment_ToStorage(held, storage, "%s", text);
+      else
+        QFAIL(qPrintable("unknown step " + step));
     }
   }
 }
@@ -157,20 +196,25 @@ private slots:
 void GCodeStorageTest::bufferedRoadWritesAndTimesAsTheDirectOne_data()
 {
   QTest::addColumn<QStringList>("script");
-  QTest::newRow("retraction, travel, prime with z hop")
-      << QStringList{"efactor 0 0.1", "retraction 0 4500 45 100 400 250", "z 300", "move 10000 0 30 400",
-                     "move 10000 8000 30 400", "retract 0", "move 20000 0 150 0", "move 30000 0 30 400",
-                     "retract 1", "z 600", "move 30000 5000 150 0"};
-  QTest::newRow("tool change with its heat-up wait")
-      << QStringList{"efactor 0 0.1", "efactor 1 0.1", "toolchange 0 14500 30 0 0", "liftSpeed 50",
-                     "lowering 2000", "standby 1", "z 300", "move 10000 0 30 400", "switch 1",
-                     "move 20000 0 30 400"};
-  QTest::newRow("extrusion axis restarts after 10000 mm")
-      << QStringList{"efactor 0 0.1", "evalue 10000.5", "retracted 1", "move 10000 0 30 400", "resetE",
-                     "moveResetE 0 0 40"};
-  QTest::newRow("small writers")
-      << QStringList{"fan 0 50", "fan 0 50", "fan 0 0", "delay 1.5", "bed 20 2500", "extrusion 30 -6.5",
-                     "extrusion 0 2", "extrusionReset -20", "newline"};
+  QTest::newRow("retraction, travel, prime with z hop") << QStringList{"efactor 0 0.1",
+                                                                       "retraction 0 4500 45 100 400 250",
+                                                                       "z 300",
+                                                                       "move 10000 0 30 400",
+                                                                       "move 10000 8000 30 400",
+                                                                       "retract 0",
+                                                                       "move 20000 0 150 0",
+                                                                       "move 30000 0 30 400",
+                                                                       "retract 1",
+                                                                       "z 600",
+                                                                       "move 30000 5000 150 0"};
+  QTest::newRow("tool change with its heat-up wait") << QStringList{
+      "efactor 0 0.1", "efactor 1 0.1", "toolchange 0 14500 30 0 0", "liftSpeed 50", "lowering 2000",
+      "standby 1",     "z 300",         "move 10000 0 30 400",       "switch 1",     "move 20000 0 30 400"};
+  QTest::newRow("extrusion axis restarts after 10000 mm") << QStringList{
+      "efactor 0 0.1", "evalue 10000.5", "retracted 1", "move 10000 0 30 400", "resetE", "moveResetE 0 0 40"};
+  QTest::newRow("small writers") << QStringList{"fan 0 50",      "fan 0 50",           "fan 0 0",
+                                                "delay 1.5",     "bed 20 2500",        "extrusion 30 -6.5",
+                                                "extrusion 0 2", "extrusionReset -20", "newline"};
   QTest::newRow("text writers") << QStringList{"comment LAYER:1", "code M532 L1", "string G28", "string X0\n"};
 }
 
@@ -244,8 +288,9 @@ void GCodeStorageTest::switchCanLeaveOutItsRetraction()
   for (const bool noRetraction : {false, true}) {
     gcodetest::CapturedWriter w;
     GCodeStorage storage;
-    runScript(w.gcode, {"retraction 0 4500 45 100 400 0", "toolchange 0 14500 30 0 0", "liftSpeed 50", "lowering 2000",
-                        "z 300", "move 10000 0 30 0"},
+    runScript(w.gcode,
+              {"retraction 0 4500 45 100 400 0", "toolchange 0 14500 30 0 0", "liftSpeed 50", "lowering 2000", "z 300",
+               "move 10000 0 30 0"},
               Road::Direct, nullptr);
     w.gcode.switchExtruder_ToStorage(true, &storage, 1, noRetraction);
     QCOMPARE(QByteArray::fromStdString(storage.buffer),
@@ -352,11 +397,13 @@ void GCodeStorageTest::bufferedLayerHoldsItsToolChangeSectionOnLayer31()
 
   // The held section comes out in its place: the text is that of layer 30.
   QCOMPARE(withoutMarks(texts[1]), withoutMarks(texts[0]));
-  QVERIFY(texts[1].contains(";writeGCode2_isToStorage_FALSE\n"
-                            "M104 T0 S210\t\t;Heat up the 0th nozzle\n\nG0 F3000 Z2.000\nT0\n"));
+  QVERIFY(
+      texts[1].contains(";writeGCode2_isToStorage_FALSE\n"
+                        "M104 T0 S210\t\t;Heat up the 0th nozzle\n\nG0 F3000 Z2.000\nT0\n"));
   // The first change between real cartridges: the new nozzle's line only.
-  QVERIFY(texts[1].contains("M104 T1 S220\t\t;Heat up the 1th nozzle\nG92 E0\n\nG0 F3000 Z2.200\nT1\n\n"
-                            ";first toolchange setting\nG92 E-20.00000\n"));
+  QVERIFY(
+      texts[1].contains("M104 T1 S220\t\t;Heat up the 1th nozzle\nG92 E0\n\nG0 F3000 Z2.200\nT1\n\n"
+                        ";first toolchange setting\nG92 E-20.00000\n"));
   // Later changes: the new nozzle's line, then each other one that stands by.
   QVERIFY(texts[1].endsWith(QByteArray(";writeGCode2_isToStorage_") + held +
                             "\nM104 T1 S220\t\t;Heat up the 1th nozzle\n" +

@@ -17,10 +17,7 @@ Q_DECLARE_METATYPE(ClipperLib::Path)
 
 namespace ClipperLib {
 // Lets QCOMPARE print points.
-inline char* toString(const IntPoint& p)
-{
-  return QTest::toString(QString("(%1, %2)").arg(p.X).arg(p.Y));
-}
+inline char* toString(const IntPoint& p) { return QTest::toString(QString("(%1, %2)").arg(p.X).arg(p.Y)); }
 }  // namespace ClipperLib
 
 namespace gcodetest {

@@ -19,10 +19,7 @@ Polygons polygonsOf(const QVector<Path>& paths)
   return polygons;
 }
 
-Path triangleAt(ClipperLib::cInt x, ClipperLib::cInt y)
-{
-  return {{x, y}, {x + 1000, y}, {x + 500, y + 1000}};
-}
+Path triangleAt(ClipperLib::cInt x, ClipperLib::cInt y) { return {{x, y}, {x + 1000, y}, {x + 500, y + 1000}}; }
 
 }  // namespace
 
@@ -127,8 +124,7 @@ void PathOrderOptimizerTest::closedPolygonStartsAtHiddenCorner()
   // origin than the inner corner (8000, 2000), but the corner score (+4,000,000 for a
   // convex corner, -4,000,000 for an inner one) puts the seam in the inner corner:
   //   vertex 2: 500^2 + 4e6 = 4.25e6;  vertex 3: 2000^2 + 500^2 - 4e6 = 0.25e6
-  const Polygons polygons =
-      polygonsOf({{{0, 0}, {10000, 0}, {10000, 2000}, {8000, 2000}, {8000, 4000}, {0, 4000}}});
+  const Polygons polygons = polygonsOf({{{0, 0}, {10000, 0}, {10000, 2000}, {8000, 2000}, {8000, 4000}, {0, 4000}}});
   PathOrderOptimizer optimizer(IntPoint(10000, 2500));
   optimizer.addPolygons(polygons);
   optimizer.optimize();
@@ -168,9 +164,8 @@ void PathOrderOptimizerTest::overmovingOrderContinuesFromOvermoveEnd()
 {
   // After the square, started at (0, 0), the 10 mm over-move ends at (10000, 0); the
   // triangle near there comes next although the other one is nearer the square's start.
-  const Polygons polygons = polygonsOf({{{0, 0}, {10000, 0}, {10000, 10000}, {0, 10000}},
-                                        triangleAt(-3000, -500),
-                                        triangleAt(11500, -500)});
+  const Polygons polygons =
+      polygonsOf({{{0, 0}, {10000, 0}, {10000, 10000}, {0, 10000}}, triangleAt(-3000, -500), triangleAt(11500, -500)});
   PathOrderOptimizer optimizer(IntPoint(-500, -500));
   optimizer.addPolygons(polygons);
   optimizer.optimize_overmoving(10000);
@@ -206,10 +201,18 @@ void PathOrderOptimizerTest::weightedVariantsPlaceEveryPolygonOnce()
   optimizer.distanceWeight = weight;
   optimizer.addPolygons(polygons);
   switch (variant) {
-  case 0: optimizer.optimize_overmoving(2000); break;
-  case 1: optimizer.optimize_overmoving_filteringTheta(2000, 90); break;
-  case 2: optimizer.optimize_insetToinfill(); break;
-  default: optimizer.optimize_insetToinfill_filteringTheta(90); break;
+    case 0:
+      optimizer.optimize_overmoving(2000);
+      break;
+    case 1:
+      optimizer.optimize_overmoving_filteringTheta(2000, 90);
+      break;
+    case 2:
+      optimizer.optimize_insetToinfill();
+      break;
+    default:
+      optimizer.optimize_insetToinfill_filteringTheta(90);
+      break;
   }
   std::vector<int> sorted = optimizer.order;
   std::sort(sorted.begin(), sorted.end());

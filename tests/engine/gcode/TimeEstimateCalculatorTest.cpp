@@ -161,10 +161,18 @@ void TimeEstimateCalculatorTest::limitsComeFromPrinterModel()
   estimator.updateInitValue();
   Profile::machineProfile = saved;
 
-  const double got[13] = {estimator.axisSpeedMax[0], estimator.axisSpeedMax[1], estimator.axisSpeedMax[2],
-                          estimator.axisSpeedMax[3], estimator.speedFloor,      estimator.baseAcceleration,
-                          estimator.axisAccelMax[0], estimator.axisAccelMax[1], estimator.axisAccelMax[2],
-                          estimator.axisAccelMax[3], estimator.jerkXY,          estimator.jerkZ,
+  const double got[13] = {estimator.axisSpeedMax[0],
+                          estimator.axisSpeedMax[1],
+                          estimator.axisSpeedMax[2],
+                          estimator.axisSpeedMax[3],
+                          estimator.speedFloor,
+                          estimator.baseAcceleration,
+                          estimator.axisAccelMax[0],
+                          estimator.axisAccelMax[1],
+                          estimator.axisAccelMax[2],
+                          estimator.axisAccelMax[3],
+                          estimator.jerkXY,
+                          estimator.jerkZ,
                           estimator.jerkE};
   for (int i = 0; i < 13; ++i) QCOMPARE(got[i], double(i + 1));
 }

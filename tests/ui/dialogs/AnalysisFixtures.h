@@ -88,10 +88,7 @@ inline Volume prism(const std::vector<QPointF>& outline, double depth)
 
 // An L: a foot 30 mm long and 10 mm high with an upright 10 mm wide and 40 mm high at
 // its left end, 10 mm deep.
-inline Volume lShape()
-{
-  return prism({{0, 0}, {30, 0}, {30, 10}, {10, 10}, {10, 40}, {0, 40}}, 10);
-}
+inline Volume lShape() { return prism({{0, 0}, {30, 0}, {30, 10}, {10, 10}, {10, 40}, {0, 40}}, 10); }
 
 // What the analyses need of a window, with the real slicer and a progress display that
 // never cancels.

@@ -59,8 +59,8 @@ private slots:
     QTest::newRow("panel, level past the end") << L::Panel << 12 << "10,20,30" << QColor(10, 20, 30) << panelEmpty;
     QTest::newRow("dialog, negative level") << L::Dialog << -1 << "10,20,30" << QColor(10, 20, 30) << dialogEmpty;
     QTest::newRow("panel, component above 255") << L::Panel << 5 << "300,0,0" << fallback << panelEmpty;
-    QTest::newRow("dialog, style sheet in the text") << L::Dialog << 5 << "255,0,0);border:9px solid red;x:rgb(1,2,3"
-                                                     << fallback << dialogEmpty;
+    QTest::newRow("dialog, style sheet in the text")
+        << L::Dialog << 5 << "255,0,0);border:9px solid red;x:rgb(1,2,3" << fallback << dialogEmpty;
     QTest::newRow("panel, empty text") << L::Panel << 4 << "" << fallback << panelEmpty;
     QTest::newRow("dialog, two components") << L::Dialog << 4 << "255,0" << fallback << dialogEmpty;
   }
@@ -74,8 +74,7 @@ private slots:
     QFETCH(QColor, empty);
     const QList<QColor> colours = segmentColours(look, level, colour);
     QCOMPARE(colours.size(), CartridgeLevelBar::segmentCount);
-    for (int k = 0; k < CartridgeLevelBar::segmentCount; ++k)
-      QCOMPARE(colours.at(k), k < level ? filled : empty);
+    for (int k = 0; k < CartridgeLevelBar::segmentCount; ++k) QCOMPARE(colours.at(k), k < level ? filled : empty);
   }
 };
 

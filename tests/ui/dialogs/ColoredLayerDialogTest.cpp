@@ -115,13 +115,13 @@ private slots:
     QTest::addColumn<Schedule>("after");
 
     const Schedule reset{{-10, 0}, {10000, 0}};
-    QTest::newRow("reset list, one cartridge") << "TP-100" << 100 << reset << QStringList{"0:Start", "100:End"} << reset;
+    QTest::newRow("reset list, one cartridge")
+        << "TP-100" << 100 << reset << QStringList{"0:Start", "100:End"} << reset;
     QTest::newRow("reset list, two cartridges")
         << "TP-200" << 100 << reset << QStringList{"0:Cartridge 1", "100:End"} << reset;
-    QTest::newRow("one cartridge makes pauses")
-        << "TP-100" << 100 << Schedule{{-10, 0}, {20, 1}, {40, -1}, {10000, 0}}
-        << QStringList{"0:Start", "20:Pause", "40:Pause", "100:End"}
-        << Schedule{{-10, 0}, {20, -1}, {40, -1}, {10000, 0}};
+    QTest::newRow("one cartridge makes pauses") << "TP-100" << 100 << Schedule{{-10, 0}, {20, 1}, {40, -1}, {10000, 0}}
+                                                << QStringList{"0:Start", "20:Pause", "40:Pause", "100:End"}
+                                                << Schedule{{-10, 0}, {20, -1}, {40, -1}, {10000, 0}};
     QTest::newRow("two cartridges drop pauses")
         << "TP-200" << 100 << Schedule{{-10, 1}, {20, -1}, {40, 0}, {10000, 0}}
         << QStringList{"0:Cartridge 2", "20:Cartridge 1", "40:Cartridge 1", "100:End"}
@@ -242,7 +242,7 @@ private slots:
   // range is put back silently, one that another row shows with a message.
   void editALayer_data()
   {
-    QTest::addColumn<int>("edited");     // layer of the edited row
+    QTest::addColumn<int>("edited");  // layer of the edited row
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("alsoSelected");  // layer of another selected row, or -1
     QTest::addColumn<Schedule>("expected");

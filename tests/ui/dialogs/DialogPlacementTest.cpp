@@ -9,7 +9,8 @@ namespace {
 
 const QPoint kDialogAt(200, 200);
 
-QMouseEvent mouseAt(QEvent::Type type, QPointF local) {
+QMouseEvent mouseAt(QEvent::Type type, QPointF local)
+{
   return QMouseEvent(type, local, local + QPointF(kDialogAt), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
                      Qt::LeftButton, Qt::NoModifier);
 }
@@ -20,7 +21,8 @@ class DialogPlacementTest : public QObject {
   Q_OBJECT
 
 private slots:
-  void pressIsRoundedToWholePixels() {
+  void pressIsRoundedToWholePixels()
+  {
     int x = -1;
     int y = -1;
     const QMouseEvent press = mouseAt(QEvent::MouseButtonPress, QPointF(10.6, 9.4));
@@ -30,7 +32,8 @@ private slots:
   }
 
   // The press grabs the dialog at (10, 10) of its own; the move arrives at `moveTo`.
-  void dragKeepsTheGrabbedPointUnderTheCursor_data() {
+  void dragKeepsTheGrabbedPointUnderTheCursor_data()
+  {
     QTest::addColumn<QPointF>("moveTo");
     QTest::addColumn<QPoint>("expectedPos");
     QTest::newRow("small drag follows") << QPointF(40, 30) << kDialogAt + QPoint(30, 20);
@@ -41,7 +44,8 @@ private slots:
     QTest::newRow("501 down is ignored") << QPointF(10, 511) << kDialogAt;
     QTest::newRow("far to the left is ignored") << QPointF(-600, 10) << kDialogAt;
   }
-  void dragKeepsTheGrabbedPointUnderTheCursor() {
+  void dragKeepsTheGrabbedPointUnderTheCursor()
+  {
     QFETCH(QPointF, moveTo);
     QFETCH(QPoint, expectedPos);
     QDialog dialog;
@@ -56,12 +60,14 @@ private slots:
   }
 
   // Odd sizes show that each half is a truncating integer division.
-  void showCentresOnTheParentWindow_data() {
+  void showCentresOnTheParentWindow_data()
+  {
     QTest::addColumn<bool>("parentIsChild");
     QTest::newRow("parent is the window") << false;
     QTest::newRow("parent is a widget inside the window") << true;
   }
-  void showCentresOnTheParentWindow() {
+  void showCentresOnTheParentWindow()
+  {
     QFETCH(bool, parentIsChild);
     QWidget window;
     window.setGeometry(100, 80, 601, 401);
@@ -73,7 +79,8 @@ private slots:
     QCOMPARE(dialog.pos(), QPoint(100 + 300 - 100, 80 + 200 - 50));
   }
 
-  void withoutParentNothingMoves() {
+  void withoutParentNothingMoves()
+  {
     QDialog dialog;
     dialog.move(kDialogAt);
     DialogPlacement::centreOnParent(&dialog);

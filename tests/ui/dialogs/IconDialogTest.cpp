@@ -19,7 +19,8 @@ class IconDialogTest : public QObject {
 private slots:
   // What the window relies on when it opens a floating panel: it reports finished()
   // when closed and then goes.
-  void closingFinishesThePanel_data() {
+  void closingFinishesThePanel_data()
+  {
     QTest::addColumn<PanelFactory>("make");
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("deletedOnClose");
@@ -28,7 +29,8 @@ private slots:
     QTest::newRow("rotate") << PanelFactory([](QWidget* p) { return new RotationDialog(p, nullptr); }) << "Rotate"
                             << true;
   }
-  void closingFinishesThePanel() {
+  void closingFinishesThePanel()
+  {
     QFETCH(PanelFactory, make);
     QFETCH(QString, title);
     QFETCH(bool, deletedOnClose);
@@ -54,7 +56,8 @@ private slots:
   }
 
   // Escape would close a plain dialog; the panels stay open, whatever key reaches them.
-  void keysNeverCloseThePanel_data() {
+  void keysNeverCloseThePanel_data()
+  {
     QTest::addColumn<PanelFactory>("make");
     QTest::addColumn<int>("key");
     const int keys[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_A};
@@ -67,7 +70,8 @@ private slots:
       for (int k = 0; k < 4; ++k)
         QTest::newRow(QString("%1 %2").arg(panel.first, names[k]).toUtf8()) << panel.second << keys[k];
   }
-  void keysNeverCloseThePanel() {
+  void keysNeverCloseThePanel()
+  {
     QFETCH(PanelFactory, make);
     QFETCH(int, key);
     QWidget window;
@@ -84,7 +88,8 @@ private slots:
 
   // The panel hides when the activation goes to neither it nor its window, and the
   // window brings it back with OnShow.
-  void deactivationHidesAndActivationShows() {
+  void deactivationHidesAndActivationShows()
+  {
     QWidget window;
     window.setGeometry(100, 100, 400, 300);
     QWidget other;
@@ -107,7 +112,8 @@ private slots:
     QVERIFY(panel.isVisible());
   }
 
-  void onHideAndOnShowHideAndShowThePanel() {
+  void onHideAndOnShowHideAndShowThePanel()
+  {
     QWidget window;
     MoveDialog move(&window, nullptr);
     IconDialog& panel = move;

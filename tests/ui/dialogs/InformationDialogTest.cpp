@@ -96,7 +96,8 @@ private slots:
     RecordingWindowHost host;
     QWidget plain;
     QWidget* parent = fromWindow ? static_cast<QWidget*>(&host) : &plain;
-    const Shown shown = openOver(parent, fromWindow ? &host : nullptr, withOpenGL ? "InformationDialogTest_opengl" : QString());
+    const Shown shown =
+        openOver(parent, fromWindow ? &host : nullptr, withOpenGL ? "InformationDialogTest_opengl" : QString());
     if (context) context->doneCurrent();
 
     QVERIFY(shown.appModal);
@@ -159,9 +160,15 @@ private slots:
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("developer");
     QTest::addColumn<QString>("rights");
-    QTest::newRow("English") << "en" << " is developed by " << "All rights reserved.";
-    QTest::newRow("French") << "fr" << ", conçu par " << "Droits réservés.";
-    QTest::newRow("German") << "de" << ", entwickelt von " << "Rechte vorbehalten.";
+    QTest::newRow("English") << "en"
+                             << " is developed by "
+                             << "All rights reserved.";
+    QTest::newRow("French") << "fr"
+                            << ", conçu par "
+                            << "Droits réservés.";
+    QTest::newRow("German") << "de"
+                            << ", entwickelt von "
+                            << "Rechte vorbehalten.";
   }
   void textFollowsTheLanguage()
   {
@@ -187,14 +194,19 @@ private slots:
       tavikp::test::saveScreenshot(modal, "InformationDialogTest_" + language);
       QTest::keyClick(&modal, Qt::Key_Escape);
     });
-    { InformationDialog box(&host, &host); }
+    {
+      InformationDialog box(&host, &host);
+    }
     QCoreApplication::removeTranslator(&translator);
     QVERIFY(driver.acted);
     QVERIFY2(text.contains(developer), qPrintable(text));
     QVERIFY2(text.contains(rights), qPrintable(text));
     QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
-             qPrintable(QStringLiteral("%1x%2 in %3x%4").arg(needed.width()).arg(needed.height())
-                            .arg(room.width()).arg(room.height())));
+             qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                            .arg(needed.width())
+                            .arg(needed.height())
+                            .arg(room.width())
+                            .arg(room.height())));
   }
 };
 

@@ -12,7 +12,8 @@
 // hanging it. Both timers end with the driver.
 class ModalDriver {
 public:
-  explicit ModalDriver(std::function<void(QWidget&)> action) {
+  explicit ModalDriver(std::function<void(QWidget&)> action)
+  {
     start.setSingleShot(true);
     QObject::connect(&start, &QTimer::timeout, [this, action] {
       if (QWidget* dialog = QApplication::activeModalWidget()) {

@@ -18,7 +18,8 @@ private slots:
   // A 10 mm cube whose placement origin (its centre) starts at (startX, startY) on a
   // bed of bedWidth x bedDepth; the typed offsets are applied. The move must stay within
   // 100 mm beyond every bed edge, axis by axis.
-  void applyMovesWithinTheLimit_data() {
+  void applyMovesWithinTheLimit_data()
+  {
     QTest::addColumn<double>("startX");
     QTest::addColumn<double>("startY");
     QTest::addColumn<double>("dx");
@@ -33,7 +34,8 @@ private slots:
     QTest::newRow("both at the limit move nothing") << -100.0 << -100.0 << -10.0 << -10.0 << false;
     QTest::newRow("zero offsets change nothing") << 100.0 << 100.0 << 0.0 << 0.0 << false;
   }
-  void applyMovesWithinTheLimit() {
+  void applyMovesWithinTheLimit()
+  {
     QFETCH(double, startX);
     QFETCH(double, startY);
     QFETCH(double, dx);
@@ -64,7 +66,8 @@ private slots:
     QCOMPARE(box(panel, "doubleSpinBox_trans_y")->value(), boxesCleared ? 0.0 : dy);
   }
 
-  void returnInABoxAppliesTheTypedOffset() {
+  void returnInABoxAppliesTheTypedOffset()
+  {
     PanelHost host;
     VboVolume& cube = host.addBox(100, 100, 10, 10, 10);
     host.viewer.selectVolume(0);
@@ -79,7 +82,8 @@ private slots:
     QCOMPARE(x->value(), 0.0);
   }
 
-  void applyWithoutSelectionKeepsTheOffsets() {
+  void applyWithoutSelectionKeepsTheOffsets()
+  {
     PanelHost host;
     VboVolume& cube = host.addBox(100, 100, 10, 10, 10);
     MoveDialog panel(&host, &host.viewer);
@@ -91,7 +95,8 @@ private slots:
 
   // Centring and resetting act on one model, so a multi-selection turns them off; Apply
   // then moves every selected model by the same offset.
-  void multiSelectionDisablesCentreAndReset() {
+  void multiSelectionDisablesCentreAndReset()
+  {
     PanelHost host;
     VboVolume& a = host.addBox(40, 40, 10, 10, 10);
     VboVolume& b = host.addBox(120, 60, 10, 10, 10);
@@ -120,7 +125,8 @@ private slots:
   }
 
   // After the panel moved a model onto another, the moved one is pushed clear of it.
-  void moveOntoAnotherModelPushesItClear() {
+  void moveOntoAnotherModelPushesItClear()
+  {
     PanelHost host;
     host.addBox(100, 100, 20, 20, 10);
     VboVolume& mover = host.addBox(60, 100, 20, 20, 10);

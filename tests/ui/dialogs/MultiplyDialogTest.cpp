@@ -13,7 +13,8 @@ class MultiplyDialogTest : public QObject {
   Q_OBJECT
 
 private slots:
-  void opensWithOneCopyInTheToolkitRange() {
+  void opensWithOneCopyInTheToolkitRange()
+  {
     RecordingWindowHost host;
     MultiplyDialog dialog(&host, &host);
     auto* count = dialog.findChild<QSpinBox*>("spinBox_num");
@@ -28,7 +29,8 @@ private slots:
 
   // How the user ends the dialog: "ok" sets the count and clicks OK, "return" types it
   // into the box and presses Return, "cancel" and "escape" end it without copying.
-  void answerReachesTheWindow_data() {
+  void answerReachesTheWindow_data()
+  {
     QTest::addColumn<QString>("how");
     QTest::addColumn<int>("count");
     QTest::addColumn<QStringList>("expectedCalls");
@@ -36,11 +38,13 @@ private slots:
     QTest::newRow("OK with zero still asks the window") << "ok" << 0 << QStringList{"MultiplySelectedObject(0)"};
     QTest::newRow("count above the range is held at 99") << "ok" << 150 << QStringList{"MultiplySelectedObject(99)"};
     QTest::newRow("count below the range is held at 0") << "ok" << -4 << QStringList{"MultiplySelectedObject(0)"};
-    QTest::newRow("Return in the box applies the typed count") << "return" << 7 << QStringList{"MultiplySelectedObject(7)"};
+    QTest::newRow("Return in the box applies the typed count")
+        << "return" << 7 << QStringList{"MultiplySelectedObject(7)"};
     QTest::newRow("Cancel adds nothing") << "cancel" << 5 << QStringList{};
     QTest::newRow("Escape adds nothing") << "escape" << 5 << QStringList{};
   }
-  void answerReachesTheWindow() {
+  void answerReachesTheWindow()
+  {
     QFETCH(QString, how);
     QFETCH(int, count);
     QFETCH(QStringList, expectedCalls);
@@ -76,7 +80,8 @@ private slots:
     QVERIFY(!dialog.isVisible());
   }
 
-  void okWithoutAWindowOnlyCloses() {
+  void okWithoutAWindowOnlyCloses()
+  {
     QWidget plain;
     MultiplyDialog dialog(&plain, nullptr);
     ModalDriver driver([](QWidget& modal) { modal.findChild<QPushButton*>("pushButton_ok")->click(); });
@@ -86,19 +91,19 @@ private slots:
     QVERIFY(!dialog.isVisible());
   }
 
-  void showCentresOnTheWindowAndDragMovesIt() {
+  void showCentresOnTheWindowAndDragMovesIt()
+  {
     RecordingWindowHost host;
     host.setGeometry(100, 80, 600, 400);
     host.show();
     MultiplyDialog dialog(&host, &host);
     dialog.show();
     // The window's frame corner (pos()) and its client size (the frame may add margins).
-    const QPoint centred(host.pos().x() + 600 / 2 - dialog.width() / 2,
-                         host.pos().y() + 400 / 2 - dialog.height() / 2);
+    const QPoint centred(host.pos().x() + 600 / 2 - dialog.width() / 2, host.pos().y() + 400 / 2 - dialog.height() / 2);
     QCOMPARE(dialog.pos(), centred);
 
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(20, 10), QPointF(centred + QPoint(20, 10)),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(20, 10), QPointF(centred + QPoint(20, 10)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&dialog, &press);
     QMouseEvent move(QEvent::MouseMove, QPointF(50, 40), QPointF(centred + QPoint(50, 40)), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);

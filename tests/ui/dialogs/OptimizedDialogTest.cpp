@@ -54,10 +54,7 @@ bool sameOrientation(const qglviewer::Quaternion& a, const qglviewer::Quaternion
   return std::fabs(std::fabs(dot) - 1) < 1e-6;
 }
 
-QPushButton* button(QWidget& dialog, const QString& name)
-{
-  return dialog.findChild<QPushButton*>(name);
-}
+QPushButton* button(QWidget& dialog, const QString& name) { return dialog.findChild<QPushButton*>(name); }
 
 }  // namespace
 
@@ -118,8 +115,8 @@ private slots:
     QTest::newRow("1 to 6") << std::vector<double>{1, 2, 3, 4, 5, 6}
                             << std::vector<double>{1.1, 0.9, 0.7, 0.5, 0.3, 0.1} << 0.3416;
     QTest::newRow("all equal") << std::vector<double>(6, 42.0) << std::vector<double>(6, 0.0) << 0.0;
-    QTest::newRow("two extremes and a middle") << std::vector<double>{6, 6, 3, 0, 0, 3}
-                                               << std::vector<double>{0.1, 0.1, 0.6, 1.1, 1.1, 0.6} << 0.4082;
+    QTest::newRow("two extremes and a middle")
+        << std::vector<double>{6, 6, 3, 0, 0, 3} << std::vector<double>{0.1, 0.1, 0.6, 1.1, 1.1, 0.6} << 0.4082;
   }
   void normalisation()
   {
@@ -138,7 +135,8 @@ private slots:
   {
     QTest::addColumn<std::vector<double>>("indices");
     QTest::addColumn<std::vector<int>>("expected");
-    QTest::newRow("distinct") << std::vector<double>{0.1, 0.5, 0.3, 0.2, 0.6, 0.4} << std::vector<int>{6, 2, 4, 5, 1, 3};
+    QTest::newRow("distinct") << std::vector<double>{0.1, 0.5, 0.3, 0.2, 0.6, 0.4}
+                              << std::vector<int>{6, 2, 4, 5, 1, 3};
     QTest::newRow("two share the first") << std::vector<double>{0.3, 0.5, 0.5, 0.1, 0.2, 0.0}
                                          << std::vector<int>{3, 1, 1, 5, 4, 6};
     QTest::newRow("all zero") << std::vector<double>(6, 0.0) << std::vector<int>(6, 1);

@@ -40,10 +40,11 @@ void PanelHost::update_VBO_to_Volume_All()
   for (Volume& model : job.dataStorage.volumes) {
     const std::vector<QVector3D> points = model.vbo.getPtsAfterScale_fromParent();
     for (std::size_t i = 0; i < points.size() && i < model.vertices.size(); ++i) {
-      const qglviewer::Vec world = model.vbo.frame.inverseCoordinatesOf(qglviewer::Vec(points[i].x(), points[i].y(), points[i].z()));
-      model.vertices[i].worldPos = Point3(static_cast<std::int32_t>(world.x * 1000),
-                                          static_cast<std::int32_t>(world.y * 1000),
-                                          static_cast<std::int32_t>(world.z * 1000));
+      const qglviewer::Vec world =
+          model.vbo.frame.inverseCoordinatesOf(qglviewer::Vec(points[i].x(), points[i].y(), points[i].z()));
+      model.vertices[i].worldPos =
+          Point3(static_cast<std::int32_t>(world.x * 1000), static_cast<std::int32_t>(world.y * 1000),
+                 static_cast<std::int32_t>(world.z * 1000));
     }
     model.min();
     model.max();
@@ -63,10 +64,7 @@ VboVolume& PanelHost::addBox(double x, double y, double sx, double sy, double sz
   return view;
 }
 
-VboVolume& PanelHost::volume(int i)
-{
-  return std::next(job.dataStorage.volumes.begin(), i)->vbo;
-}
+VboVolume& PanelHost::volume(int i) { return std::next(job.dataStorage.volumes.begin(), i)->vbo; }
 
 bool PanelHost::loadPrinter(const QString& folder)
 {

@@ -17,7 +17,7 @@ class RecordingWindowHost : public QWidget, public WindowHost {
 public:
   QStringList calls;
   std::function<void(const QString&)> onCall;  // runs at each call, after it is written down
-  QString version = QStringLiteral("1.4.2");  // what getCurrentVersion() answers
+  QString version = QStringLiteral("1.4.2");   // what getCurrentVersion() answers
   bool modelChangeSucceeds = true;             // what modelChanged() answers
   bool analysisPanelOpen = false;              // what analysisDialogShown() answers
   JobDocument job;                             // the job the dialogs read and edit
@@ -50,7 +50,8 @@ public:
   void setProps(QString key, QString value) override { record("setProps", key + "=" + value); }
   QString getCurrentVersion() override { return version; }
   void afterProfileChanged(bool reslice) override { record("afterProfileChanged", reslice ? "true" : "false"); }
-  bool modelChanged(QString model, bool reload) override {
+  bool modelChanged(QString model, bool reload) override
+  {
     record("modelChanged", model + (reload ? ",true" : ",false"));
     return modelChangeSucceeds;
   }
@@ -66,7 +67,8 @@ private:
   QSlider layerSliderWidget;
   QSlider editSliderWidget;
 
-  void record(const char* name, const QString& args) {
+  void record(const char* name, const QString& args)
+  {
     calls << QString("%1(%2)").arg(name, args);
     if (onCall) onCall(calls.last());
   }

@@ -42,8 +42,12 @@ bool sameCorners(const std::vector<QVector3D>& a, const std::vector<QVector3D>& 
     if ((a[i] - b[i]).length() > 1e-3f) {
       *why = QString("corner %1: (%2, %3, %4) instead of (%5, %6, %7)")
                  .arg(i)
-                 .arg(a[i].x()).arg(a[i].y()).arg(a[i].z())
-                 .arg(b[i].x()).arg(b[i].y()).arg(b[i].z());
+                 .arg(a[i].x())
+                 .arg(a[i].y())
+                 .arg(a[i].z())
+                 .arg(b[i].x())
+                 .arg(b[i].y())
+                 .arg(b[i].z());
       return false;
     }
   }
@@ -61,7 +65,8 @@ class RotationDialogTest : public QObject {
 private slots:
   // The typed angles turn about world X, then Y, then Z; a box of three different sides
   // tells every order apart. Apply leaves the boxes at 0 and the model on the plate.
-  void applyTurnsAboutTheWorldAxesInOrder_data() {
+  void applyTurnsAboutTheWorldAxesInOrder_data()
+  {
     QTest::addColumn<double>("ax");
     QTest::addColumn<double>("ay");
     QTest::addColumn<double>("az");
@@ -72,7 +77,8 @@ private slots:
     QTest::newRow("Z alone") << 0.0 << 0.0 << 270.0 << Turns{{270, z}};
     QTest::newRow("nothing") << 0.0 << 0.0 << 0.0 << Turns{};
   }
-  void applyTurnsAboutTheWorldAxesInOrder() {
+  void applyTurnsAboutTheWorldAxesInOrder()
+  {
     QFETCH(double, ax);
     QFETCH(double, ay);
     QFETCH(double, az);
@@ -99,7 +105,8 @@ private slots:
 
   // Every model of the multi-selection turns by the same angle about its own position
   // and stands on the plate afterwards.
-  void quarterTurnsTurnAndDropEverySelectedModel_data() {
+  void quarterTurnsTurnAndDropEverySelectedModel_data()
+  {
     QTest::addColumn<QString>("button");
     QTest::addColumn<float>("degree");
     QTest::addColumn<QVector3D>("axis");
@@ -110,7 +117,8 @@ private slots:
     QTest::newRow("Z + 90") << "pushButton_axisZplus90" << 90.0f << QVector3D(0, 0, 1);
     QTest::newRow("Z - 90") << "pushButton_axisZminus90" << -90.0f << QVector3D(0, 0, 1);
   }
-  void quarterTurnsTurnAndDropEverySelectedModel() {
+  void quarterTurnsTurnAndDropEverySelectedModel()
+  {
     QFETCH(QString, button);
     QFETCH(float, degree);
     QFETCH(QVector3D, axis);
@@ -137,7 +145,8 @@ private slots:
     QCOMPARE(panel.findChild<QDoubleSpinBox*>("doubleSpinBox_rot_x")->value(), 40.0);
   }
 
-  void resetOrientationReturnsAndDrops() {
+  void resetOrientationReturnsAndDrops()
+  {
     PanelHost host;
     VboVolume& model = host.addBox(100, 100, 10, 20, 30);
     host.viewer.selectVolume(0);

@@ -21,7 +21,8 @@ private:
   static QVector3D size(const VboVolume& v) { return fx::high(v) - fx::low(v); }
 
 private slots:
-  void init() {
+  void init()
+  {
     commonDialog::setNonInteractive(true);
     commonDialog::clearShownMessages();
   }
@@ -29,7 +30,8 @@ private slots:
 
   // A 10 x 20 x 40 box; one box is set to a value with Uniform Scale on or off; the box
   // then has the expected sizes and every box of the panel shows its factors and sizes.
-  void aBoxChangeScalesTheModel_data() {
+  void aBoxChangeScalesTheModel_data()
+  {
     QTest::addColumn<QString>("boxName");
     QTest::addColumn<double>("value");
     QTest::addColumn<bool>("uniform");
@@ -42,7 +44,8 @@ private slots:
     QTest::newRow("Z (mm) to 60 alone") << "doubleSpinBox_scale_z_mm" << 60.0 << false << QVector3D(1, 1, 1.5);
     QTest::newRow("X (mm) to 5, uniform") << "doubleSpinBox_scale_x_mm" << 5.0 << true << QVector3D(0.5, 0.5, 0.5);
   }
-  void aBoxChangeScalesTheModel() {
+  void aBoxChangeScalesTheModel()
+  {
     QFETCH(QString, boxName);
     QFETCH(double, value);
     QFETCH(bool, uniform);
@@ -57,9 +60,9 @@ private slots:
 
     const QVector3D expectedSize(10 * factors.x(), 20 * factors.y(), 40 * factors.z());
     QVERIFY2((model.scaleFactor - factors).length() < 1e-4f, qPrintable(QString("factors %1 %2 %3")
-                                                                           .arg(model.scaleFactor.x())
-                                                                           .arg(model.scaleFactor.y())
-                                                                           .arg(model.scaleFactor.z())));
+                                                                            .arg(model.scaleFactor.x())
+                                                                            .arg(model.scaleFactor.y())
+                                                                            .arg(model.scaleFactor.z())));
     QVERIFY((size(model) - expectedSize).length() < 1e-3f);
     QCOMPARE(fx::low(model).z(), 0.0f);
     QCOMPARE(box(*panel, "doubleSpinBox_scale_x")->value(), double(factors.x()));
@@ -73,7 +76,8 @@ private slots:
 
   // Every keystroke that forms a number scales at once; typing 150 into the size box
   // of a 100 mm cube passes 1 and 15 mm and ends at 150 mm, factor 1.5.
-  void typingASizeEndsAtTheTypedSize() {
+  void typingASizeEndsAtTheTypedSize()
+  {
     PanelHost host;
     VboVolume& model = host.addBox(100, 100, 100, 100, 100);
     host.viewer.selectVolume(0);
@@ -93,7 +97,8 @@ private slots:
 
   // The size limits are the factor limits times the unscaled size of the model selected
   // now, also after another model was selected.
-  void sizeLimitsFollowTheSelectedModel() {
+  void sizeLimitsFollowTheSelectedModel()
+  {
     PanelHost host;
     host.addBox(50, 50, 10, 20, 40);
     VboVolume& other = host.addBox(150, 150, 30, 6, 12);
@@ -113,14 +118,16 @@ private slots:
 
   // Models that share their factors are scaled together, but their sizes cannot be
   // shown; models whose factors differ cannot be shown at all.
-  void multiSelection_data() {
+  void multiSelection_data()
+  {
     QTest::addColumn<bool>("sameFactors");
     QTest::addColumn<bool>("openFirst");
     QTest::newRow("same factors") << true << true;
     QTest::newRow("mixed factors while open") << false << true;
     QTest::newRow("mixed factors at opening") << false << false;
   }
-  void multiSelection() {
+  void multiSelection()
+  {
     QFETCH(bool, sameFactors);
     QFETCH(bool, openFirst);
 
@@ -164,7 +171,8 @@ private slots:
     QCOMPARE(b.scaleFactor, QVector3D(1.5, 1.5, 1.5));
   }
 
-  void resetScaleReturnsToFactorOne() {
+  void resetScaleReturnsToFactorOne()
+  {
     PanelHost host;
     VboVolume& model = host.addBox(100, 100, 10, 20, 40);
     host.viewer.selectVolume(0);

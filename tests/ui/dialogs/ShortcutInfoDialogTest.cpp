@@ -98,28 +98,29 @@ private slots:
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("frame");
     QTest::addColumn<QStringList>("rows");
-    QTest::newRow("Mouse Control")
-        << 0 << "Mouse Control" << "frame_2"
-        << QStringList{"View|Key + Mouse Control|Description",
-                       "---",
-                       "|Wheel|Zooms camera",
-                       "|Left double click|Zooms camera to fit the model",
-                       "Model|Right|Rotates camera",
-                       "|Shift + Right|Translates camera",
-                       "---",
-                       "|Left|Constructs support on edit plane",
-                       "|Ctrl + Left|Removes support on edit plane",
-                       "|Wheel|Zooms camera",
-                       "Supoort Edit|Left double click|Zooms camera to fit the model",
-                       "|Right|Rotates camera",
-                       "|Shift + Right|Translates camera",
-                       "---",
-                       "|Wheel|Zooms camera",
-                       "|Left double click|Zooms camera to fit the model",
-                       "Layer|Right|Rotates camera",
-                       "|Shift + Right|Translates camera",
-                       "---"};
-    QTest::newRow("Shortcut Key") << 1 << "Shortcut Key" << "frame_3"
+    QTest::newRow("Mouse Control") << 0 << "Mouse Control"
+                                   << "frame_2"
+                                   << QStringList{"View|Key + Mouse Control|Description",
+                                                  "---",
+                                                  "|Wheel|Zooms camera",
+                                                  "|Left double click|Zooms camera to fit the model",
+                                                  "Model|Right|Rotates camera",
+                                                  "|Shift + Right|Translates camera",
+                                                  "---",
+                                                  "|Left|Constructs support on edit plane",
+                                                  "|Ctrl + Left|Removes support on edit plane",
+                                                  "|Wheel|Zooms camera",
+                                                  "Supoort Edit|Left double click|Zooms camera to fit the model",
+                                                  "|Right|Rotates camera",
+                                                  "|Shift + Right|Translates camera",
+                                                  "---",
+                                                  "|Wheel|Zooms camera",
+                                                  "|Left double click|Zooms camera to fit the model",
+                                                  "Layer|Right|Rotates camera",
+                                                  "|Shift + Right|Translates camera",
+                                                  "---"};
+    QTest::newRow("Shortcut Key") << 1 << "Shortcut Key"
+                                  << "frame_3"
                                   << QStringList{"View|Key|Description",
                                                  "---",
                                                  "Model|1|Show mesh grid",

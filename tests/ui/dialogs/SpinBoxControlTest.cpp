@@ -8,7 +8,8 @@
 namespace {
 
 // A spin box at 5 of 0..99 with the digit 7 typed after it but not yet committed.
-void prepare(QSpinBox& box) {
+void prepare(QSpinBox& box)
+{
   box.setRange(0, 99);
   box.setKeyboardTracking(false);
   box.setValue(5);
@@ -24,13 +25,15 @@ class SpinBoxControlTest : public QObject {
   Q_OBJECT
 
 private slots:
-  void returnAndEnterAreReportedOnly_data() {
+  void returnAndEnterAreReportedOnly_data()
+  {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
     QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
   }
-  void returnAndEnterAreReportedOnly() {
+  void returnAndEnterAreReportedOnly()
+  {
     QFETCH(int, key);
     QFETCH(int, modifiers);
     SpinBoxControl box;
@@ -47,7 +50,8 @@ private slots:
     QCOMPARE(entered.count(), 2);
   }
 
-  void otherKeysWorkAsInAPlainSpinBox_data() {
+  void otherKeysWorkAsInAPlainSpinBox_data()
+  {
     QTest::addColumn<int>("key");
     QTest::newRow("up") << int(Qt::Key_Up);
     QTest::newRow("down") << int(Qt::Key_Down);
@@ -57,7 +61,8 @@ private slots:
     QTest::newRow("Escape") << int(Qt::Key_Escape);
     QTest::newRow("Tab") << int(Qt::Key_Tab);
   }
-  void otherKeysWorkAsInAPlainSpinBox() {
+  void otherKeysWorkAsInAPlainSpinBox()
+  {
     QFETCH(int, key);
     QSpinBox plain;
     SpinBoxControl box;

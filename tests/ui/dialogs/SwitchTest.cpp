@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kWidth = 30;   // as the window's form sizes the switch
+constexpr int kWidth = 30;  // as the window's form sizes the switch
 constexpr int kHeight = 14;
 constexpr int kNominal = 10;  // the switch's nominal thumb size
 constexpr int kMargin = 3;
@@ -18,19 +18,21 @@ constexpr int kMargin = 3;
 QPropertyAnimation* slideOf(Switch& sw) { return sw.findChild<QPropertyAnimation*>(); }
 
 // Lets a running slide reach its end at once, so no test waits for the clock.
-void finishSlide(Switch& sw) {
+void finishSlide(Switch& sw)
+{
   QPropertyAnimation* slide = slideOf(sw);
   slide->setCurrentTime(slide->duration());
 }
 
 // Colour of `top` drawn at `opacity` over `under`.
-QColor blend(const QColor& top, double opacity, const QColor& under) {
+QColor blend(const QColor& top, double opacity, const QColor& under)
+{
   auto mix = [&](int a, int b) { return qRound(a * opacity + b * (1 - opacity)); };
-  return QColor(mix(top.red(), under.red()), mix(top.green(), under.green()),
-                mix(top.blue(), under.blue()));
+  return QColor(mix(top.red(), under.red()), mix(top.green(), under.green()), mix(top.blue(), under.blue()));
 }
 
-bool near(const QColor& actual, const QColor& expected) {
+bool near(const QColor& actual, const QColor& expected)
+{
   return qAbs(actual.red() - expected.red()) <= 2 && qAbs(actual.green() - expected.green()) <= 2 &&
          qAbs(actual.blue() - expected.blue()) <= 2;
 }
@@ -41,14 +43,16 @@ class SwitchTest : public QObject {
   Q_OBJECT
 
 private slots:
-  void startsOffWithThumbAtLeftEnd() {
+  void startsOffWithThumbAtLeftEnd()
+  {
     Switch sw;
     QVERIFY(!sw.state);
     QCOMPARE(sw.offset(), kNominal / 2);
     QCOMPARE(sw.property("offset").toInt(), kNominal / 2);
   }
 
-  void clickTogglesOnlyWithLeftButton_data() {
+  void clickTogglesOnlyWithLeftButton_data()
+  {
     QTest::addColumn<bool>("startOn");
     QTest::addColumn<int>("button");  // a Qt::MouseButton
     QTest::addColumn<bool>("expectedState");
@@ -59,7 +63,8 @@ private slots:
     QTest::newRow("right leaves an on switch on") << true << int(Qt::RightButton) << true << 0;
     QTest::newRow("middle leaves an off switch off") << false << int(Qt::MiddleButton) << false << 0;
   }
-  void clickTogglesOnlyWithLeftButton() {
+  void clickTogglesOnlyWithLeftButton()
+  {
     QFETCH(bool, startOn);
     QFETCH(int, button);
     QFETCH(bool, expectedState);
@@ -78,14 +83,16 @@ private slots:
     QCOMPARE(toggled.count(), expectedSignals);
   }
 
-  void manualMouseReleaseToggles_data() {
+  void manualMouseReleaseToggles_data()
+  {
     QTest::addColumn<int>("calls");
     QTest::addColumn<bool>("expectedState");
     QTest::newRow("once turns on") << 1 << true;
     QTest::newRow("twice turns back off") << 2 << false;
     QTest::newRow("three times is on again") << 3 << true;
   }
-  void manualMouseReleaseToggles() {
+  void manualMouseReleaseToggles()
+  {
     QFETCH(int, calls);
     QFETCH(bool, expectedState);
     Switch sw;
@@ -96,7 +103,8 @@ private slots:
     QCOMPARE(toggled.count(), calls);
   }
 
-  void slideEndsAtTheStateEnd_data() {
+  void slideEndsAtTheStateEnd_data()
+  {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     QTest::addColumn<bool>("on");
@@ -106,7 +114,8 @@ private slots:
     QTest::newRow("on, wider switch") << 64 << 20 << true << 64 - kNominal;
     QTest::newRow("off, wider switch") << 64 << 20 << false << kNominal / 2;
   }
-  void slideEndsAtTheStateEnd() {
+  void slideEndsAtTheStateEnd()
+  {
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(bool, on);
@@ -127,7 +136,8 @@ private slots:
     QCOMPARE(sw.state, on);
   }
 
-  void turningOnStartsFromTheLeftEvenDuringASlide() {
+  void turningOnStartsFromTheLeftEvenDuringASlide()
+  {
     Switch sw;
     sw.resize(kWidth, kHeight);
     sw.manualMouseRelease();
@@ -146,7 +156,8 @@ private slots:
     QCOMPARE(sw.offset(), kWidth - kNominal);
   }
 
-  void turningOffStartsWhereTheThumbIs() {
+  void turningOffStartsWhereTheThumbIs()
+  {
     Switch sw;
     sw.resize(kWidth, kHeight);
     sw.manualMouseRelease();
@@ -162,7 +173,8 @@ private slots:
     QCOMPARE(sw.offset(), kNominal / 2);
   }
 
-  void enteringShowsThePointingHand() {
+  void enteringShowsThePointingHand()
+  {
     Switch sw;
     QCOMPARE(sw.cursor().shape(), Qt::ArrowCursor);
     QEvent enter(QEvent::Enter);
@@ -170,7 +182,8 @@ private slots:
     QCOMPARE(sw.cursor().shape(), Qt::PointingHandCursor);
   }
 
-  void paintsTrackAndThumb_data() {
+  void paintsTrackAndThumb_data()
+  {
     const QColor onBrush("#00f0d4");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<bool>("on");
@@ -182,7 +195,8 @@ private slots:
     QTest::newRow("disabled off") << false << false << QColor(Qt::black) << 0.12 << QColor("#BDBDBD");
     QTest::newRow("disabled on") << false << true << QColor(Qt::black) << 0.12 << QColor("#BDBDBD");
   }
-  void paintsTrackAndThumb() {
+  void paintsTrackAndThumb()
+  {
     QFETCH(bool, enabled);
     QFETCH(bool, on);
     QFETCH(QColor, trackTop);

@@ -29,8 +29,21 @@ void standUp(Volume& volume)
 // and 3 mm wide.
 Volume comb()
 {
-  Volume volume = analysisfixtures::prism({{0, 0}, {30, 0}, {30, 5}, {27, 5}, {27, 15}, {24, 15}, {24, 5}, {15.5, 5},
-                                           {15.5, 15}, {14.5, 15}, {14.5, 5}, {5.2, 5}, {5.2, 15}, {5, 15}, {5, 5},
+  Volume volume = analysisfixtures::prism({{0, 0},
+                                           {30, 0},
+                                           {30, 5},
+                                           {27, 5},
+                                           {27, 15},
+                                           {24, 15},
+                                           {24, 5},
+                                           {15.5, 5},
+                                           {15.5, 15},
+                                           {14.5, 15},
+                                           {14.5, 5},
+                                           {5.2, 5},
+                                           {5.2, 15},
+                                           {5, 15},
+                                           {5, 5},
                                            {0, 5}},
                                           5);
   standUp(volume);
@@ -106,8 +119,8 @@ protected:
     const double margin = 2;
     gl->glMatrixMode(GL_PROJECTION);
     gl->glLoadIdentity();
-    gl->glOrtho(volume.boxMin.x * 0.001 - margin, volume.boxMax.x * 0.001 + margin,
-                volume.boxMin.y * 0.001 - margin, volume.boxMax.y * 0.001 + margin, -1000, 1000);
+    gl->glOrtho(volume.boxMin.x * 0.001 - margin, volume.boxMax.x * 0.001 + margin, volume.boxMin.y * 0.001 - margin,
+                volume.boxMax.y * 0.001 + margin, -1000, 1000);
     gl->glMatrixMode(GL_MODELVIEW);
     gl->glLoadIdentity();
     if (overhang) {
@@ -394,9 +407,8 @@ private slots:
     if (!canvas.context() || !canvas.context()->versionFunctions<QOpenGLFunctions_2_1>())
       QSKIP("no OpenGL 2.1 on this display");
     const QImage image = canvas.grabFramebuffer();
-    tavikp::test::saveScreenshot(canvas, QString("VolumeAnalysisDialogTest_%1_%2")
-                                             .arg(overhang ? "overhang" : "thickness")
-                                             .arg(value));
+    tavikp::test::saveScreenshot(
+        canvas, QString("VolumeAnalysisDialogTest_%1_%2").arg(overhang ? "overhang" : "thickness").arg(value));
     const ColourCount count = countColours(image);
     QCOMPARE(count.red > 0, expectRed);
     QCOMPARE(count.blue > 0, expectBlue);

@@ -8,7 +8,8 @@ class iconColorChangeTest : public QObject {
   Q_OBJECT
 
 private slots:
-  void pointerEnteringAndLeavingIsReported() {
+  void pointerEnteringAndLeavingIsReported()
+  {
     iconColorChange button;
     QSignalSpy entered(&button, &iconColorChange::iconEnterEvent);
     QSignalSpy left(&button, &iconColorChange::iconLeaveEvent);

@@ -8,13 +8,15 @@ class labelControlTest : public QObject {
   Q_OBJECT
 
 private slots:
-  void anyButtonReleaseIsAClick_data() {
+  void anyButtonReleaseIsAClick_data()
+  {
     QTest::addColumn<int>("button");
     QTest::newRow("left") << int(Qt::LeftButton);
     QTest::newRow("right") << int(Qt::RightButton);
     QTest::newRow("middle") << int(Qt::MiddleButton);
   }
-  void anyButtonReleaseIsAClick() {
+  void anyButtonReleaseIsAClick()
+  {
     QFETCH(int, button);
     labelControl label;
     label.setText("openAddIPAddress");

@@ -16,7 +16,8 @@ struct Shown {
 };
 
 // Shows the message through viewMessage and reads the box it runs, closing it at once.
-Shown view(msgControl& control, const QString& key, const QString& language) {
+Shown view(msgControl& control, const QString& key, const QString& language)
+{
   Shown shown;
   QTimer reader;
   QObject::connect(&reader, &QTimer::timeout, [&shown, &reader] {
@@ -40,11 +41,14 @@ Shown view(msgControl& control, const QString& key, const QString& language) {
 }
 
 // Hangul syllables and the blanks, digits, Latin letters and full stops around them.
-bool isKoreanSentence(const QString& text) {
+bool isKoreanSentence(const QString& text)
+{
   bool hangul = false;
   for (QChar c : text) {
-    if (c.unicode() >= 0xAC00 && c.unicode() <= 0xD7A3) hangul = true;
-    else if (!(c == ' ' || c == '.' || c.isLetterOrNumber()) || c == QChar::ReplacementCharacter) return false;
+    if (c.unicode() >= 0xAC00 && c.unicode() <= 0xD7A3)
+      hangul = true;
+    else if (!(c == ' ' || c == '.' || c.isLetterOrNumber()) || c == QChar::ReplacementCharacter)
+      return false;
   }
   return hangul;
 }
@@ -57,31 +61,70 @@ class msgControlTest : public QObject {
   Q_OBJECT
 
 private slots:
-  void newControlHasNoMessage() {
+  void newControlHasNoMessage()
+  {
     msgControl control;
     QCOMPARE(control.getMessage(), QString("no message setting."));
     QCOMPARE(control.getHeader(), QString("Information"));
   }
 
-  void looksUpKeyAndLanguage_data() {
+  void looksUpKeyAndLanguage_data()
+  {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("text");  // "<korean>" for a Korean sentence
     QTest::addColumn<QString>("title");
-    QTest::newRow("English IP request") << "noIPAddress" << "US" << "Please, enter your IP address." << "Alert";
-    QTest::newRow("Korean IP request") << "noIPAddress" << "KR" << "<korean>" << "Information";
-    QTest::newRow("English state") << "statusNG" << "US" << "US_statusNG" << "Information";
-    QTest::newRow("Korean state") << "statusNG" << "KR" << "<korean>" << "Information";
-    QTest::newRow("English print failure") << "failPrint" << "US" << "US_failPrint" << "Information";
-    QTest::newRow("English G-code saved") << "GCodeSaved" << "US" << "Save G-code Completed!!" << "Information";
-    QTest::newRow("Korean G-code saved is empty") << "GCodeSaved" << "KR" << "no message setting." << "Information";
-    QTest::newRow("unknown key") << "noModel" << "US" << "no message setting." << "Information";
-    QTest::newRow("unknown language") << "noPrinter" << "JP" << "no message setting." << "Information";
-    QTest::newRow("language in lower case") << "noIPAddress" << "us" << "no message setting." << "Information";
-    QTest::newRow("key in other case") << "noipaddress" << "US" << "no message setting." << "Information";
-    QTest::newRow("nothing") << "" << "" << "no message setting." << "Information";
+    QTest::newRow("English IP request") << "noIPAddress"
+                                        << "US"
+                                        << "Please, enter your IP address."
+                                        << "Alert";
+    QTest::newRow("Korean IP request") << "noIPAddress"
+                                       << "KR"
+                                       << "<korean>"
+                                       << "Information";
+    QTest::newRow("English state") << "statusNG"
+                                   << "US"
+                                   << "US_statusNG"
+                                   << "Information";
+    QTest::newRow("Korean state") << "statusNG"
+                                  << "KR"
+                                  << "<korean>"
+                                  << "Information";
+    QTest::newRow("English print failure") << "failPrint"
+                                           << "US"
+                                           << "US_failPrint"
+                                           << "Information";
+    QTest::newRow("English G-code saved") << "GCodeSaved"
+                                          << "US"
+                                          << "Save G-code Completed!!"
+                                          << "Information";
+    QTest::newRow("Korean G-code saved is empty") << "GCodeSaved"
+                                                  << "KR"
+                                                  << "no message setting."
+                                                  << "Information";
+    QTest::newRow("unknown key") << "noModel"
+                                 << "US"
+                                 << "no message setting."
+                                 << "Information";
+    QTest::newRow("unknown language") << "noPrinter"
+                                      << "JP"
+                                      << "no message setting."
+                                      << "Information";
+    QTest::newRow("language in lower case") << "noIPAddress"
+                                            << "us"
+                                            << "no message setting."
+                                            << "Information";
+    QTest::newRow("key in other case") << "noipaddress"
+                                       << "US"
+                                       << "no message setting."
+                                       << "Information";
+    QTest::newRow("nothing") << ""
+                             << ""
+                             << "no message setting."
+                             << "Information";
   }
-  void looksUpKeyAndLanguage() {
+  void looksUpKeyAndLanguage()
+  {
     QFETCH(QString, key);
     QFETCH(QString, language);
     QFETCH(QString, text);
@@ -89,8 +132,10 @@ private slots:
     msgControl control;
     const Shown shown = view(control, key, language);
     QVERIFY(!shown.timedOut);
-    if (text == "<korean>") QVERIFY2(isKoreanSentence(shown.text), qPrintable(shown.text));
-    else QCOMPARE(shown.text, text);
+    if (text == "<korean>")
+      QVERIFY2(isKoreanSentence(shown.text), qPrintable(shown.text));
+    else
+      QCOMPARE(shown.text, text);
     QCOMPARE(shown.title, title);
     QCOMPARE(control.getMessage(), shown.text);
     QCOMPARE(control.getHeader(), title);
@@ -98,7 +143,8 @@ private slots:
 
   // Each Korean text is its own sentence, and it reads the same whatever 8-bit encoding
   // the system uses.
-  void koreanTextsDoNotDependOnTheLocalEncoding() {
+  void koreanTextsDoNotDependOnTheLocalEncoding()
+  {
     QStringList texts;
     for (const char* key : kKeys) {
       msgControl control;

@@ -223,8 +223,8 @@ private slots:
         << QStringList{"A|SN-A|TP-100"} << -1 << QStringList() << QStringList{"USB", "A", "SN-A", "TP-100"};
     QTest::newRow("two results, none clicked")
         << QStringList{"A|SN-A|TP-100", "B|SN-B|TP-200"} << -1 << QStringList{"AddMyPrinterMsgA"} << QStringList();
-    QTest::newRow("two results, the second clicked")
-        << QStringList{"A|SN-A|TP-100", "B|SN-B|TP-200"} << 1 << QStringList() << QStringList{"USB", "B", "SN-B", "TP-200"};
+    QTest::newRow("two results, the second clicked") << QStringList{"A|SN-A|TP-100", "B|SN-B|TP-200"} << 1
+                                                     << QStringList() << QStringList{"USB", "B", "SN-B", "TP-200"};
     QTest::newRow("a model without profiles here")
         << QStringList{"Odd|SN-O|No Model"} << -1 << QStringList{"NoPrinterModelMsg"} << QStringList();
   }

@@ -170,15 +170,22 @@ private slots:
     QTest::addColumn<QString>("colour");
     QTest::addColumn<QString>("row");
 
-    QTest::newRow("75 % left") << 1000 << 250 << "10,200,30" << "Cartridge1|8|10,200,30";
-    QTest::newRow("74 % left") << 1000 << 260 << "10,200,30" << "Cartridge1|7|10,200,30";
-    QTest::newRow("full") << 1000 << 0 << "10,200,30" << "Cartridge1|10|10,200,30";
-    QTest::newRow("empty") << 1000 << 1000 << "10,200,30" << "Cartridge1|0|";
-    QTest::newRow("total 0") << 0 << 0 << "10,200,30" << "Cartridge1|0|";
-    QTest::newRow("more used than held") << 1000 << 1500 << "10,200,30" << "Cartridge1|0|";
-    QTest::newRow("colour with a style fragment")
-        << 1000 << 0 << "1,2,3); } QLabel { background: url(x" << "Cartridge1|10|230,240,50";
-    QTest::newRow("colour out of range") << 1000 << 0 << "300,2,3" << "Cartridge1|10|230,240,50";
+    QTest::newRow("75 % left") << 1000 << 250 << "10,200,30"
+                               << "Cartridge1|8|10,200,30";
+    QTest::newRow("74 % left") << 1000 << 260 << "10,200,30"
+                               << "Cartridge1|7|10,200,30";
+    QTest::newRow("full") << 1000 << 0 << "10,200,30"
+                          << "Cartridge1|10|10,200,30";
+    QTest::newRow("empty") << 1000 << 1000 << "10,200,30"
+                           << "Cartridge1|0|";
+    QTest::newRow("total 0") << 0 << 0 << "10,200,30"
+                             << "Cartridge1|0|";
+    QTest::newRow("more used than held") << 1000 << 1500 << "10,200,30"
+                                         << "Cartridge1|0|";
+    QTest::newRow("colour with a style fragment") << 1000 << 0 << "1,2,3); } QLabel { background: url(x"
+                                                  << "Cartridge1|10|230,240,50";
+    QTest::newRow("colour out of range") << 1000 << 0 << "300,2,3"
+                                         << "Cartridge1|10|230,240,50";
   }
 
   void barShowsRemainingFilament()
@@ -213,7 +220,8 @@ private slots:
 
     QTest::newRow("colour chosen, closed by the title bar")
         << true << true << false << "10,20,30" << false << QStringList();
-    QTest::newRow("colour chosen, OK") << true << true << true << "10,20,30" << true << QStringList{"refreshFilaInfo()"};
+    QTest::newRow("colour chosen, OK") << true << true << true << "10,20,30" << true
+                                       << QStringList{"refreshFilaInfo()"};
     QTest::newRow("colour dialog cancelled, OK without the switch")
         << false << false << true << "200,40,40" << false << QStringList{"refreshFilaInfo()"};
   }

@@ -122,7 +122,8 @@ private slots:
                                 << QStringList{QStringLiteral("Network|Drucker Küche|TP-200|127.0.0.9|Y")};
     QTest::newRow("name of 255 characters") << block("USB", QByteArray(255, 'n').constData(), "TP-100", "SN-1", "Y")
                                             << QStringList{"USB|" + QString(255, 'n') + "|TP-100|SN-1|Y"};
-    QTest::newRow("printer without a model") << block("USB", "Desk", "", "SN-1", "Y") << QStringList{"USB|Desk||SN-1|Y"};
+    QTest::newRow("printer without a model")
+        << block("USB", "Desk", "", "SN-1", "Y") << QStringList{"USB|Desk||SN-1|Y"};
   }
 
   void loadsOnlyWholePrinters()
@@ -140,7 +141,8 @@ private slots:
   {
     QTest::addColumn<QStringList>("added");  // type|name|address|model|flag, as addComp takes them
     QTest::addColumn<QByteArray>("saved");
-    QTest::newRow("two printers") << QStringList{"Network|Lab Printer 1|127.0.0.9|TP-200|Y", "USB|Desk|SN-0042|TP-100|N"}
+    QTest::newRow("two printers") << QStringList{"Network|Lab Printer 1|127.0.0.9|TP-200|Y",
+                                                 "USB|Desk|SN-0042|TP-100|N"}
                                   << block("Network", "Lab Printer 1", "TP-200", "127.0.0.9", "Y") +
                                          block("USB", "Desk", "TP-100", "SN-0042", "N");
     QTest::newRow("line breaks in a name become blanks")
@@ -199,7 +201,8 @@ private slots:
     QTest::newRow("seven lines") << lab + "USB\nDesk\n";
     QTest::newRow("eleven lines") << lab + desk + "\n";
     // Laying out megabytes of a name froze the window; a printer sends a short one.
-    QTest::newRow("printer name of 2 MB") << lab + block("USB", QByteArray(2 << 20, 'n').constData(), "TP-100", "SN-1", "N");
+    QTest::newRow("printer name of 2 MB")
+        << lab + block("USB", QByteArray(2 << 20, 'n').constData(), "TP-100", "SN-1", "N");
     QTest::newRow("printer name of 256 characters")
         << lab + block("USB", QByteArray(256, 'n').constData(), "TP-100", "SN-1", "N");
     // A model folder is looked up under the installed profiles.
@@ -236,14 +239,14 @@ private slots:
     QTest::addColumn<int>("row");
     QTest::addColumn<QStringList>("reported");  // type, address, name, model
     const QByteArray three = lab + desk + hall;
-    QTest::newRow("no current printer: the first default") << three << QString() << 1
-                                                           << QStringList{"USB", "SN-0042", "Desk", "TP-100"};
-    QTest::newRow("the current printer's address") << three << "127.0.0.19" << 2
-                                                   << QStringList{"Network", "127.0.0.19", "Hall", "TP-200"};
-    QTest::newRow("an address not listed: the first row") << three << "127.0.0.99" << 0
-                                                          << QStringList{"Network", "127.0.0.9", "Lab Printer 1", "TP-200"};
-    QTest::newRow("no default: the first row") << lab << QString() << 0
-                                               << QStringList{"Network", "127.0.0.9", "Lab Printer 1", "TP-200"};
+    QTest::newRow("no current printer: the first default")
+        << three << QString() << 1 << QStringList{"USB", "SN-0042", "Desk", "TP-100"};
+    QTest::newRow("the current printer's address")
+        << three << "127.0.0.19" << 2 << QStringList{"Network", "127.0.0.19", "Hall", "TP-200"};
+    QTest::newRow("an address not listed: the first row")
+        << three << "127.0.0.99" << 0 << QStringList{"Network", "127.0.0.9", "Lab Printer 1", "TP-200"};
+    QTest::newRow("no default: the first row")
+        << lab << QString() << 0 << QStringList{"Network", "127.0.0.9", "Lab Printer 1", "TP-200"};
   }
 
   void opensOnTheCurrentPrinterAndReportsIt()
@@ -292,8 +295,8 @@ private slots:
         << QStringList() << 2;
     QTest::newRow("a list without a default gives it to the new printer")
         << lab << "127.0.0.5"
-        << QStringList{"Network|Lab Printer 1|TP-200|127.0.0.9|N", "Network|New|TP-200|127.0.0.5|Y"}
-        << QStringList() << 1;
+        << QStringList{"Network|Lab Printer 1|TP-200|127.0.0.9|N", "Network|New|TP-200|127.0.0.5|Y"} << QStringList()
+        << 1;
     QTest::newRow("an address listed already is refused")
         << lab + desk << "127.0.0.9"
         << QStringList{"Network|Lab Printer 1|TP-200|127.0.0.9|N", "USB|Desk|TP-100|SN-0042|Y"}

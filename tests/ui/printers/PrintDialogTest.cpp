@@ -121,7 +121,8 @@ private slots:
     QTest::newRow("suffix in capitals") << "/jobs/CUBE.GCODE" << true << "/jobs/CUBE.v2New.bin"
                                         << QStringList{"/jobs/CUBE.GCODE", "/jobs/CUBE.v2New.bin"};
     QTest::newRow("name without the suffix keeps its whole name")
-        << "/jobs/cube.gc" << false << "/jobs/cube.gc.v2.bin" << QStringList{"old", "/jobs/cube.gc", "/jobs/cube.gc.v2.bin"};
+        << "/jobs/cube.gc" << false << "/jobs/cube.gc.v2.bin"
+        << QStringList{"old", "/jobs/cube.gc", "/jobs/cube.gc.v2.bin"};
   }
 
   void outputNamesAndArguments()
@@ -146,14 +147,20 @@ private slots:
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<QString>("line");
 
-    QTest::newRow("new mode, latest version") << "New" << "v3_0_3" << true << "0" << ".v2New.bin"
+    QTest::newRow("new mode, latest version") << "New"
+                                              << "v3_0_3" << true << "0"
+                                              << ".v2New.bin"
                                               << "GcodeToBin completed the conversion.";
-    QTest::newRow("old mode, exit code 1") << "Old" << "v2_0_7" << true << "1" << ".v2.bin"
+    QTest::newRow("old mode, exit code 1") << "Old"
+                                           << "v2_0_7" << true << "1"
+                                           << ".v2.bin"
                                            << "GcodeToBin failed: it ended with exit code 1.";
-    QTest::newRow("converter crashes") << "New" << "v2_1_1" << true << "crash" << ".v2New.bin"
+    QTest::newRow("converter crashes") << "New"
+                                       << "v2_1_1" << true << "crash"
+                                       << ".v2New.bin"
                                        << "GcodeToBin failed: it did not exit normally.";
-    QTest::newRow("converter missing") << "New" << "v2_0_8" << false << "0" << QString()
-                                       << "could not be started.";
+    QTest::newRow("converter missing") << "New"
+                                       << "v2_0_8" << false << "0" << QString() << "could not be started.";
   }
 
   void conversionRunsTheChosenConverter()

@@ -114,10 +114,7 @@ QString rgb(const QColor& colour)
   return QStringLiteral("background-color: rgb(%1,%2,%3);").arg(colour.red()).arg(colour.green()).arg(colour.blue());
 }
 
-bool hasRedFrame(const QString& style)
-{
-  return style.contains(QStringLiteral("border-color: rgb(255, 0, 0);"));
-}
+bool hasRedFrame(const QString& style) { return style.contains(QStringLiteral("border-color: rgb(255, 0, 0);")); }
 
 }  // namespace
 
@@ -197,8 +194,8 @@ private slots:
     QTest::addColumn<QStringList>("records");
     QTest::addColumn<QColor>("dot");
 
-    QTest::newRow("part with its own colour") << "0_1" << QStringList{"0_0=0", "0_1=1", "1_0=0", "2_0=0"}
-                                              << QColor(0, 0, 255);
+    QTest::newRow("part with its own colour")
+        << "0_1" << QStringList{"0_0=0", "0_1=1", "1_0=0", "2_0=0"} << QColor(0, 0, 255);
     QTest::newRow("part in its cartridge's colour")
         << "2_0" << QStringList{"0_0=0", "0_1=0", "1_0=0", "2_0=1"} << QColor();
   }
@@ -232,9 +229,12 @@ private slots:
     QTest::addColumn<QString>("row");
     QTest::addColumn<QStringList>("records");
 
-    QTest::newRow("last model deleted") << "model" << "2_0" << QStringList{"0_0=0", "0_1=0", "1_0=0"};
-    QTest::newRow("all models deleted") << "all" << "1_0" << QStringList();
-    QTest::newRow("second part gone") << "part" << "0_1" << QStringList{"0_0=0", "1_0=0", "2_0=0"};
+    QTest::newRow("last model deleted") << "model"
+                                        << "2_0" << QStringList{"0_0=0", "0_1=0", "1_0=0"};
+    QTest::newRow("all models deleted") << "all"
+                                        << "1_0" << QStringList();
+    QTest::newRow("second part gone") << "part"
+                                      << "0_1" << QStringList{"0_0=0", "1_0=0", "2_0=0"};
   }
 
   void staleRowsChangeNothing()

@@ -58,7 +58,6 @@ QStringList items(QComboBox* list)
   return texts;
 }
 
-
 // Sends a mouse event to a widget as the window system would, with the pointer at
 // `local` in the widget and at `global` on the screen.
 void sendMouse(QWidget* widget, QEvent::Type type, QPoint local, QPoint global)
@@ -96,8 +95,8 @@ private slots:
     QTest::addColumn<QString>("screenshot");
     QTest::newRow("two models") << QStringList{"TP-200", "TP-100"} << true << QStringList{"", "TP-100", "TP-200"}
                                 << "SelectModelDialog_two_models";
-    QTest::newRow("letter case does not count") << QStringList{"beta", "Alpha", "Gamma"} << true
-                                                << QStringList{"", "Alpha", "beta", "Gamma"} << "";
+    QTest::newRow("letter case does not count")
+        << QStringList{"beta", "Alpha", "Gamma"} << true << QStringList{"", "Alpha", "beta", "Gamma"} << "";
     QTest::newRow("no model folder") << QStringList{} << true << QStringList{""} << "";
     QTest::newRow("no profile folder") << QStringList{} << false << QStringList{""} << "";
   }
@@ -108,8 +107,8 @@ private slots:
     QFETCH(QStringList, expected);
     QFETCH(QString, screenshot);
     QTemporaryDir root;
-    const QString profile = profileExists ? makeProfileFolder(root, folders, {"readme.txt"})
-                                          : root.path() + QStringLiteral("/profile");
+    const QString profile =
+        profileExists ? makeProfileFolder(root, folders, {"readme.txt"}) : root.path() + QStringLiteral("/profile");
 
     QStringList listed;
     int currentAtStart = 0;
@@ -149,7 +148,8 @@ private slots:
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<bool>("cancelled");
-    QTest::newRow("OK") << "ok" << "beta" << false;
+    QTest::newRow("OK") << "ok"
+                        << "beta" << false;
     QTest::newRow("Cancel") << "cancel" << previousModel << true;
     QTest::newRow("Escape") << "escape" << previousModel << false;
   }
@@ -166,9 +166,12 @@ private slots:
     ModalDriver driver([&](QWidget& dialog) {
       QComboBox* list = modelList(dialog);
       list->setCurrentIndex(list->findText("beta"));
-      if (how == "ok") QTest::mouseClick(okButton(dialog), Qt::LeftButton);
-      else if (how == "cancel") QTest::mouseClick(cancelButton(dialog), Qt::LeftButton);
-      else QTest::keyClick(dialog.focusWidget() ? dialog.focusWidget() : &dialog, Qt::Key_Escape);
+      if (how == "ok")
+        QTest::mouseClick(okButton(dialog), Qt::LeftButton);
+      else if (how == "cancel")
+        QTest::mouseClick(cancelButton(dialog), Qt::LeftButton);
+      else
+        QTest::keyClick(dialog.focusWidget() ? dialog.focusWidget() : &dialog, Qt::Key_Escape);
       visibleAfter = dialog.isVisible();
       onDiskWhenClosed = storeOnDisk();
     });
@@ -241,17 +244,19 @@ private slots:
       if (xvfb.isEmpty()) QSKIP("xvfb-run is not installed");
       if (windowManager && openbox.isEmpty()) QSKIP("openbox is not installed");
       const QString row = QStringLiteral("listOpensUnderItsBoxAndTakesAClick:") + QTest::currentDataTag();
-      const QString script = windowManager
-          ? QStringLiteral("\"$2\" --sm-disable & wm=$!; sleep 1; \"$0\" SelectModelDialogTest \"$1\"; rc=$?; kill $wm; exit $rc")
-          : QStringLiteral("\"$0\" SelectModelDialogTest \"$1\"");
+      const QString script =
+          windowManager
+              ? QStringLiteral(
+                    "\"$2\" --sm-disable & wm=$!; sleep 1; \"$0\" SelectModelDialogTest \"$1\"; rc=$?; kill $wm; exit $rc")
+              : QStringLiteral("\"$0\" SelectModelDialogTest \"$1\"");
       QProcess child;
       QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
       environment.insert(QString::fromLatin1(ownDisplay), QStringLiteral("1"));
       child.setProcessEnvironment(environment);
       child.setProcessChannelMode(QProcess::MergedChannels);
       child.start(xvfb, {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x1024x24"),
-                         QStringLiteral("sh"), QStringLiteral("-c"), script, QCoreApplication::applicationFilePath(), row,
-                         openbox});
+                         QStringLiteral("sh"), QStringLiteral("-c"), script, QCoreApplication::applicationFilePath(),
+                         row, openbox});
       QVERIFY(child.waitForFinished(60000));
       const QByteArray output = child.readAll();
       QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
@@ -295,13 +300,17 @@ private slots:
     SelectModelDialog chooser(nullptr, profile);
     QVERIFY(driver.acted);
     QVERIFY(!driver.timedOut);
-    QVERIFY2(boxMatch > 0.9, qPrintable(QStringLiteral("the box is not where the toolkit places it: %1 of its pixels")
-                                            .arg(boxMatch)));
+    QVERIFY2(boxMatch > 0.9,
+             qPrintable(QStringLiteral("the box is not where the toolkit places it: %1 of its pixels").arg(boxMatch)));
     QVERIFY(popupShown);
     // The list lies over or under its box, aligned with it.
     QCOMPARE(popup.left(), box.left());
     QVERIFY2(popup.top() <= box.bottom() + 2 && popup.bottom() >= box.top(),
-             qPrintable(QStringLiteral("list %1,%2 box %3,%4").arg(popup.top()).arg(popup.bottom()).arg(box.top()).arg(box.bottom())));
+             qPrintable(QStringLiteral("list %1,%2 box %3,%4")
+                            .arg(popup.top())
+                            .arg(popup.bottom())
+                            .arg(box.top())
+                            .arg(box.bottom())));
     QVERIFY(popupClosed);
     QCOMPARE(chosen, 2);
   }

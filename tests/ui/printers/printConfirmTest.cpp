@@ -52,8 +52,9 @@ public:
           QByteArray body;
           QByteArray type = "text/html";
           if (path == "/index_slicer.html") {
-            body = "<html><body><script>document.write('<img src=\"/script-ran.png\">');</script>"
-                   "<img src=\"/camera.png\"><a id=\"away\" href=\"/elsewhere.html\">away</a></body></html>";
+            body =
+                "<html><body><script>document.write('<img src=\"/script-ran.png\">');</script>"
+                "<img src=\"/camera.png\"><a id=\"away\" href=\"/elsewhere.html\">away</a></body></html>";
           } else {
             type = "text/plain";
             body = "x";
@@ -118,14 +119,13 @@ private slots:
     QTest::newRow("security print off") << false << "" << false << QStringList{""} << true << QStringList{};
     QTest::newRow("right password") << true << "1234" << false << QStringList{"1234"} << true << QStringList{};
     QTest::newRow("digest in capitals") << true << "1234" << true << QStringList{"1234"} << true << QStringList{};
-    QTest::newRow("password beyond ASCII") << true << "Grüße한글" << false << QStringList{"Grüße한글"} << true
-                                           << QStringList{};
+    QTest::newRow("password beyond ASCII")
+        << true << "Grüße한글" << false << QStringList{"Grüße한글"} << true << QStringList{};
     QTest::newRow("empty password") << true << "1234" << false << QStringList{""} << false
                                     << QStringList{"PrintConfirmMsg_enterPassword"};
-    QTest::newRow("wrong, wrong again, then right") << true << "1234" << false << QStringList{"4321", "12345", "1234"}
-                                                    << true
-                                                    << QStringList{"PrintConfirmMsg_checkAgain",
-                                                                   "PrintConfirmMsg_checkAgain"};
+    QTest::newRow("wrong, wrong again, then right")
+        << true << "1234" << false << QStringList{"4321", "12345", "1234"} << true
+        << QStringList{"PrintConfirmMsg_checkAgain", "PrintConfirmMsg_checkAgain"};
     QTest::newRow("wrong only") << true << "1234" << false << QStringList{"123"} << false
                                 << QStringList{"PrintConfirmMsg_checkAgain"};
   }
@@ -148,7 +148,9 @@ private slots:
     auto* yes = dialog.findChild<QPushButton*>("buttonYes");
     QVERIFY(field && yes);
     QCOMPARE(field->isVisibleTo(&dialog), secure);
-    if (secure) tavikp::test::saveScreenshot(dialog, QString("printConfirmTest_%1").arg(QTest::currentDataTag()).replace(' ', '_'));
+    if (secure)
+      tavikp::test::saveScreenshot(dialog,
+                                   QString("printConfirmTest_%1").arg(QTest::currentDataTag()).replace(' ', '_'));
 
     for (int i = 0; i < typed.size(); ++i) {
       field->setText(typed.at(i));
@@ -226,10 +228,11 @@ private slots:
     QTest::addColumn<bool>("camera");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<bool>("page");
-    QTest::newRow("network printer with camera") << "Network" << printerAddress << true
-                                                 << QStringList{"Ready to print"} << true;
+    QTest::newRow("network printer with camera")
+        << "Network" << printerAddress << true << QStringList{"Ready to print"} << true;
     QTest::newRow("network printer without camera") << "Network" << printerAddress << false << QStringList{} << false;
-    QTest::newRow("USB printer") << "USB" << "SERIAL0001" << true << QStringList{"Ready to print"} << false;
+    QTest::newRow("USB printer") << "USB"
+                                 << "SERIAL0001" << true << QStringList{"Ready to print"} << false;
     QTest::newRow("USB printer, address as serial") << "USB" << printerAddress << true << QStringList{} << false;
     QTest::newRow("network in other letter case") << "network" << printerAddress << true << QStringList{} << false;
   }
@@ -300,10 +303,7 @@ private slots:
     QCOMPARE(field->echoMode(), QLineEdit::Password);
   }
 
-  void decodesEucKr()
-  {
-    QCOMPARE(toEucKrString("\xc7\xd1\xb1\xdb abc"), QString::fromUtf8("한글 abc"));
-  }
+  void decodesEucKr() { QCOMPARE(toEucKrString("\xc7\xd1\xb1\xdb abc"), QString::fromUtf8("한글 abc")); }
 };
 
 TAVIKP_REGISTER_TEST(printConfirmTest);

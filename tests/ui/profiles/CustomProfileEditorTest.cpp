@@ -20,12 +20,15 @@ QPushButton* button(QWidget* editor, const char* name) { return editor->findChil
 
 // Records the editor's signals in the order they come.
 struct SignalLog {
-  explicit SignalLog(CustomProfileEditor* editor) {
-    QObject::connect(editor, &CustomProfileEditor::edit_finished_sig,
-                     [this](SliceProfile* p, SliceProfileForCommon* c) { names << "finished", profiles << p, commons << c; });
+  explicit SignalLog(CustomProfileEditor* editor)
+  {
+    QObject::connect(
+        editor, &CustomProfileEditor::edit_finished_sig,
+        [this](SliceProfile* p, SliceProfileForCommon* c) { names << "finished", profiles << p, commons << c; });
     QObject::connect(editor, &CustomProfileEditor::edit_ok_sig,
                      [this](SliceProfile* p, SliceProfileForCommon* c) { names << "ok", profiles << p, commons << c; });
-    QObject::connect(editor, &CustomProfileEditor::edit_failed_sig, [this](QString path) { names << "failed:" + path; });
+    QObject::connect(editor, &CustomProfileEditor::edit_failed_sig,
+                     [this](QString path) { names << "failed:" + path; });
   }
   QStringList names;
   QList<SliceProfile*> profiles;
@@ -40,7 +43,8 @@ class CustomProfileEditorTest : public QObject {
 private slots:
   // Loading a copied profile gives its file the listed name at once; nothing shows as
   // changed, so Save Profile is off, and the name cannot be changed here.
-  void loadingRenamesTheFileAndMarksNothing() {
+  void loadingRenamesTheFileAndMarksNothing()
+  {
     ModelData data;
     const QString file = data.modelFolder() + "Copied.ini";
     QVERIFY(QFile::copy(data.factoryFile(), file));
@@ -67,7 +71,8 @@ private slots:
 
   // A file location that is not a plain file of the model folder, or a file that cannot
   // be read, leaves the editor empty: nothing can be saved and nothing is written.
-  void unreadableProfileCannotBeSaved_data() {
+  void unreadableProfileCannotBeSaved_data()
+  {
     QTest::addColumn<QString>("location");
     QTest::newRow("missing file") << "Missing.ini";
     QTest::newRow("no location") << "";
@@ -76,7 +81,8 @@ private slots:
     QTest::newRow("parent alone") << "..";
     QTest::newRow("absolute path") << "/etc/hostname";
   }
-  void unreadableProfileCannotBeSaved() {
+  void unreadableProfileCannotBeSaved()
+  {
     QFETCH(QString, location);
     ModelData data;
     QVERIFY(QFile::copy(data.factoryFile(), data.rootFolder() + "data/Outside.ini"));
@@ -100,7 +106,8 @@ private slots:
   // OK and Save Profile write the panels' values, the lower panel's shared values
   // included, and say so: OK with both signals and closing, Save Profile with one,
   // clearing the change marks.
-  void savingWritesBothPanelsAndSignals_data() {
+  void savingWritesBothPanelsAndSignals_data()
+  {
     QTest::addColumn<QString>("press");
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<bool>("closes");
@@ -111,7 +118,8 @@ private slots:
     QTest::newRow("OK, German locale") << "pushButton_ok" << QStringList{"finished", "ok"} << true
                                        << QByteArray("de_DE.UTF-8");
   }
-  void savingWritesBothPanelsAndSignals() {
+  void savingWritesBothPanelsAndSignals()
+  {
     QFETCH(QString, press);
     QFETCH(QStringList, expected);
     QFETCH(bool, closes);
@@ -158,12 +166,14 @@ private slots:
 
   // A key file that cannot be written is reported; the success signals stay silent and
   // the editor stays open with the edits.
-  void failedWriteIsReported_data() {
+  void failedWriteIsReported_data()
+  {
     QTest::addColumn<QString>("press");
     QTest::newRow("OK") << "pushButton_ok";
     QTest::newRow("Save Profile") << "pushButton_saveProfile";
   }
-  void failedWriteIsReported() {
+  void failedWriteIsReported()
+  {
     QFETCH(QString, press);
     ModelData data;
     const QString file = data.modelFolder() + "Blocked.ini";
@@ -189,7 +199,8 @@ private slots:
 
   // Edited from the advanced mode: the caller's objects are changed in place, marked
   // against the caller's reference values, and reported back with their own addresses.
-  void callerObjectsAreEditedInPlace() {
+  void callerObjectsAreEditedInPlace()
+  {
     ModelData data;
     SliceProfile profile = panels::factoryProfile("TP-100", "PLA");
     SliceProfileForCommon common = panels::factoryCommon("TP-100", "PLA");
@@ -216,7 +227,8 @@ private slots:
     delete editor;
   }
 
-  void screenshot() {
+  void screenshot()
+  {
     ModelData data;
     QVERIFY(QFile::copy(data.factoryFile(), data.modelFolder() + "My PLA.ini"));
     CustomProfileEditor* editor = new CustomProfileEditor(nullptr);

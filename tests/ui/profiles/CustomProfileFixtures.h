@@ -34,13 +34,15 @@ struct Entry {
 class ModelData {
 public:
   explicit ModelData(const QString& model = QStringLiteral("TP-100"))
-      : scope(root.path() + QStringLiteral("/data")), model(model) {
+      : scope(root.path() + QStringLiteral("/data")), model(model)
+  {
     panels::useModel(model);
     QDir().mkpath(modelFolder());
     commonDialog::setNonInteractive(true);
     commonDialog::clearShownMessages();
   }
-  ~ModelData() {
+  ~ModelData()
+  {
     // Editors the code under test opened have no parent; none may outlive its data.
     QList<QPointer<CustomProfileEditor>> editors;
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -56,7 +58,8 @@ public:
 
   // Writes the custom list with these entries and, for each plain file location, a key
   // file copied from the factory profile.
-  void writeList(const QList<Entry>& entries) const {
+  void writeList(const QList<Entry>& entries) const
+  {
     QByteArray text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<profiles>\n <custom>\n";
     for (const Entry& entry : entries) {
       text += "  <profile>\n   <name>" + entry.name.toHtmlEscaped().toUtf8() + "</name>\n   <description>" +
@@ -70,7 +73,8 @@ public:
   }
 
   // Every file under the temporary folder with its bytes, to show what changed on disk.
-  QMap<QString, QByteArray> snapshot() const {
+  QMap<QString, QByteArray> snapshot() const
+  {
     QMap<QString, QByteArray> files;
     QDirIterator it(root.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -80,28 +84,33 @@ public:
     return files;
   }
 
-  static void writeFile(const QString& path, const QByteArray& bytes) {
+  static void writeFile(const QString& path, const QByteArray& bytes)
+  {
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(bytes);
   }
-  static QByteArray readFile(const QString& path) {
+  static QByteArray readFile(const QString& path)
+  {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
   // The profile name a key file carries.
-  static QString profileName(const QString& path) {
+  static QString profileName(const QString& path)
+  {
     SliceProfile profile;
     return profile.SetProfileDataDefault2(path.toUtf8().constData()) ? profile.profile_name : QString();
   }
 
   // The messages shown since the last call.
-  static QStringList takeMessages() {
+  static QStringList takeMessages()
+  {
     const QStringList shown = commonDialog::shownMessages();
     commonDialog::clearShownMessages();
     return shown;
   }
 
-  static QList<CustomProfileEditor*> openEditors() {
+  static QList<CustomProfileEditor*> openEditors()
+  {
     QList<CustomProfileEditor*> editors;
     for (QWidget* widget : QApplication::topLevelWidgets())
       if (auto* editor = qobject_cast<CustomProfileEditor*>(widget))

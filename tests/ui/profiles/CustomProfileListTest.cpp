@@ -17,14 +17,16 @@ using customprofiles::ModelData;
 
 namespace {
 
-QList<Entry> fiveProfiles() {
+QList<Entry> fiveProfiles()
+{
   QList<Entry> entries;
   for (int i = 0; i < 5; ++i)
     entries << Entry{QString("Profile %1").arg(i), QString("description %1").arg(i), QString("Profile %1.ini").arg(i)};
   return entries;
 }
 
-QStringList listedNames(const QString& listPath) {
+QStringList listedNames(const QString& listPath)
+{
   QDomDocument document;
   QFile file(listPath);
   if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file)) return {"<unreadable>"};
@@ -35,13 +37,15 @@ QStringList listedNames(const QString& listPath) {
   return names;
 }
 
-QStringList tableNames(QTableWidget* table) {
+QStringList tableNames(QTableWidget* table)
+{
   QStringList names;
   for (int row = 0; row < table->rowCount(); ++row) names << table->item(row, 0)->text();
   return names;
 }
 
-void selectRows(QTableWidget* table, const QList<int>& rows) {
+void selectRows(QTableWidget* table, const QList<int>& rows)
+{
   table->clearSelection();
   for (int row : rows)
     table->selectionModel()->select(table->model()->index(row, 0),
@@ -58,7 +62,8 @@ class CustomProfileListTest : public QObject {
 private slots:
   // Deleting changes nothing on the disk until Apply or OK; then exactly the deleted
   // profiles' key files and entries go. Cancel and the close button drop everything.
-  void deletionsReachTheDiskOnlyOnApplyOrOk_data() {
+  void deletionsReachTheDiskOnlyOnApplyOrOk_data()
+  {
     QTest::addColumn<QList<int>>("rows");
     QTest::addColumn<QString>("ending");
     QTest::addColumn<bool>("saved");
@@ -69,7 +74,8 @@ private slots:
     QTest::newRow("rows 1 and 3, Cancel") << QList<int>{1, 3} << "Cancel" << false;
     QTest::newRow("row 2, close button") << QList<int>{2} << "close" << false;
   }
-  void deletionsReachTheDiskOnlyOnApplyOrOk() {
+  void deletionsReachTheDiskOnlyOnApplyOrOk()
+  {
     QFETCH(QList<int>, rows);
     QFETCH(QString, ending);
     QFETCH(bool, saved);
@@ -122,17 +128,25 @@ private slots:
 
   // A list entry that names a file outside the model folder (a hand-edited list) loses
   // its entry on Delete, but the file it names is neither removed nor opened.
-  void fileOutsideTheModelFolderIsNeverRemovedOrRead_data() {
+  void fileOutsideTheModelFolderIsNeverRemovedOrRead_data()
+  {
     QTest::addColumn<QString>("location");
     QTest::addColumn<QString>("victim");  // relative to the temporary root
-    QTest::newRow("parent folder") << "../victim.ini" << "data/victim.ini";
-    QTest::newRow("two folders up") << "../../victim.ini" << "victim.ini";
-    QTest::newRow("sub-folder") << "sub/victim.ini" << "data/TP-100/sub/victim.ini";
-    QTest::newRow("climbing out of a sub-folder") << "sub/../../victim.ini" << "data/victim.ini";
-    QTest::newRow("parent alone") << ".." << "";
-    QTest::newRow("back-slashed") << "..\\victim.ini" << "data/TP-100/..\\victim.ini";
+    QTest::newRow("parent folder") << "../victim.ini"
+                                   << "data/victim.ini";
+    QTest::newRow("two folders up") << "../../victim.ini"
+                                    << "victim.ini";
+    QTest::newRow("sub-folder") << "sub/victim.ini"
+                                << "data/TP-100/sub/victim.ini";
+    QTest::newRow("climbing out of a sub-folder") << "sub/../../victim.ini"
+                                                  << "data/victim.ini";
+    QTest::newRow("parent alone") << ".."
+                                  << "";
+    QTest::newRow("back-slashed") << "..\\victim.ini"
+                                  << "data/TP-100/..\\victim.ini";
   }
-  void fileOutsideTheModelFolderIsNeverRemovedOrRead() {
+  void fileOutsideTheModelFolderIsNeverRemovedOrRead()
+  {
     QFETCH(QString, location);
     QFETCH(QString, victim);
     ModelData data;
@@ -164,7 +178,8 @@ private slots:
   }
 
   // A custom list that cannot be parsed shows an empty table and is never written over.
-  void unreadableListIsLeftByteIdentical_data() {
+  void unreadableListIsLeftByteIdentical_data()
+  {
     QTest::addColumn<QByteArray>("content");
     QTest::newRow("not well-formed") << QByteArray("<profiles><custom><profile><name>A</name></custom>");
     QTest::newRow("empty file") << QByteArray();
@@ -172,7 +187,8 @@ private slots:
     QTest::newRow("nested too deep") << QByteArray("<profiles><custom>") + QByteArray("<a>").repeated(40) +
                                             QByteArray("</a>").repeated(40) + QByteArray("</custom></profiles>");
   }
-  void unreadableListIsLeftByteIdentical() {
+  void unreadableListIsLeftByteIdentical()
+  {
     QFETCH(QByteArray, content);
     ModelData data;
     ModelData::writeFile(data.listPath(), content);
@@ -188,16 +204,23 @@ private slots:
   }
 
   // A description typed into the table is stored exactly, whatever it held before.
-  void descriptionChangesAreStoredExactly_data() {
+  void descriptionChangesAreStoredExactly_data()
+  {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
-    QTest::newRow("empty to text") << "" << "fine layers";
-    QTest::newRow("text to text") << "old words" << "new words";
-    QTest::newRow("text to empty") << "old words" << "";
-    QTest::newRow("markup characters") << "plain" << "<b>bold</b> & \"quoted\"";
-    QTest::newRow("beyond ASCII") << "plain" << "Düse 0,4 mm — 細かい";
+    QTest::newRow("empty to text") << ""
+                                   << "fine layers";
+    QTest::newRow("text to text") << "old words"
+                                  << "new words";
+    QTest::newRow("text to empty") << "old words"
+                                   << "";
+    QTest::newRow("markup characters") << "plain"
+                                       << "<b>bold</b> & \"quoted\"";
+    QTest::newRow("beyond ASCII") << "plain"
+                                  << "Düse 0,4 mm — 細かい";
   }
-  void descriptionChangesAreStoredExactly() {
+  void descriptionChangesAreStoredExactly()
+  {
     QFETCH(QString, before);
     QFETCH(QString, after);
     ModelData data;
@@ -218,7 +241,8 @@ private slots:
   }
 
   // OK while a description is still being typed saves the typed text.
-  void okWhileEditingSavesTheTypedText() {
+  void okWhileEditingSavesTheTypedText()
+  {
     ModelData data;
     data.writeList({{"Only", "old", "Only.ini"}});
     QPointer<CustomProfileList> dialog = new CustomProfileList(nullptr);
@@ -238,7 +262,8 @@ private slots:
   }
 
   // Names are the profiles' file names' owners: no edit trigger opens a Name cell.
-  void nameCellsCannotBeEdited() {
+  void nameCellsCannotBeEdited()
+  {
     ModelData data;
     data.writeList({{"Only", "words", "Only.ini"}});
     CustomProfileList* dialog = new CustomProfileList(nullptr);
@@ -259,15 +284,20 @@ private slots:
   }
 
   // Edit needs exactly one row; with one it opens the editor on that profile's file.
-  void editNeedsExactlyOneRow_data() {
+  void editNeedsExactlyOneRow_data()
+  {
     QTest::addColumn<QList<int>>("rows");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("opened");
-    QTest::newRow("none") << QList<int>{} << "msgAlertNoSelection" << "";
-    QTest::newRow("two") << QList<int>{0, 2} << "msgAlertManyRows" << "";
-    QTest::newRow("the second") << QList<int>{1} << "" << "Profile 1.ini";
+    QTest::newRow("none") << QList<int>{} << "msgAlertNoSelection"
+                          << "";
+    QTest::newRow("two") << QList<int>{0, 2} << "msgAlertManyRows"
+                         << "";
+    QTest::newRow("the second") << QList<int>{1} << ""
+                                << "Profile 1.ini";
   }
-  void editNeedsExactlyOneRow() {
+  void editNeedsExactlyOneRow()
+  {
     QFETCH(QList<int>, rows);
     QFETCH(QString, message);
     QFETCH(QString, opened);
@@ -285,7 +315,8 @@ private slots:
 
   // New saves a pending deletion first, since the new-profile dialog rewrites the list
   // on the disk; a description changed meanwhile is dropped when the list is read again.
-  void newSavesPendingDeletionsFirst() {
+  void newSavesPendingDeletionsFirst()
+  {
     ModelData data;
     data.writeList(fiveProfiles());
     CustomProfileList* dialog = new CustomProfileList(nullptr);
@@ -306,7 +337,8 @@ private slots:
     delete dialog;
   }
 
-  void screenshot() {
+  void screenshot()
+  {
     ModelData data;
     data.writeList({{"My PLA", "PLA, slower outer walls", "My PLA.ini"},
                     {"Draft ABS", "ABS, 0.3 mm layers for quick drafts", "Draft ABS.ini"},

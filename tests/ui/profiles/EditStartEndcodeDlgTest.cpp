@@ -14,7 +14,8 @@ namespace {
 
 // Runs the dialog over the current record; `edit` acts on the open dialog, `ending`
 // is the sequence of buttons pressed ("ok", "apply", "cancel") or "close".
-void runDialog(const std::function<void(QWidget&)>& edit, const QStringList& ending, bool* acted) {
+void runDialog(const std::function<void(QWidget&)>& edit, const QStringList& ending, bool* acted)
+{
   QWidget window;
   window.resize(800, 700);
   window.show();
@@ -42,7 +43,8 @@ class EditStartEndcodeDlgTest : public QObject {
 private slots:
   // What each way of ending the dialog leaves in the record, for texts that a rich-text
   // editor would change: markup, characters beyond ASCII, no-break spaces.
-  void codesAreEditedAsPlainText_data() {
+  void codesAreEditedAsPlainText_data()
+  {
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("end");
     QTest::addColumn<QStringList>("ending");
@@ -57,7 +59,8 @@ private slots:
     QTest::newRow("Cancel") << wide << markup << QStringList{"cancel"} << false;
     QTest::newRow("close button") << markup << wide << QStringList{"close"} << false;
   }
-  void codesAreEditedAsPlainText() {
+  void codesAreEditedAsPlainText()
+  {
     QFETCH(QString, start);
     QFETCH(QString, end);
     QFETCH(QStringList, ending);
@@ -79,13 +82,15 @@ private slots:
   }
 
   // Texts already in the record come back byte for byte from an OK without edits.
-  void okWithoutEditsKeepsTheBytes_data() {
+  void okWithoutEditsKeepsTheBytes_data()
+  {
     QTest::addColumn<QByteArray>("start");
     QTest::newRow("installed start code") << QByteArray();
     QTest::newRow("markup") << QByteArray("<html><body>M117 <b>hi</b></body></html>\n");
     QTest::newRow("UTF-8 text") << QByteArray("; \xc3\xa9t\xc3\xa9 \xe6\xb8\xa9\xe5\xba\xa6\nG28\n");
   }
-  void okWithoutEditsKeepsTheBytes() {
+  void okWithoutEditsKeepsTheBytes()
+  {
     QFETCH(QByteArray, start);
     panels::GlobalsGuard globals;
     panels::useModel("TP-200");
@@ -102,7 +107,8 @@ private slots:
   }
 
   // A line added to the start code reaches the start block that the next slice writes.
-  void editedStartCodeReachesTheNextSlice() {
+  void editedStartCodeReachesTheNextSlice()
+  {
     panels::GlobalsGuard globals;
     panels::useModel("TP-100");
     MachineProfile().LoadStartEndDefaultCode(
@@ -128,7 +134,8 @@ private slots:
     QVERIFY(configs[0].endCode.find(";GOODBYE") != std::string::npos);
   }
 
-  void screenshot() {
+  void screenshot()
+  {
     panels::GlobalsGuard globals;
     panels::useModel("TP-200");
     MachineProfile().LoadStartEndDefaultCode(

@@ -18,7 +18,8 @@ using customprofiles::ModelData;
 namespace {
 
 struct Form {
-  explicit Form(QWidget* parent) : dialog(new NewCustomProfile(parent)) {
+  explicit Form(QWidget* parent) : dialog(new NewCustomProfile(parent))
+  {
     name = dialog->findChild<QLineEdit*>("addPro_lineEdit");
     description = dialog->findChild<QPlainTextEdit*>("addPro_plainTextEdit");
     source = dialog->findChild<QComboBox*>("addPro_comboBox");
@@ -31,7 +32,8 @@ struct Form {
   QPushButton* ok;
 };
 
-QStringList filesIn(const QString& folder) {
+QStringList filesIn(const QString& folder)
+{
   QStringList files = QDir(folder).entryList(QDir::Files);
   files.sort();
   return files;
@@ -45,14 +47,19 @@ class NewCustomProfileTest : public QObject {
 private slots:
   // OK copies the chosen source as name + ".ini", lists it, and opens the editor, which
   // gives the file the new name.
-  void createsTheProfileFromItsSource_data() {
+  void createsTheProfileFromItsSource_data()
+  {
     QTest::addColumn<QString>("source");  // a listed name, or "exported"
     QTest::addColumn<QString>("sourceFile");
-    QTest::newRow("standard profile") << "PLA Fast" << "profile_setting_easy_fast_PLA.ini";
-    QTest::newRow("custom profile") << "Mine" << "";
-    QTest::newRow("exported profile file") << "exported" << "";
+    QTest::newRow("standard profile") << "PLA Fast"
+                                      << "profile_setting_easy_fast_PLA.ini";
+    QTest::newRow("custom profile") << "Mine"
+                                    << "";
+    QTest::newRow("exported profile file") << "exported"
+                                           << "";
   }
-  void createsTheProfileFromItsSource() {
+  void createsTheProfileFromItsSource()
+  {
     QFETCH(QString, source);
     QFETCH(QString, sourceFile);
     ModelData data;
@@ -95,8 +102,8 @@ private slots:
       // Apart from the name line the copy is the source.
       SliceProfile copy, original;
       QVERIFY(copy.SetProfileDataDefault2(file.toUtf8().constData()));
-      QVERIFY(original.SetProfileDataDefault2(
-          (panels::profileFolder() + "/TP-100/" + sourceFile).toUtf8().constData()));
+      QVERIFY(
+          original.SetProfileDataDefault2((panels::profileFolder() + "/TP-100/" + sourceFile).toUtf8().constData()));
       QCOMPARE(copy.layer_height.value, original.layer_height.value);
       QCOMPARE(copy.printer_speed.value, original.printer_speed.value);
     }
@@ -115,7 +122,8 @@ private slots:
 
   // What typing leaves in the name box: 30 characters are kept, the 31st is cut off, and
   // each forbidden character is removed again, typed or pasted.
-  void nameBoxKeepsOnlyUsableNames_data() {
+  void nameBoxKeepsOnlyUsableNames_data()
+  {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
     QTest::addColumn<QStringList>("messages");
@@ -123,11 +131,13 @@ private slots:
     QTest::newRow("30 characters") << thirty << thirty << QStringList();
     QTest::newRow("31 characters") << thirty + "K" << thirty << QStringList{"msgAlertLongName"};
     for (QChar c : NewCustomProfile::forbiddenCharacters())
-      QTest::newRow(qPrintable(QString("typed %1").arg(c))) << QString("ab%1cd").arg(c) << "abcd"
-                                                           << QStringList{"msgAlertSpecialChar"};
-    QTest::newRow("pasted with two") << "<a/b>" << "ab" << QStringList{"msgAlertSpecialChar"};
+      QTest::newRow(qPrintable(QString("typed %1").arg(c)))
+          << QString("ab%1cd").arg(c) << "abcd" << QStringList{"msgAlertSpecialChar"};
+    QTest::newRow("pasted with two") << "<a/b>"
+                                     << "ab" << QStringList{"msgAlertSpecialChar"};
   }
-  void nameBoxKeepsOnlyUsableNames() {
+  void nameBoxKeepsOnlyUsableNames()
+  {
     QFETCH(QString, typed);
     QFETCH(QString, kept);
     QFETCH(QStringList, messages);
@@ -147,23 +157,36 @@ private slots:
 
   // However the text got into the name box, OK refuses a name that is not usable, and
   // nothing appears on the disk.
-  void okRefusesUnusableNames_data() {
+  void okRefusesUnusableNames_data()
+  {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty") << "" << "msgAlertNameRequired";
-    QTest::newRow("blanks only") << "   " << "msgAlertNameRequired";
-    QTest::newRow("listed standard name") << "PLA Standard" << "msgAlertNameExists";
-    QTest::newRow("listed custom name, blanks around") << "  Mine " << "msgAlertNameExists";
-    QTest::newRow("climbs out of the folder") << "../evil" << "msgAlertSpecialChar";
-    QTest::newRow("folder part") << "sub/evil" << "msgAlertSpecialChar";
-    QTest::newRow("back slash") << "sub\\evil" << "msgAlertSpecialChar";
-    QTest::newRow("two dots") << ".." << "msgAlertSpecialChar";
-    QTest::newRow("dots only") << "....." << "msgAlertSpecialChar";
-    QTest::newRow("colon") << "a:b" << "msgAlertSpecialChar";
-    QTest::newRow("line feed") << "two\nlines" << "msgAlertSpecialChar";
+    QTest::newRow("empty") << ""
+                           << "msgAlertNameRequired";
+    QTest::newRow("blanks only") << "   "
+                                 << "msgAlertNameRequired";
+    QTest::newRow("listed standard name") << "PLA Standard"
+                                          << "msgAlertNameExists";
+    QTest::newRow("listed custom name, blanks around") << "  Mine "
+                                                       << "msgAlertNameExists";
+    QTest::newRow("climbs out of the folder") << "../evil"
+                                              << "msgAlertSpecialChar";
+    QTest::newRow("folder part") << "sub/evil"
+                                 << "msgAlertSpecialChar";
+    QTest::newRow("back slash") << "sub\\evil"
+                                << "msgAlertSpecialChar";
+    QTest::newRow("two dots") << ".."
+                              << "msgAlertSpecialChar";
+    QTest::newRow("dots only") << "....."
+                               << "msgAlertSpecialChar";
+    QTest::newRow("colon") << "a:b"
+                           << "msgAlertSpecialChar";
+    QTest::newRow("line feed") << "two\nlines"
+                               << "msgAlertSpecialChar";
     QTest::newRow("too long") << QString(31, 'x') << "msgAlertLongName";
   }
-  void okRefusesUnusableNames() {
+  void okRefusesUnusableNames()
+  {
     QFETCH(QString, name);
     QFETCH(QString, message);
     ModelData data;
@@ -185,7 +208,8 @@ private slots:
   }
 
   // A name that differs from a listed one only in letter case is a new name.
-  void letterCaseMakesANewName() {
+  void letterCaseMakesANewName()
+  {
     ModelData data;
     QWidget parent;
     Form form(&parent);
@@ -198,13 +222,17 @@ private slots:
 
   // When the list cannot take the entry, the copy is removed again, so the same name
   // works once the list is mended.
-  void failedListUpdateRemovesTheCopy_data() {
+  void failedListUpdateRemovesTheCopy_data()
+  {
     QTest::addColumn<QString>("damage");
     QTest::addColumn<QString>("message");
-    QTest::newRow("list not well-formed") << "malformed" << "msgErrorFailOpenList";
-    QTest::newRow("list is a folder") << "folder" << "msgErrrFailOpenList";
+    QTest::newRow("list not well-formed") << "malformed"
+                                          << "msgErrorFailOpenList";
+    QTest::newRow("list is a folder") << "folder"
+                                      << "msgErrrFailOpenList";
   }
-  void failedListUpdateRemovesTheCopy() {
+  void failedListUpdateRemovesTheCopy()
+  {
     QFETCH(QString, damage);
     QFETCH(QString, message);
     ModelData data;
@@ -231,7 +259,8 @@ private slots:
   }
 
   // The description is cut at 300 characters.
-  void descriptionIsCutAt300_data() {
+  void descriptionIsCutAt300_data()
+  {
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("kept");
     QTest::addColumn<bool>("alert");
@@ -239,7 +268,8 @@ private slots:
     QTest::newRow("301") << 301 << 300 << true;
     QTest::newRow("1000") << 1000 << 300 << true;
   }
-  void descriptionIsCutAt300() {
+  void descriptionIsCutAt300()
+  {
     QFETCH(int, length);
     QFETCH(int, kept);
     QFETCH(bool, alert);
@@ -252,7 +282,8 @@ private slots:
   }
 
   // Choosing "Exported Profile" and then no file goes back to the first listed profile.
-  void cancelledFileChoiceSelectsTheFirstProfile() {
+  void cancelledFileChoiceSelectsTheFirstProfile()
+  {
     ModelData data;
     QWidget parent;
     Form form(&parent);
@@ -265,7 +296,8 @@ private slots:
   }
 
   // A source file that has gone is reported, and nothing is created.
-  void missingSourceIsReported() {
+  void missingSourceIsReported()
+  {
     ModelData data;
     data.writeList({{"Gone", "", "Gone.ini"}});
     QVERIFY(QFile::remove(data.modelFolder() + "Gone.ini"));
@@ -278,7 +310,8 @@ private slots:
     QCOMPARE(filesIn(data.modelFolder()), QStringList{"profile_list.xml"});
   }
 
-  void screenshot() {
+  void screenshot()
+  {
     ModelData data;
     QWidget parent;
     Form form(&parent);

@@ -26,26 +26,29 @@ namespace panels {
 inline QString profileFolder() { return PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")); }
 
 // Makes `model` (a printer-model folder, e.g. "TP-200") the current printer model.
-inline bool useModel(const QString& model) {
+inline bool useModel(const QString& model)
+{
   Profile::machineProfile = MachineData();
   Profile::params[1] = model;
   const QString path = profileFolder() + '/' + model + QStringLiteral("/machine_setting_value.ini");
   return MachineProfile().SetMachineDataDefault2(path.toUtf8().constData(), &Profile::machineProfile);
 }
 
-inline QString factoryFile(const QString& model, const QString& material) {
+inline QString factoryFile(const QString& model, const QString& material)
+{
   return profileFolder() + '/' + model + QStringLiteral("/profile_setting_value_") + material + QStringLiteral(".ini");
 }
 
-inline SliceProfile factoryProfile(const QString& model, const QString& material) {
+inline SliceProfile factoryProfile(const QString& model, const QString& material)
+{
   SliceProfile profile;
   const bool read = profile.SetProfileDataDefault2(factoryFile(model, material).toUtf8().constData());
-  if (!read)
-    qWarning("cannot read %s", qPrintable(factoryFile(model, material)));
+  if (!read) qWarning("cannot read %s", qPrintable(factoryFile(model, material)));
   return profile;
 }
 
-inline SliceProfileForCommon factoryCommon(const QString& model, const QString& material) {
+inline SliceProfileForCommon factoryCommon(const QString& model, const QString& material)
+{
   SliceProfileForCommon common;
   common.SetProfileDataDefault2(factoryFile(model, material).toUtf8().constData());
   return common;
@@ -55,7 +58,8 @@ inline SliceProfileForCommon factoryCommon(const QString& model, const QString& 
 class GlobalsGuard {
 public:
   GlobalsGuard() : machine(Profile::machineProfile), unit(Profile::params[0]), folder(Profile::params[1]) {}
-  ~GlobalsGuard() {
+  ~GlobalsGuard()
+  {
     Profile::machineProfile = machine;
     Profile::params[0] = unit;
     Profile::params[1] = folder;
@@ -75,25 +79,24 @@ struct EditorRow {
   QString decimals, step, min, max, markers, scope, key;
 };
 
-inline QList<EditorRow> readEditorTable(const QString& name) {
+inline QList<EditorRow> readEditorTable(const QString& name)
+{
   QList<EditorRow> rows;
   QFile file(tavikp::test::dataDir() + QStringLiteral("/profile-panels/") + name);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-    return rows;
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return rows;
   while (!file.atEnd()) {
     const QString line = QString::fromUtf8(file.readLine()).trimmed();
-    if (line.isEmpty() || line.startsWith('#'))
-      continue;
+    if (line.isEmpty() || line.startsWith('#')) continue;
     const QStringList f = line.split('|');
-    if (f.size() != 15)
-      continue;
+    if (f.size() != 15) continue;
     rows << EditorRow{f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12], f[13], f[14]};
   }
   return rows;
 }
 
 // The words a label shows, without the rich-text markup of the linked-value image.
-inline QString plainText(const QLabel* label) {
+inline QString plainText(const QLabel* label)
+{
   QTextDocument doc;
   doc.setHtml(label->text());
   return doc.toPlainText().remove(QChar::ObjectReplacementCharacter).trimmed();
@@ -102,16 +105,16 @@ inline QString plainText(const QLabel* label) {
 // Installs the program's translation for `language` ("de", "fr", "en") while it lives.
 class ScopedLanguage {
 public:
-  explicit ScopedLanguage(const QString& language) {
+  explicit ScopedLanguage(const QString& language)
+  {
     const QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/languages/tavikp_") + language +
                          QStringLiteral(".qm");
     loaded = translator.load(file);
-    if (loaded)
-      QCoreApplication::installTranslator(&translator);
+    if (loaded) QCoreApplication::installTranslator(&translator);
   }
-  ~ScopedLanguage() {
-    if (loaded)
-      QCoreApplication::removeTranslator(&translator);
+  ~ScopedLanguage()
+  {
+    if (loaded) QCoreApplication::removeTranslator(&translator);
   }
   bool isLoaded() const { return loaded; }
   ScopedLanguage(const ScopedLanguage&) = delete;

@@ -25,9 +25,9 @@ public:
 // Makes `model` current with one cartridge record per material and gives the host one
 // factory profile per material, the common profile derived from them as the window
 // derives it, and the engine settings of both.
-inline bool loadModel(DialogHost& host, const QString& model, const QStringList& materials) {
-  if (!panels::useModel(model))
-    return false;
+inline bool loadModel(DialogHost& host, const QString& model, const QStringList& materials)
+{
+  if (!panels::useModel(model)) return false;
   Profile::params[0] = QStringLiteral("C");
   CartridgeInfo::cartInit(materials.size());
   host.job.sliceProfiles.clear();

@@ -15,21 +15,22 @@
 
 namespace {
 
-std::unique_ptr<QWidget> makePanel(const QString& panel) {
-  if (panel == "ProfileSettingWidget")
-    return std::make_unique<ProfileSettingWidget>();
+std::unique_ptr<QWidget> makePanel(const QString& panel)
+{
+  if (panel == "ProfileSettingWidget") return std::make_unique<ProfileSettingWidget>();
   return std::make_unique<ProfileSettingWidgetCommon>();
 }
 
-bool hasAncestor(const QWidget* widget, const QString& name) {
+bool hasAncestor(const QWidget* widget, const QString& name)
+{
   for (const QWidget* w = widget->parentWidget(); w; w = w->parentWidget())
-    if (w->objectName() == name)
-      return true;
+    if (w->objectName() == name) return true;
   return false;
 }
 
 // A "-" in the tables: what a fresh toolkit box of the same kind holds.
-double expectedNumber(const QString& cell, double toolkitDefault) {
+double expectedNumber(const QString& cell, double toolkitDefault)
+{
   return cell == "-" ? toolkitDefault : cell.toDouble();
 }
 
@@ -44,13 +45,15 @@ class ProfilePanelFormsTest : public QObject {
   Q_OBJECT
 
 private slots:
-  void init() {
+  void init()
+  {
     globals = std::make_unique<panels::GlobalsGuard>();
     QVERIFY(panels::useModel("TP-200"));
   }
   void cleanup() { globals.reset(); }
 
-  void editorMatchesItsTableRow_data() {
+  void editorMatchesItsTableRow_data()
+  {
     QTest::addColumn<QString>("panel");
     QTest::addColumn<int>("row");
     for (const char* panel : kPanels) {
@@ -60,7 +63,8 @@ private slots:
         QTest::addRow("%s %s", panel, qPrintable(rows[i].editor)) << QString(panel) << i;
     }
   }
-  void editorMatchesItsTableRow() {
+  void editorMatchesItsTableRow()
+  {
     QFETCH(QString, panel);
     QFETCH(int, row);
     const panels::EditorRow r = panels::readEditorTable(panel + ".txt").at(row);
@@ -102,17 +106,18 @@ private slots:
 
   // The tables name every value editor of each form: no editor is missing from them and
   // none is extra.
-  void tablesNameEveryEditor_data() {
+  void tablesNameEveryEditor_data()
+  {
     QTest::addColumn<QString>("panel");
     QTest::addColumn<int>("editors");
     QTest::newRow("per-cartridge panel") << "ProfileSettingWidget" << 65;
     QTest::newRow("support and adhesion panel") << "ProfileSettingWidgetCommon" << 35;
   }
-  void tablesNameEveryEditor() {
+  void tablesNameEveryEditor()
+  {
     QFETCH(QString, panel);
     QSet<QString> listed;
-    for (const panels::EditorRow& r : panels::readEditorTable(panel + ".txt"))
-      listed.insert(r.editor);
+    for (const panels::EditorRow& r : panels::readEditorTable(panel + ".txt")) listed.insert(r.editor);
     QTEST(int(listed.size()), "editors");
     const std::unique_ptr<QWidget> form = makePanel(panel);
     QSet<QString> present;

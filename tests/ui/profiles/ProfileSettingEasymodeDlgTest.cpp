@@ -25,21 +25,23 @@ struct OpenDialog {
   ~OpenDialog() { delete dialog.data(); }
 
   template <class T>
-  T* get(const QString& name) const {
+  T* get(const QString& name) const
+  {
     return dialog->findChild<T*>(name);
   }
   QComboBox* combo(const QString& name) const { return get<QComboBox>(name); }
   QPushButton* button(const QString& name) const { return get<QPushButton>(name); }
-  QStringList items(const QString& name) const {
+  QStringList items(const QString& name) const
+  {
     QStringList texts;
     for (int i = 0; i < combo(name)->count(); ++i) texts << combo(name)->itemText(i);
     return texts;
   }
 };
 
-bool open(OpenDialog& d, const QString& model, const QStringList& materials, const QString& preset = "normal") {
-  if (!profiledialogs::loadModel(d.host, model, materials))
-    return false;
+bool open(OpenDialog& d, const QString& model, const QStringList& materials, const QString& preset = "normal")
+{
+  if (!profiledialogs::loadModel(d.host, model, materials)) return false;
   d.host.job.easyModeQuality = preset;
   d.host.resize(1000, 800);
   d.dialog = new ProfileSettingEasymodeDlg(&d.host, &d.host);
@@ -47,23 +49,25 @@ bool open(OpenDialog& d, const QString& model, const QStringList& materials, con
 }
 
 // The profile the preset file of `material` holds, read as the program reads it.
-SliceProfile presetProfile(const QString& model, const QString& preset, const QString& material) {
+SliceProfile presetProfile(const QString& model, const QString& preset, const QString& material)
+{
   SliceProfile profile;
   const QString path = panels::profileFolder() + '/' + model + "/profile_setting_easy_" + preset + '_' +
                        Generals::getMaterialShortName(material) + ".ini";
-  if (!profile.SetProfileDataDefault2(path.toUtf8().constData()))
-    qWarning("cannot read %s", qPrintable(path));
+  if (!profile.SetProfileDataDefault2(path.toUtf8().constData())) qWarning("cannot read %s", qPrintable(path));
   return profile;
 }
 
-void selectMaterial(OpenDialog& d, int cartridge, const QString& material) {
+void selectMaterial(OpenDialog& d, int cartridge, const QString& material)
+{
   QComboBox* box = d.combo(QString("comboBox_material_cartridge_%1").arg(cartridge + 1));
   const int index = box->findText(material);
   QVERIFY2(index >= 0, qPrintable(material));
   box->setCurrentIndex(index);
 }
 
-void shoot(QWidget& widget, const QString& name) {
+void shoot(QWidget& widget, const QString& name)
+{
   tavikp::test::saveScreenshot(widget,
                                "ProfileSettingEasymodeDlgTest_" + QString(name).replace(QRegExp("[^A-Za-z0-9]+"), "_"));
 }
@@ -80,21 +84,29 @@ private slots:
 
   // OK replaces every cartridge's profile by the preset file of its material, rebuilds
   // the engine settings and stores the preset.
-  void okLoadsThePresetOfEachMaterial_data() {
+  void okLoadsThePresetOfEachMaterial_data()
+  {
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("startPreset");
     QTest::addColumn<QString>("preset");
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<QStringList>("chosen");
-    QTest::newRow("TP-200 fine, FLEXIBLE on cartridge 2") << "TP-200" << "normal" << "fine" << QStringList{"PLA", "PLA"}
-                                                         << QStringList{"PLA", "FLEXIBLE"};
-    QTest::newRow("TP-200 fast, ABS and PVA") << "TP-200" << "fine" << "fast" << QStringList{"PLA", "PLA"}
-                                              << QStringList{"ABS", "PVA"};
-    QTest::newRow("TP-100 silent ABS") << "TP-100" << "normal" << "silent" << QStringList{"PLA"} << QStringList{"ABS"};
-    QTest::newRow("TP-100 normal, nothing changed") << "TP-100" << "normal" << "" << QStringList{"ABS"}
-                                                    << QStringList{"ABS"};
+    QTest::newRow("TP-200 fine, FLEXIBLE on cartridge 2")
+        << "TP-200"
+        << "normal"
+        << "fine" << QStringList{"PLA", "PLA"} << QStringList{"PLA", "FLEXIBLE"};
+    QTest::newRow("TP-200 fast, ABS and PVA") << "TP-200"
+                                              << "fine"
+                                              << "fast" << QStringList{"PLA", "PLA"} << QStringList{"ABS", "PVA"};
+    QTest::newRow("TP-100 silent ABS") << "TP-100"
+                                       << "normal"
+                                       << "silent" << QStringList{"PLA"} << QStringList{"ABS"};
+    QTest::newRow("TP-100 normal, nothing changed") << "TP-100"
+                                                    << "normal"
+                                                    << "" << QStringList{"ABS"} << QStringList{"ABS"};
   }
-  void okLoadsThePresetOfEachMaterial() {
+  void okLoadsThePresetOfEachMaterial()
+  {
     QFETCH(QString, model);
     QFETCH(QString, startPreset);
     QFETCH(QString, preset);
@@ -108,10 +120,8 @@ private slots:
       QCOMPARE(button->isChecked(), button->property("EasyProp").toString() == startPreset);
     QVERIFY(!d.button("buttonApply")->isEnabled());
 
-    if (!preset.isEmpty())
-      d.get<QRadioButton>("radioButton_" + preset + "_mode")->click();
-    for (int i = 0; i < chosen.size(); ++i)
-      selectMaterial(d, i, chosen.at(i));
+    if (!preset.isEmpty()) d.get<QRadioButton>("radioButton_" + preset + "_mode")->click();
+    for (int i = 0; i < chosen.size(); ++i) selectMaterial(d, i, chosen.at(i));
     shoot(*d.dialog, QTest::currentDataTag());
     d.button("buttonOk")->click();
 
@@ -142,14 +152,16 @@ private slots:
   // The preset names the radio buttons carry are file and settings names, never
   // translated: under a translation that renames every text of the dialog the chosen
   // preset still loads its files.
-  void presetNamesAreNotTranslated() {
+  void presetNamesAreNotTranslated()
+  {
     // Translates every text of the dialog's context, as a careless translation might.
     class EveryText : public QTranslator {
     public:
       bool isEmpty() const override { return false; }
-      QString translate(const char* context, const char* source, const char*, int) const override {
+      QString translate(const char* context, const char* source, const char*, int) const override
+      {
         return QLatin1String(context) == QLatin1String("ProfileSettingEasymodeDlg") ? QStringLiteral("X-") + source
-                                                                                   : QString();
+                                                                                    : QString();
       }
     } everyText;
     QVERIFY(QCoreApplication::installTranslator(&everyText));
@@ -174,12 +186,14 @@ private slots:
 
   // A preset file that cannot be read is named once per cartridge, and that cartridge
   // keeps the profile it had; the others are saved.
-  void missingPresetKeepsTheEarlierProfile_data() {
+  void missingPresetKeepsTheEarlierProfile_data()
+  {
     QTest::addColumn<int>("cartridge");
     QTest::newRow("cartridge 1") << 0;
     QTest::newRow("cartridge 2") << 1;
   }
-  void missingPresetKeepsTheEarlierProfile() {
+  void missingPresetKeepsTheEarlierProfile()
+  {
     QFETCH(int, cartridge);
     OpenDialog d;
     QVERIFY(profiledialogs::loadModel(d.host, "TP-200", {"PLA", "ABS"}));
@@ -203,7 +217,8 @@ private slots:
 
   // Choosing one wipe-tower cartridge moves the other to the other cartridge; the save
   // stores both.
-  void wipeTowerCartridgesMirrorEachOther_data() {
+  void wipeTowerCartridgesMirrorEachOther_data()
+  {
     QTest::addColumn<QString>("changed");
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("outer");
@@ -212,7 +227,8 @@ private slots:
     QTest::newRow("inner 2") << "comboBox_wipetower_inner_cartridge_index" << 1 << 0 << 1;
     QTest::newRow("outer back to 1") << "comboBox_wipetower_outer_cartridge_index" << 0 << 0 << 1;
   }
-  void wipeTowerCartridgesMirrorEachOther() {
+  void wipeTowerCartridgesMirrorEachOther()
+  {
     QFETCH(QString, changed);
     QFETCH(int, index);
     QFETCH(int, outer);
@@ -235,7 +251,8 @@ private slots:
   }
 
   // What each printer model and print mode leaves the user to choose.
-  void rowsFollowModelAndPrintMode_data() {
+  void rowsFollowModelAndPrintMode_data()
+  {
     QTest::addColumn<QString>("model");
     QTest::addColumn<QStringList>("materials");
     QTest::addColumn<bool>("coloredLayer");
@@ -246,12 +263,13 @@ private slots:
     QTest::addColumn<bool>("wipeTowerUsable");
     QTest::newRow("TP-200") << "TP-200" << QStringList{"PLA", "PVA"} << false << false << true << true << true << true;
     QTest::newRow("TP-100") << "TP-100" << QStringList{"PLA"} << false << false << false << false << true << false;
-    QTest::newRow("TP-200 coloured layers") << "TP-200" << QStringList{"PLA", "ABS"} << true << false << true << true
-                                            << false << false;
+    QTest::newRow("TP-200 coloured layers")
+        << "TP-200" << QStringList{"PLA", "ABS"} << true << false << true << true << false << false;
     QTest::newRow("TP-200 replication") << "TP-200" << QStringList{"PLA", "ABS"} << false << true << false << false
                                         << true << false;
   }
-  void rowsFollowModelAndPrintMode() {
+  void rowsFollowModelAndPrintMode()
+  {
     QFETCH(QString, model);
     QFETCH(QStringList, materials);
     QFETCH(bool, coloredLayer);
@@ -284,15 +302,15 @@ private slots:
     QCOMPARE(d.combo("comboBox_support_cartridge_index")->isVisible(), supportCartridgeShown);
     const QCheckBox* wipe = d.get<QCheckBox>("checkBox_wipetower_enable");
     QCOMPARE(wipe->isEnabled(), wipeTowerUsable);
-    if (coloredLayer || replication)
-      QVERIFY(!wipe->isChecked());
+    if (coloredLayer || replication) QVERIFY(!wipe->isChecked());
     QVERIFY(d.get<QGroupBox>("groupBox_infill")->isHidden());
     QVERIFY(!d.button("buttonApply")->isEnabled());
   }
 
   // A model with more cartridges than material rows: the save pairs the first two
   // cartridges with the two rows and leaves the others alone.
-  void saveStaysInsideTheMaterialRows() {
+  void saveStaysInsideTheMaterialRows()
+  {
     OpenDialog d;
     QVERIFY(profiledialogs::loadModel(d.host, "TP-200", {"PLA", "ABS", "PVA"}));
     Profile::machineProfile.extruder_count.value = 3;
@@ -311,7 +329,8 @@ private slots:
   // A new material on the support cartridge, or a new support cartridge, presets the
   // support and wipe-tower controls from that material's preset file; a new material on
   // the other cartridge changes none of them.
-  void presetsFollowTheSupportCartridge_data() {
+  void presetsFollowTheSupportCartridge_data()
+  {
     QTest::addColumn<int>("supportCartridge");
     QTest::addColumn<bool>("thenChooseCartridge2");
     QTest::addColumn<bool>("placementPreset");
@@ -320,7 +339,8 @@ private slots:
     QTest::newRow("material of the other cartridge") << 0 << false << false << false;
     QTest::newRow("support cartridge chosen after") << 0 << true << false << true;
   }
-  void presetsFollowTheSupportCartridge() {
+  void presetsFollowTheSupportCartridge()
+  {
     QFETCH(int, supportCartridge);
     QFETCH(bool, thenChooseCartridge2);
     QFETCH(bool, placementPreset);
@@ -340,8 +360,7 @@ private slots:
     QVERIFY(pva.support_placement.value != placement && pva.support_pattern.value != pattern);
 
     selectMaterial(d, 1, "PVA");
-    if (thenChooseCartridge2)
-      d.combo("comboBox_support_cartridge_index")->setCurrentIndex(1);
+    if (thenChooseCartridge2) d.combo("comboBox_support_cartridge_index")->setCurrentIndex(1);
     QCOMPARE(d.combo("comboBox_support")->currentIndex(), placementPreset ? pva.support_placement.value : placement);
     QCOMPARE(d.combo("comboBox_support_type")->currentIndex(), patternPreset ? pva.support_pattern.value : pattern);
     QCOMPARE(d.get<QCheckBox>("checkBox_wipetower_enable")->isChecked(),
@@ -349,7 +368,8 @@ private slots:
   }
 
   // Cancel saves nothing and calls nothing.
-  void cancelChangesNothing() {
+  void cancelChangesNothing()
+  {
     OpenDialog d;
     QVERIFY(open(d, "TP-200", {"PLA", "ABS"}));
     const std::vector<SliceProfile> before = d.host.job.sliceProfiles;

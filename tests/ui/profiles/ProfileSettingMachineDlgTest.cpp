@@ -21,7 +21,8 @@ class PropsHost : public RecordingWindowHost {
 public:
   QMap<QString, QString> props;
   QString getProps(QString key) override { return props.value(key); }
-  void setProps(QString key, QString value) override {
+  void setProps(QString key, QString value) override
+  {
     props[key] = value;
     RecordingWindowHost::setProps(key, value);
   }
@@ -29,7 +30,8 @@ public:
 
 // The dialog over a printer model, with the window stand-in as its parent.
 struct Opened {
-  explicit Opened(const QString& model, const QMap<QString, QString>& stored = {}) {
+  explicit Opened(const QString& model, const QMap<QString, QString>& stored = {})
+  {
     panels::useModel(model);
     host.props = stored;
     host.resize(800, 600);
@@ -64,7 +66,8 @@ class ProfileSettingMachineDlgTest : public QObject {
 
 private slots:
   // The recipient check: addresses separated by ";", blanks after a separator allowed.
-  void recipientCheck_data() {
+  void recipientCheck_data()
+  {
     QTest::addColumn<QString>("recipients");
     QTest::addColumn<bool>("valid");
     QTest::newRow("empty") << "" << true;
@@ -93,7 +96,8 @@ private slots:
     QTest::newRow("tab") << "a1@b.com;\tc2@d.org" << false;
     QTest::newRow("beyond ASCII") << "jürgen@b.de" << false;
   }
-  void recipientCheck() {
+  void recipientCheck()
+  {
     QFETCH(QString, recipients);
     QFETCH(bool, valid);
     Opened opened("TP-200");
@@ -107,13 +111,15 @@ private slots:
 
   // Choosing another model and OK hands the model change to the window, which the
   // record then describes; an invalid recipient stops the save before any of it.
-  void okSwitchesTheModelOnlyAfterTheRecipientCheck_data() {
+  void okSwitchesTheModelOnlyAfterTheRecipientCheck_data()
+  {
     QTest::addColumn<QString>("recipients");
     QTest::addColumn<bool>("saved");
     QTest::newRow("valid recipient") << "a1@b.com" << true;
     QTest::newRow("invalid recipient") << "a1@b.com ;c2@d.org" << false;
   }
-  void okSwitchesTheModelOnlyAfterTheRecipientCheck() {
+  void okSwitchesTheModelOnlyAfterTheRecipientCheck()
+  {
     QFETCH(QString, recipients);
     QFETCH(bool, saved);
     Opened opened("TP-200");
@@ -154,12 +160,14 @@ private slots:
 
   // A model switch the window refuses (the new model's profiles cannot be loaded) puts
   // the record it replaced back, and the dialog shows the model in force again.
-  void refusedModelSwitchRestoresTheRecord_data() {
+  void refusedModelSwitchRestoresTheRecord_data()
+  {
     QTest::addColumn<QString>("button");
     QTest::newRow("OK") << "pushButton_ok";
     QTest::newRow("Apply") << "pushButton_apply";
   }
-  void refusedModelSwitchRestoresTheRecord() {
+  void refusedModelSwitchRestoresTheRecord()
+  {
     QFETCH(QString, button);
     Opened opened("TP-200");
     opened.host.modelChangeSucceeds = false;
@@ -179,16 +187,26 @@ private slots:
 
   // Every close stores the two e-mail keys, with the last saved values or those read at
   // opening; nothing reaches the store before the dialog closes.
-  void closingStoresTheEmailKeys_data() {
+  void closingStoresTheEmailKeys_data()
+  {
     QTest::addColumn<QString>("ending");
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("count");
-    QTest::newRow("OK") << "OK" << "new1@mail.org; new2@mail.org" << "7";
-    QTest::newRow("Apply, then Cancel") << "Apply+Cancel" << "new1@mail.org; new2@mail.org" << "7";
-    QTest::newRow("Cancel") << "Cancel" << "old@mail.org" << "3";
-    QTest::newRow("close button") << "close" << "old@mail.org" << "3";
+    QTest::newRow("OK") << "OK"
+                        << "new1@mail.org; new2@mail.org"
+                        << "7";
+    QTest::newRow("Apply, then Cancel") << "Apply+Cancel"
+                                        << "new1@mail.org; new2@mail.org"
+                                        << "7";
+    QTest::newRow("Cancel") << "Cancel"
+                            << "old@mail.org"
+                            << "3";
+    QTest::newRow("close button") << "close"
+                                  << "old@mail.org"
+                                  << "3";
   }
-  void closingStoresTheEmailKeys() {
+  void closingStoresTheEmailKeys()
+  {
     QFETCH(QString, ending);
     QFETCH(QString, address);
     QFETCH(QString, count);
@@ -220,12 +238,14 @@ private slots:
 
   // The start and end G-code edited while the dialog is open survive its save, with or
   // without a change of model; the centre switch is saved.
-  void startAndEndCodeEditedMeanwhileSurvive_data() {
+  void startAndEndCodeEditedMeanwhileSurvive_data()
+  {
     QTest::addColumn<QString>("otherModel");
     QTest::newRow("same model") << "";
     QTest::newRow("model changed") << "TP-100";
   }
-  void startAndEndCodeEditedMeanwhileSurvive() {
+  void startAndEndCodeEditedMeanwhileSurvive()
+  {
     QFETCH(QString, otherModel);
     Opened opened("TP-200");
     Profile::machineProfile.start_code = "G28\n;EDITED START\n";
@@ -243,16 +263,24 @@ private slots:
 
   // Opening fills the form from the record and the store without loading anything,
   // enabling Apply or warning; a model without a camera keeps the stored texts, disabled.
-  void openingShowsTheRecordUnchanged_data() {
+  void openingShowsTheRecordUnchanged_data()
+  {
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("storedCount");
     QTest::addColumn<QString>("shownCount");
     QTest::addColumn<bool>("emailOpen");
-    QTest::newRow("two cartridges, count 3") << "TP-200" << "3" << "3" << true;
-    QTest::newRow("two cartridges, no count") << "TP-200" << "" << "0" << true;
-    QTest::newRow("one cartridge, count 10") << "TP-100" << "10" << "10" << false;
+    QTest::newRow("two cartridges, count 3") << "TP-200"
+                                             << "3"
+                                             << "3" << true;
+    QTest::newRow("two cartridges, no count") << "TP-200"
+                                              << ""
+                                              << "0" << true;
+    QTest::newRow("one cartridge, count 10") << "TP-100"
+                                             << "10"
+                                             << "10" << false;
   }
-  void openingShowsTheRecordUnchanged() {
+  void openingShowsTheRecordUnchanged()
+  {
     QFETCH(QString, model);
     QFETCH(QString, storedCount);
     QFETCH(QString, shownCount);
@@ -275,8 +303,9 @@ private slots:
     QVERIFY(listed.contains("TP-100") && listed.contains("TP-200"));
     if (model == "TP-200") {
       opened.dialog->resize(657, 365);
-      QVERIFY(!tavikp::test::saveScreenshot(*opened.dialog, "ProfileSettingMachineDlgTest_" +
-                                                                QString(QTest::currentDataTag()).replace(' ', '_').remove(','))
+      QVERIFY(!tavikp::test::saveScreenshot(
+                   *opened.dialog,
+                   "ProfileSettingMachineDlgTest_" + QString(QTest::currentDataTag()).replace(' ', '_').remove(','))
                    .isEmpty());
     }
     delete opened.dialog;
@@ -284,7 +313,8 @@ private slots:
 
   // The window destroyed with the dialog open has lost its host side before the dialog
   // goes: the e-mail values then reach the store directly, never the window.
-  void windowDestroyedFirstLeavesTheValuesInTheStore() {
+  void windowDestroyedFirstLeavesTheValuesInTheStore()
+  {
     panels::GlobalsGuard globals;
     panels::useModel("TP-200");
     SettingsStore::setValue("emailAddress", "before@mail.org");
@@ -300,7 +330,8 @@ private slots:
   }
 
   // Checking the centre switch warns; unchecking does not.
-  void centreSwitchWarns() {
+  void centreSwitchWarns()
+  {
     Opened opened("TP-200");
     opened.centre->setChecked(false);
     commonDialog::clearShownMessages();

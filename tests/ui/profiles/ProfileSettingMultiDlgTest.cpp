@@ -43,23 +43,26 @@ struct OpenDialog {
 };
 
 // Opens the dialog as the window does: made with the host as parent, then shown.
-bool open(OpenDialog& d, const QString& model, const QStringList& materials, int cartridgeRecords = -1) {
-  if (!profiledialogs::loadModel(d.host, model, materials))
-    return false;
-  if (cartridgeRecords >= 0)
-    CartridgeInfo::cartInit(cartridgeRecords);
+bool open(OpenDialog& d, const QString& model, const QStringList& materials, int cartridgeRecords = -1)
+{
+  if (!profiledialogs::loadModel(d.host, model, materials)) return false;
+  if (cartridgeRecords >= 0) CartridgeInfo::cartInit(cartridgeRecords);
   d.host.resize(1200, 900);
   d.dialog = new ProfileSettingMultiDlg(&d.host, &d.host);
   return true;
 }
 
-void shoot(QWidget& widget, const QString& name) {
-  tavikp::test::saveScreenshot(widget, "ProfileSettingMultiDlgTest_" + QString(name).replace(QRegExp("[^A-Za-z0-9]+"), "_"));
+void shoot(QWidget& widget, const QString& name)
+{
+  tavikp::test::saveScreenshot(widget,
+                               "ProfileSettingMultiDlgTest_" + QString(name).replace(QRegExp("[^A-Za-z0-9]+"), "_"));
 }
 
 // Writes the model's custom list with one entry per (name, file), and the files of the
 // names given in `written` (a factory profile renamed).
-void writeCustomProfiles(const QString& model, const QList<QPair<QString, QString>>& entries, const QStringList& written) {
+void writeCustomProfiles(const QString& model, const QList<QPair<QString, QString>>& entries,
+                         const QStringList& written)
+{
   CustomProfileListReader reader;
   QDomDocument doc;
   doc.appendChild(doc.createProcessingInstruction("xml", "version=\"1.0\" encoding=\"utf-8\""));
@@ -69,8 +72,9 @@ void writeCustomProfiles(const QString& model, const QList<QPair<QString, QStrin
   root.appendChild(custom);
   for (const auto& [name, file] : entries) {
     QDomElement profile = doc.createElement("profile");
-    for (const auto& [tag, text] : {qMakePair(QString("name"), name), qMakePair(QString("description"), QString("mine")),
-                                   qMakePair(QString("fileLocation"), file)}) {
+    for (const auto& [tag, text] :
+         {qMakePair(QString("name"), name), qMakePair(QString("description"), QString("mine")),
+          qMakePair(QString("fileLocation"), file)}) {
       QDomElement e = doc.createElement(tag);
       e.appendChild(doc.createTextNode(text));
       profile.appendChild(e);
@@ -80,8 +84,7 @@ void writeCustomProfiles(const QString& model, const QList<QPair<QString, QStrin
   QVERIFY(reader.writeCustomList(doc));
   const QString folder = PathFinder::FilePathInApplictionDataLocationDirectory2(model);
   for (const auto& [name, file] : entries) {
-    if (!written.contains(name))
-      continue;
+    if (!written.contains(name)) continue;
     SliceProfile profile = panels::factoryProfile(model, "PLA");
     profile.profile_name = name;
     profile.print_temperature.value = 199;
@@ -98,14 +101,16 @@ class ProfileSettingMultiDlgTest : public QObject {
 private slots:
   void initTestCase() { commonDialog::setNonInteractive(true); }
   void init() { commonDialog::clearShownMessages(); }
-  void cleanup() {
+  void cleanup()
+  {
     CartridgeInfo::cartInit(1);
     QFile::remove(PathFinder::FilePathInApplictionDataLocationDirectory2("TP-200") + "profile_list.xml");
   }
 
   // An edit of one cartridge's print temperature reaches only that cartridge's profile
   // and engine settings, by OK (which closes) or Apply (which stays open, disabled).
-  void editedTemperatureReachesTheWindow_data() {
+  void editedTemperatureReachesTheWindow_data()
+  {
     QTest::addColumn<QString>("model");
     QTest::addColumn<QStringList>("materials");
     QTest::addColumn<int>("row");
@@ -116,7 +121,8 @@ private slots:
     QTest::newRow("TP-200 cartridge 1 by OK") << "TP-200" << QStringList{"ABS", "PVA"} << 0 << 236.0 << true;
     QTest::newRow("TP-100 single cartridge by OK") << "TP-100" << QStringList{"PLA"} << 0 << 196.0 << true;
   }
-  void editedTemperatureReachesTheWindow() {
+  void editedTemperatureReachesTheWindow()
+  {
     QFETCH(QString, model);
     QFETCH(QStringList, materials);
     QFETCH(int, row);
@@ -155,14 +161,19 @@ private slots:
   }
 
   // The cartridge list's heading is whole in the narrow left column in each language.
-  void cartridgeListHeadingFits_data() {
+  void cartridgeListHeadingFits_data()
+  {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("heading");
-    QTest::newRow("English") << "en" << "Cartridge List";
-    QTest::newRow("French") << "fr" << "Liste des cartouches";
-    QTest::newRow("German") << "de" << "Kartuschenliste";
+    QTest::newRow("English") << "en"
+                             << "Cartridge List";
+    QTest::newRow("French") << "fr"
+                            << "Liste des cartouches";
+    QTest::newRow("German") << "de"
+                            << "Kartuschenliste";
   }
-  void cartridgeListHeadingFits() {
+  void cartridgeListHeadingFits()
+  {
     QFETCH(QString, language);
     QFETCH(QString, heading);
     QTranslator translator;
@@ -176,15 +187,17 @@ private slots:
     auto* label = d.dialog->findChild<QLabel*>("label_6");
     shoot(*d.dialog, "cartridge_list_" + language);
     QCOMPARE(label->text(), heading);
-    QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
-             qPrintable(QString("%1 px needed, %2 given").arg(label->heightForWidth(label->width())).arg(label->height())));
+    QVERIFY2(
+        label->heightForWidth(label->width()) <= label->height(),
+        qPrintable(QString("%1 px needed, %2 given").arg(label->heightForWidth(label->width())).arg(label->height())));
     for (const QString& word : heading.split(' '))
       QVERIFY2(label->fontMetrics().horizontalAdvance(word) <= label->contentsRect().width(), qPrintable(word));
   }
 
   // Leaving a row stores its edits in the working copy; coming back shows them again,
   // and OK saves both cartridges.
-  void switchingRowsKeepsEdits() {
+  void switchingRowsKeepsEdits()
+  {
     OpenDialog d;
     QVERIFY(open(d, "TP-200", {"PLA", "ABS"}));
     d.dialog->show();
@@ -204,13 +217,15 @@ private slots:
 
   // Cancel, Escape and the close button leave the window's profiles and engine settings
   // as they were and call nothing.
-  void closingWithoutOkChangesNothing_data() {
+  void closingWithoutOkChangesNothing_data()
+  {
     QTest::addColumn<int>("how");
     QTest::newRow("Cancel") << 0;
     QTest::newRow("Escape") << 1;
     QTest::newRow("close button") << 2;
   }
-  void closingWithoutOkChangesNothing() {
+  void closingWithoutOkChangesNothing()
+  {
     QFETCH(int, how);
     OpenDialog d;
     QVERIFY(open(d, "TP-200", {"PLA", "ABS"}));
@@ -238,16 +253,19 @@ private slots:
 
   // A warning of the focused box, shown as its edit ends when OK or Apply takes the
   // focus, stops the save.
-  void warningOfFocusedBoxStopsTheSave_data() {
+  void warningOfFocusedBoxStopsTheSave_data()
+  {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("editor");
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("message");
-    QTest::newRow("OK, PLA too hot") << "pushButton_ok" << "doubleSpinBox_print_temperature" << 250.0 << "SettingMsgB";
-    QTest::newRow("Apply, first layer too fast") << "pushButton_apply" << "doubleSpinBox_bottom_layer_speed" << 45.0
-                                                 << "SettingMsgC";
+    QTest::newRow("OK, PLA too hot") << "pushButton_ok"
+                                     << "doubleSpinBox_print_temperature" << 250.0 << "SettingMsgB";
+    QTest::newRow("Apply, first layer too fast") << "pushButton_apply"
+                                                 << "doubleSpinBox_bottom_layer_speed" << 45.0 << "SettingMsgC";
   }
-  void warningOfFocusedBoxStopsTheSave() {
+  void warningOfFocusedBoxStopsTheSave()
+  {
     QFETCH(QString, button);
     QFETCH(QString, editor);
     QFETCH(double, value);
@@ -285,7 +303,8 @@ private slots:
   }
 
   // Wipe-tower sizes that fail the panel's check stop OK and Apply with its warning.
-  void failingWipeTowerSizeStopsTheSave_data() {
+  void failingWipeTowerSizeStopsTheSave_data()
+  {
     QTest::addColumn<QString>("button");
     QTest::addColumn<double>("base");
     QTest::addColumn<double>("outer");
@@ -293,7 +312,8 @@ private slots:
     QTest::newRow("OK, base narrower than the outer part") << "pushButton_ok" << 9.0 << 9.0 << 6.0;
     QTest::newRow("Apply, inner part as wide as the outer") << "pushButton_apply" << 30.0 << 9.0 << 9.0;
   }
-  void failingWipeTowerSizeStopsTheSave() {
+  void failingWipeTowerSizeStopsTheSave()
+  {
     QFETCH(QString, button);
     QFETCH(double, base);
     QFETCH(double, outer);
@@ -314,7 +334,8 @@ private slots:
 
   // Replication printing leaves only the first row enabled; rows without a profile or a
   // colour (more cartridge records than profiles) show but never reach past the lists.
-  void rowsFollowTheCartridgeRecords_data() {
+  void rowsFollowTheCartridgeRecords_data()
+  {
     QTest::addColumn<QString>("model");
     QTest::addColumn<QStringList>("materials");
     QTest::addColumn<int>("records");
@@ -322,13 +343,14 @@ private slots:
     QTest::addColumn<QList<bool>>("enabled");
     // The cartridges hold the same profile, so that showing another row changes no value.
     QTest::newRow("two cartridges") << "TP-200" << QStringList{"PLA", "PLA"} << -1 << false << QList<bool>{true, true};
-    QTest::newRow("replication disables row 2") << "TP-200" << QStringList{"PLA", "PLA"} << -1 << true
-                                                << QList<bool>{true, false};
+    QTest::newRow("replication disables row 2")
+        << "TP-200" << QStringList{"PLA", "PLA"} << -1 << true << QList<bool>{true, false};
     QTest::newRow("one cartridge") << "TP-100" << QStringList{"PLA"} << -1 << false << QList<bool>{true};
-    QTest::newRow("five records, two profiles") << "TP-200" << QStringList{"PLA", "PLA"} << 5 << false
-                                                << QList<bool>{true, true, true, true, true};
+    QTest::newRow("five records, two profiles")
+        << "TP-200" << QStringList{"PLA", "PLA"} << 5 << false << QList<bool>{true, true, true, true, true};
   }
-  void rowsFollowTheCartridgeRecords() {
+  void rowsFollowTheCartridgeRecords()
+  {
     QFETCH(QString, model);
     QFETCH(QStringList, materials);
     QFETCH(int, records);
@@ -337,8 +359,7 @@ private slots:
     OpenDialog d;
     QVERIFY(profiledialogs::loadModel(d.host, model, materials));
     Profile::machineProfile.replication_print_mode.value = replication;
-    if (records >= 0)
-      CartridgeInfo::cartInit(records);
+    if (records >= 0) CartridgeInfo::cartInit(records);
     d.dialog = new ProfileSettingMultiDlg(&d.host, &d.host);
     d.dialog->show();
     QCOMPARE(d.list()->count(), enabled.size());
@@ -349,8 +370,7 @@ private slots:
     const double first = d.host.job.sliceProfiles.at(0).print_temperature.value;
     // Every row once, the last (which may have neither profile nor colour) included.
     for (int row = 0; row < enabled.size(); ++row)
-      if (enabled.at(row))
-        d.list()->setCurrentRow(row);
+      if (enabled.at(row)) d.list()->setCurrentRow(row);
     QCOMPARE(d.dialog->findChild<QLabel*>("label_cartridge_profile_setting")->text(),
              QString("Cartridge %1 : Profile Settings").arg(enabled.lastIndexOf(true) + 1));
     // Only the row shown is coloured; a row without a profile leaves nothing to edit.
@@ -372,13 +392,15 @@ private slots:
 
   // A cartridge whose name no list holds takes its factory profile's name, which OK
   // writes back; the values compared with are the factory file's.
-  void unlistedNameTakesTheFactoryName_data() {
+  void unlistedNameTakesTheFactoryName_data()
+  {
     QTest::addColumn<QStringList>("materials");
     QTest::addColumn<int>("cartridge");
     QTest::newRow("PLA on cartridge 1") << QStringList{"PLA", "ABS"} << 0;
     QTest::newRow("PVA on cartridge 2") << QStringList{"PLA", "PVA"} << 1;
   }
-  void unlistedNameTakesTheFactoryName() {
+  void unlistedNameTakesTheFactoryName()
+  {
     QFETCH(QStringList, materials);
     QFETCH(int, cartridge);
     OpenDialog d;
@@ -402,7 +424,8 @@ private slots:
   // Choosing a listed profile loads its file; Edit shows for custom entries only, and a
   // listed profile whose file is missing gives "Unknown Profile", hides Edit and Reset
   // and says so.
-  void choosingAListedProfile_data() {
+  void choosingAListedProfile_data()
+  {
     QTest::addColumn<QString>("choice");
     QTest::addColumn<QString>("shownName");
     QTest::addColumn<bool>("editShown");
@@ -413,15 +436,21 @@ private slots:
     // What a profile holds after a read of a file that is not there.
     SliceProfile missing;
     missing.SetProfileDataDefault2("/nonexistent/profile.ini");
-    QTest::newRow("standard") << "PLA Fast" << "PLA Fast" << false << true << QStringList{} << fast;
-    QTest::newRow("custom") << "My PLA" << "My PLA" << true << true << QStringList{} << 199.0;
-    QTest::newRow("custom without its file") << "Lost PLA" << "Unknown Profile" << false << false
-                                             << QStringList{"msg_profileFileMissing"} << missing.print_temperature.value;
+    QTest::newRow("standard") << "PLA Fast"
+                              << "PLA Fast" << false << true << QStringList{} << fast;
+    QTest::newRow("custom") << "My PLA"
+                            << "My PLA" << true << true << QStringList{} << 199.0;
+    QTest::newRow("custom without its file")
+        << "Lost PLA"
+        << "Unknown Profile" << false << false << QStringList{"msg_profileFileMissing"}
+        << missing.print_temperature.value;
     // The list reader refuses a custom file outside the plain names the editor takes.
-    QTest::newRow("custom in a sub-folder") << "Nested PLA" << "Unknown Profile" << false << false
+    QTest::newRow("custom in a sub-folder") << "Nested PLA"
+                                            << "Unknown Profile" << false << false
                                             << QStringList{"msg_profileFileMissing"} << missing.print_temperature.value;
   }
-  void choosingAListedProfile() {
+  void choosingAListedProfile()
+  {
     QFETCH(QString, choice);
     QFETCH(QString, shownName);
     QFETCH(bool, editShown);
@@ -459,12 +488,14 @@ private slots:
   // The edit button opens the editor only on a profile it could load: a listed profile
   // opens; when the model folder is gone meanwhile the user is told, and no empty editor
   // appears.
-  void editorOpensOnlyOnALoadedProfile_data() {
+  void editorOpensOnlyOnALoadedProfile_data()
+  {
     QTest::addColumn<bool>("folderGone");
     QTest::newRow("listed profile") << false;
     QTest::newRow("model folder gone") << true;
   }
-  void editorOpensOnlyOnALoadedProfile() {
+  void editorOpensOnlyOnALoadedProfile()
+  {
     QFETCH(bool, folderGone);
     OpenDialog d;
     QVERIFY(panels::useModel("TP-200"));
@@ -500,7 +531,8 @@ private slots:
     QTest::mouseClick(d.panelButton("pushButton_edit"), Qt::LeftButton);
 
     QCOMPARE(editors(), folderGone ? 0 : 1);
-    QCOMPARE(commonDialog::shownMessages(), folderGone ? QStringList{"msgErrorCannotFindProfile\nMine"} : QStringList());
+    QCOMPARE(commonDialog::shownMessages(),
+             folderGone ? QStringList{"msgErrorCannotFindProfile\nMine"} : QStringList());
     QList<QPointer<CustomProfileEditor>> opened;
     for (QWidget* widget : QApplication::topLevelWidgets())
       if (auto* editor = qobject_cast<CustomProfileEditor*>(widget)) opened << editor;

@@ -20,7 +20,8 @@ struct OpenPanel {
   std::unique_ptr<ProfileSettingWidgetCommon> panel;
 
   template <class T>
-  T* get(const QString& name) const {
+  T* get(const QString& name) const
+  {
     return panel->findChild<T*>(name);
   }
   QComboBox* combo(const QString& name) const { return get<QComboBox>(name); }
@@ -29,12 +30,11 @@ struct OpenPanel {
 };
 
 std::unique_ptr<OpenPanel> openPanel(const QString& model, const QStringList& materials, bool coloredLayer,
-                                     std::vector<int> used, SliceProfileForCommon* shared = nullptr) {
-  if (!panels::useModel(model))
-    return nullptr;
+                                     std::vector<int> used, SliceProfileForCommon* shared = nullptr)
+{
+  if (!panels::useModel(model)) return nullptr;
   auto open = std::make_unique<OpenPanel>();
-  for (const QString& material : materials)
-    open->work.push_back(panels::factoryProfile(model, material));
+  for (const QString& material : materials) open->work.push_back(panels::factoryProfile(model, material));
   open->ref = open->work;
   open->workCommon = shared ? *shared : panels::factoryCommon(model, materials.first());
   open->refCommon = open->workCommon;
@@ -45,7 +45,8 @@ std::unique_ptr<OpenPanel> openPanel(const QString& model, const QStringList& ma
 }
 
 SliceProfileForCommon sharedWith(const QString& model, int placement, int supportCartridge, int adhesion,
-                                 int adhesionCartridge) {
+                                 int adhesionCartridge)
+{
   SliceProfileForCommon common = panels::factoryCommon(model, "PLA");
   common.support_placement.value = placement;
   common.support_cartridge_index.value = supportCartridge;
@@ -65,7 +66,8 @@ private slots:
 
   // Which cartridge choices and frames show, by printer model, list size, coloured-layer
   // and replication mode, placement and adhesion type.
-  void visibilityRules_data() {
+  void visibilityRules_data()
+  {
     QTest::addColumn<QString>("model");
     QTest::addColumn<int>("profiles");
     QTest::addColumn<bool>("coloredLayer");
@@ -77,22 +79,23 @@ private slots:
     QTest::addColumn<bool>("cartridgesEnabled");
     QTest::addColumn<QString>("frames");  // support, raft, brim, skirt shown: "s r b k"
     QTest::newRow("one cartridge") << "TP-100" << 1 << false << false << 1 << 3 << false << false << true << "s r";
-    QTest::newRow("two cartridges, one-profile list") << "TP-200" << 1 << false << false << 1 << 3 << false << false
-                                                      << true << "s r";
-    QTest::newRow("two, support and raft") << "TP-200" << 2 << false << false << 2 << 3 << true << true << true
-                                           << "s r";
-    QTest::newRow("two, no support, skirt") << "TP-200" << 2 << false << false << 0 << 1 << false << false << true
-                                            << "k";
+    QTest::newRow("two cartridges, one-profile list")
+        << "TP-200" << 1 << false << false << 1 << 3 << false << false << true << "s r";
+    QTest::newRow("two, support and raft")
+        << "TP-200" << 2 << false << false << 2 << 3 << true << true << true << "s r";
+    QTest::newRow("two, no support, skirt")
+        << "TP-200" << 2 << false << false << 0 << 1 << false << false << true << "k";
     QTest::newRow("two, brim") << "TP-200" << 2 << false << false << 1 << 2 << true << false << true << "s b";
     QTest::newRow("two, adhesion none") << "TP-200" << 2 << false << false << 1 << 0 << true << false << true << "s";
-    QTest::newRow("coloured layers, raft") << "TP-200" << 2 << true << false << 2 << 3 << false << true << true
-                                           << "s r";
-    QTest::newRow("coloured layers, brim") << "TP-200" << 2 << true << false << 2 << 2 << false << false << true
-                                           << "s b";
+    QTest::newRow("coloured layers, raft")
+        << "TP-200" << 2 << true << false << 2 << 3 << false << true << true << "s r";
+    QTest::newRow("coloured layers, brim")
+        << "TP-200" << 2 << true << false << 2 << 2 << false << false << true << "s b";
     // Replication keeps visibility as it was after construction and disables the choices.
     QTest::newRow("replication") << "TP-200" << 2 << false << true << 2 << 3 << true << true << false << "s r";
   }
-  void visibilityRules() {
+  void visibilityRules()
+  {
     QFETCH(QString, model);
     QFETCH(int, profiles);
     QFETCH(bool, coloredLayer);
@@ -124,13 +127,17 @@ private slots:
 
   // Switching the support or adhesion cartridge keeps what was edited for the one left:
   // it comes back on switching back, and only the cartridge left received it.
-  void switchingCartridgesKeepsEditedValues_data() {
+  void switchingCartridgesKeepsEditedValues_data()
+  {
     QTest::addColumn<QString>("cartridgeCombo");
     QTest::addColumn<QString>("editor");
-    QTest::newRow("support distance") << "comboBox_support_cart_index" << "doubleSpinBox_support_xy_distance";
-    QTest::newRow("raft margin") << "comboBox_adhesion_cart_index" << "doubleSpinBox_raft_margin";
+    QTest::newRow("support distance") << "comboBox_support_cart_index"
+                                      << "doubleSpinBox_support_xy_distance";
+    QTest::newRow("raft margin") << "comboBox_adhesion_cart_index"
+                                 << "doubleSpinBox_raft_margin";
   }
-  void switchingCartridgesKeepsEditedValues() {
+  void switchingCartridgesKeepsEditedValues()
+  {
     QFETCH(QString, cartridgeCombo);
     QFETCH(QString, editor);
     SliceProfileForCommon shared = sharedWith("TP-200", 2, 0, 3, 0);
@@ -158,15 +165,16 @@ private slots:
 
   // The cartridges the job uses, with the adhesion cartridge for any adhesion but None
   // and the support cartridge for any placement but None.
-  void usedCartridges_data() {
+  void usedCartridges_data()
+  {
     QTest::addColumn<std::vector<int>>("used");
     QTest::addColumn<int>("placement");
     QTest::addColumn<int>("supportCartridge");
     QTest::addColumn<int>("adhesion");
     QTest::addColumn<int>("adhesionCartridge");
     QTest::addColumn<std::vector<int>>("expected");
-    QTest::newRow("{1}, skirt on the first, no support") << std::vector<int>{1} << 0 << 1 << 1 << 0
-                                                         << std::vector<int>{0, 1};
+    QTest::newRow("{1}, skirt on the first, no support")
+        << std::vector<int>{1} << 0 << 1 << 1 << 0 << std::vector<int>{0, 1};
     QTest::newRow("{1}, nothing added") << std::vector<int>{1} << 0 << 0 << 0 << 0 << std::vector<int>{1};
     QTest::newRow("{0}, support on the second") << std::vector<int>{0} << 1 << 1 << 0 << 0 << std::vector<int>{0, 1};
     QTest::newRow("brim on the second counts though hidden")
@@ -174,7 +182,8 @@ private slots:
     QTest::newRow("duplicates go, order ascending")
         << std::vector<int>{1, 0, 1} << 2 << 1 << 3 << 1 << std::vector<int>{0, 1};
   }
-  void usedCartridges() {
+  void usedCartridges()
+  {
     QFETCH(std::vector<int>, used);
     QFETCH(int, placement);
     QFETCH(int, supportCartridge);
@@ -187,7 +196,8 @@ private slots:
   }
 
   // The first-layer air gap warns above 0.5 mm for PLA and 0.2 mm for ABS, once per change.
-  void airGapWarning_data() {
+  void airGapWarning_data()
+  {
     QTest::addColumn<QString>("material");
     QTest::addColumn<double>("gap");
     QTest::addColumn<bool>("warns");
@@ -197,7 +207,8 @@ private slots:
     QTest::newRow("ABS 0.21") << "ABS" << 0.21 << true;
     QTest::newRow("PVA 0.9") << "PVA" << 0.9 << false;
   }
-  void airGapWarning() {
+  void airGapWarning()
+  {
     QFETCH(QString, material);
     QFETCH(double, gap);
     QFETCH(bool, warns);
@@ -211,8 +222,7 @@ private slots:
     box->setValue(gap);
     emit box->editingFinished();
     QCOMPARE(warnings.count(), warns ? 1 : 0);
-    if (warns)
-      QCOMPARE(warnings.at(0).at(0).toString(), QString("SettingMsgC"));
+    if (warns) QCOMPARE(warnings.at(0).at(0).toString(), QString("SettingMsgC"));
     emit box->editingFinished();
     QCOMPARE(warnings.count(), warns ? 1 : 0);
     QCOMPARE(box->property("isChangedValue").toBool(), false);
@@ -220,7 +230,8 @@ private slots:
 
   // Choosing an adhesion type by hand warns unless it is Raft; a load never warns, never
   // touches the profiles and sends no raftValueChanged().
-  void adhesionTypeWarning_data() {
+  void adhesionTypeWarning_data()
+  {
     QTest::addColumn<int>("type");
     QTest::addColumn<bool>("warns");
     QTest::newRow("None") << 0 << true;
@@ -228,7 +239,8 @@ private slots:
     QTest::newRow("Brim") << 2 << true;
     QTest::newRow("Raft") << 3 << false;
   }
-  void adhesionTypeWarning() {
+  void adhesionTypeWarning()
+  {
     QFETCH(int, type);
     QFETCH(bool, warns);
     SliceProfileForCommon shared = sharedWith("TP-200", 0, 0, type == 3 ? 2 : 3, 0);
@@ -238,8 +250,7 @@ private slots:
     QSignalSpy raft(open->panel.get(), &ProfileSettingWidgetCommon::raftValueChanged);
     open->combo("comboBox_platform_adhesion")->setCurrentIndex(type);
     QCOMPARE(warnings.count(), warns ? 1 : 0);
-    if (warns)
-      QCOMPARE(warnings.at(0).at(0).toString(), QString("SettingMsgH"));
+    if (warns) QCOMPARE(warnings.at(0).at(0).toString(), QString("SettingMsgH"));
     QCOMPARE(raft.count(), 1);
     QCOMPARE(open->workCommon.platform_adhesion.value, type);
 
@@ -254,7 +265,8 @@ private slots:
 
   // The single-profile form given the dialog's shared profile, whose cartridges lie past
   // its one-profile list: every operation stays inside the list, none throws.
-  void singleProfileFormWithIndexPastTheList_data() {
+  void singleProfileFormWithIndexPastTheList_data()
+  {
     QTest::addColumn<QString>("operation");
     QTest::newRow("adhesion type") << "adhesion type";
     QTest::newRow("air gap check") << "air gap check";
@@ -262,7 +274,8 @@ private slots:
     QTest::newRow("save") << "save";
     QTest::newRow("re-derive") << "re-derive";
   }
-  void singleProfileFormWithIndexPastTheList() {
+  void singleProfileFormWithIndexPastTheList()
+  {
     QFETCH(QString, operation);
     QVERIFY(panels::useModel("TP-200"));
     SliceProfile profile = panels::factoryProfile("TP-200", "PLA");
@@ -306,12 +319,14 @@ private slots:
   }
 
   // A second setParameter does not connect the Apply enabler again: one edit, one signal.
-  void applyEnablerConnectsOnce_data() {
+  void applyEnablerConnectsOnce_data()
+  {
     QTest::addColumn<int>("calls");
     QTest::newRow("one setParameter") << 1;
     QTest::newRow("three") << 3;
   }
-  void applyEnablerConnectsOnce() {
+  void applyEnablerConnectsOnce()
+  {
     QFETCH(int, calls);
     auto open = openPanel("TP-200", {"PLA", "ABS"}, false, {0});
     QVERIFY(open);
@@ -325,7 +340,8 @@ private slots:
   }
 
   // Reset returns the value editors to their references and leaves the four choices.
-  void resetKeepsTheChoices() {
+  void resetKeepsTheChoices()
+  {
     SliceProfileForCommon shared = sharedWith("TP-200", 2, 1, 3, 1);
     auto open = openPanel("TP-200", {"PLA", "ABS"}, false, {0}, &shared);
     QVERIFY(open);
@@ -342,12 +358,14 @@ private slots:
     QCOMPARE(open->combo("comboBox_adhesion_cart_index")->currentIndex(), 1);
   }
 
-  void screenshotsOfEveryTab_data() {
+  void screenshotsOfEveryTab_data()
+  {
     QTest::addColumn<QString>("language");
     QTest::newRow("en") << "en";
     QTest::newRow("de") << "de";
   }
-  void screenshotsOfEveryTab() {
+  void screenshotsOfEveryTab()
+  {
     QFETCH(QString, language);
     panels::ScopedLanguage translation(language);
     QVERIFY(translation.isLoaded());
@@ -361,7 +379,8 @@ private slots:
     const QStringList adhesions{"none", "skirt", "brim", "raft"};
     for (int page = 0; page < tabs->count(); ++page) {
       tabs->setCurrentIndex(page);
-      const QString base = QString("ProfileSettingWidgetCommonTest_%1_%2").arg(language, tabs->widget(page)->objectName());
+      const QString base =
+          QString("ProfileSettingWidgetCommonTest_%1_%2").arg(language, tabs->widget(page)->objectName());
       if (page == 0) {
         QVERIFY(!tavikp::test::saveScreenshot(*open->panel, base).isEmpty());
         continue;

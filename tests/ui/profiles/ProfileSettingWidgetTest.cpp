@@ -26,16 +26,17 @@ struct OpenPanel {
   std::unique_ptr<ProfileSettingWidget> panel;
 
   template <class T>
-  T* get(const QString& name) const {
+  T* get(const QString& name) const
+  {
     return panel->findChild<T*>(name);
   }
   CustomDoubleSpinBox* box(const QString& name) const { return get<CustomDoubleSpinBox>(name); }
 };
 
-std::unique_ptr<OpenPanel> openPanel(const QString& model, const QString& material, bool coloredLayer = false) {
+std::unique_ptr<OpenPanel> openPanel(const QString& model, const QString& material, bool coloredLayer = false)
+{
   auto open = std::make_unique<OpenPanel>();
-  if (!panels::useModel(model))
-    return nullptr;
+  if (!panels::useModel(model)) return nullptr;
   open->profile = panels::factoryProfile(model, material);
   open->common = panels::factoryCommon(model, material);
   open->panel = std::make_unique<ProfileSettingWidget>();
@@ -46,24 +47,24 @@ std::unique_ptr<OpenPanel> openPanel(const QString& model, const QString& materi
 }
 
 // The user finishes an edit of a box: the value, then editingFinished as Enter gives it.
-void finishEdit(CustomDoubleSpinBox* box, double value) {
+void finishEdit(CustomDoubleSpinBox* box, double value)
+{
   box->setValue(value);
   emit box->editingFinished();
 }
 
 // What an editor shows, as one comparable text.
-QString shown(QWidget* w) {
-  if (auto* b = qobject_cast<QAbstractSpinBox*>(w))
-    return b->text();
-  if (auto* b = qobject_cast<QCheckBox*>(w))
-    return b->isChecked() ? "on" : "off";
-  if (auto* b = qobject_cast<QComboBox*>(w))
-    return QString::number(b->currentIndex()) + ":" + b->currentText();
+QString shown(QWidget* w)
+{
+  if (auto* b = qobject_cast<QAbstractSpinBox*>(w)) return b->text();
+  if (auto* b = qobject_cast<QCheckBox*>(w)) return b->isChecked() ? "on" : "off";
+  if (auto* b = qobject_cast<QComboBox*>(w)) return QString::number(b->currentIndex()) + ":" + b->currentText();
   return QString();
 }
 
 // Moves an editor away from what it shows.
-void change(QWidget* w) {
+void change(QWidget* w)
+{
   if (auto* b = qobject_cast<QDoubleSpinBox*>(w))
     b->setValue(b->value() == b->minimum() ? b->maximum() : b->minimum());
   else if (auto* b = qobject_cast<QSpinBox*>(w))
@@ -85,32 +86,52 @@ private slots:
 
   // A finished print-temperature edit that left the reference warns outside the
   // material's range in Celsius; the bounds themselves pass.
-  void printTemperatureWarning_data() {
+  void printTemperatureWarning_data()
+  {
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("material");
     QTest::addColumn<double>("reference");  // Celsius; 0 keeps the factory profile's
     QTest::addColumn<double>("typed");      // in the unit shown
     QTest::addColumn<bool>("warns");
-    QTest::newRow("PLA 189 C") << "C" << "PLA" << 0.0 << 189.0 << true;
-    QTest::newRow("PLA 190 C") << "C" << "PLA" << 0.0 << 190.0 << false;
-    QTest::newRow("PLA 210 C") << "C" << "PLA" << 0.0 << 210.0 << false;
-    QTest::newRow("PLA 211 C") << "C" << "PLA" << 0.0 << 211.0 << true;
-    QTest::newRow("PLA 373 F (189.4 C)") << "F" << "PLA" << 0.0 << 373.0 << true;
-    QTest::newRow("PLA 374 F (190 C)") << "F" << "PLA" << 0.0 << 374.0 << false;
-    QTest::newRow("PLA 410 F (210 C)") << "F" << "PLA" << 0.0 << 410.0 << false;
-    QTest::newRow("PLA 411 F (210.6 C)") << "F" << "PLA" << 0.0 << 411.0 << true;
-    QTest::newRow("PLA 400 F (204.4 C)") << "F" << "PLA" << 0.0 << 400.0 << false;
-    QTest::newRow("PLA 428 F (220 C)") << "F" << "PLA" << 0.0 << 428.0 << true;
-    QTest::newRow("PVA 224 C") << "C" << "PVA" << 0.0 << 224.0 << true;
-    QTest::newRow("PVA 225 C") << "C" << "PVA" << 0.0 << 225.0 << false;
-    QTest::newRow("PVA 240 C") << "C" << "PVA" << 0.0 << 240.0 << false;
-    QTest::newRow("PVA 241 C") << "C" << "PVA" << 0.0 << 241.0 << true;
-    QTest::newRow("ABS 219 C") << "C" << "ABS" << 0.0 << 219.0 << true;
-    QTest::newRow("ABS 230 C") << "C" << "ABS" << 0.0 << 230.0 << false;
-    QTest::newRow("back to an out-of-range reference") << "C" << "PLA" << 250.0 << 250.0 << false;
-    QTest::newRow("back to it in F") << "F" << "PLA" << 250.0 << 482.0 << false;
+    QTest::newRow("PLA 189 C") << "C"
+                               << "PLA" << 0.0 << 189.0 << true;
+    QTest::newRow("PLA 190 C") << "C"
+                               << "PLA" << 0.0 << 190.0 << false;
+    QTest::newRow("PLA 210 C") << "C"
+                               << "PLA" << 0.0 << 210.0 << false;
+    QTest::newRow("PLA 211 C") << "C"
+                               << "PLA" << 0.0 << 211.0 << true;
+    QTest::newRow("PLA 373 F (189.4 C)") << "F"
+                                         << "PLA" << 0.0 << 373.0 << true;
+    QTest::newRow("PLA 374 F (190 C)") << "F"
+                                       << "PLA" << 0.0 << 374.0 << false;
+    QTest::newRow("PLA 410 F (210 C)") << "F"
+                                       << "PLA" << 0.0 << 410.0 << false;
+    QTest::newRow("PLA 411 F (210.6 C)") << "F"
+                                         << "PLA" << 0.0 << 411.0 << true;
+    QTest::newRow("PLA 400 F (204.4 C)") << "F"
+                                         << "PLA" << 0.0 << 400.0 << false;
+    QTest::newRow("PLA 428 F (220 C)") << "F"
+                                       << "PLA" << 0.0 << 428.0 << true;
+    QTest::newRow("PVA 224 C") << "C"
+                               << "PVA" << 0.0 << 224.0 << true;
+    QTest::newRow("PVA 225 C") << "C"
+                               << "PVA" << 0.0 << 225.0 << false;
+    QTest::newRow("PVA 240 C") << "C"
+                               << "PVA" << 0.0 << 240.0 << false;
+    QTest::newRow("PVA 241 C") << "C"
+                               << "PVA" << 0.0 << 241.0 << true;
+    QTest::newRow("ABS 219 C") << "C"
+                               << "ABS" << 0.0 << 219.0 << true;
+    QTest::newRow("ABS 230 C") << "C"
+                               << "ABS" << 0.0 << 230.0 << false;
+    QTest::newRow("back to an out-of-range reference") << "C"
+                                                       << "PLA" << 250.0 << 250.0 << false;
+    QTest::newRow("back to it in F") << "F"
+                                     << "PLA" << 250.0 << 482.0 << false;
   }
-  void printTemperatureWarning() {
+  void printTemperatureWarning()
+  {
     QFETCH(QString, unit);
     QFETCH(QString, material);
     QFETCH(double, reference);
@@ -129,12 +150,12 @@ private slots:
     QCOMPARE(box->value(), typed);
     QFETCH(bool, warns);
     QCOMPARE(warnings.count(), warns ? 1 : 0);
-    if (warns)
-      QCOMPARE(warnings.at(0).at(0).toString(), QString("SettingMsgB"));
+    if (warns) QCOMPARE(warnings.at(0).at(0).toString(), QString("SettingMsgB"));
     QCOMPARE(box->property("isChangedValue").toBool(), false);
   }
 
-  void firstLayerSpeedWarning_data() {
+  void firstLayerSpeedWarning_data()
+  {
     QTest::addColumn<double>("reference");
     QTest::addColumn<double>("typed");
     QTest::addColumn<bool>("warns");
@@ -143,7 +164,8 @@ private slots:
     QTest::newRow("back to a reference above 30") << 40.0 << 40.0 << false;
     QTest::newRow("from that reference to 45") << 40.0 << 45.0 << true;
   }
-  void firstLayerSpeedWarning() {
+  void firstLayerSpeedWarning()
+  {
     QFETCH(double, reference);
     QFETCH(double, typed);
     auto open = openPanel("TP-200", "PLA");
@@ -155,14 +177,14 @@ private slots:
     finishEdit(open->box("doubleSpinBox_bottom_layer_speed"), typed);
     QFETCH(bool, warns);
     QCOMPARE(warnings.count(), warns ? 1 : 0);
-    if (warns)
-      QCOMPARE(warnings.at(0).at(0).toString(), QString("SettingMsgC"));
+    if (warns) QCOMPARE(warnings.at(0).at(0).toString(), QString("SettingMsgC"));
   }
 
   // The factory PLA profile prints 0.4 mm lines (w = 400 µm): the base must hold the
   // outer part plus five line widths on each side, the inner part must fit in the outer
   // part less five line widths; equality passes. A finished edit of any size box runs it.
-  void wipeTowerSizeCheck_data() {
+  void wipeTowerSizeCheck_data()
+  {
     QTest::addColumn<double>("base");
     QTest::addColumn<double>("outer");
     QTest::addColumn<double>("inner");
@@ -174,7 +196,8 @@ private slots:
     QTest::newRow("inner 8.01 does not") << 20.0 << 10.0 << 8.01 << "inner" << false;
     QTest::newRow("outer 10.01 outgrows base 14") << 14.0 << 10.01 << 5.0 << "outer" << false;
   }
-  void wipeTowerSizeCheck() {
+  void wipeTowerSizeCheck()
+  {
     QFETCH(double, base);
     QFETCH(double, outer);
     QFETCH(double, inner);
@@ -197,13 +220,15 @@ private slots:
 
   // After the dialog switches to another cartridge, the size check uses the line width of
   // the cartridge shown, not of the one the panel was opened with.
-  void wipeTowerCheckUsesTheShownCartridge_data() {
+  void wipeTowerCheckUsesTheShownCartridge_data()
+  {
     QTest::addColumn<double>("wall");
     QTest::addColumn<bool>("valid");
     QTest::newRow("0.5 mm wall: 0.5 mm lines") << 0.5 << false;
     QTest::newRow("1.2 mm wall: 0.4 mm lines") << 1.2 << true;
   }
-  void wipeTowerCheckUsesTheShownCartridge() {
+  void wipeTowerCheckUsesTheShownCartridge()
+  {
     QFETCH(double, wall);
     auto open = openPanel("TP-200", "PLA");
     QVERIFY(open);
@@ -222,7 +247,8 @@ private slots:
 
   // The "Multi Nozzle" and "Wipe Tower" pages need two cartridges, no replication print and
   // no per-layer cartridge change; they are disabled, never hidden.
-  void multiCartridgePagesFollowThePrinterModel_data() {
+  void multiCartridgePagesFollowThePrinterModel_data()
+  {
     QTest::addColumn<QString>("model");
     QTest::addColumn<bool>("replication");
     QTest::addColumn<bool>("coloredLayer");
@@ -232,7 +258,8 @@ private slots:
     QTest::newRow("TP-200, replication print") << "TP-200" << true << false << false;
     QTest::newRow("TP-200, coloured layers") << "TP-200" << false << true << false;
   }
-  void multiCartridgePagesFollowThePrinterModel() {
+  void multiCartridgePagesFollowThePrinterModel()
+  {
     QFETCH(QString, model);
     QFETCH(bool, replication);
     QFETCH(bool, coloredLayer);
@@ -253,16 +280,15 @@ private slots:
 
   // Reset returns every editor that carries a reference value to it, leaves the profile
   // name as it is, and the dialog's Apply is enabled by it.
-  void resetRestoresEveryMarkedEditor() {
+  void resetRestoresEveryMarkedEditor()
+  {
     auto open = openPanel("TP-200", "PLA");
     QVERIFY(open);
     const QList<panels::EditorRow> rows = panels::readEditorTable("ProfileSettingWidget.txt");
     QMap<QString, QString> before;
+    for (const panels::EditorRow& r : rows) before[r.editor] = shown(open->get<QWidget>(r.editor));
     for (const panels::EditorRow& r : rows)
-      before[r.editor] = shown(open->get<QWidget>(r.editor));
-    for (const panels::EditorRow& r : rows)
-      if (r.markers.contains("original"))
-        change(open->get<QWidget>(r.editor));
+      if (r.markers.contains("original")) change(open->get<QWidget>(r.editor));
     auto* names = open->get<QComboBox>("comboBox_profileNameList");
     names->addItem("Other");
     names->setCurrentIndex(names->count() - 1);
@@ -283,14 +309,16 @@ private slots:
 
   // Every number editor shows the profile entry its table row names: each entry gets a
   // value of its own, so an editor bound to the wrong entry shows the wrong number.
-  void everyNumberEditorShowsItsProfileKey_data() {
+  void everyNumberEditorShowsItsProfileKey_data()
+  {
     QTest::addColumn<QString>("editor");
     QTest::addColumn<QString>("key");
     for (const panels::EditorRow& r : panels::readEditorTable("ProfileSettingWidget.txt"))
       if ((r.cls == "CustomDoubleSpinBox" || r.cls == "CustomSpinBox") && r.key != "-")
         QTest::newRow(qPrintable(r.editor)) << r.editor << r.key;
   }
-  void everyNumberEditorShowsItsProfileKey() {
+  void everyNumberEditorShowsItsProfileKey()
+  {
     QFETCH(QString, editor);
     QFETCH(QString, key);
     QVERIFY(panels::useModel("TP-200"));
@@ -306,8 +334,7 @@ private slots:
         (profile.*k.d) = ProfileDataD{-99, 999, double(value), nullptr, true};
       else
         (profile.*k.i) = ProfileDataI{-99, 999, value, nullptr, true};
-      if (name == key)
-        expected = value;
+      if (name == key) expected = value;
       ++next;
     }
     QVERIFY2(expected != -1, "key not in the profile");
@@ -327,17 +354,24 @@ private slots:
   }
 
   // Choosing an item stores its index in the profile entry the editor edits.
-  void comboItemsStoreTheirIndex_data() {
+  void comboItemsStoreTheirIndex_data()
+  {
     QTest::addColumn<QString>("editor");
     QTest::addColumn<QString>("item");
     QTest::addColumn<int>("stored");
-    QTest::newRow("Crystal (2)") << "comboBox_fill_pattern" << "Crystal (2)" << 5;
-    QTest::newRow("Concentric skin") << "comboBox_skin_type" << "Concentric" << 1;
-    QTest::newRow("No Skin") << "comboBox_retraction_combing" << "No Skin" << 2;
-    QTest::newRow("Front Right") << "comboBox_wipetower_position" << "Front Right" << 7;
-    QTest::newRow("outer Cartridge(2)") << "comboBox_wipetower_outer_cartridge_index" << "Cartridge(2)" << 1;
+    QTest::newRow("Crystal (2)") << "comboBox_fill_pattern"
+                                 << "Crystal (2)" << 5;
+    QTest::newRow("Concentric skin") << "comboBox_skin_type"
+                                     << "Concentric" << 1;
+    QTest::newRow("No Skin") << "comboBox_retraction_combing"
+                             << "No Skin" << 2;
+    QTest::newRow("Front Right") << "comboBox_wipetower_position"
+                                 << "Front Right" << 7;
+    QTest::newRow("outer Cartridge(2)") << "comboBox_wipetower_outer_cartridge_index"
+                                        << "Cartridge(2)" << 1;
   }
-  void comboItemsStoreTheirIndex() {
+  void comboItemsStoreTheirIndex()
+  {
     QFETCH(QString, editor);
     QFETCH(QString, item);
     auto open = openPanel("TP-200", "PLA");
@@ -347,12 +381,12 @@ private slots:
     SliceProfileForCommon common = open->common;
     open->panel->saveProfileValue(&profile);
     open->panel->saveProfileCommonValue(&common);
-    const QMap<QString, int> stored{{"comboBox_fill_pattern", profile.infill_pattern.value},
-                                    {"comboBox_skin_type", profile.skin_type.value},
-                                    {"comboBox_retraction_combing", common.retraction_combing.value},
-                                    {"comboBox_wipetower_position", common.wipe_tower_position.value},
-                                    {"comboBox_wipetower_outer_cartridge_index",
-                                     common.wipe_tower_outer_cartridge_index.value}};
+    const QMap<QString, int> stored{
+        {"comboBox_fill_pattern", profile.infill_pattern.value},
+        {"comboBox_skin_type", profile.skin_type.value},
+        {"comboBox_retraction_combing", common.retraction_combing.value},
+        {"comboBox_wipetower_position", common.wipe_tower_position.value},
+        {"comboBox_wipetower_outer_cartridge_index", common.wipe_tower_outer_cartridge_index.value}};
     QTEST(stored.value(editor), "stored");
     // The two tower cartridges always differ.
     QCOMPARE(common.wipe_tower_inner_cartridge_index.value + common.wipe_tower_outer_cartridge_index.value, 1);
@@ -361,7 +395,8 @@ private slots:
   // The one-shot guard: a finished edit that ends while the panel loads is checked at the
   // next finished edit; filling the name list or loading a name sends no change of
   // profile; choosing "Unknown Profile" is refused.
-  void finishedEditDuringLoadIsCheckedLater() {
+  void finishedEditDuringLoadIsCheckedLater()
+  {
     QVERIFY(panels::useModel("TP-200"));
     ProfileSettingWidget panel;
     QSignalSpy warnings(&panel, &ProfileSettingWidget::warningMessage);
@@ -379,7 +414,8 @@ private slots:
     QCOMPARE(speed->property("isChangedValue").toBool(), false);
   }
 
-  void profileNameListSendsOnlyTheUsersChoices() {
+  void profileNameListSendsOnlyTheUsersChoices()
+  {
     QVERIFY(panels::useModel("TP-200"));
     ProfileSettingWidget panel;
     QSignalSpy changes(&panel, &ProfileSettingWidget::comboBox_profileNameList_change_sig);
@@ -426,14 +462,16 @@ private slots:
     QCOMPARE(saved.profile_name, QString("Stored"));
   }
 
-  void temperatureLabelsCarryTheUnit_data() {
+  void temperatureLabelsCarryTheUnit_data()
+  {
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("suffix");
     QTest::newRow("C") << "C" << QString(" (") + QChar(0x2103) + ")";
     QTest::newRow("F") << "F" << QString(" (") + QChar(0x2109) + ")";
     QTest::newRow("anything else") << "K" << QString();
   }
-  void temperatureLabelsCarryTheUnit() {
+  void temperatureLabelsCarryTheUnit()
+  {
     QFETCH(QString, unit);
     QFETCH(QString, suffix);
     Profile::params[0] = unit;
@@ -449,7 +487,8 @@ private slots:
 
   // Without a heated bed the bed temperature shows 0, disabled, and is saved so; Reset
   // brings the reference back and a save after it writes the reference.
-  void modelWithoutHeatedBed() {
+  void modelWithoutHeatedBed()
+  {
     QVERIFY(panels::useModel("TP-200"));
     Profile::machineProfile.has_heated_bed.value = false;
     SliceProfile profile = panels::factoryProfile("TP-200", "PLA");
@@ -472,12 +511,14 @@ private slots:
   }
 
   // Every tab of the panel, in English and in German, for a person to look at.
-  void screenshotsOfEveryTab_data() {
+  void screenshotsOfEveryTab_data()
+  {
     QTest::addColumn<QString>("language");
     QTest::newRow("en") << "en";
     QTest::newRow("de") << "de";
   }
-  void screenshotsOfEveryTab() {
+  void screenshotsOfEveryTab()
+  {
     QFETCH(QString, language);
     panels::ScopedLanguage translation(language);
     QVERIFY(translation.isLoaded());
@@ -493,9 +534,10 @@ private slots:
     auto* tabs = open->get<QTabWidget>("tabWidget_commonProfile");
     for (int page = 0; page < tabs->count(); ++page) {
       tabs->setCurrentIndex(page);
-      QVERIFY(!tavikp::test::saveScreenshot(*open->panel, QString("ProfileSettingWidgetTest_%1_%2")
-                                                              .arg(language, tabs->widget(page)->objectName()))
-                   .isEmpty());
+      QVERIFY(
+          !tavikp::test::saveScreenshot(
+               *open->panel, QString("ProfileSettingWidgetTest_%1_%2").arg(language, tabs->widget(page)->objectName()))
+               .isEmpty());
     }
   }
 

@@ -19,7 +19,8 @@
 
 namespace {
 
-ProfileDataD entryD(double value, double min, double max) {
+ProfileDataD entryD(double value, double min, double max)
+{
   ProfileDataD e;
   e.value = value;
   e.min = min;
@@ -27,7 +28,8 @@ ProfileDataD entryD(double value, double min, double max) {
   return e;
 }
 
-ProfileDataI entryI(int value, int min, int max) {
+ProfileDataI entryI(int value, int min, int max)
+{
   ProfileDataI e;
   e.value = value;
   e.min = min;
@@ -37,7 +39,8 @@ ProfileDataI entryI(int value, int min, int max) {
 
 // A wheel notch as the window system delivers it: spontaneous, so the application hands
 // it on to the parent widgets when the receiver leaves it unaccepted.
-void wheelDownOver(QWidget* target) {
+void wheelDownOver(QWidget* target)
+{
   const QPoint local = target->rect().center();
   QWheelEvent event(QPointF(local), QPointF(target->mapToGlobal(local)), QPoint(), QPoint(0, -120), Qt::NoButton,
                     Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -61,7 +64,8 @@ private slots:
   // What a temperature editor shows for the entry 200 with the range low..high and what
   // it writes back once the user typed `typed`, by unit and editor name. Entries are
   // Celsius; the range always goes back converted but unrounded.
-  void temperatureEditorsConvertOnlyInFahrenheit_data() {
+  void temperatureEditorsConvertOnlyInFahrenheit_data()
+  {
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("decimals");
@@ -79,23 +83,28 @@ private slots:
         << "F" << nozzle << 0 << 0.0 << 300.0 << 392.0 << 32.0 << 572.0 << 100.0 << 38.0;
     QTest::newRow("F: 100 F typed writes 37.78 C at 2 decimals")
         << "F" << nozzle << 2 << 0.0 << 300.0 << 392.0 << 32.0 << 572.0 << 100.0 << 37.78;
-    QTest::newRow("F: bed temperature converts") << "F" << "doubleSpinBox_print_bed_temperature" << 0 << 150.0
-                                                 << 260.0 << 392.0 << 302.0 << 500.0 << 302.0 << 150.0;
-    QTest::newRow("F: operating standby converts") << "F" << "doubleSpinBox_operating_standby_temperature" << 0
-                                                   << 150.0 << 260.0 << 392.0 << 302.0 << 500.0 << 500.0 << 260.0;
-    QTest::newRow("F: initial standby converts") << "F" << "doubleSpinBox_initial_standby_temperature" << 0 << 150.0
-                                                 << 260.0 << 392.0 << 302.0 << 500.0 << 356.0 << 180.0;
-    QTest::newRow("F: a speed stays as it is") << "F" << "doubleSpinBox_print_speed" << 0 << 150.0 << 260.0
-                                               << 200.0 << 150.0 << 260.0 << 210.0 << 210.0;
+    QTest::newRow("F: bed temperature converts")
+        << "F"
+        << "doubleSpinBox_print_bed_temperature" << 0 << 150.0 << 260.0 << 392.0 << 302.0 << 500.0 << 302.0 << 150.0;
+    QTest::newRow("F: operating standby converts") << "F"
+                                                   << "doubleSpinBox_operating_standby_temperature" << 0 << 150.0
+                                                   << 260.0 << 392.0 << 302.0 << 500.0 << 500.0 << 260.0;
+    QTest::newRow("F: initial standby converts") << "F"
+                                                 << "doubleSpinBox_initial_standby_temperature" << 0 << 150.0 << 260.0
+                                                 << 392.0 << 302.0 << 500.0 << 356.0 << 180.0;
+    QTest::newRow("F: a speed stays as it is")
+        << "F"
+        << "doubleSpinBox_print_speed" << 0 << 150.0 << 260.0 << 200.0 << 150.0 << 260.0 << 210.0 << 210.0;
     QTest::newRow("C shows Celsius") << "C" << nozzle << 0 << 150.0 << 260.0 << 200.0 << 150.0 << 260.0 << 210.0
                                      << 210.0;
-    QTest::newRow("lower-case f is Celsius") << "f" << nozzle << 0 << 150.0 << 260.0 << 200.0 << 150.0 << 260.0
-                                             << 210.0 << 210.0;
-    QTest::newRow("name in other case: no temperature editor") << "F" << "doubleSpinBox_Print_temperature" << 0
-                                                               << 150.0 << 260.0 << 200.0 << 150.0 << 260.0
-                                                               << 210.0 << 210.0;
+    QTest::newRow("lower-case f is Celsius")
+        << "f" << nozzle << 0 << 150.0 << 260.0 << 200.0 << 150.0 << 260.0 << 210.0 << 210.0;
+    QTest::newRow("name in other case: no temperature editor")
+        << "F"
+        << "doubleSpinBox_Print_temperature" << 0 << 150.0 << 260.0 << 200.0 << 150.0 << 260.0 << 210.0 << 210.0;
   }
-  void temperatureEditorsConvertOnlyInFahrenheit() {
+  void temperatureEditorsConvertOnlyInFahrenheit()
+  {
     QFETCH(QString, unit);
     QFETCH(QString, name);
     QFETCH(int, decimals);
@@ -121,7 +130,8 @@ private slots:
 
   // A temperature editor keeps its reference in the unit it shows: reset after an edit
   // shows the reference without converting it twice.
-  void fahrenheitReferenceIsRestoredWithoutSecondConversion() {
+  void fahrenheitReferenceIsRestoredWithoutSecondConversion()
+  {
     Profile::params[0] = "F";
     CustomDoubleSpinBox box;
     box.setObjectName("doubleSpinBox_print_temperature");
@@ -139,7 +149,8 @@ private slots:
 
   // Showing a profile never changes it: a value outside the editor's range is shown
   // clamped but goes back as loaded, range included, until the user changes the value.
-  void valueOutsideRangeGoesBackUnchangedUntilEdited_data() {
+  void valueOutsideRangeGoesBackUnchangedUntilEdited_data()
+  {
     QTest::addColumn<QString>("editor");
     QTest::addColumn<bool>("edited");
     QTest::addColumn<double>("shown");
@@ -156,7 +167,8 @@ private slots:
     QTest::newRow("combo code past the items, only shown") << "combo" << false << -1.0 << 7.0 << 0.0 << 0.0;
     QTest::newRow("combo code past the items, picked") << "combo" << true << -1.0 << 1.0 << 0.0 << 0.0;
   }
-  void valueOutsideRangeGoesBackUnchangedUntilEdited() {
+  void valueOutsideRangeGoesBackUnchangedUntilEdited()
+  {
     QFETCH(QString, editor);
     QFETCH(bool, edited);
     QFETCH(double, shown);
@@ -164,12 +176,10 @@ private slots:
     if (editor == "double" || editor == "rounded") {
       CustomDoubleSpinBox box;
       box.setRange(0, 100);
-      if (editor == "rounded")
-        box.setDecimals(0);
+      if (editor == "rounded") box.setDecimals(0);
       box.setProfileValue(editor == "rounded" ? entryD(12.34, 0, 50) : entryD(300, 0, 0));
       QCOMPARE(box.value(), shown);
-      if (edited)
-        box.setValue(90);
+      if (edited) box.setValue(90);
       ProfileDataD e;
       box.getProfileValue(&e);
       value = e.value, min = e.min, max = e.max;
@@ -177,8 +187,7 @@ private slots:
       CustomSpinBox box;
       box.setProfileValue(entryI(300, 0, 0));
       QCOMPARE(double(box.value()), shown);
-      if (edited)
-        box.setValue(90);
+      if (edited) box.setValue(90);
       ProfileDataI e;
       box.getProfileValue(&e);
       value = e.value, min = e.min, max = e.max;
@@ -187,8 +196,7 @@ private slots:
       box.addItems({"Off", "All", "No Skin"});
       box.setProfileValue(entryI(7, 0, 0));
       QCOMPARE(double(box.currentIndex()), shown);
-      if (edited)
-        box.setCurrentIndex(1);
+      if (edited) box.setCurrentIndex(1);
       ProfileDataI e;
       box.getProfileValue(&e);
       value = e.value, min = e.min, max = e.max;
@@ -200,7 +208,8 @@ private slots:
 
   // The wheel over an unfocused number editor scrolls the page around it and leaves the
   // value alone; a plain toolkit spin box (the last rows) would step instead.
-  void wheelScrollsThePageInsteadOfStepping_data() {
+  void wheelScrollsThePageInsteadOfStepping_data()
+  {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("valueChanges");
     QTest::addColumn<bool>("pageScrolls");
@@ -209,7 +218,8 @@ private slots:
     QTest::newRow("plain QDoubleSpinBox steps") << "QDoubleSpinBox" << true << false;
     QTest::newRow("plain QSpinBox steps") << "QSpinBox" << true << false;
   }
-  void wheelScrollsThePageInsteadOfStepping() {
+  void wheelScrollsThePageInsteadOfStepping()
+  {
     QFETCH(QString, kind);
     QScrollArea area;
     area.resize(300, 200);
@@ -252,7 +262,8 @@ private slots:
 
   // The profile-name editor shows "Unknown Profile" for a name its list lacks (adding the
   // item once) and then keeps the caller's name; any other text box keeps its selection.
-  void unknownProfileRule_data() {
+  void unknownProfileRule_data()
+  {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("given");
     QTest::addColumn<QString>("shown");
@@ -260,27 +271,32 @@ private slots:
     QTest::addColumn<QString>("writtenOver");
     QTest::addColumn<QString>("written");
     const QString names = "comboBox_profileNameList";
-    QTest::newRow("name in the list") << names << QStringList{"PLA Fine"} << "PLA Fine" << 2 << "stored" << "PLA Fine";
-    QTest::newRow("name missing") << names << QStringList{"Mine"} << "Unknown Profile" << 3 << "stored" << "stored";
+    QTest::newRow("name in the list") << names << QStringList{"PLA Fine"} << "PLA Fine" << 2 << "stored"
+                                      << "PLA Fine";
+    QTest::newRow("name missing") << names << QStringList{"Mine"} << "Unknown Profile" << 3 << "stored"
+                                  << "stored";
     QTest::newRow("two missing names share one item")
-        << names << QStringList{"Mine", "Yours"} << "Unknown Profile" << 3 << "stored" << "stored";
+        << names << QStringList{"Mine", "Yours"} << "Unknown Profile" << 3 << "stored"
+        << "stored";
     QTest::newRow("case counts") << names << QStringList{"pla standard"} << "Unknown Profile" << 3 << "stored"
                                  << "stored";
-    QTest::newRow("missing, then listed") << names << QStringList{"Mine", "PLA Standard"} << "PLA Standard" << 3
-                                          << "stored" << "PLA Standard";
+    QTest::newRow("missing, then listed")
+        << names << QStringList{"Mine", "PLA Standard"} << "PLA Standard" << 3 << "stored"
+        << "PLA Standard";
     QTest::newRow("material not in list keeps the selection")
-        << "comboBox_Material" << QStringList{"FLEXIBLE"} << "PLA Standard" << 2 << "FLEXIBLE" << "PLA Standard";
+        << "comboBox_Material" << QStringList{"FLEXIBLE"} << "PLA Standard" << 2 << "FLEXIBLE"
+        << "PLA Standard";
     QTest::newRow("material in list") << "comboBox_Material" << QStringList{"PLA Fine"} << "PLA Fine" << 2 << ""
                                       << "PLA Fine";
   }
-  void unknownProfileRule() {
+  void unknownProfileRule()
+  {
     QFETCH(QString, name);
     QFETCH(QStringList, given);
     CustomStringComboBox box;
     box.setObjectName(name);
     box.addItems({"PLA Standard", "PLA Fine"});
-    for (const QString& text : given)
-      box.setProfileValue(text);
+    for (const QString& text : given) box.setProfileValue(text);
     QTEST(box.currentText(), "shown");
     QTEST(box.count(), "items");
     QCOMPARE(box.findText(Generals::unknownProfileName) == box.count() - 1, box.count() == 3);
@@ -291,7 +307,8 @@ private slots:
 
   // Reference values exist only where the form created "originalValue": elsewhere neither
   // the reference nor reset changes anything, not even the font.
-  void referenceAndResetNeedTheMarker_data() {
+  void referenceAndResetNeedTheMarker_data()
+  {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("marked");
     for (const char* kind : {"double", "int", "check", "combo", "text"}) {
@@ -299,7 +316,8 @@ private slots:
       QTest::addRow("%s, unmarked", kind) << kind << false;
     }
   }
-  void referenceAndResetNeedTheMarker() {
+  void referenceAndResetNeedTheMarker()
+  {
     QFETCH(QString, kind);
     QFETCH(bool, marked);
     std::unique_ptr<QWidget> widget;
@@ -343,8 +361,7 @@ private slots:
       reset = [box] { box->resetValue(); };
       showsReference = [box] { return box->currentText() == "ABS"; };
     }
-    if (marked)
-      widget->setProperty("originalValue", 0);
+    if (marked) widget->setProperty("originalValue", 0);
     const QFont fontBefore = widget->font();
     setReference();
     change();
@@ -353,13 +370,13 @@ private slots:
     QCOMPARE(widget->property("originalValue").isValid(), marked);
     const bool numberBox = kind == "double" || kind == "int";
     QCOMPARE(widget->font().family() == "Liberation Sans" && widget->font().pointSize() == 11, marked && numberBox);
-    if (!marked)
-      QCOMPARE(widget->font(), fontBefore);
+    if (!marked) QCOMPARE(widget->font(), fontBefore);
   }
 
   // The highlight: a value that differs from the reference gets the kind's sheet, the
   // reference value none; a disabled editor and one without a reference none either.
-  void highlightComparesWithTheReference_data() {
+  void highlightComparesWithTheReference_data()
+  {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("marked");
     QTest::addColumn<bool>("enabled");
@@ -372,7 +389,8 @@ private slots:
       QTest::addRow("%s, no reference", kind) << kind << false << true << true << false;
     }
   }
-  void highlightComparesWithTheReference() {
+  void highlightComparesWithTheReference()
+  {
     QFETCH(QString, kind);
     QFETCH(bool, marked);
     QFETCH(bool, enabled);
@@ -425,7 +443,8 @@ private slots:
 
   // "isChangedValue" is raised by any change of a double box that carries it, a load
   // included, and only there.
-  void changeMarkFollowsEveryValueChange_data() {
+  void changeMarkFollowsEveryValueChange_data()
+  {
     QTest::addColumn<bool>("marked");
     QTest::addColumn<double>("loaded");
     QTest::addColumn<bool>("raised");
@@ -433,12 +452,12 @@ private slots:
     QTest::newRow("load keeps the value") << true << 0.0 << false;
     QTest::newRow("no marker, none created") << false << 5.0 << false;
   }
-  void changeMarkFollowsEveryValueChange() {
+  void changeMarkFollowsEveryValueChange()
+  {
     QFETCH(bool, marked);
     QFETCH(double, loaded);
     CustomDoubleSpinBox box;
-    if (marked)
-      box.setProperty("isChangedValue", false);
+    if (marked) box.setProperty("isChangedValue", false);
     box.setProfileValue(entryD(loaded, 0, 10));
     QTEST(box.property("isChangedValue").toBool(), "raised");
     QCOMPARE(box.property("isChangedValue").isValid(), marked);

@@ -17,7 +17,8 @@ private slots:
 
   // One row per mode and cartridge count: the entries listed, the title, and what OK
   // (or Cancel) with the entry at `choose` asks of the window.
-  void listsCartridgesAndHandsTheChoiceToTheWindow_data() {
+  void listsCartridgesAndHandsTheChoiceToTheWindow_data()
+  {
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("cartridges");
     QTest::addColumn<int>("choose");
@@ -27,28 +28,29 @@ private slots:
     QTest::addColumn<QStringList>("expectedCalls");
     const QStringList one{"Cartridge (1)"};
     const QStringList two{"Cartridge (1)", "Cartridge (2)"};
-    QTest::newRow("import, one cartridge") << 0 << 1 << 0 << true << "Import Profile" << one
-                                           << QStringList{"ImportProfile(0)"};
-    QTest::newRow("import, second of two") << 0 << 2 << 1 << true << "Import Profile" << two
-                                           << QStringList{"ImportProfile(1)"};
+    QTest::newRow("import, one cartridge")
+        << 0 << 1 << 0 << true << "Import Profile" << one << QStringList{"ImportProfile(0)"};
+    QTest::newRow("import, second of two")
+        << 0 << 2 << 1 << true << "Import Profile" << two << QStringList{"ImportProfile(1)"};
     // The window's import is asked with the combo's index, which is none here.
-    QTest::newRow("import, no cartridge records") << 0 << 0 << -1 << true << "Import Profile" << QStringList{}
-                                                  << QStringList{"ImportProfile(-1)"};
+    QTest::newRow("import, no cartridge records")
+        << 0 << 0 << -1 << true << "Import Profile" << QStringList{} << QStringList{"ImportProfile(-1)"};
     QTest::newRow("import, cancelled") << 0 << 2 << 1 << false << "Import Profile" << two << QStringList{};
     QTest::newRow("export, first of two") << 1 << 2 << 0 << true << "Export Profile"
                                           << two + QStringList{"All Cartridge"} << QStringList{"ExportProfile(0)"};
-    QTest::newRow("export, all of two") << 1 << 2 << 2 << true << "Export Profile"
-                                        << two + QStringList{"All Cartridge"} << QStringList{"ExportProfile(2)"};
-    QTest::newRow("export, all of one") << 1 << 1 << 1 << true << "Export Profile"
-                                        << one + QStringList{"All Cartridge"} << QStringList{"ExportProfile(1)"};
-    QTest::newRow("export, no cartridge records") << 1 << 0 << 0 << true << "Export Profile"
-                                                  << QStringList{"All Cartridge"} << QStringList{"ExportProfile(0)"};
-    QTest::newRow("export, cancelled") << 1 << 2 << 2 << false << "Export Profile"
-                                       << two + QStringList{"All Cartridge"} << QStringList{};
-    QTest::newRow("other mode lists nothing and only closes") << 2 << 2 << -1 << true << "Dialog" << QStringList{}
-                                                              << QStringList{};
+    QTest::newRow("export, all of two") << 1 << 2 << 2 << true << "Export Profile" << two + QStringList{"All Cartridge"}
+                                        << QStringList{"ExportProfile(2)"};
+    QTest::newRow("export, all of one") << 1 << 1 << 1 << true << "Export Profile" << one + QStringList{"All Cartridge"}
+                                        << QStringList{"ExportProfile(1)"};
+    QTest::newRow("export, no cartridge records")
+        << 1 << 0 << 0 << true << "Export Profile" << QStringList{"All Cartridge"} << QStringList{"ExportProfile(0)"};
+    QTest::newRow("export, cancelled") << 1 << 2 << 2 << false << "Export Profile" << two + QStringList{"All Cartridge"}
+                                       << QStringList{};
+    QTest::newRow("other mode lists nothing and only closes")
+        << 2 << 2 << -1 << true << "Dialog" << QStringList{} << QStringList{};
   }
-  void listsCartridgesAndHandsTheChoiceToTheWindow() {
+  void listsCartridgesAndHandsTheChoiceToTheWindow()
+  {
     QFETCH(int, mode);
     QFETCH(int, cartridges);
     QFETCH(int, choose);
@@ -87,7 +89,8 @@ private slots:
     QVERIFY(dialog.isNull());
   }
 
-  void formTextsAndSelfDeletion() {
+  void formTextsAndSelfDeletion()
+  {
     RecordingWindowHost host;
     SelectCartridgePopDialog dialog(&host, 0, host);
     QCOMPARE(dialog.findChild<QGroupBox*>("groupBox")->title(), QString("Select Cartridge"));

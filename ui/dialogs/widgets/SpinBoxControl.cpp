@@ -4,7 +4,8 @@
 
 SpinBoxControl::SpinBoxControl(QWidget* parent) : QSpinBox(parent) {}
 
-void SpinBoxControl::keyPressEvent(QKeyEvent* event) {
+void SpinBoxControl::keyPressEvent(QKeyEvent* event)
+{
   // Key_Enter is the keypad's Enter.
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     emit enterPressed();
