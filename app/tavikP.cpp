@@ -246,8 +246,8 @@ void tavikP::init()
   processor.gcode.setPreviewSink(&ui.viewer->vboPath);
 
   hideThinOverhangWarning = true;
-  gcodePrinterModel = QStringLiteral("NONE");
-  gcodeReplicationPrint = false;
+  doc.gcodeFile.gcodePrinterModel = QStringLiteral("NONE");
+  doc.gcodeFile.gcodeReplicationPrint = false;
   coloredLayerDialog = nullptr;
 
   cartridgeCount = Profile::machineProfile.extruder_count.value;

@@ -58,14 +58,12 @@ class tavikP : public QMainWindow,
   // First of the members, so that it outlives every member that points into it.
   JobDocument doc;  // the job the window shows and slices
   Ui_tavikPClass ui;
-  FFFProcessor processor;                              // the slicing pipeline
-  QPointer<VolumeAnalysisDialog> analysisDialog;       // the open thickness and overhang panel
-  VolumeAnalysis volumeAnalysis;                       // wall thickness and overhangs of the analysed model
-  std::unique_ptr<VolumeAnalysis::Host> analysisHost;  // the analyses' way to the scene, profiles and view
-  QPointer<OptimizedDialog> optimizedDialog;           // the print-orientation dialog
-  QString language;                                    // interface language at start-up
-  bool gcodeReplicationPrint = false;                  // the loaded G-code file prints by replication
-  int gcodeUsedNozzle = 0;
+  FFFProcessor processor;                                 // the slicing pipeline
+  QPointer<VolumeAnalysisDialog> analysisDialog;          // the open thickness and overhang panel
+  VolumeAnalysis volumeAnalysis;                          // wall thickness and overhangs of the analysed model
+  std::unique_ptr<VolumeAnalysis::Host> analysisHost;     // the analyses' way to the scene, profiles and view
+  QPointer<OptimizedDialog> optimizedDialog;              // the print-orientation dialog
+  QString language;                                       // interface language at start-up
   int closeCount = 0;                                     // close confirmations already given
   bool volumesOverlap = false;                            // result of the last slice's overlap test
   int printStringPoints = 12;                             // the summary's font size for its line count, points
@@ -175,16 +173,9 @@ public:
   // layer view. False when nothing was sliced.
   bool resliceLayerView();
 
-  QString settingMode;                                 // "easy" or "advanced"
-  bool hideThinOverhangWarning = false;                // skip the thin-wall warning after slicing
-  QString gcodePrinterModel = QStringLiteral("NONE");  // printer model of the loaded G-code file
-  bool isLoadingGCode = false;                         // a G-code file is read into the layer view
-  double gcodePrintTime = 0;                           // of the loaded G-code file, seconds
-  std::vector<double> gcodeFilament;                   // per cartridge, of the loaded file, mm
-  std::vector<double> gcodeMass;                       // per cartridge, of the loaded file, g
-  std::vector<QString> gcodeMaterials;                 // per cartridge, of the loaded file
-  int gcodeCartridgeCount = 0;
-  std::vector<bool> gcodeUsedCartridges;
+  QString settingMode;                                   // "easy" or "advanced"
+  bool hideThinOverhangWarning = false;                  // skip the thin-wall warning after slicing
+  bool isLoadingGCode = false;                           // a G-code file is read into the layer view
   int cartridgeCount = 0;                                // of the current printer model
   std::unique_ptr<PrinterData> currentPrinter;           // the chosen printer
   QPointer<printControl> printJob;                       // the last print job started; null once it has ended

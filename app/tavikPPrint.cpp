@@ -71,7 +71,7 @@ void tavikP::startPrint()
       alert(this, tr("MainMsgQ"));
       return;
     }
-    if (!gcodeFitsModel(gcodePrinterModel, Profile::machineProfile.group_model)) {
+    if (!gcodeFitsModel(doc.gcodeFile.gcodePrinterModel, Profile::machineProfile.group_model)) {
       log(">>> tavikP::startPrint() isGcodefile...(MainMsg_DifferentModel_Gcode).");
       alert(this, tr("MainMsg_DifferentModel_Gcode").arg(Profile::machineProfile.machine_model));
       return;
@@ -141,9 +141,10 @@ void tavikP::startPrint()
   std::vector<QString> materials;
   std::vector<int> used;
   if (gcodeLoaded) {
-    for (std::size_t k = 0; k < gcodeMaterials.size(); ++k) {
-      materials.push_back(Generals::getMaterialShortName(gcodeMaterials[k]));
-      if (k < gcodeUsedCartridges.size() && gcodeUsedCartridges[k]) used.push_back(static_cast<int>(k));
+    for (std::size_t k = 0; k < doc.gcodeFile.gcodeMaterials.size(); ++k) {
+      materials.push_back(Generals::getMaterialShortName(doc.gcodeFile.gcodeMaterials[k]));
+      if (k < doc.gcodeFile.gcodeUsedCartridges.size() && doc.gcodeFile.gcodeUsedCartridges[k])
+        used.push_back(static_cast<int>(k));
     }
   } else {
     const int count = Profile::machineProfile.extruder_count.value;

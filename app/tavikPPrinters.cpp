@@ -201,7 +201,7 @@ void tavikP::setReplicationPrintModeForAction()
   ui.lab_coloredLayer->setVisible(!on);
   doc.commonProfile.support_cartridge_index.value = 0;
   doc.commonProfile.adhesion_cartridge_index.value = 0;
-  ui.printString->setText(on && !gcodeReplicationPrint ? tr("Replication Print Mode") : QString());
+  ui.printString->setText(on && !doc.gcodeFile.gcodeReplicationPrint ? tr("Replication Print Mode") : QString());
   setSelectCartDlgVisible();
   if (!doc.dataStorage.volumes.empty()) {
     for (Volume& volume : doc.dataStorage.volumes) ui.viewer->checkVolumeRange(&volume.vbo);

@@ -44,7 +44,7 @@ void tavikP::langChanged(QAction* action)
   // the new language from what it shows.
   if (ui.layerViewer->isChecked()) {
     if (gcodeLoaded)
-      setPrintString(gcodeFilament, gcodeMass);
+      setPrintString(doc.gcodeFile.gcodeFilament, doc.gcodeFile.gcodeMass);
     else
       setPrintString(processor.filamentPerCartridge, processor.massPerCartridge);
   } else if (ui.normalViewer->isChecked()) {

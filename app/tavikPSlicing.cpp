@@ -435,10 +435,11 @@ QString tavikP::printSummary(double seconds, const std::vector<bool>& used, int 
 
 void tavikP::setPrintString(std::vector<double> filament, std::vector<double> mass)
 {
-  const double seconds = isLoadingGCode ? gcodePrintTime : processor.gcode.getTotalPrintTime();
+  const double seconds = isLoadingGCode ? doc.gcodeFile.gcodePrintTime : processor.gcode.getTotalPrintTime();
   if (seconds == 0) return;
-  const int count = isLoadingGCode ? gcodeCartridgeCount : getCartridgeCountTotal();
-  const std::vector<bool> used = isLoadingGCode ? gcodeUsedCartridges : getUsedCartridgeStateFromSlicing();
+  const int count = isLoadingGCode ? doc.gcodeFile.gcodeCartridgeCount : getCartridgeCountTotal();
+  const std::vector<bool> used =
+      isLoadingGCode ? doc.gcodeFile.gcodeUsedCartridges : getUsedCartridgeStateFromSlicing();
   bool oneLine = true;
   const QString text =
       printSummary(seconds, used, count, filament, mass, ui.actionReplication_Print->isChecked(), &oneLine);
@@ -627,7 +628,6 @@ void tavikP::LoadPathfromGCode(QString path)
   processor.deleteVolumeAll();
   ui.viewer->vboPath.clear();
   isLoadingGCode = true;
-  gcodeReplicationPrint = false;
   doc.gcodeFile.gcodeReplicationPrint = false;
   doc.gcodeFilePath = path;
   if (!processor.loadPathfromGCode(path.toUtf8().constData())) {
@@ -636,15 +636,6 @@ void tavikP::LoadPathfromGCode(QString path)
     alert(this, tr("MainMsg_LoadGCode_Fail").arg(QFileInfo(path).fileName()));
     return;
   }
-  gcodePrinterModel = doc.gcodeFile.gcodePrinterModel;
-  gcodeReplicationPrint = doc.gcodeFile.gcodeReplicationPrint;
-  gcodePrintTime = doc.gcodeFile.gcodePrintTime;
-  gcodeFilament = doc.gcodeFile.gcodeFilament;
-  gcodeMass = doc.gcodeFile.gcodeMass;
-  gcodeMaterials = doc.gcodeFile.gcodeMaterials;
-  gcodeCartridgeCount = doc.gcodeFile.gcodeCartridgeCount;
-  gcodeUsedNozzle = doc.gcodeFile.gcodeUsedNozzle;
-  gcodeUsedCartridges = doc.gcodeFile.gcodeUsedCartridges;
 
   const int layers = static_cast<int>(ui.viewer->vboPath.layers.size());
   setLayerViewerMode();
@@ -664,6 +655,6 @@ void tavikP::LoadPathfromGCode(QString path)
   ui.actionReplication_Print->setChecked(false);
   ui.actionReplication_Print->setEnabled(false);
   ui.viewer->SetLayer(layers);
-  setPrintString(gcodeFilament, gcodeMass);
-  processor.filamentPerCartridge = gcodeFilament;
+  setPrintString(doc.gcodeFile.gcodeFilament, doc.gcodeFile.gcodeMass);
+  processor.filamentPerCartridge = doc.gcodeFile.gcodeFilament;
 }

@@ -170,9 +170,9 @@ void tavikP::setNormalViewUI()
 {
   gcodeLoaded = false;
   isLoadingGCode = false;
-  gcodeReplicationPrint = false;
+  doc.gcodeFile.gcodeReplicationPrint = false;
   doc.gcodeFilePath.clear();
-  gcodePrinterModel = QStringLiteral("NONE");
+  doc.gcodeFile.gcodePrinterModel = QStringLiteral("NONE");
   setSettingMode(settingMode);
   for (QWidget* widget : std::initializer_list<QWidget*>{ui.settingIcon, ui.menuMode, ui.menuSetting, ui.menuAnalysis,
                                                          ui.normalViewer, ui.editViewer, ui.layerViewer})

@@ -169,7 +169,7 @@ private slots:
     QVERIFY(window->form().layerViewer->isChecked());
     QCOMPARE(window->form().layerSlider->maximum(), sliceLayers);
     QCOMPARE(window->form().printString->text(), summary);
-    QCOMPARE(window->gcodePrinterModel, QStringLiteral("TP-100"));
+    QCOMPARE(window->document().gcodeFile.gcodePrinterModel, QStringLiteral("TP-100"));
     for (QWidget* off : std::initializer_list<QWidget*>{window->form().menuMode, window->form().menuSetting,
                                                         window->form().menuAnalysis, window->form().normalViewer,
                                                         window->form().editViewer, window->form().settingIcon})

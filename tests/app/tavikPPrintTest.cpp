@@ -326,7 +326,7 @@ private slots:
     if (setup.startsWith(QLatin1String("gcode"))) {
       window->gcodeLoaded = true;
       window->document().gcodeFilePath = folder.filePath(QStringLiteral("shown.gcode"));
-      window->gcodePrinterModel =
+      window->document().gcodeFile.gcodePrinterModel =
           setup == QLatin1String("gcode-other") ? QStringLiteral("QN999") : QStringLiteral("NONE");
       // A file of another model is refused only once it has layers to print.
       if (setup == QLatin1String("gcode-other")) window->form().viewer->vboPath.layers.push_back(nullptr);
@@ -373,7 +373,7 @@ private slots:
     Profile::machineProfile.group_model = group;
     window->gcodeLoaded = true;
     window->document().gcodeFilePath = folder.filePath(QStringLiteral("shown.gcode"));
-    window->gcodePrinterModel = QStringLiteral("NONE");
+    window->document().gcodeFile.gcodePrinterModel = QStringLiteral("NONE");
     window->form().viewer->vboPath.layers.push_back(nullptr);
     commonDialog::clearShownMessages();
     window->startPrint();

@@ -569,9 +569,9 @@ private slots:
     auto window = tavikp::test::openWindow(QStringLiteral("TP-200"));
     // The loaded-file road takes time, cartridge count and flags from the members.
     window->isLoadingGCode = true;
-    window->gcodePrintTime = seconds;
-    window->gcodeCartridgeCount = used.size();
-    window->gcodeUsedCartridges = std::vector<bool>(used.begin(), used.end());
+    window->document().gcodeFile.gcodePrintTime = seconds;
+    window->document().gcodeFile.gcodeCartridgeCount = used.size();
+    window->document().gcodeFile.gcodeUsedCartridges = std::vector<bool>(used.begin(), used.end());
     window->form().actionReplication_Print->setChecked(replication);
     window->setPrintString(std::vector<double>(filament.begin(), filament.end()),
                            std::vector<double>(mass.begin(), mass.end()));
@@ -587,7 +587,7 @@ private slots:
       QCOMPARE(font.pointSize(), points);
     }
     // A time of 0 leaves the text alone.
-    window->gcodePrintTime = 0;
+    window->document().gcodeFile.gcodePrintTime = 0;
     window->setPrintString({}, {});
     QCOMPARE(window->form().printString->text(), text);
     tavikp::test::saveScreenshot(*window, QStringLiteral("tavikPSlicing_summary_") + QTest::currentDataTag());
@@ -616,9 +616,9 @@ private slots:
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     window->form().layerViewer->setChecked(true);
     window->isLoadingGCode = true;
-    window->gcodePrintTime = 4710;
-    window->gcodeCartridgeCount = cartridges;
-    window->gcodeUsedCartridges = std::vector<bool>(std::size_t(cartridges), true);
+    window->document().gcodeFile.gcodePrintTime = 4710;
+    window->document().gcodeFile.gcodeCartridgeCount = cartridges;
+    window->document().gcodeFile.gcodeUsedCartridges = std::vector<bool>(std::size_t(cartridges), true);
     window->setPrintString(std::vector<double>(std::size_t(cartridges), 4030),
                            std::vector<double>(std::size_t(cartridges), 12));
     if (resizeTo.isValid()) {

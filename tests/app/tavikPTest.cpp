@@ -186,13 +186,13 @@ private slots:
       // As an opened file leaves it: 1 h 18 min 30 s, 4030 mm and 12 g on cartridge 1.
       window->gcodeLoaded = true;
       window->isLoadingGCode = true;
-      window->gcodePrintTime = 4710;
-      window->gcodeCartridgeCount = 1;
-      window->gcodeUsedCartridges = {true};
-      window->gcodeFilament = {4030};
-      window->gcodeMass = {12};
+      window->document().gcodeFile.gcodePrintTime = 4710;
+      window->document().gcodeFile.gcodeCartridgeCount = 1;
+      window->document().gcodeFile.gcodeUsedCartridges = {true};
+      window->document().gcodeFile.gcodeFilament = {4030};
+      window->document().gcodeFile.gcodeMass = {12};
       window->form().layerViewer->setChecked(true);
-      window->setPrintString(window->gcodeFilament, window->gcodeMass);
+      window->setPrintString(window->document().gcodeFile.gcodeFilament, window->document().gcodeFile.gcodeMass);
     }
     QVERIFY(window->form().layerViewer->isChecked());
     QVERIFY(!window->form().printString->text().isEmpty());
