@@ -173,20 +173,28 @@ public:
   // layer view. False when nothing was sliced.
   bool resliceLayerView();
 
-  QString settingMode;                                   // "easy" or "advanced"
-  bool hideThinOverhangWarning = false;                  // skip the thin-wall warning after slicing
-  bool isLoadingGCode = false;                           // a G-code file is read into the layer view
-  int cartridgeCount = 0;                                // of the current printer model
-  std::unique_ptr<PrinterData> currentPrinter;           // the chosen printer
-  QPointer<printControl> printJob;                       // the last print job started; null once it has ended
-  QPointer<commonDialog> jobMessageBox;                  // that job's progress and message box
-  QList<QPointer<FindPrinterInfo>> printerStateThreads;  // started and maybe still running
-  QPointer<PrintReadinessCheck> printCheck;              // the print button's printer checks while they run
-  bool gcodeLoaded = false;                              // a G-code file is shown in the layer view
-  bool isSavingModel = false;                            // the save-model dialog is open
-  QPointer<IconDialog> controlDialog;                    // the floating move, scale or rotate panel
-  std::vector<int> splitVolumeIndices;                   // per model before splitting, its first piece
-  std::vector<int> splitVolumeCounts;                    // per model before splitting, its piece count
+  // "easy" or "advanced", as the settings key "mode" stores it.
+  const QString& settingModeKey() const { return settingMode; }
+  // Cartridges of the printer model in use.
+  int modelCartridgeCount() const { return cartridgeCount; }
+  // The thin-wall and overhang warning after slicing is skipped: its check box was left
+  // ticked and no model was loaded since.
+  bool thinOverhangWarningHidden() const { return hideThinOverhangWarning; }
+  // Makes `printer` the chosen printer without asking it for its state (getPrinterInfo
+  // does both).
+  void setCurrentPrinterRecord(const PrinterData& printer);
+  // The last print job started and its message box; null once each has ended.
+  printControl* currentPrintJob() const;
+  commonDialog* currentJobMessageBox() const;
+  // The printer-state threads started, in order; ended ones read as null.
+  const QList<QPointer<FindPrinterInfo>>& startedPrinterStateThreads() const { return printerStateThreads; }
+  // The print button's printer checks while they run, else null.
+  PrintReadinessCheck* runningPrintCheck() const;
+  // The floating move, scale or rotate panel, else null.
+  IconDialog* floatingPanel() const;
+  // Per model before the last split for slicing: its first piece and its piece count.
+  const std::vector<int>& lastSplitIndices() const { return splitVolumeIndices; }
+  const std::vector<int>& lastSplitCounts() const { return splitVolumeCounts; }
 
 signals:
   void customColorChanged();
@@ -391,6 +399,18 @@ private:
   // A cartridge's material as the filament panel shows it.
   QString materialText(const QString& material);
 
+  QString settingMode;                                   // "easy" or "advanced"
+  bool hideThinOverhangWarning = false;                  // skip the thin-wall warning after slicing
+  int cartridgeCount = 0;                                // of the current printer model
+  std::unique_ptr<PrinterData> currentPrinter;           // the chosen printer
+  QPointer<printControl> printJob;                       // the last print job started; null once it has ended
+  QPointer<commonDialog> jobMessageBox;                  // that job's progress and message box
+  QList<QPointer<FindPrinterInfo>> printerStateThreads;  // started and maybe still running
+  QPointer<PrintReadinessCheck> printCheck;              // the print button's printer checks while they run
+  bool isSavingModel = false;                            // the save-model dialog is open
+  QPointer<IconDialog> controlDialog;                    // the floating move, scale or rotate panel
+  std::vector<int> splitVolumeIndices;                   // per model before splitting, its first piece
+  std::vector<int> splitVolumeCounts;                    // per model before splitting, its piece count
   bool analysisPanelShown = false;    // the thickness and overhang panel is open; cleared when it is destroyed
   QActionGroup* modeGroup = nullptr;  // Easy and Advanced, exclusive
   QAction* aboutAction = nullptr;     // the about entry of the Help menu, made once

@@ -53,6 +53,12 @@ QString reportedMaterial(const QList<CartData>& cartridges, int index)
 
 bool tavikP::printJobRunning() const { return printJob && printJob->isRunning(); }
 
+printControl* tavikP::currentPrintJob() const { return printJob; }
+
+commonDialog* tavikP::currentJobMessageBox() const { return jobMessageBox; }
+
+PrintReadinessCheck* tavikP::runningPrintCheck() const { return printCheck; }
+
 void tavikP::startPrint()
 {
   log(">>> tavikP::startPrint()...");
@@ -65,7 +71,7 @@ void tavikP::startPrint()
   const QList<QString> messages{tr("MainMsgP")};
   QString expectedDigest;
 
-  if (gcodeLoaded) {
+  if (doc.gcodeLoaded()) {
     if (ui.viewer->vboPath.layers.empty() || doc.gcodeFilePath.isEmpty()) {
       log(">>> tavikP::startPrint() isGcodefile...(MainMsgQ) - Please open model file before printing.");
       alert(this, tr("MainMsgQ"));
@@ -140,7 +146,7 @@ void tavikP::startPrint()
 
   std::vector<QString> materials;
   std::vector<int> used;
-  if (gcodeLoaded) {
+  if (doc.gcodeLoaded()) {
     for (std::size_t k = 0; k < doc.gcodeFile.gcodeMaterials.size(); ++k) {
       materials.push_back(Generals::getMaterialShortName(doc.gcodeFile.gcodeMaterials[k]));
       if (k < doc.gcodeFile.gcodeUsedCartridges.size() && doc.gcodeFile.gcodeUsedCartridges[k])
@@ -168,7 +174,7 @@ void tavikP::startPrint()
     const QString needed = c >= 0 && c < static_cast<int>(materials.size()) ? materials[std::size_t(c)] : QString();
     const QString reported = reportedMaterial(cartridges, c);
     if (reported == needed) continue;
-    if (gcodeLoaded)
+    if (doc.gcodeLoaded())
       alertPlain(this, tr("MainMsgY").arg(reported));
     else if (reported == QLatin1String(CartData::noInfo))
       alert(this, tr("MainMsg_cartridge_not_detected"));
@@ -194,7 +200,7 @@ void tavikP::startPrint()
   job->layerViewerMode = ui.layerViewer->isChecked();
   job->filamentNeeded = processor.filamentPerCartridge;
   job->usedCartridges = used;
-  job->gcodeFileLoaded = gcodeLoaded;
+  job->gcodeFileLoaded = doc.gcodeLoaded();
   job->passwordHash = securityOn ? confirmation.passwordHash : QString();
   job->adminSetting = getProps(QStringLiteral("admin"));
   job->connectHost(this);

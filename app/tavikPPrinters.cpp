@@ -57,10 +57,7 @@ void tavikP::getDefaultPrinter()
 void tavikP::getPrinterInfo(QString connectionType, QString ip, QString printerName, QString model)
 {
   qDebug() << "getPrinterInfo";
-  currentPrinter->connectionType = connectionType;
-  currentPrinter->printerName = printerName;
-  currentPrinter->address = ip;
-  currentPrinter->modelFolder = model;
+  setCurrentPrinterRecord(PrinterData{connectionType, printerName, ip, model});
   // A name from the printer list is shown as text, never as markup.
   ui.printerName->setPlainText(printerName);
   if (!model.isEmpty() && model != Profile::machineProfile.machine_model) modelChanged(model, true);
@@ -93,6 +90,8 @@ void tavikP::abandonPrinterStateThreads()
 }
 
 PrinterData tavikP::currentPrinterRecord() const { return *currentPrinter; }
+
+void tavikP::setCurrentPrinterRecord(const PrinterData& printer) { *currentPrinter = printer; }
 
 PrinterInfo* tavikP::currentPrinterInfo() { return printerInfo.get(); }
 

@@ -43,7 +43,7 @@ void tavikP::langChanged(QAction* action)
   // The form's own text for the summary is empty; the layer view's summary is rebuilt in
   // the new language from what it shows.
   if (ui.layerViewer->isChecked()) {
-    if (gcodeLoaded)
+    if (doc.gcodeLoaded())
       setPrintString(doc.gcodeFile.gcodeFilament, doc.gcodeFile.gcodeMass);
     else
       setPrintString(processor.filamentPerCartridge, processor.massPerCartridge);

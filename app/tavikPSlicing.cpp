@@ -435,11 +435,11 @@ QString tavikP::printSummary(double seconds, const std::vector<bool>& used, int 
 
 void tavikP::setPrintString(std::vector<double> filament, std::vector<double> mass)
 {
-  const double seconds = isLoadingGCode ? doc.gcodeFile.gcodePrintTime : processor.gcode.getTotalPrintTime();
+  const double seconds = doc.isLoadingGCode() ? doc.gcodeFile.gcodePrintTime : processor.gcode.getTotalPrintTime();
   if (seconds == 0) return;
-  const int count = isLoadingGCode ? doc.gcodeFile.gcodeCartridgeCount : getCartridgeCountTotal();
+  const int count = doc.isLoadingGCode() ? doc.gcodeFile.gcodeCartridgeCount : getCartridgeCountTotal();
   const std::vector<bool> used =
-      isLoadingGCode ? doc.gcodeFile.gcodeUsedCartridges : getUsedCartridgeStateFromSlicing();
+      doc.isLoadingGCode() ? doc.gcodeFile.gcodeUsedCartridges : getUsedCartridgeStateFromSlicing();
   bool oneLine = true;
   const QString text =
       printSummary(seconds, used, count, filament, mass, ui.actionReplication_Print->isChecked(), &oneLine);
@@ -627,11 +627,11 @@ void tavikP::LoadPathfromGCode(QString path)
   ui.printString->clear();
   processor.deleteVolumeAll();
   ui.viewer->vboPath.clear();
-  isLoadingGCode = true;
+  doc.setGCodeFileState(JobDocument::GCodeFileState::Reading);
   doc.gcodeFile.gcodeReplicationPrint = false;
   doc.gcodeFilePath = path;
   if (!processor.loadPathfromGCode(path.toUtf8().constData())) {
-    isLoadingGCode = false;
+    doc.setGCodeFileState(JobDocument::GCodeFileState::None);
     doc.gcodeFilePath.clear();
     alert(this, tr("MainMsg_LoadGCode_Fail").arg(QFileInfo(path).fileName()));
     return;
@@ -646,7 +646,7 @@ void tavikP::LoadPathfromGCode(QString path)
   ui.viewer->calc_PathOffset();
   ui.settingIcon->disconnect();
   ui.settingIcon->setEnabled(false);
-  gcodeLoaded = true;
+  doc.setGCodeFileState(JobDocument::GCodeFileState::Shown);
   for (QWidget* widget :
        std::initializer_list<QWidget*>{ui.menuMode, ui.menuSetting, ui.menuAnalysis, ui.normalViewer, ui.editViewer})
     widget->setEnabled(false);

@@ -168,8 +168,7 @@ void tavikP::setLayerViewerModeForAction()
 
 void tavikP::setNormalViewUI()
 {
-  gcodeLoaded = false;
-  isLoadingGCode = false;
+  doc.setGCodeFileState(JobDocument::GCodeFileState::None);
   doc.gcodeFile.gcodeReplicationPrint = false;
   doc.gcodeFilePath.clear();
   doc.gcodeFile.gcodePrinterModel = QStringLiteral("NONE");
@@ -269,6 +268,8 @@ void tavikP::ResetAllSupports()
 }
 
 void tavikP::setBrushRadius(int r_int) { processor.supportEditor.setRadius(4 * (r_int + 1)); }
+
+IconDialog* tavikP::floatingPanel() const { return controlDialog; }
 
 void tavikP::deleteControlDialog()
 {

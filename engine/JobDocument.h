@@ -54,6 +54,15 @@ public:
   // gcodeReplicationPrint before a load and, after it, checks its replication action
   // when the file turned replication printing on.
   engine::GCodeFileFacts gcodeFile;
+  // How far that file has come: its read has begun (Reading), the layer view shows it
+  // (Shown), or there is none. The window sets it when a read begins, fails or ends, and
+  // back to None when it returns to the normal view.
+  enum class GCodeFileState { None, Reading, Shown };
+  void setGCodeFileState(GCodeFileState state) { gcodeState = state; }
+  // A read began and did not fail; it stays true while the file is shown.
+  bool isLoadingGCode() const { return gcodeState != GCodeFileState::None; }
+  // The layer view shows the file.
+  bool gcodeLoaded() const { return gcodeState == GCodeFileState::Shown; }
 
   // A slice runs: the window sets it when its slice starts and clears it on every way
   // out (done, refused, failed or cancelled); the engine only reads it.
@@ -78,4 +87,5 @@ signals:
 
 private:
   bool slicing = false;
+  GCodeFileState gcodeState = GCodeFileState::None;
 };

@@ -194,20 +194,20 @@ private slots:
     loadModels(*window, 1);
     window->form().viewer->selectVolume(0);
     window->form().scale->click();
-    QVERIFY(qobject_cast<ScaleDialog*>(window->controlDialog.data()));
+    QVERIFY(qobject_cast<ScaleDialog*>(window->floatingPanel()));
     window->form().scale->click();
-    QVERIFY(!window->controlDialog);
+    QVERIFY(!window->floatingPanel());
     window->form().scale->click();
-    QPointer<IconDialog> scale = window->controlDialog;
+    QPointer<IconDialog> scale = window->floatingPanel();
     window->form().move->click();
     QVERIFY(!scale);
-    auto* move = qobject_cast<MoveDialog*>(window->controlDialog.data());
+    auto* move = qobject_cast<MoveDialog*>(window->floatingPanel());
     QVERIFY(move);
     const QPoint button = window->form().move->mapToGlobal(QPoint(0, 0));
     QCOMPARE(move->pos(), QPoint(button.x() - move->width() - 10, button.y()));
     QCOMPARE(window->findChildren<IconDialog*>().size(), 1);
     window->resize(1200, 1000);
-    QVERIFY(!window->controlDialog);
+    QVERIFY(!window->floatingPanel());
     QCoreApplication::processEvents();
     QVERIFY(window->findChildren<IconDialog*>().isEmpty());
   }

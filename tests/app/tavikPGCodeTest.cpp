@@ -165,7 +165,7 @@ private slots:
 
     window->LoadPathfromGCode(saved);
     QVERIFY(window->document().dataStorage.volumes.empty());
-    QVERIFY(window->gcodeLoaded);
+    QVERIFY(window->document().gcodeLoaded());
     QVERIFY(window->form().layerViewer->isChecked());
     QCOMPARE(window->form().layerSlider->maximum(), sliceLayers);
     QCOMPARE(window->form().printString->text(), summary);
@@ -181,7 +181,7 @@ private slots:
 
     // Loading a model ends the view-only state.
     window->loadModelFile(cube);
-    QVERIFY(!window->gcodeLoaded);
+    QVERIFY(!window->document().gcodeLoaded());
     QVERIFY(window->form().normalViewer->isEnabled());
     QVERIFY(window->form().normalViewer->isChecked());
   }
@@ -233,8 +233,8 @@ private slots:
     QCOMPARE(int(window->form().viewer->vboPath.layers.size()), layers);
     QCOMPARE(window->form().printString->text(), summary);
     QVERIFY(window->form().layerViewer->isChecked());
-    QVERIFY(!window->gcodeLoaded);
-    QVERIFY(!window->isLoadingGCode);
+    QVERIFY(!window->document().gcodeLoaded());
+    QVERIFY(!window->document().isLoadingGCode());
     QVERIFY(window->document().gcodeFilePath.isEmpty());
   }
 
@@ -251,7 +251,7 @@ private slots:
     QFETCH(QString, file);
     auto window = tavikp::test::openWindow();
     window->LoadPathfromGCode(tavikp::test::dataDir() + QStringLiteral("/gcode/") + file);
-    QVERIFY(window->gcodeLoaded);
+    QVERIFY(window->document().gcodeLoaded());
     QVERIFY(window->form().layerViewer->isChecked());
     QVERIFY(window->form().layerSlider->maximum() >= 1);
     QVERIFY(commonDialog::shownMessages().isEmpty());

@@ -24,6 +24,7 @@
 #include <QUrl>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -115,7 +116,7 @@ private slots:
     for (const Volume& model : window->document().dataStorage.volumes)
       for (const VolumePart& part : model.parts) QCOMPARE(part.fileName, data(file));
     QCOMPARE(window->form().viewer->selectedVolume, models - 1);
-    QVERIFY(!window->hideThinOverhangWarning);
+    QVERIFY(!window->thinOverhangWarningHidden());
     QVERIFY(window->form().actionSave_model_file->isEnabled());
     QVERIFY(commonDialog::shownMessages().isEmpty());
   }
@@ -354,14 +355,40 @@ private slots:
     QFETCH(bool, menuBar);
     QFETCH(bool, accepted);
     auto window = open();
-    window->isSavingModel = saving;
     window->form().menuBar->setEnabled(menuBar);
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(data(QStringLiteral("cube_ascii.stl")))});
-    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    enter.setAccepted(false);
-    QApplication::sendEvent(window.get(), &enter);
-    QCOMPARE(enter.isAccepted(), accepted);
+    const auto dragIsAccepted = [&window, &mime] {
+      QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+      enter.setAccepted(false);
+      QApplication::sendEvent(window.get(), &enter);
+      return enter.isAccepted();
+    };
+    if (!saving) {
+      QCOMPARE(dragIsAccepted(), accepted);
+      return;
+    }
+    // The drag arrives while the save dialog is open; once it is cancelled drags are
+    // taken again.
+    window->loadModelFile(data(QStringLiteral("cube_ascii.stl")));
+    QVERIFY(!window->document().dataStorage.volumes.empty());
+    bool acceptedWhileOpen = true;
+    bool dialogSeen = false;
+    std::function<void()> act = [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!dialog) {
+        QTimer::singleShot(20, act);
+        return;
+      }
+      dialogSeen = true;
+      acceptedWhileOpen = dragIsAccepted();
+      dialog->reject();
+    };
+    QTimer::singleShot(20, act);
+    window->SaveModelFile();
+    QVERIFY(dialogSeen);
+    QCOMPARE(acceptedWhileOpen, accepted);
+    QVERIFY(dragIsAccepted());
   }
 
   // Every change of the scene or the profiles made through the window is told once by

@@ -170,10 +170,7 @@ class tavikPPrintTest : public QObject {
   static void choosePrinter(tavikP& window, const QString& type, const QString& address, const QString& model)
   {
     // Set directly: the printer-state thread that choosing starts plays no part here.
-    window.currentPrinter->connectionType = type;
-    window.currentPrinter->printerName = QStringLiteral("Test printer");
-    window.currentPrinter->address = address;
-    window.currentPrinter->modelFolder = model;
+    window.setCurrentPrinterRecord(PrinterData{type, QStringLiteral("Test printer"), address, model});
   }
 
   void requireFakes()
@@ -324,7 +321,7 @@ private slots:
     auto window = openWindow(QStringLiteral("TP-200"));
     choosePrinter(*window, QString(), QString(), QString());
     if (setup.startsWith(QLatin1String("gcode"))) {
-      window->gcodeLoaded = true;
+      window->document().setGCodeFileState(JobDocument::GCodeFileState::Shown);
       window->document().gcodeFilePath = folder.filePath(QStringLiteral("shown.gcode"));
       window->document().gcodeFile.gcodePrinterModel =
           setup == QLatin1String("gcode-other") ? QStringLiteral("QN999") : QStringLiteral("NONE");
@@ -344,7 +341,7 @@ private slots:
     window->form().viewer->vboPath.layers.clear();
     QVERIFY2(shown(message.toLatin1().constData()), qPrintable(commonDialog::shownMessages().join('|')));
     QCOMPARE(commonDialog::shownMessages().size(), 1);
-    QVERIFY(!window->printJob);
+    QVERIFY(!window->currentPrintJob());
     if (setup == QLatin1String("no-printer")) {
       // The printer list opens so that the user can choose one.
       QPointer<MyPrinters> list = window->findChild<MyPrinters*>();
@@ -371,7 +368,7 @@ private slots:
     choosePrinter(*window, QString(), QString(), QString());
     const QString previousGroup = Profile::machineProfile.group_model;
     Profile::machineProfile.group_model = group;
-    window->gcodeLoaded = true;
+    window->document().setGCodeFileState(JobDocument::GCodeFileState::Shown);
     window->document().gcodeFilePath = folder.filePath(QStringLiteral("shown.gcode"));
     window->document().gcodeFile.gcodePrinterModel = QStringLiteral("NONE");
     window->form().viewer->vboPath.layers.push_back(nullptr);
@@ -429,7 +426,7 @@ private slots:
     auto window = slicedCube(QStringLiteral("TP-200"), 0);
     QFile::remove(list);
     QVERIFY(window);
-    QCOMPARE(window->currentPrinter->address, QStringLiteral("127.0.8.1"));
+    QCOMPARE(window->currentPrinterRecord().address, QStringLiteral("127.0.8.1"));
     const QByteArray expected = fileBytes(window->slicingPipeline().finalGCodePath);
     QVERIFY(!expected.isEmpty());
     const QStringList before = captures(fakes.at(0)->runDir());
@@ -437,8 +434,8 @@ private slots:
     commonDialog::clearShownMessages();
     window->startPrint();
     QCOMPARE(confirmation.asked(), 1);
-    QVERIFY2(window->printJob, qPrintable(commonDialog::shownMessages().join('|')));
-    QTRY_VERIFY_WITH_TIMEOUT(!window->printJob, 60000);
+    QVERIFY2(window->currentPrintJob(), qPrintable(commonDialog::shownMessages().join('|')));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->currentPrintJob(), 60000);
     QCOMPARE(jobsSince(fakes.at(0)->runDir(), before), QList<QByteArray>{expected});
     QVERIFY2(shown("PrintMsgG", "printControl"), qPrintable(commonDialog::shownMessages().join('|')));
   }
@@ -457,8 +454,8 @@ private slots:
     ConfirmationAnswer confirmation(true);
     commonDialog::clearShownMessages();
     window->startPrint();
-    QVERIFY2(window->printJob, qPrintable(commonDialog::shownMessages().join('|')));
-    QTRY_VERIFY_WITH_TIMEOUT(!window->printJob, 60000);
+    QVERIFY2(window->currentPrintJob(), qPrintable(commonDialog::shownMessages().join('|')));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->currentPrintJob(), 60000);
     QVERIFY2(shown("PrintMsgG", "printControl"), qPrintable(commonDialog::shownMessages().join('|')));
     QVERIFY(window->form().layerViewer->isChecked());
     const QByteArray sliced = fileBytes(window->slicingPipeline().finalGCodePath);
@@ -499,7 +496,7 @@ private slots:
     window->startPrint();
     QVERIFY2(shown(message.toLatin1().constData()), qPrintable(commonDialog::shownMessages().join('|')));
     QCOMPARE(confirmation.asked(), 0);
-    QVERIFY(!window->printJob);
+    QVERIFY(!window->currentPrintJob());
   }
 
   // One print at a time: while a job streams to a printer that stopped reading, a second
@@ -517,7 +514,7 @@ private slots:
     window->startPrint();
     QVERIFY(shown("MainMsg_PrintRunning"));
     QCOMPARE(confirmation.asked(), 1);
-    QPointer<printControl> job = window->printJob;
+    QPointer<printControl> job = window->currentPrintJob();
     window.reset();
     QVERIFY(!job);
   }
@@ -534,12 +531,12 @@ private slots:
     commonDialog::clearShownMessages();
     window->startPrint();
     QVERIFY(window->printJobRunning());
-    QVERIFY(window->jobMessageBox);
+    QVERIFY(window->currentJobMessageBox());
     // The job clears an earlier Cancel when it starts; Cancel is pressed once the box
     // shows the stream, as a user would.
     QTRY_VERIFY_WITH_TIMEOUT(shown("PrintMsgD", "printControl"), 60000);
-    window->jobMessageBox->clickCancel();
-    QTRY_VERIFY_WITH_TIMEOUT(!window->printJob, 60000);
+    window->currentJobMessageBox()->clickCancel();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->currentPrintJob(), 60000);
     QVERIFY2(shown("PrintMsgF", "printControl"), qPrintable(commonDialog::shownMessages().join('|')));
     QVERIFY(!shown("PrintMsgG", "printControl"));
   }
@@ -566,7 +563,7 @@ private slots:
     bool screenshotTaken = false;
     QTimer ticker;
     connect(&ticker, &QTimer::timeout, window.get(), [&] {
-      if (!window->printCheck) return;
+      if (!window->runningPrintCheck()) return;
       ++ticksWhileChecking;
       if (!screenshotTaken) screenshotTaken = !tavikp::test::saveScreenshot(*window, "tavikPPrint_checking").isEmpty();
       auto* box = window->findChild<commonDialog*>(QStringLiteral("printCheckBox"));
@@ -582,12 +579,12 @@ private slots:
     commonDialog::clearShownMessages();
     window->startPrint();
     ticker.stop();
-    QVERIFY(!window->printCheck);
+    QVERIFY(!window->runningPrintCheck());
     QVERIFY2(ticksWhileChecking >= 10, qPrintable(QString::number(ticksWhileChecking)));
     QVERIFY(shown("MainMsg_checkingPrinter"));
     QCOMPARE(shown("MainMsgL"), !cancel);
     QCOMPARE(confirmation.asked(), 0);
-    QVERIFY(!window->printJob);
+    QVERIFY(!window->currentPrintJob());
   }
 
   // Closing the window does not wait out a printer whose SNMP agent is silent: the
@@ -599,7 +596,7 @@ private slots:
     auto window = openWindow(QStringLiteral("TP-200"));
     window->getPrinterInfo(QStringLiteral("Network"), QStringLiteral("127.0.8.5"), QStringLiteral("Silent"),
                            QStringLiteral("TP-200"));
-    QPointer<FindPrinterInfo> state = window->printerStateThreads.last();
+    QPointer<FindPrinterInfo> state = window->startedPrinterStateThreads().last();
     QVERIFY(state);
     QTest::qWait(500);
     QVERIFY(state->isRunning());
@@ -617,12 +614,12 @@ private slots:
     auto window = openWindow(QStringLiteral("TP-200"));
     window->getPrinterInfo(QStringLiteral("Network"), QStringLiteral("127.0.8.5"), QStringLiteral("Silent"),
                            QStringLiteral("TP-200"));
-    QPointer<FindPrinterInfo> first = window->printerStateThreads.last();
+    QPointer<FindPrinterInfo> first = window->startedPrinterStateThreads().last();
     QTest::qWait(300);
     QVERIFY(first && first->isRunning());
     window->getPrinterInfo(QStringLiteral("Network"), QStringLiteral("127.0.8.1"), QStringLiteral("Lab Printer 1"),
                            QStringLiteral("TP-200"));
-    QPointer<FindPrinterInfo> second = window->printerStateThreads.last();
+    QPointer<FindPrinterInfo> second = window->startedPrinterStateThreads().last();
     // The earlier thread stops within a network wait step, long before its SNMP time-outs.
     QTRY_VERIFY_WITH_TIMEOUT(!first, 3000);
     QTRY_VERIFY_WITH_TIMEOUT(!second, 30000);
@@ -681,8 +678,8 @@ private slots:
     ConfirmationAnswer confirmation(true);
     commonDialog::clearShownMessages();
     window->startPrint();
-    QVERIFY2(window->printJob, qPrintable(commonDialog::shownMessages().join('|')));
-    QTRY_VERIFY_WITH_TIMEOUT(!window->printJob, 60000);
+    QVERIFY2(window->currentPrintJob(), qPrintable(commonDialog::shownMessages().join('|')));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->currentPrintJob(), 60000);
     QVERIFY2(shown("PrintMsgG", "printControl"), qPrintable(commonDialog::shownMessages().join('|')));
     QCOMPARE(printer.jobBytes(), expected);
   }

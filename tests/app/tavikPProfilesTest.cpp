@@ -119,7 +119,7 @@ private slots:
     QFETCH(QString, to);
     QFETCH(int, cartridges);
     auto window = open(from, QStringLiteral("advanced"));
-    const int before = window->cartridgeCount;
+    const int before = window->modelCartridgeCount();
     window->loadModelFile(data(QStringLiteral("three_objects.amf")));
     QVERIFY(!window->document().dataStorage.volumes.empty());
     for (Volume& model : window->document().dataStorage.volumes)
@@ -133,7 +133,7 @@ private slots:
     window->modelChanged(to, true);
 
     QCOMPARE(window->document().currentModel, to);
-    QCOMPARE(window->cartridgeCount, cartridges);
+    QCOMPARE(window->modelCartridgeCount(), cartridges);
     QCOMPARE(int(window->document().sliceProfiles.size()), cartridges);
     QCOMPARE(SettingsStore::value(QStringLiteral("model")), to);
     QCOMPARE(window->form().actionReplication_Print->isEnabled(), cartridges >= 2);
@@ -149,7 +149,7 @@ private slots:
 
     // And back: the first model's cartridges return, replication can be chosen again.
     window->modelChanged(from, true);
-    QCOMPARE(window->cartridgeCount, before);
+    QCOMPARE(window->modelCartridgeCount(), before);
     QCOMPARE(int(window->document().sliceProfiles.size()), before);
     QCOMPARE(window->form().actionReplication_Print->isEnabled(), before >= 2);
     QVERIFY(commonDialog::shownMessages().isEmpty());
@@ -171,7 +171,7 @@ private slots:
     auto window = open(QStringLiteral("TP-200"), mode);
     window->form().actionReplication_Print->setChecked(true);
     const QString easyProp = SettingsStore::value(QStringLiteral("EasyProp"));
-    const int cartridges = window->cartridgeCount;
+    const int cartridges = window->modelCartridgeCount();
     commonDialog::clearShownMessages();
 
     window->modelChanged(QStringLiteral("NoSuchModel"), reloadMachine);
@@ -181,7 +181,7 @@ private slots:
     QCOMPARE(Profile::params[1], QStringLiteral("TP-200"));
     QCOMPARE(SettingsStore::value(QStringLiteral("model")), QStringLiteral("TP-200"));
     QCOMPARE(SettingsStore::value(QStringLiteral("EasyProp")), easyProp);
-    QCOMPARE(window->cartridgeCount, cartridges);
+    QCOMPARE(window->modelCartridgeCount(), cartridges);
     QCOMPARE(Profile::machineProfile.extruder_count.value, cartridges);
     QCOMPARE(int(window->document().sliceProfiles.size()), cartridges);
     QVERIFY(window->form().actionReplication_Print->isChecked());
@@ -212,7 +212,7 @@ private slots:
     QCOMPARE(window->document().currentModel, QStringLiteral("TP-200"));
     QCOMPARE(Profile::machineProfile.machine_model, before.machine_model);
     QCOMPARE(Profile::machineProfile.extruder_count.value, 2);
-    QCOMPARE(window->cartridgeCount, 2);
+    QCOMPARE(window->modelCartridgeCount(), 2);
     QCOMPARE(int(window->document().sliceProfiles.size()), 2);
     QCOMPARE(models->currentText(), QStringLiteral("TP-200"));
     tavikp::test::saveScreenshot(*dialog, QStringLiteral("tavikPProfilesTest_printerSettingsRefused"));
@@ -234,7 +234,7 @@ private slots:
     QFETCH(QString, from);
     QFETCH(bool, yes);
     auto window = open(QStringLiteral("TP-200"), from);
-    const QStringList recent = recentFiles(window->document().currentModel, window->cartridgeCount);
+    const QStringList recent = recentFiles(window->document().currentModel, window->modelCartridgeCount());
     for (const QString& file : recent) QFile::remove(file);
     const bool toEasy = from == QLatin1String("advanced");
     const QString to = toEasy ? QStringLiteral("easy") : QStringLiteral("advanced");
@@ -250,7 +250,7 @@ private slots:
     const bool easy = mode == QLatin1String("easy");
     QVERIFY(shown(toEasy ? "MainMsg_ModeChange_ToEasy" : "MainMsg_ModeChange_ToAdvanced"));
     QCOMPARE(shown("MainMsgE"), yes);
-    QCOMPARE(window->settingMode, mode);
+    QCOMPARE(window->settingModeKey(), mode);
     QCOMPARE(SettingsStore::value(QStringLiteral("mode")), mode);
     QCOMPARE(window->form().actionEasy_Mode->isChecked(), easy);
     QCOMPARE(window->form().actionAdvanced_Mode->isChecked(), !easy);
@@ -284,7 +284,7 @@ private slots:
     QTRY_VERIFY((choice = window->findChild<SelectCartridgePopDialog*>()) != nullptr);
     auto* list = choice->findChild<QComboBox*>(QStringLiteral("comboBox_cartridge_selection"));
     QVERIFY(list);
-    QCOMPARE(list->count(), window->cartridgeCount + 1);
+    QCOMPARE(list->count(), window->modelCartridgeCount() + 1);
     tavikp::test::saveScreenshot(*choice, QStringLiteral("tavikPProfilesTest_exportChoice_") + model);
     choice->close();
   }
@@ -321,7 +321,7 @@ private slots:
     if (!writable)
       QVERIFY(commonDialog::shownMessages().constFirst().startsWith(
           QCoreApplication::translate("ProfileControl", "ProfileMsg_ExportFailed").section(QLatin1Char('%'), 0, 0)));
-    if (writable && index < window->cartridgeCount) QVERIFY(QFileInfo(target).size() > 0);
+    if (writable && index < window->modelCartridgeCount()) QVERIFY(QFileInfo(target).size() > 0);
   }
 
   void importRefusesUnsupportedProfile_data()
@@ -428,8 +428,8 @@ private slots:
     QCOMPARE(int(job.layerChanges.size()), 3);
     QCOMPARE(job.layerChanges[1].cartIdx, -1);
     QVERIFY(job.gcodeFile.isEmpty());
-    QCOMPARE(int(job.profileFiles.size()), window->cartridgeCount);
-    for (int n = 0; n < window->cartridgeCount; ++n) {
+    QCOMPARE(int(job.profileFiles.size()), window->modelCartridgeCount());
+    for (int n = 0; n < window->modelCartridgeCount(); ++n) {
       const QString& path = job.profileFiles[std::size_t(n)];
       QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("temp_slice_profile_setting_value_%1.ini").arg(n + 1));
       QCOMPARE(path, PathFinder::FilePathInApplictionDataLocationDirectory(QFileInfo(path).fileName()));

@@ -307,7 +307,7 @@ private slots:
       window->afterProfileChanged(true);
     } else {
       window->changeSettingMode(window->form().actionEasy_Mode);
-      QCOMPARE(window->settingMode, QStringLiteral("easy"));
+      QCOMPARE(window->settingModeKey(), QStringLiteral("easy"));
     }
 
     QVERIFY(!QFileInfo::exists(window->slicingPipeline().finalGCodePath));
@@ -347,7 +347,7 @@ private slots:
     window->slicingPipeline().raftPathTooShort = raft;
     window->slicingPipeline().thinPartFound = thin;
     window->slicingPipeline().overhangFound = overhang;
-    window->hideThinOverhangWarning = false;
+    QVERIFY(!window->thinOverhangWarningHidden());
     commonDialog::clearShownMessages();
 
     window->afterProfileChanged(false);
@@ -443,8 +443,8 @@ private slots:
     QVERIFY(writeTwoMaterialAmf(amf));
     window->loadModelFile(amf);
     window->SplitAllBeforeSlicing();
-    QCOMPARE(window->splitVolumeIndices, std::vector<int>{0});
-    QCOMPARE(window->splitVolumeCounts, std::vector<int>{2});
+    QCOMPARE(window->lastSplitIndices(), std::vector<int>{0});
+    QCOMPARE(window->lastSplitCounts(), std::vector<int>{2});
     QCOMPARE(int(window->document().dataStorage.volumes.size()), 2);
     window->update_VBO_to_Volume_All();
     const Volume& left = window->document().dataStorage.volumes.front();
@@ -568,7 +568,7 @@ private slots:
     QFETCH(int, points);
     auto window = tavikp::test::openWindow(QStringLiteral("TP-200"));
     // The loaded-file road takes time, cartridge count and flags from the members.
-    window->isLoadingGCode = true;
+    window->document().setGCodeFileState(JobDocument::GCodeFileState::Reading);
     window->document().gcodeFile.gcodePrintTime = seconds;
     window->document().gcodeFile.gcodeCartridgeCount = used.size();
     window->document().gcodeFile.gcodeUsedCartridges = std::vector<bool>(used.begin(), used.end());
@@ -615,7 +615,7 @@ private slots:
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     window->form().layerViewer->setChecked(true);
-    window->isLoadingGCode = true;
+    window->document().setGCodeFileState(JobDocument::GCodeFileState::Reading);
     window->document().gcodeFile.gcodePrintTime = 4710;
     window->document().gcodeFile.gcodeCartridgeCount = cartridges;
     window->document().gcodeFile.gcodeUsedCartridges = std::vector<bool>(std::size_t(cartridges), true);
@@ -645,7 +645,7 @@ private slots:
     // A small block with a fin too thin for walls.
     QVERIFY(writeBoxes(path, {{0, 0, 0, 6, 6, 2}, {6, 2.8, 0, 8, 0.35, 2}}));
     window->loadModelFile(path);
-    QVERIFY(!window->hideThinOverhangWarning);
+    QVERIFY(!window->thinOverhangWarningHidden());
     Profile::machineProfile.raft_base_pathLengthLimit_enabled.value = 1;
     const auto restore = qScopeGuard([] { Profile::machineProfile.raft_base_pathLengthLimit_enabled.value = 0; });
     window->document().commonProfile.platform_adhesion.value = 3;
@@ -661,7 +661,7 @@ private slots:
     QCOMPARE(messages.size(), 2);
     QVERIFY(messages.at(0).startsWith(raft));
     QVERIFY(messages.at(1).startsWith(thin));
-    QVERIFY(window->hideThinOverhangWarning);
+    QVERIFY(window->thinOverhangWarningHidden());
 
     // Again from the normal view: the raft warning comes back, the thin-wall one not.
     commonDialog::clearShownMessages();
@@ -688,7 +688,7 @@ private slots:
     });
     window->showWarningAboutModel_Thin_Overhang(false, 0);
     QVERIFY(wasTicked);
-    QVERIFY(!window->hideThinOverhangWarning);
+    QVERIFY(!window->thinOverhangWarningHidden());
   }
 
   // The switch on with a pause at layer 5: the pause follows the layer's header and its

@@ -184,8 +184,7 @@ private slots:
       window->form().layerViewer->click();
     } else {
       // As an opened file leaves it: 1 h 18 min 30 s, 4030 mm and 12 g on cartridge 1.
-      window->gcodeLoaded = true;
-      window->isLoadingGCode = true;
+      window->document().setGCodeFileState(JobDocument::GCodeFileState::Shown);
       window->document().gcodeFile.gcodePrintTime = 4710;
       window->document().gcodeFile.gcodeCartridgeCount = 1;
       window->document().gcodeFile.gcodeUsedCartridges = {true};
@@ -483,7 +482,7 @@ private slots:
     QFETCH(bool, webCamera);
     auto window = open(model);
     QCOMPARE(window->document().currentModel, model);
-    QCOMPARE(window->cartridgeCount, cartridges);
+    QCOMPARE(window->modelCartridgeCount(), cartridges);
     QCOMPARE(int(window->document().sliceProfiles.size()), cartridges);
     QCOMPARE(int(window->document().configs.size()), cartridges);
     // Replication printing is hidden from the menu, so Qt reports it disabled either way.
@@ -502,7 +501,7 @@ private slots:
     window->document().coloredLayerList = {ColoredLayer(-10, 1), ColoredLayer(20, 0), ColoredLayer(10000, 0)};
     window->form().actionReplication_Print->setChecked(true);
     window->modelChanged(QStringLiteral("TP-100"), true);
-    QCOMPARE(window->cartridgeCount, 1);
+    QCOMPARE(window->modelCartridgeCount(), 1);
     for (const ColoredLayer& entry : window->document().coloredLayerList) QCOMPARE(entry.cartIdx, -1);
     QVERIFY(!window->form().actionReplication_Print->isChecked());
     QCOMPARE(SettingsStore::value(QStringLiteral("model")), QStringLiteral("TP-100"));
@@ -524,7 +523,7 @@ private slots:
     QFETCH(QString, label);
     SettingsStore::setValue(QStringLiteral("mode"), mode);
     auto window = open();
-    QCOMPARE(window->settingMode, mode);
+    QCOMPARE(window->settingModeKey(), mode);
     QCOMPARE(window->form().actionStartEnd_Gcode->isEnabled(), advancedEntries);
     QCOMPARE(window->form().actionReset_Profile->isEnabled(), advancedEntries);
     QCOMPARE(window->form().actionImport_Profile->isEnabled(), advancedEntries);
@@ -574,7 +573,7 @@ private slots:
     file.close();
     auto window = open();
     QCOMPARE(window->form().printerName->toPlainText(), printer);
-    QCOMPARE(window->currentPrinter->printerName, printer);
+    QCOMPARE(window->currentPrinterRecord().printerName, printer);
     // The cartridge state comes from a thread; a printer that does not answer (nothing
     // listens on these addresses) shows "No Info.".
     QTRY_COMPARE(filamentRows(*window), QStringList{QStringLiteral("No Info.")});
