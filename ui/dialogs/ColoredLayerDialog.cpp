@@ -5,6 +5,7 @@
 #include "engine/JobDocument.h"
 #include "profile/CartridgeInfo.h"
 #include "profile/ProfileToConfig.h"
+#include "ui/dialogs/HostLifetime.h"
 #include "ui/dialogs/LayerPanelHost.h"
 #include "ui/dialogs/WindowHost.h"
 #include "ui_ColoredLayerDialog.h"
@@ -40,6 +41,8 @@ ColoredLayerDialog::ColoredLayerDialog(QWidget* parent, WindowHost* host, LayerP
   setWindowIcon(QIcon(QString()));
   mainWindow = host;
   this->panelHost = panelHost;
+  // While the window itself is being destroyed its button side is already gone.
+  forgetHostWithWindow(this, parent, this->panelHost);
   if (mainWindow) list = &mainWindow->document().coloredLayerList;
   downIcon = QIcon(QStringLiteral(":/tavikP/Resources/FilaDown.png"));
   upIcon = QIcon(QStringLiteral(":/tavikP/Resources/FilaUp.png"));

@@ -3,6 +3,7 @@
 #include "engine/JobDocument.h"
 #include "model/Volume.h"
 #include "profile/CartridgeInfo.h"
+#include "ui/dialogs/HostLifetime.h"
 #include "ui/dialogs/LayerPanelHost.h"
 #include "ui/dialogs/WindowHost.h"
 #include "ui/printers/FrameRebuild.h"
@@ -68,6 +69,8 @@ SelectCartridgeDialog::SelectCartridgeDialog(QWidget* parent, WindowHost* host, 
   ui->setupUi(this);
   setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
   setAttribute(Qt::WA_DeleteOnClose);
+  // While the window itself is being destroyed its button side is already gone.
+  forgetHostWithWindow(this, parent, this->panelHost);
   if (panelHost && panelHost->cartridgeButton()) panelHost->cartridgeButton()->setIcon(upIcon);
   if (host) connect(ui->cartridgeInfo, &QPushButton::clicked, this, [host] { host->showCartridgeInfoDlg(); });
   removeAllWidgets();

@@ -4,6 +4,7 @@
 
 #include "model/ModelIO.h"
 #include "profile/CartridgeInfo.h"
+#include "ui/dialogs/ColoredLayerDialog.h"
 #include "ui/printers/SelectCartridgeDialog.h"
 #include "view/Viewer.h"
 
@@ -384,6 +385,38 @@ private slots:
     QApplication::sendEvent(row, &leave);
     QCOMPARE(viewer.highlightedVolume, -1);
     QCOMPARE(viewer.highlightedPart, -1);
+  }
+
+  // The two side panels under the cartridge button, open while the window is destroyed:
+  // the window's own side is gone before its child panels are, so a panel's destructor
+  // must no longer reach for the button (a call then lands in a destroyed object).
+  void windowDestroyedWithThePanelOpen_data()
+  {
+    QTest::addColumn<QString>("panel");
+    QTest::newRow("cartridge assignment") << "cartridges";
+    QTest::newRow("layer colours") << "layers";
+  }
+  void windowDestroyedWithThePanelOpen()
+  {
+    QFETCH(QString, panel);
+    auto* host = new CartridgeWindow;
+    QVERIFY(host->loadPrinter(QStringLiteral("TP-200")));
+    host->addBox(host->viewer.bedWidth / 2, host->viewer.bedDepth / 2, 20, 20, 2);
+    host->job.coloredLayerList = {ColoredLayer(-10, 0), ColoredLayer(10000, 0)};
+    host->colouredLayers = panel == QLatin1String("layers");
+    host->show();
+    const qint64 closedArrow = host->cartridge.icon().cacheKey();
+    QPointer<QDialog> open;
+    if (panel == QLatin1String("layers"))
+      open = new ColoredLayerDialog(host, host, host);
+    else
+      open = new SelectCartridgeDialog(host, host, host);
+    open->show();
+    QVERIFY(QTest::qWaitForWindowExposed(open));
+    // Opening turned the button's arrow: the panel does reach the button while both live.
+    QVERIFY(host->cartridge.icon().cacheKey() != closedArrow);
+    delete host;
+    QVERIFY(open.isNull());
   }
 };
 
