@@ -239,6 +239,10 @@ void tavikP::init()
   // The view draws the scene and the printer model's bed anew whenever either changes.
   connect(&doc, &JobDocument::sceneChanged, ui.viewer, QOverload<>::of(&QWidget::update));
   connect(&doc, &JobDocument::profilesChanged, ui.viewer, QOverload<>::of(&QWidget::update));
+  // So do the save entries and the Analysis menu (by the models), and the printing-mode
+  // label (by the profiles' mode and easy-mode preset).
+  connect(&doc, &JobDocument::sceneChanged, this, &tavikP::setSaveMenuStatus);
+  connect(&doc, &JobDocument::profilesChanged, this, [this] { ui.printingMode->setText(getCurrentMode()); });
   processor.mainWindow = this;
   processor.document = &doc;
   processor.storage = &doc.dataStorage;

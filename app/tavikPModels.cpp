@@ -304,7 +304,6 @@ void tavikP::DeleteVolume(int index)
   if (analysisDialog && volumeAnalysis.volumeIndex < 0) DeleteAnalysisDialog();
   view.selectVolume(-1);
   doc.notifySceneChanged();
-  setSaveMenuStatus();
 }
 
 void tavikP::DeleteSelectedVolume()
@@ -321,7 +320,6 @@ void tavikP::DeleteVolume_All()
   processor.deleteVolumeAll();
   ui.viewer->selectVolume(-1);
   doc.notifySceneChanged();
-  setSaveMenuStatus();
   setNormalViewUI();
   hideThinOverhangWarning = false;
 }

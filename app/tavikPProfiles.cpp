@@ -87,7 +87,6 @@ bool tavikP::modelChanged(QString model, bool reloadMachine)
       if (part.cartridgeIdx >= cartridgeCount) part.cartridgeIdx = 0;
     ui.viewer->checkVolumeRange(&volume.vbo);
   }
-  ui.printingMode->setText(getCurrentMode());
 
   CartridgeInfo::cartInit();
   deleteFilaInfo();
@@ -166,13 +165,12 @@ void tavikP::changeSettingMode(QAction* action)
   if (ui.layerViewer->isChecked()) resliceLayerView();
   settingMode = mode;
   setProps(QStringLiteral("mode"), mode);
-  ui.printingMode->setText(getCurrentMode());
+  doc.notifyProfilesChanged();
 }
 
 void tavikP::afterProfileChanged(bool reslice)
 {
   doc.notifyProfilesChanged();
-  ui.printingMode->setText(getCurrentMode());
   VboVolume* selected = ui.viewer->getSelectedVolume();
   if (!ui.btn_coloredLayer->state && ui.normalViewer->isChecked()) {
     if (!doc.dataStorage.volumes.empty() && !selected) return;

@@ -534,6 +534,40 @@ private slots:
     SettingsStore::setValue(QStringLiteral("mode"), QStringLiteral("easy"));
   }
 
+  // The save entries, the Analysis menu and the printing-mode label follow the document:
+  // a change made below the window and announced by the document reaches them.
+  void panelsFollowTheDocument_data()
+  {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("scene emptied") << "scene";
+    QTest::newRow("easy preset changed") << "profiles";
+  }
+  void panelsFollowTheDocument()
+  {
+    QFETCH(QString, change);
+    auto window = open();
+    window->loadModelFile(tavikp::test::dataDir() + QStringLiteral("/model/cube_ascii.stl"));
+    QVERIFY(window->form().actionSave_model_file->isEnabled());
+    QVERIFY(window->form().actionSave_GCode->isEnabled());
+    QVERIFY(window->form().menuAnalysis->isEnabled());
+    QCOMPARE(window->settingModeKey(), QStringLiteral("easy"));
+    const QString label = window->form().printingMode->text();
+    if (change == QLatin1String("scene")) {
+      window->slicingPipeline().deleteVolumeAll();
+      window->form().viewer->selectVolume(-1);
+      window->document().notifySceneChanged();
+      QVERIFY(!window->form().actionSave_model_file->isEnabled());
+      QVERIFY(!window->form().actionSave_GCode->isEnabled());
+      QVERIFY(!window->form().menuAnalysis->isEnabled());
+      QCOMPARE(window->form().printingMode->text(), label);
+    } else {
+      window->document().easyModeQuality = QStringLiteral("fast");
+      window->document().notifyProfilesChanged();
+      QCOMPARE(window->form().printingMode->text(), QStringLiteral("Easy Mode (Fast Speed - Low Quality print)"));
+      QVERIFY(window->form().actionSave_model_file->isEnabled());
+    }
+  }
+
   void defaultPrinterIsReadAtStart_data()
   {
     QTest::addColumn<QString>("list");
