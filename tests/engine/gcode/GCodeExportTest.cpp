@@ -17,20 +17,11 @@ void runScript(GCodeExport& g, const QStringList& script)
 {
   for (const QString& step : script) {
     const QStringList w = step.split(' ', Qt::SkipEmptyParts);
+    if (gcodetest::applyStateStep(g, w)) continue;
     const QString op = w.value(0);
     auto i = [&](int k) { return w.value(k).toInt(); };
     auto d = [&](int k) { return w.value(k).toDouble(); };
-    if (op == "flavor")
-      g.setFlavor(i(1));
-    else if (op == "efactor")
-      g.eFactor[std::size_t(i(1))] = d(2);
-    else if (op == "retraction")
-      g.setRetractionSettings(i(2), i(3), i(4), i(5), i(6), i(1));
-    else if (op == "toolchange")
-      g.setToolChangeSettings(i(2), i(3), i(4), i(5), i(1));
-    else if (op == "z")
-      g.setZ(i(1));
-    else if (op == "move")
+    if (op == "move")
       g.writeMove(IntPoint(i(1), i(2)), i(3), i(4), false);
     else if (op == "moveResetE")
       g.writeMove(IntPoint(i(1), i(2)), i(3), 0, true);
@@ -42,12 +33,6 @@ void runScript(GCodeExport& g, const QStringList& script)
       g.switchExtruder(i(1));
     else if (op == "fan")
       g.writeFanCommand(i(1), d(2));
-    else if (op == "type")
-      g.pathType = std::uint8_t(i(1));
-    else if (op == "skipSwitchRetraction")
-      g.skipSwitchRetraction = i(1) != 0;
-    else if (op == "extruder")
-      g.extruder = i(1);
     else if (op == "comment")
       g.writeComment("%s", qPrintable(w.mid(1).join(' ')));
     else if (op == "line")
@@ -56,20 +41,6 @@ void runScript(GCodeExport& g, const QStringList& script)
       g.writeCode(qPrintable(w.mid(1).join(' ')));
     else if (op == "newline")
       g.writeNewLine();
-    else if (op == "liftSpeed")
-      g.liftSpeed = d(1);
-    else if (op == "lowering")
-      g.toolChangeLowering = d(1);
-    else if (op == "liftHeight")
-      g.liftHeight = d(1);
-    else if (op == "onWipeTower")
-      g.onWipeTower = i(1) != 0;
-    else if (op == "evalue")
-      g.eValue = d(1);
-    else if (op == "retracted")
-      g.retracted = i(1) != 0;
-    else if (op == "offset")
-      g.setExtruderOffset(i(1), IntPoint(i(2), i(3)));
     else if (op == "delay")
       g.writeDelay(d(1));
     else if (op == "bed")

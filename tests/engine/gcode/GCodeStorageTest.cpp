@@ -29,25 +29,8 @@ void runScript(GCodeExport& g, const QStringList& script, Road road, GCodeStorag
     auto i = [&](int k) { return w.value(k).toInt(); };
     auto d = [&](int k) { return w.value(k).toDouble(); };
     const IntPoint p(i(1), i(2));
-    if (op == "efactor")
-      g.eFactor[std::size_t(i(1))] = d(2);
-    else if (op == "retraction")
-      g.setRetractionSettings(i(2), i(3), i(4), i(5), i(6), i(1));
-    else if (op == "toolchange")
-      g.setToolChangeSettings(i(2), i(3), i(4), i(5), i(1));
-    else if (op == "standby")
-      g.standbyEnabled[std::size_t(i(1))] = true;
-    else if (op == "liftSpeed")
-      g.liftSpeed = d(1);
-    else if (op == "lowering")
-      g.toolChangeLowering = d(1);
-    else if (op == "evalue")
-      g.eValue = d(1);
-    else if (op == "retracted")
-      g.retracted = i(1) != 0;
-    else if (op == "z")
-      g.setZ(i(1));
-    else if (road == Road::Direct) {
+    if (gcodetest::applyStateStep(g, w)) continue;
+    if (road == Road::Direct) {
       if (op == "move")
         g.writeMove(p, i(3), i(4));
       else if (op == "moveResetE")

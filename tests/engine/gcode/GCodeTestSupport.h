@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -52,5 +53,50 @@ public:
   QString path;
   engine::GCodeExport gcode;
 };
+
+// Applies one step of a writer-test script that sets the writer's state instead of
+// writing, e.g. "efactor 0 0.1" or "z 200"; false for any other step. The scripts of the
+// writer tests share these words.
+inline bool applyStateStep(engine::GCodeExport& g, const QStringList& w)
+{
+  const QString op = w.value(0);
+  auto i = [&](int k) { return w.value(k).toInt(); };
+  auto d = [&](int k) { return w.value(k).toDouble(); };
+  if (op == "flavor")
+    g.setFlavor(i(1));
+  else if (op == "efactor")
+    g.eFactor[std::size_t(i(1))] = d(2);
+  else if (op == "retraction")
+    g.setRetractionSettings(i(2), i(3), i(4), i(5), i(6), i(1));
+  else if (op == "toolchange")
+    g.setToolChangeSettings(i(2), i(3), i(4), i(5), i(1));
+  else if (op == "standby")
+    g.standbyEnabled[std::size_t(i(1))] = true;
+  else if (op == "z")
+    g.setZ(i(1));
+  else if (op == "type")
+    g.pathType = std::uint8_t(i(1));
+  else if (op == "skipSwitchRetraction")
+    g.skipSwitchRetraction = i(1) != 0;
+  else if (op == "extruder")
+    g.extruder = i(1);
+  else if (op == "liftSpeed")
+    g.liftSpeed = d(1);
+  else if (op == "lowering")
+    g.toolChangeLowering = d(1);
+  else if (op == "liftHeight")
+    g.liftHeight = d(1);
+  else if (op == "onWipeTower")
+    g.onWipeTower = i(1) != 0;
+  else if (op == "evalue")
+    g.eValue = d(1);
+  else if (op == "retracted")
+    g.retracted = i(1) != 0;
+  else if (op == "offset")
+    g.setExtruderOffset(i(1), ClipperLib::IntPoint(i(2), i(3)));
+  else
+    return false;
+  return true;
+}
 
 }  // namespace gcodetest
