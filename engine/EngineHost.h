@@ -1,11 +1,7 @@
 #pragma once
 
 #include "common/ColoredLayer.h"
-#include "profile/SliceProfile.h"
 
-#include <QString>
-
-#include <string>
 #include <vector>
 
 class QWidget;
