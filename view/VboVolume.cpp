@@ -137,6 +137,10 @@ bool VboVolume::beginDraw(bool wire)
   frame.getWorldMatrix(m);
   glMultMatrixd(m);
   glPolygonMode(GL_FRONT_AND_BACK, wire ? GL_LINE : GL_FILL);
+  // Line smoothing changes nothing filled, but together with a polygon offset it sends
+  // every triangle through Mesa's software renderer's per-primitive stages, which cost
+  // more than half of a frame.
+  if (!wire) glDisable(GL_LINE_SMOOTH);
   glEnableClientState(GL_VERTEX_ARRAY);
   glEnableClientState(GL_NORMAL_ARRAY);
   vertexBuffer.bind();

@@ -48,6 +48,8 @@ private slots:
   void drawsInPartOrCurrentColour_data();
   void drawsInPartOrCurrentColour();
   void wireframeDrawsTheEdgesOnly();
+  void lineSmoothingReachesOnlyWireframes_data();
+  void lineSmoothingReachesOnlyWireframes();
   void pickingPassDrawsEachPartsCode_data();
   void pickingPassDrawsEachPartsCode();
   void pickingPassKeepsThreeHundredPartsApart();
@@ -146,6 +148,56 @@ void VboVolumeDrawingTest::wireframeDrawsTheEdgesOnly()
   QVERIFY(viewfixtures::colourNear(image, canvas.pixelOf(5, 0), cartridge));
   QVERIFY(viewfixtures::colourNear(image, canvas.pixelOf(0, -5), cartridge));
   QVERIFY(viewfixtures::colourNear(image, canvas.pixelOf(0, 0), cartridge));
+}
+
+void VboVolumeDrawingTest::lineSmoothingReachesOnlyWireframes_data()
+{
+  QTest::addColumn<bool>("wire");
+  QTest::addColumn<bool>("blendedEdges");
+  QTest::newRow("filled faces keep hard edges") << false << false;
+  QTest::newRow("wireframe edges are smoothed") << true << true;
+}
+
+void VboVolumeDrawingTest::lineSmoothingReachesOnlyWireframes()
+{
+  QFETCH(bool, wire);
+  QFETCH(bool, blendedEdges);
+  Canvas canvas(64, 64);
+  if (!canvas.isValid()) QSKIP("no OpenGL framebuffer on this machine");
+  std::vector<Volume> scene{viewfixtures::cube(10)};
+  scene.front().init();
+  {
+    OffscreenPass pass(canvas.framebuffer(), 0u);
+    canvas.setView(Canvas::Look::Down, -10, 10, -10, 10);
+    clearTo(Qt::black);
+    // The view's own state: smoothed lines and offset polygons, blended.
+    glEnable(GL_LINE_SMOOTH);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glEnable(GL_POLYGON_OFFSET_LINE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    scene.front().vbo.draw(wire, true);
+    QVERIFY(glIsEnabled(GL_LINE_SMOOTH));
+    glDisable(GL_LINE_SMOOTH);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_POLYGON_OFFSET_LINE);
+    glDisable(GL_BLEND);
+  }
+  const QImage image = canvas.image();
+  const QColor cartridge(40, 90, 200);
+  int drawn = 0;
+  int blended = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor pixel(image.pixel(x, y));
+      if (pixel == cartridge)
+        ++drawn;
+      else if (pixel != QColor(Qt::black))
+        ++blended;
+    }
+  }
+  QVERIFY(drawn > 0);
+  QCOMPARE(blended > 0, blendedEdges);
 }
 
 void VboVolumeDrawingTest::pickingPassDrawsEachPartsCode_data()
