@@ -164,8 +164,9 @@ void VboVolume::drawCorners(int first, int count) const
 {
   count = std::min(count, bufferCorners - first);
   if (first < 0 || count <= 0) return;
-  // Mesa's software renderer slows down sharply on one very large draw call; calls of
-  // at most 12k corners (whole triangles) draw a 225k-facet model twice as fast.
+  // Mesa's software renderer's per-primitive stages (which wireframes and clipped ghosts
+  // take) slow down sharply on one very large draw call; calls of at most 12k corners
+  // (whole triangles) draw a 225k-facet model there twice as fast.
   constexpr int chunk = 12288;
   for (int start = first; start < first + count; start += chunk)
     glDrawArrays(GL_TRIANGLES, start, std::min(chunk, first + count - start));
