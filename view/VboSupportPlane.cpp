@@ -150,6 +150,9 @@ void VboSupportPlane::drawSurface()
   glPushAttrib(GL_ALL_ATTRIB_BITS);
   glPushMatrix();
   glDisable(GL_CULL_FACE);
+  // As for the models (VboVolume::beginDraw): smoothing changes no filled pixel but keeps
+  // Mesa's software renderer on its slow per-primitive path.
+  glDisable(GL_LINE_SMOOTH);
   glEnableClientState(GL_VERTEX_ARRAY);
   glEnableClientState(GL_COLOR_ARRAY);
   colorBuffer.bind();

@@ -137,6 +137,10 @@ bool VboVolume::beginDraw(bool wire)
   frame.getWorldMatrix(m);
   glMultMatrixd(m);
   glPolygonMode(GL_FRONT_AND_BACK, wire ? GL_LINE : GL_FILL);
+  // Line smoothing changes nothing filled, but together with a polygon offset it sends
+  // every triangle through Mesa's software renderer's per-primitive stages, which cost
+  // more than half of a frame.
+  if (!wire) glDisable(GL_LINE_SMOOTH);
   glEnableClientState(GL_VERTEX_ARRAY);
   glEnableClientState(GL_NORMAL_ARRAY);
   vertexBuffer.bind();
@@ -160,8 +164,9 @@ void VboVolume::drawCorners(int first, int count) const
 {
   count = std::min(count, bufferCorners - first);
   if (first < 0 || count <= 0) return;
-  // Mesa's software renderer slows down sharply on one very large draw call; calls of
-  // at most 12k corners (whole triangles) draw a 225k-facet model twice as fast.
+  // Mesa's software renderer's per-primitive stages (which wireframes and clipped ghosts
+  // take) slow down sharply on one very large draw call; calls of at most 12k corners
+  // (whole triangles) draw a 225k-facet model there twice as fast.
   constexpr int chunk = 12288;
   for (int start = first; start < first + count; start += chunk)
     glDrawArrays(GL_TRIANGLES, start, std::min(chunk, first + count - start));

@@ -507,10 +507,14 @@ void Viewer::drawMeshs(const std::vector<VboVolume*>& stencilled)
   VolumeAnalysis* analysis = analysing ? mainWindow->analysis() : nullptr;
   const Volume* analysed = analysis && analysis->volumeIndex >= 0 ? analysis->volume : nullptr;
   if (analysed) {
-    if (mainWindow->analysisShowsOverhang())
+    if (mainWindow->analysisShowsOverhang()) {
+      // Filled faces only: line smoothing would change none of its pixels but send the
+      // whole mesh through Mesa's software renderer's slow per-primitive stages.
+      glDisable(GL_LINE_SMOOTH);
       analysis->drawOverhang();
-    else
+    } else {
       analysis->drawThickness();
+    }
   }
   const bool editing = mode() == ViewMode::SupportEdit;
   glPolygonOffset(0.0f, 0.0f);

@@ -29,6 +29,29 @@ void clearTo(const QColor& colour)
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+// A 10 mm cube in its cartridge's colour, seen from above on black, filled or as a
+// wireframe; with the view's state, line smoothing, polygon offsets and blending are on.
+// The canvas spans 20 mm on each axis.
+QImage cubeFromAbove(Canvas& canvas, bool wire, bool viewState)
+{
+  std::vector<Volume> scene{viewfixtures::cube(10)};
+  scene.front().init();
+  {
+    OffscreenPass pass(canvas.framebuffer(), 0u);
+    canvas.setView(Canvas::Look::Down, -10, 10, -10, 10);
+    clearTo(Qt::black);
+    const GLenum viewCapabilities[] = {GL_LINE_SMOOTH, GL_POLYGON_OFFSET_FILL, GL_POLYGON_OFFSET_LINE, GL_BLEND};
+    if (viewState) {
+      for (GLenum capability : viewCapabilities) glEnable(capability);
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    scene.front().vbo.draw(wire, true);
+    if (viewState)
+      for (GLenum capability : viewCapabilities) glDisable(capability);
+  }
+  return canvas.image();
+}
+
 OffscreenPass::Sample sampleAt(const OffscreenPass& pass, const QPoint& point)
 {
   OffscreenPass::Sample sample;
@@ -48,6 +71,8 @@ private slots:
   void drawsInPartOrCurrentColour_data();
   void drawsInPartOrCurrentColour();
   void wireframeDrawsTheEdgesOnly();
+  void lineSmoothingReachesOnlyWireframes_data();
+  void lineSmoothingReachesOnlyWireframes();
   void pickingPassDrawsEachPartsCode_data();
   void pickingPassDrawsEachPartsCode();
   void pickingPassKeepsThreeHundredPartsApart();
@@ -131,21 +156,44 @@ void VboVolumeDrawingTest::wireframeDrawsTheEdgesOnly()
 {
   Canvas canvas(64, 64);
   if (!canvas.isValid()) QSKIP("no OpenGL framebuffer on this machine");
-  std::vector<Volume> scene{viewfixtures::cube(10)};
-  scene.front().init();
-  {
-    OffscreenPass pass(canvas.framebuffer(), 0u);
-    canvas.setView(Canvas::Look::Down, -10, 10, -10, 10);
-    clearTo(Qt::black);
-    scene.front().vbo.draw(true, true);
-  }
-  const QImage image = canvas.image();
+  const QImage image = cubeFromAbove(canvas, true, false);
   const QColor cartridge(40, 90, 200);
   // Off the diagonal that splits the top face into its two triangles.
   QCOMPARE(QColor(image.pixel(canvas.pixelOf(2.5, -2.5))), QColor(Qt::black));
   QVERIFY(viewfixtures::colourNear(image, canvas.pixelOf(5, 0), cartridge));
   QVERIFY(viewfixtures::colourNear(image, canvas.pixelOf(0, -5), cartridge));
   QVERIFY(viewfixtures::colourNear(image, canvas.pixelOf(0, 0), cartridge));
+}
+
+void VboVolumeDrawingTest::lineSmoothingReachesOnlyWireframes_data()
+{
+  QTest::addColumn<bool>("wire");
+  QTest::addColumn<bool>("blendedEdges");
+  QTest::newRow("filled faces keep hard edges") << false << false;
+  QTest::newRow("wireframe edges are smoothed") << true << true;
+}
+
+void VboVolumeDrawingTest::lineSmoothingReachesOnlyWireframes()
+{
+  QFETCH(bool, wire);
+  QFETCH(bool, blendedEdges);
+  Canvas canvas(64, 64);
+  if (!canvas.isValid()) QSKIP("no OpenGL framebuffer on this machine");
+  const QImage image = cubeFromAbove(canvas, wire, true);
+  const QColor cartridge(40, 90, 200);
+  int drawn = 0;
+  int blended = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor pixel(image.pixel(x, y));
+      if (pixel == cartridge)
+        ++drawn;
+      else if (pixel != QColor(Qt::black))
+        ++blended;
+    }
+  }
+  QVERIFY(drawn > 0);
+  QCOMPARE(blended > 0, blendedEdges);
 }
 
 void VboVolumeDrawingTest::pickingPassDrawsEachPartsCode_data()
@@ -322,6 +370,7 @@ void VboVolumeDrawingTest::drawingLeavesTheCallersStateAlone()
   OffscreenPass pass(canvas.framebuffer(), 0u);
   canvas.setView(Canvas::Look::Down, -10, 10, -10, 10);
   glColor4ub(1, 2, 3, 255);
+  glEnable(GL_LINE_SMOOTH);
   GLdouble before[16];
   glGetDoublev(GL_MODELVIEW_MATRIX, before);
   view.draw(true, true);
@@ -339,6 +388,8 @@ void VboVolumeDrawingTest::drawingLeavesTheCallersStateAlone()
   QVERIFY(!glIsEnabled(GL_CLIP_PLANE1));
   QVERIFY(!glIsEnabled(GL_VERTEX_ARRAY));
   QVERIFY(!glIsEnabled(GL_NORMAL_ARRAY));
+  QVERIFY(glIsEnabled(GL_LINE_SMOOTH));
+  glDisable(GL_LINE_SMOOTH);
   GLboolean depthWrites = GL_FALSE;
   glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
   QVERIFY(depthWrites);
