@@ -145,8 +145,9 @@ public:
   int layerPlansMade = 0;      // layer plans the last G-code file needed; more than its layers when guesses failed
 
   // The lines of a model part that do not depend on where the nozzle stands: its sparse
-  // infill, its skin and the wall around its skin. The layer loop makes them for a window
-  // of layers ahead on every core, then plans the layers in order from them.
+  // infill, its skin and the wall around its skin. The layer loop makes them once per
+  // layer of the window it plans, when it first plans the layer, and keeps them for the
+  // plans made again from another start.
   struct PartLines {
     engine::Polygons infill;
     engine::Polygons skin;
@@ -155,6 +156,7 @@ public:
   };
   std::vector<std::vector<std::vector<PartLines>>> linesAhead;  // per layer of the window, per model, per part
   int linesAheadFirst = 0;                                      // the window's first layer
+  std::vector<char> linesAheadMade;                             // per layer of the window: its lines are made
 
   // --- G-code of a processed scene (FFFProcessorGCode.cpp, FFFProcessorFinalFile.cpp) ---
   // Writes the raft and every layer into the writer's open output. False when the user
@@ -173,8 +175,11 @@ public:
   // (infill only when crystalToo or it is not crystal infill, which only the layer loop
   // may make).
   PartLines makePartLines(int volumeIndex, int layerNr, int cartridge, const SliceLayerPart& part, bool crystalToo);
-  // Makes linesAhead for the layers from first up to end, on every core.
-  void makeLinesAhead(int first, int end);
+  // Makes linesAhead a window of empty layers, from first up to end.
+  void reserveLinesAhead(int first, int end);
+  // Makes the lines of one layer of the window, unless made already; nothing for a layer
+  // outside it. Threads may make different layers at once.
+  void makeLayerLinesAhead(int layerNr);
   // Plans the support of one layer.
   void addSupportToGCode(engine::GCodePlanner& planner, PathConfigs& paths, int layerNr,
                          std::vector<PairIndexInfo_Cartridge_WipeTower> cartridges);

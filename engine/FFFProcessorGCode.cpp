@@ -123,9 +123,11 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
   // window's plans and the lines made ahead for it are held.
   const int threads = std::max(1, omp_get_max_threads());
   const int window = 4 * threads;
-  linesAhead.clear();
-  linesAheadFirst = 0;
-  const auto dropLinesAhead = qScopeGuard([this]() { linesAhead = {}; });
+  reserveLinesAhead(0, 0);
+  const auto dropLinesAhead = qScopeGuard([this]() {
+    linesAhead = {};
+    linesAheadMade = {};
+  });
   layerPlansMade = 0;
   // Crystal infill is cut from one grid per model that only one thread may use.
   const bool sideBySide = threads > 1 && infillVoxels.empty();
@@ -153,6 +155,7 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
   // from are given, and the writer's settings for the layer travel with the plan. Above
   // layer 0 it changes nothing but the plan, so layers can be planned on every core.
   const auto plan = [&](int i, const HeadState& start) {
+    makeLayerLinesAhead(i);
     PathConfigs paths = layerPathConfigs(i);
     PlannedLayer layer;
     layer.number = i;
@@ -183,7 +186,7 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
   // The layers from first on, as many as a window holds, planned from start.
   const auto planWindow = [&](int first, const HeadState& start, std::vector<PlannedLayer>& layers) {
     const int end = std::min(layerCount, first + window);
-    makeLinesAhead(first, end);
+    reserveLinesAhead(first, end);
     layerPlansMade += planChained(
         first, end, start, layers, plan, [](const PlannedLayer& layer) { return layer.end; }, sideBySide);
   };
@@ -869,29 +872,31 @@ FFFProcessor::PartLines FFFProcessor::makePartLines(int volumeIndex, int layerNr
   return lines;
 }
 
-void FFFProcessor::makeLinesAhead(int first, int end)
+void FFFProcessor::reserveLinesAhead(int first, int end)
 {
+  const std::size_t layers = static_cast<std::size_t>(std::max(end - first, 0));
   linesAheadFirst = first;
-  linesAhead.assign(static_cast<std::size_t>(std::max(end - first, 0)), {});
+  linesAhead.assign(layers, {});
+  linesAheadMade.assign(layers, 0);
+}
+
+void FFFProcessor::makeLayerLinesAhead(int layerNr)
+{
+  const std::size_t w = static_cast<std::size_t>(layerNr - linesAheadFirst);
+  if (layerNr < linesAheadFirst || w >= linesAhead.size() || linesAheadMade[w]) return;
+  linesAheadMade[w] = 1;
   if (!storage || configs.front().simpleMode != 0) return;
-  // The models and their cartridges are looked up here: no thread of the loop asks the window.
-  std::vector<const Volume*> volumes;
-  for (const Volume& volume : storage->volumes) volumes.push_back(&volume);
-  std::vector<std::vector<int>> cartridges(linesAhead.size());
-  for (int layerNr = first; layerNr < end; ++layerNr) {
-    for (const Volume* volume : volumes)
-      cartridges[static_cast<std::size_t>(layerNr - first)].push_back(layerCartridge(*volume, layerNr));
-  }
-  forEachLayer(first, end, [&](int layerNr) {
-    const std::size_t w = static_cast<std::size_t>(layerNr - first);
-    std::vector<std::vector<PartLines>>& layer = linesAhead[w];
-    layer.resize(volumes.size());
-    for (std::size_t v = 0; v < volumes.size(); ++v) {
-      if (static_cast<std::size_t>(layerNr) >= volumes[v]->layers.size()) continue;
-      for (const SliceLayerPart& part : volumes[v]->layers[static_cast<std::size_t>(layerNr)].parts)
-        layer[v].push_back(makePartLines(static_cast<int>(v), layerNr, cartridges[w][v], part, false));
+  std::vector<std::vector<PartLines>>& layer = linesAhead[w];
+  layer.resize(storage->volumes.size());
+  std::size_t v = 0;
+  for (const Volume& volume : storage->volumes) {
+    if (static_cast<std::size_t>(layerNr) < volume.layers.size()) {
+      const int cartridge = layerCartridge(volume, layerNr);
+      for (const SliceLayerPart& part : volume.layers[static_cast<std::size_t>(layerNr)].parts)
+        layer[v].push_back(makePartLines(static_cast<int>(v), layerNr, cartridge, part, false));
     }
-  });
+    ++v;
+  }
 }
 
 void FFFProcessor::addSupportToGCode(engine::GCodePlanner& planner, PathConfigs& paths, int layerNr,
