@@ -120,9 +120,11 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
   bool ascending = true;
 
   // Layers are planned a window at a time, a few layers per thread, so that only that
-  // window's plans and the lines made ahead for it are held.
+  // window's plans and the lines made ahead for it are held. The first window is planned
+  // while only layer 0 is written; one layer per thread keeps that wait short.
   const int threads = std::max(1, omp_get_max_threads());
   const int window = 4 * threads;
+  const int firstWindow = threads;
   reserveLinesAhead(0, 0);
   const auto dropLinesAhead = qScopeGuard([this]() {
     linesAhead = {};
@@ -185,7 +187,7 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
   };
   // The layers from first on, as many as a window holds, planned from start.
   const auto planWindow = [&](int first, const HeadState& start, std::vector<PlannedLayer>& layers) {
-    const int end = std::min(layerCount, first + window);
+    const int end = std::min(layerCount, first + (first == 1 ? firstWindow : window));
     reserveLinesAhead(first, end);
     layerPlansMade += planChained(
         first, end, start, layers, plan, [](const PlannedLayer& layer) { return layer.end; }, sideBySide);

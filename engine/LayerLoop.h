@@ -51,12 +51,14 @@ void forEachLayer(int first, int end, Body&& body)
 // With parallel set the layers are planned side by side from guessed starts: first every
 // layer from start, then in rounds every layer whose guess differs from the end of the
 // plan before it, again from that end. Each round settles one more layer at least, and at
-// once every layer whose end does not depend on its start. After the parallel rounds the
-// rest is settled in order, so that a chain where every end depends on the start costs no
-// more plans than a serial run would make again. Returns how many plans were made.
+// once every layer whose end does not depend on its start. The rounds go on while each
+// at least halves the layers left unsettled; the rest is settled in order, so that a chain
+// where every end depends on the start costs no more than about twice its layers in
+// parallel plans, and the whole window at most four times. Returns how many plans were
+// made.
 template <typename State, typename Result, typename Plan, typename EndOf>
 int planChained(int first, int end, const State& start, std::vector<Result>& plans, Plan&& plan, EndOf&& endOf,
-                bool parallel, int parallelRounds = 2)
+                bool parallel)
 {
   const std::size_t n = static_cast<std::size_t>(std::max(end - first, 0));
   plans.clear();
@@ -65,7 +67,9 @@ int planChained(int first, int end, const State& start, std::vector<Result>& pla
   std::vector<State> from(n, start);  // the start each plan was made from
   std::vector<char> stale(n, 1);      // the plan is missing or made from a start now known wrong
   int made = 0;
-  for (int round = 0; parallel && round < parallelRounds; ++round) {
+  // The first round guesses every start alike, so it is judged by the rounds after it.
+  std::size_t unsettled = 0;
+  while (parallel) {
     std::atomic<int> count{0};
     forEachLayer(first, end, [&](int layer) {
       const std::size_t k = static_cast<std::size_t>(layer - first);
@@ -74,17 +78,19 @@ int planChained(int first, int end, const State& start, std::vector<Result>& pla
       count.fetch_add(1, std::memory_order_relaxed);
     });
     made += count.load();
-    bool settled = true;
+    std::size_t left = 0;
     stale[0] = 0;
     for (std::size_t k = 1; k < n; ++k) {
       State wanted = endOf(plans[k - 1]);
       stale[k] = !(from[k] == wanted);
       if (stale[k]) {
         from[k] = std::move(wanted);
-        settled = false;
+        ++left;
       }
     }
-    if (settled) return made;
+    if (left == 0) return made;
+    if (unsettled > 0 && 2 * left > unsettled) break;
+    unsettled = left;
   }
   for (std::size_t k = 0; k < n; ++k) {
     if (k > 0) {

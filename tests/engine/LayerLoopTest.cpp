@@ -102,7 +102,7 @@ private slots:
   // Layers planned side by side from guessed starts come out as a layer-by-layer run
   // plans them, whether each layer's end depends on its start or not, and the guesses
   // cost no more than planChained promises: on one thread every layer once, otherwise at
-  // most two parallel rounds plus one serial plan per layer.
+  // most four plans per layer.
   void chainedPlansAreTheSerialPlans_data()
   {
     QTest::addColumn<int>("threads");
@@ -145,7 +145,7 @@ private slots:
     const int layers = end - first;
     if (!parallel) QCOMPARE(made, layers);
     QVERIFY(made >= layers);
-    QVERIFY(made <= 3 * layers);
+    QVERIFY(made <= 4 * layers);
     // Ends fixed by their layer are all known after the first round: the second round
     // settles every layer.
     if (parallel && dependentEvery == 0) QVERIFY(made <= 2 * layers);
