@@ -46,6 +46,22 @@ QByteArray OutputCapture::text()
   return captured;
 }
 
+namespace {
+
+// The faces added, linked to their neighbours, as one part record for cartridge 0, with
+// the model's box.
+void finishModel(Volume& volume)
+{
+  ModelIO::updateFaceTouching(&volume);
+  VolumePart part;
+  part.faceEnd = static_cast<std::int32_t>(volume.faces.size());
+  volume.parts.push_back(part);
+  volume.min();
+  volume.max();
+}
+
+}  // namespace
+
 Volume makeBoxes(const std::vector<Box>& boxes, bool sideOpen)
 {
   Volume volume;
@@ -64,12 +80,7 @@ Volume makeBoxes(const std::vector<Box>& boxes, bool sideOpen)
       ModelIO::addFace(v[q[0]], v[q[2]], v[q[3]], &volume, cells);
     }
   }
-  ModelIO::updateFaceTouching(&volume);
-  VolumePart part;
-  part.faceEnd = static_cast<std::int32_t>(volume.faces.size());
-  volume.parts.push_back(part);
-  volume.min();
-  volume.max();
+  finishModel(volume);
   return volume;
 }
 
@@ -90,12 +101,7 @@ Volume makeFrustum(double x, double y, double bottomRadius, double topRadius, do
     ModelIO::addFace(b0, b1, t1, &volume, cells);
     ModelIO::addFace(b0, t1, t0, &volume, cells);
   }
-  ModelIO::updateFaceTouching(&volume);
-  VolumePart part;
-  part.faceEnd = static_cast<std::int32_t>(volume.faces.size());
-  volume.parts.push_back(part);
-  volume.min();
-  volume.max();
+  finishModel(volume);
   return volume;
 }
 
