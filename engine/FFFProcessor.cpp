@@ -191,11 +191,11 @@ bool FFFProcessor::setConfig(std::vector<ConfigSettings>& newConfigs)
   const std::size_t n = newConfigs.size();
   if (n != configs.size()) {
     configs.assign(n, ConfigSettings());
-    skirtConfigs.assign(n, engine::GCodePathConfig());
-    inset0Configs.assign(n, engine::GCodePathConfig());
-    insetXConfigs.assign(n, engine::GCodePathConfig());
-    infillConfigs.assign(n, engine::GCodePathConfig());
-    skinConfigs.assign(n, engine::GCodePathConfig());
+    pathConfigs.skirt.assign(n, engine::GCodePathConfig());
+    pathConfigs.inset0.assign(n, engine::GCodePathConfig());
+    pathConfigs.insetX.assign(n, engine::GCodePathConfig());
+    pathConfigs.infill.assign(n, engine::GCodePathConfig());
+    pathConfigs.skin.assign(n, engine::GCodePathConfig());
   }
 
   const ConfigSettings& oldSupport = configs[static_cast<std::size_t>(s)];
@@ -217,11 +217,11 @@ bool FFFProcessor::setConfig(std::vector<ConfigSettings>& newConfigs)
     const ConfigSettings& first = configs.front();
     const bool spiralize = first.spiralizeMode != 0;
     const int width = c.extrusionWidth;
-    skirtConfigs[i] = engine::GCodePathConfig(c.printSpeed, width, "SKIRT", spiralize);
-    inset0Configs[i] = engine::GCodePathConfig(c.inset0Speed, width, "WALL-OUTER", spiralize);
-    insetXConfigs[i] = engine::GCodePathConfig(c.insetXSpeed, width, "WALL-INNER", spiralize);
-    infillConfigs[i] = engine::GCodePathConfig(c.infillSpeed, width, "FILL", spiralize);
-    skinConfigs[i] = engine::GCodePathConfig(c.skinSpeed, width, "SKIN", spiralize);
+    pathConfigs.skirt[i] = engine::GCodePathConfig(c.printSpeed, width, "SKIRT", spiralize);
+    pathConfigs.inset0[i] = engine::GCodePathConfig(c.inset0Speed, width, "WALL-OUTER", spiralize);
+    pathConfigs.insetX[i] = engine::GCodePathConfig(c.insetXSpeed, width, "WALL-INNER", spiralize);
+    pathConfigs.infill[i] = engine::GCodePathConfig(c.infillSpeed, width, "FILL", spiralize);
+    pathConfigs.skin[i] = engine::GCodePathConfig(c.skinSpeed, width, "SKIN", spiralize);
 
     const int cartridge = static_cast<int>(i);
     gcode.setToolChangeSettings(c.toolchangeRetractionAmount, c.toolchangeRetractionSpeed,
@@ -264,9 +264,10 @@ bool FFFProcessor::setConfig(std::vector<ConfigSettings>& newConfigs)
 
   const ConfigSettings& support = configs[static_cast<std::size_t>(s)];
   const bool spiralize = configs.front().spiralizeMode != 0;
-  supportConfig = engine::GCodePathConfig(support.supportSpeed, support.extrusionWidth, "SUPPORT", spiralize);
-  supportSkinConfig = engine::GCodePathConfig(support.supportSpeed, support.extrusionWidth, "SUPPORT_SKIN", spiralize);
-  wipeTowerConfig = engine::GCodePathConfig(support.printSpeed, support.extrusionWidth, "WIPE_TOWER", spiralize);
+  pathConfigs.support = engine::GCodePathConfig(support.supportSpeed, support.extrusionWidth, "SUPPORT", spiralize);
+  pathConfigs.supportSkin =
+      engine::GCodePathConfig(support.supportSpeed, support.extrusionWidth, "SUPPORT_SKIN", spiralize);
+  pathConfigs.wipeTower = engine::GCodePathConfig(support.printSpeed, support.extrusionWidth, "WIPE_TOWER", spiralize);
 
   gcode.platformAdhesion = document->commonProfile.platform_adhesion.value;
   gcode.noAdhesion = gcode.platformAdhesion == codeOf(AdhesionType::None);

@@ -90,23 +90,28 @@ public:
   // everything printed lie on the bed. False when something leaves it.
   bool generatingSkirtRaft();
 
-  EngineHost* mainWindow = nullptr;                        // the holding window; parent of every dialog shown
-  JobDocument* document = nullptr;                         // the job: profiles, layer lists and the slice's results
-  int maxObjectHeight = 0;                                 // scene height minus the object sink, micrometres
-  DataStorage* storage = nullptr;                          // the scene
-  int layerCount = 0;                                      // layers of the tallest model, set by slicing
-  int writtenLayerCount = 0;                               // running layer number of the G-code, raft layers included
-  std::vector<ConfigSettings> configs;                     // engine settings, one per cartridge
-  bool lastCenterIsZero = false;                           // machineCenterIsZero of the last setConfig
-  engine::GCodeExport gcode;                               // the G-code writer
-  std::vector<engine::GCodePathConfig> skirtConfigs;       // per cartridge, "SKIRT"
-  std::vector<engine::GCodePathConfig> inset0Configs;      // per cartridge, "WALL-OUTER"
-  std::vector<engine::GCodePathConfig> insetXConfigs;      // per cartridge, "WALL-INNER"
-  std::vector<engine::GCodePathConfig> infillConfigs;      // per cartridge, "FILL"
-  std::vector<engine::GCodePathConfig> skinConfigs;        // per cartridge, "SKIN"
-  engine::GCodePathConfig supportConfig;                   // "SUPPORT"
-  engine::GCodePathConfig supportSkinConfig;               // "SUPPORT_SKIN"
-  engine::GCodePathConfig wipeTowerConfig;                 // "WIPE_TOWER"
+  EngineHost* mainWindow = nullptr;     // the holding window; parent of every dialog shown
+  JobDocument* document = nullptr;      // the job: profiles, layer lists and the slice's results
+  int maxObjectHeight = 0;              // scene height minus the object sink, micrometres
+  DataStorage* storage = nullptr;       // the scene
+  int layerCount = 0;                   // layers of the tallest model, set by slicing
+  int writtenLayerCount = 0;            // running layer number of the G-code, raft layers included
+  std::vector<ConfigSettings> configs;  // engine settings, one per cartridge
+  bool lastCenterIsZero = false;        // machineCenterIsZero of the last setConfig
+  engine::GCodeExport gcode;            // the G-code writer
+  // How every kind of path is printed. setConfig builds them from the settings; each
+  // layer plans with a copy of its own, so that layers can be planned side by side.
+  struct PathConfigs {
+    std::vector<engine::GCodePathConfig> skirt;   // per cartridge, "SKIRT"
+    std::vector<engine::GCodePathConfig> inset0;  // per cartridge, "WALL-OUTER"
+    std::vector<engine::GCodePathConfig> insetX;  // per cartridge, "WALL-INNER"
+    std::vector<engine::GCodePathConfig> infill;  // per cartridge, "FILL"
+    std::vector<engine::GCodePathConfig> skin;    // per cartridge, "SKIN"
+    engine::GCodePathConfig support;              // "SUPPORT"
+    engine::GCodePathConfig supportSkin;          // "SUPPORT_SKIN"
+    engine::GCodePathConfig wipeTower;            // "WIPE_TOWER"
+  };
+  PathConfigs pathConfigs;                                 // as setConfig built them
   std::vector<std::pair<int, int>> volumeOrder;            // (cartridge, volume index) per volume
   std::vector<std::pair<int, int>> volumeOrderAscending;   // volumeOrder by cartridge, ascending
   std::vector<std::pair<int, int>> volumeOrderDescending;  // volumeOrder by cartridge, descending
@@ -136,10 +141,13 @@ public:
   bool firstWipeTowerPending = false;     // no wipe-tower block written yet in this G-code file
   bool modelPathPlanned = false;          // a wall, skin or fill of a model was planned in this G-code file
   std::vector<InfillVoxel> infillVoxels;  // crystal infill, one per model in scene order; empty when unused
+  bool coloredLayers = false;  // the window's coloured-layer switch as the G-code file began; layer planning reads this
+  int layerPlansMade = 0;      // layer plans the last G-code file needed; more than its layers when guesses failed
 
   // The lines of a model part that do not depend on where the nozzle stands: its sparse
-  // infill, its skin and the wall around its skin. The layer loop makes them for a window
-  // of layers ahead on every core, then plans the layers in order from them.
+  // infill, its skin and the wall around its skin. The layer loop makes them once per
+  // layer of the window it plans, when it first plans the layer, and keeps them for the
+  // plans made again from another start.
   struct PartLines {
     engine::Polygons infill;
     engine::Polygons skin;
@@ -148,6 +156,7 @@ public:
   };
   std::vector<std::vector<std::vector<PartLines>>> linesAhead;  // per layer of the window, per model, per part
   int linesAheadFirst = 0;                                      // the window's first layer
+  std::vector<char> linesAheadMade;                             // per layer of the window: its lines are made
 
   // --- G-code of a processed scene (FFFProcessorGCode.cpp, FFFProcessorFinalFile.cpp) ---
   // Writes the raft and every layer into the writer's open output. False when the user
@@ -158,7 +167,7 @@ public:
   // The layer-count comment, the prime line and, with a raft, the raft layers.
   void writeRaftGCode(DataStorage& scene);
   // Plans one layer of one model, with the wipe-tower blocks its cartridge change needs.
-  void addVolumeLayerToGCode(engine::GCodePlanner& planner, int volumeIndex, int layerNr,
+  void addVolumeLayerToGCode(engine::GCodePlanner& planner, PathConfigs& paths, int volumeIndex, int layerNr,
                              std::vector<PairIndexInfo_Cartridge_WipeTower> cartridges);
   // The cartridge settings index a model's layer is printed with.
   int layerCartridge(const Volume& volume, int layerNr) const;
@@ -166,17 +175,20 @@ public:
   // (infill only when crystalToo or it is not crystal infill, which only the layer loop
   // may make).
   PartLines makePartLines(int volumeIndex, int layerNr, int cartridge, const SliceLayerPart& part, bool crystalToo);
-  // Makes linesAhead for the layers from first up to end, on every core.
-  void makeLinesAhead(int first, int end);
+  // Makes linesAhead a window of empty layers, from first up to end.
+  void reserveLinesAhead(int first, int end);
+  // Makes the lines of one layer of the window, unless made already; nothing for a layer
+  // outside it. Threads may make different layers at once.
+  void makeLayerLinesAhead(int layerNr);
   // Plans the support of one layer.
-  void addSupportToGCode(engine::GCodePlanner& planner, int layerNr,
+  void addSupportToGCode(engine::GCodePlanner& planner, PathConfigs& paths, int layerNr,
                          std::vector<PairIndexInfo_Cartridge_WipeTower> cartridges);
   // The spacing of a wipe-tower block's fill lines above layer 6, micrometres: lines of
   // lineWidth millimetres at fill percent. NaN or too wide for an int gives the largest
   // int, a negative width 0 (no lines).
   static int wipeTowerLineSpacing(double lineWidth, int fill);
   // Plans one wipe-tower block of the layer for the cartridge.
-  void addWipeTower(engine::GCodePlanner& planner, int layerNr, int cartridge,
+  void addWipeTower(engine::GCodePlanner& planner, PathConfigs& paths, int layerNr, int cartridge,
                     std::vector<PairIndexInfo_Cartridge_WipeTower> cartridges);
   // Writes the final file: header block, start code, the layer body, end code. False,
   // with a message, when a file cannot be read or written completely.
@@ -236,9 +248,9 @@ private:
   bool raftChosen() const;
 
   // Steps of writeGCode for one layer, in the order it runs them.
-  // Line widths and speeds of every path kind; the first layers ramp up from the bottom
-  // layer speed.
-  void setLayerPathConfigs(int layerNr);
+  // The path configurations of the layer: its line widths, and speeds that ramp up from
+  // the bottom layer speed over the first layers.
+  PathConfigs layerPathConfigs(int layerNr) const;
   // The layer's print height, raised by the raft and its air gap, micrometres.
   int layerZ(int layerNr, bool raft) const;
   // Which wipe-tower region each cartridge prints its blocks on: the outer ring for the
@@ -250,9 +262,9 @@ private:
   bool chooseStartOrder(engine::GCodePlanner& planner, const DataStorage& scene, bool supportPrinted,
                         bool coloredLayer);
   // Whether the planned layer holds a wall, skin or fill line of a model.
-  bool plansModelPath(const engine::GCodePlanner& planner) const;
+  static bool plansModelPath(const engine::GCodePlanner& planner, const PathConfigs& paths);
   // Plans the skirt once per file, entered at the point nearest to the nozzle.
-  void addSkirtToGCode(engine::GCodePlanner& planner, const DataStorage& scene);
+  void addSkirtToGCode(engine::GCodePlanner& planner, PathConfigs& paths, const DataStorage& scene);
   // The fan speed of every cartridge, in percent, for the planner's speed factor.
   std::vector<int> layerFanSpeeds(int extrudeSpeedFactor) const;
   // The layer's comments, its running number and, in coloured-layer mode, a pause.

@@ -115,15 +115,32 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
   const bool raft = raftPresent(c0);
   const int cartridgeCount = mainWindow->getCartridgeCountTotal();
   const bool coloredLayer = mainWindow->coloredLayerSwitchOn();
+  coloredLayers = coloredLayer;
   const bool liftHead = c0.coolHeadLift > 0;
   bool ascending = true;
 
-  // The lines that do not depend on the nozzle's way are made for a window of layers at a
-  // time on every core, a few layers per thread, so that only that window is held.
-  const int window = 4 * std::max(1, omp_get_max_threads());
-  linesAhead.clear();
-  linesAheadFirst = 0;
-  const auto dropLinesAhead = qScopeGuard([this]() { linesAhead = {}; });
+  // Layers are planned a window at a time, a few layers per thread, so that only that
+  // window's plans and the lines made ahead for it are held. The first window is planned
+  // while only layer 0 is written; one layer per thread keeps that wait short.
+  const int threads = std::max(1, omp_get_max_threads());
+  const int window = 4 * threads;
+  const int firstWindow = threads;
+  reserveLinesAhead(0, 0);
+  const auto dropLinesAhead = qScopeGuard([this]() {
+    linesAhead = {};
+    linesAheadMade = {};
+  });
+  layerPlansMade = 0;
+  // Crystal infill is cut from one grid per model that only one thread may use.
+  const bool sideBySide = threads > 1 && infillVoxels.empty();
+
+  // Where a layer leaves the nozzle and which cartridge it leaves current: all that the
+  // plan of the layer after it reads of it.
+  struct HeadState {
+    IntPoint position;
+    int extruder = 0;
+    bool operator==(const HeadState& other) const { return position == other.position && extruder == other.extruder; }
+  };
 
   // A layer planned and waiting to be written.
   struct PlannedLayer {
@@ -131,24 +148,23 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
     int thickness = 0;  // micrometres
     int z = 0;          // print height, micrometres
     std::unique_ptr<engine::GCodePlanner> planner;
-    std::vector<int> fans;     // percent, per cartridge
-    bool modelPath = false;    // plans a wall, fill or skin path
-    ClipperLib::IntPoint end;  // nozzle once the layer is written
-    int endExtruder = 0;       // current cartridge once the layer is written
+    std::vector<int> fans;   // percent, per cartridge
+    bool modelPath = false;  // plans a wall, fill or skin path
+    HeadState end;           // once the layer is written
   };
 
   // Planning reads nothing the writer changes: the nozzle and cartridge the layer starts
-  // from are given, and the writer's settings for the layer travel with the plan.
-  const auto plan = [&](int i, IntPoint start, int extruder) {
-    if (i >= linesAheadFirst + static_cast<int>(linesAhead.size())) makeLinesAhead(i, std::min(layerCount, i + window));
-    setLayerPathConfigs(i);
+  // from are given, and the writer's settings for the layer travel with the plan. Above
+  // layer 0 it changes nothing but the plan, so layers can be planned on every core.
+  const auto plan = [&](int i, const HeadState& start) {
+    makeLayerLinesAhead(i);
+    PathConfigs paths = layerPathConfigs(i);
     PlannedLayer layer;
     layer.number = i;
     layer.thickness = i == 0 ? c0.initialLayerThickness : c0.layerThickness;
     layer.z = layerZ(i, raft);
-    if (i == layerCount - 1) document->layerViewZOffset = layer.z - i * c0.layerThickness;
     layer.planner = std::make_unique<engine::GCodePlanner>(gcode, travelSpeeds, retractionDistances,
-                                                           c0.spiralizeMode != 0, start, extruder);
+                                                           c0.spiralizeMode != 0, start.position, start.extruder);
     engine::GCodePlanner& planner = *layer.planner;
 
     const std::vector<PairIndexInfo_Cartridge_WipeTower> cartridges = wipeTowerPairs(cartridgeCount);
@@ -156,19 +172,25 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
     if (i == 0) {
       ascending = chooseStartOrder(planner, scene, supportPrinted, coloredLayer);
       // With a raft the skirt is printed on the raft's base layer.
-      if (!raft) addSkirtToGCode(planner, scene);
+      if (!raft) addSkirtToGCode(planner, paths, scene);
     }
-    if (supportPrinted) addSupportToGCode(planner, i, cartridges);
+    if (supportPrinted) addSupportToGCode(planner, paths, i, cartridges);
     for (const std::pair<int, int>& entry : ascending ? volumeOrderAscending : volumeOrderDescending)
-      addVolumeLayerToGCode(planner, entry.second, i, cartridges);
-    layer.modelPath = plansModelPath(planner);
+      addVolumeLayerToGCode(planner, paths, entry.second, i, cartridges);
+    layer.modelPath = plansModelPath(planner, paths);
 
     planner.forceMinimalLayerTime(minimalLayerTimes, minimalFeedrates);
     layer.fans = layerFanSpeeds(planner.extrudeSpeedFactor);
-    layer.end = planner.endPosition(liftHead);
-    layer.endExtruder = planner.endExtruder();
+    layer.end = HeadState{planner.endPosition(liftHead), planner.endExtruder()};
     planner.ownPathConfigs();
     return layer;
+  };
+  // The layers from first on, as many as a window holds, planned from start.
+  const auto planWindow = [&](int first, const HeadState& start, std::vector<PlannedLayer>& layers) {
+    const int end = std::min(layerCount, first + (first == 1 ? firstWindow : window));
+    reserveLinesAhead(first, end);
+    layerPlansMade += planChained(
+        first, end, start, layers, plan, [](const PlannedLayer& layer) { return layer.end; }, sideBySide);
   };
 
   const auto write = [&](PlannedLayer& layer, int fanCount) {
@@ -188,33 +210,57 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
     gcode.layerOnRaft = false;
   };
 
-  // While one layer is written beside it, the next is planned from where that layer will
-  // leave the nozzle. Should the writer leave it elsewhere, the next layer is planned
-  // again from there, so the file is the one a layer-by-layer run writes.
-  // The writer is declared after what its task uses, so that it has finished with them
+  // While the layers of one window are written, the next window is planned beside them
+  // from where the last of them will leave the nozzle. Should the writer leave it
+  // elsewhere, the layers after are planned again from there, so the file is the one a
+  // layer-by-layer run writes.
+  // The planning task is declared after what it uses, so that it has finished with them
   // before they go, an exception leaving the loop included.
-  PlannedLayer current;
-  PlannedLayer next;
-  TaskAlongside writer;
-  if (layerCount > 0) next = plan(0, gcode.getPositionXY(), gcode.getExtruderNr());
-  for (int i = 0; i < layerCount; ++i) {
-    current = std::move(next);
-    const int fanCount = mainWindow->replicationPrintChecked() ? 1 : cartridgeCount;
-    writer.start([&write, &current, fanCount]() { write(current, fanCount); });
-    if (i + 1 < layerCount) next = plan(i + 1, current.end, current.endExtruder);
-    writer.wait();
-    if (!modelPathPlanned) modelPathPlanned = current.modelPath;
-    gcode.publishPreview();
-
-    if (dialog && dialog->wasCanceled()) {
-      gcode.close();
-      diagnostic("canceled!\n");
-      return false;
-    }
-    if (dialog) dialog->setValue(i);
-    if (i + 1 < layerCount && (gcode.getPositionXY() != current.end || gcode.getExtruderNr() != current.endExtruder))
-      next = plan(i + 1, gcode.getPositionXY(), gcode.getExtruderNr());
+  std::vector<PlannedLayer> writing;
+  std::vector<PlannedLayer> following;
+  TaskAlongside planning;
+  if (layerCount > 0) {
+    // Layer 0 chooses the model order and places the skirt for every layer after it.
+    writing.push_back(plan(0, HeadState{gcode.getPositionXY(), gcode.getExtruderNr()}));
+    ++layerPlansMade;
   }
+  for (int i = 0; i < layerCount;) {
+    const int next = writing.back().number + 1;
+    if (next < layerCount) {
+      const HeadState start = writing.back().end;
+      planning.start([&planWindow, &following, next, start, threads]() {
+        // The planning thread has OpenMP settings of its own.
+        omp_set_num_threads(threads);
+        planWindow(next, start, following);
+      });
+    }
+    bool onCourse = true;
+    for (PlannedLayer& layer : writing) {
+      const int fanCount = mainWindow->replicationPrintChecked() ? 1 : cartridgeCount;
+      write(layer, fanCount);
+      layer.planner.reset();
+      if (!modelPathPlanned) modelPathPlanned = layer.modelPath;
+      gcode.publishPreview();
+
+      if (dialog && dialog->wasCanceled()) {
+        gcode.close();
+        diagnostic("canceled!\n");
+        return false;
+      }
+      if (dialog) dialog->setValue(i);
+      ++i;
+      onCourse = gcode.getPositionXY() == layer.end.position && gcode.getExtruderNr() == layer.end.extruder;
+      if (!onCourse) break;
+    }
+    if (next < layerCount) planning.wait();
+    if (onCourse || i >= layerCount) {
+      writing = std::move(following);
+      following.clear();
+    } else {
+      planWindow(i, HeadState{gcode.getPositionXY(), gcode.getExtruderNr()}, writing);
+    }
+  }
+  if (layerCount > 0) document->layerViewZOffset = layerZ(layerCount - 1, raft) - (layerCount - 1) * c0.layerThickness;
 
   const bool modelsPlaced =
       std::any_of(scene.volumes.begin(), scene.volumes.end(), [](const Volume& v) { return !v.faces.empty(); });
@@ -243,12 +289,12 @@ int FFFProcessor::wipeTowerLineSpacing(double lineWidth, int fill)
   return spacing < 0 ? 0 : std::numeric_limits<int>::max();
 }
 
-bool FFFProcessor::plansModelPath(const engine::GCodePlanner& planner) const
+bool FFFProcessor::plansModelPath(const engine::GCodePlanner& planner, const PathConfigs& paths)
 {
   for (const engine::GCodePath& path : planner.paths) {
     if (path.points.empty() || !path.config) continue;
     for (const std::vector<engine::GCodePathConfig>* kind :
-         {&inset0Configs, &insetXConfigs, &infillConfigs, &skinConfigs}) {
+         {&paths.inset0, &paths.insetX, &paths.infill, &paths.skin}) {
       for (const engine::GCodePathConfig& config : *kind) {
         if (path.config == &config) return true;
       }
@@ -257,8 +303,9 @@ bool FFFProcessor::plansModelPath(const engine::GCodePlanner& planner) const
   return false;
 }
 
-void FFFProcessor::setLayerPathConfigs(int layerNr)
+FFFProcessor::PathConfigs FFFProcessor::layerPathConfigs(int layerNr) const
 {
+  PathConfigs paths = pathConfigs;
   const ConfigSettings& c0 = configs.front();
   std::vector<int> widths;
   for (const ConfigSettings& c : configs) widths.push_back(layerNr == 0 ? c.layer0extrusionWidth : c.extrusionWidth);
@@ -274,21 +321,22 @@ void FFFProcessor::setLayerPathConfigs(int layerNr)
       config.spiralize = spiralize;
       config.speed = rampedSpeed(speed, c.bottomLayerSpeed, layerNr, rampLayers);
     };
-    refresh(skirtConfigs[j], c.printSpeed);
-    refresh(inset0Configs[j], c.inset0Speed);
-    refresh(insetXConfigs[j], c.insetXSpeed);
-    refresh(infillConfigs[j], c.infillSpeed);
-    refresh(skinConfigs[j], c.skinSpeed);
+    refresh(paths.skirt[j], c.printSpeed);
+    refresh(paths.inset0[j], c.inset0Speed);
+    refresh(paths.insetX[j], c.insetXSpeed);
+    refresh(paths.infill[j], c.infillSpeed);
+    refresh(paths.skin[j], c.skinSpeed);
   }
   const ConfigSettings& support = configs[static_cast<std::size_t>(s)];
   const int lastBottomSpeed = configs.back().bottomLayerSpeed;
-  for (engine::GCodePathConfig* config : {&supportConfig, &supportSkinConfig, &wipeTowerConfig}) {
+  for (engine::GCodePathConfig* config : {&paths.support, &paths.supportSkin, &paths.wipeTower}) {
     config->lineWidth = widths[static_cast<std::size_t>(s)];
     config->spiralize = spiralize;
   }
-  supportConfig.speed = rampedSpeed(support.supportSpeed, lastBottomSpeed, layerNr, rampLayers);
-  supportSkinConfig.speed = rampedSpeed(support.supportSpeed, lastBottomSpeed, layerNr, rampLayers);
-  wipeTowerConfig.speed = rampedSpeed(support.printSpeed, lastBottomSpeed, layerNr, rampLayers);
+  paths.support.speed = rampedSpeed(support.supportSpeed, lastBottomSpeed, layerNr, rampLayers);
+  paths.supportSkin.speed = rampedSpeed(support.supportSpeed, lastBottomSpeed, layerNr, rampLayers);
+  paths.wipeTower.speed = rampedSpeed(support.printSpeed, lastBottomSpeed, layerNr, rampLayers);
+  return paths;
 }
 
 int FFFProcessor::layerZ(int layerNr, bool raft) const
@@ -348,7 +396,7 @@ bool FFFProcessor::chooseStartOrder(engine::GCodePlanner& planner, const DataSto
   return ascending;
 }
 
-void FFFProcessor::addSkirtToGCode(engine::GCodePlanner& planner, const DataStorage& scene)
+void FFFProcessor::addSkirtToGCode(engine::GCodePlanner& planner, PathConfigs& paths, const DataStorage& scene)
 {
   if (scene.skirt.empty() || skirtWritten) return;
   // Enter the skirt at the point of its outermost line nearest to the nozzle.
@@ -366,7 +414,7 @@ void FFFProcessor::addSkirtToGCode(engine::GCodePlanner& planner, const DataStor
     }
   }
   planner.addTravel(start);
-  planner.addPolygonsByOptimizer(scene.skirt, &skirtConfigs[0]);
+  planner.addPolygonsByOptimizer(scene.skirt, &paths.skirt[0]);
   skirtWritten = true;
 }
 
@@ -642,8 +690,8 @@ void FFFProcessor::planCrystalInfill(DataStorage& scene)
   }
 }
 
-void FFFProcessor::addVolumeLayerToGCode(engine::GCodePlanner& planner, int volumeIndex, int layerNr,
-                                         std::vector<PairIndexInfo_Cartridge_WipeTower> cartridges)
+void FFFProcessor::addVolumeLayerToGCode(engine::GCodePlanner& planner, PathConfigs& paths, int volumeIndex,
+                                         int layerNr, std::vector<PairIndexInfo_Cartridge_WipeTower> cartridges)
 {
   Volume* volume = storage ? storage->getVolume(volumeIndex) : nullptr;
   if (!volume || layerNr < 0 || static_cast<std::size_t>(layerNr) >= volume->layers.size()) return;
@@ -661,12 +709,12 @@ void FFFProcessor::addVolumeLayerToGCode(engine::GCodePlanner& planner, int volu
     if (layerNr == 0) {
       if (firstWipeTowerPending || changed) {
         const int block = solubleSupport ? c0.supportExtruder : c;
-        addWipeTower(planner, 0, block, cartridges);
-        addWipeTower(planner, 0, block, cartridges);
+        addWipeTower(planner, paths, 0, block, cartridges);
+        addWipeTower(planner, paths, 0, block, cartridges);
         firstWipeTowerPending = false;
       }
     } else if (changed) {
-      addWipeTower(planner, layerNr, c, cartridges);
+      addWipeTower(planner, paths, layerNr, c, cartridges);
     }
   }
 
@@ -684,7 +732,7 @@ void FFFProcessor::addVolumeLayerToGCode(engine::GCodePlanner& planner, int volu
     for (const ClipperLib::Path& polyline : layer.openLines.paths) {
       for (std::size_t p = 0; p + 1 < polyline.size(); ++p) addSegment(polyline[p], polyline[p + 1]);
     }
-    planner.addPolygonsByOptimizer(segments, &inset0Configs[k]);
+    planner.addPolygonsByOptimizer(segments, &paths.inset0[k]);
     return;
   }
 
@@ -723,20 +771,20 @@ void FFFProcessor::addVolumeLayerToGCode(engine::GCodePlanner& planner, int volu
     const auto walls = [&]() {
       if (cc.insetCount <= 0) return;
       if (c0.spiralizeMode != 0 && layerNr == cc.downSkinCount && !part.insets.empty())
-        planner.addPolygonsByOptimizer(part.insets.front(), &insetXConfigs[k]);
+        planner.addPolygonsByOptimizer(part.insets.front(), &paths.insetX[k]);
       for (std::size_t inset = part.insets.size(); inset-- > 0;) {
         if (inset > 0) {
-          planner.addPolygonsByOptimizer(part.insets[inset], &insetXConfigs[k]);
+          planner.addPolygonsByOptimizer(part.insets[inset], &paths.insetX[k]);
           continue;
         }
-        planner.addPolygonsByOptimizer(part.insets[0], &inset0Configs[k]);
+        planner.addPolygonsByOptimizer(part.insets[0], &paths.inset0[k]);
         if (c0.skinOutline != 0 && !part.skinOutline.empty())
-          planner.addPolygonsByOptimizer(lines.skinOutline, &inset0Configs[k]);
+          planner.addPolygonsByOptimizer(lines.skinOutline, &paths.inset0[k]);
       }
     };
     const auto infill = [&]() {
       if (cc.sparseInfillLineDistance <= 0) return;
-      planner.addPolygonsByOptimizer(lines.infill, &infillConfigs[k]);
+      planner.addPolygonsByOptimizer(lines.infill, &paths.infill[k]);
     };
 
     if (cc.infillBeforeWall != 0) {
@@ -755,7 +803,7 @@ void FFFProcessor::addVolumeLayerToGCode(engine::GCodePlanner& planner, int volu
       planner.comb.reset();
       planner.alwaysRetract = true;
     }
-    planner.addPolygonsByOptimizer(lines.skin, &skinConfigs[k]);
+    planner.addPolygonsByOptimizer(lines.skin, &paths.skin[k]);
 
     if (!(c0.spiralizeMode != 0 && cc.downSkinCount <= layerNr)) planner.moveInsideCombBoundary(2 * cc.extrusionWidth);
   }
@@ -765,7 +813,7 @@ void FFFProcessor::addVolumeLayerToGCode(engine::GCodePlanner& planner, int volu
 int FFFProcessor::layerCartridge(const Volume& volume, int layerNr) const
 {
   int c = volume.cartridge();
-  if (mainWindow && document && mainWindow->coloredLayerSwitchOn())
+  if (document && coloredLayers)
     c = EngineHost::getCartIndexFromCartridgeLayerList(document->cartridgeLayerList, layerNr);
   return settingsIndex(c);
 }
@@ -826,38 +874,40 @@ FFFProcessor::PartLines FFFProcessor::makePartLines(int volumeIndex, int layerNr
   return lines;
 }
 
-void FFFProcessor::makeLinesAhead(int first, int end)
+void FFFProcessor::reserveLinesAhead(int first, int end)
 {
+  const std::size_t layers = static_cast<std::size_t>(std::max(end - first, 0));
   linesAheadFirst = first;
-  linesAhead.assign(static_cast<std::size_t>(std::max(end - first, 0)), {});
-  if (!storage || configs.front().simpleMode != 0) return;
-  // The models and their cartridges are looked up here: no thread of the loop asks the window.
-  std::vector<const Volume*> volumes;
-  for (const Volume& volume : storage->volumes) volumes.push_back(&volume);
-  std::vector<std::vector<int>> cartridges(linesAhead.size());
-  for (int layerNr = first; layerNr < end; ++layerNr) {
-    for (const Volume* volume : volumes)
-      cartridges[static_cast<std::size_t>(layerNr - first)].push_back(layerCartridge(*volume, layerNr));
-  }
-  forEachLayer(first, end, [&](int layerNr) {
-    const std::size_t w = static_cast<std::size_t>(layerNr - first);
-    std::vector<std::vector<PartLines>>& layer = linesAhead[w];
-    layer.resize(volumes.size());
-    for (std::size_t v = 0; v < volumes.size(); ++v) {
-      if (static_cast<std::size_t>(layerNr) >= volumes[v]->layers.size()) continue;
-      for (const SliceLayerPart& part : volumes[v]->layers[static_cast<std::size_t>(layerNr)].parts)
-        layer[v].push_back(makePartLines(static_cast<int>(v), layerNr, cartridges[w][v], part, false));
-    }
-  });
+  linesAhead.assign(layers, {});
+  linesAheadMade.assign(layers, 0);
 }
 
-void FFFProcessor::addSupportToGCode(engine::GCodePlanner& planner, int layerNr,
+void FFFProcessor::makeLayerLinesAhead(int layerNr)
+{
+  const std::size_t w = static_cast<std::size_t>(layerNr - linesAheadFirst);
+  if (layerNr < linesAheadFirst || w >= linesAhead.size() || linesAheadMade[w]) return;
+  linesAheadMade[w] = 1;
+  if (!storage || configs.front().simpleMode != 0) return;
+  std::vector<std::vector<PartLines>>& layer = linesAhead[w];
+  layer.resize(storage->volumes.size());
+  std::size_t v = 0;
+  for (const Volume& volume : storage->volumes) {
+    if (static_cast<std::size_t>(layerNr) < volume.layers.size()) {
+      const int cartridge = layerCartridge(volume, layerNr);
+      for (const SliceLayerPart& part : volume.layers[static_cast<std::size_t>(layerNr)].parts)
+        layer[v].push_back(makePartLines(static_cast<int>(v), layerNr, cartridge, part, false));
+    }
+    ++v;
+  }
+}
+
+void FFFProcessor::addSupportToGCode(engine::GCodePlanner& planner, PathConfigs& paths, int layerNr,
                                      std::vector<PairIndexInfo_Cartridge_WipeTower> cartridges)
 {
   if (!ready() || !storage->supportStorage.generated) return;
   const ConfigSettings& c0 = configs.front();
   int c = c0.supportExtruder;
-  if (mainWindow && document && mainWindow->coloredLayerSwitchOn())
+  if (document && coloredLayers)
     c = EngineHost::getCartIndexFromCartridgeLayerList(document->cartridgeLayerList, layerNr);
   if (c < 0) return;
   c = settingsIndex(c);
@@ -873,10 +923,10 @@ void FFFProcessor::addSupportToGCode(engine::GCodePlanner& planner, int layerNr,
 
   if (c0.wipeTowerEnabled != 0) {
     if (layerNr == 0) {
-      addWipeTower(planner, 0, c, cartridges);
-      addWipeTower(planner, 0, c, cartridges);
+      addWipeTower(planner, paths, 0, c, cartridges);
+      addWipeTower(planner, paths, 0, c, cartridges);
     } else if (changed) {
-      addWipeTower(planner, layerNr, c, cartridges);
+      addWipeTower(planner, paths, layerNr, c, cartridges);
     }
   }
 
@@ -928,8 +978,8 @@ void FFFProcessor::addSupportToGCode(engine::GCodePlanner& planner, int layerNr,
 
     planner.forceRetraction = true;
     if (s.enableCombing != codeOf(CombingMode::Off)) planner.comb = std::make_unique<engine::Comb>(part.outline);
-    if (s.supportType == codeOf(SupportType::Grid)) planner.addPolygonsByOptimizer(part.sparseOutline, &supportConfig);
-    planner.addPolygonsByOptimizer(lines, &supportConfig);
+    if (s.supportType == codeOf(SupportType::Grid)) planner.addPolygonsByOptimizer(part.sparseOutline, &paths.support);
+    planner.addPolygonsByOptimizer(lines, &paths.support);
 
     if (s.supportInterfaceEnabled != 0) {
       engine::Polygons interfaceLines;
@@ -948,7 +998,7 @@ void FFFProcessor::addSupportToGCode(engine::GCodePlanner& planner, int layerNr,
             engine::generateConcentricInfill(part.skinParts[j], interfaceLines, width);
         }
       }
-      planner.addPolygonsByOptimizer(interfaceLines, &supportSkinConfig);
+      planner.addPolygonsByOptimizer(interfaceLines, &paths.supportSkin);
       if (!(c0.spiralizeMode != 0 && s.supportInterfaceCount <= layerNr))
         planner.moveInsideCombBoundary(2 * s.extrusionWidth);
     }
@@ -956,7 +1006,7 @@ void FFFProcessor::addSupportToGCode(engine::GCodePlanner& planner, int layerNr,
   }
 }
 
-void FFFProcessor::addWipeTower(engine::GCodePlanner& planner, int layerNr, int cartridge,
+void FFFProcessor::addWipeTower(engine::GCodePlanner& planner, PathConfigs& paths, int layerNr, int cartridge,
                                 std::vector<PairIndexInfo_Cartridge_WipeTower> cartridges)
 {
   if (!ready()) return;
@@ -975,7 +1025,7 @@ void FFFProcessor::addWipeTower(engine::GCodePlanner& planner, int layerNr, int 
     else if (set == 1)
       region = tower.innerCore;
   }
-  planner.addPolygonsByOptimizer(region, &wipeTowerConfig);
+  planner.addPolygonsByOptimizer(region, &paths.wipeTower);
 
   const ConfigSettings& cd = settingsOf(d);
   const int width = cd.extrusionWidth;
@@ -998,5 +1048,5 @@ void FFFProcessor::addWipeTower(engine::GCodePlanner& planner, int layerNr, int 
   }
   engine::Polygons lines;
   engine::generateLineInfill(region, lines, width, spacing, cd.infillOverlap, angle);
-  planner.addPolygonsByOptimizer(lines, &wipeTowerConfig);
+  planner.addPolygonsByOptimizer(lines, &paths.wipeTower);
 }

@@ -2,12 +2,16 @@
 
 #include <omp.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <condition_variable>
 #include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <utility>
+#include <vector>
 
 // Runs body(layer) for every layer from first up to, not including, end, on every thread
 // the OpenMP runtime is set to. Layers are handed out one at a time in ascending order,
@@ -36,6 +40,72 @@ void forEachLayer(int first, int end, Body&& body)
     }
   }
   if (failure) std::rethrow_exception(failure);
+}
+
+// Plans the layers from first up to, not including, end, where each layer's plan depends
+// on the layer before only through the state that layer leaves behind (plan(layer, start)
+// -> Result, endOf(result) -> State; plan must read nothing else that changes). plans[k]
+// receives the plan of layer first + k, made from the state the layer before it ends in,
+// the first layer's from start: the plans a layer-by-layer run makes.
+//
+// With parallel set the layers are planned side by side from guessed starts: first every
+// layer from start, then in rounds every layer whose guess differs from the end of the
+// plan before it, again from that end. Each round settles one more layer at least, and at
+// once every layer whose end does not depend on its start. The rounds go on while each
+// at least halves the layers left unsettled; the rest is settled in order, so that a chain
+// where every end depends on the start costs no more than about twice its layers in
+// parallel plans, and the whole window at most four times. Returns how many plans were
+// made.
+template <typename State, typename Result, typename Plan, typename EndOf>
+int planChained(int first, int end, const State& start, std::vector<Result>& plans, Plan&& plan, EndOf&& endOf,
+                bool parallel)
+{
+  const std::size_t n = static_cast<std::size_t>(std::max(end - first, 0));
+  plans.clear();
+  plans.resize(n);
+  if (n == 0) return 0;
+  std::vector<State> from(n, start);  // the start each plan was made from
+  std::vector<char> stale(n, 1);      // the plan is missing or made from a start now known wrong
+  int made = 0;
+  // The first round guesses every start alike, so it is judged by the rounds after it.
+  std::size_t unsettled = 0;
+  while (parallel) {
+    std::atomic<int> count{0};
+    forEachLayer(first, end, [&](int layer) {
+      const std::size_t k = static_cast<std::size_t>(layer - first);
+      if (!stale[k]) return;
+      plans[k] = plan(layer, from[k]);
+      count.fetch_add(1, std::memory_order_relaxed);
+    });
+    made += count.load();
+    std::size_t left = 0;
+    stale[0] = 0;
+    for (std::size_t k = 1; k < n; ++k) {
+      State wanted = endOf(plans[k - 1]);
+      stale[k] = !(from[k] == wanted);
+      if (stale[k]) {
+        from[k] = std::move(wanted);
+        ++left;
+      }
+    }
+    if (left == 0) return made;
+    if (unsettled > 0 && 2 * left > unsettled) break;
+    unsettled = left;
+  }
+  for (std::size_t k = 0; k < n; ++k) {
+    if (k > 0) {
+      State wanted = endOf(plans[k - 1]);
+      if (!(from[k] == wanted)) {
+        from[k] = std::move(wanted);
+        stale[k] = 1;
+      }
+    }
+    if (!stale[k]) continue;
+    plans[k] = plan(first + static_cast<int>(k), from[k]);
+    stale[k] = 0;
+    ++made;
+  }
+  return made;
 }
 
 // Runs one task at a time on a thread of its own, beside the caller, who goes on with

@@ -1,10 +1,12 @@
 #include "engine/Skirt.h"
 
 #include "model/Polygons.h"
+#include "engine/LayerLoop.h"
 #include "engine/SupportPolyGenerator.h"
 #include "model/DataStorage.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -37,13 +39,26 @@ void generateSkirt(DataStorage* storage, int distance, int lineWidth, int lineCo
   }
   if (lineCount <= 0) return;
 
+  const auto grownBase = [&](int ring) { return base.offset(ring * lineWidth + lineWidth / 2); };
+  // Growing the base is the costly step, and each ring's growth is its own: they are made
+  // on every core first, then joined in order.
+  std::vector<engine::Polygons> grown;
+  if (firstLayerPrinted) {
+    grown.resize(static_cast<std::size_t>(lineCount));
+    forEachLayer(0, lineCount, [&](int ring) { grown[static_cast<std::size_t>(ring)] = grownBase(ring); });
+  }
+
   const double smallestHole = -100.0 * lineWidth * lineWidth;
   engine::Polygons lines;
   std::int64_t length = 0;
   for (int i = 0; i < lineCount; ++i) {
     // Each ring is the union of everything so far with the base grown further; the
     // rings grow, so this equals the ring's own region with earlier small holes closed.
-    if (firstLayerPrinted) lines = lines.unionPolygons(base.offset(i * lineWidth + lineWidth / 2));
+    // Rings added for the minimal length were not grown ahead.
+    if (firstLayerPrinted) {
+      const std::size_t ring = static_cast<std::size_t>(i);
+      lines = lines.unionPolygons(ring < grown.size() ? grown[ring] : grownBase(i));
+    }
     for (std::size_t k = lines.size(); k-- > 0;) {
       const double area = lines[k].area();
       if (area < 0 && area > smallestHole) lines.remove(k);

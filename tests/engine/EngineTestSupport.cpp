@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <unistd.h>
@@ -45,6 +46,22 @@ QByteArray OutputCapture::text()
   return captured;
 }
 
+namespace {
+
+// The faces added, linked to their neighbours, as one part record for cartridge 0, with
+// the model's box.
+void finishModel(Volume& volume)
+{
+  ModelIO::updateFaceTouching(&volume);
+  VolumePart part;
+  part.faceEnd = static_cast<std::int32_t>(volume.faces.size());
+  volume.parts.push_back(part);
+  volume.min();
+  volume.max();
+}
+
+}  // namespace
+
 Volume makeBoxes(const std::vector<Box>& boxes, bool sideOpen)
 {
   Volume volume;
@@ -63,12 +80,28 @@ Volume makeBoxes(const std::vector<Box>& boxes, bool sideOpen)
       ModelIO::addFace(v[q[0]], v[q[2]], v[q[3]], &volume, cells);
     }
   }
-  ModelIO::updateFaceTouching(&volume);
-  VolumePart part;
-  part.faceEnd = static_cast<std::int32_t>(volume.faces.size());
-  volume.parts.push_back(part);
-  volume.min();
-  volume.max();
+  finishModel(volume);
+  return volume;
+}
+
+Volume makeFrustum(double x, double y, double bottomRadius, double topRadius, double height, int sides)
+{
+  Volume volume;
+  VertexCellMap cells;
+  const double step = 2 * M_PI / sides;
+  const auto corner = [&](int k, double radius, double z) {
+    return FPoint3(x + radius * std::cos(k * step), y + radius * std::sin(k * step), z);
+  };
+  const FPoint3 bottomCentre(x, y, 0), topCentre(x, y, height);
+  for (int k = 0; k < sides; ++k) {
+    const FPoint3 b0 = corner(k, bottomRadius, 0), b1 = corner(k + 1, bottomRadius, 0);
+    const FPoint3 t0 = corner(k, topRadius, height), t1 = corner(k + 1, topRadius, height);
+    ModelIO::addFace(bottomCentre, b1, b0, &volume, cells);
+    ModelIO::addFace(topCentre, t0, t1, &volume, cells);
+    ModelIO::addFace(b0, b1, t1, &volume, cells);
+    ModelIO::addFace(b0, t1, t0, &volume, cells);
+  }
+  finishModel(volume);
   return volume;
 }
 

@@ -65,6 +65,11 @@ Volume makeT(double x, double y);
 // layers 0 to 29 cut the pillars, 30 to 39 the slab.
 Volume makeBridge(double x, double y);
 
+// A frustum of a cone standing at (x, y) on the plate, in millimetres: a regular polygon
+// of the given sides, bottomRadius at the plate and topRadius at height. One model as
+// makeBoxes makes it.
+Volume makeFrustum(double x, double y, double bottomRadius, double topRadius, double height, int sides);
+
 // An axis-aligned rectangle, counter-clockwise, or clockwise for a hole.
 ClipperLib::Path rectangle(ClipperLib::cInt x0, ClipperLib::cInt y0, ClipperLib::cInt x1, ClipperLib::cInt y1,
                            bool hole = false);

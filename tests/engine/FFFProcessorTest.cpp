@@ -420,23 +420,23 @@ private slots:
     QVERIFY(rig.processor.setConfig(configs));
 
     FFFProcessor& p = rig.processor;
-    QCOMPARE(p.skirtConfigs.size(), std::size_t(2));
-    QCOMPARE(p.skirtConfigs[0].speed, 40);
-    QCOMPARE(QString(p.skirtConfigs[0].name), QString("SKIRT"));
-    QCOMPARE(p.inset0Configs[0].speed, 20);
-    QCOMPARE(QString(p.inset0Configs[0].name), QString("WALL-OUTER"));
-    QCOMPARE(QString(p.insetXConfigs[1].name), QString("WALL-INNER"));
-    QCOMPARE(p.infillConfigs[1].speed, 70);
-    QCOMPARE(p.infillConfigs[1].lineWidth, 500);
-    QCOMPARE(QString(p.skinConfigs[1].name), QString("SKIN"));
+    QCOMPARE(p.pathConfigs.skirt.size(), std::size_t(2));
+    QCOMPARE(p.pathConfigs.skirt[0].speed, 40);
+    QCOMPARE(QString(p.pathConfigs.skirt[0].name), QString("SKIRT"));
+    QCOMPARE(p.pathConfigs.inset0[0].speed, 20);
+    QCOMPARE(QString(p.pathConfigs.inset0[0].name), QString("WALL-OUTER"));
+    QCOMPARE(QString(p.pathConfigs.insetX[1].name), QString("WALL-INNER"));
+    QCOMPARE(p.pathConfigs.infill[1].speed, 70);
+    QCOMPARE(p.pathConfigs.infill[1].lineWidth, 500);
+    QCOMPARE(QString(p.pathConfigs.skin[1].name), QString("SKIN"));
     // Cartridge 0 decides spiralize for every path.
-    QVERIFY(p.infillConfigs[1].spiralize);
+    QVERIFY(p.pathConfigs.infill[1].spiralize);
     // Support and wipe tower take the support cartridge's settings.
-    QCOMPARE(p.supportConfig.speed, 35);
-    QCOMPARE(p.supportConfig.lineWidth, 500);
-    QCOMPARE(QString(p.supportSkinConfig.name), QString("SUPPORT_SKIN"));
-    QCOMPARE(p.wipeTowerConfig.speed, 45);
-    QCOMPARE(QString(p.wipeTowerConfig.name), QString("WIPE_TOWER"));
+    QCOMPARE(p.pathConfigs.support.speed, 35);
+    QCOMPARE(p.pathConfigs.support.lineWidth, 500);
+    QCOMPARE(QString(p.pathConfigs.supportSkin.name), QString("SUPPORT_SKIN"));
+    QCOMPARE(p.pathConfigs.wipeTower.speed, 45);
+    QCOMPARE(QString(p.pathConfigs.wipeTower.name), QString("WIPE_TOWER"));
     // Writer settings.
     QCOMPARE(p.gcode.cartridgeCount, 2);
     QVERIFY(p.gcode.multiCartridge);

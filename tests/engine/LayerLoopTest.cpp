@@ -14,8 +14,8 @@
 using tavikp::test::manyThreads;
 using tavikp::test::ScopedThreads;
 
-// The layer G-code is written by a task beside the planning of the next layer; on one
-// thread the task runs in the caller's place.
+// The layer G-code is written beside the planning of the layers after it; on one thread
+// the task runs in the caller's place. Layers are planned side by side from guessed starts.
 class LayerLoopTest : public QObject {
   Q_OBJECT
 
@@ -98,6 +98,95 @@ private slots:
     }
     QVERIFY(finished.load());
   }
+
+  // Layers planned side by side from guessed starts come out as a layer-by-layer run
+  // plans them, whether each layer's end depends on its start or not, and the guesses
+  // cost no more than planChained promises: on one thread every layer once, otherwise at
+  // most four plans per layer.
+  void chainedPlansAreTheSerialPlans_data()
+  {
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<int>("dependentEvery");  // every how many layers the end depends on the start; 0 never
+    for (const int threads : {1, manyThreads()}) {
+      const QString t = threads == 1 ? "one thread" : "several threads";
+      QTest::newRow(qPrintable(t + ", ends fixed by the layer")) << threads << 0;
+      QTest::newRow(qPrintable(t + ", every end follows the start")) << threads << 1;
+      QTest::newRow(qPrintable(t + ", every third end follows the start")) << threads << 3;
+    }
+  }
+  void chainedPlansAreTheSerialPlans()
+  {
+    QFETCH(int, threads);
+    QFETCH(int, dependentEvery);
+    const ScopedThreads scoped(threads);
+    const auto plan = [dependentEvery](int layer, const long& start) {
+      const bool follows = dependentEvery > 0 && layer % dependentEvery == 0;
+      return ToyPlan{layer, start, follows ? start * 3 + layer : 1000L * layer};
+    };
+    const int first = 5, end = 45;
+    const long start = 7;
+
+    std::vector<ToyPlan> serial;
+    long from = start;
+    for (int layer = first; layer < end; ++layer) {
+      serial.push_back(plan(layer, from));
+      from = serial.back().end;
+    }
+
+    std::vector<ToyPlan> plans{{99, 99, 99}};
+    const bool parallel = threads > 1;
+    const int made = planChained(first, end, start, plans, plan, endOf, parallel);
+    QCOMPARE(plans.size(), serial.size());
+    for (std::size_t k = 0; k < serial.size(); ++k) {
+      QCOMPARE(plans[k].layer, serial[k].layer);
+      QCOMPARE(plans[k].start, serial[k].start);
+      QCOMPARE(plans[k].end, serial[k].end);
+    }
+    const int layers = end - first;
+    if (!parallel) QCOMPARE(made, layers);
+    QVERIFY(made >= layers);
+    QVERIFY(made <= 4 * layers);
+    // Ends fixed by their layer are all known after the first round: the second round
+    // settles every layer.
+    if (parallel && dependentEvery == 0) QVERIFY(made <= 2 * layers);
+  }
+
+  // An empty range plans nothing and leaves no plan behind; a range of one plans its
+  // layer from the start given.
+  void chainedPlansOfShortRanges()
+  {
+    const ScopedThreads scoped(manyThreads());
+    const auto plan = [](int layer, const long& start) { return ToyPlan{layer, start, start + 1}; };
+    std::vector<ToyPlan> plans{{1, 1, 1}};
+    QCOMPARE(planChained(4, 4, 0L, plans, plan, endOf, true), 0);
+    QVERIFY(plans.empty());
+    QCOMPARE(planChained(4, 5, 9L, plans, plan, endOf, true), 1);
+    QCOMPARE(plans.size(), std::size_t(1));
+    QCOMPARE(plans[0].start, 9L);
+  }
+
+  // A plan that throws ends the planning; the exception reaches the caller.
+  void chainedPlanThrowsToTheCaller_data() { threadCounts_data(); }
+  void chainedPlanThrowsToTheCaller()
+  {
+    QFETCH(int, threads);
+    const ScopedThreads scoped(threads);
+    const auto plan = [](int layer, const long& start) {
+      if (layer == 12) throw std::runtime_error("no room");
+      return ToyPlan{layer, start, start};
+    };
+    std::vector<ToyPlan> plans;
+    QVERIFY_EXCEPTION_THROWN(planChained(0, 30, 0L, plans, plan, endOf, threads > 1), std::runtime_error);
+  }
+
+private:
+  // A layer's plan in the chained tests: the start it was made from and the end it leaves.
+  struct ToyPlan {
+    int layer = -1;
+    long start = 0;
+    long end = 0;
+  };
+  static long endOf(const ToyPlan& plan) { return plan.end; }
 };
 
 TAVIKP_REGISTER_TEST(LayerLoopTest);

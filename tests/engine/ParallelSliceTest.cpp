@@ -15,6 +15,7 @@
 
 using tavikp::enginetest::makeBoxes;
 using tavikp::enginetest::makeBridge;
+using tavikp::enginetest::makeFrustum;
 using tavikp::enginetest::makeT;
 using tavikp::enginetest::OutputCapture;
 using tavikp::slicetest::SliceRig;
@@ -30,9 +31,10 @@ struct Scene {
   int adhesion = 0;  // AdhesionType code
   int support = 0;   // support placement: 0 none, 1 from the plate, 2 everywhere
   bool wipeTower = false;
-  int infillPattern = -1;  // of every cartridge; -1 keeps the profile's
-  QString models;          // see addModels
-  bool headLift = false;   // short layers wait with the head lifted aside
+  int infillPattern = -1;    // of every cartridge; -1 keeps the profile's
+  QString models;            // see addModels
+  bool headLift = false;     // short layers wait with the head lifted aside
+  bool guessesFail = false;  // layers planned side by side from a guessed start are planned again
 };
 
 }  // namespace
@@ -42,7 +44,8 @@ Q_DECLARE_METATYPE(Scene)
 namespace {
 
 // "bridge": a slab on two pillars; "bridge+T": that on cartridge 0 and a T on cartridge
-// 1 beside it; "cube": a 20 mm cube; "stack": three boxes of shrinking size on each other.
+// 1 beside it; "cube": a 20 mm cube; "stack": three boxes of shrinking size on each other;
+// "cone": a 40-sided cone frustum 12 mm high, 24 mm across at the plate and 8 mm at the top.
 void addModels(SliceRig& rig, const QString& models)
 {
   if (models == "bridge") rig.host.addModel(makeBridge(105, 100));
@@ -51,12 +54,14 @@ void addModels(SliceRig& rig, const QString& models)
     rig.host.addModel(makeT(125, 100)).parts[0].cartridgeIdx = 1;
   }
   if (models == "cube") rig.host.addModel(makeBoxes({{95, 90, 0, 20, 20, 20}}));
+  if (models == "cone") rig.host.addModel(makeFrustum(100, 100, 12, 4, 12, 40));
   if (models == "stack")
     rig.host.addModel(makeBoxes({{90, 85, 0, 30, 30, 4}, {95, 90, 4, 20, 20, 4}, {100, 95, 8, 10, 10, 4}}));
 }
 
 // The final G-code of the scene sliced with the given thread count; empty on failure.
-QByteArray sliceWith(const Scene& scene, int threads, QString* failure)
+// plansMade and layers receive the engine's count of layer plans and of layers.
+QByteArray sliceWith(const Scene& scene, int threads, QString* failure, int* plansMade, int* layers)
 {
   const ScopedThreads scoped(threads);
   SliceRig rig;
@@ -83,6 +88,8 @@ QByteArray sliceWith(const Scene& scene, int threads, QString* failure)
   addModels(rig, scene.models);
   QByteArray gcode;
   if (!rig.slice(&gcode)) *failure = rig.failedStep;
+  *plansMade = rig.processor.layerPlansMade;
+  *layers = rig.processor.layerCount;
   return gcode;
 }
 
@@ -156,19 +163,29 @@ private slots:
     // starts from there.
     QTest::newRow("TP-100, stacked boxes, short layers wait with the head lifted")
         << Scene{"TP-100", 1, 0, false, -1, "stack", true};
+    // Every wall of a many-sided cone starts at the corner nearest to where the layer
+    // began, and every layer shrinks: where a layer ends follows where it starts.
+    QTest::newRow("TP-100, a cone whose layers end where their start leads")
+        << Scene{"TP-100", 1, 0, false, -1, "cone", false, true};
   }
 
   void sameGCodeOnEveryThreadCount()
   {
     QFETCH(Scene, scene);
     QString failure;
-    const QByteArray one = sliceWith(scene, 1, &failure);
+    int plansMade = 0, layers = 0;
+    const QByteArray one = sliceWith(scene, 1, &failure, &plansMade, &layers);
     QVERIFY2(!one.isEmpty(), qPrintable("one thread: " + failure));
     QVERIFY(one.contains(";LAYER:10\n"));
     if (scene.headLift) QVERIFY(one.count(";Small layer, adding delay of") > 10);
-    const QByteArray many = sliceWith(scene, manyThreads(), &failure);
+    // One thread plans every layer once, from the end of the layer before.
+    QCOMPARE(plansMade, layers);
+    const QByteArray many = sliceWith(scene, manyThreads(), &failure, &plansMade, &layers);
     QVERIFY2(!many.isEmpty(), qPrintable(QString("%1 threads: %2").arg(manyThreads()).arg(failure)));
     QVERIFY2(one == many, qPrintable(firstDifference(one, many)));
+    QVERIFY(plansMade >= layers);
+    // The row shows that plans made from a wrong guess are replaced.
+    if (scene.guessesFail) QVERIFY2(plansMade > layers, qPrintable(QString("%1 plans").arg(plansMade)));
   }
 
   // Cancel pressed in a stage's dialog as it appears: the stage stops and says so once,
