@@ -89,14 +89,49 @@ private:
 
 }  // namespace
 
+namespace {
+
+constexpr std::size_t largePage = std::size_t(2) << 20;
+constexpr std::size_t smallPage = 4096;
+// Below this a block stays as asked: rounded up, it would take a whole large page.
+constexpr std::size_t largeBlock = std::size_t(1) << 20;
+// What the C library adds to a block it maps on its own (its header and rounding), with room
+// to spare.
+constexpr std::size_t blockOverhead = 64;
+#ifdef MADV_COLLAPSE
+constexpr int collapse = MADV_COLLAPSE;
+#else
+// Older C library headers lack it; older kernels refuse it, which costs nothing.
+constexpr int collapse = 25;
+#endif
+
+}  // namespace
+
+std::size_t largeCapacity(std::size_t n, std::size_t itemBytes)
+{
+  if (itemBytes == 0 || n > (std::size_t(-1) - largePage) / itemBytes) return n;
+  const std::size_t bytes = n * itemBytes;
+  if (bytes < largeBlock) return n;
+  const std::size_t pages = (bytes + blockOverhead + largePage - 1) / largePage;
+  return std::max(n, (pages * largePage - blockOverhead) / itemBytes);
+}
+
 void preferLargePages(const void* data, std::size_t bytes)
 {
 #ifdef MADV_HUGEPAGE
-  constexpr std::uintptr_t largePage = std::uintptr_t(2) << 20;
-  const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(data) + largePage - 1) & ~(largePage - 1);
-  const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(largePage - 1);
-  // Only advice: where the kernel has no large pages the table gets small ones as before.
-  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+  if (bytes < largePage) return;
+  // The small pages the block touches: a block mapped on its own starts and ends in the
+  // pages of its mapping, whose ends lie on large-page boundaries after largeCapacity.
+  const std::uintptr_t begin = reinterpret_cast<std::uintptr_t>(data) & ~std::uintptr_t(smallPage - 1);
+  const std::uintptr_t end =
+      (reinterpret_cast<std::uintptr_t>(data) + bytes + smallPage - 1) & ~std::uintptr_t(smallPage - 1);
+  // Only advice: where the kernel has no large pages the block gets small ones as before.
+  madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+  // The C library has already written its header into the first small page of the block,
+  // so the first large page would be faulted in small pages; one collapse gives it a large
+  // page now, for about what two small faults cost.
+  if ((begin & (largePage - 1)) == 0 && end - begin >= largePage)
+    madvise(reinterpret_cast<void*>(begin), largePage, collapse);
 #else
   (void)data;
   (void)bytes;

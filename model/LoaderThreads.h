@@ -30,19 +30,32 @@ inline std::pair<std::size_t, std::size_t> range(std::size_t count, std::size_t 
   return {count * thread / threads, count * (thread + 1) / threads};
 }
 
-// Asks for the whole 2 MB stretches of [data, data + bytes) to be backed by large pages
-// when first written. The loader fills fresh tables of several megabytes once; with small
-// pages every 4 KB of them costs a page fault, and on a virtual machine the faults cost
-// more than the filling.
+// Asks for [data, data + bytes) to be backed by large pages when first written, where whole
+// 2 MB stretches of it lie in one mapping. The loader fills fresh tables of several
+// megabytes once; with small pages every 4 KB of them costs a page fault, and on a
+// virtual machine the faults cost more than the filling.
 void preferLargePages(const void* data, std::size_t bytes);
 
-// Makes room for n items in v, the fresh room preferring large pages.
+// How many items of itemBytes each to make room for, at least n: a large block is rounded
+// up to fill whole 2 MB pages. The C library maps a block of that size on its own, and
+// the system places such mappings on a 2 MB boundary, so the whole block can have large
+// pages, not only the 2 MB stretches that happen to lie inside it.
+std::size_t largeCapacity(std::size_t n, std::size_t itemBytes);
+
+// Makes room for at least n items in v, the fresh room preferring large pages.
 template <typename T>
 void reserveLarge(std::vector<T>& v, std::size_t n)
 {
   if (v.capacity() >= n) return;
-  v.reserve(n);
-  preferLargePages(v.data(), n * sizeof(T));
+  v.reserve(largeCapacity(n, sizeof(T)));
+  preferLargePages(v.data(), v.capacity() * sizeof(T));
+}
+
+// reserveLarge for a list that grows block by block: at least half as much again.
+template <typename T>
+void growLarge(std::vector<T>& v, std::size_t n)
+{
+  if (v.capacity() < n) reserveLarge(v, std::max(n, v.capacity() + v.capacity() / 2));
 }
 
 // Runs share(t) for t = 1 .. threads-1 on the waiting helper threads while the caller
