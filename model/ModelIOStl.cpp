@@ -24,6 +24,10 @@ namespace {
 // waking the other threads would cost more than it saves.
 constexpr std::size_t parallelPoints = 8192;
 constexpr std::size_t parallelBytes = std::size_t(256) << 10;
+// About the fewest bytes an ASCII STL takes per triangle (its facet, loop and three vertex
+// lines with short numbers); real files take more, so room made for the count this
+// gives is rarely too much.
+constexpr std::int64_t asciiTriangleBytes = 300;
 
 }  // namespace
 
@@ -183,6 +187,10 @@ bool ModelIO::loadVolumeSTL_ascii_new(const char* path)
   // The file is read in blocks; the whole lines of a block are parsed in pieces, one per
   // thread, and the part of a line a block ends in is carried into the next.
   TriangleWelder welder(currentVolume);
+  const std::size_t expected = static_cast<std::size_t>(fileSize / asciiTriangleBytes);
+  LoaderThreads::reserveLarge(currentVolume->faces, expected);
+  LoaderThreads::reserveLarge(currentVolume->vertices, expected / 2);
+  welder.reserve(expected);
   const std::size_t blockBytes = readBlockBytes();
   const std::size_t pieceCount = LoaderThreads::threadsFor(parallelBytes, parallelBytes);
   std::vector<std::vector<FPoint3>> pieces(pieceCount);
