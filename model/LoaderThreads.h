@@ -58,15 +58,16 @@ void growLarge(std::vector<T>& v, std::size_t n)
   if (v.capacity() < n) reserveLarge(v, std::max(n, v.capacity() + v.capacity() / 2));
 }
 
-// Runs share(t) for t = 1 .. threads-1 on the waiting helper threads while the caller
-// runs share(0), and returns when all have finished; the helpers are started once and
-// then reused, since a reader runs a dozen steps and starting threads for each cost more
-// than many of them. Returns false, having run nothing, when the helpers are busy with
-// another caller's step (or a step of a step); share must not throw.
+// Runs share(t) for t = 0 .. threads-1, each once, on the calling thread and the waiting
+// helper threads, whichever asks first, and returns when all have finished; the helpers
+// are started once and then reused, since a reader runs a dozen steps and starting
+// threads for each cost more than many of them. Returns false, having run nothing, when
+// the helpers are busy with another caller's step (or a step of a step); share must not
+// throw.
 bool runOnHelpers(std::size_t threads, const std::function<void(std::size_t)>& share);
 
-// Runs body(thread, threads) for every thread number, the calling thread being 0, and
-// returns when all have finished. An exception thrown by a body is thrown again here.
+// Runs body(thread, threads) for every share number `thread` of threads, and returns when
+// all have finished. An exception thrown by a body is thrown again here.
 template <typename Body>
 void run(std::size_t threads, Body&& body)
 {

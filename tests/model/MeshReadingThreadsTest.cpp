@@ -15,6 +15,10 @@
 #include <omp.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
 #include <cmath>
 #include <cstring>
 
@@ -157,6 +161,9 @@ class MeshReadingThreadsTest : public QObject {
 private slots:
   void readsTheSameModelOnOneThreadAndOnMany_data();
   void readsTheSameModelOnOneThreadAndOnMany();
+  void runsEveryShareOnceWhicheverThreadTakesIt_data();
+  void runsEveryShareOnceWhicheverThreadTakesIt();
+  void throwsAShareFailureOnTheCallingThread();
   void roundsLargeTablesToWholeLargePages_data();
   void roundsLargeTablesToWholeLargePages();
 
@@ -228,6 +235,59 @@ void MeshReadingThreadsTest::readsTheSameModelOnOneThreadAndOnMany()
     QVERIFY(!reference.faces.empty());
     QCOMPARE(difference(many.front(), reference), QString());
   }
+}
+
+void MeshReadingThreadsTest::runsEveryShareOnceWhicheverThreadTakesIt_data()
+{
+  QTest::addColumn<int>("shares");
+  QTest::newRow("one share") << 1;
+  QTest::newRow("two shares") << 2;
+  QTest::newRow("seven shares") << 7;
+  QTest::newRow("sixteen shares") << 16;
+}
+
+void MeshReadingThreadsTest::runsEveryShareOnceWhicheverThreadTakesIt()
+{
+  QFETCH(int, shares);
+  // Many short steps one after another, with slow shares here and there, as a reader runs
+  // them: a helper still finishing one step or not yet awake must neither run a share twice
+  // nor let a step end before its last share has.
+  for (int step = 0; step < 200; ++step) {
+    std::vector<std::atomic<int>> runs(static_cast<std::size_t>(shares));
+    std::atomic<int> finished{0};
+    std::atomic<bool> wrongCount{false};
+    LoaderThreads::run(static_cast<std::size_t>(shares), [&](std::size_t share, std::size_t count) {
+      if (count != static_cast<std::size_t>(shares)) wrongCount = true;
+      if ((share + static_cast<std::size_t>(step)) % 5 == 0)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+      ++runs[share];
+      ++finished;
+    });
+    QCOMPARE(finished.load(), shares);
+    QVERIFY(!wrongCount);
+    for (int k = 0; k < shares; ++k) QCOMPARE(runs[static_cast<std::size_t>(k)].load(), 1);
+  }
+}
+
+void MeshReadingThreadsTest::throwsAShareFailureOnTheCallingThread()
+{
+  const ScopedThreads scoped(4);
+  std::atomic<int> finished{0};
+  bool thrown = false;
+  try {
+    LoaderThreads::run(4, [&](std::size_t share, std::size_t) {
+      if (share == 2) throw std::runtime_error("share 2 failed");
+      ++finished;
+    });
+  } catch (const std::runtime_error& failure) {
+    thrown = QString(failure.what()) == "share 2 failed";
+  }
+  QVERIFY(thrown);
+  QCOMPARE(finished.load(), 3);
+  // The helpers serve the next step as before.
+  std::atomic<int> next{0};
+  LoaderThreads::run(4, [&](std::size_t, std::size_t) { ++next; });
+  QCOMPARE(next.load(), 4);
 }
 
 void MeshReadingThreadsTest::roundsLargeTablesToWholeLargePages_data()
