@@ -27,7 +27,8 @@ public:
     std::unique_lock<std::mutex> step(busy, std::try_to_lock);
     if (!step.owns_lock()) return false;
     inStep = true;
-    const std::size_t started = startUpTo(threads - 1);
+    const std::size_t started =
+        startUpTo(std::min<std::size_t>(threads, static_cast<std::size_t>(std::max(1, omp_get_max_threads()))) - 1);
     {
       const std::lock_guard<std::mutex> lock(guard);
       job = &share;

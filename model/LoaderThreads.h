@@ -24,6 +24,15 @@ inline std::size_t threadsFor(std::size_t items, std::size_t smallest)
   return items < smallest ? 1 : static_cast<std::size_t>(std::max(1, omp_get_max_threads()));
 }
 
+// How many shares a step of that many items is cut into: one where threadsFor gives one
+// thread, else a few per thread, so that when the system gives one thread no core for a
+// while the others take over the shares it has not begun.
+inline std::size_t sharesFor(std::size_t items, std::size_t smallest)
+{
+  const std::size_t threads = threadsFor(items, smallest);
+  return threads == 1 ? 1 : 4 * threads;
+}
+
 // The items [first, end) of count that thread `thread` of `threads` takes, in order.
 inline std::pair<std::size_t, std::size_t> range(std::size_t count, std::size_t thread, std::size_t threads)
 {

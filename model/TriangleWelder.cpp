@@ -29,7 +29,7 @@ std::size_t powerOfTwoAtLeast(std::size_t n)
 }  // namespace
 
 TriangleWelder::TriangleWelder(Volume* volume)
-    : volume(volume), shares(LoaderThreads::threadsFor(parallelCorners, parallelCorners))
+    : volume(volume), shares(LoaderThreads::sharesFor(parallelCorners, parallelCorners))
 {
 }
 
@@ -146,12 +146,12 @@ void TriangleWelder::addTriangles(const std::vector<FPoint3>& corners)
 
   // Each range of corners counts its corners per share; the ranges then put their corners
   // in place, after those of the earlier shares and of the same share's earlier ranges.
-  const std::size_t threads = LoaderThreads::threadsFor(count, parallelCorners);
+  const std::size_t pieces = LoaderThreads::sharesFor(count, parallelCorners);
   const std::size_t shareCount = shares.size();
-  std::vector<std::size_t> place(threads * shareCount, 0);  // per range and share
-  LoaderThreads::run(threads, [&](std::size_t thread, std::size_t threadCount) {
-    const auto [first, end] = LoaderThreads::range(count, thread, threadCount);
-    std::size_t* const mine = place.data() + thread * shareCount;
+  std::vector<std::size_t> place(pieces * shareCount, 0);  // per piece and share
+  LoaderThreads::run(pieces, [&](std::size_t piece, std::size_t pieceCount) {
+    const auto [first, end] = LoaderThreads::range(count, piece, pieceCount);
+    std::size_t* const mine = place.data() + piece * shareCount;
     for (std::size_t c = first; c < end; ++c) {
       keys[c] = MeshTopology::weldKey(corners[c]);
       ++mine[shareOf(keys[c], shareCount)];
@@ -161,25 +161,25 @@ void TriangleWelder::addTriangles(const std::vector<FPoint3>& corners)
   std::size_t placed = 0;
   for (std::size_t s = 0; s < shareCount; ++s) {
     shareStart[s] = placed;
-    for (std::size_t t = 0; t < threads; ++t) {
+    for (std::size_t t = 0; t < pieces; ++t) {
       const std::size_t n = place[t * shareCount + s];
       place[t * shareCount + s] = placed;
       placed += n;
     }
   }
   shareStart[shareCount] = placed;
-  LoaderThreads::run(threads, [&](std::size_t thread, std::size_t threadCount) {
-    const auto [first, end] = LoaderThreads::range(count, thread, threadCount);
-    std::size_t* const mine = place.data() + thread * shareCount;
+  LoaderThreads::run(pieces, [&](std::size_t piece, std::size_t pieceCount) {
+    const auto [first, end] = LoaderThreads::range(count, piece, pieceCount);
+    std::size_t* const mine = place.data() + piece * shareCount;
     for (std::size_t c = first; c < end; ++c)
       byShare[mine[shareOf(keys[c], shareCount)]++] = static_cast<std::uint32_t>(c);
   });
 
-  // Each thread welds the corners of its shares in corner order: against the vertices of
-  // earlier blocks (numbered) and the corners of this block that made a new vertex before
-  // it (numbered after this pass).
-  LoaderThreads::run(threads, [&](std::size_t thread, std::size_t threadCount) {
-    for (std::size_t s = thread; s < shareCount; s += threadCount) {
+  // The corners of each share are welded in corner order: against the vertices of earlier
+  // blocks (numbered) and the corners of this block that made a new vertex before it
+  // (numbered after this pass).
+  LoaderThreads::run(pieces == 1 ? 1 : shareCount, [&](std::size_t piece, std::size_t pieceCount) {
+    for (std::size_t s = piece; s < shareCount; s += pieceCount) {
       Share& share = shares[s];
       share.blockFirst = share.entryCount;
       for (std::size_t k = shareStart[s]; k < shareStart[s + 1]; ++k) {
@@ -197,26 +197,26 @@ void TriangleWelder::addTriangles(const std::vector<FPoint3>& corners)
   });
 
   // New vertices are numbered in corner order, as the one-by-one weld creates them, and
-  // faces kept in triangle order. Each thread takes one range of whole triangles, counts
-  // what it makes, and numbers it after what the ranges before it make.
+  // faces kept in triangle order. Each piece is one range of whole triangles: it counts what
+  // it makes, and numbers it after what the ranges before it make.
   const std::size_t triangles = count / 3;
-  const auto cornersOf = [&](std::size_t thread, std::size_t threadCount) {
-    const auto [first, end] = LoaderThreads::range(triangles, thread, threadCount);
-    return std::pair<std::size_t, std::size_t>(3 * first, thread + 1 == threadCount ? count : 3 * end);
+  const auto cornersOf = [&](std::size_t piece, std::size_t pieceCount) {
+    const auto [first, end] = LoaderThreads::range(triangles, piece, pieceCount);
+    return std::pair<std::size_t, std::size_t>(3 * first, piece + 1 == pieceCount ? count : 3 * end);
   };
-  std::vector<std::size_t> before(threads + 1, 0);  // per range: what the earlier ranges make
-  LoaderThreads::run(threads, [&](std::size_t thread, std::size_t threadCount) {
-    const auto [first, end] = cornersOf(thread, threadCount);
-    before[thread + 1] = static_cast<std::size_t>(std::count(matches + first, matches + end, none));
+  std::vector<std::size_t> before(pieces + 1, 0);  // per range: what the earlier ranges make
+  LoaderThreads::run(pieces, [&](std::size_t piece, std::size_t pieceCount) {
+    const auto [first, end] = cornersOf(piece, pieceCount);
+    before[piece + 1] = static_cast<std::size_t>(std::count(matches + first, matches + end, none));
   });
   std::vector<VolumeVertex>& vertices = volume->vertices;
   before[0] = vertices.size();
   std::partial_sum(before.begin(), before.end(), before.begin());
-  LoaderThreads::growLarge(vertices, before[threads]);
-  vertices.resize(before[threads]);
-  LoaderThreads::run(threads, [&](std::size_t thread, std::size_t threadCount) {
-    const auto [first, end] = cornersOf(thread, threadCount);
-    std::size_t made = before[thread];
+  LoaderThreads::growLarge(vertices, before[pieces]);
+  vertices.resize(before[pieces]);
+  LoaderThreads::run(pieces, [&](std::size_t piece, std::size_t pieceCount) {
+    const auto [first, end] = cornersOf(piece, pieceCount);
+    std::size_t made = before[piece];
     for (std::size_t c = first; c < end; ++c) {
       if (matches[c] == none) {
         vertexOf[c] = static_cast<std::uint32_t>(made);
@@ -235,16 +235,16 @@ void TriangleWelder::addTriangles(const std::vector<FPoint3>& corners)
     return i1 != i2 && i2 != i3 && i1 != i3;
   };
   std::fill(before.begin(), before.end(), 0);
-  LoaderThreads::run(threads, [&](std::size_t thread, std::size_t threadCount) {
-    const auto [first, end] = cornersOf(thread, threadCount);
+  LoaderThreads::run(pieces, [&](std::size_t piece, std::size_t pieceCount) {
+    const auto [first, end] = cornersOf(piece, pieceCount);
     for (std::size_t c = first; c < end; ++c) {
       if (matches[c] != none && madeHere[c]) vertexOf[c] = vertexOf[matches[c]];
     }
     std::size_t faceCount = 0;
     for (std::size_t c = first; c + 2 < end; c += 3) faceCount += kept(c) ? 1 : 0;
-    before[thread + 1] = faceCount;
+    before[piece + 1] = faceCount;
     // The entries this block made name their vertex from now on.
-    for (std::size_t s = thread; s < shareCount; s += threadCount) {
+    for (std::size_t s = piece; s < shareCount; s += pieceCount) {
       Share& share = shares[s];
       for (std::size_t e = share.blockFirst; e < share.entryCount; ++e)
         share.entries[2 * e + 1] = vertexOf[share.entries[2 * e + 1]];
@@ -255,11 +255,11 @@ void TriangleWelder::addTriangles(const std::vector<FPoint3>& corners)
   std::vector<VolumeFace>& faces = volume->faces;
   before[0] = faces.size();
   std::partial_sum(before.begin(), before.end(), before.begin());
-  LoaderThreads::growLarge(faces, before[threads]);
-  faces.resize(before[threads]);
-  LoaderThreads::run(threads, [&](std::size_t thread, std::size_t threadCount) {
-    const auto [first, end] = cornersOf(thread, threadCount);
-    std::size_t f = before[thread];
+  LoaderThreads::growLarge(faces, before[pieces]);
+  faces.resize(before[pieces]);
+  LoaderThreads::run(pieces, [&](std::size_t piece, std::size_t pieceCount) {
+    const auto [first, end] = cornersOf(piece, pieceCount);
+    std::size_t f = before[piece];
     for (std::size_t c = first; c + 2 < end; c += 3) {
       if (!kept(c)) continue;
       VolumeFace& face = faces[f++];

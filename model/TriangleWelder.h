@@ -14,11 +14,11 @@ class Volume;
 //
 // Welding a corner looks only at the earlier corners of its own cell key, so the corners
 // are shared out by key: the corners of a block are first sorted by share (stably, so each
-// share's corners stay in file order), then each thread welds the corners of its shares and
-// tells, for every corner, the earlier corner whose vertex it takes, or that it makes a new
-// one. A short pass in file order then numbers the new vertices as the one-by-one weld
-// creates them. Corners come in blocks (any number of whole triangles), so that only one
-// block of them is held at a time.
+// share's corners stay in file order), then the corners of each share are welded, a few
+// shares per thread, telling for every corner the earlier corner whose vertex it takes,
+// or that it makes a new one. A short pass in file order then numbers the new vertices as
+// the one-by-one weld creates them. Corners come in blocks (any number of whole
+// triangles), so that only one block of them is held at a time.
 class TriangleWelder {
 public:
   // Fewer corners than this are welded on the calling thread alone.
