@@ -111,15 +111,19 @@ bool ModelIO::loadVolumeSTL_binary_new(const char* path)
     // The file may have shrunk since its size was taken.
     if (read != records.size()) return endsEarly(done + read / 50);
     corners.resize(3 * static_cast<std::size_t>(block));
-    LoaderThreads::run(LoaderThreads::threadsFor(corners.size(), parallelPoints),
-                       [&](std::size_t thread, std::size_t threads) {
-                         const auto [first, end] = LoaderThreads::range(corners.size(), thread, threads);
-                         for (std::size_t c = first; c < end; ++c) {
-                           const unsigned char* p = records.data() + 50 * (c / 3) + 12 + 12 * (c % 3);
-                           corners[c] = FPoint3(leFloat(p), leFloat(p + 4), leFloat(p + 8));
-                         }
-                       });
-    if (!acceptPoints(corners)) return false;
+    // Decoded and checked in one step: every step waits for its slowest share.
+    const std::size_t pieces = LoaderThreads::sharesFor(corners.size(), parallelPoints);
+    std::vector<std::size_t> refused(pieces, corners.size());  // per piece, its first refused corner
+    LoaderThreads::run(pieces, [&](std::size_t piece, std::size_t pieceCount) {
+      const auto [first, end] = LoaderThreads::range(corners.size(), piece, pieceCount);
+      for (std::size_t c = first; c < end; ++c) {
+        const unsigned char* p = records.data() + 50 * (c / 3) + 12 + 12 * (c % 3);
+        corners[c] = FPoint3(leFloat(p), leFloat(p + 4), leFloat(p + 8));
+        if (refused[piece] == corners.size() && !acceptedPoint(corners[c])) refused[piece] = c;
+      }
+    });
+    const std::size_t firstRefused = *std::min_element(refused.begin(), refused.end());
+    if (firstRefused < corners.size() && !acceptPoint(corners[firstRefused])) return false;
     welder.addTriangles(corners);
     done += block;
     if (!reportProgress(84 + 50LL * done)) {
