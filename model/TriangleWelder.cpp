@@ -126,6 +126,25 @@ std::uint32_t TriangleWelder::weld(Share& share, std::uint32_t key, const FPoint
   return e;
 }
 
+void TriangleWelder::prefetchSlot(const Share& share, std::uint32_t key)
+{
+  if (share.slotCount == 0) return;
+  __builtin_prefetch(&share.table[2 * (VertexCellMap::spread(key) & (share.slotCount - 1))]);
+}
+
+void TriangleWelder::prefetchCell(const Share& share, std::uint32_t key, const std::vector<FPoint3>& corners) const
+{
+  if (share.slotCount == 0) return;
+  const std::uint32_t* slot = &share.table[2 * (VertexCellMap::spread(key) & (share.slotCount - 1))];
+  if (slot[1] == none || slot[0] != key) return;
+  const std::uint32_t owner = share.entries[2 * slot[1] + 1];
+  if (slot[1] < share.blockFirst) {
+    if (owner < volume->vertices.size()) __builtin_prefetch(&volume->vertices[owner].loadedPos);
+  } else if (owner < corners.size()) {
+    __builtin_prefetch(&corners[owner]);
+  }
+}
+
 void TriangleWelder::addTriangles(const std::vector<FPoint3>& corners)
 {
   const std::size_t count = corners.size();
@@ -182,7 +201,18 @@ void TriangleWelder::addTriangles(const std::vector<FPoint3>& corners)
     for (std::size_t s = piece; s < shareCount; s += pieceCount) {
       Share& share = shares[s];
       share.blockFirst = share.entryCount;
-      for (std::size_t k = shareStart[s]; k < shareStart[s + 1]; ++k) {
+      const std::size_t end = shareStart[s + 1];
+      for (std::size_t k = shareStart[s]; k < end; ++k) {
+        // What a corner compares with lies anywhere in memory: the corner's own key and
+        // position, then its table slot, then its cell's first vertex are asked for some
+        // corners ahead, each stage once the one before it has arrived.
+        if (k + 24 < end) {
+          const std::uint32_t ahead = byShare[k + 24];
+          __builtin_prefetch(&keys[ahead]);
+          __builtin_prefetch(&corners[ahead]);
+        }
+        if (k + 16 < end) prefetchSlot(share, keys[byShare[k + 16]]);
+        if (k + 8 < end) prefetchCell(share, keys[byShare[k + 8]], corners);
         const std::uint32_t c = byShare[k];
         bool made = false;
         const std::uint32_t e = weld(share, keys[c], corners[c], c, corners, made);

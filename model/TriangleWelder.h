@@ -60,6 +60,10 @@ private:
   // there is none; made tells which.
   std::uint32_t weld(Share& share, std::uint32_t key, const FPoint3& p, std::uint32_t c,
                      const std::vector<FPoint3>& corners, bool& made);
+  // Ask for the memory a later weld of key reads: its table slot, and (once the slot has
+  // arrived) the position of its cell's first vertex. Only hints; nothing is changed.
+  static void prefetchSlot(const Share& share, std::uint32_t key);
+  void prefetchCell(const Share& share, std::uint32_t key, const std::vector<FPoint3>& corners) const;
   static void growSlots(Share& share);
   static void growEntries(Share& share);
 
