@@ -39,6 +39,9 @@ void TriangleWelder::reserve(std::size_t triangles)
     serialCells.reserve(triangles / 2);
     return;
   }
+  for (const Share& share : shares) {
+    if (share.entryCount > 0) return;  // welding has begun
+  }
   // A closed mesh has about half as many vertices as triangles; the keys never share out
   // evenly, so each share gets a quarter more than its part. The table is at most half
   // full, so it needs no growing before the entries do.
@@ -46,23 +49,15 @@ void TriangleWelder::reserve(std::size_t triangles)
   const std::size_t slotCount = powerOfTwoAtLeast(2 * entryRoom);
   const std::size_t words = 2 * slotCount + 2 * entryRoom;
   LoaderThreads::reserveLarge(pool, words * shares.size());
-  pool.resize(words * shares.size());
+  // Every slot starts free; the entries' words are written before they are read.
+  pool.assign(words * shares.size(), none);
   for (std::size_t s = 0; s < shares.size(); ++s) {
     Share& share = shares[s];
-    if (share.entryCount > 0) continue;  // already welding into storage of its own
     share.table = pool.data() + s * words;
     share.slotCount = slotCount;
     share.entries = share.table + 2 * slotCount;
     share.entryRoom = entryRoom;
   }
-  LoaderThreads::run(LoaderThreads::threadsFor(pool.size(), 4 * parallelCorners),
-                     [&](std::size_t thread, std::size_t threads) {
-                       for (std::size_t s = thread; s < shares.size(); s += threads) {
-                         Share& share = shares[s];
-                         if (share.table != pool.data() + s * words) continue;
-                         for (std::size_t i = 0; i < share.slotCount; ++i) share.table[2 * i + 1] = none;
-                       }
-                     });
 }
 
 void TriangleWelder::growSlots(Share& share)

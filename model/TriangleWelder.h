@@ -27,7 +27,8 @@ public:
   // Welds into volume, whose vertex and face lists must be empty.
   explicit TriangleWelder(Volume* volume);
 
-  // Makes room for about this many triangles in the weld cells of every share.
+  // Makes room for about this many triangles in the weld cells of every share; only
+  // before the first block.
   void reserve(std::size_t triangles);
   // Welds the corners, three per triangle in order, and appends every face whose three
   // corners weld to three different vertices.
