@@ -98,10 +98,6 @@ private:
   std::uint64_t generation = 0;
 };
 
-}  // namespace
-
-namespace {
-
 constexpr std::size_t largePage = std::size_t(2) << 20;
 constexpr std::size_t smallPage = 4096;
 // Below this a block stays as asked: rounded up, it would take a whole large page.
@@ -140,7 +136,7 @@ void preferLargePages(const void* data, std::size_t bytes)
   madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
   // The C library has already written its header into the first small page of the block,
   // so the first large page would be faulted in small pages; one collapse gives it a large
-  // page now, for about what two small faults cost.
+  // page now, for a fraction of what its 512 small faults would cost.
   if ((begin & (largePage - 1)) == 0 && end - begin >= largePage)
     madvise(reinterpret_cast<void*>(begin), largePage, collapse);
 #else
