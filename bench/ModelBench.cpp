@@ -1,4 +1,5 @@
-// Speed of reading and slicing the benchmark model, one core:
+// Speed of reading and slicing the benchmark model; loading on one thread and on every
+// thread OpenMP is set to (BM_LoadBenchy/threads:1 and /threads:0):
 //   build/bin/bench_model [--benchmark_filter=...]
 // The model is ../shared/bench/benchy.stl (binary STL, 225,154 facets).
 #include "common/Diagnostics.h"
@@ -8,6 +9,8 @@
 #include "model/Volume.h"
 
 #include <benchmark/benchmark.h>
+
+#include <omp.h>
 
 #include <sys/resource.h>
 
@@ -32,17 +35,23 @@ bool loadQuietly(std::vector<Volume>& volumes)
 // Read, weld, find the face neighbours and check the model, as loading a file does.
 void BM_LoadBenchy(benchmark::State& state)
 {
+  const int allThreads = omp_get_max_threads();
+  const int threads = state.range(0) > 0 ? static_cast<int>(state.range(0)) : allThreads;
+  omp_set_num_threads(threads);
   for (auto _ : state) {
     std::vector<Volume> volumes;
     if (!loadQuietly(volumes)) {
+      omp_set_num_threads(allThreads);
       state.SkipWithError("benchy.stl is missing or unreadable");
       return;
     }
     benchmark::DoNotOptimize(volumes.front().faces.data());
   }
+  omp_set_num_threads(allThreads);
   state.counters["peak_rss_MB"] = peakResidentMegabytes();
+  state.counters["threads"] = threads;
 }
-BENCHMARK(BM_LoadBenchy)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_LoadBenchy)->ArgName("threads")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // The model, loaded once; null, with the benchmark skipped, when it cannot be read.
 Volume* slicedModel(benchmark::State& state)

@@ -15,7 +15,10 @@ namespace {
 // Set on the threads running a step's share, whose own steps run on their thread alone.
 thread_local bool inStep = false;
 
-// Helper threads waiting for the shares of one step at a time.
+// Helper threads waiting for the shares of one step at a time. The shares are handed out
+// one by one to whichever thread asks first, the caller included, and the step ends once
+// every share has finished: on a busy machine a helper the system has not yet given a
+// core to does not hold the step up, the caller does its share instead.
 class Helpers {
 public:
   bool run(std::size_t threads, const std::function<void(std::size_t)>& share)
@@ -24,21 +27,26 @@ public:
     std::unique_lock<std::mutex> step(busy, std::try_to_lock);
     if (!step.owns_lock()) return false;
     inStep = true;
-    const std::size_t started = startUpTo(threads - 1);
+    const std::size_t started =
+        startUpTo(std::min<std::size_t>(threads, static_cast<std::size_t>(std::max(1, omp_get_max_threads()))) - 1);
     {
       const std::lock_guard<std::mutex> lock(guard);
       job = &share;
-      taking = started + 1;
-      pending = started;
+      nextShare = 0;
+      shareCount = threads;
       ++generation;
     }
-    wake.notify_all();
-    share(0);
-    // Shares whose helper could not be started are done here.
-    for (std::size_t t = started + 1; t < threads; ++t) share(t);
+    for (std::size_t t = 0; t < started; ++t) wake.notify_one();
     std::unique_lock<std::mutex> lock(guard);
-    done.wait(lock, [&] { return pending == 0; });
+    while (nextShare < shareCount) {
+      const std::size_t t = nextShare++;
+      lock.unlock();
+      share(t);
+      lock.lock();
+    }
+    // No helper takes a share of this step from now on; wait for those running one.
     job = nullptr;
+    done.wait(lock, [&] { return inside == 0; });
     inStep = false;
     return true;
   }
@@ -50,7 +58,7 @@ private:
   {
     while (helpers.size() < count) {
       try {
-        helpers.emplace_back(&Helpers::wait, this, helpers.size() + 1, generation);
+        helpers.emplace_back(&Helpers::wait, this, generation);
       } catch (const std::system_error&) {
         break;
       }
@@ -58,21 +66,23 @@ private:
     return std::min(count, helpers.size());
   }
 
-  // Helper index runs share index of every step after step `seen`.
-  void wait(std::size_t index, std::uint64_t seen)
+  // Takes shares of every step after step `seen` while there are any left.
+  void wait(std::uint64_t seen)
   {
     inStep = true;
     std::unique_lock<std::mutex> lock(guard);
     while (true) {
       wake.wait(lock, [&] { return generation != seen; });
       seen = generation;
-      // Helpers beyond this step's thread count sit it out.
-      if (index >= taking) continue;
-      const std::function<void(std::size_t)>* share = job;
-      lock.unlock();
-      (*share)(index);
-      lock.lock();
-      if (--pending == 0) done.notify_one();
+      while (job && nextShare < shareCount) {
+        const std::size_t t = nextShare++;
+        const std::function<void(std::size_t)>* share = job;
+        ++inside;
+        lock.unlock();
+        (*share)(t);
+        lock.lock();
+        if (--inside == 0) done.notify_one();
+      }
     }
   }
 
@@ -80,23 +90,55 @@ private:
   std::mutex guard;
   std::condition_variable wake;
   std::condition_variable done;
-  std::vector<std::thread> helpers;  // helper i runs share i + 1
-  const std::function<void(std::size_t)>* job = nullptr;
-  std::size_t taking = 0;   // shares below this number run on helpers (share 0 excepted)
-  std::size_t pending = 0;  // helpers still running the current step
+  std::vector<std::thread> helpers;
+  const std::function<void(std::size_t)>* job = nullptr;  // null once every share is taken
+  std::size_t nextShare = 0;                              // the next share to hand out
+  std::size_t shareCount = 0;
+  std::size_t inside = 0;  // helpers running a share of the current step
   std::uint64_t generation = 0;
 };
 
+constexpr std::size_t largePage = std::size_t(2) << 20;
+constexpr std::size_t smallPage = 4096;
+// Below this a block stays as asked: rounded up, it would take a whole large page.
+constexpr std::size_t largeBlock = std::size_t(1) << 20;
+// What the C library adds to a block it maps on its own (its header and rounding), with room
+// to spare.
+constexpr std::size_t blockOverhead = 64;
+#ifdef MADV_COLLAPSE
+constexpr int collapse = MADV_COLLAPSE;
+#else
+// Older C library headers lack it; older kernels refuse it, which costs nothing.
+constexpr int collapse = 25;
+#endif
+
 }  // namespace
+
+std::size_t largeCapacity(std::size_t n, std::size_t itemBytes)
+{
+  if (itemBytes == 0 || n > (std::size_t(-1) - largePage) / itemBytes) return n;
+  const std::size_t bytes = n * itemBytes;
+  if (bytes < largeBlock) return n;
+  const std::size_t pages = (bytes + blockOverhead + largePage - 1) / largePage;
+  return std::max(n, (pages * largePage - blockOverhead) / itemBytes);
+}
 
 void preferLargePages(const void* data, std::size_t bytes)
 {
 #ifdef MADV_HUGEPAGE
-  constexpr std::uintptr_t largePage = std::uintptr_t(2) << 20;
-  const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(data) + largePage - 1) & ~(largePage - 1);
-  const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(largePage - 1);
-  // Only advice: where the kernel has no large pages the table gets small ones as before.
-  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+  if (bytes < largePage) return;
+  // The small pages the block touches: a block mapped on its own starts and ends in the
+  // pages of its mapping, whose ends lie on large-page boundaries after largeCapacity.
+  const std::uintptr_t begin = reinterpret_cast<std::uintptr_t>(data) & ~std::uintptr_t(smallPage - 1);
+  const std::uintptr_t end =
+      (reinterpret_cast<std::uintptr_t>(data) + bytes + smallPage - 1) & ~std::uintptr_t(smallPage - 1);
+  // Only advice: where the kernel has no large pages the block gets small ones as before.
+  madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+  // The C library has already written its header into the first small page of the block,
+  // so the first large page would be faulted in small pages; one collapse gives it a large
+  // page now, for a fraction of what its 512 small faults would cost.
+  if ((begin & (largePage - 1)) == 0 && end - begin >= largePage)
+    madvise(reinterpret_cast<void*>(begin), largePage, collapse);
 #else
   (void)data;
   (void)bytes;

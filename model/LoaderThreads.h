@@ -24,36 +24,59 @@ inline std::size_t threadsFor(std::size_t items, std::size_t smallest)
   return items < smallest ? 1 : static_cast<std::size_t>(std::max(1, omp_get_max_threads()));
 }
 
+// How many shares a step of that many items is cut into: one where threadsFor gives one
+// thread, else a few per thread, so that when the system gives one thread no core for a
+// while the others take over the shares it has not begun.
+inline std::size_t sharesFor(std::size_t items, std::size_t smallest)
+{
+  const std::size_t threads = threadsFor(items, smallest);
+  return threads == 1 ? 1 : 4 * threads;
+}
+
 // The items [first, end) of count that thread `thread` of `threads` takes, in order.
 inline std::pair<std::size_t, std::size_t> range(std::size_t count, std::size_t thread, std::size_t threads)
 {
   return {count * thread / threads, count * (thread + 1) / threads};
 }
 
-// Asks for the whole 2 MB stretches of [data, data + bytes) to be backed by large pages
-// when first written. The loader fills fresh tables of several megabytes once; with small
-// pages every 4 KB of them costs a page fault, and on a virtual machine the faults cost
-// more than the filling.
+// Asks for [data, data + bytes) to be backed by large pages when first written, where whole
+// 2 MB stretches of it lie in one mapping. The loader fills fresh tables of several
+// megabytes once; with small pages every 4 KB of them costs a page fault, and on a
+// virtual machine the faults cost more than the filling.
 void preferLargePages(const void* data, std::size_t bytes);
 
-// Makes room for n items in v, the fresh room preferring large pages.
+// How many items of itemBytes each to make room for, at least n: a large block is rounded
+// up to fill whole 2 MB pages. The C library maps a block of that size on its own, and
+// the system places such mappings on a 2 MB boundary, so the whole block can have large
+// pages, not only the 2 MB stretches that happen to lie inside it.
+std::size_t largeCapacity(std::size_t n, std::size_t itemBytes);
+
+// Makes room for at least n items in v, the fresh room preferring large pages.
 template <typename T>
 void reserveLarge(std::vector<T>& v, std::size_t n)
 {
   if (v.capacity() >= n) return;
-  v.reserve(n);
-  preferLargePages(v.data(), n * sizeof(T));
+  v.reserve(largeCapacity(n, sizeof(T)));
+  preferLargePages(v.data(), v.capacity() * sizeof(T));
 }
 
-// Runs share(t) for t = 1 .. threads-1 on the waiting helper threads while the caller
-// runs share(0), and returns when all have finished; the helpers are started once and
-// then reused, since a reader runs a dozen steps and starting threads for each cost more
-// than many of them. Returns false, having run nothing, when the helpers are busy with
-// another caller's step (or a step of a step); share must not throw.
+// reserveLarge for a list that grows block by block: at least half as much again.
+template <typename T>
+void growLarge(std::vector<T>& v, std::size_t n)
+{
+  if (v.capacity() < n) reserveLarge(v, std::max(n, v.capacity() + v.capacity() / 2));
+}
+
+// Runs share(t) for t = 0 .. threads-1, each once, on the calling thread and the waiting
+// helper threads, whichever asks first, and returns when all have finished; the helpers
+// are started once and then reused, since a reader runs a dozen steps and starting
+// threads for each cost more than many of them. Returns false, having run nothing, when
+// the helpers are busy with another caller's step (or a step of a step); share must not
+// throw.
 bool runOnHelpers(std::size_t threads, const std::function<void(std::size_t)>& share);
 
-// Runs body(thread, threads) for every thread number, the calling thread being 0, and
-// returns when all have finished. An exception thrown by a body is thrown again here.
+// Runs body(thread, threads) for every share number `thread` of threads, and returns when
+// all have finished. An exception thrown by a body is thrown again here.
 template <typename Body>
 void run(std::size_t threads, Body&& body)
 {

@@ -257,8 +257,8 @@ bool ModelIO::finish()
     const std::size_t block = std::max<std::size_t>(faces.size() / 2 + 1, 1024);
     for (std::size_t first = 0; first < faces.size(); first += block) {
       const std::size_t end = std::min(faces.size(), first + block);
-      LoaderThreads::run(LoaderThreads::threadsFor(end - first, 4096), [&](std::size_t thread, std::size_t threads) {
-        const auto [low, high] = LoaderThreads::range(end - first, thread, threads);
+      LoaderThreads::run(LoaderThreads::sharesFor(end - first, 4096), [&](std::size_t piece, std::size_t pieces) {
+        const auto [low, high] = LoaderThreads::range(end - first, piece, pieces);
         for (std::size_t j = first + low; j < first + high; ++j) {
           VolumeFace& face = faces[j];
           const int f = static_cast<int>(j);

@@ -24,6 +24,10 @@ namespace {
 // waking the other threads would cost more than it saves.
 constexpr std::size_t parallelPoints = 8192;
 constexpr std::size_t parallelBytes = std::size_t(256) << 10;
+// About the fewest bytes an ASCII STL takes per triangle (its facet, loop and three vertex
+// lines with short numbers); real files take more, so room made for the count this
+// gives is rarely too much.
+constexpr std::int64_t asciiTriangleBytes = 300;
 
 }  // namespace
 
@@ -107,15 +111,19 @@ bool ModelIO::loadVolumeSTL_binary_new(const char* path)
     // The file may have shrunk since its size was taken.
     if (read != records.size()) return endsEarly(done + read / 50);
     corners.resize(3 * static_cast<std::size_t>(block));
-    LoaderThreads::run(LoaderThreads::threadsFor(corners.size(), parallelPoints),
-                       [&](std::size_t thread, std::size_t threads) {
-                         const auto [first, end] = LoaderThreads::range(corners.size(), thread, threads);
-                         for (std::size_t c = first; c < end; ++c) {
-                           const unsigned char* p = records.data() + 50 * (c / 3) + 12 + 12 * (c % 3);
-                           corners[c] = FPoint3(leFloat(p), leFloat(p + 4), leFloat(p + 8));
-                         }
-                       });
-    if (!acceptPoints(corners)) return false;
+    // Decoded and checked in one step: every step waits for its slowest share.
+    const std::size_t pieces = LoaderThreads::sharesFor(corners.size(), parallelPoints);
+    std::vector<std::size_t> refused(pieces, corners.size());  // per piece, its first refused corner
+    LoaderThreads::run(pieces, [&](std::size_t piece, std::size_t pieceCount) {
+      const auto [first, end] = LoaderThreads::range(corners.size(), piece, pieceCount);
+      for (std::size_t c = first; c < end; ++c) {
+        const unsigned char* p = records.data() + 50 * (c / 3) + 12 + 12 * (c % 3);
+        corners[c] = FPoint3(leFloat(p), leFloat(p + 4), leFloat(p + 8));
+        if (refused[piece] == corners.size() && !acceptedPoint(corners[c])) refused[piece] = c;
+      }
+    });
+    const std::size_t firstRefused = *std::min_element(refused.begin(), refused.end());
+    if (firstRefused < corners.size() && !acceptPoint(corners[firstRefused])) return false;
     welder.addTriangles(corners);
     done += block;
     if (!reportProgress(84 + 50LL * done)) {
@@ -183,6 +191,10 @@ bool ModelIO::loadVolumeSTL_ascii_new(const char* path)
   // The file is read in blocks; the whole lines of a block are parsed in pieces, one per
   // thread, and the part of a line a block ends in is carried into the next.
   TriangleWelder welder(currentVolume);
+  const std::size_t expected = static_cast<std::size_t>(fileSize / asciiTriangleBytes);
+  LoaderThreads::reserveLarge(currentVolume->faces, expected);
+  LoaderThreads::reserveLarge(currentVolume->vertices, expected / 2);
+  welder.reserve(expected);
   const std::size_t blockBytes = readBlockBytes();
   const std::size_t pieceCount = LoaderThreads::threadsFor(parallelBytes, parallelBytes);
   std::vector<std::vector<FPoint3>> pieces(pieceCount);

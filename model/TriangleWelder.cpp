@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr std::uint32_t none = VertexCellMap::none;
+
 // The share that welds a key. Fibonacci hashing on the high bits, so that the cell table
 // of a share, which hashes the key's low bits, still spreads its keys.
 std::size_t shareOf(std::uint32_t key, std::size_t shares)
@@ -17,25 +19,124 @@ std::size_t shareOf(std::uint32_t key, std::size_t shares)
   return static_cast<std::size_t>((static_cast<std::uint64_t>(key * 0x9E3779B1u) * shares) >> 32);
 }
 
+std::size_t powerOfTwoAtLeast(std::size_t n)
+{
+  std::size_t size = 16;
+  while (size < n) size *= 2;
+  return size;
+}
+
 }  // namespace
 
 TriangleWelder::TriangleWelder(Volume* volume)
-    : volume(volume), shares(LoaderThreads::threadsFor(parallelCorners, parallelCorners))
+    : volume(volume), shares(LoaderThreads::sharesFor(parallelCorners, parallelCorners))
 {
 }
 
 void TriangleWelder::reserve(std::size_t triangles)
 {
+  if (shares.size() == 1) {
+    serialCells.reserve(triangles / 2);
+    return;
+  }
+  for (const Share& share : shares) {
+    if (share.entryCount > 0) return;  // welding has begun
+  }
   // A closed mesh has about half as many vertices as triangles; the keys never share out
-  // evenly, so each share's lists get a quarter more than its part, lest they reallocate
-  // (and fault in their pages again) near the end. The cell table is at most half full, so
-  // it has that room already.
-  const std::size_t perShare = triangles / 2 / shares.size();
-  for (Share& share : shares) {
-    share.cells.reserve(perShare);
-    share.cells.reserveVertices(perShare * 5 / 4 + 64);
-    share.positions.reserve(perShare * 5 / 4 + 64);
-    share.vertex.reserve(perShare * 5 / 4 + 64);
+  // evenly, so each share gets a quarter more than its part. The table is at most half
+  // full, so it needs no growing before the entries do.
+  const std::size_t entryRoom = triangles / 2 / shares.size() * 5 / 4 + 64;
+  const std::size_t slotCount = powerOfTwoAtLeast(2 * entryRoom);
+  const std::size_t words = 2 * slotCount + 2 * entryRoom;
+  LoaderThreads::reserveLarge(pool, words * shares.size());
+  // Every slot starts free; the entries' words are written before they are read.
+  pool.assign(words * shares.size(), none);
+  for (std::size_t s = 0; s < shares.size(); ++s) {
+    Share& share = shares[s];
+    share.table = pool.data() + s * words;
+    share.slotCount = slotCount;
+    share.entries = share.table + 2 * slotCount;
+    share.entryRoom = entryRoom;
+  }
+}
+
+void TriangleWelder::growSlots(Share& share)
+{
+  const std::size_t slotCount = std::max<std::size_t>(16, 2 * share.slotCount);
+  std::vector<std::uint32_t> grown(2 * slotCount);
+  for (std::size_t i = 0; i < slotCount; ++i) grown[2 * i + 1] = none;
+  const std::size_t mask = slotCount - 1;
+  for (std::size_t i = 0; i < share.slotCount; ++i) {
+    if (share.table[2 * i + 1] == none) continue;
+    const std::uint32_t key = share.table[2 * i];
+    std::size_t j = VertexCellMap::spread(key) & mask;
+    while (grown[2 * j + 1] != none) j = (j + 1) & mask;
+    grown[2 * j] = key;
+    grown[2 * j + 1] = share.table[2 * i + 1];
+  }
+  share.ownTable.swap(grown);
+  share.table = share.ownTable.data();
+  share.slotCount = slotCount;
+}
+
+void TriangleWelder::growEntries(Share& share)
+{
+  const std::size_t room = std::max<std::size_t>(64, 2 * share.entryRoom);
+  std::vector<std::uint32_t> grown(2 * room);
+  std::copy(share.entries, share.entries + 2 * share.entryCount, grown.begin());
+  share.ownEntries.swap(grown);
+  share.entries = share.ownEntries.data();
+  share.entryRoom = room;
+}
+
+std::uint32_t TriangleWelder::weld(Share& share, std::uint32_t key, const FPoint3& p, std::uint32_t c,
+                                   const std::vector<FPoint3>& corners, bool& made)
+{
+  if (2 * (share.cells + 1) > share.slotCount) growSlots(share);
+  const std::size_t mask = share.slotCount - 1;
+  std::size_t i = VertexCellMap::spread(key) & mask;
+  while (share.table[2 * i + 1] != none && share.table[2 * i] != key) i = (i + 1) & mask;
+  std::uint32_t last = none;
+  for (std::uint32_t e = share.table[2 * i + 1]; e != none; e = share.entries[2 * e]) {
+    const std::uint32_t owner = share.entries[2 * e + 1];
+    const FPoint3& q = e < share.blockFirst ? volume->vertices[owner].loadedPos : corners[owner];
+    if (MeshTopology::weldsWith(p, q)) {
+      made = false;
+      return e;
+    }
+    last = e;
+  }
+  if (share.entryCount == share.entryRoom) growEntries(share);
+  const std::uint32_t e = static_cast<std::uint32_t>(share.entryCount++);
+  share.entries[2 * e] = none;
+  share.entries[2 * e + 1] = c;
+  if (last == none) {
+    share.table[2 * i] = key;
+    share.table[2 * i + 1] = e;
+    ++share.cells;
+  } else {
+    share.entries[2 * last] = e;
+  }
+  made = true;
+  return e;
+}
+
+void TriangleWelder::prefetchSlot(const Share& share, std::uint32_t key)
+{
+  if (share.slotCount == 0) return;
+  __builtin_prefetch(&share.table[2 * (VertexCellMap::spread(key) & (share.slotCount - 1))]);
+}
+
+void TriangleWelder::prefetchCell(const Share& share, std::uint32_t key, const std::vector<FPoint3>& corners) const
+{
+  if (share.slotCount == 0) return;
+  const std::uint32_t* slot = &share.table[2 * (VertexCellMap::spread(key) & (share.slotCount - 1))];
+  if (slot[1] == none || slot[0] != key) return;
+  const std::uint32_t owner = share.entries[2 * slot[1] + 1];
+  if (slot[1] < share.blockFirst) {
+    if (owner < volume->vertices.size()) __builtin_prefetch(&volume->vertices[owner].loadedPos);
+  } else if (owner < corners.size()) {
+    __builtin_prefetch(&corners[owner]);
   }
 }
 
@@ -46,75 +147,103 @@ void TriangleWelder::addTriangles(const std::vector<FPoint3>& corners)
     // On one thread the corners are welded one by one, faces linked as they come: the
     // passes that share the weld out would only add work there.
     for (std::size_t c = 0; c + 2 < count; c += 3)
-      MeshTopology::addFace(corners[c], corners[c + 1], corners[c + 2], volume, shares.front().cells);
+      MeshTopology::addFace(corners[c], corners[c + 1], corners[c + 2], volume, serialCells);
     return;
   }
-  LoaderThreads::reserveLarge(keys, count);
-  LoaderThreads::reserveLarge(matches, count);
-  LoaderThreads::reserveLarge(madeHere, count);
-  LoaderThreads::reserveLarge(vertexOf, count);
-  keys.resize(count);
-  matches.resize(count);
-  madeHere.resize(count);
-  vertexOf.resize(count);
-  // Each thread welds the corners of its shares' keys in corner order: against the
-  // vertices of earlier blocks (numbered) and the corners of this block that made a new
-  // vertex before it (numbered after this pass).
-  const std::size_t threads = LoaderThreads::threadsFor(count, parallelCorners);
-  LoaderThreads::run(threads, [&](std::size_t thread, std::size_t threadCount) {
-    const auto [first, end] = LoaderThreads::range(count, thread, threadCount);
-    for (std::size_t c = first; c < end; ++c) keys[c] = MeshTopology::weldKey(corners[c]);
+  LoaderThreads::reserveLarge(work, 5 * count);
+  if (work.size() < 5 * count) work.resize(5 * count);
+  std::uint32_t* const keys = work.data();
+  std::uint32_t* const matches = keys + count;       // the vertex, the creating corner of this block, or none
+  std::uint32_t* const madeHere = keys + 2 * count;  // the match is a corner of this block
+  std::uint32_t* const vertexOf = keys + 3 * count;  // the corner's vertex index
+  std::uint32_t* const byShare = keys + 4 * count;   // the corners, share after share, each in file order
+
+  // Each range of corners counts its corners per share; the ranges then put their corners
+  // in place, after those of the earlier shares and of the same share's earlier ranges.
+  const std::size_t pieces = LoaderThreads::sharesFor(count, parallelCorners);
+  const std::size_t shareCount = shares.size();
+  std::vector<std::size_t> place(pieces * shareCount, 0);  // per piece and share
+  LoaderThreads::run(pieces, [&](std::size_t piece, std::size_t pieceCount) {
+    const auto [first, end] = LoaderThreads::range(count, piece, pieceCount);
+    std::size_t* const mine = place.data() + piece * shareCount;
+    for (std::size_t c = first; c < end; ++c) {
+      keys[c] = MeshTopology::weldKey(corners[c]);
+      ++mine[shareOf(keys[c], shareCount)];
+    }
   });
-  LoaderThreads::run(threads, [&](std::size_t thread, std::size_t threadCount) {
-    for (std::size_t s = thread; s < shares.size(); s += threadCount) shares[s].creators.clear();
-    for (std::size_t c = 0; c < count; ++c) {
-      const std::size_t s = shareOf(keys[c], shares.size());
-      if (s % threadCount != thread) continue;
+  std::vector<std::size_t> shareStart(shareCount + 1, 0);
+  std::size_t placed = 0;
+  for (std::size_t s = 0; s < shareCount; ++s) {
+    shareStart[s] = placed;
+    for (std::size_t t = 0; t < pieces; ++t) {
+      const std::size_t n = place[t * shareCount + s];
+      place[t * shareCount + s] = placed;
+      placed += n;
+    }
+  }
+  shareStart[shareCount] = placed;
+  LoaderThreads::run(pieces, [&](std::size_t piece, std::size_t pieceCount) {
+    const auto [first, end] = LoaderThreads::range(count, piece, pieceCount);
+    std::size_t* const mine = place.data() + piece * shareCount;
+    for (std::size_t c = first; c < end; ++c)
+      byShare[mine[shareOf(keys[c], shareCount)]++] = static_cast<std::uint32_t>(c);
+  });
+
+  // The corners of each share are welded in corner order: against the vertices of earlier
+  // blocks (numbered) and the corners of this block that made a new vertex before it
+  // (numbered after this pass).
+  LoaderThreads::run(pieces == 1 ? 1 : shareCount, [&](std::size_t piece, std::size_t pieceCount) {
+    for (std::size_t s = piece; s < shareCount; s += pieceCount) {
       Share& share = shares[s];
-      const FPoint3& p = corners[c];
-      const std::uint32_t entry =
-          share.cells.find(keys[c], [&](std::uint32_t e) { return MeshTopology::weldsWith(p, share.positions[e]); });
-      if (entry == VertexCellMap::none) {
-        const std::uint32_t made = static_cast<std::uint32_t>(share.positions.size());
-        share.positions.push_back(p);
-        share.vertex.push_back(VertexCellMap::none);
-        share.creators.push_back(static_cast<std::uint32_t>(c));
-        share.cells.insert(keys[c], made);
-        matches[c] = VertexCellMap::none;
-      } else if (share.vertex[entry] != VertexCellMap::none) {
-        matches[c] = share.vertex[entry];
-        madeHere[c] = 0;
-      } else {
-        matches[c] = share.creators[entry - (share.positions.size() - share.creators.size())];
-        madeHere[c] = 1;
+      share.blockFirst = share.entryCount;
+      const std::size_t end = shareStart[s + 1];
+      for (std::size_t k = shareStart[s]; k < end; ++k) {
+        // What a corner compares with lies anywhere in memory: the corner's own key and
+        // position, then its table slot, then its cell's first vertex are asked for some
+        // corners ahead, each stage once the one before it has arrived.
+        if (k + 24 < end) {
+          const std::uint32_t ahead = byShare[k + 24];
+          __builtin_prefetch(&keys[ahead]);
+          __builtin_prefetch(&corners[ahead]);
+        }
+        if (k + 16 < end) prefetchSlot(share, keys[byShare[k + 16]]);
+        if (k + 8 < end) prefetchCell(share, keys[byShare[k + 8]], corners);
+        const std::uint32_t c = byShare[k];
+        bool made = false;
+        const std::uint32_t e = weld(share, keys[c], corners[c], c, corners, made);
+        if (made) {
+          matches[c] = none;
+        } else {
+          matches[c] = share.entries[2 * e + 1];
+          madeHere[c] = e >= share.blockFirst ? 1 : 0;
+        }
       }
     }
   });
 
   // New vertices are numbered in corner order, as the one-by-one weld creates them, and
-  // faces kept in triangle order. Each thread takes one range of whole triangles, counts
-  // what it makes, and numbers it after what the ranges before it make.
+  // faces kept in triangle order. Each piece is one range of whole triangles: it counts what
+  // it makes, and numbers it after what the ranges before it make.
   const std::size_t triangles = count / 3;
-  const auto cornersOf = [&](std::size_t thread, std::size_t threadCount) {
-    const auto [first, end] = LoaderThreads::range(triangles, thread, threadCount);
-    return std::pair<std::size_t, std::size_t>(3 * first, thread + 1 == threadCount ? count : 3 * end);
+  const auto cornersOf = [&](std::size_t piece, std::size_t pieceCount) {
+    const auto [first, end] = LoaderThreads::range(triangles, piece, pieceCount);
+    return std::pair<std::size_t, std::size_t>(3 * first, piece + 1 == pieceCount ? count : 3 * end);
   };
-  std::vector<std::size_t> before(threads + 1, 0);  // per range: what the earlier ranges make
-  LoaderThreads::run(threads, [&](std::size_t thread, std::size_t threadCount) {
-    const auto [first, end] = cornersOf(thread, threadCount);
-    before[thread + 1] =
-        static_cast<std::size_t>(std::count(matches.begin() + static_cast<std::ptrdiff_t>(first),
-                                            matches.begin() + static_cast<std::ptrdiff_t>(end), VertexCellMap::none));
+  std::vector<std::size_t> before(pieces + 1, 0);  // per range: what the earlier ranges make
+  LoaderThreads::run(pieces, [&](std::size_t piece, std::size_t pieceCount) {
+    const auto [first, end] = cornersOf(piece, pieceCount);
+    before[piece + 1] = static_cast<std::size_t>(std::count(matches + first, matches + end, none));
   });
   std::vector<VolumeVertex>& vertices = volume->vertices;
   before[0] = vertices.size();
   std::partial_sum(before.begin(), before.end(), before.begin());
-  vertices.resize(before[threads]);
-  LoaderThreads::run(threads, [&](std::size_t thread, std::size_t threadCount) {
-    const auto [first, end] = cornersOf(thread, threadCount);
-    std::size_t made = before[thread];
+  LoaderThreads::growLarge(vertices, before[pieces]);
+  vertices.resize(before[pieces]);
+  LoaderThreads::run(pieces, [&](std::size_t piece, std::size_t pieceCount) {
+    const auto [first, end] = cornersOf(piece, pieceCount);
+    std::size_t made = before[piece];
     for (std::size_t c = first; c < end; ++c) {
-      if (matches[c] == VertexCellMap::none) {
+      if (matches[c] == none) {
         vertexOf[c] = static_cast<std::uint32_t>(made);
         VolumeVertex& vertex = vertices[made++];
         vertex.loadedPos = corners[c];
@@ -131,27 +260,31 @@ void TriangleWelder::addTriangles(const std::vector<FPoint3>& corners)
     return i1 != i2 && i2 != i3 && i1 != i3;
   };
   std::fill(before.begin(), before.end(), 0);
-  LoaderThreads::run(threads, [&](std::size_t thread, std::size_t threadCount) {
-    const auto [first, end] = cornersOf(thread, threadCount);
+  LoaderThreads::run(pieces, [&](std::size_t piece, std::size_t pieceCount) {
+    const auto [first, end] = cornersOf(piece, pieceCount);
     for (std::size_t c = first; c < end; ++c) {
-      if (matches[c] != VertexCellMap::none && madeHere[c]) vertexOf[c] = vertexOf[matches[c]];
+      if (matches[c] != none && madeHere[c]) vertexOf[c] = vertexOf[matches[c]];
     }
     std::size_t faceCount = 0;
     for (std::size_t c = first; c + 2 < end; c += 3) faceCount += kept(c) ? 1 : 0;
-    before[thread + 1] = faceCount;
+    before[piece + 1] = faceCount;
+    // The entries this block made name their vertex from now on.
+    for (std::size_t s = piece; s < shareCount; s += pieceCount) {
+      Share& share = shares[s];
+      for (std::size_t e = share.blockFirst; e < share.entryCount; ++e)
+        share.entries[2 * e + 1] = vertexOf[share.entries[2 * e + 1]];
+      share.blockFirst = share.entryCount;
+    }
   });
-  for (Share& share : shares) {
-    const std::size_t first = share.positions.size() - share.creators.size();
-    for (std::size_t k = 0; k < share.creators.size(); ++k) share.vertex[first + k] = vertexOf[share.creators[k]];
-  }
 
   std::vector<VolumeFace>& faces = volume->faces;
   before[0] = faces.size();
   std::partial_sum(before.begin(), before.end(), before.begin());
-  faces.resize(before[threads]);
-  LoaderThreads::run(threads, [&](std::size_t thread, std::size_t threadCount) {
-    const auto [first, end] = cornersOf(thread, threadCount);
-    std::size_t f = before[thread];
+  LoaderThreads::growLarge(faces, before[pieces]);
+  faces.resize(before[pieces]);
+  LoaderThreads::run(pieces, [&](std::size_t piece, std::size_t pieceCount) {
+    const auto [first, end] = cornersOf(piece, pieceCount);
+    std::size_t f = before[piece];
     for (std::size_t c = first; c + 2 < end; c += 3) {
       if (!kept(c)) continue;
       VolumeFace& face = faces[f++];

@@ -4,20 +4,6 @@
 
 #include <algorithm>
 
-namespace {
-
-std::size_t mix(std::uint32_t key)
-{
-  // Cell keys of neighbouring cells differ in few bits; spread them over the table.
-  std::uint64_t h = key;
-  h ^= h >> 16;
-  h *= 0x45d9f3bULL;
-  h ^= h >> 16;
-  return static_cast<std::size_t>(h);
-}
-
-}  // namespace
-
 void VertexCellMap::reserve(std::size_t cells)
 {
   std::size_t capacity = 16;
@@ -36,7 +22,7 @@ void VertexCellMap::clear()
 std::size_t VertexCellMap::entryOf(std::uint32_t key) const
 {
   const std::size_t mask = table.size() - 1;
-  std::size_t i = mix(key) & mask;
+  std::size_t i = spread(key) & mask;
   while (table[i].head != none && table[i].key != key) i = (i + 1) & mask;
   return i;
 }

@@ -11,6 +11,16 @@ class VertexCellMap {
 public:
   static constexpr std::uint32_t none = 0xffffffffu;
 
+  // Cell keys of neighbouring cells differ in few bits; this spreads them over a table.
+  static std::size_t spread(std::uint32_t key)
+  {
+    std::uint64_t h = key;
+    h ^= h >> 16;
+    h *= 0x45d9f3bULL;
+    h ^= h >> 16;
+    return static_cast<std::size_t>(h);
+  }
+
   // Makes room for about this many cells without growing.
   void reserve(std::size_t cells);
   // Makes room for this many vertices without growing.

@@ -1,6 +1,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/support/ScopedThreads.h"
 
+#include "model/LoaderThreads.h"
 #include "model/MeshTopology.h"
 #include "model/ModelIO.h"
 #include "model/Volume.h"
@@ -8,11 +9,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <omp.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
 #include <cmath>
 #include <cstring>
 
@@ -85,14 +91,14 @@ QString difference(const Volume& a, const Volume& b)
   return QString();
 }
 
-// A rippled sheet of triangles whose corners are written with small offsets: some welded
-// (within 0.03 micrometres), some not, many on the borders of the 30-micrometre weld cells;
-// a fin of three faces on one edge, and triangles whose corners weld together. Large
+// A rippled sheet of n x n points made into triangles whose corners are written with
+// small offsets: some welded (within 0.03 micrometres), some not, many on the borders of
+// the 30-micrometre weld cells; in every row a triangle whose corners weld together; a fin
+// of three faces on one edge, and a last triangle whose corners weld together. Large
 // enough to be read in several blocks.
-std::vector<FPoint3> awkwardCorners()
+std::vector<FPoint3> awkwardCorners(int n)
 {
   std::vector<FPoint3> corners;
-  const int n = 30;
   const auto point = [](int i, int j, int use) {
     // Offsets of -20 to +20 nanometres: two uses of one point are 0 to 40 nm apart.
     const double jitter = ((i * 7 + j * 13 + use * 5) % 5 - 2) * 0.00001;
@@ -103,6 +109,7 @@ std::vector<FPoint3> awkwardCorners()
       for (const FPoint3& p : {point(i, j, 0), point(i + 1, j, 1), point(i + 1, j + 1, 2)}) corners.push_back(p);
       for (const FPoint3& p : {point(i, j, 3), point(i + 1, j + 1, 4), point(i, j + 1, 5)}) corners.push_back(p);
     }
+    for (const FPoint3& p : {point(i, 0, 0), point(i + 1, 1, 1), point(i, 0, 2)}) corners.push_back(p);
   }
   const FPoint3 a(1, 1, 0), b(1, 2, 0);
   for (const FPoint3& tip : {FPoint3(2, 1.5, 0), FPoint3(1, 1.5, 1), FPoint3(0.2, 1.5, 0.3)}) {
@@ -154,6 +161,11 @@ class MeshReadingThreadsTest : public QObject {
 private slots:
   void readsTheSameModelOnOneThreadAndOnMany_data();
   void readsTheSameModelOnOneThreadAndOnMany();
+  void runsEveryShareOnceWhicheverThreadTakesIt_data();
+  void runsEveryShareOnceWhicheverThreadTakesIt();
+  void throwsAShareFailureOnTheCallingThread();
+  void roundsLargeTablesToWholeLargePages_data();
+  void roundsLargeTablesToWholeLargePages();
 
 private:
   QTemporaryDir temp;
@@ -162,44 +174,59 @@ private:
 void MeshReadingThreadsTest::readsTheSameModelOnOneThreadAndOnMany_data()
 {
   QTest::addColumn<QString>("path");
-  QTest::addColumn<int>("stl");  // 0 not STL, 1 ASCII STL, 2 binary STL
+  QTest::addColumn<int>("stl");      // 0 not STL, 1 ASCII STL, 2 binary STL
+  QTest::addColumn<int>("threads");  // of the run compared with the one-thread run
 
+  // Odd thread counts leave the shares of the weld and the ranges of corners uneven.
+  QList<QPair<QString, int>> files;
   for (const char* name : {"box_20x10x4.stl", "cube_ascii.stl", "cube_binary.stl", "cube_open.stl", "two_cubes.stl"}) {
     const QByteArray data = readFile(fixture(name));
-    QTest::newRow(name) << fixture(name) << (data.startsWith("solid") ? 1 : 2);
+    files.append({fixture(name), data.startsWith("solid") ? 1 : 2});
   }
   for (const char* name : {"cube_ascii.ply", "cube_binary.ply", "cube_quads.obj", "three_objects.amf"})
-    QTest::newRow(name) << fixture(name) << 0;
+    files.append({fixture(name), 0});
 
-  const std::vector<FPoint3> corners = awkwardCorners();
+  // The large sheet has blocks of more corners than one thread welds alone.
+  const std::vector<FPoint3> corners = awkwardCorners(30);
+  const std::vector<FPoint3> manyCorners = awkwardCorners(160);
   const QList<QPair<QString, QByteArray>> generated = {
       {"awkward_binary.stl", binaryStl(corners)},
       {"awkward_ascii.stl", asciiStl(corners, "\n")},
       {"awkward_crlf.stl", asciiStl(corners, "\r\n")},
+      {"large_awkward_binary.stl", binaryStl(manyCorners)},
+      {"large_awkward_ascii.stl", asciiStl(manyCorners, "\n")},
   };
   for (const auto& file : generated) {
     const QString path = temp.filePath(file.first);
     QVERIFY(writeFile(path, file.second));
-    QTest::newRow(qPrintable(file.first)) << path << (file.first.contains("binary") ? 2 : 1);
+    files.append({path, file.first.contains("binary") ? 2 : 1});
   }
 
   const QString bench = tavikp::test::benchDir();
-  if (!bench.isEmpty() && QFile::exists(bench + "/benchy.stl")) QTest::newRow("benchy") << bench + "/benchy.stl" << 2;
+  if (!bench.isEmpty() && QFile::exists(bench + "/benchy.stl")) files.append({bench + "/benchy.stl", 2});
+
+  for (const auto& file : files) {
+    for (const int threads : {2, 7, manyThreads()}) {
+      const QString name = QFileInfo(file.first).fileName();
+      QTest::addRow("%s, %d threads", qPrintable(name), threads) << file.first << file.second << threads;
+    }
+  }
 }
 
 void MeshReadingThreadsTest::readsTheSameModelOnOneThreadAndOnMany()
 {
   QFETCH(QString, path);
   QFETCH(int, stl);
-  const auto load = [&](int threads, std::vector<Volume>& volumes) {
-    const ScopedThreads scoped(threads);
+  QFETCH(int, threads);
+  const auto load = [&](int threadCount, std::vector<Volume>& volumes) {
+    const ScopedThreads scoped(threadCount);
     ModelIO reader;
     return reader.loadModel(path.toUtf8().constData(), volumes);
   };
   std::vector<Volume> one;
   std::vector<Volume> many;
   QVERIFY(load(1, one));
-  QVERIFY(load(manyThreads(), many));
+  QVERIFY(load(threads, many));
   QCOMPARE(many.size(), one.size());
   for (std::size_t k = 0; k < one.size(); ++k) QCOMPARE(difference(many[k], one[k]), QString());
 
@@ -208,6 +235,96 @@ void MeshReadingThreadsTest::readsTheSameModelOnOneThreadAndOnMany()
     QVERIFY(!reference.faces.empty());
     QCOMPARE(difference(many.front(), reference), QString());
   }
+}
+
+void MeshReadingThreadsTest::runsEveryShareOnceWhicheverThreadTakesIt_data()
+{
+  QTest::addColumn<int>("shares");
+  QTest::newRow("one share") << 1;
+  QTest::newRow("two shares") << 2;
+  QTest::newRow("seven shares") << 7;
+  QTest::newRow("sixteen shares") << 16;
+}
+
+void MeshReadingThreadsTest::runsEveryShareOnceWhicheverThreadTakesIt()
+{
+  QFETCH(int, shares);
+  // Many short steps one after another, with slow shares here and there, as a reader runs
+  // them: a helper still finishing one step or not yet awake must neither run a share twice
+  // nor let a step end before its last share has.
+  for (int step = 0; step < 200; ++step) {
+    std::vector<std::atomic<int>> runs(static_cast<std::size_t>(shares));
+    std::atomic<int> finished{0};
+    std::atomic<bool> wrongCount{false};
+    LoaderThreads::run(static_cast<std::size_t>(shares), [&](std::size_t share, std::size_t count) {
+      if (count != static_cast<std::size_t>(shares)) wrongCount = true;
+      if ((share + static_cast<std::size_t>(step)) % 5 == 0)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+      ++runs[share];
+      ++finished;
+    });
+    QCOMPARE(finished.load(), shares);
+    QVERIFY(!wrongCount);
+    for (int k = 0; k < shares; ++k) QCOMPARE(runs[static_cast<std::size_t>(k)].load(), 1);
+  }
+}
+
+void MeshReadingThreadsTest::throwsAShareFailureOnTheCallingThread()
+{
+  const ScopedThreads scoped(4);
+  std::atomic<int> finished{0};
+  bool thrown = false;
+  try {
+    LoaderThreads::run(4, [&](std::size_t share, std::size_t) {
+      if (share == 2) throw std::runtime_error("share 2 failed");
+      ++finished;
+    });
+  } catch (const std::runtime_error& failure) {
+    thrown = QString(failure.what()) == "share 2 failed";
+  }
+  QVERIFY(thrown);
+  QCOMPARE(finished.load(), 3);
+  // The helpers serve the next step as before.
+  std::atomic<int> next{0};
+  LoaderThreads::run(4, [&](std::size_t, std::size_t) { ++next; });
+  QCOMPARE(next.load(), 4);
+}
+
+void MeshReadingThreadsTest::roundsLargeTablesToWholeLargePages_data()
+{
+  QTest::addColumn<qulonglong>("items");
+  QTest::addColumn<qulonglong>("itemBytes");
+  QTest::addColumn<bool>("rounded");
+
+  QTest::newRow("none") << 0ull << 24ull << false;
+  QTest::newRow("small") << 1000ull << 24ull << false;
+  QTest::newRow("just below a megabyte") << (1ull << 20) / 24 << 24ull << false;
+  QTest::newRow("a megabyte and more") << (1ull << 20) / 24 + 1 << 24ull << true;
+  QTest::newRow("exactly two large pages") << (4ull << 20) / 16 << 16ull << true;
+  QTest::newRow("benchy's faces") << 225146ull << 24ull << true;
+  QTest::newRow("benchy's vertices") << 225146ull << 64ull << true;
+  QTest::newRow("odd item size") << 300001ull << 50ull << true;
+  QTest::newRow("would overflow") << ~0ull / 8 << 16ull << false;
+}
+
+void MeshReadingThreadsTest::roundsLargeTablesToWholeLargePages()
+{
+  QFETCH(qulonglong, items);
+  QFETCH(qulonglong, itemBytes);
+  QFETCH(bool, rounded);
+  const std::size_t largePage = std::size_t(2) << 20;
+  const std::size_t capacity = LoaderThreads::largeCapacity(items, itemBytes);
+  QVERIFY(capacity >= items);
+  if (!rounded) {
+    QCOMPARE(capacity, static_cast<std::size_t>(items));
+    return;
+  }
+  // The block with the C library's header fills whole large pages, short of less than one
+  // item, and never spills into another one.
+  const std::size_t pages = (capacity * itemBytes + 64 + largePage - 1) / largePage;
+  QVERIFY(capacity * itemBytes + 64 <= pages * largePage);
+  QVERIFY((capacity + 1) * itemBytes + 64 > pages * largePage);
+  QVERIFY(pages * largePage < items * itemBytes + 64 + largePage);
 }
 
 TAVIKP_REGISTER_TEST(MeshReadingThreadsTest);

@@ -47,11 +47,11 @@ int usage()
 }
 
 // One line per model the file holds (AMF: one per object), each with its part records:
-// the end of each part's face range, its material id and its colour as r,g,b,a.
-bool info(const QString& path)
+// the end of each part's face range, its material id and its colour as r,g,b,a. The
+// models are left in volumes (empty on entry).
+bool info(const QString& path, std::vector<Volume>& volumes)
 {
   const QByteArray file = path.toUtf8();
-  std::vector<Volume> volumes;
   ModelIO reader;
   QElapsedTimer timer;
   timer.start();
@@ -95,18 +95,27 @@ int main(int argc, char** argv)
   // Standard output carries only the result lines; what the readers and the engine report
   // while they work goes to standard error.
   setDiagnosticStream(stderr);
-  // The engine tells the user through message keys; the English texts make them readable.
-  QTranslator english;
-  if (english.load(PathFinder::PathInApplicationOwnDirectory(QStringLiteral("languages/tavikp_en.qm"))))
-    QCoreApplication::installTranslator(&english);
   const QStringList args = app.arguments();
   if (args.size() < 2) return usage();
   if (args.at(1) == QLatin1String("info")) {
     if (args.size() < 3) return usage();
+    // Each file's models are freed before the next file is read; the last file's are left
+    // to the end of the process, whose memory the system takes back at once: freeing a
+    // large model's hundred thousand face lists one by one takes longer than printing its
+    // line. Held from a static, so that leak checkers see them as still in use.
+    static std::vector<Volume>* const models = new std::vector<Volume>;
     bool allLoaded = true;
-    for (int i = 2; i < args.size(); ++i) allLoaded = info(args.at(i)) && allLoaded;
+    for (int i = 2; i < args.size(); ++i) {
+      models->clear();
+      allLoaded = info(args.at(i), *models) && allLoaded;
+    }
     return allLoaded ? 0 : 1;
   }
+  // The engine tells the user through message keys; the English texts make them readable.
+  // (The model report above has none.)
+  QTranslator english;
+  if (english.load(PathFinder::PathInApplicationOwnDirectory(QStringLiteral("languages/tavikp_en.qm"))))
+    QCoreApplication::installTranslator(&english);
   if (args.at(1) == QLatin1String("slice")) {
     const int result = sliceCommand(args);
     return result == 2 ? usage() : result;
