@@ -260,9 +260,14 @@ void PathOrderOptimizer::buildBuckets(bool everyPolygonAsLine)
   bucketColumns = width / bucketSize + 1;
   bucketRows = height / bucketSize + 1;
   buckets.assign(static_cast<std::size_t>(bucketColumns * bucketRows), std::vector<int>());
+  unpickedLines.clear();
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     if (picked[i] || candidates[i].empty()) continue;
     entryPoints(i, [&](IntPoint p) { buckets[bucketOf(p)].push_back(static_cast<int>(i)); });
+    const ConstPolygonRef polygon = candidates[i];
+    if (!everyPolygonAsLine && polygon.size() != 2) continue;
+    ++unpickedLines[cell(polygon[0])];
+    if (polygon.size() >= 2 && cell(polygon[1]) != cell(polygon[0])) ++unpickedLines[cell(polygon[1])];
   }
 }
 
@@ -281,10 +286,14 @@ void PathOrderOptimizer::removeFromBuckets(int index, bool line)
     return;
   }
   remove(polygon[0]);
-  if (polygon.size() >= 2) remove(polygon[1]);
+  --unpickedLines[cell(polygon[0])];
+  if (polygon.size() < 2) return;
+  remove(polygon[1]);
+  if (cell(polygon[1]) != cell(polygon[0])) --unpickedLines[cell(polygon[1])];
 }
 
-int PathOrderOptimizer::nearestInBuckets(IntPoint current, IntPoint arrival, bool everyPolygonAsLine)
+int PathOrderOptimizer::nearestInBuckets(IntPoint current, IntPoint arrival, bool everyPolygonAsLine,
+                                         const std::int32_t* cellKey)
 {
   float best = NO_SCORE;
   int bestIndex = -1;
@@ -293,6 +302,9 @@ int PathOrderOptimizer::nearestInBuckets(IntPoint current, IntPoint arrival, boo
     const std::size_t u = static_cast<std::size_t>(i);
     const ConstPolygonRef polygon = candidates[u];
     const bool line = everyPolygonAsLine || polygon.size() == 2;
+    if (cellKey != nullptr &&
+        (!line || (cell(polygon[0]) != *cellKey && (polygon.size() < 2 || cell(polygon[1]) != *cellKey))))
+      return;
     float score = 0;
     int start = startIndex[u];
     if (line && polygon.size() >= 2) {
@@ -389,16 +401,24 @@ void PathOrderOptimizer::chainOrder(bool everyPolygonAsLine, bool weightedFirstP
       }
     };
 
-    const auto inCell = lineMap.find(cell(current));
-    if (inCell != lineMap.end()) {
-      for (const int i : inCell->second) {
-        if (!picked[static_cast<std::size_t>(i)]) consider(i);
+    if (!weighted && n >= bucketSearchMinimum) {
+      // The same two steps as below: the lines touching the nozzle's cell, else every
+      // polygon; the buckets only spare scoring the far ones.
+      if (bucketRows == 0) buildBuckets(everyPolygonAsLine);
+      const std::int32_t key = cell(current);
+      const auto inCell = unpickedLines.find(key);
+      const bool lineInCell = inCell != unpickedLines.end() && inCell->second > 0;
+      bestIndex = nearestInBuckets(current, arrival, everyPolygonAsLine, lineInCell ? &key : nullptr);
+      if (bestIndex < 0 && lineInCell) bestIndex = nearestInBuckets(current, arrival, everyPolygonAsLine, nullptr);
+    } else {
+      const auto inCell = lineMap.find(cell(current));
+      if (inCell != lineMap.end()) {
+        for (const int i : inCell->second) {
+          if (!picked[static_cast<std::size_t>(i)]) consider(i);
+        }
       }
     }
-    if (bestIndex < 0 && !weighted && n >= bucketSearchMinimum) {
-      if (bucketRows == 0) buildBuckets(everyPolygonAsLine);
-      bestIndex = nearestInBuckets(current, arrival, everyPolygonAsLine);
-    } else if (bestIndex < 0) {
+    if (bestIndex < 0 && (weighted || n < bucketSearchMinimum)) {
       for (std::size_t i = 0; i < n; ++i) {
         if (!picked[i] && !candidates[i].empty()) consider(static_cast<int>(i));
       }

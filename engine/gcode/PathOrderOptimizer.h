@@ -75,8 +75,9 @@ private:
   std::size_t bucketOf(ClipperLib::IntPoint p) const;
   // The candidate the scan in index order would pick: least score, the lowest index
   // among equal scores; -1 where none scores below the start value. Sets the start of a
-  // line it picks.
-  int nearestInBuckets(ClipperLib::IntPoint current, ClipperLib::IntPoint arrival, bool everyPolygonAsLine);
+  // line it picks. With a cell key, only the lines with an end in that cell compete.
+  int nearestInBuckets(ClipperLib::IntPoint current, ClipperLib::IntPoint arrival, bool everyPolygonAsLine,
+                       const std::int32_t* cellKey);
   void chainOrder(bool everyPolygonAsLine, bool weightedFirstPass, double thetaDegrees);
   // Start vertices of the closed polygons along the order: the corner score, or the
   // weighted score when weighted.
@@ -91,6 +92,7 @@ private:
   std::int64_t bucketColumns = 0;                    // buckets along x
   std::int64_t bucketRows = 0;                       // buckets along y; 0 while not built
   std::vector<std::vector<int>> buckets;             // unpicked candidates by entry-point bucket, row by row
+  std::map<std::int32_t, int> unpickedLines;         // 20 mm cell key -> unpicked lines touching it
 };
 
 // Length of the closed polygon summed edge by edge in single precision, each edge
