@@ -275,7 +275,7 @@ void GCodePlanner::writeSmallLayerWait()
   GCodeLine line;
   line.text("G4 P").integer(static_cast<int>(1000 * extraTime)).ch('\n');
   gcode.writeText(line);
-  gcode.printTime += extraTime;
+  gcode.addPrintTime(extraTime);
 }
 
 void GCodePlanner::writeToolChange(int newExtruder, int layerNr, std::vector<int>* firstCartridgeList,

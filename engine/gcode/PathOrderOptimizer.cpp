@@ -151,6 +151,8 @@ void PathOrderOptimizer::resetResults()
   picked.assign(candidates.size(), false);
   order.clear();
   lineMap.clear();
+  buckets.clear();
+  bucketRows = 0;
 }
 
 void PathOrderOptimizer::startFirstStarts(bool weighted, double thetaDegrees)
@@ -174,6 +176,19 @@ void PathOrderOptimizer::buildLineMap(bool everyPolygonAsLine)
   }
 }
 
+void PathOrderOptimizer::lineScores(ConstPolygonRef line, IntPoint current, IntPoint arrival, float& atStart,
+                                    float& atEnd) const
+{
+  const IntPoint p0 = line[0];
+  const IntPoint p1 = line[1];
+  // Crossing the direction just printed costs up to 100 (10 micrometres squared), so
+  // a parallel line wins among nearly equal candidates.
+  const IntPoint ns = normal(minus(p1, p0), 1000);
+  const IntPoint ne = normal(minus(p0, p1), 1000);
+  atStart = dist2(p0, current) + static_cast<float>(std::llabs(ns.X * arrival.X + ns.Y * arrival.Y)) * 0.0001f;
+  atEnd = dist2(p1, current) + static_cast<float>(std::llabs(ne.X * arrival.X + ne.Y * arrival.Y)) * 0.0001f;
+}
+
 void PathOrderOptimizer::scoreLine(int index, IntPoint current, IntPoint arrival, float& best, int& bestIndex)
 {
   const ConstPolygonRef polygon = candidates[static_cast<std::size_t>(index)];
@@ -186,14 +201,9 @@ void PathOrderOptimizer::scoreLine(int index, IntPoint current, IntPoint arrival
     }
     return;
   }
-  const IntPoint p0 = polygon[0];
-  const IntPoint p1 = polygon[1];
-  // Crossing the direction just printed costs up to 100 (10 micrometres squared), so
-  // a parallel line wins among nearly equal candidates.
-  const IntPoint ns = normal(minus(p1, p0), 1000);
-  const IntPoint ne = normal(minus(p0, p1), 1000);
-  const float s0 = dist2(p0, current) + static_cast<float>(std::llabs(ns.X * arrival.X + ns.Y * arrival.Y)) * 0.0001f;
-  const float s1 = dist2(p1, current) + static_cast<float>(std::llabs(ne.X * arrival.X + ne.Y * arrival.Y)) * 0.0001f;
+  float s0 = 0;
+  float s1 = 0;
+  lineScores(polygon, current, arrival, s0, s1);
   if (s0 < best) {
     best = s0;
     bestIndex = index;
@@ -204,6 +214,159 @@ void PathOrderOptimizer::scoreLine(int index, IntPoint current, IntPoint arrival
     bestIndex = index;
     startIndex[static_cast<std::size_t>(index)] = 1;
   }
+}
+
+std::size_t PathOrderOptimizer::bucketOf(IntPoint p) const
+{
+  const std::int64_t column = (p.X - bucketCorner.X) / bucketSize;
+  const std::int64_t row = (p.Y - bucketCorner.Y) / bucketSize;
+  return static_cast<std::size_t>(row * bucketColumns + column);
+}
+
+void PathOrderOptimizer::buildBuckets(bool everyPolygonAsLine)
+{
+  std::vector<IntPoint> points;
+  auto entryPoints = [&](std::size_t i, auto&& use) {
+    const ConstPolygonRef polygon = candidates[i];
+    const bool line = everyPolygonAsLine || polygon.size() == 2;
+    if (!line) {
+      use(polygon[static_cast<std::size_t>(startIndex[i])]);
+      return;
+    }
+    use(polygon[0]);
+    if (polygon.size() >= 2) use(polygon[1]);
+  };
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    if (!picked[i] && !candidates[i].empty()) entryPoints(i, [&](IntPoint p) { points.push_back(p); });
+  }
+
+  IntPoint low(0, 0);
+  IntPoint high(0, 0);
+  if (!points.empty()) low = high = points[0];
+  for (const IntPoint p : points) {
+    low = IntPoint(std::min(low.X, p.X), std::min(low.Y, p.Y));
+    high = IntPoint(std::max(high.X, p.X), std::max(high.Y, p.Y));
+  }
+  const std::int64_t width = high.X - low.X;
+  const std::int64_t height = high.Y - low.Y;
+  const std::int64_t count = std::max<std::int64_t>(1, static_cast<std::int64_t>(points.size()));
+  // About one point per bucket; the second bound keeps a thin set (all points on one
+  // line) from spreading over more buckets than points.
+  const double area =
+      static_cast<double>(std::max<std::int64_t>(width, 1)) * static_cast<double>(std::max<std::int64_t>(height, 1));
+  const std::int64_t square = static_cast<std::int64_t>(std::ceil(std::sqrt(area / static_cast<double>(count))));
+  bucketSize = std::max({std::int64_t(1), square, std::max(width, height) / count + 1});
+  bucketCorner = low;
+  bucketColumns = width / bucketSize + 1;
+  bucketRows = height / bucketSize + 1;
+  buckets.assign(static_cast<std::size_t>(bucketColumns * bucketRows), std::vector<int>());
+  unpickedLines.clear();
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    if (picked[i] || candidates[i].empty()) continue;
+    entryPoints(i, [&](IntPoint p) { buckets[bucketOf(p)].push_back(static_cast<int>(i)); });
+    const ConstPolygonRef polygon = candidates[i];
+    if (!everyPolygonAsLine && polygon.size() != 2) continue;
+    ++unpickedLines[cell(polygon[0])];
+    if (polygon.size() >= 2 && cell(polygon[1]) != cell(polygon[0])) ++unpickedLines[cell(polygon[1])];
+  }
+}
+
+void PathOrderOptimizer::removeFromBuckets(int index, bool line)
+{
+  const ConstPolygonRef polygon = candidates[static_cast<std::size_t>(index)];
+  auto remove = [&](IntPoint p) {
+    std::vector<int>& bucket = buckets[bucketOf(p)];
+    const auto found = std::find(bucket.begin(), bucket.end(), index);
+    if (found == bucket.end()) return;
+    *found = bucket.back();
+    bucket.pop_back();
+  };
+  if (!line) {
+    remove(polygon[static_cast<std::size_t>(startIndex[static_cast<std::size_t>(index)])]);
+    return;
+  }
+  remove(polygon[0]);
+  --unpickedLines[cell(polygon[0])];
+  if (polygon.size() < 2) return;
+  remove(polygon[1]);
+  if (cell(polygon[1]) != cell(polygon[0])) --unpickedLines[cell(polygon[1])];
+}
+
+int PathOrderOptimizer::nearestInBuckets(IntPoint current, IntPoint arrival, bool everyPolygonAsLine,
+                                         const std::int32_t* cellKey)
+{
+  float best = NO_SCORE;
+  int bestIndex = -1;
+  int bestStart = 0;
+  auto consider = [&](int i) {
+    const std::size_t u = static_cast<std::size_t>(i);
+    const ConstPolygonRef polygon = candidates[u];
+    const bool line = everyPolygonAsLine || polygon.size() == 2;
+    if (cellKey != nullptr &&
+        (!line || (cell(polygon[0]) != *cellKey && (polygon.size() < 2 || cell(polygon[1]) != *cellKey))))
+      return;
+    float score = 0;
+    int start = startIndex[u];
+    if (line && polygon.size() >= 2) {
+      float s0 = 0;
+      float s1 = 0;
+      lineScores(polygon, current, arrival, s0, s1);
+      // The scan keeps the start end on equal scores.
+      start = s1 < s0 ? 1 : 0;
+      score = s1 < s0 ? s1 : s0;
+    } else if (line) {
+      score = dist2(polygon[0], current);
+      start = 0;
+    } else {
+      score = dist2(polygon[static_cast<std::size_t>(start)], current);
+    }
+    if (score < best || (score == best && i < bestIndex)) {
+      best = score;
+      bestIndex = i;
+      bestStart = start;
+    }
+  };
+  auto visitRow = [&](std::int64_t row, std::int64_t from, std::int64_t to) {
+    if (row < 0 || row >= bucketRows) return;
+    for (std::int64_t column = std::max<std::int64_t>(from, 0); column <= std::min(to, bucketColumns - 1); ++column) {
+      for (const int i : buckets[static_cast<std::size_t>(row * bucketColumns + column)]) consider(i);
+    }
+  };
+  auto visitColumn = [&](std::int64_t column, std::int64_t from, std::int64_t to) {
+    if (column < 0 || column >= bucketColumns) return;
+    for (std::int64_t row = std::max<std::int64_t>(from, 0); row <= std::min(to, bucketRows - 1); ++row) {
+      for (const int i : buckets[static_cast<std::size_t>(row * bucketColumns + column)]) consider(i);
+    }
+  };
+  auto floorDivide = [](std::int64_t a, std::int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
+
+  const std::int64_t cx = floorDivide(current.X - bucketCorner.X, bucketSize);
+  const std::int64_t cy = floorDivide(current.Y - bucketCorner.Y, bucketSize);
+  // Rings nearer than the first one that meets the buckets hold nothing.
+  std::int64_t ring = std::max({std::int64_t(0), -cx, cx - (bucketColumns - 1), -cy, cy - (bucketRows - 1)});
+  for (;; ++ring) {
+    if (ring == 0) {
+      visitRow(cy, cx, cx);
+    } else {
+      visitRow(cy - ring, cx - ring, cx + ring);
+      visitRow(cy + ring, cx - ring, cx + ring);
+      visitColumn(cx - ring, cy - ring + 1, cy + ring - 1);
+      visitColumn(cx + ring, cy - ring + 1, cy + ring - 1);
+    }
+    if (cx - ring <= 0 && cx + ring >= bucketColumns - 1 && cy - ring <= 0 && cy + ring >= bucketRows - 1) break;
+    // Every point outside the rings seen lies at least gap away along x or y, and a
+    // score is never below its squared distance, which single-precision rounding keeps
+    // monotonic. An equal score outside could still belong to a lower index.
+    const std::int64_t left = bucketCorner.X + (cx - ring) * bucketSize;
+    const std::int64_t bottom = bucketCorner.Y + (cy - ring) * bucketSize;
+    const std::int64_t span = (2 * ring + 1) * bucketSize;
+    const std::int64_t gap =
+        std::min({current.X - left, left + span - current.X, current.Y - bottom, bottom + span - current.Y});
+    const float bound = static_cast<float>(gap);
+    if (best < bound * bound) break;
+  }
+  if (bestIndex >= 0) startIndex[static_cast<std::size_t>(bestIndex)] = bestStart;
+  return bestIndex;
 }
 
 void PathOrderOptimizer::chainOrder(bool everyPolygonAsLine, bool weightedFirstPass, double thetaDegrees)
@@ -238,13 +401,24 @@ void PathOrderOptimizer::chainOrder(bool everyPolygonAsLine, bool weightedFirstP
       }
     };
 
-    const auto inCell = lineMap.find(cell(current));
-    if (inCell != lineMap.end()) {
-      for (const int i : inCell->second) {
-        if (!picked[static_cast<std::size_t>(i)]) consider(i);
+    if (!weighted && n >= bucketSearchMinimum) {
+      // The same two steps as below: the lines touching the nozzle's cell, else every
+      // polygon; the buckets only spare scoring the far ones.
+      if (bucketRows == 0) buildBuckets(everyPolygonAsLine);
+      const std::int32_t key = cell(current);
+      const auto inCell = unpickedLines.find(key);
+      const bool lineInCell = inCell != unpickedLines.end() && inCell->second > 0;
+      bestIndex = nearestInBuckets(current, arrival, everyPolygonAsLine, lineInCell ? &key : nullptr);
+      if (bestIndex < 0 && lineInCell) bestIndex = nearestInBuckets(current, arrival, everyPolygonAsLine, nullptr);
+    } else {
+      const auto inCell = lineMap.find(cell(current));
+      if (inCell != lineMap.end()) {
+        for (const int i : inCell->second) {
+          if (!picked[static_cast<std::size_t>(i)]) consider(i);
+        }
       }
     }
-    if (bestIndex < 0) {
+    if (bestIndex < 0 && (weighted || n < bucketSearchMinimum)) {
       for (std::size_t i = 0; i < n; ++i) {
         if (!picked[i] && !candidates[i].empty()) consider(static_cast<int>(i));
       }
@@ -253,6 +427,7 @@ void PathOrderOptimizer::chainOrder(bool everyPolygonAsLine, bool weightedFirstP
 
     const std::size_t b = static_cast<std::size_t>(bestIndex);
     picked[b] = true;
+    if (bucketRows > 0) removeFromBuckets(bestIndex, isLine(b));
     order.push_back(bestIndex);
     const ConstPolygonRef polygon = candidates[b];
     const std::size_t s = static_cast<std::size_t>(startIndex[b]);

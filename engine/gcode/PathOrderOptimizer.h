@@ -30,6 +30,9 @@ public:
   int edgeAngleWeight = 0;                  // weight of the turn onto the polygon's first edge
   int distanceWeight = 0;                   // weight of the distance to a vertex
   ClipperLib::IntPoint priorPoint;          // where the nozzle came from before origin
+  // Candidates from which the search for the nearest next polygon uses buckets over the
+  // polygons' entry points instead of a scan of every candidate; both choose the same.
+  std::size_t bucketSearchMinimum = 64;
 
   explicit PathOrderOptimizer(ClipperLib::IntPoint origin = ClipperLib::IntPoint()) : origin(origin) {}
 
@@ -63,6 +66,18 @@ private:
   void startFirstStarts(bool weighted, double thetaDegrees);
   void buildLineMap(bool everyPolygonAsLine);
   void scoreLine(int index, ClipperLib::IntPoint current, ClipperLib::IntPoint arrival, float& best, int& bestIndex);
+  void lineScores(ConstPolygonRef line, ClipperLib::IntPoint current, ClipperLib::IntPoint arrival, float& atStart,
+                  float& atEnd) const;
+  // Entry points of the unpicked polygons: both ends of a line, the start vertex of any
+  // other polygon, which no longer changes once the weighted first pick is made.
+  void buildBuckets(bool everyPolygonAsLine);
+  void removeFromBuckets(int index, bool line);
+  std::size_t bucketOf(ClipperLib::IntPoint p) const;
+  // The candidate the scan in index order would pick: least score, the lowest index
+  // among equal scores; -1 where none scores below the start value. Sets the start of a
+  // line it picks. With a cell key, only the lines with an end in that cell compete.
+  int nearestInBuckets(ClipperLib::IntPoint current, ClipperLib::IntPoint arrival, bool everyPolygonAsLine,
+                       const std::int32_t* cellKey);
   void chainOrder(bool everyPolygonAsLine, bool weightedFirstPass, double thetaDegrees);
   // Start vertices of the closed polygons along the order: the corner score, or the
   // weighted score when weighted.
@@ -72,6 +87,12 @@ private:
 
   std::vector<bool> picked;                          // per candidate: already placed in order
   std::map<std::int32_t, std::vector<int>> lineMap;  // 20 mm cell key -> lines touching it
+  ClipperLib::IntPoint bucketCorner;                 // lower corner of bucket (0, 0), micrometres
+  ClipperLib::cInt bucketSize = 1;                   // bucket edge, micrometres
+  std::int64_t bucketColumns = 0;                    // buckets along x
+  std::int64_t bucketRows = 0;                       // buckets along y; 0 while not built
+  std::vector<std::vector<int>> buckets;             // unpicked candidates by entry-point bucket, row by row
+  std::map<std::int32_t, int> unpickedLines;         // 20 mm cell key -> unpicked lines touching it
 };
 
 // Length of the closed polygon summed edge by edge in single precision, each edge

@@ -43,7 +43,7 @@ struct FinalFileRig {
     rig.host.dataStorage.sceneSize = Point3(12999, 1000, 999);
     const double area[6] = {-12.3, 20.1, 5.0, 5.5, 0, 7.25};
     std::copy(area, area + 6, rig.host.printingArea);
-    rig.processor.gcode.printTime = 3725.9;
+    rig.processor.gcode.setTotalPrintTime(3725.9);
     rig.processor.gcode.filamentUsed[0] = 1000;
     rig.processor.gcode.filamentUsed[1] = 500;
     for (int i = 0; i < 2000; ++i) body.append(static_cast<char>('a' + i % 26));

@@ -216,9 +216,9 @@ void GCodeStorageTest::bufferedRoadWritesAndTimesAsTheDirectOne()
   QVERIFY(held.writer.gcode.textStore.buffer.empty());
 
   // Held-back moves still belong to the print; only they count as buffered time.
-  QCOMPARE(held.writer.gcode.printTime, direct.writer.gcode.printTime);
-  QCOMPARE(written.writer.gcode.printTime, direct.writer.gcode.printTime);
-  QCOMPARE(held.writer.gcode.bufferedTime, direct.writer.gcode.printTime);
+  QCOMPARE(held.writer.gcode.getTotalPrintTime(), direct.writer.gcode.getTotalPrintTime());
+  QCOMPARE(written.writer.gcode.getTotalPrintTime(), direct.writer.gcode.getTotalPrintTime());
+  QCOMPARE(held.writer.gcode.bufferedTime, direct.writer.gcode.getTotalPrintTime());
   QCOMPARE(written.writer.gcode.bufferedTime, 0.0);
 
   for (const Run* run : {&held, &written}) {
@@ -242,10 +242,10 @@ void GCodeStorageTest::heldSectionIsTimedOnItsOwn()
   gcodetest::CapturedWriter direct;
   runScript(direct.gcode, before, Road::Direct, nullptr);
   direct.gcode.updateTotalPrintTime();
-  const double beforeSection = direct.gcode.printTime;
+  const double beforeSection = direct.gcode.getTotalPrintTime();
   runScript(direct.gcode, section, Road::Direct, nullptr);
   direct.gcode.updateTotalPrintTime();
-  const double sectionTime = direct.gcode.printTime - beforeSection;
+  const double sectionTime = direct.gcode.getTotalPrintTime() - beforeSection;
   runScript(direct.gcode, after, Road::Direct, nullptr);
 
   // The section held back in the writer's own storage, then written in its place.
@@ -262,7 +262,7 @@ void GCodeStorageTest::heldSectionIsTimedOnItsOwn()
 
   QVERIFY(sectionTime > 2);
   QCOMPARE(mixed.gcode.bufferedTime, sectionTime);
-  QCOMPARE(mixed.gcode.printTime, direct.gcode.printTime);
+  QCOMPARE(mixed.gcode.getTotalPrintTime(), direct.gcode.getTotalPrintTime());
   QCOMPARE(mixed.text(), direct.text());
 }
 
@@ -330,7 +330,7 @@ void GCodeStorageTest::bufferedLayerWritesTheLayerWithMarks()
       planner.writeGCode2(false, 200, 3, &firstUse, {}, {}, false);
     else
       planner.writeGCode2_ToStorage(false, 200, 3, &firstUse, false);
-    times[k] = w.gcode.printTime;
+    times[k] = w.gcode.getTotalPrintTime();
     texts[k] = w.text();
   }
   QVERIFY(texts[0].contains(";TYPE:WALL-OUTER\n"));
@@ -365,7 +365,7 @@ void GCodeStorageTest::bufferedLayerHoldsItsToolChangeSectionOnLayer31()
     planner.writeGCode2_ToStorage(false, 200, 30 + k, &firstUse, false);
     QCOMPARE(firstUse, (std::vector<int>{0, 30 + k, 1, 30 + k}));
     QVERIFY(w.gcode.textStore.buffer.empty());
-    printTimes[k] = w.gcode.printTime;
+    printTimes[k] = w.gcode.getTotalPrintTime();
     bufferedTimes[k] = w.gcode.bufferedTime;
     texts[k] = w.text();
   }

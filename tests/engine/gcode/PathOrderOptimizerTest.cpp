@@ -4,6 +4,8 @@
 #include "tests/support/TestSupport.h"
 
 #include <algorithm>
+#include <climits>
+#include <limits>
 
 using ClipperLib::IntPoint;
 using ClipperLib::Path;
@@ -20,6 +22,49 @@ Polygons polygonsOf(const QVector<Path>& paths)
 }
 
 Path triangleAt(ClipperLib::cInt x, ClipperLib::cInt y) { return {{x, y}, {x + 1000, y}, {x + 500, y + 1000}}; }
+
+// Skin-like fill: count parallel lines across width, spaced apart, every other one
+// reversed, so the chain leaves its 20 mm cell again and again.
+QVector<Path> zigzag(int count, ClipperLib::cInt width, ClipperLib::cInt spacing)
+{
+  QVector<Path> paths;
+  for (int i = 0; i < count; ++i) {
+    const ClipperLib::cInt y = i * spacing;
+    paths.append(i % 2 == 0 ? Path{{0, y}, {width, y}} : Path{{width, y}, {0, y}});
+  }
+  return paths;
+}
+
+enum class Ordering { Plain, InsetToInfill, EveryPolygonAsLine };
+
+struct OrderResult {
+  std::vector<int> order;
+  std::vector<int> starts;
+};
+
+OrderResult orderWith(const Polygons& polygons, IntPoint origin, Ordering ordering, std::size_t bucketSearchMinimum)
+{
+  PathOrderOptimizer optimizer(origin);
+  optimizer.bucketSearchMinimum = bucketSearchMinimum;
+  optimizer.addPolygons(polygons);
+  switch (ordering) {
+    case Ordering::Plain:
+      optimizer.optimize();
+      break;
+    case Ordering::InsetToInfill:
+      optimizer.priorPoint = IntPoint(origin.X - 3000, origin.Y);
+      optimizer.angleInWeight = 3;
+      optimizer.distanceWeight = 5;
+      optimizer.optimize_insetToinfill();
+      break;
+    case Ordering::EveryPolygonAsLine:
+      optimizer.priorPoint = IntPoint(origin.X - 3000, origin.Y);
+      optimizer.distanceWeight = 5;
+      optimizer.optimize_insetToinfill_filteringTheta(60);
+      break;
+  }
+  return {optimizer.order, optimizer.startIndex};
+}
 
 }  // namespace
 
@@ -38,6 +83,10 @@ private slots:
   void overmovingOrderContinuesFromOvermoveEnd();
   void weightedVariantsPlaceEveryPolygonOnce_data();
   void weightedVariantsPlaceEveryPolygonOnce();
+  void bucketSearchChoosesAsTheScan_data();
+  void bucketSearchChoosesAsTheScan();
+  void bucketSearchKeepsLowestIndexOnEqualDistances_data();
+  void bucketSearchKeepsLowestIndexOnEqualDistances();
 };
 
 void PathOrderOptimizerTest::emptySetLeavesResultsEmpty()
@@ -222,6 +271,114 @@ void PathOrderOptimizerTest::weightedVariantsPlaceEveryPolygonOnce()
     const int start = optimizer.startIndex[std::size_t(index)];
     QVERIFY(start >= 0 && std::size_t(start) < polygons[std::size_t(index)].size());
   }
+}
+
+void PathOrderOptimizerTest::bucketSearchChoosesAsTheScan_data()
+{
+  QTest::addColumn<IntPoint>("origin");
+  QTest::addColumn<QVector<Path>>("paths");
+  QTest::addColumn<int>("ordering");
+
+  // Eight points 5 mm from the origin, some twice, listed out of angular order.
+  const QVector<Path> circle{{{0, -5000}},    {{4000, 3000}}, {{-5000, 0}}, {{3000, -4000}},  {{5000, 0}},
+                             {{-3000, 4000}}, {{4000, 3000}}, {{0, 5000}},  {{-4000, -3000}}, {{0, -5000}}};
+  // Lines sharing ends, one listed three times, one reversed.
+  QVector<Path> sharedEnds{
+      {{0, 0}, {30000, 0}}, {{30000, 0}, {30000, 30000}}, {{0, 0}, {30000, 0}}, {{30000, 30000}, {0, 30000}},
+      {{0, 30000}, {0, 0}}, {{30000, 0}, {0, 0}},         {{0, 0}, {30000, 0}}, {{15000, 15000}, {15000, 15000}}};
+  // Equal gaps along one axis: both neighbours of each end are equally near.
+  QVector<Path> collinear;
+  for (int i = 0; i < 40; ++i) collinear.append(Path{{i * 3000, 0}, {i * 3000 + 1000, 0}});
+  std::reverse(collinear.begin() + 10, collinear.begin() + 30);
+  // Closed polygons, points and lines together, on an even grid of entry points.
+  QVector<Path> mixed;
+  for (int i = 0; i < 30; ++i) {
+    const ClipperLib::cInt x = (i % 6) * 7000;
+    const ClipperLib::cInt y = (i / 6) * 7000;
+    if (i % 3 == 0) mixed.append(triangleAt(x, y));
+    if (i % 3 == 1) mixed.append(Path{{x, y}});
+    if (i % 3 == 2) mixed.append(Path{{x, y}, {x + 7000, y}});
+  }
+  mixed.insert(7, Path{});
+  // Points whose entry points are all farther apart than the first bucket.
+  QVector<Path> sparse;
+  for (int i = 0; i < 12; ++i) sparse.append(Path{{(i % 4) * 90000 - (i % 3) * 40000, (i % 5) * 70000}});
+  sparse.append(Path{{0, 0}, {200000, 0}});
+
+  const struct {
+    const char* name;
+    IntPoint origin;
+    QVector<Path> paths;
+  } fixtures[] = {
+      {"empty", IntPoint(0, 0), {}},
+      {"only empty polygons", IntPoint(0, 0), {{}, {}, {}}},
+      {"single line", IntPoint(50000, 50000), {{{1000, 1000}, {2000, 1000}}}},
+      {"single point", IntPoint(0, 0), {{{-7000, 7000}}}},
+      {"points at equal distances", IntPoint(0, 0), circle},
+      {"lines sharing ends", IntPoint(15000, 15000), sharedEnds},
+      {"collinear lines", IntPoint(60000, 5000), collinear},
+      {"skin zigzag", IntPoint(-2000, -2000), zigzag(150, 60000, 400)},
+      {"skin zigzag entered from the middle", IntPoint(30000, 30000), zigzag(150, 60000, 400)},
+      {"polygons, points and lines", IntPoint(17500, 17500), mixed},
+      {"sparse points", IntPoint(5000, 5000), sparse},
+      {"unset origin far away", IntPoint(INT_MIN, INT_MIN), mixed},
+  };
+  const struct {
+    const char* name;
+    Ordering ordering;
+  } orderings[] = {{"plain", Ordering::Plain},
+                   {"inset to infill", Ordering::InsetToInfill},
+                   {"every polygon a line", Ordering::EveryPolygonAsLine}};
+  for (const auto& fixture : fixtures) {
+    for (const auto& ordering : orderings) {
+      QTest::addRow("%s, %s", fixture.name, ordering.name)
+          << fixture.origin << fixture.paths << static_cast<int>(ordering.ordering);
+    }
+  }
+}
+
+void PathOrderOptimizerTest::bucketSearchChoosesAsTheScan()
+{
+  QFETCH(IntPoint, origin);
+  QFETCH(QVector<Path>, paths);
+  QFETCH(int, ordering);
+  const Polygons polygons = polygonsOf(paths);
+  const Ordering how = static_cast<Ordering>(ordering);
+  const OrderResult scanned = orderWith(polygons, origin, how, std::numeric_limits<std::size_t>::max());
+  const OrderResult bucketed = orderWith(polygons, origin, how, 0);
+  QCOMPARE(bucketed.order, scanned.order);
+  QCOMPARE(bucketed.starts, scanned.starts);
+  const auto placed = std::count_if(paths.begin(), paths.end(), [](const Path& p) { return !p.empty(); });
+  QCOMPARE(static_cast<long>(scanned.order.size()), static_cast<long>(placed));
+}
+
+void PathOrderOptimizerTest::bucketSearchKeepsLowestIndexOnEqualDistances_data()
+{
+  QTest::addColumn<IntPoint>("origin");
+  QTest::addColumn<QVector<Path>>("paths");
+  QTest::addColumn<QVector<int>>("order");
+  // All four 5 mm from the origin, then equal in pairs: lowest index first each time.
+  QTest::newRow("four points listed anticlockwise")
+      << IntPoint(0, 0) << QVector<Path>{{{5000, 0}}, {{0, 5000}}, {{-5000, 0}}, {{0, -5000}}}
+      << QVector<int>{0, 1, 2, 3};
+  QTest::newRow("four points listed clockwise")
+      << IntPoint(0, 0) << QVector<Path>{{{0, -5000}}, {{-5000, 0}}, {{0, 5000}}, {{5000, 0}}}
+      << QVector<int>{0, 1, 2, 3};
+  // The two corners make 20 mm buckets. Point 1 shares the origin's bucket, point 0 is
+  // as near but on the first column of the next bucket, exactly as far as that
+  // bucket's edge: the search must look past an equal score at the bound.
+  QTest::newRow("equal point just past the bucket edge")
+      << IntPoint(19000, 10000) << QVector<Path>{{{20000, 10000}}, {{18000, 10000}}, {{0, 0}}, {{40000, 40000}}}
+      << QVector<int>{0, 1, 2, 3};
+}
+
+void PathOrderOptimizerTest::bucketSearchKeepsLowestIndexOnEqualDistances()
+{
+  QFETCH(IntPoint, origin);
+  QFETCH(QVector<Path>, paths);
+  QFETCH(QVector<int>, order);
+  const OrderResult bucketed = orderWith(polygonsOf(paths), origin, Ordering::Plain, 0);
+  QCOMPARE(QVector<int>(bucketed.order.begin(), bucketed.order.end()), order);
 }
 
 TAVIKP_REGISTER_TEST(PathOrderOptimizerTest);
