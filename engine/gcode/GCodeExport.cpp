@@ -56,7 +56,7 @@ void GCodeExport::clear()
   lastMoveEnd.y = INT_MIN;
   supportFilament = 0;
   eValue = 0;
-  printTotal.reset();
+  printTime = 0;
   speedNow = 0;
   extruder = 0;
   eAtLastRetract = -10000;
@@ -158,7 +158,11 @@ double GCodeExport::getTotalFilamentUsed(int cartridge) const
 
 long GCodeExport::getFileSize() const { return out != nullptr ? std::ftell(out) : 0L; }
 
-void GCodeExport::updateTotalPrintTime() { printTotal.addMoves(estimator); }
+void GCodeExport::updateTotalPrintTime()
+{
+  printTime += estimator.calculate();
+  estimator.reset();
+}
 
 void GCodeExport::updatePathPrintTime_timeCalculate()
 {
@@ -252,7 +256,7 @@ void GCodeExport::planMain(double xMm, double yMm, double zMm, double e, double 
 
 void GCodeExport::addTime(double seconds)
 {
-  printTotal.addSeconds(seconds);
+  printTime += seconds;
   if (heldText != nullptr) bufferedTime += seconds;
 }
 
@@ -542,7 +546,7 @@ std::string GCodeExport::filamentText(const char* label, double millimetres)
 bool GCodeExport::finalize(int /*maxObjectHeight*/, int /*moveSpeed*/, const char* /*endCode*/)
 {
   const bool written = close();
-  diagnostic("%s", printTimeText(printTotal.total()).c_str());
+  diagnostic("%s", printTimeText(printTime).c_str());
   const double filament = filamentUsed[0] + (extruder == 0 ? eValue : 0.0);
   diagnostic("%s", filamentText("Filament", filament).c_str());
   diagnostic("%s", filamentText("support Filament", supportFilament).c_str());

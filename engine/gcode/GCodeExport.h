@@ -4,7 +4,6 @@
 #include "engine/gcode/GCodeStorage.h"
 #include "engine/gcode/LayerPathG.h"
 #include "engine/gcode/PreviewSink.h"
-#include "engine/gcode/PrintTimeTotal.h"
 #include "engine/gcode/TimeEstimateCalculator.h"
 #include "profile/ConfigSettings.h"
 
@@ -96,7 +95,7 @@ public:
   // Filament of the cartridge in millimetres, including what the extrusion axis holds
   // now when it is the current cartridge.
   double getTotalFilamentUsed(int cartridge) const;
-  double getTotalPrintTime() const { return printTotal.total(); }
+  double getTotalPrintTime() const { return printTime; }
   // Bytes written to the output so far.
   long getFileSize() const;
 
@@ -104,8 +103,8 @@ public:
   void resetTotalPrintTime() { estimator.reset(); }
   void updateTotalPrintTime();
   // Adds a wait that no move times.
-  void addPrintTime(double seconds) { printTotal.addSeconds(seconds); }
-  void setTotalPrintTime(double seconds) { printTotal.reset(seconds); }
+  void addPrintTime(double seconds) { printTime += seconds; }
+  void setTotalPrintTime(double seconds) { printTime = seconds; }
   void updatePathPrintTime_timeCalculate();
   void resetPathPrintTime_timeCalculate() { pathTime = 0; }
   void reset_pathPrintTime_pathEndPrintTime();
@@ -266,7 +265,7 @@ public:
   LayerPathG preview;                                 // preview records of the layer being written
   std::uint8_t pathType = 0;                          // current path type code
   PerCartridge<double> filamentUsed{};                // filament up to the last extrusion-axis reset, mm
-  PrintTimeTotal printTotal;                          // estimated print time
+  double printTime = 0;                               // estimated print time, s
   double bufferedTime = 0;                            // estimated time of the buffered moves and waits, s
   double pathTime = 0;                                // result of the last updatePathPrintTime_timeCalculate, s
   std::vector<double> pathPrintTime;                  // per cartridge, path print times of the layer, s

@@ -44,11 +44,13 @@ QString buildDir()
   return env.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(env);
 }
 
-QString saveScreenshot(QWidget& widget, const QString& name)
+QString saveScreenshot(QWidget& widget, const QString& name) { return saveScreenshot(widget.grab(), name); }
+
+QString saveScreenshot(const QPixmap& image, const QString& name)
 {
   const QString folder = buildDir() + QStringLiteral("/screenshots");
   const QString file = folder + QLatin1Char('/') + name + QStringLiteral(".png");
-  if (!QDir().mkpath(folder) || !widget.grab().save(file)) return QString();
+  if (!QDir().mkpath(folder) || !image.save(file)) return QString();
   return file;
 }
 

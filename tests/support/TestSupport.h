@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QLocale>
 #include <QObject>
+#include <QPixmap>
 #include <QString>
 #include <QtTest>
 
@@ -29,6 +30,9 @@ QString buildDir();
 // Saves what the widget shows now as build/screenshots/<name>.png, for a person to look
 // at; returns the file's path, or an empty string when it could not be written.
 QString saveScreenshot(QWidget& widget, const QString& name);
+// The same for an image already taken, e.g. a stretch of the screen that shows a popup
+// window beside its dialog.
+QString saveScreenshot(const QPixmap& image, const QString& name);
 
 // Sets the C library's locale and Qt's default locale (e.g. "de_DE.UTF-8") for its
 // lifetime, so that file round trips can be checked under a comma-decimal locale.

@@ -288,7 +288,11 @@ private slots:
       QWidget* container = list->view()->window();
       popupShown = QTest::qWaitForWindowExposed(container);
       popup = container->geometry();
-      tavikp::test::saveScreenshot(dialog, QStringLiteral("SelectModelDialog_list_open"));
+      // The list is a window of its own: the shot takes the screen under both.
+      const QRect shown = dialog.frameGeometry().united(popup);
+      tavikp::test::saveScreenshot(
+          QGuiApplication::primaryScreen()->grabWindow(0, shown.x(), shown.y(), shown.width(), shown.height()),
+          QStringLiteral("SelectModelDialog_list_open"));
       // The list ignores a release this soon after it opened: that is the opening click's.
       QTest::qWait(QApplication::doubleClickInterval() + 100);
       QAbstractItemView* view = list->view();
