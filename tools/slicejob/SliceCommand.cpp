@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -211,6 +212,17 @@ bool fitsPrinter(const std::vector<ConfigSettings>& configs, HeadlessHost& host)
   return false;
 }
 
+// Puts the finished G-code file at the output path. On one file system a rename does it
+// at once and replaces an older output in one step; across file systems (the data folder
+// may lie anywhere) the file is copied. A failed rename for any other reason goes the
+// copy's way too, which then fails and says so.
+bool moveResult(const QString& finished, const QString& output)
+{
+  if (std::rename(QFile::encodeName(finished).constData(), QFile::encodeName(output).constData()) == 0) return true;
+  QFile::remove(output);
+  return Generals::fileCopyFuction(finished, output);
+}
+
 int slice(const SliceOptions& options, HeadlessHost& host, FFFProcessor& processor)
 {
   std::vector<ConfigSettings> configs;
@@ -242,10 +254,9 @@ int slice(const SliceOptions& options, HeadlessHost& host, FFFProcessor& process
     removeTemporaryFiles();
     return 1;
   }
-  QFile::remove(options.output);
-  const bool copied = Generals::fileCopyFuction(processor.finalGCodePath, options.output);
+  const bool moved = moveResult(processor.finalGCodePath, options.output);
   removeTemporaryFiles();
-  if (!copied) {
+  if (!moved) {
     std::fprintf(stderr, "slicejob: cannot write %s\n", options.output.toUtf8().constData());
     return 1;
   }
@@ -270,16 +281,27 @@ int slice(const SliceOptions& options, HeadlessHost& host, FFFProcessor& process
 
 }  // namespace
 
-int sliceCommand(const QStringList& args)
+int sliceCommand(const QStringList& args, SliceMemory memory)
 {
   SliceOptions options;
   if (!parseOptions(args, options)) return 2;
   commonDialog::setNonInteractive(true);
-  JobDocument document;
-  HeadlessHost host{document};
-  FFFProcessor processor;
+  struct Job {
+    JobDocument document;
+    HeadlessHost host{document};
+    FFFProcessor processor;
+  };
+  auto job = std::make_unique<Job>();
+  HeadlessHost& host = job->host;
+  FFFProcessor& processor = job->processor;
   try {
-    return slice(options, host, processor);
+    const int status = slice(options, host, processor);
+    if (memory == SliceMemory::LeaveToProcessEnd) {
+      // Reachable from a static, so that leak checkers see it as still in use.
+      static std::unique_ptr<Job>* const left = new std::unique_ptr<Job>;
+      *left = std::move(job);
+    }
+    return status;
   } catch (const std::bad_alloc&) {
     // The slice sequence ends its own allocation failures; this catches those of loading
     // and placing the models and of copying the result.

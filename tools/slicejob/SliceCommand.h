@@ -3,7 +3,12 @@
 #include <QStringList>
 
 // slicejob slice MODEL... --printer FOLDER [--easy normal|fast|silent|fine] [--material MAT]
-// -o OUT.gcode: slices the models with the road the main window takes and copies the
-// final G-code to OUT. args are the whole command line. Returns the exit status: 0 when
-// OUT was written, 1 when a step failed (said on standard error), 2 for bad arguments.
-int sliceCommand(const QStringList& args);
+// -o OUT.gcode: slices the models with the road the main window takes and puts the final
+// G-code at OUT. args are the whole command line. Returns the exit status: 0 when OUT was
+// written, 1 when a step failed (said on standard error), 2 for bad arguments.
+//
+// What the slice builds (the scene, its layers, the processor) is freed before the return,
+// or with LeaveToProcessEnd never: a caller that ends the process right after lets the
+// system take that memory back, which is faster than freeing millions of small blocks.
+enum class SliceMemory { Free, LeaveToProcessEnd };
+int sliceCommand(const QStringList& args, SliceMemory memory = SliceMemory::Free);

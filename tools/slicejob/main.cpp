@@ -30,6 +30,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -44,6 +45,18 @@ int usage()
                "       slicejob print FILE... --address ADDRESS [--password TEXT] [--answer yes|no]"
                " [--printer FOLDER [--easy PRESET] [--material MAT]]\n");
   return 2;
+}
+
+// Ends a run whose files are complete and closed, without tearing down what it built (the
+// models, or the scene with its layers and the processor: millions of small blocks whose
+// freeing one by one takes longer than the system's dropping the whole address space).
+// Only the buffered output streams need writing out; nothing else the run keeps open
+// buffers (the log writes through at every piece).
+[[noreturn]] void leave(int status)
+{
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::_Exit(status);
 }
 
 // One line per model the file holds (AMF: one per object), each with its part records:
@@ -100,16 +113,15 @@ int main(int argc, char** argv)
   if (args.at(1) == QLatin1String("info")) {
     if (args.size() < 3) return usage();
     // Each file's models are freed before the next file is read; the last file's are left
-    // to the end of the process, whose memory the system takes back at once: freeing a
-    // large model's hundred thousand face lists one by one takes longer than printing its
-    // line. Held from a static, so that leak checkers see them as still in use.
+    // to the end of the process (see leave()). Held from a static, so that leak checkers
+    // see them as still in use.
     static std::vector<Volume>* const models = new std::vector<Volume>;
     bool allLoaded = true;
     for (int i = 2; i < args.size(); ++i) {
       models->clear();
       allLoaded = info(args.at(i), *models) && allLoaded;
     }
-    return allLoaded ? 0 : 1;
+    leave(allLoaded ? 0 : 1);
   }
   // The engine tells the user through message keys; the English texts make them readable.
   // (The model report above has none.)
@@ -117,8 +129,9 @@ int main(int argc, char** argv)
   if (english.load(PathFinder::PathInApplicationOwnDirectory(QStringLiteral("languages/tavikp_en.qm"))))
     QCoreApplication::installTranslator(&english);
   if (args.at(1) == QLatin1String("slice")) {
-    const int result = sliceCommand(args);
-    return result == 2 ? usage() : result;
+    const int result = sliceCommand(args, SliceMemory::LeaveToProcessEnd);
+    if (result == 2) return usage();
+    leave(result);
   }
   if (args.at(1) == QLatin1String("gcode-info")) {
     const int result = gcodeInfoCommand(args);

@@ -1,0 +1,192 @@
+#include "tests/support/TestSupport.h"
+
+#include "common/PathFinder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+#include <memory>
+
+namespace {
+
+QByteArray readFile(const QString& path)
+{
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& data)
+{
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+// The device a path lies on; -1 when it cannot be read.
+qint64 deviceOf(const QString& path)
+{
+  struct stat facts {};
+  return ::stat(QFile::encodeName(path).constData(), &facts) == 0 ? static_cast<qint64>(facts.st_dev) : -1;
+}
+
+// The temporary G-code files in the data folder, where the engine writes them.
+QStringList temporaryGCodeFiles()
+{
+  return QDir(PathFinder::FilePathInApplictionDataLocationDirectory(QString()))
+      .entryList({QStringLiteral("*.tempGcode*")}, QDir::Files, QDir::Name);
+}
+
+struct Run {
+  int exitCode = -1;  // -1 when the run did not end normally
+  QByteArray out;
+  QByteArray err;
+};
+
+Run slicejob(const QStringList& args)
+{
+  Run run;
+  QProcess process;
+  process.start(tavikp::test::buildDir() + "/bin/slicejob", args);
+  if (!process.waitForFinished(120000)) return run;
+  run.out = process.readAllStandardOutput();
+  run.err = process.readAllStandardError();
+  if (process.exitStatus() == QProcess::NormalExit) run.exitCode = process.exitCode();
+  return run;
+}
+
+}  // namespace
+
+// The headless driver's result file and its ends: the finished G-code reaches the output
+// path whole, by a rename or by a copy across file systems; failures are reported and
+// leave neither an output nor temporary files; the lines printed before the driver ends
+// all reach a pipe.
+class SliceJobTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir work;
+  QString model;         // a copy of a small box, so that no run can touch the checked-in file
+  QByteArray reference;  // the box's G-code written to a new file on the data folder's file system
+  std::unique_ptr<QTemporaryDir> otherFileSystem;  // null when no second file system is at hand
+
+private slots:
+  void initTestCase()
+  {
+    if (!QFileInfo(tavikp::test::buildDir() + "/bin/slicejob").isExecutable())
+      QSKIP("slicejob is not built in this build folder");
+    QVERIFY(QDir().mkpath(PathFinder::FilePathInApplictionDataLocationDirectory(QString())));
+    model = work.filePath("box.stl");
+    QVERIFY(QFile::copy(tavikp::test::dataDir() + "/model/box_20x10x4.stl", model));
+    QTemporaryDir folder;
+    const QString output = folder.filePath("box.gcode");
+    const Run run = slicejob({"slice", model, "--printer", "TP-100", "-o", output});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    reference = readFile(output);
+    // Whole: the header the engine puts before the layers, and the printer's end code last.
+    QVERIFY(reference.contains(";ESTIMATION_TIME: ["));
+    QVERIFY(reference.contains(";LAYER:0\n"));
+    const QList<QByteArray> endCode =
+        readFile(tavikp::test::buildDir() + "/bin/profile/TP-100/profile_start_end_code.ini").trimmed().split('\n');
+    QVERIFY(!endCode.isEmpty());
+    QVERIFY2(reference.trimmed().endsWith(endCode.last().trimmed()), reference.right(200).constData());
+
+    otherFileSystem = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/slicejob-test-XXXXXX"));
+    const qint64 data = deviceOf(PathFinder::FilePathInApplictionDataLocationDirectory(QString()));
+    if (!otherFileSystem->isValid() || deviceOf(otherFileSystem->path()) == data) otherFileSystem.reset();
+  }
+
+  void resultReachesTheOutputWhole_data()
+  {
+    QTest::addColumn<bool>("acrossFileSystems");  // the output on another file system than the data folder
+    QTest::addColumn<QByteArray>("before");       // the output file's content before the run; null: none
+    QTest::newRow("new file") << false << QByteArray();
+    QTest::newRow("replaces a longer file") << false << QByteArray(reference.size() + 4096, 'x');
+    QTest::newRow("new file on another file system") << true << QByteArray();
+    QTest::newRow("replaces a longer file on another file system") << true << QByteArray(reference.size() + 4096, 'x');
+  }
+
+  void resultReachesTheOutputWhole()
+  {
+    QFETCH(bool, acrossFileSystems);
+    QFETCH(QByteArray, before);
+    if (acrossFileSystems && !otherFileSystem) QSKIP("no second file system (tmpfs at /dev/shm) on this machine");
+    QTemporaryDir sameFileSystem;
+    const QString folder = acrossFileSystems ? otherFileSystem->path() : sameFileSystem.path();
+    const QString output = folder + "/box.gcode";
+    QFile::remove(output);
+    if (!before.isNull()) QVERIFY(writeFile(output, before));
+    const QStringList temporaryBefore = temporaryGCodeFiles();
+
+    const Run run = slicejob({"slice", model, "--printer", "TP-100", "-o", output});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(readFile(output), reference);
+    QVERIFY2(run.out.endsWith("wrote " + QFile::encodeName(output) + "\n"), run.out.constData());
+    QCOMPARE(temporaryGCodeFiles(), temporaryBefore);
+  }
+
+  void failedOutputIsReported_data()
+  {
+    QTest::addColumn<QString>("output");  // %1: a fresh folder
+    QTest::newRow("folder missing") << "%1/missing/box.gcode";
+    QTest::newRow("output is a folder") << "%1";
+  }
+
+  void failedOutputIsReported()
+  {
+    QFETCH(QString, output);
+    QTemporaryDir folder;
+    output = output.arg(folder.path());
+    const QStringList temporaryBefore = temporaryGCodeFiles();
+
+    const Run run = slicejob({"slice", model, "--printer", "TP-100", "-o", output});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("slicejob: cannot write " + QFile::encodeName(output)), run.err.constData());
+    QVERIFY(!run.out.contains("wrote "));
+    QVERIFY(!QFileInfo(output).isFile());
+    QCOMPARE(temporaryGCodeFiles(), temporaryBefore);
+  }
+
+  // The driver ends without tearing down what it built; everything it printed still
+  // arrives, and the exit status says what happened.
+  void everyLineArrivesBeforeTheEnd_data()
+  {
+    QTest::addColumn<QStringList>("args");  // %1: the box model, %2: a missing file, %3: an output
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<int>("resultLines");  // lines on standard output
+    QTest::addColumn<QByteArray>("lastLine");
+    QTest::newRow("info of three files") << QStringList{"info", "%1", "%1", "%1"} << 0 << 3 << QByteArray("file=");
+    QTest::newRow("info with a missing file") << QStringList{"info", "%1", "%2", "%1"} << 1 << 2 << QByteArray("file=");
+    QTest::newRow("info of a missing file") << QStringList{"info", "%2"} << 1 << 0 << QByteArray();
+    QTest::newRow("slice of a missing file")
+        << QStringList{"slice", "%2", "--printer", "TP-100", "-o", "%3"} << 1 << 0 << QByteArray();
+    QTest::newRow("slice without an output")
+        << QStringList{"slice", "%1", "--printer", "TP-100"} << 2 << 0 << QByteArray();
+  }
+
+  void everyLineArrivesBeforeTheEnd()
+  {
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(int, resultLines);
+    QFETCH(QByteArray, lastLine);
+    QTemporaryDir folder;
+    for (QString& arg : args) {
+      arg.replace("%1", model).replace("%2", folder.filePath("missing.stl"));
+      arg.replace("%3", folder.filePath("out.gcode"));
+    }
+
+    const Run run = slicejob(args);
+    QCOMPARE(run.exitCode, exitCode);
+    const QList<QByteArray> lines = run.out.split('\n');
+    QCOMPARE(lines.size() - 1, resultLines);  // each line ends with its line break
+    if (resultLines > 0) QVERIFY2(lines.at(resultLines - 1).startsWith(lastLine), run.out.constData());
+    if (exitCode != 0) QVERIFY(!run.err.isEmpty());
+    QVERIFY(!QFileInfo::exists(folder.filePath("out.gcode")));
+  }
+};
+
+TAVIKP_REGISTER_TEST(SliceJobTest);
+#include "SliceJobTest.moc"
