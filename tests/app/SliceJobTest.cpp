@@ -20,12 +20,6 @@ QByteArray readFile(const QString& path)
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool writeFile(const QString& path, const QByteArray& data)
-{
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
-
 // The device a path lies on; -1 when it cannot be read.
 qint64 deviceOf(const QString& path)
 {
@@ -117,7 +111,11 @@ private slots:
     const QString folder = acrossFileSystems ? otherFileSystem->path() : sameFileSystem.path();
     const QString output = folder + "/box.gcode";
     QFile::remove(output);
-    if (!before.isNull()) QVERIFY(writeFile(output, before));
+    if (!before.isNull()) {
+      QFile older(output);
+      QVERIFY(older.open(QIODevice::WriteOnly));
+      QCOMPARE(older.write(before), before.size());
+    }
     const QStringList temporaryBefore = temporaryGCodeFiles();
 
     const Run run = slicejob({"slice", model, "--printer", "TP-100", "-o", output});

@@ -37,10 +37,10 @@ struct Run {
   QByteArray err;
 };
 
-Run slicejob(const QStringList& arguments)
+Run printjob(const QStringList& arguments)
 {
   QProcess process;
-  process.start(tavikp::test::buildDir() + QStringLiteral("/bin/slicejob"), arguments);
+  process.start(tavikp::test::buildDir() + QStringLiteral("/bin/printjob"), arguments);
   Run run;
   if (!process.waitForFinished(300000)) {
     process.kill();
@@ -55,7 +55,7 @@ Run slicejob(const QStringList& arguments)
 
 }  // namespace
 
-// The shell's road to print: `slicejob print` against fake printers, through the job thread.
+// The shell's road to print: `printjob print` against fake printers, through the job thread.
 class PrintCommandTest : public QObject {
   Q_OBJECT
 
@@ -102,7 +102,7 @@ private slots:
     if (!reason.isEmpty()) QSKIP(qPrintable(reason));
     if (!NetworkConnection().checkNetwork())
       QSKIP("this machine has no IPv4 network, so every job stops before connecting");
-    QVERIFY(QFile::exists(tavikp::test::buildDir() + "/bin/slicejob"));
+    QVERIFY(QFile::exists(tavikp::test::buildDir() + "/bin/printjob"));
     QVERIFY(files.isValid());
     // The driver reads its settings where a program not under test does: the settings
     // folder of this process's environment.
@@ -183,7 +183,7 @@ private slots:
     QFETCH(bool, secure);
     const QStringList before = captures(fake(address).runDir());
 
-    const Run run = slicejob(QStringList{"print", gcodePath, "--address", address} + extra);
+    const Run run = printjob(QStringList{"print", gcodePath, "--address", address} + extra);
 
     QVERIFY2(run.exitCode == 0, run.err.constData());
     const QList<QByteArray> sent = newCaptures(fake(address).runDir(), before);
@@ -221,10 +221,10 @@ private slots:
     }
     const QStringList before = captures(fake(address).runDir());
 
-    const Run run = slicejob(QStringList{"print", file, "--address", address} + extra);
+    const Run run = printjob(QStringList{"print", file, "--address", address} + extra);
 
     QCOMPARE(run.exitCode, 1);
-    const QRegularExpression line("^slicejob: " + key + ": (.+)$", QRegularExpression::MultilineOption);
+    const QRegularExpression line("^printjob: " + key + ": (.+)$", QRegularExpression::MultilineOption);
     const QRegularExpressionMatch match = line.match(QString::fromUtf8(run.err));
     QVERIFY2(match.hasMatch(), run.err.constData());
     QVERIFY2(match.captured(1) != key, "the message has no English text");
@@ -274,7 +274,7 @@ private slots:
     }
     environment.insert("XDG_CONFIG_HOME", configHome.path());
     process.setProcessEnvironment(environment);
-    process.start(tavikp::test::buildDir() + "/bin/slicejob",
+    process.start(tavikp::test::buildDir() + "/bin/printjob",
                   {"print", files.filePath(job + ".gcode"), "--address", address});
     QVERIFY(process.waitForStarted());
     QByteArray err;
@@ -293,7 +293,7 @@ private slots:
     err += process.readAllStandardError();
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), key.isEmpty() ? 0 : 1);
-    if (!key.isEmpty()) QVERIFY2(err.contains("slicejob: " + key.toLatin1() + ": "), err.constData());
+    if (!key.isEmpty()) QVERIFY2(err.contains("printjob: " + key.toLatin1() + ": "), err.constData());
     if (received < 0) return;
     const QList<QByteArray> sent = newCaptures(fake(address).runDir(), before);
     if (received == 0) {
@@ -316,7 +316,7 @@ private slots:
     environment.insert("XDG_CONFIG_HOME", home.path() + "/.config");
     environment.insert("XDG_DATA_HOME", home.path() + "/.local/share");
     process.setProcessEnvironment(environment);
-    process.start(tavikp::test::buildDir() + "/bin/slicejob", {"print", gcodePath, "--address", "127.0.9.21"});
+    process.start(tavikp::test::buildDir() + "/bin/printjob", {"print", gcodePath, "--address", "127.0.9.21"});
     QVERIFY(process.waitForFinished(120000));
     QCOMPARE(process.exitCode(), 0);
     QStringList logs;
@@ -349,7 +349,7 @@ private slots:
     QFETCH(int, exitCode);
     const QStringList before = captures(fake(address).runDir());
 
-    const Run run = slicejob({"print", tavikp::test::dataDir() + "/model/box_20x10x4.stl", "--printer", "TP-100",
+    const Run run = printjob({"print", tavikp::test::dataDir() + "/model/box_20x10x4.stl", "--printer", "TP-100",
                               "--address", address, "--answer", answer});
 
     QVERIFY2(run.exitCode == exitCode, run.err.constData());
@@ -362,7 +362,7 @@ private slots:
       QVERIFY(run.out.contains("progress 100%"));
     } else {
       QCOMPARE(sent.at(0), QByteArray());
-      QVERIFY(run.err.contains("slicejob: PrintMsgC: "));
+      QVERIFY(run.err.contains("printjob: PrintMsgC: "));
     }
   }
 };

@@ -25,7 +25,7 @@ struct Run {
 };
 
 // configHome: the driver's own settings folder; empty keeps the one it inherits.
-Run slicejob(const QStringList& arguments, const QString& configHome = QString())
+Run printjob(const QStringList& arguments, const QString& configHome = QString())
 {
   QProcess process;
   if (!configHome.isEmpty()) {
@@ -33,7 +33,7 @@ Run slicejob(const QStringList& arguments, const QString& configHome = QString()
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
     process.setProcessEnvironment(environment);
   }
-  process.start(tavikp::test::buildDir() + QStringLiteral("/bin/slicejob"), arguments);
+  process.start(tavikp::test::buildDir() + QStringLiteral("/bin/printjob"), arguments);
   Run run;
   if (!process.waitForFinished(60000)) {
     process.kill();
@@ -58,7 +58,7 @@ void shortSnmpWait(const QString& configHome)
 
 }  // namespace
 
-// The shell's road to a printer: `slicejob printer-info ADDRESS` against fake printers.
+// The shell's road to a printer: `printjob printer-info ADDRESS` against fake printers.
 class PrinterInfoCommandTest : public QObject {
   Q_OBJECT
 
@@ -133,7 +133,7 @@ private slots:
   {
     QFETCH(QString, address);
     QFETCH(QStringList, lines);
-    const Run run = slicejob({QStringLiteral("printer-info"), address});
+    const Run run = printjob({QStringLiteral("printer-info"), address});
     QVERIFY2(run.exitCode == 0, run.err.constData());
     QCOMPARE(QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts), lines);
   }
@@ -142,7 +142,7 @@ private slots:
   // digest shows on neither output.
   void printerTextsCannotBreakLines()
   {
-    const Run odd = slicejob({QStringLiteral("printer-info"), QStringLiteral("127.0.0.33")});
+    const Run odd = printjob({QStringLiteral("printer-info"), QStringLiteral("127.0.0.33")});
     QVERIFY2(odd.exitCode == 0, odd.err.constData());
     const QStringList lines = QString::fromUtf8(odd.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const QRegularExpression keyValue(QStringLiteral("^[a-z0-9_]+=.*$"));
@@ -151,7 +151,7 @@ private slots:
     QVERIFY(lines.contains(QStringLiteral("cartridges=6")));
     QVERIFY(lines.contains(QStringLiteral("open_material=yes")));
 
-    const Run secure = slicejob({QStringLiteral("printer-info"), QStringLiteral("127.0.0.31")});
+    const Run secure = printjob({QStringLiteral("printer-info"), QStringLiteral("127.0.0.31")});
     const QByteArray digest =
         QCryptographicHash::hash(QByteArray(salt) + QByteArray(password), QCryptographicHash::Md5).toHex();
     QVERIFY(secure.out.contains("security=on"));
@@ -167,7 +167,7 @@ private slots:
     QTemporaryDir configHome;
     QVERIFY(configHome.isValid());
     shortSnmpWait(configHome.path());
-    const Run run = slicejob({QStringLiteral("printer-info"), QStringLiteral("127.0.0.34")}, configHome.path());
+    const Run run = printjob({QStringLiteral("printer-info"), QStringLiteral("127.0.0.34")}, configHome.path());
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
              (QStringList{"address=127.0.0.34", "vendor_check=unknown", "name=unknown", "model=unknown",
@@ -194,7 +194,7 @@ private slots:
     QTemporaryDir configHome;
     QVERIFY(configHome.isValid());
     shortSnmpWait(configHome.path());
-    const Run run = slicejob({QStringLiteral("printer-info"), address}, configHome.path());
+    const Run run = printjob({QStringLiteral("printer-info"), address}, configHome.path());
     QCOMPARE(run.exitCode, 1);
     QVERIFY(run.out.isEmpty());
     QVERIFY2(QString::fromUtf8(run.err).contains(message), run.err.constData());

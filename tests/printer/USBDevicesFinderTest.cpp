@@ -51,7 +51,7 @@ private slots:
   }
 
   // The shell's road: printer-info and print for a USB serial fail clearly and non-zero.
-  void slicejobReportsThatNoUsbPrinterIsAttached_data()
+  void printjobReportsThatNoUsbPrinterIsAttached_data()
   {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("printer-info") << QStringList{"printer-info", "--usb", "SN0001"};
@@ -59,14 +59,14 @@ private slots:
                                           "--usb", "SN0001"};
   }
 
-  void slicejobReportsThatNoUsbPrinterIsAttached()
+  void printjobReportsThatNoUsbPrinterIsAttached()
   {
     QFETCH(QStringList, arguments);
     // The driver is built beside this test (the build declares the dependency).
-    const QString slicejob = QCoreApplication::applicationDirPath() + QStringLiteral("/slicejob");
-    if (!QFileInfo(slicejob).isExecutable()) QSKIP("the headless driver slicejob is not built");
+    const QString printjob = QCoreApplication::applicationDirPath() + QStringLiteral("/printjob");
+    if (!QFileInfo(printjob).isExecutable()) QSKIP("the headless driver printjob is not built");
     QProcess process;
-    process.start(slicejob, arguments);
+    process.start(printjob, arguments);
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 1);

@@ -8,19 +8,14 @@
 //                           the printer model's factory profile (or easy-mode preset) for
 //                           the material; prints the stage times, the print time and the
 //                           filament per cartridge
-//   slicejob printer-info ADDRESS
-//                           what the program reads from the network printer at ADDRESS
-//   slicejob print FILE... --address ADDRESS [--password TEXT] [--answer yes|no]
-//                  [--printer FOLDER ...]
-//                           sends a G-code file (or the slice of model files) to the
-//                           network printer at ADDRESS through the print-job thread
-#include "common/Diagnostics.h"
-#include "common/PathFinder.h"
+//   slicejob gcode-info FILE  what the preview reads from a G-code file
+//
+// The printer commands are printjob's: without them this program starts without the
+// network, SNMP and USB libraries.
 #include "model/ModelIO.h"
 #include "model/Volume.h"
+#include "tools/slicejob/DriverSetup.h"
 #include "tools/slicejob/GCodeInfoCommand.h"
-#include "tools/slicejob/PrintCommand.h"
-#include "tools/slicejob/PrinterInfoCommand.h"
 #include "tools/slicejob/SliceCommand.h"
 
 #include <QCoreApplication>
@@ -28,7 +23,6 @@
 #include <QStringList>
 #include <QTranslator>
 
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 
@@ -40,10 +34,7 @@ int usage()
                "usage: slicejob info FILE...\n"
                "       slicejob slice MODEL... --printer FOLDER [--easy normal|fast|silent|fine]"
                " [--material MAT] -o OUT.gcode\n"
-               "       slicejob gcode-info FILE\n"
-               "       slicejob printer-info ADDRESS\n"
-               "       slicejob print FILE... --address ADDRESS [--password TEXT] [--answer yes|no]"
-               " [--printer FOLDER [--easy PRESET] [--material MAT]]\n");
+               "       slicejob gcode-info FILE\n");
   return 2;
 }
 
@@ -103,11 +94,7 @@ bool info(const QString& path, std::vector<Volume>& volumes)
 int main(int argc, char** argv)
 {
   QCoreApplication app(argc, argv);
-  // Figures are written with a decimal point whatever the user's locale.
-  std::setlocale(LC_NUMERIC, "C");
-  // Standard output carries only the result lines; what the readers and the engine report
-  // while they work goes to standard error.
-  setDiagnosticStream(stderr);
+  setUpDriverStreams();
   const QStringList args = app.arguments();
   if (args.size() < 2) return usage();
   if (args.at(1) == QLatin1String("info")) {
@@ -123,11 +110,9 @@ int main(int argc, char** argv)
     }
     leave(allLoaded ? 0 : 1);
   }
-  // The engine tells the user through message keys; the English texts make them readable.
-  // (The model report above has none.)
+  // (The model report above has no message keys.)
   QTranslator english;
-  if (english.load(PathFinder::PathInApplicationOwnDirectory(QStringLiteral("languages/tavikp_en.qm"))))
-    QCoreApplication::installTranslator(&english);
+  installEnglishTexts(english);
   if (args.at(1) == QLatin1String("slice")) {
     const int result = sliceCommand(args, SliceMemory::LeaveToProcessEnd);
     if (result == 2) return usage();
@@ -135,14 +120,6 @@ int main(int argc, char** argv)
   }
   if (args.at(1) == QLatin1String("gcode-info")) {
     const int result = gcodeInfoCommand(args);
-    return result == 2 ? usage() : result;
-  }
-  if (args.at(1) == QLatin1String("print")) {
-    const int result = printCommand(args);
-    return result == 2 ? usage() : result;
-  }
-  if (args.at(1) == QLatin1String("printer-info")) {
-    const int result = printerInfoCommand(args);
     return result == 2 ? usage() : result;
   }
   return usage();

@@ -2,10 +2,10 @@
 
 #include <QStringList>
 
-// slicejob printer-info --usb SERIAL: the same for the attached USB printer with that
+// printjob printer-info --usb SERIAL: the same for the attached USB printer with that
 // serial number, read by PJL; 1 (said on standard error, with the number of the maker's
 // printers found) when none has it.
-// slicejob printer-info ADDRESS: reads a network printer over SNMP the way the program
+// printjob printer-info ADDRESS: reads a network printer over SNMP the way the program
 // does and prints what it read as key=value lines: the maker check, the name, the model
 // name and folder, the status, the free job memory, security print on or off, the
 // open-material flag and each cartridge's material, colour, length and used length. The

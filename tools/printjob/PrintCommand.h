@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-// slicejob print FILE (--address ADDRESS | --usb SERIAL) [--password TEXT] [--answer yes|no]
+// printjob print FILE (--address ADDRESS | --usb SERIAL) [--password TEXT] [--answer yes|no]
 //                [--printer FOLDER [--easy PRESET] [--material MAT]]
 // Sends a job to the network printer at ADDRESS, or to the attached USB printer with
 // that serial number, through the program's own print-job thread. A G-code file

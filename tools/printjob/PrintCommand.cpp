@@ -1,4 +1,4 @@
-#include "tools/slicejob/PrintCommand.h"
+#include "tools/printjob/PrintCommand.h"
 
 #include "engine/gcode/GCodeExport.h"
 #include "engine/gcode/GCodeFileFacts.h"
@@ -146,7 +146,7 @@ int refuse(const char* context, const QString& key)
 {
   const QByteArray source = key.toUtf8();
   const QString text = QCoreApplication::translate(context, source.constData());
-  std::fprintf(stderr, "slicejob: %s: %s\n", source.constData(), text.toUtf8().constData());
+  std::fprintf(stderr, "printjob: %s: %s\n", source.constData(), text.toUtf8().constData());
   return 1;
 }
 
@@ -164,7 +164,7 @@ int printCommand(const QStringList& args)
   const bool gcode = options.files.size() == 1 && isGCodeFile(options.files.first());
   const bool usb = !options.usbSerial.isEmpty();
   if (!usb && !NetworkConnection::isIPv4Address(options.address)) {
-    std::fprintf(stderr, "slicejob: %s is not an IPv4 address\n", options.address.toUtf8().constData());
+    std::fprintf(stderr, "printjob: %s is not an IPv4 address\n", options.address.toUtf8().constData());
     return 1;
   }
 
@@ -176,7 +176,7 @@ int printCommand(const QStringList& args)
     const CommunicationInterface<Communication> printer = pjl.getSelectPrinter(options.usbSerial);
     if (!printer.hasTransport()) {
       std::fprintf(stderr,
-                   "slicejob: no USB printer with serial number %s is attached (%zu of the maker's printers found)\n",
+                   "printjob: no USB printer with serial number %s is attached (%zu of the maker's printers found)\n",
                    options.usbSerial.toUtf8().constData(), pjl.getAllTarvelPrinter().size());
       return 1;
     }
@@ -190,12 +190,12 @@ int printCommand(const QStringList& args)
       return refuse("printConfirm", "PrintConfirmMsg_enterPassword");
     passwordHash = SecurityPrint::digest(options.password);
     if (!SecurityPrint::sameDigest(passwordHash, expected)) return refuse("printConfirm", "PrintConfirmMsg_checkAgain");
-    std::fprintf(stderr, "slicejob: security print on; the password matches\n");
+    std::fprintf(stderr, "printjob: security print on; the password matches\n");
   }
 
   QTemporaryDir work;
   if (!work.isValid()) {
-    std::fprintf(stderr, "slicejob: cannot make a temporary folder\n");
+    std::fprintf(stderr, "printjob: cannot make a temporary folder\n");
     return 1;
   }
   printControl job;
@@ -231,7 +231,7 @@ int printCommand(const QStringList& args)
 
   if (job.outcomeKey != QLatin1String("PrintMsgG")) {
     if (job.outcomeKey.isEmpty()) {
-      std::fprintf(stderr, "slicejob: the job ended without a word\n");
+      std::fprintf(stderr, "printjob: the job ended without a word\n");
       return 1;
     }
     return refuse("printControl", job.outcomeKey);

@@ -1,4 +1,4 @@
-#include "tools/slicejob/PrinterInfoCommand.h"
+#include "tools/printjob/PrinterInfoCommand.h"
 
 #include "printer/NetworkConnection.h"
 #include "printer/NetworkControl.h"
@@ -45,7 +45,7 @@ int usbPrinterInfo(const QString& serial)
   const CommunicationInterface<Communication> printer = pjl.getSelectPrinter(serial);
   if (!printer.hasTransport()) {
     std::fprintf(stderr,
-                 "slicejob: no USB printer with serial number %s is attached (%zu of the maker's printers found)\n",
+                 "printjob: no USB printer with serial number %s is attached (%zu of the maker's printers found)\n",
                  serial.toUtf8().constData(), attached);
     return 1;
   }
@@ -83,13 +83,13 @@ int printerInfoCommand(const QStringList& args)
   if (args.size() != 3) return 2;
   const QString ip = args.at(2);
   if (!NetworkConnection::isIPv4Address(ip)) {
-    std::fprintf(stderr, "slicejob: %s is not an IPv4 address\n", ip.toUtf8().constData());
+    std::fprintf(stderr, "printjob: %s is not an IPv4 address\n", ip.toUtf8().constData());
     return 1;
   }
   NetworkControl control;
   const QString vendor = control.getVendor(ip);
   if (vendor.isEmpty() && !NetworkConnection().checkConnection(ip, 1000)) {
-    std::fprintf(stderr, "slicejob: the printer at %s cannot be reached (no SNMP answer, port 9100 closed)\n",
+    std::fprintf(stderr, "printjob: the printer at %s cannot be reached (no SNMP answer, port 9100 closed)\n",
                  ip.toUtf8().constData());
     return 1;
   }
@@ -151,7 +151,7 @@ int printerInfoCommand(const QStringList& args)
   }
   std::fflush(stdout);
   if (control.answersReceived() == 0) {
-    std::fprintf(stderr, "slicejob: the printer at %s answered no SNMP question; every value is unknown\n",
+    std::fprintf(stderr, "printjob: the printer at %s answered no SNMP question; every value is unknown\n",
                  ip.toUtf8().constData());
     return 1;
   }
