@@ -291,16 +291,15 @@ int sliceCommand(const QStringList& args, SliceMemory memory)
     HeadlessHost host{document};
     FFFProcessor processor;
   };
+  // What is left to the process's end stays reachable from here, so that leak checkers
+  // see it as still in use.
+  static std::unique_ptr<Job>* const left = new std::unique_ptr<Job>;
   auto job = std::make_unique<Job>();
   HeadlessHost& host = job->host;
   FFFProcessor& processor = job->processor;
   try {
     const int status = slice(options, host, processor);
-    if (memory == SliceMemory::LeaveToProcessEnd) {
-      // Reachable from a static, so that leak checkers see it as still in use.
-      static std::unique_ptr<Job>* const left = new std::unique_ptr<Job>;
-      *left = std::move(job);
-    }
+    if (memory == SliceMemory::LeaveToProcessEnd) *left = std::move(job);
     return status;
   } catch (const std::bad_alloc&) {
     // The slice sequence ends its own allocation failures; this catches those of loading
