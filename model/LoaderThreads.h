@@ -6,7 +6,10 @@
 #include <cstddef>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
+#include <new>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -67,6 +70,38 @@ void growLarge(std::vector<T>& v, std::size_t n)
   if (v.capacity() < n) reserveLarge(v, std::max(n, v.capacity() + v.capacity() / 2));
 }
 
+// Room for items of a trivially copyable type that a step writes on every thread before
+// anything reads them: unlike a vector's, its room is not filled on the calling thread
+// first, so each page is first touched by the thread that writes into it. Room grows like
+// reserveLarge's; what it held is lost when it grows.
+template <typename T>
+class Scratch {
+  static_assert(std::is_trivially_copyable<T>::value && std::is_trivially_destructible<T>::value,
+                "Scratch holds items that need no construction");
+
+public:
+  T* data() { return items.get(); }
+  T& operator[](std::size_t i) { return items.get()[i]; }
+  std::size_t capacity() const { return room; }
+  // Room for at least n items.
+  void reserve(std::size_t n)
+  {
+    if (n <= room) return;
+    items.reset();
+    const std::size_t capacity = largeCapacity(n, sizeof(T));
+    items.reset(static_cast<T*>(::operator new(capacity * sizeof(T))));
+    room = capacity;
+    preferLargePages(items.get(), room * sizeof(T));
+  }
+
+private:
+  struct Free {
+    void operator()(T* p) const { ::operator delete(static_cast<void*>(p)); }
+  };
+  std::unique_ptr<T, Free> items;
+  std::size_t room = 0;
+};
+
 // Runs share(t) for t = 0 .. threads-1, each once, on the calling thread and the waiting
 // helper threads, whichever asks first, and returns when all have finished; the helpers
 // are started once and then reused, since a reader runs a dozen steps and starting
@@ -95,6 +130,26 @@ void run(std::size_t threads, Body&& body)
     for (std::size_t t = 0; t < std::max<std::size_t>(threads, 1); ++t) guarded(t);
   }
   if (failure) std::rethrow_exception(failure);
+}
+
+// Folds the items [0, count) in order: fold(result, first, end) gives the result of a
+// range of them, starting from start; the ranges are folded on every thread and their
+// results joined left to right with join, so a fold whose join is its own step on one
+// item (the first of equal minima kept, say) gives what one pass in order gives. Not for
+// sums of floating-point numbers, whose rounding depends on the grouping.
+template <typename T, typename Fold, typename Join>
+T foldInOrder(std::size_t count, std::size_t smallest, const T& start, Fold fold, Join join)
+{
+  const std::size_t shares = sharesFor(count, smallest);
+  if (shares == 1) return fold(start, std::size_t(0), count);
+  std::vector<T> results(shares, start);
+  run(shares, [&](std::size_t share, std::size_t shareCount) {
+    const auto [first, end] = range(count, share, shareCount);
+    results[share] = fold(start, first, end);
+  });
+  T result = start;
+  for (const T& part : results) result = join(result, part);
+  return result;
 }
 
 }  // namespace LoaderThreads
