@@ -8,9 +8,13 @@
 #include "model/TriangleWelder.h"
 #include "model/Volume.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
+#include <new>
 #include <string>
 
 using MeshFileReading::FileHandle;
@@ -28,6 +32,8 @@ constexpr std::size_t parallelBytes = std::size_t(256) << 10;
 // lines with short numbers); real files take more, so room made for the count this
 // gives is rarely too much.
 constexpr std::int64_t asciiTriangleBytes = 300;
+// Binary STL records read at a time by one piece.
+constexpr std::size_t recordsPerRead = 640;
 
 }  // namespace
 
@@ -100,31 +106,56 @@ bool ModelIO::loadVolumeSTL_binary_new(const char* path)
   TriangleWelder welder(currentVolume);
   welder.reserve(count);
   const std::uint32_t perBlock = static_cast<std::uint32_t>(std::max<std::size_t>(readBlockBytes() / 50, 1));
-  std::vector<unsigned char> records;
-  std::vector<FPoint3> corners;
-  LoaderThreads::reserveLarge(records, 50 * static_cast<std::size_t>(std::min(perBlock, count)));
-  LoaderThreads::reserveLarge(corners, 3 * static_cast<std::size_t>(std::min(perBlock, count)));
+  // Each piece reads its own records and decodes them, so that copying out of the file is
+  // shared out over every thread too. The records pass through a small buffer on the
+  // piece's stack: a buffer for the whole block would be megabytes of fresh memory, and
+  // on a virtual machine the first touch of fresh memory costs more than the copying.
+  LoaderThreads::Scratch<FPoint3> corners;
+  corners.reserve(3 * static_cast<std::size_t>(std::min(perBlock, count)));
+  const int descriptor = fileno(file);
   for (std::uint32_t done = 0; done < count;) {
     const std::uint32_t block = std::min(perBlock, count - done);
-    records.resize(50 * static_cast<std::size_t>(block));
-    const std::size_t read = std::fread(records.data(), 1, records.size(), file);
-    // The file may have shrunk since its size was taken.
-    if (read != records.size()) return endsEarly(done + read / 50);
-    corners.resize(3 * static_cast<std::size_t>(block));
-    // Decoded and checked in one step: every step waits for its slowest share.
-    const std::size_t pieces = LoaderThreads::sharesFor(corners.size(), parallelPoints);
-    std::vector<std::size_t> refused(pieces, corners.size());  // per piece, its first refused corner
+    const std::size_t cornerCount = 3 * static_cast<std::size_t>(block);
+    const std::size_t pieces = LoaderThreads::sharesFor(cornerCount, parallelPoints);
+    std::vector<std::size_t> refused(pieces, cornerCount);  // per piece, its first refused corner
+    std::vector<std::size_t> whole(pieces, 0);              // per piece, the records it read
     LoaderThreads::run(pieces, [&](std::size_t piece, std::size_t pieceCount) {
-      const auto [first, end] = LoaderThreads::range(corners.size(), piece, pieceCount);
-      for (std::size_t c = first; c < end; ++c) {
-        const unsigned char* p = records.data() + 50 * (c / 3) + 12 + 12 * (c % 3);
-        corners[c] = FPoint3(leFloat(p), leFloat(p + 4), leFloat(p + 8));
-        if (refused[piece] == corners.size() && !acceptedPoint(corners[c])) refused[piece] = c;
+      const auto [first, end] = LoaderThreads::range(block, piece, pieceCount);
+      unsigned char bytes[50 * recordsPerRead];
+      std::size_t record = first;
+      while (record < end) {
+        const std::size_t wanted = 50 * std::min(recordsPerRead, end - record);
+        const off_t offset = static_cast<off_t>(84 + 50 * (static_cast<std::uint64_t>(done) + record));
+        std::size_t got = 0;
+        while (got < wanted) {
+          const ssize_t n = pread(descriptor, bytes + got, wanted - got, offset + static_cast<off_t>(got));
+          if (n < 0 && errno == EINTR) continue;
+          if (n <= 0) break;
+          got += static_cast<std::size_t>(n);
+        }
+        for (std::size_t k = 0; k < 3 * (got / 50); ++k) {
+          const unsigned char* p = bytes + 50 * (k / 3) + 12 + 12 * (k % 3);
+          const std::size_t c = 3 * record + k;
+          const FPoint3* corner = new (&corners[c]) FPoint3(leFloat(p), leFloat(p + 4), leFloat(p + 8));
+          if (refused[piece] == cornerCount && !acceptedPoint(*corner)) refused[piece] = c;
+        }
+        record += got / 50;
+        if (got < wanted) break;
       }
+      whole[piece] = record - first;
     });
+    // The file may have shrunk since its size was taken: what it still holds is the
+    // records up to the first piece that came short.
+    std::size_t read = 0;
+    for (std::size_t piece = 0; piece < pieces; ++piece) {
+      const auto [first, end] = LoaderThreads::range(block, piece, pieces);
+      read += whole[piece];
+      if (whole[piece] < end - first) break;
+    }
+    if (read < block) return endsEarly(done + static_cast<std::uint32_t>(read));
     const std::size_t firstRefused = *std::min_element(refused.begin(), refused.end());
-    if (firstRefused < corners.size() && !acceptPoint(corners[firstRefused])) return false;
-    welder.addTriangles(corners);
+    if (firstRefused < cornerCount && !acceptPoint(corners[firstRefused])) return false;
+    welder.addTriangles(corners.data(), cornerCount);
     done += block;
     if (!reportProgress(84 + 50LL * done)) {
       return fail(QStringLiteral("loading cancelled"));
@@ -201,7 +232,6 @@ bool ModelIO::loadVolumeSTL_ascii_new(const char* path)
   std::vector<std::size_t> longest(pieceCount);
   std::vector<char> text;
   std::vector<FPoint3> points;  // corners read, the last unfinished triangle's included
-  std::vector<FPoint3> corners;
   std::size_t carried = 0;
   std::int64_t reached = 0;
   while (true) {
@@ -231,9 +261,8 @@ bool ModelIO::loadVolumeSTL_ascii_new(const char* path)
       points.insert(points.end(), piece.begin(), piece.end());
     }
     const std::size_t triangles = points.size() / 3;
-    corners.assign(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(3 * triangles));
+    welder.addTriangles(points.data(), 3 * triangles);
     points.erase(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(3 * triangles));
-    welder.addTriangles(corners);
     if (!reportProgress(reached)) {
       return fail(QStringLiteral("loading cancelled"));
     }

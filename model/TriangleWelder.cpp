@@ -48,9 +48,7 @@ void TriangleWelder::reserve(std::size_t triangles)
   const std::size_t entryRoom = triangles / 2 / shares.size() * 5 / 4 + 64;
   const std::size_t slotCount = powerOfTwoAtLeast(2 * entryRoom);
   const std::size_t words = 2 * slotCount + 2 * entryRoom;
-  LoaderThreads::reserveLarge(pool, words * shares.size());
-  // Every slot starts free; the entries' words are written before they are read.
-  pool.assign(words * shares.size(), none);
+  pool.reserve(words * shares.size());
   for (std::size_t s = 0; s < shares.size(); ++s) {
     Share& share = shares[s];
     share.table = pool.data() + s * words;
@@ -58,6 +56,11 @@ void TriangleWelder::reserve(std::size_t triangles)
     share.entries = share.table + 2 * slotCount;
     share.entryRoom = entryRoom;
   }
+  // Every slot starts free, each share's table freed on a thread of its own; the entries'
+  // words are written before they are read.
+  LoaderThreads::run(shares.size(), [&](std::size_t share, std::size_t) {
+    std::fill(shares[share].table, shares[share].table + 2 * slotCount, none);
+  });
 }
 
 void TriangleWelder::growSlots(Share& share)
@@ -90,7 +93,7 @@ void TriangleWelder::growEntries(Share& share)
 }
 
 std::uint32_t TriangleWelder::weld(Share& share, std::uint32_t key, const FPoint3& p, std::uint32_t c,
-                                   const std::vector<FPoint3>& corners, bool& made)
+                                   const FPoint3* corners, bool& made)
 {
   if (2 * (share.cells + 1) > share.slotCount) growSlots(share);
   const std::size_t mask = share.slotCount - 1;
@@ -127,7 +130,8 @@ void TriangleWelder::prefetchSlot(const Share& share, std::uint32_t key)
   __builtin_prefetch(&share.table[2 * (VertexCellMap::spread(key) & (share.slotCount - 1))]);
 }
 
-void TriangleWelder::prefetchCell(const Share& share, std::uint32_t key, const std::vector<FPoint3>& corners) const
+void TriangleWelder::prefetchCell(const Share& share, std::uint32_t key, const FPoint3* corners,
+                                  std::size_t count) const
 {
   if (share.slotCount == 0) return;
   const std::uint32_t* slot = &share.table[2 * (VertexCellMap::spread(key) & (share.slotCount - 1))];
@@ -135,14 +139,13 @@ void TriangleWelder::prefetchCell(const Share& share, std::uint32_t key, const s
   const std::uint32_t owner = share.entries[2 * slot[1] + 1];
   if (slot[1] < share.blockFirst) {
     if (owner < volume->vertices.size()) __builtin_prefetch(&volume->vertices[owner].loadedPos);
-  } else if (owner < corners.size()) {
+  } else if (owner < count) {
     __builtin_prefetch(&corners[owner]);
   }
 }
 
-void TriangleWelder::addTriangles(const std::vector<FPoint3>& corners)
+void TriangleWelder::addTriangles(const FPoint3* corners, std::size_t count)
 {
-  const std::size_t count = corners.size();
   if (shares.size() == 1) {
     // On one thread the corners are welded one by one, faces linked as they come: the
     // passes that share the weld out would only add work there.
@@ -150,8 +153,8 @@ void TriangleWelder::addTriangles(const std::vector<FPoint3>& corners)
       MeshTopology::addFace(corners[c], corners[c + 1], corners[c + 2], volume, serialCells);
     return;
   }
-  LoaderThreads::reserveLarge(work, 5 * count);
-  if (work.size() < 5 * count) work.resize(5 * count);
+  // Every word of a corner is written before it is read.
+  work.reserve(5 * count);
   std::uint32_t* const keys = work.data();
   std::uint32_t* const matches = keys + count;       // the vertex, the creating corner of this block, or none
   std::uint32_t* const madeHere = keys + 2 * count;  // the match is a corner of this block
@@ -207,7 +210,7 @@ void TriangleWelder::addTriangles(const std::vector<FPoint3>& corners)
           __builtin_prefetch(&corners[ahead]);
         }
         if (k + 16 < end) prefetchSlot(share, keys[byShare[k + 16]]);
-        if (k + 8 < end) prefetchCell(share, keys[byShare[k + 8]], corners);
+        if (k + 8 < end) prefetchCell(share, keys[byShare[k + 8]], corners, count);
         const std::uint32_t c = byShare[k];
         bool made = false;
         const std::uint32_t e = weld(share, keys[c], corners[c], c, corners, made);
