@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <new>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -143,6 +144,27 @@ void preferLargePages(const void* data, std::size_t bytes)
   (void)data;
   (void)bytes;
 #endif
+}
+
+void* allocateLarge(std::size_t bytes)
+{
+  if (bytes < largeBlock) return ::operator new(bytes);
+  // Aligned, the C library's header lies in the 2 MB before the table, so no page of the
+  // table is touched before the table is written and none needs collapsing.
+  void* const p = ::operator new(bytes, std::align_val_t(largePage));
+#ifdef MADV_HUGEPAGE
+  madvise(p, (bytes + smallPage - 1) & ~(smallPage - 1), MADV_HUGEPAGE);
+#endif
+  return p;
+}
+
+void freeLarge(void* p, std::size_t bytes)
+{
+  if (bytes < largeBlock) {
+    ::operator delete(p);
+  } else {
+    ::operator delete(p, std::align_val_t(largePage));
+  }
 }
 
 bool runOnHelpers(std::size_t threads, const std::function<void(std::size_t)>& share)

@@ -70,6 +70,12 @@ void growLarge(std::vector<T>& v, std::size_t n)
   if (v.capacity() < n) reserveLarge(v, std::max(n, v.capacity() + v.capacity() / 2));
 }
 
+// Memory for a scratch table of that many bytes that nothing has touched yet: a large one
+// starts on a 2 MB boundary and prefers large pages, so that every 2 MB of it is given by
+// one page fault on the thread that first writes there. Freed with freeLarge(p, bytes).
+void* allocateLarge(std::size_t bytes);
+void freeLarge(void* p, std::size_t bytes);
+
 // Room for items of a trivially copyable type that a step writes on every thread before
 // anything reads them: unlike a vector's, its room is not filled on the calling thread
 // first, so each page is first touched by the thread that writes into it. Room grows like
@@ -89,14 +95,14 @@ public:
     if (n <= room) return;
     items.reset();
     const std::size_t capacity = largeCapacity(n, sizeof(T));
-    items.reset(static_cast<T*>(::operator new(capacity * sizeof(T))));
+    items = std::unique_ptr<T, Free>(static_cast<T*>(allocateLarge(capacity * sizeof(T))), Free{capacity * sizeof(T)});
     room = capacity;
-    preferLargePages(items.get(), room * sizeof(T));
   }
 
 private:
   struct Free {
-    void operator()(T* p) const { ::operator delete(static_cast<void*>(p)); }
+    std::size_t bytes = 0;
+    void operator()(T* p) const { freeLarge(p, bytes); }
   };
   std::unique_ptr<T, Free> items;
   std::size_t room = 0;

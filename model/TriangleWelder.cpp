@@ -43,10 +43,12 @@ void TriangleWelder::reserve(std::size_t triangles)
     if (share.entryCount > 0) return;  // welding has begun
   }
   // A closed mesh has about half as many vertices as triangles; the keys never share out
-  // evenly, so each share gets a quarter more than its part. The table is at most half
-  // full, so it needs no growing before the entries do.
-  const std::size_t entryRoom = triangles / 2 / shares.size() * 5 / 4 + 64;
-  const std::size_t slotCount = powerOfTwoAtLeast(2 * entryRoom);
+  // evenly, so each share gets a quarter more entries than its part. The table is sized
+  // for the share's part at most half full: a share given more keys grows its table,
+  // but tables sized for the most any share gets would be mostly fresh memory never used.
+  const std::size_t part = triangles / 2 / shares.size() + 64;
+  const std::size_t entryRoom = part * 5 / 4;
+  const std::size_t slotCount = powerOfTwoAtLeast(2 * part);
   const std::size_t words = 2 * slotCount + 2 * entryRoom;
   pool.reserve(words * shares.size());
   for (std::size_t s = 0; s < shares.size(); ++s) {
