@@ -52,6 +52,15 @@ public:
     return true;
   }
 
+  // Starts the helpers a step of that many shares would use, unless a step is running.
+  void prepare(std::size_t threads)
+  {
+    if (inStep) return;
+    const std::unique_lock<std::mutex> step(busy, std::try_to_lock);
+    if (step.owns_lock())
+      startUpTo(std::min<std::size_t>(threads, static_cast<std::size_t>(std::max(1, omp_get_max_threads()))) - 1);
+  }
+
 private:
   // Starts helpers until there are count of them, or no more can be had; returns how many
   // there are. Called by the caller holding busy, before it announces its step.
@@ -106,6 +115,12 @@ constexpr std::size_t largeBlock = std::size_t(1) << 20;
 // What the C library adds to a block it maps on its own (its header and rounding), with room
 // to spare.
 constexpr std::size_t blockOverhead = 64;
+#ifdef MADV_POPULATE_WRITE
+constexpr int populateWrite = MADV_POPULATE_WRITE;
+#else
+// Older C library headers lack it; older kernels refuse it, and the pages come as before.
+constexpr int populateWrite = 23;
+#endif
 #ifdef MADV_COLLAPSE
 constexpr int collapse = MADV_COLLAPSE;
 #else
@@ -146,6 +161,22 @@ void preferLargePages(const void* data, std::size_t bytes)
 #endif
 }
 
+void prefault(const void* data, std::size_t bytes)
+{
+  const std::uintptr_t begin = reinterpret_cast<std::uintptr_t>(data) & ~std::uintptr_t(smallPage - 1);
+  const std::uintptr_t end =
+      (reinterpret_cast<std::uintptr_t>(data) + bytes + smallPage - 1) & ~std::uintptr_t(smallPage - 1);
+  if (end - begin < largeBlock) return;
+  // Shares meet on 2 MB boundaries, so that each large page is given by one thread.
+  const std::uintptr_t firstLarge = (begin + largePage - 1) & ~std::uintptr_t(largePage - 1);
+  const std::size_t largePages = end > firstLarge ? (end - firstLarge) / largePage : 0;
+  run(largePages + 1, [&](std::size_t share, std::size_t shares) {
+    const std::uintptr_t from = share == 0 ? begin : firstLarge + (share - 1) * largePage;
+    const std::uintptr_t to = share + 1 == shares ? end : std::min(end, firstLarge + share * largePage);
+    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, populateWrite);
+  });
+}
+
 void* allocateLarge(std::size_t bytes)
 {
   if (bytes < largeBlock) return ::operator new(bytes);
@@ -167,11 +198,25 @@ void freeLarge(void* p, std::size_t bytes)
   }
 }
 
-bool runOnHelpers(std::size_t threads, const std::function<void(std::size_t)>& share)
+namespace {
+
+Helpers& helpers()
 {
   // Never destroyed: the helpers wait for the next step until the process ends.
   static Helpers* const helpers = new Helpers;
-  return helpers->run(threads, share);
+  return *helpers;
+}
+
+}  // namespace
+
+bool runOnHelpers(std::size_t threads, const std::function<void(std::size_t)>& share)
+{
+  return helpers().run(threads, share);
+}
+
+void prepareHelpers(std::size_t threads)
+{
+  if (threads > 1) helpers().prepare(threads);
 }
 
 }  // namespace LoaderThreads

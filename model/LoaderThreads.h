@@ -70,6 +70,20 @@ void growLarge(std::vector<T>& v, std::size_t n)
   if (v.capacity() < n) reserveLarge(v, std::max(n, v.capacity() + v.capacity() / 2));
 }
 
+// Gives the pages of [data, data + bytes) that have no memory yet their memory now, without
+// changing a byte, on every thread, a few 2 MB stretches each. A list grown into that room
+// then fills memory that is there, instead of taking every page fault on its own thread.
+// Only advice: where the system cannot, the pages come when first written.
+void prefault(const void* data, std::size_t bytes);
+
+// prefault for the room of the next n items of v, within its capacity.
+template <typename T>
+void prefaultRoom(const std::vector<T>& v, std::size_t n)
+{
+  const std::size_t items = std::min(n, v.capacity() - v.size());
+  if (items > 0) prefault(v.data() + v.size(), items * sizeof(T));
+}
+
 // Memory for a scratch table of that many bytes that nothing has touched yet: a large one
 // starts on a 2 MB boundary and prefers large pages, so that every 2 MB of it is given by
 // one page fault on the thread that first writes there. Freed with freeLarge(p, bytes).
@@ -115,6 +129,11 @@ private:
 // the helpers are busy with another caller's step (or a step of a step); share must not
 // throw.
 bool runOnHelpers(std::size_t threads, const std::function<void(std::size_t)>& share);
+
+// Starts the helpers a step of that many shares would use, without waiting for them to
+// run: a thread takes a while to start, and the first step after starting the helpers
+// would find most of them not yet there and do their shares on the calling thread.
+void prepareHelpers(std::size_t threads);
 
 // Runs body(thread, threads) for every share number `thread` of threads, and returns when
 // all have finished. An exception thrown by a body is thrown again here.

@@ -60,8 +60,9 @@ void TriangleWelder::reserve(std::size_t triangles)
   }
   // Every slot starts free, each share's table freed on a thread of its own; the entries'
   // words are written before they are read.
-  LoaderThreads::run(shares.size(), [&](std::size_t share, std::size_t) {
-    std::fill(shares[share].table, shares[share].table + 2 * slotCount, none);
+  LoaderThreads::run(3 * triangles < parallelCorners ? 1 : shares.size(), [&](std::size_t piece, std::size_t pieces) {
+    for (std::size_t s = piece; s < shares.size(); s += pieces)
+      std::fill(shares[s].table, shares[s].table + 2 * slotCount, none);
   });
 }
 
@@ -243,6 +244,7 @@ void TriangleWelder::addTriangles(const FPoint3* corners, std::size_t count)
   before[0] = vertices.size();
   std::partial_sum(before.begin(), before.end(), before.begin());
   LoaderThreads::growLarge(vertices, before[pieces]);
+  LoaderThreads::prefaultRoom(vertices, before[pieces] - vertices.size());
   vertices.resize(before[pieces]);
   LoaderThreads::run(pieces, [&](std::size_t piece, std::size_t pieceCount) {
     const auto [first, end] = cornersOf(piece, pieceCount);
@@ -286,6 +288,7 @@ void TriangleWelder::addTriangles(const FPoint3* corners, std::size_t count)
   before[0] = faces.size();
   std::partial_sum(before.begin(), before.end(), before.begin());
   LoaderThreads::growLarge(faces, before[pieces]);
+  LoaderThreads::prefaultRoom(faces, before[pieces] - faces.size());
   faces.resize(before[pieces]);
   LoaderThreads::run(pieces, [&](std::size_t piece, std::size_t pieceCount) {
     const auto [first, end] = cornersOf(piece, pieceCount);
