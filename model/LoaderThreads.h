@@ -46,7 +46,13 @@ inline std::pair<std::size_t, std::size_t> range(std::size_t count, std::size_t 
 // 2 MB stretches of it lie in one mapping. The loader fills fresh tables of several
 // megabytes once; with small pages every 4 KB of them costs a page fault, and on a
 // virtual machine the faults cost more than the filling.
-void preferLargePages(const void* data, std::size_t bytes);
+//
+// The C library writes its header into the first small page of a block, so the block's
+// first large page would come in small pages. Collapse gives it a large page at once, on
+// this thread; Leave leaves it to prefault, which a step shared out over every thread
+// does anyway.
+enum class FirstLargePage { Collapse, Leave };
+void preferLargePages(const void* data, std::size_t bytes, FirstLargePage first = FirstLargePage::Collapse);
 
 // How many items of itemBytes each to make room for, at least n: a large block is rounded
 // up to fill whole 2 MB pages. The C library maps a block of that size on its own, and
@@ -56,18 +62,18 @@ std::size_t largeCapacity(std::size_t n, std::size_t itemBytes);
 
 // Makes room for at least n items in v, the fresh room preferring large pages.
 template <typename T>
-void reserveLarge(std::vector<T>& v, std::size_t n)
+void reserveLarge(std::vector<T>& v, std::size_t n, FirstLargePage first = FirstLargePage::Collapse)
 {
   if (v.capacity() >= n) return;
   v.reserve(largeCapacity(n, sizeof(T)));
-  preferLargePages(v.data(), v.capacity() * sizeof(T));
+  preferLargePages(v.data(), v.capacity() * sizeof(T), first);
 }
 
 // reserveLarge for a list that grows block by block: at least half as much again.
 template <typename T>
-void growLarge(std::vector<T>& v, std::size_t n)
+void growLarge(std::vector<T>& v, std::size_t n, FirstLargePage first = FirstLargePage::Collapse)
 {
-  if (v.capacity() < n) reserveLarge(v, std::max(n, v.capacity() + v.capacity() / 2));
+  if (v.capacity() < n) reserveLarge(v, std::max(n, v.capacity() + v.capacity() / 2), first);
 }
 
 // Gives the pages of [data, data + bytes) that have no memory yet their memory now, without

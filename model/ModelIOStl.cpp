@@ -100,11 +100,8 @@ bool ModelIO::loadVolumeSTL_binary_new(const char* path)
         records > 0);
   };
   if (count > room) return endsEarly(room);
-  LoaderThreads::reserveLarge(currentVolume->faces, count);
-  LoaderThreads::reserveLarge(currentVolume->vertices, count);
-
   TriangleWelder welder(currentVolume);
-  welder.reserve(count);
+  welder.reserve(count, count);
   const std::uint32_t perBlock = static_cast<std::uint32_t>(std::max<std::size_t>(readBlockBytes() / 50, 1));
   // Each piece reads its own records and decodes them, so that copying out of the file is
   // shared out over every thread too. The records pass through a small buffer on the
@@ -223,9 +220,7 @@ bool ModelIO::loadVolumeSTL_ascii_new(const char* path)
   // thread, and the part of a line a block ends in is carried into the next.
   TriangleWelder welder(currentVolume);
   const std::size_t expected = static_cast<std::size_t>(fileSize / asciiTriangleBytes);
-  LoaderThreads::reserveLarge(currentVolume->faces, expected);
-  LoaderThreads::reserveLarge(currentVolume->vertices, expected / 2);
-  welder.reserve(expected);
+  welder.reserve(expected, expected / 2);
   const std::size_t blockBytes = readBlockBytes();
   const std::size_t pieceCount = LoaderThreads::threadsFor(parallelBytes, parallelBytes);
   std::vector<std::vector<FPoint3>> pieces(pieceCount);

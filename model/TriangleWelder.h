@@ -28,9 +28,9 @@ public:
   // Welds into volume, whose vertex and face lists must be empty.
   explicit TriangleWelder(Volume* volume);
 
-  // Makes room for about this many triangles in the weld cells of every share; only
-  // before the first block.
-  void reserve(std::size_t triangles);
+  // Makes room for about this many triangles and vertices in the model's lists and the
+  // weld cells of every share; only before the first block.
+  void reserve(std::size_t triangles, std::size_t vertexCount);
   // Welds the count corners, three per triangle in order, and appends every face whose
   // three corners weld to three different vertices.
   void addTriangles(const FPoint3* corners, std::size_t count);
