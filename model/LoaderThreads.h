@@ -109,6 +109,15 @@ public:
   T* data() { return items.get(); }
   T& operator[](std::size_t i) { return items.get()[i]; }
   std::size_t capacity() const { return room; }
+  // Room for at least n items, keeping the first kept ones.
+  void grow(std::size_t n, std::size_t kept)
+  {
+    if (n <= room) return;
+    Scratch bigger;
+    bigger.reserve(n);
+    std::copy(data(), data() + kept, bigger.data());
+    *this = std::move(bigger);
+  }
   // Room for at least n items.
   void reserve(std::size_t n)
   {

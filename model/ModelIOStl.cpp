@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -225,13 +226,41 @@ bool ModelIO::loadVolumeSTL_ascii_new(const char* path)
   const std::size_t pieceCount = LoaderThreads::threadsFor(parallelBytes, parallelBytes);
   std::vector<std::vector<FPoint3>> pieces(pieceCount);
   std::vector<std::size_t> longest(pieceCount);
-  std::vector<char> text;
+  // The text is read by every thread too, each a stretch of the block, into room nobody
+  // fills first.
+  LoaderThreads::Scratch<char> text;
   std::vector<FPoint3> points;  // corners read, the last unfinished triangle's included
   std::size_t carried = 0;
   std::int64_t reached = 0;
+  std::atomic<bool> readFailed{false};
+  const int descriptor = fileno(file);
+  const std::size_t readShares = LoaderThreads::sharesFor(blockBytes, parallelBytes);
+  std::vector<std::size_t> readBytes(readShares);
+  // Room for a block and the part of a line carried into it, which is never longer than
+  // the longest line read.
+  text.reserve(blockBytes + std::min(limit, blockBytes));
   while (true) {
-    text.resize(carried + blockBytes);
-    const std::size_t read = std::fread(text.data() + carried, 1, blockBytes, file);
+    text.grow(carried + blockBytes, carried);
+    LoaderThreads::run(readShares, [&](std::size_t share, std::size_t shares) {
+      const auto [first, end] = LoaderThreads::range(blockBytes, share, shares);
+      std::size_t got = 0;
+      while (first + got < end) {
+        const ssize_t n = pread(descriptor, text.data() + carried + first + got, end - first - got,
+                                static_cast<off_t>(reached) + static_cast<off_t>(first + got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) readFailed = true;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+      }
+      readBytes[share] = got;
+    });
+    // What the file still holds is the bytes up to the first stretch that came short.
+    std::size_t read = 0;
+    for (std::size_t share = 0; share < readShares; ++share) {
+      const auto [first, end] = LoaderThreads::range(blockBytes, share, readShares);
+      read += readBytes[share];
+      if (readBytes[share] < end - first) break;
+    }
     reached += static_cast<std::int64_t>(read);
     const std::size_t size = carried + read;
     std::size_t whole = size;  // the bytes up to and including the last line end
@@ -264,7 +293,7 @@ bool ModelIO::loadVolumeSTL_ascii_new(const char* path)
     if (read < blockBytes) break;
   }
   // A model read from part of the file would pass for the whole one.
-  if (std::ferror(file) || reached < fileSize) {
+  if (readFailed || reached < fileSize) {
     return fail(QStringLiteral("reading %1 stopped after %2 of its %3 bytes")
                     .arg(QString::fromUtf8(path))
                     .arg(std::max<std::int64_t>(reached, 0))
