@@ -64,21 +64,6 @@ std::size_t ModelIO::readBlockBytes() const
       std::clamp<std::int64_t>(fileSize / 4, std::int64_t(32) << 10, std::int64_t(16) << 20));
 }
 
-bool ModelIO::acceptPoints(const std::vector<FPoint3>& points)
-{
-  const std::size_t count = points.size();
-  const std::size_t threads = LoaderThreads::threadsFor(count, parallelPoints);
-  std::vector<std::size_t> refused(threads, count);  // per thread, its first refused point
-  LoaderThreads::run(threads, [&](std::size_t thread, std::size_t threadCount) {
-    const auto [first, end] = LoaderThreads::range(count, thread, threadCount);
-    for (std::size_t i = first; i < end && refused[thread] == count; ++i) {
-      if (!acceptedPoint(points[i])) refused[thread] = i;
-    }
-  });
-  const std::size_t first = *std::min_element(refused.begin(), refused.end());
-  return first == count || acceptPoint(points[first]);
-}
-
 bool ModelIO::loadVolumeSTL_binary_new(const char* path)
 {
   currentVolume->vertices.clear();
@@ -229,7 +214,11 @@ bool ModelIO::loadVolumeSTL_ascii_new(const char* path)
   // The text is read by every thread too, each a stretch of the block, into room nobody
   // fills first.
   LoaderThreads::Scratch<char> text;
-  std::vector<FPoint3> points;  // corners read, the last unfinished triangle's included
+  // The corners of the unfinished triangle carried over, then those of the block.
+  LoaderThreads::Scratch<FPoint3> corners;
+  std::size_t carriedCorners = 0;
+  std::vector<std::size_t> cornerStart(pieceCount + 1);
+  std::vector<std::size_t> refused(pieceCount);  // per piece, its first refused corner
   std::size_t carried = 0;
   std::int64_t reached = 0;
   std::atomic<bool> readFailed{false};
@@ -280,13 +269,28 @@ bool ModelIO::loadVolumeSTL_ascii_new(const char* path)
     if (*std::max_element(longest.begin(), longest.end()) > limit || carried > limit) return refuseLongLine();
     std::memmove(text.data(), text.data() + whole, carried);
 
-    for (const std::vector<FPoint3>& piece : pieces) {
-      if (!acceptPoints(piece)) return false;
-      points.insert(points.end(), piece.begin(), piece.end());
+    // The pieces' corners are checked and put in place after each other on every thread.
+    cornerStart[0] = carriedCorners;
+    for (std::size_t u = 0; u < pieceCount; ++u) cornerStart[u + 1] = cornerStart[u] + pieces[u].size();
+    const std::size_t cornerCount = cornerStart[pieceCount];
+    corners.grow(cornerCount, carriedCorners);
+    LoaderThreads::run(cornerCount >= parallelPoints ? pieceCount : 1, [&](std::size_t thread, std::size_t threads) {
+      for (std::size_t u = thread; u < pieceCount; u += threads) {
+        refused[u] = pieces[u].size();
+        for (std::size_t k = 0; k < pieces[u].size(); ++k) {
+          new (&corners[cornerStart[u] + k]) FPoint3(pieces[u][k]);
+          if (refused[u] == pieces[u].size() && !acceptedPoint(pieces[u][k])) refused[u] = k;
+        }
+      }
+    });
+    for (std::size_t u = 0; u < pieceCount; ++u) {
+      if (refused[u] < pieces[u].size() && !acceptPoint(pieces[u][refused[u]])) return false;
     }
-    const std::size_t triangles = points.size() / 3;
-    welder.addTriangles(points.data(), 3 * triangles);
-    points.erase(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(3 * triangles));
+    const std::size_t triangles = cornerCount / 3;
+    welder.addTriangles(corners.data(), 3 * triangles);
+    carriedCorners = cornerCount - 3 * triangles;
+    if (carriedCorners > 0)
+      std::memmove(corners.data(), corners.data() + 3 * triangles, carriedCorners * sizeof(FPoint3));
     if (!reportProgress(reached)) {
       return fail(QStringLiteral("loading cancelled"));
     }

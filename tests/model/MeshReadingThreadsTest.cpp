@@ -219,6 +219,8 @@ class MeshReadingThreadsTest : public QObject {
 private slots:
   void readsTheSameModelOnOneThreadAndOnMany_data();
   void readsTheSameModelOnOneThreadAndOnMany();
+  void refusesTheFirstBadCornerInFileOrder_data();
+  void refusesTheFirstBadCornerInFileOrder();
   void runsEveryShareOnceWhicheverThreadTakesIt_data();
   void runsEveryShareOnceWhicheverThreadTakesIt();
   void throwsAShareFailureOnTheCallingThread();
@@ -295,6 +297,35 @@ void MeshReadingThreadsTest::readsTheSameModelOnOneThreadAndOnMany()
     QVERIFY(!reference.faces.empty());
     QCOMPARE(difference(many.front(), reference), QString());
   }
+}
+
+void MeshReadingThreadsTest::refusesTheFirstBadCornerInFileOrder_data()
+{
+  QTest::addColumn<bool>("binary");
+  QTest::addColumn<int>("threads");
+  for (const int threads : {1, 2, 7, manyThreads()}) {
+    QTest::addRow("binary STL, %d threads", threads) << true << threads;
+    QTest::addRow("ASCII STL, %d threads", threads) << false << threads;
+  }
+}
+
+void MeshReadingThreadsTest::refusesTheFirstBadCornerInFileOrder()
+{
+  QFETCH(bool, binary);
+  QFETCH(int, threads);
+  // Two corners beyond a kilometre, in different pieces of the file; the later one lies in
+  // a piece that a thread may well finish first.
+  std::vector<FPoint3> corners = awkwardCorners(160);
+  corners[corners.size() * 2 / 5].x = 3.0e6;
+  corners[corners.size() / 5 * 4].x = 5.0e6;
+  const QString path = temp.filePath(binary ? "far_binary.stl" : "far_ascii.stl");
+  QVERIFY(writeFile(path, binary ? binaryStl(corners) : asciiStl(corners, "\n")));
+  const ScopedThreads scoped(threads);
+  std::vector<Volume> volumes;
+  ModelIO reader;
+  QVERIFY(!reader.loadModel(path.toUtf8().constData(), volumes));
+  QVERIFY(volumes.empty());
+  QVERIFY2(reader.errorString().contains("(3e+06,"), qPrintable(reader.errorString()));
 }
 
 void MeshReadingThreadsTest::runsEveryShareOnceWhicheverThreadTakesIt_data()
