@@ -99,7 +99,7 @@ void freeLarge(void* p, std::size_t bytes);
 // Room for items of a trivially copyable type that a step writes on every thread before
 // anything reads them: unlike a vector's, its room is not filled on the calling thread
 // first, so each page is first touched by the thread that writes into it. Room grows like
-// reserveLarge's; what it held is lost when it grows.
+// reserveLarge's; reserve drops what it held when it grows, grow keeps the first items.
 template <typename T>
 class Scratch {
   static_assert(std::is_trivially_copyable<T>::value && std::is_trivially_destructible<T>::value,
