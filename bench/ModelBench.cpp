@@ -1,5 +1,6 @@
-// Speed of reading and slicing the benchmark model; loading on one thread and on every
-// thread OpenMP is set to (BM_LoadBenchy/threads:1 and /threads:0):
+// Speed of reading and slicing the benchmark model; loading, and measuring the loaded
+// model, on one thread and on every thread OpenMP is set to (BM_LoadBenchy/threads:1 and
+// /threads:0, BM_MeasureBenchy likewise):
 //   build/bin/bench_model [--benchmark_filter=...]
 // The model is ../shared/bench/benchy.stl (binary STL, 225,154 facets).
 #include "common/Diagnostics.h"
@@ -67,6 +68,28 @@ Volume* slicedModel(benchmark::State& state)
   volume->max();
   return volume;
 }
+
+// What runs between loading and slicing: the view's binding (centre and placed box), the
+// boxes of both positions and the signed volume.
+void BM_MeasureBenchy(benchmark::State& state)
+{
+  Volume* volume = slicedModel(state);
+  if (!volume) return;
+  const int allThreads = omp_get_max_threads();
+  const int threads = state.range(0) > 0 ? static_cast<int>(state.range(0)) : allThreads;
+  omp_set_num_threads(threads);
+  for (auto _ : state) {
+    volume->init();
+    benchmark::DoNotOptimize(volume->minF());
+    benchmark::DoNotOptimize(volume->maxF());
+    benchmark::DoNotOptimize(volume->min());
+    benchmark::DoNotOptimize(volume->max());
+    benchmark::DoNotOptimize(ModelIO::calcVolume(volume));
+  }
+  omp_set_num_threads(allThreads);
+  state.counters["threads"] = threads;
+}
+BENCHMARK(BM_MeasureBenchy)->ArgName("threads")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // Cutting into 0.2 mm planes and chaining each plane's polygons.
 void BM_SliceBenchy(benchmark::State& state)

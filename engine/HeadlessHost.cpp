@@ -1,6 +1,7 @@
 #include "engine/HeadlessHost.h"
 
 #include "engine/JobDocument.h"
+#include "model/LoaderThreads.h"
 #include "model/PrintingArea.h"
 #include "profile/ConfigSettings.h"
 #include "profile/Profile.h"
@@ -38,8 +39,8 @@ HeadlessHost::LoadedBox HeadlessHost::loadedBox(const std::vector<Volume>& volum
   if (volumes.empty()) return box;
   box.low = volumes.front().minF();
   box.high = volumes.front().maxF();
-  for (const Volume& volume : volumes) {
-    const FPoint3 lo = volume.minF(), hi = volume.maxF();
+  for (auto volume = volumes.begin() + 1; volume != volumes.end(); ++volume) {
+    const FPoint3 lo = volume->minF(), hi = volume->maxF();
     box.low = lowerCorner(box.low, lo);
     box.high = upperCorner(box.high, hi);
   }
@@ -66,6 +67,9 @@ bool fitsMicrometres(double mm)
          micrometres <= std::numeric_limits<std::int32_t>::max();
 }
 
+// Fewer vertices than this are placed on the calling thread alone.
+constexpr std::size_t parallelVertices = 16384;
+
 }  // namespace
 
 bool HeadlessHost::placeOnBed(std::vector<Volume>& volumes, const LoadedBox& box, double left, double middleY)
@@ -73,19 +77,33 @@ bool HeadlessHost::placeOnBed(std::vector<Volume>& volumes, const LoadedBox& box
   const double dx = left - box.low.x;
   const double dy = middleY - (box.low.y + box.high.y) / 2;
   const double dz = -box.low.z;
+  const auto fits = [](bool all, bool more) { return all && more; };
   for (const Volume& volume : volumes) {
-    for (const VolumeVertex& vertex : volume.vertices) {
-      if (!fitsMicrometres(vertex.loadedPos.x + dx) || !fitsMicrometres(vertex.loadedPos.y + dy) ||
-          !fitsMicrometres(vertex.loadedPos.z + dz))
-        return false;
-    }
+    const std::vector<VolumeVertex>& vertices = volume.vertices;
+    const bool fit = LoaderThreads::foldInOrder(
+        vertices.size(), parallelVertices, true,
+        [&](bool all, std::size_t first, std::size_t end) {
+          for (std::size_t i = first; all && i < end; ++i) {
+            const FPoint3& p = vertices[i].loadedPos;
+            all = fitsMicrometres(p.x + dx) && fitsMicrometres(p.y + dy) && fitsMicrometres(p.z + dz);
+          }
+          return all;
+        },
+        fits);
+    if (!fit) return false;
   }
   for (Volume& volume : volumes) {
-    for (VolumeVertex& vertex : volume.vertices) {
-      vertex.worldPos = Point3(static_cast<std::int32_t>((vertex.loadedPos.x + dx) * 1000),
-                               static_cast<std::int32_t>((vertex.loadedPos.y + dy) * 1000),
-                               static_cast<std::int32_t>((vertex.loadedPos.z + dz) * 1000));
-    }
+    std::vector<VolumeVertex>& vertices = volume.vertices;
+    LoaderThreads::run(
+        LoaderThreads::sharesFor(vertices.size(), parallelVertices), [&](std::size_t share, std::size_t shares) {
+          const auto [first, end] = LoaderThreads::range(vertices.size(), share, shares);
+          for (std::size_t i = first; i < end; ++i) {
+            const FPoint3& p = vertices[i].loadedPos;
+            vertices[i].worldPos =
+                Point3(static_cast<std::int32_t>((p.x + dx) * 1000), static_cast<std::int32_t>((p.y + dy) * 1000),
+                       static_cast<std::int32_t>((p.z + dz) * 1000));
+          }
+        });
   }
   return true;
 }

@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <new>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -49,6 +50,15 @@ public:
     done.wait(lock, [&] { return inside == 0; });
     inStep = false;
     return true;
+  }
+
+  // Starts the helpers a step of that many shares would use, unless a step is running.
+  void prepare(std::size_t threads)
+  {
+    if (inStep) return;
+    const std::unique_lock<std::mutex> step(busy, std::try_to_lock);
+    if (step.owns_lock())
+      startUpTo(std::min<std::size_t>(threads, static_cast<std::size_t>(std::max(1, omp_get_max_threads()))) - 1);
   }
 
 private:
@@ -105,6 +115,12 @@ constexpr std::size_t largeBlock = std::size_t(1) << 20;
 // What the C library adds to a block it maps on its own (its header and rounding), with room
 // to spare.
 constexpr std::size_t blockOverhead = 64;
+#ifdef MADV_POPULATE_WRITE
+constexpr int populateWrite = MADV_POPULATE_WRITE;
+#else
+// Older C library headers lack it; older kernels refuse it, and the pages come as before.
+constexpr int populateWrite = 23;
+#endif
 #ifdef MADV_COLLAPSE
 constexpr int collapse = MADV_COLLAPSE;
 #else
@@ -123,7 +139,7 @@ std::size_t largeCapacity(std::size_t n, std::size_t itemBytes)
   return std::max(n, (pages * largePage - blockOverhead) / itemBytes);
 }
 
-void preferLargePages(const void* data, std::size_t bytes)
+void preferLargePages(const void* data, std::size_t bytes, FirstLargePage first)
 {
 #ifdef MADV_HUGEPAGE
   if (bytes < largePage) return;
@@ -137,19 +153,71 @@ void preferLargePages(const void* data, std::size_t bytes)
   // The C library has already written its header into the first small page of the block,
   // so the first large page would be faulted in small pages; one collapse gives it a large
   // page now, for a fraction of what its 512 small faults would cost.
-  if ((begin & (largePage - 1)) == 0 && end - begin >= largePage)
+  if (first == FirstLargePage::Collapse && (begin & (largePage - 1)) == 0 && end - begin >= largePage)
     madvise(reinterpret_cast<void*>(begin), largePage, collapse);
 #else
   (void)data;
   (void)bytes;
+  (void)first;
 #endif
 }
 
-bool runOnHelpers(std::size_t threads, const std::function<void(std::size_t)>& share)
+void prefault(const void* data, std::size_t bytes)
+{
+  const std::uintptr_t begin = reinterpret_cast<std::uintptr_t>(data) & ~std::uintptr_t(smallPage - 1);
+  const std::uintptr_t end =
+      (reinterpret_cast<std::uintptr_t>(data) + bytes + smallPage - 1) & ~std::uintptr_t(smallPage - 1);
+  if (end - begin < largeBlock) return;
+  // Shares meet on 2 MB boundaries, so that each large page is given by one thread.
+  const std::uintptr_t firstLarge = (begin + largePage - 1) & ~std::uintptr_t(largePage - 1);
+  const std::size_t largePages = end > firstLarge ? (end - firstLarge) / largePage : 0;
+  run(largePages + 1, [&](std::size_t share, std::size_t shares) {
+    const std::uintptr_t from = share == 0 ? begin : firstLarge + (share - 1) * largePage;
+    const std::uintptr_t to = share + 1 == shares ? end : std::min(end, firstLarge + share * largePage);
+    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, populateWrite);
+  });
+}
+
+void* allocateLarge(std::size_t bytes)
+{
+  if (bytes < largeBlock) return ::operator new(bytes);
+  // Aligned, the C library's header lies in the 2 MB before the table, so no page of the
+  // table is touched before the table is written and none needs collapsing.
+  void* const p = ::operator new(bytes, std::align_val_t(largePage));
+#ifdef MADV_HUGEPAGE
+  madvise(p, (bytes + smallPage - 1) & ~(smallPage - 1), MADV_HUGEPAGE);
+#endif
+  return p;
+}
+
+void freeLarge(void* p, std::size_t bytes)
+{
+  if (bytes < largeBlock) {
+    ::operator delete(p);
+  } else {
+    ::operator delete(p, std::align_val_t(largePage));
+  }
+}
+
+namespace {
+
+Helpers& helpers()
 {
   // Never destroyed: the helpers wait for the next step until the process ends.
   static Helpers* const helpers = new Helpers;
-  return helpers->run(threads, share);
+  return *helpers;
+}
+
+}  // namespace
+
+bool runOnHelpers(std::size_t threads, const std::function<void(std::size_t)>& share)
+{
+  return helpers().run(threads, share);
+}
+
+void prepareHelpers(std::size_t threads)
+{
+  if (threads > 1) helpers().prepare(threads);
 }
 
 }  // namespace LoaderThreads

@@ -1,11 +1,13 @@
 #include "model/MeshTopology.h"
 
 #include "common/Diagnostics.h"
+#include "model/LoaderThreads.h"
 #include "model/Volume.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <sstream>
 #include <utility>
 
@@ -199,24 +201,49 @@ bool hasHole(const Volume* volume)
   return false;
 }
 
+namespace {
+
+// The signed volume of the prism between a face and z = 0, cubic millimetres; 0 for a
+// face whose sides make no triangle in rounding.
+double volumeUnder(const Volume* volume, const VolumeFace& face)
+{
+  const FPoint3& p0 = volume->vertices[static_cast<std::size_t>(face.vertexIdx[0])].loadedPos;
+  const FPoint3& p1 = volume->vertices[static_cast<std::size_t>(face.vertexIdx[1])].loadedPos;
+  const FPoint3& p2 = volume->vertices[static_cast<std::size_t>(face.vertexIdx[2])].loadedPos;
+  const auto side = [](const FPoint3& a, const FPoint3& b) {
+    return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
+  };
+  const double l01 = side(p0, p1);
+  const double l12 = side(p1, p2);
+  const double l20 = side(p2, p0);
+  const double h = (l01 + l12 + l20) / 2.0;
+  const double area2 = (h - l01) * (h - l12) * (h - l20) * h;
+  if (area2 < 0.0) return 0.0;
+  const double sign = (p1.x - p0.x) * (p2.y - p0.y) - (p1.y - p0.y) * (p2.x - p0.x) > 0.0 ? 1.0 : -1.0;
+  return sign * std::sqrt(area2) * (p0.z + p1.z + p2.z) / 3.0;
+}
+
+}  // namespace
+
 double calcVolume(const Volume* volume)
 {
+  const std::vector<VolumeFace>& faces = volume->faces;
+  // The terms are found on every thread, a block of faces at a time, and added up here in
+  // face order, since the rounding of the sum depends on its order. Adding the 0 of a
+  // skipped face changes nothing: a sum that starts at 0 is never -0.
+  constexpr std::size_t block = 65536;
+  constexpr std::size_t parallelFaces = 8192;
+  const std::size_t room = std::min(faces.size(), block);
+  // Left unfilled: every term is written before it is added.
+  const std::unique_ptr<double[]> terms(new double[room]);
   double total = 0.0;
-  for (const VolumeFace& face : volume->faces) {
-    const FPoint3& p0 = volume->vertices[static_cast<std::size_t>(face.vertexIdx[0])].loadedPos;
-    const FPoint3& p1 = volume->vertices[static_cast<std::size_t>(face.vertexIdx[1])].loadedPos;
-    const FPoint3& p2 = volume->vertices[static_cast<std::size_t>(face.vertexIdx[2])].loadedPos;
-    const auto side = [](const FPoint3& a, const FPoint3& b) {
-      return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
-    };
-    const double l01 = side(p0, p1);
-    const double l12 = side(p1, p2);
-    const double l20 = side(p2, p0);
-    const double h = (l01 + l12 + l20) / 2.0;
-    const double area2 = (h - l01) * (h - l12) * (h - l20) * h;
-    if (area2 < 0.0) continue;
-    const double sign = (p1.x - p0.x) * (p2.y - p0.y) - (p1.y - p0.y) * (p2.x - p0.x) > 0.0 ? 1.0 : -1.0;
-    total += sign * std::sqrt(area2) * (p0.z + p1.z + p2.z) / 3.0;
+  for (std::size_t start = 0; start < faces.size(); start += block) {
+    const std::size_t count = std::min(block, faces.size() - start);
+    LoaderThreads::run(LoaderThreads::sharesFor(count, parallelFaces), [&](std::size_t share, std::size_t shares) {
+      const auto [first, end] = LoaderThreads::range(count, share, shares);
+      for (std::size_t j = first; j < end; ++j) terms[j] = volumeUnder(volume, faces[start + j]);
+    });
+    for (std::size_t j = 0; j < count; ++j) total += terms[j];
   }
   return total;
 }

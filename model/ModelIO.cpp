@@ -23,6 +23,9 @@ namespace {
 // Coordinates beyond this many millimetres cannot be welded, boxed and sliced in 32-bit
 // micrometres without overflow.
 constexpr double maxCoordinateMm = 1.0e6;
+// Files from this size on are read on more than one thread: a binary STL of a few thousand
+// triangles, a text file of a few hundred.
+constexpr std::size_t parallelFileBytes = std::size_t(256) << 10;
 
 }  // namespace
 
@@ -164,6 +167,8 @@ bool ModelIO::loadModel(const char* path, std::vector<Volume>& volumes)
     return fail(QStringLiteral("%1 is empty").arg(QString::fromUtf8(path)));
   }
   fileSizeInverse = 1.0 / static_cast<double>(fileSize);
+  // A file this large is read on every thread; their start overlaps with opening it.
+  LoaderThreads::prepareHelpers(LoaderThreads::threadsFor(static_cast<std::size_t>(fileSize), parallelFileBytes));
 
   emit fileLoadingState(tr("File Loading.."));
   emit fileMaxSize(progressMax);

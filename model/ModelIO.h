@@ -165,8 +165,6 @@ private:
   static bool acceptCoordinate(double value);
   static bool acceptedPoint(const FPoint3& p);
   bool acceptPoint(const FPoint3& p);
-  // acceptPoint on every point, the first refused one in order recorded.
-  bool acceptPoints(const std::vector<FPoint3>& points);
   // How many bytes a reader that reads in blocks takes at a time.
   std::size_t readBlockBytes() const;
   // Checks every corner index of a file that numbers its own vertices and records each

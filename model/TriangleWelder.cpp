@@ -33,8 +33,14 @@ TriangleWelder::TriangleWelder(Volume* volume)
 {
 }
 
-void TriangleWelder::reserve(std::size_t triangles)
+void TriangleWelder::reserve(std::size_t triangles, std::size_t vertexCount)
 {
+  // Shared out, the welder asks for the lists' pages on every thread before it fills them;
+  // on one thread they are filled as they grow.
+  const LoaderThreads::FirstLargePage first =
+      shares.size() == 1 ? LoaderThreads::FirstLargePage::Collapse : LoaderThreads::FirstLargePage::Leave;
+  LoaderThreads::reserveLarge(volume->faces, triangles, first);
+  LoaderThreads::reserveLarge(volume->vertices, vertexCount, first);
   if (shares.size() == 1) {
     serialCells.reserve(triangles / 2);
     return;
@@ -43,14 +49,14 @@ void TriangleWelder::reserve(std::size_t triangles)
     if (share.entryCount > 0) return;  // welding has begun
   }
   // A closed mesh has about half as many vertices as triangles; the keys never share out
-  // evenly, so each share gets a quarter more than its part. The table is at most half
-  // full, so it needs no growing before the entries do.
-  const std::size_t entryRoom = triangles / 2 / shares.size() * 5 / 4 + 64;
-  const std::size_t slotCount = powerOfTwoAtLeast(2 * entryRoom);
+  // evenly, so each share gets a quarter more entries than its part. The table is sized
+  // for the share's part at most half full: a share given more keys grows its table,
+  // but tables sized for the most any share gets would be mostly fresh memory never used.
+  const std::size_t part = triangles / 2 / shares.size() + 64;
+  const std::size_t entryRoom = part * 5 / 4;
+  const std::size_t slotCount = powerOfTwoAtLeast(2 * part);
   const std::size_t words = 2 * slotCount + 2 * entryRoom;
-  LoaderThreads::reserveLarge(pool, words * shares.size());
-  // Every slot starts free; the entries' words are written before they are read.
-  pool.assign(words * shares.size(), none);
+  pool.reserve(words * shares.size());
   for (std::size_t s = 0; s < shares.size(); ++s) {
     Share& share = shares[s];
     share.table = pool.data() + s * words;
@@ -58,6 +64,12 @@ void TriangleWelder::reserve(std::size_t triangles)
     share.entries = share.table + 2 * slotCount;
     share.entryRoom = entryRoom;
   }
+  // Every slot starts free, each share's table freed on a thread of its own; the entries'
+  // words are written before they are read.
+  LoaderThreads::run(3 * triangles < parallelCorners ? 1 : shares.size(), [&](std::size_t piece, std::size_t pieces) {
+    for (std::size_t s = piece; s < shares.size(); s += pieces)
+      std::fill(shares[s].table, shares[s].table + 2 * slotCount, none);
+  });
 }
 
 void TriangleWelder::growSlots(Share& share)
@@ -90,7 +102,7 @@ void TriangleWelder::growEntries(Share& share)
 }
 
 std::uint32_t TriangleWelder::weld(Share& share, std::uint32_t key, const FPoint3& p, std::uint32_t c,
-                                   const std::vector<FPoint3>& corners, bool& made)
+                                   const FPoint3* corners, bool& made)
 {
   if (2 * (share.cells + 1) > share.slotCount) growSlots(share);
   const std::size_t mask = share.slotCount - 1;
@@ -127,7 +139,8 @@ void TriangleWelder::prefetchSlot(const Share& share, std::uint32_t key)
   __builtin_prefetch(&share.table[2 * (VertexCellMap::spread(key) & (share.slotCount - 1))]);
 }
 
-void TriangleWelder::prefetchCell(const Share& share, std::uint32_t key, const std::vector<FPoint3>& corners) const
+void TriangleWelder::prefetchCell(const Share& share, std::uint32_t key, const FPoint3* corners,
+                                  std::size_t count) const
 {
   if (share.slotCount == 0) return;
   const std::uint32_t* slot = &share.table[2 * (VertexCellMap::spread(key) & (share.slotCount - 1))];
@@ -135,14 +148,13 @@ void TriangleWelder::prefetchCell(const Share& share, std::uint32_t key, const s
   const std::uint32_t owner = share.entries[2 * slot[1] + 1];
   if (slot[1] < share.blockFirst) {
     if (owner < volume->vertices.size()) __builtin_prefetch(&volume->vertices[owner].loadedPos);
-  } else if (owner < corners.size()) {
+  } else if (owner < count) {
     __builtin_prefetch(&corners[owner]);
   }
 }
 
-void TriangleWelder::addTriangles(const std::vector<FPoint3>& corners)
+void TriangleWelder::addTriangles(const FPoint3* corners, std::size_t count)
 {
-  const std::size_t count = corners.size();
   if (shares.size() == 1) {
     // On one thread the corners are welded one by one, faces linked as they come: the
     // passes that share the weld out would only add work there.
@@ -150,8 +162,8 @@ void TriangleWelder::addTriangles(const std::vector<FPoint3>& corners)
       MeshTopology::addFace(corners[c], corners[c + 1], corners[c + 2], volume, serialCells);
     return;
   }
-  LoaderThreads::reserveLarge(work, 5 * count);
-  if (work.size() < 5 * count) work.resize(5 * count);
+  // Every word of a corner is written before it is read.
+  work.reserve(5 * count);
   std::uint32_t* const keys = work.data();
   std::uint32_t* const matches = keys + count;       // the vertex, the creating corner of this block, or none
   std::uint32_t* const madeHere = keys + 2 * count;  // the match is a corner of this block
@@ -207,7 +219,7 @@ void TriangleWelder::addTriangles(const std::vector<FPoint3>& corners)
           __builtin_prefetch(&corners[ahead]);
         }
         if (k + 16 < end) prefetchSlot(share, keys[byShare[k + 16]]);
-        if (k + 8 < end) prefetchCell(share, keys[byShare[k + 8]], corners);
+        if (k + 8 < end) prefetchCell(share, keys[byShare[k + 8]], corners, count);
         const std::uint32_t c = byShare[k];
         bool made = false;
         const std::uint32_t e = weld(share, keys[c], corners[c], c, corners, made);
@@ -237,7 +249,8 @@ void TriangleWelder::addTriangles(const std::vector<FPoint3>& corners)
   std::vector<VolumeVertex>& vertices = volume->vertices;
   before[0] = vertices.size();
   std::partial_sum(before.begin(), before.end(), before.begin());
-  LoaderThreads::growLarge(vertices, before[pieces]);
+  LoaderThreads::growLarge(vertices, before[pieces], LoaderThreads::FirstLargePage::Leave);
+  LoaderThreads::prefaultRoom(vertices, before[pieces] - vertices.size());
   vertices.resize(before[pieces]);
   LoaderThreads::run(pieces, [&](std::size_t piece, std::size_t pieceCount) {
     const auto [first, end] = cornersOf(piece, pieceCount);
@@ -280,7 +293,8 @@ void TriangleWelder::addTriangles(const std::vector<FPoint3>& corners)
   std::vector<VolumeFace>& faces = volume->faces;
   before[0] = faces.size();
   std::partial_sum(before.begin(), before.end(), before.begin());
-  LoaderThreads::growLarge(faces, before[pieces]);
+  LoaderThreads::growLarge(faces, before[pieces], LoaderThreads::FirstLargePage::Leave);
+  LoaderThreads::prefaultRoom(faces, before[pieces] - faces.size());
   faces.resize(before[pieces]);
   LoaderThreads::run(pieces, [&](std::size_t piece, std::size_t pieceCount) {
     const auto [first, end] = cornersOf(piece, pieceCount);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/FPoint3.h"
+#include "model/LoaderThreads.h"
 #include "model/VertexCellMap.h"
 
 #include <cstdint>
@@ -27,12 +28,12 @@ public:
   // Welds into volume, whose vertex and face lists must be empty.
   explicit TriangleWelder(Volume* volume);
 
-  // Makes room for about this many triangles in the weld cells of every share; only
-  // before the first block.
-  void reserve(std::size_t triangles);
-  // Welds the corners, three per triangle in order, and appends every face whose three
-  // corners weld to three different vertices.
-  void addTriangles(const std::vector<FPoint3>& corners);
+  // Makes room for about this many triangles and vertices in the model's lists and the
+  // weld cells of every share; only before the first block.
+  void reserve(std::size_t triangles, std::size_t vertexCount);
+  // Welds the count corners, three per triangle in order, and appends every face whose
+  // three corners weld to three different vertices.
+  void addTriangles(const FPoint3* corners, std::size_t count);
   // Gives every vertex the faces that use it, in face order. Call once, after the last block.
   // (On one thread the faces are given as they are welded.)
   void linkFaces();
@@ -59,21 +60,21 @@ private:
 
   // The entry of share whose vertex corner c (at p, of cell key) welds to, made new when
   // there is none; made tells which.
-  std::uint32_t weld(Share& share, std::uint32_t key, const FPoint3& p, std::uint32_t c,
-                     const std::vector<FPoint3>& corners, bool& made);
+  std::uint32_t weld(Share& share, std::uint32_t key, const FPoint3& p, std::uint32_t c, const FPoint3* corners,
+                     bool& made);
   // Ask for the memory a later weld of key reads: its table slot, and (once the slot has
   // arrived) the position of its cell's first vertex. Only hints; nothing is changed.
   static void prefetchSlot(const Share& share, std::uint32_t key);
-  void prefetchCell(const Share& share, std::uint32_t key, const std::vector<FPoint3>& corners) const;
+  void prefetchCell(const Share& share, std::uint32_t key, const FPoint3* corners, std::size_t count) const;
   static void growSlots(Share& share);
   static void growEntries(Share& share);
 
   Volume* volume;
   std::vector<Share> shares;
-  std::vector<std::uint32_t> pool;  // the first storage of every share
-  VertexCellMap serialCells;        // the one-by-one weld's cells, on one thread
+  LoaderThreads::Scratch<std::uint32_t> pool;  // the first storage of every share
+  VertexCellMap serialCells;                   // the one-by-one weld's cells, on one thread
   // Five words per corner of the current block: its cell key; the vertex, the creating
   // corner of this block, or none; whether the match is a corner of this block; its vertex;
   // and, in a separate order, the block's corners sorted by share.
-  std::vector<std::uint32_t> work;
+  LoaderThreads::Scratch<std::uint32_t> work;
 };

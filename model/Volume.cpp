@@ -1,5 +1,6 @@
 #include "model/Volume.h"
 
+#include "model/LoaderThreads.h"
 #include "model/MeshTopology.h"
 
 #include <algorithm>
@@ -15,15 +16,23 @@ void Volume::init()
 
 namespace {
 
+// Fewer vertices than this are boxed on the calling thread alone.
+constexpr std::size_t parallelVertices = 16384;
+
 // One corner of the box around one position of every vertex (lowerCorner or
-// upperCorner); a zero point without vertices.
+// upperCorner); a zero point without vertices. Found on every thread, with the point one
+// pass in order finds (of equal coordinates such as -0 and 0, the first).
 template <typename Point, typename Member, typename Corner>
 Point extreme(const std::vector<VolumeVertex>& vertices, Member member, Corner corner)
 {
   if (vertices.empty()) return Point();
-  Point result = vertices.front().*member;
-  for (const VolumeVertex& v : vertices) result = corner(result, v.*member);
-  return result;
+  return LoaderThreads::foldInOrder(
+      vertices.size(), parallelVertices, vertices.front().*member,
+      [&](Point result, std::size_t first, std::size_t end) {
+        for (std::size_t i = first; i < end; ++i) result = corner(result, vertices[i].*member);
+        return result;
+      },
+      corner);
 }
 
 const auto lower = [](const auto& a, const auto& b) { return lowerCorner(a, b); };

@@ -1,5 +1,6 @@
 #include "model/VolumePlacement.h"
 
+#include "model/LoaderThreads.h"
 #include "model/Volume.h"
 
 #include <QQuaternion>
@@ -22,6 +23,44 @@ bool sameQuaternion(const qglviewer::Quaternion& a, const qglviewer::Quaternion&
 {
   return a[0] == b[0] && a[1] == b[1] && a[2] == b[2] && a[3] == b[3];
 }
+
+// Fewer vertices than this are measured on the calling thread alone.
+constexpr std::size_t parallelVertices = 16384;
+
+// A vertex's as-loaded position in the model frame, in single precision as drawn, mm.
+QVector3D originPoint(const FPoint3& p, const QVector3D& centre)
+{
+  return QVector3D(static_cast<float>(p.x) - centre.x(), static_cast<float>(p.y) - centre.y(),
+                   static_cast<float>(p.z) - centre.z());
+}
+
+// The box of a set of points, one corner per array.
+template <typename Number>
+struct Extent {
+  Number lo[3];
+  Number hi[3];
+
+  static Extent empty()
+  {
+    constexpr Number most = std::numeric_limits<Number>::max();
+    return Extent{{most, most, most}, {-most, -most, -most}};
+  }
+  // Corners compared as one pass over the points compares them, so that ranges boxed apart
+  // and then joined in order give the same box.
+  void add(const Number (&low)[3], const Number (&high)[3])
+  {
+    for (int axis = 0; axis < 3; ++axis) {
+      lo[axis] = std::min(lo[axis], low[axis]);
+      hi[axis] = std::max(hi[axis], high[axis]);
+    }
+  }
+  void add(const Number (&p)[3]) { add(p, p); }
+  static Extent join(Extent a, const Extent& b)
+  {
+    a.add(b.lo, b.hi);
+    return a;
+  }
+};
 
 }  // namespace
 
@@ -72,16 +111,20 @@ void VolumePlacement::markMeshChanged()
 void VolumePlacement::calcCOG_fromOringPoints()
 {
   if (!parent || parent->vertices.empty()) return;
-  QVector3D lo(std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
-  QVector3D hi = -lo;
-  for (const VolumeVertex& v : parent->vertices) {
-    const QVector3D p(static_cast<float>(v.loadedPos.x), static_cast<float>(v.loadedPos.y),
-                      static_cast<float>(v.loadedPos.z));
-    for (int axis = 0; axis < 3; ++axis) {
-      lo[axis] = std::min(lo[axis], p[axis]);
-      hi[axis] = std::max(hi[axis], p[axis]);
-    }
-  }
+  const std::vector<VolumeVertex>& vertices = parent->vertices;
+  const Extent<float> box = LoaderThreads::foldInOrder(
+      vertices.size(), parallelVertices, Extent<float>::empty(),
+      [&](Extent<float> extent, std::size_t first, std::size_t end) {
+        for (std::size_t i = first; i < end; ++i) {
+          const FPoint3& q = vertices[i].loadedPos;
+          const float p[3] = {static_cast<float>(q.x), static_cast<float>(q.y), static_cast<float>(q.z)};
+          extent.add(p);
+        }
+        return extent;
+      },
+      Extent<float>::join);
+  const QVector3D lo(box.lo[0], box.lo[1], box.lo[2]);
+  const QVector3D hi(box.hi[0], box.hi[1], box.hi[2]);
   boxCenter = (lo + hi) / 2.0f;
 }
 
@@ -90,11 +133,7 @@ std::vector<QVector3D> VolumePlacement::getPtsOrigin_fromParent() const
   std::vector<QVector3D> points;
   if (!parent) return points;
   points.reserve(parent->vertices.size());
-  for (const VolumeVertex& v : parent->vertices) {
-    points.emplace_back(static_cast<float>(v.loadedPos.x) - boxCenter.x(),
-                        static_cast<float>(v.loadedPos.y) - boxCenter.y(),
-                        static_cast<float>(v.loadedPos.z) - boxCenter.z());
-  }
+  for (const VolumeVertex& v : parent->vertices) points.push_back(originPoint(v.loadedPos, boxCenter));
   return points;
 }
 
@@ -130,20 +169,27 @@ std::vector<int> VolumePlacement::getIndexArray_fromParent() const
 
 void VolumePlacement::calc_min_max_real(QVector3D& minimum, QVector3D& maximum) const
 {
-  const std::vector<QVector3D> points = getPtsAfterScale_fromParent();
-  if (points.empty()) return;
-  double lo[3] = {std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
-                  std::numeric_limits<double>::max()};
-  double hi[3] = {-lo[0], -lo[1], -lo[2]};
-  for (const QVector3D& p : points) {
-    const qglviewer::Vec w = frame.inverseCoordinatesOf(qglviewer::Vec(p.x(), p.y(), p.z()));
-    for (int axis = 0; axis < 3; ++axis) {
-      lo[axis] = std::min(lo[axis], w[axis]);
-      hi[axis] = std::max(hi[axis], w[axis]);
-    }
-  }
-  minimum = QVector3D(static_cast<float>(lo[0]), static_cast<float>(lo[1]), static_cast<float>(lo[2]));
-  maximum = QVector3D(static_cast<float>(hi[0]), static_cast<float>(hi[1]), static_cast<float>(hi[2]));
+  if (!parent || parent->vertices.empty()) return;
+  // The scaled points of getPtsAfterScale_fromParent, placed one by one, without holding
+  // them all: the points of a large model would be fresh memory to fill first.
+  const std::vector<VolumeVertex>& vertices = parent->vertices;
+  const QMatrix4x4 transform = currentScale * accumulatedScale;
+  const bool scaledPoints = !transform.isIdentity();
+  const Extent<double> box = LoaderThreads::foldInOrder(
+      vertices.size(), parallelVertices, Extent<double>::empty(),
+      [&](Extent<double> extent, std::size_t first, std::size_t end) {
+        for (std::size_t i = first; i < end; ++i) {
+          QVector3D p = originPoint(vertices[i].loadedPos, boxCenter);
+          if (scaledPoints) p = transform.map(p);
+          const qglviewer::Vec w = frame.inverseCoordinatesOf(qglviewer::Vec(p.x(), p.y(), p.z()));
+          const double placed[3] = {w.x, w.y, w.z};
+          extent.add(placed);
+        }
+        return extent;
+      },
+      Extent<double>::join);
+  minimum = QVector3D(static_cast<float>(box.lo[0]), static_cast<float>(box.lo[1]), static_cast<float>(box.lo[2]));
+  maximum = QVector3D(static_cast<float>(box.hi[0]), static_cast<float>(box.hi[1]), static_cast<float>(box.hi[2]));
 }
 
 void VolumePlacement::recomputeBox()

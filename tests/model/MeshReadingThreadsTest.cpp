@@ -15,6 +15,7 @@
 #include <omp.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <stdexcept>
@@ -153,6 +154,63 @@ QByteArray asciiStl(const std::vector<FPoint3>& corners, const QByteArray& lineE
   return text + "endsolid awkward" + lineEnd;
 }
 
+// A sheet of n x n vertices over [0, 0.2 (n - 1)] in x and y at height 2 with a slight
+// ripple, faces turned upwards, bound to its view. With signedZeros, the first vertex of
+// the x = 0 column stands a little off it and the second at -0, the others at +0, so that
+// only a box found in order takes the first of the equal minima, -0. Built apart from
+// any reader, on the current threads.
+void makeRippledSheet(Volume& sheet, int n, bool signedZeros)
+{
+  for (int j = 0; j < n; ++j) {
+    for (int i = 0; i < n; ++i) {
+      VolumeVertex vertex;
+      double x = i * 0.2;
+      if (signedZeros && i == 0) x = j == 0 ? 0.1 : j == 1 ? -0.0 : 0.0;
+      const double y = j * 0.2;
+      vertex.loadedPos = FPoint3(x, y, 2.0 + 0.01 * std::sin(i * 0.37) * std::cos(j * 0.23));
+      vertex.worldPos = MeshTopology::weldMicrometres(vertex.loadedPos);
+      sheet.vertices.push_back(vertex);
+    }
+  }
+  for (int j = 0; j + 1 < n; ++j) {
+    for (int i = 0; i + 1 < n; ++i) {
+      const int v = j * n + i;
+      for (const std::array<int, 3>& corners :
+           {std::array<int, 3>{v, v + 1, v + n + 1}, std::array<int, 3>{v, v + n + 1, v + n}}) {
+        VolumeFace face;
+        std::copy(corners.begin(), corners.end(), face.vertexIdx);
+        sheet.faces.push_back(face);
+      }
+    }
+  }
+  sheet.init();
+}
+
+// Every measure of a model that is taken between loading and slicing, each number written
+// exactly (hexadecimal, sign of zero included).
+QString measures(Volume& volume)
+{
+  QString text;
+  const auto add = [&](const char* name, double value) { text += QString::asprintf("%s=%a ", name, value); };
+  const FPoint3 lo = volume.minF(), hi = volume.maxF();
+  for (const auto& [name, value] : {std::pair<const char*, double>{"minF.x", lo.x},
+                                    {"minF.y", lo.y},
+                                    {"minF.z", lo.z},
+                                    {"maxF.x", hi.x},
+                                    {"maxF.y", hi.y},
+                                    {"maxF.z", hi.z}})
+    add(name, value);
+  const Point3 low = volume.min(), high = volume.max();
+  text += QString("min=%1,%2,%3 max=%4,%5,%6 ").arg(low.x).arg(low.y).arg(low.z).arg(high.x).arg(high.y).arg(high.z);
+  for (int axis = 0; axis < 3; ++axis) {
+    add("centre", volume.vbo.boxCenter[axis]);
+    add("minReal", volume.vbo.minReal[axis]);
+    add("maxReal", volume.vbo.maxReal[axis]);
+  }
+  add("volume", MeshTopology::calcVolume(&volume));
+  return text;
+}
+
 }  // namespace
 
 class MeshReadingThreadsTest : public QObject {
@@ -161,9 +219,13 @@ class MeshReadingThreadsTest : public QObject {
 private slots:
   void readsTheSameModelOnOneThreadAndOnMany_data();
   void readsTheSameModelOnOneThreadAndOnMany();
+  void refusesTheFirstBadCornerInFileOrder_data();
+  void refusesTheFirstBadCornerInFileOrder();
   void runsEveryShareOnceWhicheverThreadTakesIt_data();
   void runsEveryShareOnceWhicheverThreadTakesIt();
   void throwsAShareFailureOnTheCallingThread();
+  void measuresAModelTheSameOnOneThreadAndOnMany_data();
+  void measuresAModelTheSameOnOneThreadAndOnMany();
   void roundsLargeTablesToWholeLargePages_data();
   void roundsLargeTablesToWholeLargePages();
 
@@ -237,6 +299,35 @@ void MeshReadingThreadsTest::readsTheSameModelOnOneThreadAndOnMany()
   }
 }
 
+void MeshReadingThreadsTest::refusesTheFirstBadCornerInFileOrder_data()
+{
+  QTest::addColumn<bool>("binary");
+  QTest::addColumn<int>("threads");
+  for (const int threads : {1, 2, 7, manyThreads()}) {
+    QTest::addRow("binary STL, %d threads", threads) << true << threads;
+    QTest::addRow("ASCII STL, %d threads", threads) << false << threads;
+  }
+}
+
+void MeshReadingThreadsTest::refusesTheFirstBadCornerInFileOrder()
+{
+  QFETCH(bool, binary);
+  QFETCH(int, threads);
+  // Two corners beyond a kilometre, in different pieces of the file; the later one lies in
+  // a piece that a thread may well finish first.
+  std::vector<FPoint3> corners = awkwardCorners(160);
+  corners[corners.size() * 2 / 5].x = 3.0e6;
+  corners[corners.size() / 5 * 4].x = 5.0e6;
+  const QString path = temp.filePath(binary ? "far_binary.stl" : "far_ascii.stl");
+  QVERIFY(writeFile(path, binary ? binaryStl(corners) : asciiStl(corners, "\n")));
+  const ScopedThreads scoped(threads);
+  std::vector<Volume> volumes;
+  ModelIO reader;
+  QVERIFY(!reader.loadModel(path.toUtf8().constData(), volumes));
+  QVERIFY(volumes.empty());
+  QVERIFY2(reader.errorString().contains("(3e+06,"), qPrintable(reader.errorString()));
+}
+
 void MeshReadingThreadsTest::runsEveryShareOnceWhicheverThreadTakesIt_data()
 {
   QTest::addColumn<int>("shares");
@@ -288,6 +379,62 @@ void MeshReadingThreadsTest::throwsAShareFailureOnTheCallingThread()
   std::atomic<int> next{0};
   LoaderThreads::run(4, [&](std::size_t, std::size_t) { ++next; });
   QCOMPARE(next.load(), 4);
+}
+
+void MeshReadingThreadsTest::measuresAModelTheSameOnOneThreadAndOnMany_data()
+{
+  QTest::addColumn<bool>("signedZeros");
+  QTest::addColumn<bool>("placed");  // rotated and scaled on the plate
+  QTest::addColumn<int>("threads");
+  for (const int threads : {2, 7, manyThreads()}) {
+    QTest::addRow("sheet, %d threads", threads) << false << false << threads;
+    QTest::addRow("sheet with signed zeros, %d threads", threads) << true << false << threads;
+    QTest::addRow("rotated and scaled sheet, %d threads", threads) << false << true << threads;
+  }
+}
+
+void MeshReadingThreadsTest::measuresAModelTheSameOnOneThreadAndOnMany()
+{
+  QFETCH(bool, signedZeros);
+  QFETCH(bool, placed);
+  QFETCH(int, threads);
+  // 40,000 vertices and 79,202 faces: several ranges per thread, and more faces than
+  // the signed volume adds up at a time.
+  const int n = 200;
+  const auto measure = [&](int threadCount, Volume& sheet) {
+    const ScopedThreads scoped(threadCount);
+    makeRippledSheet(sheet, n, signedZeros);
+    if (placed) {
+      sheet.vbo.rotate(30, 1, 1, 0);
+      sheet.vbo.setScale(1.5, 0.7, 2);
+    }
+    return measures(sheet);
+  };
+  Volume one;
+  Volume many;
+  const QString expected = measure(1, one);
+  const QString measured = measure(threads, many);
+  QCOMPARE(measured, expected);
+
+  // The measures themselves: the first of the lowest x is taken, the volume is the sheet's
+  // area at about its height, and the placed box is that of the scaled points placed one
+  // by one.
+  QCOMPARE(many.minF().x, 0.0);
+  QCOMPARE(std::signbit(many.minF().x), signedZeros);
+  const double side = 0.2 * (n - 1);
+  QVERIFY2(std::fabs(MeshTopology::calcVolume(&many) - 2 * side * side) < 1e-3 * side * side, qPrintable(measured));
+  double lo[3] = {1e30, 1e30, 1e30}, hi[3] = {-1e30, -1e30, -1e30};
+  for (const QVector3D& p : many.vbo.getPtsAfterScale_fromParent()) {
+    const qglviewer::Vec w = many.vbo.frame.inverseCoordinatesOf(qglviewer::Vec(p.x(), p.y(), p.z()));
+    for (int axis = 0; axis < 3; ++axis) {
+      lo[axis] = std::min(lo[axis], w[axis]);
+      hi[axis] = std::max(hi[axis], w[axis]);
+    }
+  }
+  for (int axis = 0; axis < 3; ++axis) {
+    QCOMPARE(QString::asprintf("%a", double(many.vbo.minReal[axis])), QString::asprintf("%a", double(float(lo[axis]))));
+    QCOMPARE(QString::asprintf("%a", double(many.vbo.maxReal[axis])), QString::asprintf("%a", double(float(hi[axis]))));
+  }
 }
 
 void MeshReadingThreadsTest::roundsLargeTablesToWholeLargePages_data()
