@@ -72,7 +72,7 @@ void Slicer::run(int firstZ, int layerThickness, bool keepOpenAsClosed, bool ext
   const int faceCount = static_cast<int>(faces.size());
   const std::int64_t planeCount = static_cast<std::int64_t>(layers.size());
 
-  // The planes each face reaches, [first, last], before any block of planes looks at it.
+  // The planes each face reaches, [first, last].
   std::vector<std::pair<std::int64_t, std::int64_t>> reach(faces.size());
 #pragma omp parallel for schedule(static)
   for (int f = 0; f < faceCount; ++f) {
@@ -87,46 +87,63 @@ void Slicer::run(int firstZ, int layerThickness, bool keepOpenAsClosed, bool ext
         std::min((static_cast<std::int64_t>(zMax) - first) / layerThickness, planeCount - 1)};
   }
 
-  // Planes in blocks, one thread a block: each visits the faces in index order and cuts
-  // those reaching into its block, so every plane lists its segments in face order, as
-  // when one thread cuts them all.
-  const std::int64_t blockCount =
-      std::max<std::int64_t>(std::min<std::int64_t>(planeCount, 4 * omp_get_max_threads()), 1);
-  forEachLayer(0, static_cast<int>(blockCount), [&](int block) {
-    const std::int64_t begin = planeCount * block / blockCount;
-    const std::int64_t end = planeCount * (block + 1) / blockCount;
-    // Room for every face that reaches a plane, so the lists never grow by copying.
-    std::vector<std::size_t> reaching(static_cast<std::size_t>(end - begin), 0);
-    for (const std::pair<std::int64_t, std::int64_t>& planes : reach) {
-      for (std::int64_t j = std::max(planes.first, begin); j <= std::min(planes.second, end - 1); ++j)
-        ++reaching[static_cast<std::size_t>(j - begin)];
+  // Each plane's list of the faces reaching it, in face order, all lists in one array:
+  // the faces are counted and filed in one chunk per thread, a chunk's faces after those
+  // of the chunks before it, so every plane lists its segments in face order, as when
+  // one thread cuts them all.
+  const std::int64_t chunkCount = std::max(omp_get_max_threads(), 1);
+  const std::size_t planes = layers.size();
+  std::vector<std::size_t> filed(static_cast<std::size_t>(chunkCount) * planes, 0);
+  const auto chunkBegin = [&](std::int64_t chunk) { return static_cast<int>(faceCount * chunk / chunkCount); };
+  forEachLayer(0, static_cast<int>(chunkCount), [&](int chunk) {
+    std::size_t* count = &filed[static_cast<std::size_t>(chunk) * planes];
+    for (int f = chunkBegin(chunk); f < chunkBegin(chunk + 1); ++f) {
+      const std::pair<std::int64_t, std::int64_t>& planesReached = reach[static_cast<std::size_t>(f)];
+      for (std::int64_t j = planesReached.first; j <= planesReached.second; ++j) ++count[j];
     }
-    for (std::int64_t j = begin; j < end; ++j)
-      layers[static_cast<std::size_t>(j)].segments.reserve(reaching[static_cast<std::size_t>(j - begin)]);
-    for (int f = 0; f < faceCount; ++f) {
-      const std::pair<std::int64_t, std::int64_t>& planes = reach[static_cast<std::size_t>(f)];
-      const std::int64_t jFirst = std::max(planes.first, begin);
-      const std::int64_t jLast = std::min(planes.second, end - 1);
-      if (jFirst > jLast) continue;
-      const VolumeFace& face = faces[static_cast<std::size_t>(f)];
-      const Point3& p0 = vertices[face.vertexIdx[0]].worldPos;
-      const Point3& p1 = vertices[face.vertexIdx[1]].worldPos;
-      const Point3& p2 = vertices[face.vertexIdx[2]].worldPos;
-      const int zMin = std::min({p0.z, p1.z, p2.z});
-      for (std::int64_t j = jFirst; j <= jLast; ++j) {
-        SlicerLayer& plane = layers[static_cast<std::size_t>(j)];
-        if (plane.z < zMin) continue;
-        CutSegment segment;
-        if (!cutFace(p0, p1, p2, plane.z, segment)) continue;
-        segment.faceIndex = f;
-        plane.faceToSegment[segment.faceIndex] = static_cast<int>(plane.segments.size());
-        plane.segments.push_back(segment);
-      }
+  });
+  // filed[chunk * planes + j] becomes where the chunk's faces of plane j go.
+  std::vector<std::size_t> planeBegin(planes + 1, 0);
+  std::size_t total = 0;
+  for (std::size_t j = 0; j < planes; ++j) {
+    planeBegin[j] = total;
+    for (std::int64_t chunk = 0; chunk < chunkCount; ++chunk) {
+      std::size_t& slot = filed[static_cast<std::size_t>(chunk) * planes + j];
+      const std::size_t count = slot;
+      slot = total;
+      total += count;
+    }
+  }
+  planeBegin[planes] = total;
+  std::vector<int> faceList(total);
+  forEachLayer(0, static_cast<int>(chunkCount), [&](int chunk) {
+    std::size_t* next = &filed[static_cast<std::size_t>(chunk) * planes];
+    for (int f = chunkBegin(chunk); f < chunkBegin(chunk + 1); ++f) {
+      const std::pair<std::int64_t, std::int64_t>& planesReached = reach[static_cast<std::size_t>(f)];
+      for (std::int64_t j = planesReached.first; j <= planesReached.second; ++j) faceList[next[j]++] = f;
     }
   });
 
   forEachLayer(0, static_cast<int>(planeCount), [&](int j) {
     SlicerLayer& plane = layers[static_cast<std::size_t>(j)];
+    const std::size_t begin = planeBegin[static_cast<std::size_t>(j)];
+    const std::size_t end = planeBegin[static_cast<std::size_t>(j) + 1];
+    plane.segments.reserve(end - begin);
+    plane.faceToSegment.reserve(end - begin);
+    for (std::size_t k = begin; k < end; ++k) {
+      const int f = faceList[k];
+      const VolumeFace& face = faces[static_cast<std::size_t>(f)];
+      const Point3& p0 = vertices[face.vertexIdx[0]].worldPos;
+      const Point3& p1 = vertices[face.vertexIdx[1]].worldPos;
+      const Point3& p2 = vertices[face.vertexIdx[2]].worldPos;
+      if (plane.z < std::min({p0.z, p1.z, p2.z})) continue;
+      CutSegment segment;
+      if (!cutFace(p0, p1, p2, plane.z, segment)) continue;
+      segment.faceIndex = f;
+      plane.faceToSegment[segment.faceIndex] = static_cast<int>(plane.segments.size());
+      plane.segments.push_back(segment);
+    }
+    // The plane's polygons come from its own segments only.
     plane.makePolygons(volume, keepOpenAsClosed, extensiveStitching, clearSegments);
     plane.segments.clear();
     plane.segments.shrink_to_fit();
