@@ -8,7 +8,10 @@
 #include <omp.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 using ClipperLib::IntPoint;
 
@@ -72,34 +75,30 @@ void Slicer::run(int firstZ, int layerThickness, bool keepOpenAsClosed, bool ext
   const int faceCount = static_cast<int>(faces.size());
   const std::int64_t planeCount = static_cast<std::int64_t>(layers.size());
 
-  // The planes each face reaches, [first, last].
-  std::vector<std::pair<std::int64_t, std::int64_t>> reach(faces.size());
-#pragma omp parallel for schedule(static)
-  for (int f = 0; f < faceCount; ++f) {
-    const VolumeFace& face = faces[static_cast<std::size_t>(f)];
-    const int zMin = std::min({vertices[face.vertexIdx[0]].worldPos.z, vertices[face.vertexIdx[1]].worldPos.z,
-                               vertices[face.vertexIdx[2]].worldPos.z});
-    const int zMax = std::max({vertices[face.vertexIdx[0]].worldPos.z, vertices[face.vertexIdx[1]].worldPos.z,
-                               vertices[face.vertexIdx[2]].worldPos.z});
-    // Faces above the box (moved after the box was taken) have no plane to go to.
-    reach[static_cast<std::size_t>(f)] = {
-        std::max<std::int64_t>((static_cast<std::int64_t>(zMin) - first) / layerThickness, 0),
-        std::min((static_cast<std::int64_t>(zMax) - first) / layerThickness, planeCount - 1)};
-  }
-
   // Each plane's list of the faces reaching it, in face order, all lists in one array:
   // the faces are counted and filed in one chunk per thread, a chunk's faces after those
   // of the chunks before it, so every plane lists its segments in face order, as when
-  // one thread cuts them all.
+  // one thread cuts them all. The count also notes the planes each face reaches,
+  // [first, last], in 32 bits: fresh memory costs more here than the counting.
   const std::int64_t chunkCount = std::max(omp_get_max_threads(), 1);
   const std::size_t planes = layers.size();
+  std::vector<std::pair<std::int32_t, std::int32_t>> reach(faces.size());
   std::vector<std::size_t> filed(static_cast<std::size_t>(chunkCount) * planes, 0);
   const auto chunkBegin = [&](std::int64_t chunk) { return static_cast<int>(faceCount * chunk / chunkCount); };
   forEachLayer(0, static_cast<int>(chunkCount), [&](int chunk) {
     std::size_t* count = &filed[static_cast<std::size_t>(chunk) * planes];
     for (int f = chunkBegin(chunk); f < chunkBegin(chunk + 1); ++f) {
-      const std::pair<std::int64_t, std::int64_t>& planesReached = reach[static_cast<std::size_t>(f)];
-      for (std::int64_t j = planesReached.first; j <= planesReached.second; ++j) ++count[j];
+      const VolumeFace& face = faces[static_cast<std::size_t>(f)];
+      const int z0 = vertices[face.vertexIdx[0]].worldPos.z;
+      const int z1 = vertices[face.vertexIdx[1]].worldPos.z;
+      const int z2 = vertices[face.vertexIdx[2]].worldPos.z;
+      // Faces above the box (moved after the box was taken) have no plane to go to.
+      const std::int64_t low = std::clamp<std::int64_t>(
+          (static_cast<std::int64_t>(std::min({z0, z1, z2})) - first) / layerThickness, 0, planeCount);
+      const std::int64_t high = std::clamp<std::int64_t>(
+          (static_cast<std::int64_t>(std::max({z0, z1, z2})) - first) / layerThickness, -1, planeCount - 1);
+      reach[static_cast<std::size_t>(f)] = {static_cast<std::int32_t>(low), static_cast<std::int32_t>(high)};
+      for (std::int64_t j = low; j <= high; ++j) ++count[j];
     }
   });
   // filed[chunk * planes + j] becomes where the chunk's faces of plane j go.
@@ -119,8 +118,8 @@ void Slicer::run(int firstZ, int layerThickness, bool keepOpenAsClosed, bool ext
   forEachLayer(0, static_cast<int>(chunkCount), [&](int chunk) {
     std::size_t* next = &filed[static_cast<std::size_t>(chunk) * planes];
     for (int f = chunkBegin(chunk); f < chunkBegin(chunk + 1); ++f) {
-      const std::pair<std::int64_t, std::int64_t>& planesReached = reach[static_cast<std::size_t>(f)];
-      for (std::int64_t j = planesReached.first; j <= planesReached.second; ++j) faceList[next[j]++] = f;
+      const std::pair<std::int32_t, std::int32_t>& planesReached = reach[static_cast<std::size_t>(f)];
+      for (std::int32_t j = planesReached.first; j <= planesReached.second; ++j) faceList[next[j]++] = f;
     }
   });
 
