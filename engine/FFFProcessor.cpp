@@ -602,14 +602,12 @@ bool FFFProcessor::generatingSkinAndSparse()
       if (first.spiralizeMode != 0 && i >= c.downSkinCount) continue;
       if (volume.layers.size() <= static_cast<std::size_t>(i)) continue;
       const int width = i == 0 ? c.layer0extrusionWidth : c.extrusionWidth;
-      generateSkins(i, &volume, width, c.downSkinCount, c.upSkinCount, c.infillOverlap);
-      generateSparse(i, &volume, width, c.downSkinCount, c.upSkinCount);
+      generateSkinsAndSparse(i, &volume, width, c.downSkinCount, c.upSkinCount, c.infillOverlap);
     }
     const ConfigSettings& support = *supportSettings[static_cast<std::size_t>(i)];
     const int width = i == 0 ? support.layer0extrusionWidth : support.extrusionWidth;
-    generateSupportSkins(i, scene, width, support.supportInterfaceCount, support.supportInterfaceCount,
-                         support.supportInterfaceOverlap);
-    generateSupportSparse(i, scene, width, support.supportInterfaceCount, support.supportInterfaceCount);
+    generateSupportSkinsAndSparse(i, scene, width, support.supportInterfaceCount, support.supportInterfaceCount,
+                                  support.supportInterfaceOverlap);
   });
   const bool completed = progress.finish();
   diagnostic("generatingSkinAndSparse time : %lfsec\n", secondsSince(start));
