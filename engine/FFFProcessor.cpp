@@ -479,6 +479,9 @@ void FFFProcessor::generatingSupportLayers()
   const ConfigSettings& c = configs.front();
   storage->supportLayers.clear();
   storage->supportLayers.resize(static_cast<std::size_t>(std::max(layerCount, 0)));
+  // Without a grid to support from every layer's support area is empty: the threads
+  // need not be woken to find that out.
+  if (!storage->supportStorage.generated) return;
   const std::vector<const ConfigSettings*> supportSettings = supportSettingsByLayer();
   const DataStorage& scene = *storage;
   forEachLayer(0, layerCount, [&](int i) {
