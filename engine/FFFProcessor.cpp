@@ -24,13 +24,17 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <ctime>
 
 namespace {
 
-double secondsSince(std::clock_t start) { return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC; }
+using Clock = std::chrono::steady_clock;
+
+// Wall-clock seconds: the stages run on every core, so process time would count each
+// thread's share.
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 // Temporary G-code files in the data folder, named by the time of day. The process id
 // keeps two running copies of the program apart; ':' is not allowed in every file system.
@@ -387,7 +391,7 @@ bool FFFProcessor::processing(bool supportEditOnly)
 void FFFProcessor::positioning()
 {
   if (!ready()) return;
-  const std::clock_t start = std::clock();
+  const Clock::time_point start = Clock::now();
   const PlacementShift shift = placementShift(configs.front(), *storage);
   const std::int64_t dx = shift.dx, dy = shift.dy, dz = shift.dz;
   shiftX = dx / 1000.0;
@@ -408,7 +412,7 @@ void FFFProcessor::positioning()
 bool FFFProcessor::slicing()
 {
   if (!ready()) return false;
-  const std::clock_t start = std::clock();
+  const Clock::time_point start = Clock::now();
   const ConfigSettings& c = configs.front();
   layerCount = 0;
   writtenLayerCount = 0;
@@ -457,7 +461,7 @@ void FFFProcessor::generatingSupportDataStructure()
 {
   if (!ready()) return;
   if (!storage->changed && !supportSettingsChanged) return;
-  const std::clock_t start = std::clock();
+  const Clock::time_point start = Clock::now();
   storage->updateDataChange();
   const ConfigSettings& c = configs.front();
   generateSupportGrid(storage->supportStorage, storage, c.supportAngle, c.supportEverywhere != 0, c.supportXYDistance,
@@ -475,6 +479,9 @@ void FFFProcessor::generatingSupportLayers()
   const ConfigSettings& c = configs.front();
   storage->supportLayers.clear();
   storage->supportLayers.resize(static_cast<std::size_t>(std::max(layerCount, 0)));
+  // Without a grid to support from every layer's support area is empty: the threads
+  // need not be woken to find that out.
+  if (!storage->supportStorage.generated) return;
   const std::vector<const ConfigSettings*> supportSettings = supportSettingsByLayer();
   const DataStorage& scene = *storage;
   forEachLayer(0, layerCount, [&](int i) {
@@ -505,7 +512,7 @@ void FFFProcessor::generatingSupportLayers()
 void FFFProcessor::applyingRaftThickness()
 {
   if (!ready()) return;
-  const std::clock_t start = std::clock();
+  const Clock::time_point start = Clock::now();
   const ConfigSettings& c = configs.front();
   const int raft = c.raftBaseThickness + c.raftInterfaceThickness + c.raftSurfaceLayers * c.raftSurfaceThickness;
   for (Volume& volume : storage->volumes) {
@@ -520,7 +527,7 @@ void FFFProcessor::applyingRaftThickness()
 void FFFProcessor::generatingInsetFirstLayer()
 {
   if (!ready()) return;
-  const std::clock_t start = std::clock();
+  const Clock::time_point start = Clock::now();
   const ConfigSettings& support = settingsOf(commonSupportCartridge());
   for (Volume& volume : storage->volumes) {
     if (volume.layers.empty()) continue;
@@ -536,7 +543,7 @@ void FFFProcessor::generatingInsetFirstLayer()
 bool FFFProcessor::generatingInset(bool thinCheck)
 {
   if (!ready()) return false;
-  const std::clock_t start = std::clock();
+  const Clock::time_point start = Clock::now();
   thinPartFound = false;
   const ConfigSettings& first = configs.front();
   const ConfigSettings& support = settingsOf(commonSupportCartridge());
@@ -581,7 +588,7 @@ bool FFFProcessor::generatingInset(bool thinCheck)
 bool FFFProcessor::generatingSkinAndSparse()
 {
   if (!ready()) return false;
-  const std::clock_t start = std::clock();
+  const Clock::time_point start = Clock::now();
   const ConfigSettings& first = configs.front();
   omp_set_num_threads(omp_get_max_threads());
   StageProgress progress(*this, "Generating Skin..", layerCount);
@@ -598,14 +605,12 @@ bool FFFProcessor::generatingSkinAndSparse()
       if (first.spiralizeMode != 0 && i >= c.downSkinCount) continue;
       if (volume.layers.size() <= static_cast<std::size_t>(i)) continue;
       const int width = i == 0 ? c.layer0extrusionWidth : c.extrusionWidth;
-      generateSkins(i, &volume, width, c.downSkinCount, c.upSkinCount, c.infillOverlap);
-      generateSparse(i, &volume, width, c.downSkinCount, c.upSkinCount);
+      generateSkinsAndSparse(i, &volume, width, c.downSkinCount, c.upSkinCount, c.infillOverlap);
     }
     const ConfigSettings& support = *supportSettings[static_cast<std::size_t>(i)];
     const int width = i == 0 ? support.layer0extrusionWidth : support.extrusionWidth;
-    generateSupportSkins(i, scene, width, support.supportInterfaceCount, support.supportInterfaceCount,
-                         support.supportInterfaceOverlap);
-    generateSupportSparse(i, scene, width, support.supportInterfaceCount, support.supportInterfaceCount);
+    generateSupportSkinsAndSparse(i, scene, width, support.supportInterfaceCount, support.supportInterfaceCount,
+                                  support.supportInterfaceOverlap);
   });
   const bool completed = progress.finish();
   diagnostic("generatingSkinAndSparse time : %lfsec\n", secondsSince(start));
@@ -639,7 +644,7 @@ void FFFProcessor::generatingWipeTower()
 bool FFFProcessor::generatingSkirtRaft()
 {
   if (!ready()) return false;
-  const std::clock_t start = std::clock();
+  const Clock::time_point start = Clock::now();
   const ConfigSettings& c = configs.front();
   const ConfigSettings& adhesion = settingsOf(adhesionCartridge());
   const bool raft = raftPresent(c);

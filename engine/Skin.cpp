@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 using ClipperLib::IntPoint;
@@ -38,6 +39,8 @@ template <typename Layer>
 void subtractCovered(engine::Polygons& region, const Layer& other, const SliceLayerPart::Box& box, bool oneWallOut)
 {
   for (const auto& part : other.parts) {
+    // Nothing is left to remove from: every further difference would be empty too.
+    if (region.empty()) return;
     if (part.insets.empty() || !boxesOverlap(part.box, box)) continue;
     const std::size_t count = part.insets.size();
     const engine::Polygons& wall = oneWallOut && count >= 2 ? part.insets[count - 2] : part.insets.back();
@@ -100,19 +103,33 @@ int bridgeAngleOver(const engine::Polygons& skinPart, const Layer& layerBelow)
   return static_cast<int>(angle);
 }
 
+// The region inside a part's innermost wall, half a line in: where skin and sparse lie.
+template <typename Part>
+engine::Polygons innerRegion(const Part& part, int w)
+{
+  return part.insets.back().offset(-(w / 2));
+}
+
+// inner, when given, receives each part's inner region (by part index) for the sparse
+// regions of the same layer and line width.
 template <typename Layer>
-void skinsOfLayer(std::vector<Layer>& layers, int layerNr, int w, int downSkinCount, int upSkinCount, int infillOverlap)
+void skinsOfLayer(std::vector<Layer>& layers, int layerNr, int w, int downSkinCount, int upSkinCount, int infillOverlap,
+                  std::vector<engine::Polygons>* inner = nullptr)
 {
   if (layerNr < 0 || layerNr >= static_cast<int>(layers.size())) return;
   const int layerTotal = static_cast<int>(layers.size());
   const double minimumArea = 2 * M_PI * (w / 1000.0) * (w / 1000.0) * 0.3;
-  for (auto& part : layers[static_cast<std::size_t>(layerNr)].parts) {
+  auto& parts = layers[static_cast<std::size_t>(layerNr)].parts;
+  if (inner) inner->assign(parts.size(), engine::Polygons());
+  for (std::size_t p = 0; p < parts.size(); ++p) {
+    auto& part = parts[p];
     part.skinOutline.clear();
     part.skinParts.clear();
     part.bridgeAngles.clear();
     if (part.insets.empty()) continue;
 
-    engine::Polygons up = part.insets.back().offset(-(w / 2));
+    engine::Polygons up = innerRegion(part, w);
+    if (inner) (*inner)[p] = up;
     if (part.insets.size() >= 2) {
       // The thin strip between the first and second wall is filled as skin.
       const engine::Polygons gap =
@@ -138,16 +155,20 @@ void skinsOfLayer(std::vector<Layer>& layers, int layerNr, int w, int downSkinCo
   }
 }
 
+// inner, when given, holds each part's inner region as skinsOfLayer left it.
 template <typename Layer>
-void sparseOfLayer(std::vector<Layer>& layers, int layerNr, int w, int downSkinCount, int upSkinCount)
+void sparseOfLayer(std::vector<Layer>& layers, int layerNr, int w, int downSkinCount, int upSkinCount,
+                   std::vector<engine::Polygons>* inner = nullptr)
 {
   if (layerNr < 0 || layerNr >= static_cast<int>(layers.size())) return;
   const int layerTotal = static_cast<int>(layers.size());
-  for (auto& part : layers[static_cast<std::size_t>(layerNr)].parts) {
+  auto& parts = layers[static_cast<std::size_t>(layerNr)].parts;
+  for (std::size_t p = 0; p < parts.size(); ++p) {
+    auto& part = parts[p];
     part.sparseOutline.clear();
     if (part.insets.empty()) continue;
 
-    const engine::Polygons region = part.insets.back().offset(-(w / 2));
+    const engine::Polygons region = inner ? std::move((*inner)[p]) : innerRegion(part, w);
     engine::Polygons up = region;
     engine::Polygons down = region;
     if (layerNr - downSkinCount >= 0)
@@ -183,6 +204,22 @@ void generateSupportSkins(int layerNr, DataStorage* storage, int extrusionWidth,
 void generateSupportSparse(int layerNr, DataStorage* storage, int extrusionWidth, int downSkinCount, int upSkinCount)
 {
   sparseOfLayer(storage->supportLayers, layerNr, extrusionWidth, downSkinCount, upSkinCount);
+}
+
+void generateSkinsAndSparse(int layerNr, Volume* volume, int extrusionWidth, int downSkinCount, int upSkinCount,
+                            int infillOverlap)
+{
+  std::vector<engine::Polygons> inner;
+  skinsOfLayer(volume->layers, layerNr, extrusionWidth, downSkinCount, upSkinCount, infillOverlap, &inner);
+  sparseOfLayer(volume->layers, layerNr, extrusionWidth, downSkinCount, upSkinCount, &inner);
+}
+
+void generateSupportSkinsAndSparse(int layerNr, DataStorage* storage, int extrusionWidth, int downSkinCount,
+                                   int upSkinCount, int infillOverlap)
+{
+  std::vector<engine::Polygons> inner;
+  skinsOfLayer(storage->supportLayers, layerNr, extrusionWidth, downSkinCount, upSkinCount, infillOverlap, &inner);
+  sparseOfLayer(storage->supportLayers, layerNr, extrusionWidth, downSkinCount, upSkinCount, &inner);
 }
 
 int bridgeAngle(engine::Polygons skinPart, SliceLayer* layerBelow) { return bridgeAngleOver(skinPart, *layerBelow); }

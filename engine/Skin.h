@@ -25,6 +25,13 @@ void generateSupportSkins(int layerNr, DataStorage* storage, int extrusionWidth,
                           int infillOverlap);
 void generateSupportSparse(int layerNr, DataStorage* storage, int extrusionWidth, int downSkinCount, int upSkinCount);
 
+// Both of the above for one layer, as generateSkins then generateSparse would make them:
+// the region inside the innermost wall, which both start from, is grown once.
+void generateSkinsAndSparse(int layerNr, Volume* volume, int extrusionWidth, int downSkinCount, int upSkinCount,
+                            int infillOverlap);
+void generateSupportSkinsAndSparse(int layerNr, DataStorage* storage, int extrusionWidth, int downSkinCount,
+                                   int upSkinCount, int infillOverlap);
+
 // Direction, in whole degrees 0 to 359, of the lines of a skin part that spans two
 // islands of the layer below: from the centre of the largest island it rests on to that
 // of the second largest. -1 when it rests on fewer than two islands or on more than five

@@ -41,11 +41,15 @@ void generateSkirt(DataStorage* storage, int distance, int lineWidth, int lineCo
 
   const auto grownBase = [&](int ring) { return base.offset(ring * lineWidth + lineWidth / 2); };
   // Growing the base is the costly step, and each ring's growth is its own: they are made
-  // on every core first, then joined in order.
+  // on every core first, then joined in order. The outer rings take longest, so they are
+  // handed out first, and the inner ones fill the threads that finish early.
   std::vector<engine::Polygons> grown;
   if (firstLayerPrinted) {
     grown.resize(static_cast<std::size_t>(lineCount));
-    forEachLayer(0, lineCount, [&](int ring) { grown[static_cast<std::size_t>(ring)] = grownBase(ring); });
+    forEachLayer(0, lineCount, [&](int k) {
+      const int ring = lineCount - 1 - k;
+      grown[static_cast<std::size_t>(ring)] = grownBase(ring);
+    });
   }
 
   const double smallestHole = -100.0 * lineWidth * lineWidth;

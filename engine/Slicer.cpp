@@ -8,7 +8,10 @@
 #include <omp.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 using ClipperLib::IntPoint;
 
@@ -72,61 +75,74 @@ void Slicer::run(int firstZ, int layerThickness, bool keepOpenAsClosed, bool ext
   const int faceCount = static_cast<int>(faces.size());
   const std::int64_t planeCount = static_cast<std::int64_t>(layers.size());
 
-  // The planes each face reaches, [first, last], before any block of planes looks at it.
-  std::vector<std::pair<std::int64_t, std::int64_t>> reach(faces.size());
-#pragma omp parallel for schedule(static)
-  for (int f = 0; f < faceCount; ++f) {
-    const VolumeFace& face = faces[static_cast<std::size_t>(f)];
-    const int zMin = std::min({vertices[face.vertexIdx[0]].worldPos.z, vertices[face.vertexIdx[1]].worldPos.z,
-                               vertices[face.vertexIdx[2]].worldPos.z});
-    const int zMax = std::max({vertices[face.vertexIdx[0]].worldPos.z, vertices[face.vertexIdx[1]].worldPos.z,
-                               vertices[face.vertexIdx[2]].worldPos.z});
-    // Faces above the box (moved after the box was taken) have no plane to go to.
-    reach[static_cast<std::size_t>(f)] = {
-        std::max<std::int64_t>((static_cast<std::int64_t>(zMin) - first) / layerThickness, 0),
-        std::min((static_cast<std::int64_t>(zMax) - first) / layerThickness, planeCount - 1)};
-  }
-
-  // Planes in blocks, one thread a block: each visits the faces in index order and cuts
-  // those reaching into its block, so every plane lists its segments in face order, as
-  // when one thread cuts them all.
-  const std::int64_t blockCount =
-      std::max<std::int64_t>(std::min<std::int64_t>(planeCount, 4 * omp_get_max_threads()), 1);
-  forEachLayer(0, static_cast<int>(blockCount), [&](int block) {
-    const std::int64_t begin = planeCount * block / blockCount;
-    const std::int64_t end = planeCount * (block + 1) / blockCount;
-    // Room for every face that reaches a plane, so the lists never grow by copying.
-    std::vector<std::size_t> reaching(static_cast<std::size_t>(end - begin), 0);
-    for (const std::pair<std::int64_t, std::int64_t>& planes : reach) {
-      for (std::int64_t j = std::max(planes.first, begin); j <= std::min(planes.second, end - 1); ++j)
-        ++reaching[static_cast<std::size_t>(j - begin)];
-    }
-    for (std::int64_t j = begin; j < end; ++j)
-      layers[static_cast<std::size_t>(j)].segments.reserve(reaching[static_cast<std::size_t>(j - begin)]);
-    for (int f = 0; f < faceCount; ++f) {
-      const std::pair<std::int64_t, std::int64_t>& planes = reach[static_cast<std::size_t>(f)];
-      const std::int64_t jFirst = std::max(planes.first, begin);
-      const std::int64_t jLast = std::min(planes.second, end - 1);
-      if (jFirst > jLast) continue;
+  // Each plane's list of the faces reaching it, in face order, all lists in one array:
+  // the faces are counted and filed in one chunk per thread, a chunk's faces after those
+  // of the chunks before it, so every plane lists its segments in face order, as when
+  // one thread cuts them all. The count also notes the planes each face reaches,
+  // [first, last], in 32 bits: fresh memory costs more here than the counting.
+  const std::int64_t chunkCount = std::max(omp_get_max_threads(), 1);
+  const std::size_t planes = layers.size();
+  std::vector<std::pair<std::int32_t, std::int32_t>> reach(faces.size());
+  std::vector<std::size_t> filed(static_cast<std::size_t>(chunkCount) * planes, 0);
+  const auto chunkBegin = [&](std::int64_t chunk) { return static_cast<int>(faceCount * chunk / chunkCount); };
+  forEachLayer(0, static_cast<int>(chunkCount), [&](int chunk) {
+    std::size_t* count = &filed[static_cast<std::size_t>(chunk) * planes];
+    for (int f = chunkBegin(chunk); f < chunkBegin(chunk + 1); ++f) {
       const VolumeFace& face = faces[static_cast<std::size_t>(f)];
-      const Point3& p0 = vertices[face.vertexIdx[0]].worldPos;
-      const Point3& p1 = vertices[face.vertexIdx[1]].worldPos;
-      const Point3& p2 = vertices[face.vertexIdx[2]].worldPos;
-      const int zMin = std::min({p0.z, p1.z, p2.z});
-      for (std::int64_t j = jFirst; j <= jLast; ++j) {
-        SlicerLayer& plane = layers[static_cast<std::size_t>(j)];
-        if (plane.z < zMin) continue;
-        CutSegment segment;
-        if (!cutFace(p0, p1, p2, plane.z, segment)) continue;
-        segment.faceIndex = f;
-        plane.faceToSegment[segment.faceIndex] = static_cast<int>(plane.segments.size());
-        plane.segments.push_back(segment);
-      }
+      const int z0 = vertices[face.vertexIdx[0]].worldPos.z;
+      const int z1 = vertices[face.vertexIdx[1]].worldPos.z;
+      const int z2 = vertices[face.vertexIdx[2]].worldPos.z;
+      // Faces above the box (moved after the box was taken) have no plane to go to.
+      const std::int64_t low = std::clamp<std::int64_t>(
+          (static_cast<std::int64_t>(std::min({z0, z1, z2})) - first) / layerThickness, 0, planeCount);
+      const std::int64_t high = std::clamp<std::int64_t>(
+          (static_cast<std::int64_t>(std::max({z0, z1, z2})) - first) / layerThickness, -1, planeCount - 1);
+      reach[static_cast<std::size_t>(f)] = {static_cast<std::int32_t>(low), static_cast<std::int32_t>(high)};
+      for (std::int64_t j = low; j <= high; ++j) ++count[j];
+    }
+  });
+  // filed[chunk * planes + j] becomes where the chunk's faces of plane j go.
+  std::vector<std::size_t> planeBegin(planes + 1, 0);
+  std::size_t total = 0;
+  for (std::size_t j = 0; j < planes; ++j) {
+    planeBegin[j] = total;
+    for (std::int64_t chunk = 0; chunk < chunkCount; ++chunk) {
+      std::size_t& slot = filed[static_cast<std::size_t>(chunk) * planes + j];
+      const std::size_t count = slot;
+      slot = total;
+      total += count;
+    }
+  }
+  planeBegin[planes] = total;
+  std::vector<int> faceList(total);
+  forEachLayer(0, static_cast<int>(chunkCount), [&](int chunk) {
+    std::size_t* next = &filed[static_cast<std::size_t>(chunk) * planes];
+    for (int f = chunkBegin(chunk); f < chunkBegin(chunk + 1); ++f) {
+      const std::pair<std::int32_t, std::int32_t>& planesReached = reach[static_cast<std::size_t>(f)];
+      for (std::int32_t j = planesReached.first; j <= planesReached.second; ++j) faceList[next[j]++] = f;
     }
   });
 
   forEachLayer(0, static_cast<int>(planeCount), [&](int j) {
     SlicerLayer& plane = layers[static_cast<std::size_t>(j)];
+    const std::size_t begin = planeBegin[static_cast<std::size_t>(j)];
+    const std::size_t end = planeBegin[static_cast<std::size_t>(j) + 1];
+    plane.segments.reserve(end - begin);
+    plane.faceToSegment.reserve(end - begin);
+    for (std::size_t k = begin; k < end; ++k) {
+      const int f = faceList[k];
+      const VolumeFace& face = faces[static_cast<std::size_t>(f)];
+      const Point3& p0 = vertices[face.vertexIdx[0]].worldPos;
+      const Point3& p1 = vertices[face.vertexIdx[1]].worldPos;
+      const Point3& p2 = vertices[face.vertexIdx[2]].worldPos;
+      if (plane.z < std::min({p0.z, p1.z, p2.z})) continue;
+      CutSegment segment;
+      if (!cutFace(p0, p1, p2, plane.z, segment)) continue;
+      segment.faceIndex = f;
+      plane.faceToSegment[segment.faceIndex] = static_cast<int>(plane.segments.size());
+      plane.segments.push_back(segment);
+    }
+    // The plane's polygons come from its own segments only.
     plane.makePolygons(volume, keepOpenAsClosed, extensiveStitching, clearSegments);
     plane.segments.clear();
     plane.segments.shrink_to_fit();

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/CutSegment.h"
+#include "engine/FaceSegmentMap.h"
 #include "model/Polygons.h"
 
 #include <cstdint>
-#include <map>
 #include <vector>
 
 class Volume;
@@ -14,7 +14,7 @@ class Volume;
 class SlicerLayer {
 public:
   std::vector<CutSegment> segments;  // in the order the faces were visited
-  std::map<int, int> faceToSegment;  // face index -> index in segments (a face cuts a plane once)
+  FaceSegmentMap faceToSegment;      // face index -> index in segments (a face cuts a plane once)
   int z = 0;                         // height of the plane
   engine::Polygons closedPolygons;   // closed loops of the plane
   engine::Polygons openPolygons;     // polylines that stayed open

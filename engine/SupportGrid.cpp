@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 using ClipperLib::IntPoint;
 
@@ -76,22 +77,32 @@ void rasterizeFace(SupportStorage& storage, const Point3& p0, const Point3& p1, 
   // A zero normal gives NaN, which fails every later comparison: never facing down.
   const double cosAngle = nz / std::sqrt(nx * nx + ny * ny + nz * nz);
 
+  // Every grid is built with cells of CELL_SIZE: dividing by the constant spares a
+  // division instruction per coordinate, with the same rounding toward zero.
   const IntPoint offset = storage.gridOffset;
-  const std::int64_t scale = storage.gridScale;
   GridCorner corners[3];
   const Point3* points[3] = {&p0, &p1, &p2};
   for (int k = 0; k < 3; ++k) {
-    corners[k].gx = (points[k]->x - offset.X) / scale;
-    corners[k].gy = (points[k]->y - offset.Y) / scale;
+    corners[k].gx = (points[k]->x - offset.X) / CELL_SIZE;
+    corners[k].gy = (points[k]->y - offset.Y) / CELL_SIZE;
     corners[k].z = points[k]->z;
   }
-  // Of two corners in one column the later in the face keeps its later place.
-  std::stable_sort(corners, corners + 3, [](const GridCorner& a, const GridCorner& b) { return a.gx < b.gx; });
+  // Ordered by column; of two corners in one column the later in the face keeps its
+  // later place (an insertion sort moves a corner only past higher columns).
+  if (corners[1].gx < corners[0].gx) std::swap(corners[0], corners[1]);
+  if (corners[2].gx < corners[1].gx) {
+    std::swap(corners[1], corners[2]);
+    if (corners[1].gx < corners[0].gx) std::swap(corners[0], corners[1]);
+  }
   const GridCorner& a = corners[0];
   const GridCorner& b = corners[1];
   const GridCorner& c = corners[2];
-  for (std::int64_t i = a.gx; i < b.gx; ++i) fillColumn(storage, i, a, b, a, c, cosAngle, heightInDouble);
-  for (std::int64_t i = b.gx; i < c.gx; ++i) fillColumn(storage, i, b, c, a, c, cosAngle, false);
+  // Columns outside the grid get nothing; they are not visited.
+  const std::int64_t width = storage.gridWidth;
+  for (std::int64_t i = std::max<std::int64_t>(a.gx, 0); i < std::min(b.gx, width); ++i)
+    fillColumn(storage, i, a, b, a, c, cosAngle, heightInDouble);
+  for (std::int64_t i = std::max<std::int64_t>(b.gx, 0); i < std::min(c.gx, width); ++i)
+    fillColumn(storage, i, b, c, a, c, cosAngle, false);
 }
 
 void rasterizeVolume(SupportStorage& storage, const Volume& volume, bool heightInDouble)

@@ -266,6 +266,50 @@ private slots:
     generateSparse(-1, &model, W, 1, 1);
     QVERIFY(model.layers[0].parts[0].skinOutline.empty());
   }
+
+  // Skins and sparse regions made in one call equal those of the two calls, for every
+  // part: two pillars with a hole in one, under a slab that bridges them.
+  void oneCallMakesWhatTwoCallsMake_data()
+  {
+    QTest::addColumn<int>("layer");
+    QTest::addColumn<int>("skinLayers");
+    QTest::newRow("bottom of the pillars") << 0 << 2;
+    QTest::newRow("top of the pillars, under the slab") << 1 << 1;
+    QTest::newRow("bridging slab") << 2 << 2;
+    QTest::newRow("inside the slab, no solid layers") << 3 << 0;
+    QTest::newRow("top of the slab") << 5 << 2;
+  }
+
+  void oneCallMakesWhatTwoCallsMake()
+  {
+    QFETCH(int, layer);
+    QFETCH(int, skinLayers);
+    const std::vector<Path> pillars = {rectangle(0, 0, 4, 4), rectangle(10, 0, 14, 4)};
+    const std::vector<Path> slab = {rectangle(0, 0, 14, 4)};
+    Volume separate = modelOf({pillars, pillars, slab, slab, slab, slab}, 2);
+    // A hole through the first pillar's lower layers.
+    for (int i = 0; i < 2; ++i) {
+      SliceLayerPart& pillar = separate.layers[std::size_t(i)].parts[0];
+      pillar.outline.add(rectangle(1.5, 1.5, 2.5, 2.5));
+      generateInsets(&pillar, W, 2);
+    }
+    Volume combined = separate;
+    generateSkins(layer, &separate, W, skinLayers, skinLayers, 15);
+    generateSparse(layer, &separate, W, skinLayers, skinLayers);
+    generateSkinsAndSparse(layer, &combined, W, skinLayers, skinLayers, 15);
+    const std::vector<SliceLayerPart>& a = separate.layers[std::size_t(layer)].parts;
+    const std::vector<SliceLayerPart>& b = combined.layers[std::size_t(layer)].parts;
+    QCOMPARE(b.size(), a.size());
+    bool anything = false;
+    for (std::size_t p = 0; p < a.size(); ++p) {
+      QCOMPARE(b[p].skinOutline.paths, a[p].skinOutline.paths);
+      QCOMPARE(b[p].sparseOutline.paths, a[p].sparseOutline.paths);
+      QCOMPARE(b[p].bridgeAngles, a[p].bridgeAngles);
+      QCOMPARE(b[p].skinParts.size(), a[p].skinParts.size());
+      anything = anything || !a[p].skinOutline.empty() || !a[p].sparseOutline.empty();
+    }
+    QVERIFY(anything);
+  }
 };
 
 TAVIKP_REGISTER_TEST(SkinTest);

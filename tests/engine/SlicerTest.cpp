@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include <cmath>
+#include <map>
 
 using ClipperLib::IntPoint;
 using ClipperLib::Path;
@@ -86,6 +87,8 @@ private slots:
   void newPartHasTheSmallestBox();
   void hollowCubeGivesIslandWithHole();
   void benchmarkModelSlicesIntoClosedLayers();
+  void faceMapAnswersAsATreeMap_data();
+  void faceMapAnswersAsATreeMap();
 };
 
 void SlicerTest::cubeCutsIntoOneIslandPerLayer_data()
@@ -322,6 +325,42 @@ void SlicerTest::benchmarkModelSlicesIntoClosedLayers()
       QVERIFY(part.box.min.Y >= benchy.boxMin.y && part.box.max.Y <= benchy.boxMax.y);
     }
   }
+}
+
+void SlicerTest::faceMapAnswersAsATreeMap_data()
+{
+  QTest::addColumn<QVector<int>>("faces");
+  QTest::newRow("ascending, as the slicer files them") << QVector<int>{2, 5, 6, 40, 41};
+  QTest::newRow("descending") << QVector<int>{9, 7, 3, 1, 0};
+  QTest::newRow("mixed, with a face written twice") << QVector<int>{8, 3, 12, 3, 0, 12, 5};
+}
+
+// The map of a plane's faces to its segments finds what an ordered tree map would, for
+// every face filed and for those never filed, whatever the order of filing.
+void SlicerTest::faceMapAnswersAsATreeMap()
+{
+  QFETCH(QVector<int>, faces);
+  FaceSegmentMap map;
+  std::map<int, int> expected;
+  for (int k = 0; k < faces.size(); ++k) {
+    map[faces[k]] = 100 + k;
+    expected[faces[k]] = 100 + k;
+  }
+  QCOMPARE(map.size(), expected.size());
+  for (int face = -1; face <= 45; ++face) {
+    const auto found = map.find(face);
+    const auto want = expected.find(face);
+    QCOMPARE(found == map.end(), want == expected.end());
+    if (want != expected.end()) QCOMPARE(found->second, want->second);
+  }
+  int previous = -1;
+  for (const FaceSegmentMap::Entry& entry : map) {
+    QVERIFY(entry.first > previous);
+    previous = entry.first;
+  }
+  map.clear();
+  QVERIFY(map.empty());
+  QVERIFY(map.find(faces.front()) == map.end());
 }
 
 TAVIKP_REGISTER_TEST(SlicerTest);
