@@ -3,29 +3,10 @@
 #include "common/CLocale.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace engine {
-
-GCodeLine& GCodeLine::text(const char* s)
-{
-  const std::size_t n = std::strlen(s);
-  const std::size_t room = CAPACITY - length;
-  const std::size_t take = n < room ? n : room;
-  std::memcpy(buffer + length, s, take);
-  length += take;
-  buffer[length] = '\0';
-  return *this;
-}
-
-GCodeLine& GCodeLine::ch(char c)
-{
-  if (length < CAPACITY) {
-    buffer[length++] = c;
-    buffer[length] = '\0';
-  }
-  return *this;
-}
 
 GCodeLine& GCodeLine::integer(long long value)
 {
@@ -64,6 +45,36 @@ GCodeLine& GCodeLine::micrometres(long long value)
 
 GCodeLine& GCodeLine::fixed(double value, int precision)
 {
+  // printf rounds the exact binary value. The scaled value below is off from the exact
+  // product by at most half a unit in its last place, which can change the rounding only
+  // when the product lies that close to a half: those values, and any too large for the
+  // integer digits, go through the exact conversion.
+  static constexpr double SCALES[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+  const double magnitude = std::fabs(value);
+  if (precision >= 0 && precision <= 6 && magnitude < 1e9) {
+    const double scaled = magnitude * SCALES[precision];
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (std::fabs(fraction - 0.5) > scaled * 1e-15 + 1e-300) {
+      unsigned long long n = static_cast<unsigned long long>(whole) + (fraction > 0.5 ? 1 : 0);
+      char digits[32];
+      int count = 0;
+      for (int i = 0; i < precision; ++i) {
+        digits[count++] = static_cast<char>('0' + n % 10);
+        n /= 10;
+      }
+      if (precision > 0) digits[count++] = '.';
+      do {
+        digits[count++] = static_cast<char>('0' + n % 10);
+        n /= 10;
+      } while (n != 0);
+      if (std::signbit(value)) digits[count++] = '-';
+      if (length + static_cast<std::size_t>(count) > CAPACITY) return *this;
+      while (count > 0) buffer[length++] = digits[--count];
+      buffer[length] = '\0';
+      return *this;
+    }
+  }
   const std::to_chars_result r =
       std::to_chars(buffer + length, buffer + CAPACITY, value, std::chars_format::fixed, precision);
   if (r.ec == std::errc()) length = static_cast<std::size_t>(r.ptr - buffer);
