@@ -90,6 +90,19 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
   const ConfigSettings& c0 = configs.front();
 
   gcode.resetTotalPrintTime();
+  // Each written layer's moves are timed on a core beside the writer while it writes the
+  // next layer. The same steps in the same order give the same total.
+  TaskAlongside timing;
+  if (omp_get_max_threads() > 1)
+    gcode.timeAlongside([&timing](std::function<void()> task) { timing.start(std::move(task)); },
+                        [&timing]() { timing.wait(); });
+  const auto stopTiming = qScopeGuard([this]() {
+    try {
+      gcode.timeAlongside(nullptr, nullptr);
+    } catch (...) {
+      // Reached only on the way out of a failed stage: its figures are not used.
+    }
+  });
   gcode.firstMovePending = true;
   gcode.layerOnRaft = false;
   raftPathTooShort = false;
@@ -272,6 +285,8 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
     return false;
   }
   qDebug("writeGcode 6");
+  // A timing task that failed fails the stage here rather than leave the total short.
+  gcode.timeAlongside(nullptr, nullptr);
   gcode.tellFileSize();
   maxObjectHeight = std::max(maxObjectHeight, scene.sceneSize.z - c0.objectSink);
   document->printingArea[4] = 0;
