@@ -231,6 +231,9 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
   // before they go, an exception leaving the loop included.
   std::vector<PlannedLayer> writing;
   std::vector<PlannedLayer> following;
+  // The plans of the window written last: the next planning task frees them, so that
+  // the writer spends no time on it.
+  std::vector<PlannedLayer> written;
   TaskAlongside planning;
   if (layerCount > 0) {
     // Layer 0 chooses the model order and places the skirt for every layer after it.
@@ -241,7 +244,8 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
     const int next = writing.back().number + 1;
     if (next < layerCount) {
       const HeadState start = writing.back().end;
-      planning.start([&planWindow, &following, next, start, threads]() {
+      planning.start([&planWindow, &following, &written, next, start, threads]() {
+        written.clear();
         // The planning thread has OpenMP settings of its own.
         omp_set_num_threads(threads);
         planWindow(next, start, following);
@@ -251,7 +255,6 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
     for (PlannedLayer& layer : writing) {
       const int fanCount = mainWindow->replicationPrintChecked() ? 1 : cartridgeCount;
       write(layer, fanCount);
-      layer.planner.reset();
       if (!modelPathPlanned) modelPathPlanned = layer.modelPath;
       gcode.publishPreview();
 
@@ -266,6 +269,8 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
       if (!onCourse) break;
     }
     if (next < layerCount) planning.wait();
+    written = std::move(writing);
+    writing.clear();
     if (onCourse || i >= layerCount) {
       writing = std::move(following);
       following.clear();

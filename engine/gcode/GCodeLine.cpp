@@ -16,30 +16,38 @@ GCodeLine& GCodeLine::integer(long long value)
   return *this;
 }
 
+void GCodeLine::decimal(unsigned long long digits, int decimals, bool negative)
+{
+  // Built from the right in a local buffer and copied once: stores into the line's own
+  // char buffer would make the compiler reload its length after every character.
+  char text[32];
+  char* const end = text + sizeof text;
+  char* p = end;
+  for (int i = 0; i < decimals; ++i) {
+    *--p = static_cast<char>('0' + digits % 10);
+    digits /= 10;
+  }
+  if (decimals > 0) *--p = '.';
+  do {
+    *--p = static_cast<char>('0' + digits % 10);
+    digits /= 10;
+  } while (digits != 0);
+  if (negative) *--p = '-';
+  const std::size_t count = static_cast<std::size_t>(end - p);
+  const std::size_t at = length;
+  if (at + count > CAPACITY) return;
+  std::memcpy(buffer + at, p, count);
+  buffer[at + count] = '\0';
+  length = at + count;
+}
+
 GCodeLine& GCodeLine::micrometres(long long value)
 {
   // value / 1000.0 printed with three decimals is exactly the integer's own digits:
   // a double holds the quotient far more precisely than the rounding needs.
-  unsigned long long magnitude =
+  const unsigned long long magnitude =
       value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-  char digits[32];
-  int n = 0;
-  const unsigned long long whole = magnitude / 1000;
-  unsigned long long fraction = magnitude % 1000;
-  for (int i = 0; i < 3; ++i) {
-    digits[n++] = static_cast<char>('0' + fraction % 10);
-    fraction /= 10;
-  }
-  digits[n++] = '.';
-  unsigned long long w = whole;
-  do {
-    digits[n++] = static_cast<char>('0' + w % 10);
-    w /= 10;
-  } while (w != 0);
-  if (value < 0) digits[n++] = '-';
-  if (length + static_cast<std::size_t>(n) > CAPACITY) return *this;
-  while (n > 0) buffer[length++] = digits[--n];
-  buffer[length] = '\0';
+  decimal(magnitude, 3, value < 0);
   return *this;
 }
 
@@ -56,22 +64,7 @@ GCodeLine& GCodeLine::fixed(double value, int precision)
     const double whole = std::floor(scaled);
     const double fraction = scaled - whole;
     if (std::fabs(fraction - 0.5) > scaled * 1e-15 + 1e-300) {
-      unsigned long long n = static_cast<unsigned long long>(whole) + (fraction > 0.5 ? 1 : 0);
-      char digits[32];
-      int count = 0;
-      for (int i = 0; i < precision; ++i) {
-        digits[count++] = static_cast<char>('0' + n % 10);
-        n /= 10;
-      }
-      if (precision > 0) digits[count++] = '.';
-      do {
-        digits[count++] = static_cast<char>('0' + n % 10);
-        n /= 10;
-      } while (n != 0);
-      if (std::signbit(value)) digits[count++] = '-';
-      if (length + static_cast<std::size_t>(count) > CAPACITY) return *this;
-      while (count > 0) buffer[length++] = digits[--count];
-      buffer[length] = '\0';
+      decimal(static_cast<unsigned long long>(whole) + (fraction > 0.5 ? 1 : 0), precision, std::signbit(value));
       return *this;
     }
   }

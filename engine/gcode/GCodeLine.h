@@ -54,6 +54,10 @@ public:
   }
 
 private:
+  // Appends digits with a point before its last decimals digits (at least one digit
+  // before the point) and a leading minus when negative.
+  void decimal(unsigned long long digits, int decimals, bool negative);
+
   char buffer[CAPACITY + 1] = {};
   std::size_t length = 0;
 };
