@@ -20,7 +20,7 @@ constexpr double PI = 3.141592653589793;
 constexpr double EXTRUSION_RESET_LIMIT = 10000.0;
 // Text for a file is gathered into blocks of this size before the C library sees it:
 // one call per block instead of one per line.
-constexpr std::size_t OUTPUT_BLOCK_SIZE = 1 << 20;
+constexpr std::size_t OUTPUT_BLOCK_SIZE = 256 * 1024;
 
 void printToStdout(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
@@ -48,6 +48,7 @@ void GCodeExport::closeOutput()
     writeFailed = true;
   }
   out = nullptr;
+  std::string().swap(block);
 }
 
 void GCodeExport::clear()
@@ -216,6 +217,10 @@ void GCodeExport::timeAlongside(std::function<void(std::function<void()>)> start
   if (previousWait) previousWait();
   replayTiming(notedSteps);
   notedSteps.clear();
+  if (!startTiming) {
+    notedSteps.shrink_to_fit();
+    std::vector<TimedStep>().swap(replayedSteps);
+  }
 }
 
 void GCodeExport::replayTiming(const std::vector<TimedStep>& steps)
