@@ -103,6 +103,10 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
       // Reached only on the way out of a failed stage: its figures are not used.
     }
   });
+  // Each layer's preview records are dropped once it is written; without a sink to
+  // receive them they are not built at all.
+  gcode.setPreviewRecorded(gcode.getPreviewSink() != nullptr);
+  const auto recordPreviewAgain = qScopeGuard([this]() { gcode.setPreviewRecorded(true); });
   gcode.firstMovePending = true;
   gcode.layerOnRaft = false;
   raftPathTooShort = false;

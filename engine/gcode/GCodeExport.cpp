@@ -404,14 +404,16 @@ double GCodeExport::writeMoveImpl(ClipperLib::IntPoint p, int speed, int lineWid
 
   double e0 = eValue;
 
-  if (preview.paths.empty() || preview.paths.back().type != pathType) {
-    preview.paths.emplace_back();
-    PreviewPath& record = preview.paths.back();
-    record.type = pathType;
-    record.extruder = extruder;
-    record.points.push_back(PreviewPoint{x / 1000.0, y / 1000.0, z / 1000.0});
+  if (previewRecorded) {
+    if (preview.paths.empty() || preview.paths.back().type != pathType) {
+      preview.paths.emplace_back();
+      PreviewPath& record = preview.paths.back();
+      record.type = pathType;
+      record.extruder = extruder;
+      record.points.push_back(PreviewPoint{x / 1000.0, y / 1000.0, z / 1000.0});
+    }
+    preview.paths.back().points.push_back(PreviewPoint{px / 1000.0, py / 1000.0, targetZ / 1000.0});
   }
-  preview.paths.back().points.push_back(PreviewPoint{px / 1000.0, py / 1000.0, targetZ / 1000.0});
 
   if (wipeTowerLifted && !onWipeTower && zHop[0] == 0 && zHop[1] == 0) {
     line.clear();

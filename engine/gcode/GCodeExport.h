@@ -199,6 +199,9 @@ public:
   // --- preview -------------------------------------------------------------------
   // The receiver of every written layer's preview records; none by default.
   void setPreviewSink(PreviewSink* sink) { previewSink = sink; }
+  // Whether moves add to the preview records (the default). A writer whose layers no
+  // sink receives may leave them out: the text stays the same.
+  void setPreviewRecorded(bool recorded) { previewRecorded = recorded; }
   PreviewSink* getPreviewSink() const { return previewSink; }
   // Hands the preview records of the layer just written to the sink, then empties them.
   void publishPreview();
@@ -341,6 +344,7 @@ private:
   // close. Private so that every text goes through the operations above, in order.
   std::FILE* out = nullptr;
   PreviewSink* previewSink = nullptr;                      // receiver of the written layers' previews
+  bool previewRecorded = true;                             // moves add to the preview records
   std::string* heldText = nullptr;                         // while set, the text goes here instead of to out
   std::string block;                                       // text for the file not yet handed to out
   std::function<void(std::function<void()>)> startTiming;  // runs a timing task beside the writer

@@ -90,6 +90,7 @@ private slots:
   void timeOnlyOperationsWriteNothing();
   void previewRecordsFollowPathTypes();
   void publishPreviewHandsLayerToSink();
+  void previewLeftOutKeepsTheText();
   void replaceTagInStartOverwritesHead();
   void reportsFileSizeAndPosition();
   void diagnosticTexts_data();
@@ -544,6 +545,23 @@ void GCodeExportTest::previewRecordsFollowPathTypes()
   QCOMPARE(paths[1].points[0].x, 1.0);
   QCOMPARE(paths[1].points[2].y, 1.5);
   QCOMPARE(paths[1].points[3].x, 0.0);
+}
+
+void GCodeExportTest::previewLeftOutKeepsTheText()
+{
+  const QStringList script = {
+      "efactor 0 0.1",     "retraction 0 800 40 0 0 0", "z 200", "type 1", "move 10000 0 30 400", "retract",
+      "move 0 9000 120 0", "move 4000 9000 30 400",     "layer"};
+  gcodetest::CapturedWriter recorded;
+  runScript(recorded.gcode, script);
+  gcodetest::CapturedWriter leftOut;
+  leftOut.gcode.setPreviewRecorded(false);
+  runScript(leftOut.gcode, script);
+  QCOMPARE(recorded.gcode.preview.paths.size(), std::size_t(1));
+  QVERIFY(leftOut.gcode.preview.empty());
+  QCOMPARE(leftOut.text(), recorded.text());
+  QVERIFY(recorded.gcode.getTotalPrintTime() > 0);
+  QVERIFY(leftOut.gcode.getTotalPrintTime() == recorded.gcode.getTotalPrintTime());
 }
 
 void GCodeExportTest::publishPreviewHandsLayerToSink()
