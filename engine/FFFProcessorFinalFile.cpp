@@ -15,10 +15,48 @@
 
 #include <QDebug>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
+
+namespace {
+
+// Appends all of from, which nothing has read yet, to to. The kernel copies the bytes
+// where the two files allow it; otherwise they pass through large blocks. False when a
+// read or a write failed.
+bool appendWhole(std::FILE* from, std::FILE* to)
+{
+  if (std::fflush(to) != 0) return false;
+  const int in = fileno(from);
+  const int out = fileno(to);
+  bool copied = false;
+  for (;;) {
+    const ssize_t n = copy_file_range(in, nullptr, out, nullptr, std::size_t(1) << 30, 0);
+    if (n == 0) return true;
+    if (n > 0) {
+      copied = true;
+      continue;
+    }
+    // Files the kernel cannot copy between (other file systems, an older kernel) are
+    // refused before any byte moves; a failure after that is a real one.
+    const bool refused = errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP;
+    if (copied || !refused) return false;
+    break;
+  }
+  std::vector<char> block(std::size_t(1) << 20);
+  std::size_t got;
+  while ((got = std::fread(block.data(), 1, block.size(), from)) > 0) {
+    if (std::fwrite(block.data(), 1, got, to) != got) return false;
+  }
+  return std::ferror(from) == 0;
+}
+
+}  // namespace
 
 bool FFFProcessor::writeStartEndCode()
 {
@@ -122,16 +160,12 @@ bool FFFProcessor::writeStartEndCode()
     header += ProfileToConfig().GenerateZoffsetCode(profile, &job.commonProfile);
 
   bool written = std::fwrite(header.data(), 1, header.size(), out.get()) == header.size();
-  char block[1000];
-  std::size_t got;
-  while (written && (got = std::fread(block, 1, sizeof block, body.get())) > 0)
-    written = std::fwrite(block, 1, got, out.get()) == got;
-  const bool bodyRead = std::ferror(body.get()) == 0;
+  written = written && appendWhole(body.get(), out.get());
   qDebug("slicing 9");
   written = written && std::fwrite(c0.endCode.data(), 1, c0.endCode.size(), out.get()) == c0.endCode.size();
   qDebug("slicing 10");
   written = std::fclose(out.release()) == 0 && written;
-  if (!written || !bodyRead) {
+  if (!written) {
     diagnosticError("the G-code %s could not be written completely\n", finalGCodePath.toLocal8Bit().constData());
     showMessage("ProcessorMsg_GCodeNotWritten");
     return false;

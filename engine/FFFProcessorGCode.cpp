@@ -90,6 +90,23 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
   const ConfigSettings& c0 = configs.front();
 
   gcode.resetTotalPrintTime();
+  // Each written layer's moves are timed on a core beside the writer while it writes the
+  // next layer. The same steps in the same order give the same total.
+  TaskAlongside timing;
+  if (omp_get_max_threads() > 1)
+    gcode.timeAlongside([&timing](std::function<void()> task) { timing.start(std::move(task)); },
+                        [&timing]() { timing.wait(); });
+  const auto stopTiming = qScopeGuard([this]() {
+    try {
+      gcode.timeAlongside(nullptr, nullptr);
+    } catch (...) {
+      // Reached only on the way out of a failed stage: its figures are not used.
+    }
+  });
+  // Each layer's preview records are dropped once it is written; without a sink to
+  // receive them they are not built at all.
+  gcode.setPreviewRecorded(gcode.getPreviewSink() != nullptr);
+  const auto recordPreviewAgain = qScopeGuard([this]() { gcode.setPreviewRecorded(true); });
   gcode.firstMovePending = true;
   gcode.layerOnRaft = false;
   raftPathTooShort = false;
@@ -218,6 +235,9 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
   // before they go, an exception leaving the loop included.
   std::vector<PlannedLayer> writing;
   std::vector<PlannedLayer> following;
+  // The plans of the window written last: the next planning task frees them, so that
+  // the writer spends no time on it.
+  std::vector<PlannedLayer> written;
   TaskAlongside planning;
   if (layerCount > 0) {
     // Layer 0 chooses the model order and places the skirt for every layer after it.
@@ -228,7 +248,8 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
     const int next = writing.back().number + 1;
     if (next < layerCount) {
       const HeadState start = writing.back().end;
-      planning.start([&planWindow, &following, next, start, threads]() {
+      planning.start([&planWindow, &following, &written, next, start, threads]() {
+        written.clear();
         // The planning thread has OpenMP settings of its own.
         omp_set_num_threads(threads);
         planWindow(next, start, following);
@@ -238,7 +259,6 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
     for (PlannedLayer& layer : writing) {
       const int fanCount = mainWindow->replicationPrintChecked() ? 1 : cartridgeCount;
       write(layer, fanCount);
-      layer.planner.reset();
       if (!modelPathPlanned) modelPathPlanned = layer.modelPath;
       gcode.publishPreview();
 
@@ -253,6 +273,8 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
       if (!onCourse) break;
     }
     if (next < layerCount) planning.wait();
+    written = std::move(writing);
+    writing.clear();
     if (onCourse || i >= layerCount) {
       writing = std::move(following);
       following.clear();
@@ -272,6 +294,8 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
     return false;
   }
   qDebug("writeGcode 6");
+  // A timing task that failed fails the stage here rather than leave the total short.
+  gcode.timeAlongside(nullptr, nullptr);
   gcode.tellFileSize();
   maxObjectHeight = std::max(maxObjectHeight, scene.sceneSize.z - c0.objectSink);
   document->printingArea[4] = 0;

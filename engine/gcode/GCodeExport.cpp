@@ -18,8 +18,9 @@ constexpr double PI = 3.141592653589793;
 // The extrusion axis restarts from 0 once it passes this many millimetres, so that the
 // numbers keep their precision in the firmware.
 constexpr double EXTRUSION_RESET_LIMIT = 10000.0;
-// Output buffer of the C library stream: large blocks, no flush per line.
-constexpr std::size_t OUTPUT_BUFFER_SIZE = 1 << 20;
+// Text for a file is gathered into blocks of this size before the C library sees it:
+// one call per block instead of one per line.
+constexpr std::size_t OUTPUT_BLOCK_SIZE = 256 * 1024;
 
 void printToStdout(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
@@ -40,16 +41,19 @@ GCodeExport::~GCodeExport() { closeOutput(); }
 void GCodeExport::closeOutput()
 {
   if (out == nullptr) return;
+  flushBlock();
   if (out == stdout) {
     if (std::fflush(stdout) != 0) writeFailed = true;
   } else if (std::fclose(out) != 0) {
     writeFailed = true;
   }
   out = nullptr;
+  std::string().swap(block);
 }
 
 void GCodeExport::clear()
 {
+  settleTiming();
   headPosition = Point3();
   lastMoveEnd = Point3();
   lastMoveEnd.x = INT_MIN;
@@ -82,7 +86,7 @@ bool GCodeExport::setFilename(const char* path)
   writeFailed = false;
   out = path != nullptr ? std::fopen(path, "w+") : nullptr;
   if (out == nullptr) return false;
-  std::setvbuf(out, nullptr, _IOFBF, OUTPUT_BUFFER_SIZE);
+  block.reserve(OUTPUT_BLOCK_SIZE);
   return true;
 }
 
@@ -156,12 +160,96 @@ double GCodeExport::getTotalFilamentUsed(int cartridge) const
   return slot(filamentUsed, cartridge) + (cartridge == extruder ? eValue : 0.0);
 }
 
-long GCodeExport::getFileSize() const { return out != nullptr ? std::ftell(out) : 0L; }
+long GCodeExport::getFileSize() const
+{
+  return out != nullptr ? std::ftell(out) + static_cast<long>(block.size()) : 0L;
+}
+
+void GCodeExport::flushBlock()
+{
+  if (block.empty()) return;
+  if (std::fwrite(block.data(), 1, block.size(), out) != block.size()) writeFailed = true;
+  block.clear();
+}
 
 void GCodeExport::updateTotalPrintTime()
 {
-  printTime += estimator.calculate();
+  if (!timingAlongside()) {
+    printTime += estimator.calculate();
+    estimator.reset();
+    return;
+  }
+  notedSteps.push_back(TimedStep{TimedStep::Kind::CloseLayer, 0, {}});
+  waitTiming();
+  // The steps of the layer before were replayed; their list takes the next layer's.
+  replayedSteps.swap(notedSteps);
+  notedSteps.clear();
+  startTiming([this]() { replayTiming(replayedSteps); });
+}
+
+void GCodeExport::resetTotalPrintTime()
+{
+  settleTiming();
   estimator.reset();
+}
+
+void GCodeExport::addPrintTime(double seconds)
+{
+  if (timingAlongside())
+    notedSteps.push_back(TimedStep{TimedStep::Kind::Wait, seconds, {}});
+  else
+    printTime += seconds;
+}
+
+void GCodeExport::setTotalPrintTime(double seconds)
+{
+  settleTiming();
+  printTime = seconds;
+}
+
+void GCodeExport::timeAlongside(std::function<void(std::function<void()>)> start, std::function<void()> wait)
+{
+  // The new functions are in place before the old runner is waited for, so that a task
+  // that failed there leaves no function behind that refers to that runner.
+  const std::function<void()> previousWait = std::move(waitTiming);
+  startTiming = std::move(start);
+  waitTiming = std::move(wait);
+  if (previousWait) previousWait();
+  replayTiming(notedSteps);
+  notedSteps.clear();
+  if (!startTiming) {
+    notedSteps.shrink_to_fit();
+    std::vector<TimedStep>().swap(replayedSteps);
+  }
+}
+
+void GCodeExport::replayTiming(const std::vector<TimedStep>& steps)
+{
+  for (const TimedStep& step : steps) {
+    switch (step.kind) {
+      case TimedStep::Kind::Move:
+        estimator.plan(step.target, step.value);
+        break;
+      case TimedStep::Kind::ResetAxisE:
+        estimator.position.E = 0;
+        break;
+      case TimedStep::Kind::Wait:
+        printTime += step.value;
+        break;
+      case TimedStep::Kind::CloseLayer:
+        printTime += estimator.calculate();
+        estimator.reset();
+        break;
+    }
+  }
+}
+
+void GCodeExport::settleTiming()
+{
+  if (!timingAlongside()) return;
+  waitTiming();
+  replayTiming(notedSteps);
+  notedSteps.clear();
 }
 
 void GCodeExport::updatePathPrintTime_timeCalculate()
@@ -186,7 +274,13 @@ void GCodeExport::put(const char* data, std::size_t size)
     writeFailed = true;
     return;
   }
-  if (size > 0 && std::fwrite(data, 1, size, out) != size) writeFailed = true;
+  if (out == stdout) {
+    // Standard output is shared with the diagnostics; their order stays as written.
+    if (size > 0 && std::fwrite(data, 1, size, out) != size) writeFailed = true;
+    return;
+  }
+  if (block.size() + size > OUTPUT_BLOCK_SIZE) flushBlock();
+  block.append(data, size);
 }
 
 void GCodeExport::writeNewLine() { put("\n", 1); }
@@ -245,6 +339,11 @@ void GCodeExport::writeCode(const char* text)
 void GCodeExport::planMain(double xMm, double yMm, double zMm, double e, double speed)
 {
   const TimeEstimateCalculator::Position target(xMm, yMm, zMm, e);
+  if (heldText == nullptr && timingAlongside()) {
+    notedSteps.push_back(TimedStep{TimedStep::Kind::Move, speed, target});
+    return;
+  }
+  settleTiming();
   if (heldText != nullptr) {
     // Held-back moves are part of the print as well; the buffered estimator starts each
     // one where the main estimator stands, so that it times them as the print runs them.
@@ -256,8 +355,13 @@ void GCodeExport::planMain(double xMm, double yMm, double zMm, double e, double 
 
 void GCodeExport::addTime(double seconds)
 {
+  if (heldText == nullptr) {
+    addPrintTime(seconds);
+    return;
+  }
+  settleTiming();
   printTime += seconds;
-  if (heldText != nullptr) bufferedTime += seconds;
+  bufferedTime += seconds;
 }
 
 void GCodeExport::resetExtrusionAxis()
@@ -271,7 +375,10 @@ void GCodeExport::resetExtrusionAxis()
   eValue = 0;
   // The firmware's axis restarts at 0 too; left at the old value, the estimator would
   // see the next move pull back the whole length and count minutes of extruder travel.
-  estimator.position.E = 0;
+  if (timingAlongside())
+    notedSteps.push_back(TimedStep{TimedStep::Kind::ResetAxisE, 0, {}});
+  else
+    estimator.position.E = 0;
 }
 
 void GCodeExport::resetExtrusionValue() { resetExtrusionAxis(); }
@@ -297,14 +404,16 @@ double GCodeExport::writeMoveImpl(ClipperLib::IntPoint p, int speed, int lineWid
 
   double e0 = eValue;
 
-  if (preview.paths.empty() || preview.paths.back().type != pathType) {
-    preview.paths.emplace_back();
-    PreviewPath& record = preview.paths.back();
-    record.type = pathType;
-    record.extruder = extruder;
-    record.points.push_back(PreviewPoint{x / 1000.0, y / 1000.0, z / 1000.0});
+  if (previewRecorded) {
+    if (preview.paths.empty() || preview.paths.back().type != pathType) {
+      preview.paths.emplace_back();
+      PreviewPath& record = preview.paths.back();
+      record.type = pathType;
+      record.extruder = extruder;
+      record.points.push_back(PreviewPoint{x / 1000.0, y / 1000.0, z / 1000.0});
+    }
+    preview.paths.back().points.push_back(PreviewPoint{px / 1000.0, py / 1000.0, targetZ / 1000.0});
   }
-  preview.paths.back().points.push_back(PreviewPoint{px / 1000.0, py / 1000.0, targetZ / 1000.0});
 
   if (wipeTowerLifted && !onWipeTower && zHop[0] == 0 && zHop[1] == 0) {
     line.clear();
@@ -506,6 +615,7 @@ void GCodeExport::replaceTagInStart(const char* tag, const char* text)
   const std::size_t tagLength = std::strlen(tag);
   if (tagLength == 0) return;
 
+  flushBlock();
   const long writePosition = std::ftell(out);
   char head[1024];
   std::fseek(out, 0, SEEK_SET);
@@ -545,6 +655,7 @@ std::string GCodeExport::filamentText(const char* label, double millimetres)
 
 bool GCodeExport::finalize(int /*maxObjectHeight*/, int /*moveSpeed*/, const char* /*endCode*/)
 {
+  settleTiming();
   const bool written = close();
   diagnostic("%s", printTimeText(printTime).c_str());
   const double filament = filamentUsed[0] + (extruder == 0 ? eValue : 0.0);

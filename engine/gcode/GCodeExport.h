@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -100,11 +101,21 @@ public:
   long getFileSize() const;
 
   // --- print time ----------------------------------------------------------------
-  void resetTotalPrintTime() { estimator.reset(); }
+  void resetTotalPrintTime();
   void updateTotalPrintTime();
   // Adds a wait that no move times.
-  void addPrintTime(double seconds) { printTime += seconds; }
-  void setTotalPrintTime(double seconds) { printTime = seconds; }
+  void addPrintTime(double seconds);
+  void setTotalPrintTime(double seconds);
+  // With start and wait given, the main estimator times the written moves beside the
+  // writer instead of on its thread: the moves, waits and axis resets of a layer are
+  // noted as they are written, and once updateTotalPrintTime closes the layer, start
+  // runs a task that replays them on the estimator and the print time, in the order
+  // written, so the total is the same sum. start is called only after wait, and wait
+  // returns once the task started last has finished. Until timing is switched off again
+  // (both functions empty, which settles what is left), the print time and the main
+  // estimator lag behind the written moves; the writer's own operations that read them
+  // settle first. Switch timing off before the runner behind the functions goes away.
+  void timeAlongside(std::function<void(std::function<void()>)> start, std::function<void()> wait);
   void updatePathPrintTime_timeCalculate();
   void resetPathPrintTime_timeCalculate() { pathTime = 0; }
   void reset_pathPrintTime_pathEndPrintTime();
@@ -188,6 +199,9 @@ public:
   // --- preview -------------------------------------------------------------------
   // The receiver of every written layer's preview records; none by default.
   void setPreviewSink(PreviewSink* sink) { previewSink = sink; }
+  // Whether moves add to the preview records (the default). A writer whose layers no
+  // sink receives may leave them out: the text stays the same.
+  void setPreviewRecorded(bool recorded) { previewRecorded = recorded; }
   PreviewSink* getPreviewSink() const { return previewSink; }
   // Hands the preview records of the layer just written to the sink, then empties them.
   void publishPreview();
@@ -302,11 +316,26 @@ private:
   void putLine() { put(line.data(), line.size()); }
   void writeLineEnded(bool comment, const char* format, std::va_list args);
   void closeOutput();
+  // Hands the gathered block to the file.
+  void flushBlock();
   double writeMoveImpl(ClipperLib::IntPoint p, int speed, int lineWidth, bool resetE);
   void resetExtrusionAxis();
   void planMain(double xMm, double yMm, double zMm, double e, double speed);
   // Adds to the print time, and to the buffered time while text is held back.
   void addTime(double seconds);
+
+  // One noted step of the main estimator's timing.
+  struct TimedStep {
+    enum class Kind : std::uint8_t { Move, ResetAxisE, Wait, CloseLayer };
+    Kind kind = Kind::Move;
+    double value = 0;  // feed rate of a move, mm/s, or seconds of a wait
+    TimeEstimateCalculator::Position target;
+  };
+  bool timingAlongside() const { return static_cast<bool>(startTiming); }
+  // Applies steps to the main estimator and the print time.
+  void replayTiming(const std::vector<TimedStep>& steps);
+  // Brings the main estimator and the print time up to the last written move.
+  void settleTiming();
   void switchExtruderImpl(int newExtruder, bool noRetraction);
   void storeFormatted(bool toStorage, GCodeStorage* storage, const char* prefix, const char* suffix, const char* format,
                       std::va_list args);
@@ -314,10 +343,16 @@ private:
   // The output: standard output after clear, the file after setFilename, none after
   // close. Private so that every text goes through the operations above, in order.
   std::FILE* out = nullptr;
-  PreviewSink* previewSink = nullptr;  // receiver of the written layers' previews
-  std::string* heldText = nullptr;     // while set, the text goes here instead of to out
-  bool writeFailed = false;            // a write to the output has failed
-  GCodeLine line;                      // scratch line of the writing operations
+  PreviewSink* previewSink = nullptr;                      // receiver of the written layers' previews
+  bool previewRecorded = true;                             // moves add to the preview records
+  std::string* heldText = nullptr;                         // while set, the text goes here instead of to out
+  std::string block;                                       // text for the file not yet handed to out
+  std::function<void(std::function<void()>)> startTiming;  // runs a timing task beside the writer
+  std::function<void()> waitTiming;                        // waits for that task
+  std::vector<TimedStep> notedSteps;                       // of the layer being written
+  std::vector<TimedStep> replayedSteps;                    // of the layer the task times
+  bool writeFailed = false;                                // a write to the output has failed
+  GCodeLine line;                                          // scratch line of the writing operations
 };
 
 }  // namespace engine

@@ -3,29 +3,10 @@
 #include "common/CLocale.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace engine {
-
-GCodeLine& GCodeLine::text(const char* s)
-{
-  const std::size_t n = std::strlen(s);
-  const std::size_t room = CAPACITY - length;
-  const std::size_t take = n < room ? n : room;
-  std::memcpy(buffer + length, s, take);
-  length += take;
-  buffer[length] = '\0';
-  return *this;
-}
-
-GCodeLine& GCodeLine::ch(char c)
-{
-  if (length < CAPACITY) {
-    buffer[length++] = c;
-    buffer[length] = '\0';
-  }
-  return *this;
-}
 
 GCodeLine& GCodeLine::integer(long long value)
 {
@@ -35,35 +16,58 @@ GCodeLine& GCodeLine::integer(long long value)
   return *this;
 }
 
+void GCodeLine::decimal(unsigned long long digits, int decimals, bool negative)
+{
+  // Built from the right in a local buffer and copied once: stores into the line's own
+  // char buffer would make the compiler reload its length after every character.
+  char text[32];
+  char* const end = text + sizeof text;
+  char* p = end;
+  for (int i = 0; i < decimals; ++i) {
+    *--p = static_cast<char>('0' + digits % 10);
+    digits /= 10;
+  }
+  if (decimals > 0) *--p = '.';
+  do {
+    *--p = static_cast<char>('0' + digits % 10);
+    digits /= 10;
+  } while (digits != 0);
+  if (negative) *--p = '-';
+  const std::size_t count = static_cast<std::size_t>(end - p);
+  const std::size_t at = length;
+  if (at + count > CAPACITY) return;
+  std::memcpy(buffer + at, p, count);
+  buffer[at + count] = '\0';
+  length = at + count;
+}
+
 GCodeLine& GCodeLine::micrometres(long long value)
 {
   // value / 1000.0 printed with three decimals is exactly the integer's own digits:
   // a double holds the quotient far more precisely than the rounding needs.
-  unsigned long long magnitude =
+  const unsigned long long magnitude =
       value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-  char digits[32];
-  int n = 0;
-  const unsigned long long whole = magnitude / 1000;
-  unsigned long long fraction = magnitude % 1000;
-  for (int i = 0; i < 3; ++i) {
-    digits[n++] = static_cast<char>('0' + fraction % 10);
-    fraction /= 10;
-  }
-  digits[n++] = '.';
-  unsigned long long w = whole;
-  do {
-    digits[n++] = static_cast<char>('0' + w % 10);
-    w /= 10;
-  } while (w != 0);
-  if (value < 0) digits[n++] = '-';
-  if (length + static_cast<std::size_t>(n) > CAPACITY) return *this;
-  while (n > 0) buffer[length++] = digits[--n];
-  buffer[length] = '\0';
+  decimal(magnitude, 3, value < 0);
   return *this;
 }
 
 GCodeLine& GCodeLine::fixed(double value, int precision)
 {
+  // printf rounds the exact binary value. The scaled value below is off from the exact
+  // product by at most half a unit in its last place, which can change the rounding only
+  // when the product lies that close to a half: those values, and any too large for the
+  // integer digits, go through the exact conversion.
+  static constexpr double SCALES[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+  const double magnitude = std::fabs(value);
+  if (precision >= 0 && precision <= 6 && magnitude < 1e9) {
+    const double scaled = magnitude * SCALES[precision];
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (std::fabs(fraction - 0.5) > scaled * 1e-15 + 1e-300) {
+      decimal(static_cast<unsigned long long>(whole) + (fraction > 0.5 ? 1 : 0), precision, std::signbit(value));
+      return *this;
+    }
+  }
   const std::to_chars_result r =
       std::to_chars(buffer + length, buffer + CAPACITY, value, std::chars_format::fixed, precision);
   if (r.ec == std::errc()) length = static_cast<std::size_t>(r.ptr - buffer);

@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace engine {
 
@@ -13,8 +14,24 @@ class GCodeLine {
 public:
   static constexpr std::size_t CAPACITY = 1024;
 
-  GCodeLine& text(const char* s);
-  GCodeLine& ch(char c);
+  GCodeLine& text(const char* s)
+  {
+    const std::size_t n = std::strlen(s);
+    const std::size_t room = CAPACITY - length;
+    const std::size_t take = n < room ? n : room;
+    std::memcpy(buffer + length, s, take);
+    length += take;
+    buffer[length] = '\0';
+    return *this;
+  }
+  GCodeLine& ch(char c)
+  {
+    if (length < CAPACITY) {
+      buffer[length++] = c;
+      buffer[length] = '\0';
+    }
+    return *this;
+  }
   GCodeLine& integer(long long value);
   // value / 1000 with three decimals, as "%0.3f" prints it: micrometres as millimetres.
   GCodeLine& micrometres(long long value);
@@ -37,6 +54,10 @@ public:
   }
 
 private:
+  // Appends digits with a point before its last decimals digits (at least one digit
+  // before the point) and a leading minus when negative.
+  void decimal(unsigned long long digits, int decimals, bool negative);
+
   char buffer[CAPACITY + 1] = {};
   std::size_t length = 0;
 };

@@ -174,7 +174,8 @@ void TimeEstimateCalculator::plan(const Position& target, double feedrate)
   lastCruiseSpeed = nominal;
   position = target;
 
-  calculate_trapezoid_for_block(&block, block.junctionSpeed / nominal, safeSpeed / nominal);
+  // The speed profile is left to calculate: every block enters it marked as needing one,
+  // and a profile made here would be overwritten there before anything read it.
   moves.push_back(block);
 }
 

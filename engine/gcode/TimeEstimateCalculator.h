@@ -24,7 +24,7 @@ public:
     double& operator[](int axis) { return axis == 0 ? X : axis == 1 ? Y : axis == 2 ? Z : E; }
   };
 
-  // One planned move.
+  // One planned move. Its speed profile (accelEnd to endSpeed) is set by calculate.
   struct Block {
     bool needsTrapezoid = false;   // an end speed changed; the profile must be recomputed
     double accelEnd = 0;           // distance from the start where acceleration stops, mm

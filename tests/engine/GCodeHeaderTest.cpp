@@ -79,6 +79,8 @@ private slots:
   void finalFileOfOneCartridgeIsExact();
   void finalFileListsOnlyTheUsedCartridges();
   void lineBreaksInNamesCannotBreakTheHeader();
+  void finalFileHoldsTheWholeBody_data();
+  void finalFileHoldsTheWholeBody();
   void writeFailuresAreReported_data();
   void writeFailuresAreReported();
 };
@@ -264,11 +266,45 @@ void GCodeHeaderTest::lineBreaksInNamesCannotBreakTheHeader()
   QVERIFY(header.contains("\n;Filament_Material : PLA M104 S0\n"));
 }
 
+void GCodeHeaderTest::finalFileHoldsTheWholeBody_data()
+{
+  QTest::addColumn<int>("size");
+  QTest::newRow("no layers") << 0;
+  QTest::newRow("one line") << 9;
+  // More than one block of a copy that goes through memory, and not a whole number of them.
+  QTest::newRow("several megabytes") << 3 * 1024 * 1024 + 7;
+}
+
+void GCodeHeaderTest::finalFileHoldsTheWholeBody()
+{
+  QFETCH(int, size);
+  QByteArray body;
+  body.reserve(size);
+  for (int i = 0; i < size; ++i) body.append(static_cast<char>(i % 251 == 250 ? '\n' : 'A' + i % 53 % 26));
+
+  const auto finalFileWith = [](const QByteArray& layers) {
+    FinalFileRig job("TP-100");
+    QFile file(job.rig.processor.incompleteGCodePath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(layers) != layers.size()) return QByteArray();
+    file.close();
+    return job.rig.processor.writeStartEndCode() ? job.finalFile() : QByteArray();
+  };
+  const QByteArray empty = finalFileWith(QByteArray());
+  const QByteArray text = finalFileWith(body);
+  QVERIFY(empty.endsWith("\n\nEND\n"));
+  // Header, the body byte for byte, then the end code.
+  QCOMPARE(text.size(), empty.size() + body.size());
+  QVERIFY(text.startsWith(empty.left(empty.size() - 6)));
+  QVERIFY(text.mid(empty.size() - 6, body.size()) == body);
+  QVERIFY(text.endsWith("\n\nEND\n"));
+}
+
 void GCodeHeaderTest::writeFailuresAreReported_data()
 {
   QTest::addColumn<QString>("failure");
   QTest::newRow("layer file missing") << "layer file missing";
   QTest::newRow("final file in a missing folder") << "final file";
+  QTest::newRow("final file on a full device") << "full device";
   QTest::newRow("intermediate file cannot be created") << "intermediate file";
 }
 
@@ -289,6 +325,10 @@ void GCodeHeaderTest::writeFailuresAreReported()
     QVERIFY(!processor.writeStartEndCode());
   } else if (failure == "final file") {
     processor.finalGCodePath = unreachable;
+    QVERIFY(!processor.writeStartEndCode());
+  } else if (failure == "full device") {
+    if (!QFile::exists("/dev/full")) QSKIP("no /dev/full on this system");
+    processor.finalGCodePath = "/dev/full";
     QVERIFY(!processor.writeStartEndCode());
   } else {
     processor.incompleteGCodePath = unreachable;

@@ -6,6 +6,8 @@
 #include "tests/support/TestSupport.h"
 
 #include <cmath>
+#include <functional>
+#include <thread>
 
 using ClipperLib::IntPoint;
 using engine::GCodeExport;
@@ -51,7 +53,16 @@ void runScript(GCodeExport& g, const QStringList& script)
       g.writeExtrusionReset(d(1));
     else if (op == "resetE")
       g.resetExtrusionValue();
-    else
+    else if (op == "layer")
+      g.updateTotalPrintTime();
+    else if (op == "wait")
+      g.addPrintTime(d(1));
+    else if (op == "heldMove")
+      g.writeMove_ToStorage(true, nullptr, IntPoint(i(1), i(2)), i(3), i(4), false);
+    else if (op == "writeHeld") {
+      g.writeStoredText(nullptr);
+      g.updateBufferedTime();
+    } else
       QFAIL(qPrintable("unknown step " + step));
   }
 }
@@ -69,6 +80,8 @@ private slots:
   void totalsFilamentPerCartridge();
   void countsSupportFilament();
   void estimatesPrintTimeUnderMotionLimits();
+  void timingAlongsideGivesTheSameTotal_data();
+  void timingAlongsideGivesTheSameTotal();
   void toolChangeAddsHeatUpTime_data();
   void toolChangeAddsHeatUpTime();
   void extrusionResetAddsNoPhantomExtruderTime();
@@ -77,6 +90,7 @@ private slots:
   void timeOnlyOperationsWriteNothing();
   void previewRecordsFollowPathTypes();
   void publishPreviewHandsLayerToSink();
+  void previewLeftOutKeepsTheText();
   void replaceTagInStartOverwritesHead();
   void reportsFileSizeAndPosition();
   void diagnosticTexts_data();
@@ -334,6 +348,67 @@ void GCodeExportTest::estimatesPrintTimeUnderMotionLimits()
   QVERIFY(g.getTotalPrintTime() - 2.01560501 > 3.55);
 }
 
+void GCodeExportTest::timingAlongsideGivesTheSameTotal_data()
+{
+  QTest::addColumn<QStringList>("script");
+  const QString setup = "retraction 0 800 40 0 0 0;efactor 0 0.04;efactor 1 0.04;z 200";
+  QTest::newRow("layers of moves and retractions")
+      << (setup +
+          ";move 20000 0 30 400;move 20000 15000 30 400;retract;move 0 0 120 0;move 5000 5000 30 400;layer;"
+          "z 400;move 9000 5000 45 400;retractForced;move 0 30000 120 0;move 1000 30000 45 400;layer")
+             .split(';');
+  QTest::newRow("waits and a tool change between the moves")
+      << (setup +
+          ";move 20000 0 30 400;delay 1.25;wait 0.7;move 20000 9000 30 400;layer;wait 3.3;"
+          "switch 1;move 0 0 120 0;move 7000 0 30 400;layer")
+             .split(';');
+  // The prime of a retracted nozzle passes the axis limit: the axis restarts at 0 in the
+  // middle of the layer, and the moves after it are timed from there.
+  QTest::newRow("extrusion axis restarts inside a layer")
+      << (setup +
+          ";move 1000 0 30 400;evalue 9999.9;retract;move 5000 0 120 0;move 9000 0 30 400;"
+          "move 9000 9000 30 400;resetE;move 0 9000 30 400;layer")
+             .split(';');
+  QTest::newRow("a held-back section between written moves")
+      << (setup +
+          ";move 20000 0 30 400;heldMove 20000 8000 30 400;heldMove 0 8000 30 400;writeHeld;"
+          "move 0 0 30 400;layer;move 3000 0 30 400;layer")
+             .split(';');
+  // Moves after the last closed layer are settled when timing is switched off.
+  QTest::newRow("moves left after the last layer")
+      << (setup + ";move 60000 0 30 400;layer;move 60000 9000 30 400;move 0 9000 30 400").split(';');
+}
+
+void GCodeExportTest::timingAlongsideGivesTheSameTotal()
+{
+  QFETCH(QStringList, script);
+  gcodetest::CapturedWriter direct;
+  runScript(direct.gcode, script);
+
+  gcodetest::CapturedWriter alongside;
+  std::thread worker;
+  const auto wait = [&worker]() {
+    if (worker.joinable()) worker.join();
+  };
+  alongside.gcode.timeAlongside([&worker](std::function<void()> task) { worker = std::thread(std::move(task)); }, wait);
+  runScript(alongside.gcode, script);
+  alongside.gcode.timeAlongside(nullptr, nullptr);
+  wait();
+
+  const GCodeExport& a = alongside.gcode;
+  const GCodeExport& d = direct.gcode;
+  QVERIFY(d.getTotalPrintTime() > 1);
+  // The same double, not merely a close one: the header prints it.
+  QVERIFY2(
+      a.getTotalPrintTime() == d.getTotalPrintTime(),
+      qPrintable(
+          QString("%1 instead of %2").arg(a.getTotalPrintTime(), 0, 'g', 17).arg(d.getTotalPrintTime(), 0, 'g', 17)));
+  QVERIFY(a.bufferedTime == d.bufferedTime);
+  QCOMPARE(a.estimator.moves.size(), d.estimator.moves.size());
+  QVERIFY(a.estimator.position.X == d.estimator.position.X && a.estimator.position.E == d.estimator.position.E);
+  QCOMPARE(alongside.text(), direct.text());
+}
+
 void GCodeExportTest::toolChangeAddsHeatUpTime_data()
 {
   QTest::addColumn<bool>("standby");
@@ -470,6 +545,23 @@ void GCodeExportTest::previewRecordsFollowPathTypes()
   QCOMPARE(paths[1].points[0].x, 1.0);
   QCOMPARE(paths[1].points[2].y, 1.5);
   QCOMPARE(paths[1].points[3].x, 0.0);
+}
+
+void GCodeExportTest::previewLeftOutKeepsTheText()
+{
+  const QStringList script = {
+      "efactor 0 0.1",     "retraction 0 800 40 0 0 0", "z 200", "type 1", "move 10000 0 30 400", "retract",
+      "move 0 9000 120 0", "move 4000 9000 30 400",     "layer"};
+  gcodetest::CapturedWriter recorded;
+  runScript(recorded.gcode, script);
+  gcodetest::CapturedWriter leftOut;
+  leftOut.gcode.setPreviewRecorded(false);
+  runScript(leftOut.gcode, script);
+  QCOMPARE(recorded.gcode.preview.paths.size(), std::size_t(1));
+  QVERIFY(leftOut.gcode.preview.empty());
+  QCOMPARE(leftOut.text(), recorded.text());
+  QVERIFY(recorded.gcode.getTotalPrintTime() > 0);
+  QVERIFY(leftOut.gcode.getTotalPrintTime() == recorded.gcode.getTotalPrintTime());
 }
 
 void GCodeExportTest::publishPreviewHandsLayerToSink()

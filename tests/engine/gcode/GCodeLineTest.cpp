@@ -1,0 +1,99 @@
+#include "engine/gcode/GCodeLine.h"
+
+#include "tests/support/TestSupport.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <cstdio>
+#include <random>
+
+using engine::GCodeLine;
+
+namespace {
+
+QByteArray printed(double value, int precision)
+{
+  char text[128];
+  std::snprintf(text, sizeof text, "%.*f", precision, value);
+  return QByteArray(text);
+}
+
+QByteArray fixedText(double value, int precision)
+{
+  GCodeLine line;
+  line.fixed(value, precision);
+  return QByteArray(line.data(), static_cast<int>(line.size()));
+}
+
+}  // namespace
+
+class GCodeLineTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  // Extrusion values and heights come out as printf prints them, digit for digit.
+  void fixedPrintsAsPrintf_data()
+  {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("precision");
+    QTest::newRow("zero") << 0.0 << 5;
+    QTest::newRow("negative zero keeps its sign") << -0.0 << 5;
+    QTest::newRow("tiny negative rounds to a signed zero") << -0.000001 << 5;
+    QTest::newRow("carry into the whole part") << 0.999996 << 5;
+    QTest::newRow("carry across every digit") << 9999.999996 << 5;
+    // Decimal halves a double holds only nearly: printf decides by the stored value.
+    QTest::newRow("stored just below a half") << 0.000015 << 5;
+    QTest::newRow("stored just above a half") << 1.000005 << 5;
+    QTest::newRow("exact binary half, to even") << 0.125 << 2;
+    QTest::newRow("exact binary half, odd digit") << 0.375 << 2;
+    QTest::newRow("tool-change retraction") << -20.0 << 5;
+    QTest::newRow("height in millimetres") << 0.3 << 3;
+    QTest::newRow("float height") << static_cast<double>(12.345f) << 3;
+    QTest::newRow("no decimals") << 2.5 << 0;
+    QTest::newRow("large, past the quick digits") << 3.0e12 << 5;
+    QTest::newRow("infinity") << HUGE_VAL << 5;
+  }
+
+  void fixedPrintsAsPrintf()
+  {
+    QFETCH(double, value);
+    QFETCH(int, precision);
+    QCOMPARE(fixedText(value, precision), printed(value, precision));
+  }
+
+  // The values a print runs through: extrusion totals up to the axis reset and back
+  // down by a retraction, heights and offsets, each as printf prints it.
+  void fixedMatchesPrintfOverPrintRange_data()
+  {
+    QTest::addColumn<double>("lowest");
+    QTest::addColumn<double>("highest");
+    QTest::addColumn<int>("precision");
+    QTest::newRow("extrusion axis") << -30.0 << 10050.0 << 5;
+    QTest::newRow("short extrusions") << -1.0 << 1.0 << 5;
+    QTest::newRow("heights") << 0.0 << 400.0 << 3;
+  }
+
+  void fixedMatchesPrintfOverPrintRange()
+  {
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+    QFETCH(int, precision);
+    std::mt19937_64 random(20261215);
+    std::uniform_real_distribution<double> spread(lowest, highest);
+    const double scale = std::pow(10.0, precision);
+    for (int i = 0; i < 200000; ++i) {
+      double value = spread(random);
+      // Every fourth value sits next to a rounding half, where a quick rounding errs.
+      if (i % 4 == 0) value = (std::floor(value * scale) + 0.5) / scale;
+      if (i % 8 == 0) value = std::nextafter(value, i % 16 == 0 ? HUGE_VAL : -HUGE_VAL);
+      const QByteArray expected = printed(value, precision);
+      const QByteArray actual = fixedText(value, precision);
+      if (actual != expected)
+        QFAIL(qPrintable(QString("%1: %2 instead of %3").arg(value, 0, 'g', 17).arg(actual, expected)));
+    }
+  }
+};
+
+TAVIKP_REGISTER_TEST(GCodeLineTest);
+#include "GCodeLineTest.moc"
