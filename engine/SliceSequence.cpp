@@ -18,6 +18,10 @@
 #include <cstdio>
 #include <new>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 // Tells the user that the G-code file could not be written.
@@ -95,6 +99,11 @@ bool SliceSequence::runSteps(std::vector<ConfigSettings>& configs)
   currentStep = "processing";
   if (!processor.processing(false)) return fail("processing");
   endStage("processing");
+  // The processing threads leave megabytes of freed blocks in their own heaps; handing them
+  // back before the layer planners fill heaps of their own keeps the peak near one thread's.
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 
   currentStep = "layer G-code";
   gcode.clear();
