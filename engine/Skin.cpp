@@ -182,6 +182,15 @@ void sparseOfLayer(std::vector<Layer>& layers, int layerNr, int w, int downSkinC
   }
 }
 
+// skinsOfLayer then sparseOfLayer, growing each part's inner region once for both.
+template <typename Layer>
+void skinsAndSparseOfLayer(std::vector<Layer>& layers, int layerNr, int w, int downSkinCount, int upSkinCount,
+                           int infillOverlap)
+{
+  std::vector<engine::Polygons> inner;
+  skinsOfLayer(layers, layerNr, w, downSkinCount, upSkinCount, infillOverlap, &inner);
+  sparseOfLayer(layers, layerNr, w, downSkinCount, upSkinCount, &inner);
+}
 }  // namespace
 
 void generateSkins(int layerNr, Volume* volume, int extrusionWidth, int downSkinCount, int upSkinCount,
@@ -209,17 +218,13 @@ void generateSupportSparse(int layerNr, DataStorage* storage, int extrusionWidth
 void generateSkinsAndSparse(int layerNr, Volume* volume, int extrusionWidth, int downSkinCount, int upSkinCount,
                             int infillOverlap)
 {
-  std::vector<engine::Polygons> inner;
-  skinsOfLayer(volume->layers, layerNr, extrusionWidth, downSkinCount, upSkinCount, infillOverlap, &inner);
-  sparseOfLayer(volume->layers, layerNr, extrusionWidth, downSkinCount, upSkinCount, &inner);
+  skinsAndSparseOfLayer(volume->layers, layerNr, extrusionWidth, downSkinCount, upSkinCount, infillOverlap);
 }
 
 void generateSupportSkinsAndSparse(int layerNr, DataStorage* storage, int extrusionWidth, int downSkinCount,
                                    int upSkinCount, int infillOverlap)
 {
-  std::vector<engine::Polygons> inner;
-  skinsOfLayer(storage->supportLayers, layerNr, extrusionWidth, downSkinCount, upSkinCount, infillOverlap, &inner);
-  sparseOfLayer(storage->supportLayers, layerNr, extrusionWidth, downSkinCount, upSkinCount, &inner);
+  skinsAndSparseOfLayer(storage->supportLayers, layerNr, extrusionWidth, downSkinCount, upSkinCount, infillOverlap);
 }
 
 int bridgeAngle(engine::Polygons skinPart, SliceLayer* layerBelow) { return bridgeAngleOver(skinPart, *layerBelow); }
