@@ -13,6 +13,13 @@
 
 namespace MeshTopology {
 
+namespace {
+
+// Fewer faces than this are gone through on the calling thread alone.
+constexpr std::size_t parallelFaces = 8192;
+
+}  // namespace
+
 std::uint32_t weldKey(const FPoint3& p)
 {
   const std::int64_t mx = static_cast<std::int64_t>(p.x * 1000.0);
@@ -41,8 +48,6 @@ std::uint32_t findIndexOfVertex(const FPoint3& p, Volume* volume, VertexCellMap&
   const std::uint32_t index = static_cast<std::uint32_t>(volume->vertices.size());
   volume->vertices.emplace_back();
   VolumeVertex& vertex = volume->vertices.back();
-  // A vertex of a closed mesh joins six faces on average: one allocation instead of four.
-  vertex.vertexFaces.reserve(6);
   vertex.loadedPos = p;
   vertex.worldPos = weldMicrometres(p);
   cells.insert(key, index);
@@ -65,8 +70,6 @@ std::uint32_t findIndexOfVertex(const Point3& p, Volume* volume, VertexCellMap& 
   const std::uint32_t index = static_cast<std::uint32_t>(volume->vertices.size());
   volume->vertices.emplace_back();
   VolumeVertex& vertex = volume->vertices.back();
-  // A vertex of a closed mesh joins six faces on average: one allocation instead of four.
-  vertex.vertexFaces.reserve(6);
   vertex.loadedPos = FPoint3(p.x / 1000.0, p.y / 1000.0, p.z / 1000.0);
   vertex.worldPos = p;
   cells.insert(key, index);
@@ -78,15 +81,11 @@ namespace {
 void appendFace(Volume* volume, std::uint32_t i1, std::uint32_t i2, std::uint32_t i3)
 {
   if (i1 == i2 || i2 == i3 || i1 == i3) return;
-  const std::uint32_t faceIndex = static_cast<std::uint32_t>(volume->faces.size());
   VolumeFace face;
   face.vertexIdx[0] = static_cast<std::int32_t>(i1);
   face.vertexIdx[1] = static_cast<std::int32_t>(i2);
   face.vertexIdx[2] = static_cast<std::int32_t>(i3);
   volume->faces.push_back(face);
-  volume->vertices[i1].vertexFaces.push_back(faceIndex);
-  volume->vertices[i2].vertexFaces.push_back(faceIndex);
-  volume->vertices[i3].vertexFaces.push_back(faceIndex);
 }
 
 }  // namespace
@@ -120,7 +119,7 @@ int getFaceIdxWithPoints(int a, int b, int f, const Volume* volume)
 
   int candidates[2] = {-1, -1};
   int candidateCount = 0;
-  const std::vector<std::uint32_t>& around = vertices[static_cast<std::size_t>(a)].vertexFaces;
+  const Volume::FaceRange around = volume->vertexFaces(static_cast<std::size_t>(a));
   for (const std::uint32_t g : around) {
     if (static_cast<int>(g) == f) continue;
     const VolumeFace& face = faces[g];
@@ -182,8 +181,81 @@ int getFaceIdxWithPoints(int a, int b, int f, const Volume* volume)
   return result;
 }
 
+void linkVertexFaces(Volume* volume)
+{
+  const std::vector<VolumeFace>& faces = volume->faces;
+  const std::size_t vertexCount = volume->vertices.size();
+  std::vector<std::uint32_t>& start = volume->vertexFaceStart;
+  std::vector<std::uint32_t>& list = volume->vertexFaceList;
+  const auto named = [vertexCount](std::int32_t v) { return v >= 0 && static_cast<std::size_t>(v) < vertexCount; };
+  const std::size_t shares = LoaderThreads::sharesFor(faces.size(), parallelFaces);
+
+  // First the count of each vertex's faces, then (summed up) the end of its stretch of the
+  // list; filling a stretch from its end backwards leaves its start there. On several
+  // threads the counts and places are taken with atomic steps, so faces land in a stretch
+  // in any order and each stretch is sorted back into face order.
+  start.clear();
+  LoaderThreads::reserveLarge(start, vertexCount + 1, LoaderThreads::FirstLargePage::Leave);
+  LoaderThreads::prefaultRoom(start, vertexCount + 1);
+  start.assign(vertexCount + 1, 0);
+  const auto forFaces = [&](auto step) {
+    LoaderThreads::run(shares, [&](std::size_t share, std::size_t shareCount) {
+      const auto [first, end] = LoaderThreads::range(faces.size(), share, shareCount);
+      for (std::size_t f = first; f < end; ++f) {
+        for (const std::int32_t v : faces[f].vertexIdx) {
+          if (named(v)) step(static_cast<std::size_t>(v), static_cast<std::uint32_t>(f));
+        }
+      }
+    });
+  };
+  if (shares == 1) {
+    forFaces([&](std::size_t v, std::uint32_t) { ++start[v]; });
+  } else {
+    forFaces([&](std::size_t v, std::uint32_t) { __atomic_fetch_add(&start[v], 1u, __ATOMIC_RELAXED); });
+  }
+  std::uint32_t total = 0;
+  for (std::size_t v = 0; v < vertexCount; ++v) start[v] = total += start[v];
+  start[vertexCount] = total;
+
+  list.clear();
+  LoaderThreads::reserveLarge(list, total, LoaderThreads::FirstLargePage::Leave);
+  LoaderThreads::prefaultRoom(list, total);
+  list.resize(total);
+  if (shares == 1) {
+    // Faces come in order, so each stretch, filled backwards, is filled from the last face.
+    for (std::size_t f = faces.size(); f-- > 0;) {
+      for (int k = 2; k >= 0; --k) {
+        const std::int32_t v = faces[f].vertexIdx[k];
+        if (named(v)) list[--start[static_cast<std::size_t>(v)]] = static_cast<std::uint32_t>(f);
+      }
+    }
+    return;
+  }
+  forFaces([&](std::size_t v, std::uint32_t f) { list[__atomic_sub_fetch(&start[v], 1u, __ATOMIC_RELAXED)] = f; });
+  LoaderThreads::run(shares, [&](std::size_t share, std::size_t shareCount) {
+    const auto [first, end] = LoaderThreads::range(vertexCount, share, shareCount);
+    for (std::size_t v = first; v < end; ++v) {
+      std::uint32_t* const low = list.data() + start[v];
+      std::uint32_t* const high = list.data() + start[v + 1];
+      // Most vertices have a handful of faces, sorted fastest by insertion; the middle of
+      // a large fan has thousands.
+      if (high - low > 32) {
+        std::sort(low, high);
+        continue;
+      }
+      for (std::uint32_t* p = low + 1; p < high; ++p) {
+        const std::uint32_t f = *p;
+        std::uint32_t* q = p;
+        for (; q > low && q[-1] > f; --q) *q = q[-1];
+        *q = f;
+      }
+    }
+  });
+}
+
 void updateFaceTouching(Volume* volume)
 {
+  linkVertexFaces(volume);
   for (std::size_t j = 0; j < volume->faces.size(); ++j) {
     VolumeFace& face = volume->faces[j];
     const int f = static_cast<int>(j);
@@ -195,10 +267,16 @@ void updateFaceTouching(Volume* volume)
 
 bool hasHole(const Volume* volume)
 {
-  for (const VolumeFace& face : volume->faces) {
-    if (face.neighborIdx[0] == -1 || face.neighborIdx[1] == -1 || face.neighborIdx[2] == -1) return true;
-  }
-  return false;
+  const std::vector<VolumeFace>& faces = volume->faces;
+  const auto open = [&](bool found, std::size_t first, std::size_t end) {
+    for (std::size_t j = first; !found && j < end; ++j) {
+      const VolumeFace& face = faces[j];
+      found = face.neighborIdx[0] == -1 || face.neighborIdx[1] == -1 || face.neighborIdx[2] == -1;
+    }
+    return found;
+  };
+  // A closed model, the common case, has every face looked at: on every thread.
+  return LoaderThreads::foldInOrder(faces.size(), parallelFaces, false, open, [](bool a, bool b) { return a || b; });
 }
 
 namespace {
@@ -232,7 +310,6 @@ double calcVolume(const Volume* volume)
   // face order, since the rounding of the sum depends on its order. Adding the 0 of a
   // skipped face changes nothing: a sum that starts at 0 is never -0.
   constexpr std::size_t block = 65536;
-  constexpr std::size_t parallelFaces = 8192;
   const std::size_t room = std::min(faces.size(), block);
   // Left unfilled: every term is written before it is added.
   const std::unique_ptr<double[]> terms(new double[room]);

@@ -38,15 +38,19 @@ std::uint32_t findIndexOfVertex(const FPoint3& p, Volume* volume, VertexCellMap&
 // The same on micrometre coordinates, accepting a vertex within 30 micrometres.
 std::uint32_t findIndexOfVertex(const Point3& p, Volume* volume, VertexCellMap& cells);
 
-// Welds the corners and appends the face, with the face index added to each corner's face
-// list, unless two corners weld together.
+// Welds the corners and appends the face unless two corners weld together. The vertices'
+// face lists are made once all faces are there, by linkVertexFaces.
 void addFace(const FPoint3& p1, const FPoint3& p2, const FPoint3& p3, Volume* volume, VertexCellMap& cells);
 void addFace(const Point3& p1, const Point3& p2, const Point3& p3, Volume* volume, VertexCellMap& cells);
 
 // The face across edge a-b of face f, or -1. Of several faces on one edge, the one reached
 // first when turning about the edge from f's side, measured on the world positions.
 int getFaceIdxWithPoints(int a, int b, int f, const Volume* volume);
-// Sets every face's neighbours from the vertices' face lists.
+// Makes every vertex's face list from the faces: for each face in order, each corner in
+// order, the face is added to the corner's list. Corners that name no vertex are left out.
+// Shared out over every thread for a large model, with the same lists.
+void linkVertexFaces(Volume* volume);
+// Links the vertices' face lists and sets every face's neighbours from them.
 void updateFaceTouching(Volume* volume);
 
 // True when any face has an edge without a face across it.

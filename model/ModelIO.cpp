@@ -254,6 +254,7 @@ bool ModelIO::finish()
   progressShown = readProgressMax;
 
   std::vector<VolumeFace>& faces = currentVolume->faces;
+  MeshTopology::linkVertexFaces(currentVolume);
   if (!faces.empty()) {
     const double step = static_cast<double>(progressMax - readProgressMax) / static_cast<double>(faces.size());
     // A face's neighbours depend only on the face lists, so the faces are shared out over

@@ -167,9 +167,8 @@ private:
   bool acceptPoint(const FPoint3& p);
   // How many bytes a reader that reads in blocks takes at a time.
   std::size_t readBlockBytes() const;
-  // Checks every corner index of a file that numbers its own vertices and records each
-  // face with its vertices.
-  bool linkFacesToVertices();
+  // Checks every corner index of a file that numbers its own vertices.
+  bool checkFaceCorners();
   // Makes currentVolume's faces from the PLY face items (item i has the corners from
   // start[i] up to start[i + 1]): triangles as they are, larger polygons split; false on a
   // corner that names no vertex.

@@ -481,7 +481,6 @@ bool ModelIO::buildAmfObject(std::size_t k, Volume& volume, const std::vector<FP
                         .arg(v == notANumber ? QStringLiteral("that is no number") : QString::number(v))
                         .arg(vertices.size()));
       }
-      vertices[static_cast<std::size_t>(v)].vertexFaces.push_back(static_cast<std::uint32_t>(f));
     }
   }
   return true;

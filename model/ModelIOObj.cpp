@@ -84,7 +84,6 @@ bool ModelIO::loadVolumeOBJ_ascii(const char* path)
         vertices.back().loadedPos = points[static_cast<std::size_t>(faces[f].vertexIdx[k])];
       }
       faces[f].vertexIdx[k] = v;
-      vertices[static_cast<std::size_t>(v)].vertexFaces.push_back(static_cast<std::uint32_t>(f));
     }
   }
   if (!finish()) return false;

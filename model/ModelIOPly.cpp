@@ -365,7 +365,7 @@ bool ModelIO::loadVolumePLY_binary(const char* path)
       return fail(QStringLiteral("loading cancelled"));
     }
   }
-  if (!splitPlyFaces(faceList.corners, faceList.start) || !linkFacesToVertices()) return false;
+  if (!splitPlyFaces(faceList.corners, faceList.start) || !checkFaceCorners()) return false;
   if (!finish()) return false;
   format = Format::PlyBinary;
   return true;
@@ -405,16 +405,15 @@ bool ModelIO::splitPlyFaces(const std::vector<std::int32_t>& corners, const std:
   return true;
 }
 
-bool ModelIO::linkFacesToVertices()
+bool ModelIO::checkFaceCorners()
 {
-  std::vector<VolumeVertex>& vertices = currentVolume->vertices;
+  const std::vector<VolumeVertex>& vertices = currentVolume->vertices;
   const std::vector<VolumeFace>& faces = currentVolume->faces;
   for (std::size_t f = 0; f < faces.size(); ++f) {
     for (int k = 0; k < 3; ++k) {
       const std::int32_t v = faces[f].vertexIdx[k];
       if (v < 0 || v >= static_cast<std::int32_t>(vertices.size()))
         return fail(QStringLiteral("face %1 refers to vertex %2, but there are %3").arg(f).arg(v).arg(vertices.size()));
-      vertices[static_cast<std::size_t>(v)].vertexFaces.push_back(static_cast<std::uint32_t>(f));
     }
   }
   return true;
@@ -504,7 +503,7 @@ bool ModelIO::loadVolumePLY_ascii(const char* path)
       }
     }
   }
-  if (!splitPlyFaces(faceList.corners, faceList.start) || !linkFacesToVertices()) return false;
+  if (!splitPlyFaces(faceList.corners, faceList.start) || !checkFaceCorners()) return false;
   if (!finish()) return false;
   format = Format::PlyAscii;
   return true;

@@ -144,7 +144,6 @@ bool ModelIO::loadVolumeSTL_binary_new(const char* path)
       return fail(QStringLiteral("loading cancelled"));
     }
   }
-  welder.linkFaces();
   if (!finish()) return false;
   format = Format::StlBinary;
   return true;
@@ -303,7 +302,6 @@ bool ModelIO::loadVolumeSTL_ascii_new(const char* path)
                     .arg(std::max<std::int64_t>(reached, 0))
                     .arg(fileSize));
   }
-  welder.linkFaces();
   if (!finish()) return false;
   format = Format::StlAscii;
   return true;

@@ -308,29 +308,3 @@ void TriangleWelder::addTriangles(const FPoint3* corners, std::size_t count)
     }
   });
 }
-
-void TriangleWelder::linkFaces()
-{
-  if (shares.size() == 1) return;  // linked while welding
-  std::vector<VolumeVertex>& vertices = volume->vertices;
-  const std::vector<VolumeFace>& faces = volume->faces;
-  // Each thread fills the face lists of one range of vertices, walking the faces in order.
-  LoaderThreads::run(LoaderThreads::threadsFor(faces.size(), parallelCorners),
-                     [&](std::size_t thread, std::size_t threads) {
-                       const auto [low, high] = LoaderThreads::range(vertices.size(), thread, threads);
-                       std::vector<std::uint32_t> uses(high - low, 0);
-                       for (const VolumeFace& face : faces) {
-                         for (const std::int32_t v : face.vertexIdx) {
-                           const std::size_t u = static_cast<std::size_t>(v);
-                           if (u >= low && u < high) ++uses[u - low];
-                         }
-                       }
-                       for (std::size_t v = low; v < high; ++v) vertices[v].vertexFaces.reserve(uses[v - low]);
-                       for (std::size_t f = 0; f < faces.size(); ++f) {
-                         for (const std::int32_t v : faces[f].vertexIdx) {
-                           const std::size_t u = static_cast<std::size_t>(v);
-                           if (u >= low && u < high) vertices[u].vertexFaces.push_back(static_cast<std::uint32_t>(f));
-                         }
-                       }
-                     });
-}

@@ -10,8 +10,8 @@
 class Volume;
 
 // Welds triangle corners into a model's shared vertices on every thread OpenMP is set to,
-// with the same vertices, faces and face lists, in the same order, as welding the corners
-// one by one with MeshTopology::addFace.
+// with the same vertices and faces, in the same order, as welding the corners one by one
+// with MeshTopology::addFace.
 //
 // Welding a corner looks only at the earlier corners of its own cell key, so the corners
 // are shared out by key: the corners of a block are first sorted by share (stably, so each
@@ -34,9 +34,6 @@ public:
   // Welds the count corners, three per triangle in order, and appends every face whose
   // three corners weld to three different vertices.
   void addTriangles(const FPoint3* corners, std::size_t count);
-  // Gives every vertex the faces that use it, in face order. Call once, after the last block.
-  // (On one thread the faces are given as they are welded.)
-  void linkFaces();
 
 private:
   // The weld cells of the keys one share owns: an open-addressing table from cell key to

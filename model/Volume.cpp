@@ -69,7 +69,7 @@ void Volume::scaleOringPts(double sx, double sy, double sz)
 
 void Volume::updateNeighboringInformation()
 {
-  for (VolumeVertex& v : vertices) v.vertexFaces.clear();
+  MeshTopology::linkVertexFaces(this);
   const std::uint32_t faceCount = static_cast<std::uint32_t>(faces.size());
 
   // Undirected edges as (smaller, larger) vertex pairs, numbered in sorted order.
@@ -79,7 +79,6 @@ void Volume::updateNeighboringInformation()
     VolumeFace& face = faces[f];
     for (int k = 0; k < 3; ++k) {
       face.neighborIdx[k] = -1;
-      vertices[static_cast<std::size_t>(face.vertexIdx[k])].vertexFaces.push_back(f);
       const std::int32_t a = face.vertexIdx[k];
       const std::int32_t b = face.vertexIdx[(k + 1) % 3];
       edgeOf[3 * f + k] = a < b ? Edge(a, b) : Edge(b, a);
@@ -193,11 +192,7 @@ void Volume::merging(const Volume* other)
   const std::uint32_t vertexOffset = static_cast<std::uint32_t>(vertices.size());
   const std::int32_t faceOffset = static_cast<std::int32_t>(faces.size());
 
-  vertices.reserve(vertices.size() + other->vertices.size());
-  for (const VolumeVertex& source : other->vertices) {
-    vertices.push_back(source);
-    for (std::uint32_t& f : vertices.back().vertexFaces) f += static_cast<std::uint32_t>(faceOffset);
-  }
+  vertices.insert(vertices.end(), other->vertices.begin(), other->vertices.end());
   faces.reserve(faces.size() + other->faces.size());
   for (const VolumeFace& source : other->faces) {
     VolumeFace face = source;
@@ -211,6 +206,7 @@ void Volume::merging(const Volume* other)
     parts.push_back(source);
     parts.back().faceEnd += faceOffset;
   }
+  MeshTopology::linkVertexFaces(this);
   init();
 }
 

@@ -9,6 +9,8 @@
 #include "model/VolumeVertex.h"
 #include "view/VboVolume.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 // One loaded model: a triangle mesh with shared vertices and edge neighbours, its box, its
@@ -28,6 +30,21 @@ public:
   bool changed = false;              // geometry or placement changed since the scene took note
   std::vector<VolumePart> parts;     // part records, in face order
   std::vector<FPoint3> worldPoints;  // world positions in millimetres, empty or one per vertex
+  // The faces that use each vertex, all in one list rather than a heap block per vertex:
+  // vertex v's are vertexFaceList from vertexFaceStart[v] up to vertexFaceStart[v + 1],
+  // in ascending face order (a face that uses a vertex twice is there twice). Made from
+  // the faces by MeshTopology::linkVertexFaces.
+  std::vector<std::uint32_t> vertexFaceStart;  // one more than the vertices once linked, else empty
+  std::vector<std::uint32_t> vertexFaceList;   // face indices
+
+  // A stretch of vertexFaceList.
+  struct FaceRange {
+    const std::uint32_t* first = nullptr;
+    const std::uint32_t* last = nullptr;
+    const std::uint32_t* begin() const { return first; }
+    const std::uint32_t* end() const { return last; }
+    std::size_t size() const { return static_cast<std::size_t>(last - first); }
+  };
 
   Volume() = default;
 
@@ -36,6 +53,13 @@ public:
 
   // The cartridge that prints the model: that of its first part record, 0 without one.
   int cartridge() const { return parts.empty() ? 0 : parts.front().cartridgeIdx; }
+
+  // The faces that use vertex v; none before the lists are linked.
+  FaceRange vertexFaces(std::size_t v) const
+  {
+    if (v + 1 >= vertexFaceStart.size()) return FaceRange();
+    return FaceRange{vertexFaceList.data() + vertexFaceStart[v], vertexFaceList.data() + vertexFaceStart[v + 1]};
+  }
 
   // Recompute, store and return the corners of the world positions; (0, 0, 0) when empty.
   Point3 min();

@@ -3,12 +3,9 @@
 #include "model/FPoint3.h"
 #include "model/Point3.h"
 
-#include <cstdint>
-#include <vector>
-
-// One shared corner of a model's triangles.
+// One shared corner of a model's triangles. The faces that use it are listed by its model
+// (Volume::vertexFaces), all vertices' in one list.
 struct VolumeVertex {
-  FPoint3 loadedPos;                       // as read from the file, model frame, millimetres
-  Point3 worldPos;                         // world position, micrometres
-  std::vector<std::uint32_t> vertexFaces;  // faces using this vertex, ascending after a rebuild
+  FPoint3 loadedPos;  // as read from the file, model frame, millimetres
+  Point3 worldPos;    // world position, micrometres
 };

@@ -81,9 +81,11 @@ QString difference(const Volume& a, const Volume& b)
     const VolumeVertex& x = a.vertices[v];
     const VolumeVertex& y = b.vertices[v];
     if (x.loadedPos != y.loadedPos || x.worldPos.x != y.worldPos.x || x.worldPos.y != y.worldPos.y ||
-        x.worldPos.z != y.worldPos.z || x.vertexFaces != y.vertexFaces)
+        x.worldPos.z != y.worldPos.z)
       return QString("vertex %1").arg(v);
   }
+  if (a.vertexFaceStart != b.vertexFaceStart || a.vertexFaceList != b.vertexFaceList)
+    return QString("the vertices' face lists");
   for (std::size_t f = 0; f < a.faces.size(); ++f) {
     if (!std::equal(a.faces[f].vertexIdx, a.faces[f].vertexIdx + 3, b.faces[f].vertexIdx) ||
         !std::equal(a.faces[f].neighborIdx, a.faces[f].neighborIdx + 3, b.faces[f].neighborIdx))

@@ -1,4 +1,5 @@
 #include "tests/support/TestSupport.h"
+#include "tests/support/ScopedThreads.h"
 
 #include "model/MeshTopology.h"
 #include "model/Volume.h"
@@ -8,6 +9,7 @@
 #include <random>
 
 Q_DECLARE_METATYPE(std::vector<FPoint3>)
+Q_DECLARE_METATYPE(std::vector<VolumeFace>)
 
 namespace {
 
@@ -58,6 +60,29 @@ std::vector<FPoint3> regularPolygon(int corners, double radius, double noise, un
   return points;
 }
 
+VolumeFace face(std::int32_t a, std::int32_t b, std::int32_t c)
+{
+  VolumeFace f;
+  f.vertexIdx[0] = a;
+  f.vertexIdx[1] = b;
+  f.vertexIdx[2] = c;
+  return f;
+}
+
+// Faces in a scattered order over vertexCount vertices, with a fan of fanFaces faces
+// around vertex 0 spread among them.
+std::vector<VolumeFace> scatteredFaces(int vertexCount, int faceCount, int fanFaces, unsigned seed)
+{
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<std::int32_t> vertex(1, vertexCount - 1);
+  std::vector<VolumeFace> faces;
+  for (int f = 0; f < faceCount; ++f) {
+    const bool fan = f % (faceCount / fanFaces) == 0;
+    faces.push_back(face(fan ? 0 : vertex(random), vertex(random), vertex(random)));
+  }
+  return faces;
+}
+
 }  // namespace
 
 class MeshTopologyTest : public QObject {
@@ -67,6 +92,8 @@ private slots:
   void splitsPolygonsAsTheCornerScanDid_data();
   void splitsPolygonsAsTheCornerScanDid();
   void nearTiesFollowTheSinglePrecisionScan();
+  void linksEveryVertexToItsFacesInFaceOrder_data();
+  void linksEveryVertexToItsFacesInFaceOrder();
 };
 
 void MeshTopologyTest::splitsPolygonsAsTheCornerScanDid_data()
@@ -128,6 +155,53 @@ void MeshTopologyTest::nearTiesFollowTheSinglePrecisionScan()
   QCOMPARE(faces[0].vertexIdx[0], 1);
   QCOMPARE(faces[0].vertexIdx[1], 2);
   QCOMPARE(faces[0].vertexIdx[2], 0);
+}
+
+void MeshTopologyTest::linksEveryVertexToItsFacesInFaceOrder_data()
+{
+  QTest::addColumn<int>("vertexCount");
+  QTest::addColumn<std::vector<VolumeFace>>("faces");
+  QTest::addColumn<int>("threads");
+  const std::vector<VolumeFace> strip{face(0, 1, 2), face(2, 1, 3), face(3, 4, 2)};
+  QTest::newRow("strip, one thread") << 6 << strip << 1;
+  QTest::newRow("strip, many threads") << 6 << strip << tavikp::test::manyThreads();
+  // Vertex 5 has no face; a face may use one vertex twice (unwelded files), and a corner
+  // outside the vertices is left out.
+  const std::vector<VolumeFace> odd{face(1, 1, 2), face(2, 3, 1), face(0, 7, 3), face(-1, 0, 4)};
+  QTest::newRow("repeated and foreign corners") << 6 << odd << 1;
+  // More faces than one thread links: faces are counted and placed on several threads at
+  // once, and vertex 0's long list is put back in face order as the short ones are.
+  const std::vector<VolumeFace> scattered = scatteredFaces(3000, 60000, 600, 7);
+  QTest::newRow("scattered, one thread") << 3000 << scattered << 1;
+  QTest::newRow("scattered, 7 threads") << 3000 << scattered << 7;
+  QTest::newRow("scattered, many threads") << 3000 << scattered << tavikp::test::manyThreads();
+}
+
+void MeshTopologyTest::linksEveryVertexToItsFacesInFaceOrder()
+{
+  QFETCH(int, vertexCount);
+  QFETCH(std::vector<VolumeFace>, faces);
+  QFETCH(int, threads);
+  std::vector<std::vector<std::uint32_t>> expected(static_cast<std::size_t>(vertexCount));
+  for (std::size_t f = 0; f < faces.size(); ++f) {
+    for (const std::int32_t v : faces[f].vertexIdx) {
+      if (v >= 0 && v < vertexCount) expected[static_cast<std::size_t>(v)].push_back(static_cast<std::uint32_t>(f));
+    }
+  }
+  Volume volume;
+  volume.vertices.resize(static_cast<std::size_t>(vertexCount));
+  volume.faces = faces;
+  // Lists of an earlier shape are replaced, not added to.
+  volume.vertexFaceStart.assign(3, 1);
+  volume.vertexFaceList.assign(5, 9);
+  const tavikp::test::ScopedThreads scoped(threads);
+  MeshTopology::linkVertexFaces(&volume);
+  QCOMPARE(volume.vertexFaceStart.size(), expected.size() + 1);
+  for (std::size_t v = 0; v < expected.size(); ++v) {
+    const Volume::FaceRange linked = volume.vertexFaces(v);
+    QCOMPARE(std::vector<std::uint32_t>(linked.begin(), linked.end()), expected[v]);
+  }
+  QCOMPARE(volume.vertexFaceList.size(), std::size_t(volume.vertexFaceStart.back()));
 }
 
 TAVIKP_REGISTER_TEST(MeshTopologyTest);

@@ -185,9 +185,9 @@ void ModelIOTest::readsFixtures()
   QCOMPARE(model.parts[0].faceEnd, faces);
   QCOMPARE(model.parts[0].materialId, -1);
   QCOMPARE(model.parts[0].color.alpha(), 0);
-  for (const VolumeVertex& v : model.vertices) {
-    for (std::uint32_t f : v.vertexFaces) QVERIFY(f < model.faces.size());
-  }
+  QCOMPARE(model.vertexFaceStart.size(), model.vertices.size() + 1);
+  QCOMPARE(model.vertexFaceList.size(), 3 * model.faces.size());
+  for (std::uint32_t f : model.vertexFaceList) QVERIFY(f < model.faces.size());
   QVERIFY(reader.errorString().isEmpty());
 }
 

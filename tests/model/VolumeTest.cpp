@@ -29,6 +29,12 @@ std::array<int, 3> neighbours(const Volume& volume, int face)
   return {f.neighborIdx[0], f.neighborIdx[1], f.neighborIdx[2]};
 }
 
+std::vector<std::uint32_t> faceList(const Volume& volume, std::size_t vertex)
+{
+  const Volume::FaceRange faces = volume.vertexFaces(vertex);
+  return std::vector<std::uint32_t>(faces.begin(), faces.end());
+}
+
 Volume loadFixture(const char* name)
 {
   std::vector<Volume> volumes;
@@ -61,7 +67,7 @@ void VolumeTest::twoTrianglesShareOneEdge()
   const Volume volume = mesh(4, {{0, 1, 2}, {2, 1, 3}});
   QCOMPARE(neighbours(volume, 0), (std::array<int, 3>{-1, 1, -1}));
   QCOMPARE(neighbours(volume, 1), (std::array<int, 3>{0, -1, -1}));
-  QCOMPARE(volume.vertices[1].vertexFaces, (std::vector<std::uint32_t>{0, 1}));
+  QCOMPARE(faceList(volume, 1), (std::vector<std::uint32_t>{0, 1}));
   std::vector<int> labels;
   QCOMPARE(volume.split(labels), 1);
   QCOMPARE(labels, (std::vector<int>{1, 1}));
@@ -136,7 +142,8 @@ void VolumeTest::mergingShiftsIndicesAndKeepsOpenEdges()
   QCOMPARE(first.faces.size(), std::size_t(3));
   QCOMPARE(first.faces[2].vertexIdx[0], 4);
   QCOMPARE(neighbours(first, 2), (std::array<int, 3>{-1, -1, -1}));
-  QCOMPARE(first.vertices[4].vertexFaces, (std::vector<std::uint32_t>{2}));
+  QCOMPARE(faceList(first, 1), (std::vector<std::uint32_t>{0, 1}));
+  QCOMPARE(faceList(first, 4), (std::vector<std::uint32_t>{2}));
   QCOMPARE(first.parts[1].faceEnd, 3);
   QVERIFY(first.changed);
   first.merging(&first);

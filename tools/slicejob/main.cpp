@@ -12,6 +12,7 @@
 //
 // The printer commands are printjob's: without them this program starts without the
 // network, SNMP and USB libraries.
+#include "model/LoaderThreads.h"
 #include "model/ModelIO.h"
 #include "model/Volume.h"
 #include "tools/slicejob/DriverSetup.h"
@@ -27,6 +28,9 @@
 #include <cstdlib>
 
 namespace {
+
+// Fewer faces than this are counted on the calling thread alone.
+constexpr std::size_t parallelFaces = 65536;
 
 int usage()
 {
@@ -67,10 +71,16 @@ bool info(const QString& path, std::vector<Volume>& volumes)
   }
   for (std::size_t m = 0; m < volumes.size(); ++m) {
     const Volume& volume = volumes[m];
-    long long openEdges = 0;
-    for (const VolumeFace& face : volume.faces) {
-      for (int k = 0; k < 3; ++k) openEdges += face.neighborIdx[k] == -1 ? 1 : 0;
-    }
+    const std::vector<VolumeFace>& faces = volume.faces;
+    const long long openEdges = LoaderThreads::foldInOrder(
+        faces.size(), parallelFaces, 0LL,
+        [&](long long count, std::size_t first, std::size_t end) {
+          for (std::size_t j = first; j < end; ++j) {
+            for (int k = 0; k < 3; ++k) count += faces[j].neighborIdx[k] == -1 ? 1 : 0;
+          }
+          return count;
+        },
+        [](long long a, long long b) { return a + b; });
     const FPoint3 lo = volume.minF();
     const FPoint3 hi = volume.maxF();
     std::printf(
