@@ -139,7 +139,7 @@ std::size_t largeCapacity(std::size_t n, std::size_t itemBytes)
   return std::max(n, (pages * largePage - blockOverhead) / itemBytes);
 }
 
-void preferLargePages(const void* data, std::size_t bytes, FirstLargePage first)
+void preferLargePages(const void* data, std::size_t bytes)
 {
 #ifdef MADV_HUGEPAGE
   if (bytes < largePage) return;
@@ -153,12 +153,11 @@ void preferLargePages(const void* data, std::size_t bytes, FirstLargePage first)
   // The C library has already written its header into the first small page of the block,
   // so the first large page would be faulted in small pages; one collapse gives it a large
   // page now, for a fraction of what its 512 small faults would cost.
-  if (first == FirstLargePage::Collapse && (begin & (largePage - 1)) == 0 && end - begin >= largePage)
+  if ((begin & (largePage - 1)) == 0 && end - begin >= largePage)
     madvise(reinterpret_cast<void*>(begin), largePage, collapse);
 #else
   (void)data;
   (void)bytes;
-  (void)first;
 #endif
 }
 

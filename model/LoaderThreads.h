@@ -42,17 +42,15 @@ inline std::pair<std::size_t, std::size_t> range(std::size_t count, std::size_t 
   return {count * thread / threads, count * (thread + 1) / threads};
 }
 
-// Asks for [data, data + bytes) to be backed by large pages when first written, where whole
-// 2 MB stretches of it lie in one mapping. The loader fills fresh tables of several
-// megabytes once; with small pages every 4 KB of them costs a page fault, and on a
-// virtual machine the faults cost more than the filling.
+// Asks for [data, data + bytes) to be backed by large pages, where whole 2 MB stretches of
+// it lie in one mapping. The loader fills fresh tables of several megabytes once; with
+// small pages every 4 KB of them costs a page fault, and on a virtual machine the faults
+// cost more than the filling, on whichever thread first touches a page.
 //
 // The C library writes its header into the first small page of a block, so the block's
-// first large page would come in small pages. Collapse gives it a large page at once, on
-// this thread; Leave leaves it to prefault, which a step shared out over every thread
-// does anyway.
-enum class FirstLargePage { Collapse, Leave };
-void preferLargePages(const void* data, std::size_t bytes, FirstLargePage first = FirstLargePage::Collapse);
+// first large page would come in small pages: a collapse gives it a large page at once,
+// on this thread, for a fraction of what its 512 small faults would cost.
+void preferLargePages(const void* data, std::size_t bytes);
 
 // How many items of itemBytes each to make room for, at least n: a large block is rounded
 // up to fill whole 2 MB pages. The C library maps a block of that size on its own, and
@@ -61,19 +59,19 @@ void preferLargePages(const void* data, std::size_t bytes, FirstLargePage first 
 std::size_t largeCapacity(std::size_t n, std::size_t itemBytes);
 
 // Makes room for at least n items in v, the fresh room preferring large pages.
-template <typename T>
-void reserveLarge(std::vector<T>& v, std::size_t n, FirstLargePage first = FirstLargePage::Collapse)
+template <typename T, typename Allocator>
+void reserveLarge(std::vector<T, Allocator>& v, std::size_t n)
 {
   if (v.capacity() >= n) return;
   v.reserve(largeCapacity(n, sizeof(T)));
-  preferLargePages(v.data(), v.capacity() * sizeof(T), first);
+  preferLargePages(v.data(), v.capacity() * sizeof(T));
 }
 
 // reserveLarge for a list that grows block by block: at least half as much again.
-template <typename T>
-void growLarge(std::vector<T>& v, std::size_t n, FirstLargePage first = FirstLargePage::Collapse)
+template <typename T, typename Allocator>
+void growLarge(std::vector<T, Allocator>& v, std::size_t n)
 {
-  if (v.capacity() < n) reserveLarge(v, std::max(n, v.capacity() + v.capacity() / 2), first);
+  if (v.capacity() < n) reserveLarge(v, std::max(n, v.capacity() + v.capacity() / 2));
 }
 
 // Gives the pages of [data, data + bytes) that have no memory yet their memory now, without
@@ -83,8 +81,8 @@ void growLarge(std::vector<T>& v, std::size_t n, FirstLargePage first = FirstLar
 void prefault(const void* data, std::size_t bytes);
 
 // prefault for the room of the next n items of v, within its capacity.
-template <typename T>
-void prefaultRoom(const std::vector<T>& v, std::size_t n)
+template <typename T, typename Allocator>
+void prefaultRoom(const std::vector<T, Allocator>& v, std::size_t n)
 {
   const std::size_t items = std::min(n, v.capacity() - v.size());
   if (items > 0) prefault(v.data() + v.size(), items * sizeof(T));

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <memory>
 #include <sstream>
 #include <utility>
 
@@ -185,19 +184,39 @@ void linkVertexFaces(Volume* volume)
 {
   const std::vector<VolumeFace>& faces = volume->faces;
   const std::size_t vertexCount = volume->vertices.size();
-  std::vector<std::uint32_t>& start = volume->vertexFaceStart;
-  std::vector<std::uint32_t>& list = volume->vertexFaceList;
+  Volume::FaceIndexList& start = volume->vertexFaceStart;
+  Volume::FaceIndexList& list = volume->vertexFaceList;
   const auto named = [vertexCount](std::int32_t v) { return v >= 0 && static_cast<std::size_t>(v) < vertexCount; };
   const std::size_t shares = LoaderThreads::sharesFor(faces.size(), parallelFaces);
 
   // First the count of each vertex's faces, then (summed up) the end of its stretch of the
-  // list; filling a stretch from its end backwards leaves its start there. On several
-  // threads the counts and places are taken with atomic steps, so faces land in a stretch
-  // in any order and each stretch is sorted back into face order.
+  // list; filling a stretch from its end backwards leaves its start there.
   start.clear();
-  LoaderThreads::reserveLarge(start, vertexCount + 1, LoaderThreads::FirstLargePage::Leave);
-  LoaderThreads::prefaultRoom(start, vertexCount + 1);
-  start.assign(vertexCount + 1, 0);
+  list.clear();
+  if (shares == 1) {
+    start.assign(vertexCount + 1, 0);
+    for (const VolumeFace& face : faces) {
+      for (const std::int32_t v : face.vertexIdx) {
+        if (named(v)) ++start[static_cast<std::size_t>(v)];
+      }
+    }
+    std::uint32_t total = 0;
+    for (std::size_t v = 0; v < vertexCount; ++v) start[v] = total += start[v];
+    start[vertexCount] = total;
+    list.resize(total);
+    // Faces come in order, so each stretch, filled backwards, is filled from the last face.
+    for (std::size_t f = faces.size(); f-- > 0;) {
+      for (int k = 2; k >= 0; --k) {
+        const std::int32_t v = faces[f].vertexIdx[k];
+        if (named(v)) list[--start[static_cast<std::size_t>(v)]] = static_cast<std::uint32_t>(f);
+      }
+    }
+    return;
+  }
+
+  // On several threads the counts and places are taken with atomic steps, so faces land in
+  // a stretch in any order, and each stretch is sorted back into face order. The lists are
+  // left unset by resize and first written on those threads.
   const auto forFaces = [&](auto step) {
     LoaderThreads::run(shares, [&](std::size_t share, std::size_t shareCount) {
       const auto [first, end] = LoaderThreads::range(faces.size(), share, shareCount);
@@ -208,33 +227,24 @@ void linkVertexFaces(Volume* volume)
       }
     });
   };
-  if (shares == 1) {
-    forFaces([&](std::size_t v, std::uint32_t) { ++start[v]; });
-  } else {
-    forFaces([&](std::size_t v, std::uint32_t) { __atomic_fetch_add(&start[v], 1u, __ATOMIC_RELAXED); });
-  }
+  const auto forVertices = [&](auto step) {
+    LoaderThreads::run(shares, [&](std::size_t share, std::size_t shareCount) {
+      const auto [first, end] = LoaderThreads::range(vertexCount + 1, share, shareCount);
+      step(first, end);
+    });
+  };
+  LoaderThreads::reserveLarge(start, vertexCount + 1);
+  start.resize(vertexCount + 1);
+  forVertices([&](std::size_t first, std::size_t end) { std::fill(start.data() + first, start.data() + end, 0u); });
+  forFaces([&](std::size_t v, std::uint32_t) { __atomic_fetch_add(&start[v], 1u, __ATOMIC_RELAXED); });
   std::uint32_t total = 0;
   for (std::size_t v = 0; v < vertexCount; ++v) start[v] = total += start[v];
   start[vertexCount] = total;
-
-  list.clear();
-  LoaderThreads::reserveLarge(list, total, LoaderThreads::FirstLargePage::Leave);
-  LoaderThreads::prefaultRoom(list, total);
+  LoaderThreads::reserveLarge(list, total);
   list.resize(total);
-  if (shares == 1) {
-    // Faces come in order, so each stretch, filled backwards, is filled from the last face.
-    for (std::size_t f = faces.size(); f-- > 0;) {
-      for (int k = 2; k >= 0; --k) {
-        const std::int32_t v = faces[f].vertexIdx[k];
-        if (named(v)) list[--start[static_cast<std::size_t>(v)]] = static_cast<std::uint32_t>(f);
-      }
-    }
-    return;
-  }
   forFaces([&](std::size_t v, std::uint32_t f) { list[__atomic_sub_fetch(&start[v], 1u, __ATOMIC_RELAXED)] = f; });
-  LoaderThreads::run(shares, [&](std::size_t share, std::size_t shareCount) {
-    const auto [first, end] = LoaderThreads::range(vertexCount, share, shareCount);
-    for (std::size_t v = first; v < end; ++v) {
+  forVertices([&](std::size_t first, std::size_t end) {
+    for (std::size_t v = first; v < std::min(end, vertexCount); ++v) {
       std::uint32_t* const low = list.data() + start[v];
       std::uint32_t* const high = list.data() + start[v + 1];
       // Most vertices have a handful of faces, sorted fastest by insertion; the middle of
@@ -306,22 +316,18 @@ double volumeUnder(const Volume* volume, const VolumeFace& face)
 double calcVolume(const Volume* volume)
 {
   const std::vector<VolumeFace>& faces = volume->faces;
-  // The terms are found on every thread, a block of faces at a time, and added up here in
-  // face order, since the rounding of the sum depends on its order. Adding the 0 of a
-  // skipped face changes nothing: a sum that starts at 0 is never -0.
-  constexpr std::size_t block = 65536;
-  const std::size_t room = std::min(faces.size(), block);
-  // Left unfilled: every term is written before it is added.
-  const std::unique_ptr<double[]> terms(new double[room]);
+  // The terms are found on every thread and added up here in face order, since the
+  // rounding of the sum depends on its order. Adding the 0 of a skipped face changes
+  // nothing: a sum that starts at 0 is never -0. The terms' room is left unfilled (every
+  // term is written before it is added), so its pages are first touched by the threads.
+  LoaderThreads::Scratch<double> terms;
+  terms.reserve(faces.size());
+  LoaderThreads::run(LoaderThreads::sharesFor(faces.size(), parallelFaces), [&](std::size_t share, std::size_t shares) {
+    const auto [first, end] = LoaderThreads::range(faces.size(), share, shares);
+    for (std::size_t j = first; j < end; ++j) terms[j] = volumeUnder(volume, faces[j]);
+  });
   double total = 0.0;
-  for (std::size_t start = 0; start < faces.size(); start += block) {
-    const std::size_t count = std::min(block, faces.size() - start);
-    LoaderThreads::run(LoaderThreads::sharesFor(count, parallelFaces), [&](std::size_t share, std::size_t shares) {
-      const auto [first, end] = LoaderThreads::range(count, share, shares);
-      for (std::size_t j = first; j < end; ++j) terms[j] = volumeUnder(volume, faces[start + j]);
-    });
-    for (std::size_t j = 0; j < count; ++j) total += terms[j];
-  }
+  for (std::size_t j = 0; j < faces.size(); ++j) total += terms[j];
   return total;
 }
 

@@ -35,12 +35,8 @@ TriangleWelder::TriangleWelder(Volume* volume)
 
 void TriangleWelder::reserve(std::size_t triangles, std::size_t vertexCount)
 {
-  // Shared out, the welder asks for the lists' pages on every thread before it fills them;
-  // on one thread they are filled as they grow.
-  const LoaderThreads::FirstLargePage first =
-      shares.size() == 1 ? LoaderThreads::FirstLargePage::Collapse : LoaderThreads::FirstLargePage::Leave;
-  LoaderThreads::reserveLarge(volume->faces, triangles, first);
-  LoaderThreads::reserveLarge(volume->vertices, vertexCount, first);
+  LoaderThreads::reserveLarge(volume->faces, triangles);
+  LoaderThreads::reserveLarge(volume->vertices, vertexCount);
   if (shares.size() == 1) {
     serialCells.reserve(triangles / 2);
     return;
@@ -249,7 +245,7 @@ void TriangleWelder::addTriangles(const FPoint3* corners, std::size_t count)
   std::vector<VolumeVertex>& vertices = volume->vertices;
   before[0] = vertices.size();
   std::partial_sum(before.begin(), before.end(), before.begin());
-  LoaderThreads::growLarge(vertices, before[pieces], LoaderThreads::FirstLargePage::Leave);
+  LoaderThreads::growLarge(vertices, before[pieces]);
   LoaderThreads::prefaultRoom(vertices, before[pieces] - vertices.size());
   vertices.resize(before[pieces]);
   LoaderThreads::run(pieces, [&](std::size_t piece, std::size_t pieceCount) {
@@ -293,7 +289,7 @@ void TriangleWelder::addTriangles(const FPoint3* corners, std::size_t count)
   std::vector<VolumeFace>& faces = volume->faces;
   before[0] = faces.size();
   std::partial_sum(before.begin(), before.end(), before.begin());
-  LoaderThreads::growLarge(faces, before[pieces], LoaderThreads::FirstLargePage::Leave);
+  LoaderThreads::growLarge(faces, before[pieces]);
   LoaderThreads::prefaultRoom(faces, before[pieces] - faces.size());
   faces.resize(before[pieces]);
   LoaderThreads::run(pieces, [&](std::size_t piece, std::size_t pieceCount) {

@@ -2,6 +2,7 @@
 
 #include "engine/SliceLayer.h"
 #include "engine/Slicer.h"
+#include "model/DefaultInitAllocator.h"
 #include "model/FPoint3.h"
 #include "model/Point3.h"
 #include "model/VolumeFace.h"
@@ -34,8 +35,9 @@ public:
   // vertex v's are vertexFaceList from vertexFaceStart[v] up to vertexFaceStart[v + 1],
   // in ascending face order (a face that uses a vertex twice is there twice). Made from
   // the faces by MeshTopology::linkVertexFaces.
-  std::vector<std::uint32_t> vertexFaceStart;  // one more than the vertices once linked, else empty
-  std::vector<std::uint32_t> vertexFaceList;   // face indices
+  using FaceIndexList = std::vector<std::uint32_t, DefaultInitAllocator<std::uint32_t>>;
+  FaceIndexList vertexFaceStart;  // one more than the vertices once linked, else empty
+  FaceIndexList vertexFaceList;   // face indices
 
   // A stretch of vertexFaceList.
   struct FaceRange {

@@ -400,8 +400,7 @@ void MeshReadingThreadsTest::measuresAModelTheSameOnOneThreadAndOnMany()
   QFETCH(bool, signedZeros);
   QFETCH(bool, placed);
   QFETCH(int, threads);
-  // 40,000 vertices and 79,202 faces: several ranges per thread, and more faces than
-  // the signed volume adds up at a time.
+  // 40,000 vertices and 79,202 faces: several ranges per thread.
   const int n = 200;
   const auto measure = [&](int threadCount, Volume& sheet) {
     const ScopedThreads scoped(threadCount);
