@@ -86,62 +86,66 @@ bool ModelIO::loadVolumeSTL_binary_new(const char* path)
         records > 0);
   };
   if (count > room) return endsEarly(room);
-  TriangleWelder welder(currentVolume);
-  welder.reserve(count, count);
-  const std::uint32_t perBlock = static_cast<std::uint32_t>(std::max<std::size_t>(readBlockBytes() / 50, 1));
-  // Each piece reads its own records and decodes them, so that copying out of the file is
-  // shared out over every thread too. The records pass through a small buffer on the
-  // piece's stack: a buffer for the whole block would be megabytes of fresh memory, and
-  // on a virtual machine the first touch of fresh memory costs more than the copying.
-  LoaderThreads::Scratch<FPoint3> corners;
-  corners.reserve(3 * static_cast<std::size_t>(std::min(perBlock, count)));
-  const int descriptor = fileno(file);
-  for (std::uint32_t done = 0; done < count;) {
-    const std::uint32_t block = std::min(perBlock, count - done);
-    const std::size_t cornerCount = 3 * static_cast<std::size_t>(block);
-    const std::size_t pieces = LoaderThreads::sharesFor(cornerCount, parallelPoints);
-    std::vector<std::size_t> refused(pieces, cornerCount);  // per piece, its first refused corner
-    std::vector<std::size_t> whole(pieces, 0);              // per piece, the records it read
-    LoaderThreads::run(pieces, [&](std::size_t piece, std::size_t pieceCount) {
-      const auto [first, end] = LoaderThreads::range(block, piece, pieceCount);
-      unsigned char bytes[50 * recordsPerRead];
-      std::size_t record = first;
-      while (record < end) {
-        const std::size_t wanted = 50 * std::min(recordsPerRead, end - record);
-        const off_t offset = static_cast<off_t>(84 + 50 * (static_cast<std::uint64_t>(done) + record));
-        std::size_t got = 0;
-        while (got < wanted) {
-          const ssize_t n = pread(descriptor, bytes + got, wanted - got, offset + static_cast<off_t>(got));
-          if (n < 0 && errno == EINTR) continue;
-          if (n <= 0) break;
-          got += static_cast<std::size_t>(n);
+  // The welder's tables and the corners are freed before the neighbours are found, so
+  // that they are not held at the same time as the face lists.
+  {
+    TriangleWelder welder(currentVolume);
+    welder.reserve(count, count);
+    const std::uint32_t perBlock = static_cast<std::uint32_t>(std::max<std::size_t>(readBlockBytes() / 50, 1));
+    // Each piece reads its own records and decodes them, so that copying out of the file is
+    // shared out over every thread too. The records pass through a small buffer on the
+    // piece's stack: a buffer for the whole block would be megabytes of fresh memory, and
+    // on a virtual machine the first touch of fresh memory costs more than the copying.
+    LoaderThreads::Scratch<FPoint3> corners;
+    corners.reserve(3 * static_cast<std::size_t>(std::min(perBlock, count)));
+    const int descriptor = fileno(file);
+    for (std::uint32_t done = 0; done < count;) {
+      const std::uint32_t block = std::min(perBlock, count - done);
+      const std::size_t cornerCount = 3 * static_cast<std::size_t>(block);
+      const std::size_t pieces = LoaderThreads::sharesFor(cornerCount, parallelPoints);
+      std::vector<std::size_t> refused(pieces, cornerCount);  // per piece, its first refused corner
+      std::vector<std::size_t> whole(pieces, 0);              // per piece, the records it read
+      LoaderThreads::run(pieces, [&](std::size_t piece, std::size_t pieceCount) {
+        const auto [first, end] = LoaderThreads::range(block, piece, pieceCount);
+        unsigned char bytes[50 * recordsPerRead];
+        std::size_t record = first;
+        while (record < end) {
+          const std::size_t wanted = 50 * std::min(recordsPerRead, end - record);
+          const off_t offset = static_cast<off_t>(84 + 50 * (static_cast<std::uint64_t>(done) + record));
+          std::size_t got = 0;
+          while (got < wanted) {
+            const ssize_t n = pread(descriptor, bytes + got, wanted - got, offset + static_cast<off_t>(got));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+          }
+          for (std::size_t k = 0; k < 3 * (got / 50); ++k) {
+            const unsigned char* p = bytes + 50 * (k / 3) + 12 + 12 * (k % 3);
+            const std::size_t c = 3 * record + k;
+            const FPoint3* corner = new (&corners[c]) FPoint3(leFloat(p), leFloat(p + 4), leFloat(p + 8));
+            if (refused[piece] == cornerCount && !acceptedPoint(*corner)) refused[piece] = c;
+          }
+          record += got / 50;
+          if (got < wanted) break;
         }
-        for (std::size_t k = 0; k < 3 * (got / 50); ++k) {
-          const unsigned char* p = bytes + 50 * (k / 3) + 12 + 12 * (k % 3);
-          const std::size_t c = 3 * record + k;
-          const FPoint3* corner = new (&corners[c]) FPoint3(leFloat(p), leFloat(p + 4), leFloat(p + 8));
-          if (refused[piece] == cornerCount && !acceptedPoint(*corner)) refused[piece] = c;
-        }
-        record += got / 50;
-        if (got < wanted) break;
+        whole[piece] = record - first;
+      });
+      // The file may have shrunk since its size was taken: what it still holds is the
+      // records up to the first piece that came short.
+      std::size_t read = 0;
+      for (std::size_t piece = 0; piece < pieces; ++piece) {
+        const auto [first, end] = LoaderThreads::range(block, piece, pieces);
+        read += whole[piece];
+        if (whole[piece] < end - first) break;
       }
-      whole[piece] = record - first;
-    });
-    // The file may have shrunk since its size was taken: what it still holds is the
-    // records up to the first piece that came short.
-    std::size_t read = 0;
-    for (std::size_t piece = 0; piece < pieces; ++piece) {
-      const auto [first, end] = LoaderThreads::range(block, piece, pieces);
-      read += whole[piece];
-      if (whole[piece] < end - first) break;
-    }
-    if (read < block) return endsEarly(done + static_cast<std::uint32_t>(read));
-    const std::size_t firstRefused = *std::min_element(refused.begin(), refused.end());
-    if (firstRefused < cornerCount && !acceptPoint(corners[firstRefused])) return false;
-    welder.addTriangles(corners.data(), cornerCount);
-    done += block;
-    if (!reportProgress(84 + 50LL * done)) {
-      return fail(QStringLiteral("loading cancelled"));
+      if (read < block) return endsEarly(done + static_cast<std::uint32_t>(read));
+      const std::size_t firstRefused = *std::min_element(refused.begin(), refused.end());
+      if (firstRefused < cornerCount && !acceptPoint(corners[firstRefused])) return false;
+      welder.addTriangles(corners.data(), cornerCount);
+      done += block;
+      if (!reportProgress(84 + 50LL * done)) {
+        return fail(QStringLiteral("loading cancelled"));
+      }
     }
   }
   if (!finish()) return false;
@@ -202,105 +206,108 @@ bool ModelIO::loadVolumeSTL_ascii_new(const char* path)
   const std::size_t limit = static_cast<std::size_t>(std::max<std::int64_t>(lineLimit, 0));
 
   // The file is read in blocks; the whole lines of a block are parsed in pieces, one per
-  // thread, and the part of a line a block ends in is carried into the next.
-  TriangleWelder welder(currentVolume);
-  const std::size_t expected = static_cast<std::size_t>(fileSize / asciiTriangleBytes);
-  welder.reserve(expected, expected / 2);
-  const std::size_t blockBytes = readBlockBytes();
-  const std::size_t pieceCount = LoaderThreads::threadsFor(parallelBytes, parallelBytes);
-  std::vector<std::vector<FPoint3>> pieces(pieceCount);
-  std::vector<std::size_t> longest(pieceCount);
-  // The text is read by every thread too, each a stretch of the block, into room nobody
-  // fills first.
-  LoaderThreads::Scratch<char> text;
-  // The corners of the unfinished triangle carried over, then those of the block.
-  LoaderThreads::Scratch<FPoint3> corners;
-  std::size_t carriedCorners = 0;
-  std::vector<std::size_t> cornerStart(pieceCount + 1);
-  std::vector<std::size_t> refused(pieceCount);  // per piece, its first refused corner
-  std::size_t carried = 0;
-  std::int64_t reached = 0;
-  std::atomic<bool> readFailed{false};
-  const int descriptor = fileno(file);
-  const std::size_t readShares = LoaderThreads::sharesFor(blockBytes, parallelBytes);
-  std::vector<std::size_t> readBytes(readShares);
-  // Room for a block and the part of a line carried into it, which is never longer than
-  // the longest line read.
-  text.reserve(blockBytes + std::min(limit, blockBytes));
-  while (true) {
-    text.grow(carried + blockBytes, carried);
-    LoaderThreads::run(readShares, [&](std::size_t share, std::size_t shares) {
-      const auto [first, end] = LoaderThreads::range(blockBytes, share, shares);
-      std::size_t got = 0;
-      while (first + got < end) {
-        const ssize_t n = pread(descriptor, text.data() + carried + first + got, end - first - got,
-                                static_cast<off_t>(reached) + static_cast<off_t>(first + got));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) readFailed = true;
-        if (n <= 0) break;
-        got += static_cast<std::size_t>(n);
-      }
-      readBytes[share] = got;
-    });
-    // What the file still holds is the bytes up to the first stretch that came short.
-    std::size_t read = 0;
-    for (std::size_t share = 0; share < readShares; ++share) {
-      const auto [first, end] = LoaderThreads::range(blockBytes, share, readShares);
-      read += readBytes[share];
-      if (readBytes[share] < end - first) break;
-    }
-    reached += static_cast<std::int64_t>(read);
-    const std::size_t size = carried + read;
-    std::size_t whole = size;  // the bytes up to and including the last line end
-    while (whole > 0 && text[whole - 1] != '\n' && text[whole - 1] != '\r') --whole;
-
-    std::vector<std::size_t> bounds(pieceCount + 1, whole);
-    bounds[0] = 0;
-    for (std::size_t k = 1; k < pieceCount; ++k)
-      bounds[k] = std::max(bounds[k - 1], nextLineStart(text.data(), whole * k / pieceCount, whole));
-    LoaderThreads::run(whole >= parallelBytes ? pieceCount : 1, [&](std::size_t thread, std::size_t threads) {
-      for (std::size_t u = thread; u < pieceCount; u += threads) {
-        pieces[u].clear();
-        longest[u] = parseVertexLines(text.data() + bounds[u], bounds[u + 1] - bounds[u], pieces[u]);
-      }
-    });
-    carried = size - whole;
-    if (*std::max_element(longest.begin(), longest.end()) > limit || carried > limit) return refuseLongLine();
-    std::memmove(text.data(), text.data() + whole, carried);
-
-    // The pieces' corners are checked and put in place after each other on every thread.
-    cornerStart[0] = carriedCorners;
-    for (std::size_t u = 0; u < pieceCount; ++u) cornerStart[u + 1] = cornerStart[u] + pieces[u].size();
-    const std::size_t cornerCount = cornerStart[pieceCount];
-    corners.grow(cornerCount, carriedCorners);
-    LoaderThreads::run(cornerCount >= parallelPoints ? pieceCount : 1, [&](std::size_t thread, std::size_t threads) {
-      for (std::size_t u = thread; u < pieceCount; u += threads) {
-        refused[u] = pieces[u].size();
-        for (std::size_t k = 0; k < pieces[u].size(); ++k) {
-          new (&corners[cornerStart[u] + k]) FPoint3(pieces[u][k]);
-          if (refused[u] == pieces[u].size() && !acceptedPoint(pieces[u][k])) refused[u] = k;
+  // thread, and the part of a line a block ends in is carried into the next. The text,
+  // the corners and the welder's tables are freed before the neighbours are found.
+  {
+    TriangleWelder welder(currentVolume);
+    const std::size_t expected = static_cast<std::size_t>(fileSize / asciiTriangleBytes);
+    welder.reserve(expected, expected / 2);
+    const std::size_t blockBytes = readBlockBytes();
+    const std::size_t pieceCount = LoaderThreads::threadsFor(parallelBytes, parallelBytes);
+    std::vector<std::vector<FPoint3>> pieces(pieceCount);
+    std::vector<std::size_t> longest(pieceCount);
+    // The text is read by every thread too, each a stretch of the block, into room nobody
+    // fills first.
+    LoaderThreads::Scratch<char> text;
+    // The corners of the unfinished triangle carried over, then those of the block.
+    LoaderThreads::Scratch<FPoint3> corners;
+    std::size_t carriedCorners = 0;
+    std::vector<std::size_t> cornerStart(pieceCount + 1);
+    std::vector<std::size_t> refused(pieceCount);  // per piece, its first refused corner
+    std::size_t carried = 0;
+    std::int64_t reached = 0;
+    std::atomic<bool> readFailed{false};
+    const int descriptor = fileno(file);
+    const std::size_t readShares = LoaderThreads::sharesFor(blockBytes, parallelBytes);
+    std::vector<std::size_t> readBytes(readShares);
+    // Room for a block and the part of a line carried into it, which is never longer than
+    // the longest line read.
+    text.reserve(blockBytes + std::min(limit, blockBytes));
+    while (true) {
+      text.grow(carried + blockBytes, carried);
+      LoaderThreads::run(readShares, [&](std::size_t share, std::size_t shares) {
+        const auto [first, end] = LoaderThreads::range(blockBytes, share, shares);
+        std::size_t got = 0;
+        while (first + got < end) {
+          const ssize_t n = pread(descriptor, text.data() + carried + first + got, end - first - got,
+                                  static_cast<off_t>(reached) + static_cast<off_t>(first + got));
+          if (n < 0 && errno == EINTR) continue;
+          if (n < 0) readFailed = true;
+          if (n <= 0) break;
+          got += static_cast<std::size_t>(n);
         }
+        readBytes[share] = got;
+      });
+      // What the file still holds is the bytes up to the first stretch that came short.
+      std::size_t read = 0;
+      for (std::size_t share = 0; share < readShares; ++share) {
+        const auto [first, end] = LoaderThreads::range(blockBytes, share, readShares);
+        read += readBytes[share];
+        if (readBytes[share] < end - first) break;
       }
-    });
-    for (std::size_t u = 0; u < pieceCount; ++u) {
-      if (refused[u] < pieces[u].size() && !acceptPoint(pieces[u][refused[u]])) return false;
+      reached += static_cast<std::int64_t>(read);
+      const std::size_t size = carried + read;
+      std::size_t whole = size;  // the bytes up to and including the last line end
+      while (whole > 0 && text[whole - 1] != '\n' && text[whole - 1] != '\r') --whole;
+
+      std::vector<std::size_t> bounds(pieceCount + 1, whole);
+      bounds[0] = 0;
+      for (std::size_t k = 1; k < pieceCount; ++k)
+        bounds[k] = std::max(bounds[k - 1], nextLineStart(text.data(), whole * k / pieceCount, whole));
+      LoaderThreads::run(whole >= parallelBytes ? pieceCount : 1, [&](std::size_t thread, std::size_t threads) {
+        for (std::size_t u = thread; u < pieceCount; u += threads) {
+          pieces[u].clear();
+          longest[u] = parseVertexLines(text.data() + bounds[u], bounds[u + 1] - bounds[u], pieces[u]);
+        }
+      });
+      carried = size - whole;
+      if (*std::max_element(longest.begin(), longest.end()) > limit || carried > limit) return refuseLongLine();
+      std::memmove(text.data(), text.data() + whole, carried);
+
+      // The pieces' corners are checked and put in place after each other on every thread.
+      cornerStart[0] = carriedCorners;
+      for (std::size_t u = 0; u < pieceCount; ++u) cornerStart[u + 1] = cornerStart[u] + pieces[u].size();
+      const std::size_t cornerCount = cornerStart[pieceCount];
+      corners.grow(cornerCount, carriedCorners);
+      LoaderThreads::run(cornerCount >= parallelPoints ? pieceCount : 1, [&](std::size_t thread, std::size_t threads) {
+        for (std::size_t u = thread; u < pieceCount; u += threads) {
+          refused[u] = pieces[u].size();
+          for (std::size_t k = 0; k < pieces[u].size(); ++k) {
+            new (&corners[cornerStart[u] + k]) FPoint3(pieces[u][k]);
+            if (refused[u] == pieces[u].size() && !acceptedPoint(pieces[u][k])) refused[u] = k;
+          }
+        }
+      });
+      for (std::size_t u = 0; u < pieceCount; ++u) {
+        if (refused[u] < pieces[u].size() && !acceptPoint(pieces[u][refused[u]])) return false;
+      }
+      const std::size_t triangles = cornerCount / 3;
+      welder.addTriangles(corners.data(), 3 * triangles);
+      carriedCorners = cornerCount - 3 * triangles;
+      if (carriedCorners > 0)
+        std::memmove(corners.data(), corners.data() + 3 * triangles, carriedCorners * sizeof(FPoint3));
+      if (!reportProgress(reached)) {
+        return fail(QStringLiteral("loading cancelled"));
+      }
+      if (read < blockBytes) break;
     }
-    const std::size_t triangles = cornerCount / 3;
-    welder.addTriangles(corners.data(), 3 * triangles);
-    carriedCorners = cornerCount - 3 * triangles;
-    if (carriedCorners > 0)
-      std::memmove(corners.data(), corners.data() + 3 * triangles, carriedCorners * sizeof(FPoint3));
-    if (!reportProgress(reached)) {
-      return fail(QStringLiteral("loading cancelled"));
+    // A model read from part of the file would pass for the whole one.
+    if (readFailed || reached < fileSize) {
+      return fail(QStringLiteral("reading %1 stopped after %2 of its %3 bytes")
+                      .arg(QString::fromUtf8(path))
+                      .arg(std::max<std::int64_t>(reached, 0))
+                      .arg(fileSize));
     }
-    if (read < blockBytes) break;
-  }
-  // A model read from part of the file would pass for the whole one.
-  if (readFailed || reached < fileSize) {
-    return fail(QStringLiteral("reading %1 stopped after %2 of its %3 bytes")
-                    .arg(QString::fromUtf8(path))
-                    .arg(std::max<std::int64_t>(reached, 0))
-                    .arg(fileSize));
   }
   if (!finish()) return false;
   format = Format::StlAscii;
