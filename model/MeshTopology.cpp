@@ -119,10 +119,14 @@ int getFaceIdxWithPoints(int a, int b, int f, const Volume* volume)
   int candidates[2] = {-1, -1};
   int candidateCount = 0;
   const Volume::FaceRange around = volume->vertexFaces(static_cast<std::size_t>(a));
+  // A face uses b exactly when b's list holds it. Both lists ascend, so one walk along
+  // each finds the faces on the edge, in a's order, without reading a face.
+  const Volume::FaceRange across = volume->vertexFaces(static_cast<std::size_t>(b));
+  const std::uint32_t* next = across.begin();
   for (const std::uint32_t g : around) {
-    if (static_cast<int>(g) == f) continue;
-    const VolumeFace& face = faces[g];
-    if (face.vertexIdx[0] != b && face.vertexIdx[1] != b && face.vertexIdx[2] != b) continue;
+    while (next != across.end() && *next < g) ++next;
+    if (next == across.end()) break;
+    if (*next != g || static_cast<int>(g) == f) continue;
     if (candidateCount < 2) candidates[candidateCount] = static_cast<int>(g);
     ++candidateCount;
   }

@@ -44,7 +44,8 @@ void addFace(const FPoint3& p1, const FPoint3& p2, const FPoint3& p3, Volume* vo
 void addFace(const Point3& p1, const Point3& p2, const Point3& p3, Volume* volume, VertexCellMap& cells);
 
 // The face across edge a-b of face f, or -1. Of several faces on one edge, the one reached
-// first when turning about the edge from f's side, measured on the world positions.
+// first when turning about the edge from f's side, measured on the world positions. Reads
+// the vertices' face lists, which must be linked.
 int getFaceIdxWithPoints(int a, int b, int f, const Volume* volume);
 // Makes every vertex's face list from the faces: for each face in order, each corner in
 // order, the face is added to the corner's list. Corners that name no vertex are left out.

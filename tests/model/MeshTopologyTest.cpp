@@ -94,6 +94,8 @@ private slots:
   void nearTiesFollowTheSinglePrecisionScan();
   void linksEveryVertexToItsFacesInFaceOrder_data();
   void linksEveryVertexToItsFacesInFaceOrder();
+  void findsTheFacesOnEachEdge_data();
+  void findsTheFacesOnEachEdge();
 };
 
 void MeshTopologyTest::splitsPolygonsAsTheCornerScanDid_data()
@@ -202,6 +204,57 @@ void MeshTopologyTest::linksEveryVertexToItsFacesInFaceOrder()
     QCOMPARE(std::vector<std::uint32_t>(linked.begin(), linked.end()), expected[v]);
   }
   QCOMPARE(volume.vertexFaceList.size(), std::size_t(volume.vertexFaceStart.back()));
+}
+
+void MeshTopologyTest::findsTheFacesOnEachEdge_data()
+{
+  QTest::addColumn<int>("vertexCount");
+  QTest::addColumn<std::vector<VolumeFace>>("faces");
+  QTest::newRow("strip") << 6 << std::vector<VolumeFace>{face(0, 1, 2), face(2, 1, 3), face(3, 4, 2)};
+  // Three faces on edge 0-1, and faces that use a vertex twice.
+  QTest::newRow("fin and repeated corners")
+      << 7 << std::vector<VolumeFace>{face(0, 1, 2), face(1, 0, 3), face(0, 1, 4), face(5, 5, 6), face(6, 5, 0)};
+  // Few vertices for many faces: edges with none, one and several faces across.
+  QTest::newRow("crowded") << 60 << scatteredFaces(60, 3000, 30, 11);
+}
+
+void MeshTopologyTest::findsTheFacesOnEachEdge()
+{
+  QFETCH(int, vertexCount);
+  QFETCH(std::vector<VolumeFace>, faces);
+  Volume volume;
+  std::mt19937 random(5);
+  std::uniform_int_distribution<std::int32_t> micrometres(-50000, 50000);
+  for (int v = 0; v < vertexCount; ++v) {
+    volume.vertices.emplace_back();
+    volume.vertices.back().worldPos = Point3(micrometres(random), micrometres(random), micrometres(random));
+  }
+  volume.faces = faces;
+  MeshTopology::linkVertexFaces(&volume);
+  int several = 0;
+  for (int f = 0; f < static_cast<int>(faces.size()); ++f) {
+    for (int k = 0; k < 3; ++k) {
+      const int a = faces[static_cast<std::size_t>(f)].vertexIdx[k];
+      const int b = faces[static_cast<std::size_t>(f)].vertexIdx[(k + 1) % 3];
+      // Every other face that uses b, once for each time it uses a, in face order.
+      std::vector<int> across;
+      for (int g = 0; g < static_cast<int>(faces.size()); ++g) {
+        const std::int32_t* corners = faces[static_cast<std::size_t>(g)].vertexIdx;
+        if (g == f || std::find(corners, corners + 3, b) == corners + 3) continue;
+        for (int c = 0; c < 3; ++c) {
+          if (corners[c] == a) across.push_back(g);
+        }
+      }
+      const int found = MeshTopology::getFaceIdxWithPoints(a, b, f, &volume);
+      if (across.size() < 2) {
+        QCOMPARE(found, across.empty() ? -1 : across.front());
+      } else {
+        ++several;
+        QVERIFY(found == -1 || std::find(across.begin(), across.end(), found) != across.end());
+      }
+    }
+  }
+  QVERIFY(faces.size() < 10 || several > 0);
 }
 
 TAVIKP_REGISTER_TEST(MeshTopologyTest);
