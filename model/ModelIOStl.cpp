@@ -96,8 +96,7 @@ bool ModelIO::loadVolumeSTL_binary_new(const char* path)
     // shared out over every thread too. The records pass through a small buffer on the
     // piece's stack: a buffer for the whole block would be megabytes of fresh memory, and
     // on a virtual machine the first touch of fresh memory costs more than the copying.
-    LoaderThreads::Scratch<FPoint3> corners;
-    corners.reserve(3 * static_cast<std::size_t>(std::min(perBlock, count)));
+    FPoint3* const corners = welder.cornerRoom(3 * static_cast<std::size_t>(std::min(perBlock, count)), 0);
     const int descriptor = fileno(file);
     for (std::uint32_t done = 0; done < count;) {
       const std::uint32_t block = std::min(perBlock, count - done);
@@ -141,7 +140,7 @@ bool ModelIO::loadVolumeSTL_binary_new(const char* path)
       if (read < block) return endsEarly(done + static_cast<std::uint32_t>(read));
       const std::size_t firstRefused = *std::min_element(refused.begin(), refused.end());
       if (firstRefused < cornerCount && !acceptPoint(corners[firstRefused])) return false;
-      welder.addTriangles(corners.data(), cornerCount);
+      welder.addTriangles(cornerCount);
       done += block;
       if (!reportProgress(84 + 50LL * done)) {
         return fail(QStringLiteral("loading cancelled"));
@@ -219,8 +218,6 @@ bool ModelIO::loadVolumeSTL_ascii_new(const char* path)
     // The text is read by every thread too, each a stretch of the block, into room nobody
     // fills first.
     LoaderThreads::Scratch<char> text;
-    // The corners of the unfinished triangle carried over, then those of the block.
-    LoaderThreads::Scratch<FPoint3> corners;
     std::size_t carriedCorners = 0;
     std::vector<std::size_t> cornerStart(pieceCount + 1);
     std::vector<std::size_t> refused(pieceCount);  // per piece, its first refused corner
@@ -278,7 +275,8 @@ bool ModelIO::loadVolumeSTL_ascii_new(const char* path)
       cornerStart[0] = carriedCorners;
       for (std::size_t u = 0; u < pieceCount; ++u) cornerStart[u + 1] = cornerStart[u] + pieces[u].size();
       const std::size_t cornerCount = cornerStart[pieceCount];
-      corners.grow(cornerCount, carriedCorners);
+      // The corners of the unfinished triangle carried over, then those of the block.
+      FPoint3* const corners = welder.cornerRoom(cornerCount, carriedCorners);
       LoaderThreads::run(cornerCount >= parallelPoints ? pieceCount : 1, [&](std::size_t thread, std::size_t threads) {
         for (std::size_t u = thread; u < pieceCount; u += threads) {
           refused[u] = pieces[u].size();
@@ -292,10 +290,9 @@ bool ModelIO::loadVolumeSTL_ascii_new(const char* path)
         if (refused[u] < pieces[u].size() && !acceptPoint(pieces[u][refused[u]])) return false;
       }
       const std::size_t triangles = cornerCount / 3;
-      welder.addTriangles(corners.data(), 3 * triangles);
+      welder.addTriangles(3 * triangles);
       carriedCorners = cornerCount - 3 * triangles;
-      if (carriedCorners > 0)
-        std::memmove(corners.data(), corners.data() + 3 * triangles, carriedCorners * sizeof(FPoint3));
+      if (carriedCorners > 0) std::memmove(corners, corners + 3 * triangles, carriedCorners * sizeof(FPoint3));
       if (!reportProgress(reached)) {
         return fail(QStringLiteral("loading cancelled"));
       }

@@ -5,12 +5,18 @@
 #include "model/Volume.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <numeric>
 #include <utility>
 
 namespace {
 
 constexpr std::uint32_t none = VertexCellMap::none;
+// The words of the scratch table a corner takes, and those the weld keeps per corner.
+constexpr std::size_t cornerWords = sizeof(FPoint3) / sizeof(std::uint32_t);
+constexpr std::size_t wordsPerCorner = 5;
+static_assert(sizeof(FPoint3) % sizeof(std::uint32_t) == 0 && alignof(FPoint3) <= alignof(std::max_align_t),
+              "corners lie at the front of the word table");
 
 // The share that welds a key. Fibonacci hashing on the high bits, so that the cell table
 // of a share, which hashes the key's low bits, still spreads its keys.
@@ -149,8 +155,20 @@ void TriangleWelder::prefetchCell(const Share& share, std::uint32_t key, const F
   }
 }
 
-void TriangleWelder::addTriangles(const FPoint3* corners, std::size_t count)
+FPoint3* TriangleWelder::cornerRoom(std::size_t count, std::size_t kept)
 {
+  if (count > cornerCapacity) {
+    // Corners at the front, so that growing keeps the kept ones; on one thread the weld
+    // needs no words of its own.
+    work.grow((cornerWords + (shares.size() == 1 ? 0 : wordsPerCorner)) * count, cornerWords * kept);
+    cornerCapacity = count;
+  }
+  return reinterpret_cast<FPoint3*>(work.data());
+}
+
+void TriangleWelder::addTriangles(std::size_t count)
+{
+  const FPoint3* const corners = reinterpret_cast<const FPoint3*>(work.data());
   if (shares.size() == 1) {
     // On one thread the corners are welded one by one, faces linked as they come: the
     // passes that share the weld out would only add work there.
@@ -159,8 +177,7 @@ void TriangleWelder::addTriangles(const FPoint3* corners, std::size_t count)
     return;
   }
   // Every word of a corner is written before it is read.
-  work.reserve(5 * count);
-  std::uint32_t* const keys = work.data();
+  std::uint32_t* const keys = work.data() + cornerWords * cornerCapacity;
   std::uint32_t* const matches = keys + count;       // the vertex, the creating corner of this block, or none
   std::uint32_t* const madeHere = keys + 2 * count;  // the match is a corner of this block
   std::uint32_t* const vertexOf = keys + 3 * count;  // the corner's vertex index

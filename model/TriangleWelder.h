@@ -31,9 +31,14 @@ public:
   // Makes room for about this many triangles and vertices in the model's lists and the
   // weld cells of every share; only before the first block.
   void reserve(std::size_t triangles, std::size_t vertexCount);
-  // Welds the count corners, three per triangle in order, and appends every face whose
-  // three corners weld to three different vertices.
-  void addTriangles(const FPoint3* corners, std::size_t count);
+  // Room for the next block of count corners, three per triangle in order, keeping the
+  // first kept corners written there before; valid until the next call. The corners and
+  // the weld's own words per corner share one scratch table, so a block takes one stretch
+  // of fresh memory instead of two.
+  FPoint3* cornerRoom(std::size_t count, std::size_t kept);
+  // Welds the first count corners of the room and appends every face whose three corners
+  // weld to three different vertices.
+  void addTriangles(std::size_t count);
 
 private:
   // The weld cells of the keys one share owns: an open-addressing table from cell key to
@@ -70,8 +75,10 @@ private:
   std::vector<Share> shares;
   LoaderThreads::Scratch<std::uint32_t> pool;  // the first storage of every share
   VertexCellMap serialCells;                   // the one-by-one weld's cells, on one thread
-  // Five words per corner of the current block: its cell key; the vertex, the creating
-  // corner of this block, or none; whether the match is a corner of this block; its vertex;
-  // and, in a separate order, the block's corners sorted by share.
+  // The corners of the current block (cornerWords each), then five words per corner: its
+  // cell key; the vertex, the creating corner of this block, or none; whether the match
+  // is a corner of this block; its vertex; and, in a separate order, the block's corners
+  // sorted by share.
   LoaderThreads::Scratch<std::uint32_t> work;
+  std::size_t cornerCapacity = 0;  // corners the front of work has room for
 };
