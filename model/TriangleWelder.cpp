@@ -170,8 +170,8 @@ void TriangleWelder::addTriangles(std::size_t count)
 {
   const FPoint3* const corners = reinterpret_cast<const FPoint3*>(work.data());
   if (shares.size() == 1) {
-    // On one thread the corners are welded one by one, faces linked as they come: the
-    // passes that share the weld out would only add work there.
+    // On one thread the corners are welded one by one: the passes that share the weld out
+    // would only add work there.
     for (std::size_t c = 0; c + 2 < count; c += 3)
       MeshTopology::addFace(corners[c], corners[c + 1], corners[c + 2], volume, serialCells);
     return;

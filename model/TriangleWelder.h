@@ -75,7 +75,7 @@ private:
   std::vector<Share> shares;
   LoaderThreads::Scratch<std::uint32_t> pool;  // the first storage of every share
   VertexCellMap serialCells;                   // the one-by-one weld's cells, on one thread
-  // The corners of the current block (cornerWords each), then five words per corner: its
+  // The corners of the current block (six words each), then five words per corner: its
   // cell key; the vertex, the creating corner of this block, or none; whether the match
   // is a corner of this block; its vertex; and, in a separate order, the block's corners
   // sorted by share.
