@@ -46,16 +46,20 @@ void forEachLayer(int first, int end, Body&& body)
 // on the layer before only through the state that layer leaves behind (plan(layer, start)
 // -> Result, endOf(result) -> State; plan must read nothing else that changes). plans[k]
 // receives the plan of layer first + k, made from the state the layer before it ends in,
-// the first layer's from start: the plans a layer-by-layer run makes.
+// the first layer's from start: the plans a layer-by-layer run makes, and what it would
+// throw is thrown.
 //
-// With parallel set the layers are planned side by side from guessed starts: first every
-// layer from start, then in rounds every layer whose guess differs from the end of the
-// plan before it, again from that end. Each round settles one more layer at least, and at
-// once every layer whose end does not depend on its start. The rounds go on while each
-// at least halves the layers left unsettled; the rest is settled in order, so that a chain
-// where every end depends on the start costs no more than about twice its layers in
-// parallel plans, and the whole window at most four times. Returns how many plans were
-// made.
+// With parallel set the threads plan side by side, without waiting for one another:
+// - the lowest layer not yet known right is planned from the end of the one before it,
+//   which is known (the layers below are right), before any other work;
+// - meanwhile the layers above are planned from a guess, the end of the current plan of
+//   the layer before where there is one, else start. A plan whose start turns out to be
+//   the right one needs no second plan, and the end of most layers does not follow their
+//   start, so the guesses of the layers above mostly come out right.
+// A layer is planned from a guess at most twice, so a chain where every end depends on
+// the start costs at most three plans per layer, and a layer whose end depends on nothing
+// at most two. An exception from a plan made from a guess only costs that guess.
+// No layer is planned by two threads at once. Returns how many plans were made.
 template <typename State, typename Result, typename Plan, typename EndOf>
 int planChained(int first, int end, const State& start, std::vector<Result>& plans, Plan&& plan, EndOf&& endOf,
                 bool parallel)
@@ -64,47 +68,91 @@ int planChained(int first, int end, const State& start, std::vector<Result>& pla
   plans.clear();
   plans.resize(n);
   if (n == 0) return 0;
-  std::vector<State> from(n, start);  // the start each plan was made from
-  std::vector<char> stale(n, 1);      // the plan is missing or made from a start now known wrong
+  if (!parallel || n == 1 || omp_get_max_threads() < 2) {
+    State from = start;
+    for (std::size_t k = 0; k < n; ++k) {
+      plans[k] = plan(first + static_cast<int>(k), from);
+      if (k + 1 < n) from = endOf(plans[k]);
+    }
+    return static_cast<int>(n);
+  }
+
+  constexpr int guessesPerLayer = 2;
+  std::mutex guard;
+  std::condition_variable changed;
+  std::vector<State> from(n, start);  // the start plans[k] was made from
+  std::vector<State> ends(n, start);  // endOf(plans[k])
+  std::vector<char> planned(n, 0);    // plans[k] holds a plan
+  std::vector<char> busy(n, 0);       // a thread is planning the layer
+  std::vector<int> guesses(n, 0);     // plans of the layer made from a guess
+  std::size_t right = 0;              // plans[0 .. right) are the layer-by-layer plans
   int made = 0;
-  // The first round guesses every start alike, so it is judged by the rounds after it.
-  std::size_t unsettled = 0;
-  while (parallel) {
-    std::atomic<int> count{0};
-    forEachLayer(first, end, [&](int layer) {
-      const std::size_t k = static_cast<std::size_t>(layer - first);
-      if (!stale[k]) return;
-      plans[k] = plan(layer, from[k]);
-      count.fetch_add(1, std::memory_order_relaxed);
-    });
-    made += count.load();
-    std::size_t left = 0;
-    stale[0] = 0;
-    for (std::size_t k = 1; k < n; ++k) {
-      State wanted = endOf(plans[k - 1]);
-      stale[k] = !(from[k] == wanted);
-      if (stale[k]) {
-        from[k] = std::move(wanted);
-        ++left;
+  std::exception_ptr failure;
+
+  // Under the lock: the next layer to plan and the start to plan it from; false when
+  // there is nothing to do now.
+  const auto choose = [&](std::size_t& layer, State& state, bool& guessed) {
+    if (!busy[right]) {
+      layer = right;
+      state = right == 0 ? start : ends[right - 1];
+      guessed = false;
+      return true;
+    }
+    for (std::size_t k = right + 1; k < n; ++k) {
+      if (busy[k] || guesses[k] >= guessesPerLayer) continue;
+      if (!planned[k]) {
+        layer = k;
+        state = planned[k - 1] ? ends[k - 1] : start;
+        guessed = true;
+        return true;
+      }
+      if (planned[k - 1] && !(from[k] == ends[k - 1])) {
+        layer = k;
+        state = ends[k - 1];
+        guessed = true;
+        return true;
       }
     }
-    if (left == 0) return made;
-    if (unsettled > 0 && 2 * left > unsettled) break;
-    unsettled = left;
-  }
-  for (std::size_t k = 0; k < n; ++k) {
-    if (k > 0) {
-      State wanted = endOf(plans[k - 1]);
-      if (!(from[k] == wanted)) {
-        from[k] = std::move(wanted);
-        stale[k] = 1;
+    return false;
+  };
+
+#pragma omp parallel
+  {
+    std::unique_lock<std::mutex> lock(guard);
+    for (;;) {
+      std::size_t k = 0;
+      State state = start;
+      bool guessed = false;
+      changed.wait(lock, [&]() { return failure || right == n || choose(k, state, guessed); });
+      if (failure || right == n) break;
+      busy[k] = 1;
+      if (guessed) ++guesses[k];
+      lock.unlock();
+      Result result;
+      std::exception_ptr thrown;
+      try {
+        result = plan(first + static_cast<int>(k), state);
+      } catch (...) {
+        thrown = std::current_exception();
       }
+      lock.lock();
+      busy[k] = 0;
+      ++made;
+      if (thrown) {
+        // Only the plan from the right start tells what the layer-by-layer run would do.
+        if (!guessed && !failure) failure = thrown;
+        guesses[k] = guessesPerLayer;
+      } else if (k >= right) {
+        plans[k] = std::move(result);
+        from[k] = std::move(state);
+        ends[k] = endOf(plans[k]);
+        planned[k] = 1;
+        while (right < n && planned[right] && (right == 0 || from[right] == ends[right - 1])) ++right;
+      }
+      changed.notify_all();
     }
-    if (!stale[k]) continue;
-    plans[k] = plan(first + static_cast<int>(k), from[k]);
-    stale[k] = 0;
-    ++made;
   }
+  if (failure) std::rethrow_exception(failure);
   return made;
 }
 

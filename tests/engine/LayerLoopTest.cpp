@@ -102,28 +102,32 @@ private slots:
   // Layers planned side by side from guessed starts come out as a layer-by-layer run
   // plans them, whether each layer's end depends on its start or not, and the guesses
   // cost no more than planChained promises: on one thread every layer once, otherwise at
-  // most four plans per layer.
+  // most three plans per layer, two where no end depends on the start.
   void chainedPlansAreTheSerialPlans_data()
   {
     QTest::addColumn<int>("threads");
     QTest::addColumn<int>("dependentEvery");  // every how many layers the end depends on the start; 0 never
+    QTest::addColumn<int>("layers");
     for (const int threads : {1, manyThreads()}) {
       const QString t = threads == 1 ? "one thread" : "several threads";
-      QTest::newRow(qPrintable(t + ", ends fixed by the layer")) << threads << 0;
-      QTest::newRow(qPrintable(t + ", every end follows the start")) << threads << 1;
-      QTest::newRow(qPrintable(t + ", every third end follows the start")) << threads << 3;
+      QTest::newRow(qPrintable(t + ", ends fixed by the layer")) << threads << 0 << 40;
+      QTest::newRow(qPrintable(t + ", every end follows the start")) << threads << 1 << 40;
+      QTest::newRow(qPrintable(t + ", every third end follows the start")) << threads << 3 << 40;
+      QTest::newRow(qPrintable(t + ", two layers whose ends follow the start")) << threads << 1 << 2;
+      QTest::newRow(qPrintable(t + ", more threads than layers")) << threads << 1 << 3;
     }
   }
   void chainedPlansAreTheSerialPlans()
   {
     QFETCH(int, threads);
     QFETCH(int, dependentEvery);
+    QFETCH(int, layers);
     const ScopedThreads scoped(threads);
     const auto plan = [dependentEvery](int layer, const long& start) {
       const bool follows = dependentEvery > 0 && layer % dependentEvery == 0;
       return ToyPlan{layer, start, follows ? start * 3 + layer : 1000L * layer};
     };
-    const int first = 5, end = 45;
+    const int first = 5, end = first + layers;
     const long start = 7;
 
     std::vector<ToyPlan> serial;
@@ -142,13 +146,57 @@ private slots:
       QCOMPARE(plans[k].start, serial[k].start);
       QCOMPARE(plans[k].end, serial[k].end);
     }
-    const int layers = end - first;
     if (!parallel) QCOMPARE(made, layers);
     QVERIFY(made >= layers);
-    QVERIFY(made <= 4 * layers);
-    // Ends fixed by their layer are all known after the first round: the second round
-    // settles every layer.
-    if (parallel && dependentEvery == 0) QVERIFY(made <= 2 * layers);
+    QVERIFY2(made <= 3 * layers, qPrintable(QString("%1 plans").arg(made)));
+    // A layer whose end is fixed is planned from a guess and, where that was wrong, once
+    // more from the end of the layer before, which no plan changes.
+    if (parallel && dependentEvery == 0) QVERIFY2(made <= 2 * layers, qPrintable(QString("%1 plans").arg(made)));
+  }
+
+  // A plan that throws from the right start ends the planning, as it ends a
+  // layer-by-layer run, and the exception reaches the caller. A plan made from a guessed
+  // start that throws costs only that guess: the layer is planned again from the right
+  // start, and the plans are the serial ones. The first layer's plan holds back until a
+  // guess has been tried beside it, so that the several-thread rows do plan from guesses.
+  void chainedPlanThrowsOnlyWhereTheSerialRunThrows_data()
+  {
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<QString>("throwsFrom");  // "any" start, the "right" one, or a "guess"
+    for (const int threads : {1, manyThreads()}) {
+      const QString t = threads == 1 ? "one thread" : "several threads";
+      QTest::newRow(qPrintable(t + ", layer 12 throws from any start")) << threads << "any";
+      QTest::newRow(qPrintable(t + ", layer 12 throws from its right start")) << threads << "right";
+      QTest::newRow(qPrintable(t + ", every layer throws from a guessed start")) << threads << "guess";
+    }
+  }
+  void chainedPlanThrowsOnlyWhereTheSerialRunThrows()
+  {
+    QFETCH(int, threads);
+    QFETCH(QString, throwsFrom);
+    const ScopedThreads scoped(threads);
+    // Layer k ends at k + 1 from any start: the right start of layer k is k.
+    std::atomic<int> wrongStarts{0};
+    const auto plan = [&](int layer, const long& start) {
+      if (layer == 0 && threads > 1) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (wrongStarts.load() == 0 && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+      }
+      const bool right = start == layer;
+      if (!right) ++wrongStarts;
+      if (layer == 12 && (throwsFrom == "any" || (throwsFrom == "right" && right))) throw std::runtime_error("no room");
+      if (!right && throwsFrom == "guess") throw std::runtime_error("planned from a guess");
+      return ToyPlan{layer, start, layer + 1L};
+    };
+    std::vector<ToyPlan> plans;
+    if (throwsFrom != "guess") {
+      QVERIFY_EXCEPTION_THROWN(planChained(0, 30, 0L, plans, plan, endOf, threads > 1), std::runtime_error);
+      return;
+    }
+    planChained(0, 30, 0L, plans, plan, endOf, threads > 1);
+    QCOMPARE(plans.size(), std::size_t(30));
+    for (int k = 0; k < 30; ++k) QCOMPARE(plans[std::size_t(k)].start, long(k));
+    QCOMPARE(wrongStarts.load() > 0, threads > 1);
   }
 
   // An empty range plans nothing and leaves no plan behind; a range of one plans its
@@ -163,20 +211,6 @@ private slots:
     QCOMPARE(planChained(4, 5, 9L, plans, plan, endOf, true), 1);
     QCOMPARE(plans.size(), std::size_t(1));
     QCOMPARE(plans[0].start, 9L);
-  }
-
-  // A plan that throws ends the planning; the exception reaches the caller.
-  void chainedPlanThrowsToTheCaller_data() { threadCounts_data(); }
-  void chainedPlanThrowsToTheCaller()
-  {
-    QFETCH(int, threads);
-    const ScopedThreads scoped(threads);
-    const auto plan = [](int layer, const long& start) {
-      if (layer == 12) throw std::runtime_error("no room");
-      return ToyPlan{layer, start, start};
-    };
-    std::vector<ToyPlan> plans;
-    QVERIFY_EXCEPTION_THROWN(planChained(0, 30, 0L, plans, plan, endOf, threads > 1), std::runtime_error);
   }
 
 private:
