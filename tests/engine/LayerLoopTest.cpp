@@ -14,6 +14,28 @@
 using tavikp::test::manyThreads;
 using tavikp::test::ScopedThreads;
 
+namespace {
+
+// Every layer from first up to end planned by a chain before any is taken: plans[k]
+// receives layer first + k. Returns how many plans were made.
+template <typename State, typename Result, typename Plan, typename EndOf>
+int planChained(int first, int end, const State& start, std::vector<Result>& plans, Plan&& plan, EndOf&& endOf,
+                bool parallel)
+{
+  const int n = std::max(end - first, 0);
+  plans.clear();
+  plans.resize(static_cast<std::size_t>(n));
+  if (n == 0) return 0;
+  LayerChain<State, Result> chain;
+  chain.begin(first, end, n);
+  const int made = chain.run(
+      start, plan, endOf, [](int) {}, parallel);
+  for (int k = 0; k < n; ++k) chain.take(first + k, plans[static_cast<std::size_t>(k)]);
+  return made;
+}
+
+}  // namespace
+
 // The layer G-code is written beside the planning of the layers after it; on one thread
 // the task runs in the caller's place. Layers are planned side by side from guessed starts.
 class LayerLoopTest : public QObject {
@@ -211,6 +233,121 @@ private slots:
     QCOMPARE(planChained(4, 5, 9L, plans, plan, endOf, true), 1);
     QCOMPARE(plans.size(), std::size_t(1));
     QCOMPARE(plans[0].start, 9L);
+  }
+
+  // The writer takes each layer as soon as its plan is right, while the layers above are
+  // planned beside it: it gets the serial plans, no layer is planned further than the
+  // chain's reach beyond the lowest one not taken, and each layer is let go once, never
+  // while a plan of it is being made.
+  void chainTakenWhilePlannedGivesTheSerialPlans_data()
+  {
+    QTest::addColumn<bool>("parallel");
+    QTest::addColumn<int>("dependentEvery");  // as in chainedPlansAreTheSerialPlans
+    QTest::addColumn<int>("ahead");
+    QTest::newRow("one planning thread, ends follow the start, reach 2") << false << 1 << 2;
+    QTest::newRow("several planning threads, ends fixed by the layer, reach 1") << true << 0 << 1;
+    QTest::newRow("several planning threads, every end follows the start, reach 3") << true << 1 << 3;
+    QTest::newRow("several planning threads, every third end follows the start, reach 8") << true << 3 << 8;
+  }
+  void chainTakenWhilePlannedGivesTheSerialPlans()
+  {
+    QFETCH(bool, parallel);
+    QFETCH(int, dependentEvery);
+    QFETCH(int, ahead);
+    const ScopedThreads scoped(manyThreads());
+    const int first = 3, end = 63;
+    const int layers = end - first;
+    std::atomic<int> asked{0};  // layers the writer took or asks for now: at least those the chain saw taken
+    std::atomic<int> tooFar{0};
+    std::vector<std::atomic<int>> planning(static_cast<std::size_t>(layers));
+    std::vector<std::atomic<int>> letGo(static_cast<std::size_t>(layers));
+    std::atomic<int> letGoWhilePlanned{0};
+    const auto plan = [&](int layer, const long& start) {
+      const std::size_t k = static_cast<std::size_t>(layer - first);
+      if (layer - first >= asked.load() + ahead) ++tooFar;
+      ++planning[k];
+      std::this_thread::sleep_for(std::chrono::microseconds(50));
+      const bool follows = dependentEvery > 0 && layer % dependentEvery == 0;
+      ToyPlan result{layer, start, follows ? start * 3 + layer : 1000L * layer};
+      if (letGo[k].load() > 0) ++letGoWhilePlanned;
+      --planning[k];
+      return result;
+    };
+    const auto settled = [&](int layer) {
+      const std::size_t k = static_cast<std::size_t>(layer - first);
+      if (planning[k].load() > 0) ++letGoWhilePlanned;
+      ++letGo[k];
+    };
+
+    LayerChain<long, ToyPlan> chain;
+    chain.begin(first, end, ahead);
+    TaskAlongside planner;
+    int made = 0;
+    planner.start([&]() { made = chain.run(7L, plan, endOf, settled, parallel); });
+    long from = 7;
+    ToyPlan taken;
+    for (int layer = first; layer < end; ++layer) {
+      asked = layer - first + 1;
+      QVERIFY(chain.take(layer, taken));
+      const bool follows = dependentEvery > 0 && layer % dependentEvery == 0;
+      QCOMPARE(taken.layer, layer);
+      QCOMPARE(taken.start, from);
+      QCOMPARE(taken.end, follows ? from * 3 + layer : 1000L * layer);
+      from = taken.end;
+    }
+    planner.wait();
+    QCOMPARE(tooFar.load(), 0);
+    QCOMPARE(letGoWhilePlanned.load(), 0);
+    for (int k = 0; k < layers; ++k) QCOMPARE(letGo[std::size_t(k)].load(), 1);
+    QVERIFY(made >= layers);
+    QVERIFY(made <= 3 * layers);
+    if (!parallel) QCOMPARE(made, layers);
+  }
+
+  // The writer stops the chain half way, as it does when a layer leaves the nozzle
+  // elsewhere than planned: the run ends, and a layer not yet planned right is not given.
+  void stoppedChainEndsTheRun()
+  {
+    const ScopedThreads scoped(manyThreads());
+    const auto plan = [](int layer, const long& start) { return ToyPlan{layer, start, start + 1}; };
+    LayerChain<long, ToyPlan> chain;
+    chain.begin(0, 100, 2);
+    TaskAlongside planner;
+    planner.start([&]() {
+      chain.run(
+          0L, plan, endOf, [](int) {}, true);
+    });
+    ToyPlan taken;
+    for (int layer = 0; layer < 10; ++layer) QVERIFY(chain.take(layer, taken));
+    chain.stop();
+    planner.wait();
+    QVERIFY(!chain.take(99, taken));
+    QCOMPARE(taken.layer, 9);
+  }
+
+  // The writer takes the layers below one whose plan from its right start throws, and
+  // then gets the exception.
+  void chainTakerGetsTheException()
+  {
+    const ScopedThreads scoped(manyThreads());
+    const auto plan = [](int layer, const long& start) {
+      if (layer == 12 && start == 12) throw std::runtime_error("no room");
+      return ToyPlan{layer, start, layer + 1L};
+    };
+    LayerChain<long, ToyPlan> chain;
+    chain.begin(0, 30, 4);
+    TaskAlongside planner;
+    planner.start([&]() {
+      chain.run(
+          0L, plan, endOf, [](int) {}, true);
+    });
+    ToyPlan taken;
+    for (int layer = 0; layer < 12; ++layer) {
+      QVERIFY(chain.take(layer, taken));
+      QCOMPARE(taken.start, long(layer));
+    }
+    QVERIFY_EXCEPTION_THROWN(chain.take(12, taken), std::runtime_error);
+    planner.wait();
   }
 
 private:
