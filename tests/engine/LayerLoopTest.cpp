@@ -311,12 +311,8 @@ private slots:
     const ScopedThreads scoped(manyThreads());
     const auto plan = [](int layer, const long& start) { return ToyPlan{layer, start, start + 1}; };
     LayerChain<long, ToyPlan> chain;
-    chain.begin(0, 100, 2);
     TaskAlongside planner;
-    planner.start([&]() {
-      chain.run(
-          0L, plan, endOf, [](int) {}, true);
-    });
+    planBeside(planner, chain, 100, 2, plan);
     ToyPlan taken;
     for (int layer = 0; layer < 10; ++layer) QVERIFY(chain.take(layer, taken));
     chain.stop();
@@ -335,12 +331,8 @@ private slots:
       return ToyPlan{layer, start, layer + 1L};
     };
     LayerChain<long, ToyPlan> chain;
-    chain.begin(0, 30, 4);
     TaskAlongside planner;
-    planner.start([&]() {
-      chain.run(
-          0L, plan, endOf, [](int) {}, true);
-    });
+    planBeside(planner, chain, 30, 4, plan);
     ToyPlan taken;
     for (int layer = 0; layer < 12; ++layer) {
       QVERIFY(chain.take(layer, taken));
@@ -358,6 +350,17 @@ private:
     long end = 0;
   };
   static long endOf(const ToyPlan& plan) { return plan.end; }
+  // Starts the chain's run over layers 0 up to end, from start 0, on the planner's
+  // thread and the OpenMP threads.
+  template <typename Plan>
+  static void planBeside(TaskAlongside& planner, LayerChain<long, ToyPlan>& chain, int end, int ahead, Plan plan)
+  {
+    chain.begin(0, end, ahead);
+    planner.start([&chain, plan]() {
+      chain.run(
+          0L, plan, endOf, [](int) {}, true);
+    });
+  }
 };
 
 TAVIKP_REGISTER_TEST(LayerLoopTest);
