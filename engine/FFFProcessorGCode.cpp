@@ -229,6 +229,7 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
   const auto stopPlanning = qScopeGuard([&chain]() { chain.stop(); });
   const bool planningAlongside = threads > 1;
   const auto planFrom = [&](int first, const HeadState& start) {
+    reserveLinesAhead(first, layerCount);
     chain.begin(first, layerCount, ahead);
     planning.start([this, &chain, &plan, start, threads, sideBySide]() {
       // The planning thread has OpenMP settings of its own.
@@ -247,23 +248,9 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
     const HeadState here{gcode.getPositionXY(), gcode.getExtruderNr()};
     if (i == 0 || !planningAlongside) {
       // Layer 0 chooses the model order and places the skirt for every layer after it.
-      // Meanwhile the lines of the first layers after it, which need neither, are made
-      // beside it.
-      const bool ahead0 = i == 0 && planningAlongside && layerCount > 1;
-      if (ahead0) {
-        reserveLinesAhead(1, layerCount);
-        const int end = std::min(layerCount, 1 + 2 * threads);
-        planning.start([this, threads, end]() {
-          omp_set_num_threads(threads);
-          forEachLayer(1, end, [this](int k) { makeLayerLinesAhead(k); });
-        });
-      }
       layer = plan(i, here);
       ++layerPlansMade;
-      if (ahead0) {
-        planning.wait();
-        planFrom(1, layer.end);
-      }
+      if (i == 0 && planningAlongside && layerCount > 1) planFrom(1, layer.end);
     } else if (!chain.take(i, layer)) {
       return false;
     }
@@ -282,7 +269,6 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
     if (!onCourse && planningAlongside && i + 1 < layerCount) {
       chain.stop();
       planning.wait();
-      reserveLinesAhead(i + 1, layerCount);
       planFrom(i + 1, HeadState{gcode.getPositionXY(), gcode.getExtruderNr()});
     }
   }
