@@ -180,8 +180,8 @@ void GCodeExport::updateTotalPrintTime()
     return;
   }
   notedSteps.push_back(TimedStep{TimedStep::Kind::CloseLayer, 0, {}});
-  // Steps of about a hundred typical layers: enough to ride out a timing task that fell
-  // behind, little memory beside the layers' own plans.
+  // Steps of some tens of typical layers, 1.5 MiB: enough to ride out a timing task that
+  // fell behind, little beside the layers' own plans.
   constexpr std::size_t HELD_STEPS = std::size_t(1) << 15;
   if (timingBusy && notedSteps.size() < HELD_STEPS && timingBusy()) return;
   waitTiming();
