@@ -90,12 +90,13 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
   const ConfigSettings& c0 = configs.front();
 
   gcode.resetTotalPrintTime();
-  // Each written layer's moves are timed on a core beside the writer while it writes the
-  // next layer. The same steps in the same order give the same total.
+  // The written layers' moves are timed on a core beside the writer while it writes the
+  // layers after them; it does not wait for a timing task still busy. The same steps in
+  // the same order give the same total.
   TaskAlongside timing;
   if (omp_get_max_threads() > 1)
     gcode.timeAlongside([&timing](std::function<void()> task) { timing.start(std::move(task)); },
-                        [&timing]() { timing.wait(); });
+                        [&timing]() { timing.wait(); }, [&timing]() { return timing.busyNow(); });
   const auto stopTiming = qScopeGuard([this]() {
     try {
       gcode.timeAlongside(nullptr, nullptr);
@@ -136,12 +137,10 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
   const bool liftHead = c0.coolHeadLift > 0;
   bool ascending = true;
 
-  // Layers are planned a window at a time, a few layers per thread, so that only that
-  // window's plans and the lines made ahead for it are held. The first window is planned
-  // while only layer 0 is written; one layer per thread keeps that wait short.
+  // Layers are planned beside the writer, at most a few layers per thread ahead of it, so
+  // that only their plans and the lines made ahead for them are held.
   const int threads = std::max(1, omp_get_max_threads());
-  const int window = 4 * threads;
-  const int firstWindow = threads;
+  const int ahead = 4 * threads;
   reserveLinesAhead(0, 0);
   const auto dropLinesAhead = qScopeGuard([this]() {
     linesAhead = {};
@@ -202,14 +201,6 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
     planner.ownPathConfigs();
     return layer;
   };
-  // The layers from first on, as many as a window holds, planned from start.
-  const auto planWindow = [&](int first, const HeadState& start, std::vector<PlannedLayer>& layers) {
-    const int end = std::min(layerCount, first + (first == 1 ? firstWindow : window));
-    reserveLinesAhead(first, end);
-    layerPlansMade += planChained(
-        first, end, start, layers, plan, [](const PlannedLayer& layer) { return layer.end; }, sideBySide);
-  };
-
   const auto write = [&](PlannedLayer& layer, int fanCount) {
     engine::GCodePlanner& planner = *layer.planner;
     const int i = layer.number;
@@ -227,61 +218,61 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
     gcode.layerOnRaft = false;
   };
 
-  // While the layers of one window are written, the next window is planned beside them
-  // from where the last of them will leave the nozzle. Should the writer leave it
-  // elsewhere, the layers after are planned again from there, so the file is the one a
-  // layer-by-layer run writes.
+  // While a layer is written, the layers after it are planned beside it, from where it
+  // will leave the nozzle. Should the writer leave it elsewhere, the layers after are
+  // planned again from there, so the file is the one a layer-by-layer run writes. With
+  // one thread the writer plans each layer itself, from where the layer before left it.
   // The planning task is declared after what it uses, so that it has finished with them
-  // before they go, an exception leaving the loop included.
-  std::vector<PlannedLayer> writing;
-  std::vector<PlannedLayer> following;
-  // The plans of the window written last: the next planning task frees them, so that
-  // the writer spends no time on it.
-  std::vector<PlannedLayer> written;
+  // before they go, an exception leaving the loop included; the chain is stopped first.
+  LayerChain<HeadState, PlannedLayer> chain;
   TaskAlongside planning;
-  if (layerCount > 0) {
-    // Layer 0 chooses the model order and places the skirt for every layer after it.
-    writing.push_back(plan(0, HeadState{gcode.getPositionXY(), gcode.getExtruderNr()}));
-    ++layerPlansMade;
-  }
-  for (int i = 0; i < layerCount;) {
-    const int next = writing.back().number + 1;
-    if (next < layerCount) {
-      const HeadState start = writing.back().end;
-      planning.start([&planWindow, &following, &written, next, start, threads]() {
-        written.clear();
-        // The planning thread has OpenMP settings of its own.
-        omp_set_num_threads(threads);
-        planWindow(next, start, following);
-      });
-    }
-    bool onCourse = true;
-    for (PlannedLayer& layer : writing) {
-      const int fanCount = mainWindow->replicationPrintChecked() ? 1 : cartridgeCount;
-      write(layer, fanCount);
-      if (!modelPathPlanned) modelPathPlanned = layer.modelPath;
-      gcode.publishPreview();
+  const auto stopPlanning = qScopeGuard([&chain]() { chain.stop(); });
+  const bool planningAlongside = threads > 1;
+  const auto planFrom = [&](int first, const HeadState& start) {
+    reserveLinesAhead(first, layerCount);
+    chain.begin(first, layerCount, ahead);
+    planning.start([this, &chain, &plan, start, threads, sideBySide]() {
+      // The planning thread has OpenMP settings of its own.
+      omp_set_num_threads(threads);
+      // A layer planned right is planned no more: its lines go.
+      const auto dropLines = [this](int layerNr) {
+        linesAhead[static_cast<std::size_t>(layerNr - linesAheadFirst)] = {};
+      };
+      layerPlansMade += chain.run(
+          start, plan, [](const PlannedLayer& layer) { return layer.end; }, dropLines, sideBySide);
+    });
+  };
 
-      if (dialog && dialog->wasCanceled()) {
-        gcode.close();
-        diagnostic("canceled!\n");
-        return false;
-      }
-      if (dialog) dialog->setValue(i);
-      ++i;
-      onCourse = gcode.getPositionXY() == layer.end.position && gcode.getExtruderNr() == layer.end.extruder;
-      if (!onCourse) break;
+  PlannedLayer layer;
+  for (int i = 0; i < layerCount; ++i) {
+    const HeadState here{gcode.getPositionXY(), gcode.getExtruderNr()};
+    if (i == 0 || !planningAlongside) {
+      // Layer 0 chooses the model order and places the skirt for every layer after it.
+      layer = plan(i, here);
+      ++layerPlansMade;
+      if (i == 0 && planningAlongside && layerCount > 1) planFrom(1, layer.end);
+    } else if (!chain.take(i, layer)) {
+      return false;
     }
-    if (next < layerCount) planning.wait();
-    written = std::move(writing);
-    writing.clear();
-    if (onCourse || i >= layerCount) {
-      writing = std::move(following);
-      following.clear();
-    } else {
-      planWindow(i, HeadState{gcode.getPositionXY(), gcode.getExtruderNr()}, writing);
+    const int fanCount = mainWindow->replicationPrintChecked() ? 1 : cartridgeCount;
+    write(layer, fanCount);
+    if (!modelPathPlanned) modelPathPlanned = layer.modelPath;
+    gcode.publishPreview();
+
+    if (dialog && dialog->wasCanceled()) {
+      gcode.close();
+      diagnostic("canceled!\n");
+      return false;
+    }
+    if (dialog) dialog->setValue(i);
+    const bool onCourse = gcode.getPositionXY() == layer.end.position && gcode.getExtruderNr() == layer.end.extruder;
+    if (!onCourse && planningAlongside && i + 1 < layerCount) {
+      chain.stop();
+      planning.wait();
+      planFrom(i + 1, HeadState{gcode.getPositionXY(), gcode.getExtruderNr()});
     }
   }
+  if (planningAlongside && layerCount > 1) planning.wait();
   if (layerCount > 0) document->layerViewZOffset = layerZ(layerCount - 1, raft) - (layerCount - 1) * c0.layerThickness;
 
   const bool modelsPlaced =

@@ -44,69 +44,218 @@ void forEachLayer(int first, int end, Body&& body)
 
 // Plans the layers from first up to, not including, end, where each layer's plan depends
 // on the layer before only through the state that layer leaves behind (plan(layer, start)
-// -> Result, endOf(result) -> State; plan must read nothing else that changes). plans[k]
-// receives the plan of layer first + k, made from the state the layer before it ends in,
-// the first layer's from start: the plans a layer-by-layer run makes.
+// -> Result, endOf(result) -> State; plan must read nothing else that changes), and hands
+// them over in order to a taker, who may take each layer as soon as its plan is right:
+// made from the state the layer before it ends in, the first layer's from the start
+// given. These are the plans a layer-by-layer run makes, and what it would throw is
+// thrown to the taker.
 //
-// With parallel set the layers are planned side by side from guessed starts: first every
-// layer from start, then in rounds every layer whose guess differs from the end of the
-// plan before it, again from that end. Each round settles one more layer at least, and at
-// once every layer whose end does not depend on its start. The rounds go on while each
-// at least halves the layers left unsettled; the rest is settled in order, so that a chain
-// where every end depends on the start costs no more than about twice its layers in
-// parallel plans, and the whole window at most four times. Returns how many plans were
-// made.
-template <typename State, typename Result, typename Plan, typename EndOf>
-int planChained(int first, int end, const State& start, std::vector<Result>& plans, Plan&& plan, EndOf&& endOf,
-                bool parallel)
-{
-  const std::size_t n = static_cast<std::size_t>(std::max(end - first, 0));
-  plans.clear();
-  plans.resize(n);
-  if (n == 0) return 0;
-  std::vector<State> from(n, start);  // the start each plan was made from
-  std::vector<char> stale(n, 1);      // the plan is missing or made from a start now known wrong
-  int made = 0;
-  // The first round guesses every start alike, so it is judged by the rounds after it.
-  std::size_t unsettled = 0;
-  while (parallel) {
-    std::atomic<int> count{0};
-    forEachLayer(first, end, [&](int layer) {
-      const std::size_t k = static_cast<std::size_t>(layer - first);
-      if (!stale[k]) return;
-      plans[k] = plan(layer, from[k]);
-      count.fetch_add(1, std::memory_order_relaxed);
-    });
-    made += count.load();
-    std::size_t left = 0;
-    stale[0] = 0;
-    for (std::size_t k = 1; k < n; ++k) {
-      State wanted = endOf(plans[k - 1]);
-      stale[k] = !(from[k] == wanted);
-      if (stale[k]) {
-        from[k] = std::move(wanted);
-        ++left;
+// With parallel set the threads plan side by side, without waiting for one another:
+// - the lowest layer not yet right is planned from the end of the one before it, which is
+//   known (the layers below are right), before any other work;
+// - meanwhile the layers above are planned from a guess, the end of the current plan of
+//   the layer before where there is one, else the start. A plan whose start turns out to
+//   be the right one needs no second plan, and the end of most layers does not follow
+//   their start, so the guesses mostly come out right.
+// A layer is planned from a guess at most twice, so a chain where every end depends on
+// the start costs at most three plans per layer, and a layer whose end depends on nothing
+// at most two. An exception from a plan made from a guess only costs that guess. No layer
+// is planned by two threads at once.
+//
+// The owner calls begin, then run on the planning threads (run returns once every layer
+// is right, or after stop or a failure) while the taker calls take layer by layer; run and
+// take may overlap, begin may not overlap either.
+template <typename State, typename Result>
+class LayerChain {
+public:
+  // Prepares a run over the layers from first up to end, of which at most ahead layers
+  // beyond the lowest one not yet taken are planned at a time.
+  void begin(int firstLayer, int endLayer, int aheadLayers)
+  {
+    const std::lock_guard<std::mutex> lock(guard);
+    first = firstLayer;
+    n = static_cast<std::size_t>(std::max(endLayer - firstLayer, 0));
+    ahead = static_cast<std::size_t>(std::max(aheadLayers, 1));
+    plans.clear();
+    plans.resize(n);
+    from.clear();
+    ends.clear();
+    planned.assign(n, 0);
+    busy.assign(n, 0);
+    guesses.assign(n, 0);
+    right = 0;
+    taken = 0;
+    released = 0;
+    freed = 0;
+    made = 0;
+    stopped = false;
+    failure = nullptr;
+  }
+
+  // Plans the layers prepared by begin from start, on the OpenMP threads when parallel,
+  // else on the calling thread alone. settled(layer) is called once for each layer that no
+  // thread plans any more because its plan is right. Returns how many plans were made.
+  template <typename Plan, typename EndOf, typename Settled>
+  int run(const State& start, Plan&& plan, EndOf&& endOf, Settled&& settled, bool parallel)
+  {
+    {
+      const std::lock_guard<std::mutex> lock(guard);
+      from.assign(n, start);
+      ends.assign(n, start);
+    }
+    if (parallel && omp_get_max_threads() > 1) {
+#pragma omp parallel
+      work(start, plan, endOf, settled);
+    } else {
+      work(start, plan, endOf, settled);
+    }
+    const std::lock_guard<std::mutex> lock(guard);
+    return made;
+  }
+
+  // Waits until the plan of layer is right and swaps it into result. What result held
+  // before is handed back: a planning thread frees it. Throws what the plan of a layer up
+  // to this one from its right start threw; false after stop.
+  bool take(int layer, Result& result)
+  {
+    const std::size_t k = static_cast<std::size_t>(layer - first);
+    std::unique_lock<std::mutex> lock(guard);
+    ready.wait(lock, [&]() { return right > k || failure || stopped || k >= n; });
+    if (k < right) {
+      std::swap(result, plans[k]);
+      const bool moreRoom = k + 1 > taken;
+      taken = std::max(taken, k + 1);
+      if (moreRoom) workToDo.notify_one();
+      return true;
+    }
+    if (failure) std::rethrow_exception(failure);
+    return false;
+  }
+
+  // Makes run return once the plans being made are done; take hands out no more layers
+  // that were not right by then.
+  void stop()
+  {
+    {
+      const std::lock_guard<std::mutex> lock(guard);
+      stopped = true;
+    }
+    ready.notify_all();
+    workToDo.notify_all();
+  }
+
+private:
+  static constexpr int guessesPerLayer = 2;
+
+  bool finished() const { return stopped || failure || right == n; }
+
+  // Under the lock: the next layer to plan and the start to plan it from; false when
+  // there is nothing to do now.
+  bool choose(const State& start, std::size_t& layer, State& state, bool& guessed) const
+  {
+    const std::size_t limit = std::min(n, taken + ahead);
+    if (right < limit && !busy[right]) {
+      layer = right;
+      state = right == 0 ? start : ends[right - 1];
+      guessed = false;
+      return true;
+    }
+    for (std::size_t k = right + 1; k < limit; ++k) {
+      if (busy[k] || guesses[k] >= guessesPerLayer) continue;
+      if (!planned[k]) {
+        layer = k;
+        state = planned[k - 1] ? ends[k - 1] : start;
+        guessed = true;
+        return true;
+      }
+      if (planned[k - 1] && !(from[k] == ends[k - 1])) {
+        layer = k;
+        state = ends[k - 1];
+        guessed = true;
+        return true;
       }
     }
-    if (left == 0) return made;
-    if (unsettled > 0 && 2 * left > unsettled) break;
-    unsettled = left;
+    return false;
   }
-  for (std::size_t k = 0; k < n; ++k) {
-    if (k > 0) {
-      State wanted = endOf(plans[k - 1]);
-      if (!(from[k] == wanted)) {
-        from[k] = std::move(wanted);
-        stale[k] = 1;
+
+  template <typename Plan, typename EndOf, typename Settled>
+  void work(const State& start, Plan& plan, EndOf& endOf, Settled& settled)
+  {
+    std::unique_lock<std::mutex> lock(guard);
+    for (;;) {
+      std::size_t k = 0;
+      State state = start;
+      bool guessed = false;
+      workToDo.wait(lock, [&]() { return finished() || choose(start, k, state, guessed); });
+      if (finished()) return;
+      busy[k] = 1;
+      if (guessed) ++guesses[k];
+      // Threads are woken one at a time, each while there is work left for one more.
+      std::size_t other = 0;
+      State otherState = start;
+      bool otherGuessed = false;
+      if (choose(start, other, otherState, otherGuessed)) workToDo.notify_one();
+      lock.unlock();
+      Result result;
+      std::exception_ptr thrown;
+      try {
+        result = plan(first + static_cast<int>(k), state);
+      } catch (...) {
+        thrown = std::current_exception();
+      }
+      lock.lock();
+      busy[k] = 0;
+      ++made;
+      const std::size_t wasRight = right;
+      if (thrown) {
+        // Only the plan from the right start tells what the layer-by-layer run would do.
+        if (!guessed && !failure) failure = thrown;
+        guesses[k] = guessesPerLayer;
+      } else if (k >= right) {
+        plans[k] = std::move(result);
+        from[k] = std::move(state);
+        ends[k] = endOf(plans[k]);
+        planned[k] = 1;
+        while (right < n && planned[right] && (right == 0 || from[right] == ends[right - 1])) ++right;
+      }
+      if (right != wasRight || finished()) ready.notify_all();
+      if (finished()) workToDo.notify_all();
+      // A layer that became right while a guess of it was being planned is let go once
+      // that plan is done.
+      const std::size_t releaseFrom = released;
+      while (released < right && !busy[released]) ++released;
+      const std::size_t releaseTo = released;
+      std::vector<Result> handedBack;
+      for (; freed < taken; ++freed) handedBack.push_back(std::move(plans[freed]));
+      if (releaseFrom < releaseTo || !handedBack.empty()) {
+        lock.unlock();
+        for (std::size_t r = releaseFrom; r < releaseTo; ++r) settled(first + static_cast<int>(r));
+        handedBack.clear();
+        lock.lock();
       }
     }
-    if (!stale[k]) continue;
-    plans[k] = plan(first + static_cast<int>(k), from[k]);
-    stale[k] = 0;
-    ++made;
   }
-  return made;
-}
+
+  std::mutex guard;
+  std::condition_variable ready;     // a layer became right, or the run ended
+  std::condition_variable workToDo;  // a layer may be planned, or the run ended
+  int first = 0;                     // the first layer
+  std::size_t n = 0;                 // layers
+  std::size_t ahead = 1;             // layers beyond the lowest not taken that may be planned
+  std::vector<Result> plans;         // per layer: its current plan, until taken
+  std::vector<State> from;           // the start plans[k] was made from
+  std::vector<State> ends;           // endOf(plans[k])
+  std::vector<char> planned;         // plans[k] holds a plan
+  std::vector<char> busy;            // a thread is planning the layer
+  std::vector<int> guesses;          // plans of the layer made from a guess
+  std::size_t right = 0;             // plans[0 .. right) are the layer-by-layer plans
+  std::size_t taken = 0;             // layers [0 .. taken) were taken
+  std::size_t released = 0;          // layers [0 .. released) were passed to settled
+  std::size_t freed = 0;             // plans[0 .. freed) were freed after take
+  int made = 0;                      // plans made
+  bool stopped = false;              // stop was called
+  std::exception_ptr failure;        // what the plan of the layer right from its right start threw
+};
 
 // Runs one task at a time on a thread of its own, beside the caller, who goes on with
 // other work and waits for the task before using what it changes. With OpenMP set to one
@@ -143,6 +292,13 @@ public:
       busy = true;
     }
     changed.notify_all();
+  }
+
+  // Whether the task started last is still running.
+  bool busyNow()
+  {
+    const std::lock_guard<std::mutex> lock(guard);
+    return busy;
   }
 
   // Returns once the task started last has finished.

@@ -180,6 +180,10 @@ void GCodeExport::updateTotalPrintTime()
     return;
   }
   notedSteps.push_back(TimedStep{TimedStep::Kind::CloseLayer, 0, {}});
+  // Steps of some tens of typical layers, 1.5 MiB: enough to ride out a timing task that
+  // fell behind, little beside the layers' own plans.
+  constexpr std::size_t HELD_STEPS = std::size_t(1) << 15;
+  if (timingBusy && notedSteps.size() < HELD_STEPS && timingBusy()) return;
   waitTiming();
   // The steps of the layer before were replayed; their list takes the next layer's.
   replayedSteps.swap(notedSteps);
@@ -207,8 +211,10 @@ void GCodeExport::setTotalPrintTime(double seconds)
   printTime = seconds;
 }
 
-void GCodeExport::timeAlongside(std::function<void(std::function<void()>)> start, std::function<void()> wait)
+void GCodeExport::timeAlongside(std::function<void(std::function<void()>)> start, std::function<void()> wait,
+                                std::function<bool()> busy)
 {
+  timingBusy = std::move(busy);
   // The new functions are in place before the old runner is waited for, so that a task
   // that failed there leaves no function behind that refers to that runner.
   const std::function<void()> previousWait = std::move(waitTiming);

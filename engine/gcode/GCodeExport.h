@@ -115,7 +115,11 @@ public:
   // (both functions empty, which settles what is left), the print time and the main
   // estimator lag behind the written moves; the writer's own operations that read them
   // settle first. Switch timing off before the runner behind the functions goes away.
-  void timeAlongside(std::function<void(std::function<void()>)> start, std::function<void()> wait);
+  // With busy given, which tells whether the task started last is still running, a layer
+  // closed while it runs is not waited for: its steps go to the next task with those of
+  // the layers after it, up to a bound on the steps held.
+  void timeAlongside(std::function<void(std::function<void()>)> start, std::function<void()> wait,
+                     std::function<bool()> busy = nullptr);
   void updatePathPrintTime_timeCalculate();
   void resetPathPrintTime_timeCalculate() { pathTime = 0; }
   void reset_pathPrintTime_pathEndPrintTime();
@@ -349,6 +353,7 @@ private:
   std::string block;                                       // text for the file not yet handed to out
   std::function<void(std::function<void()>)> startTiming;  // runs a timing task beside the writer
   std::function<void()> waitTiming;                        // waits for that task
+  std::function<bool()> timingBusy;                        // that task is still running
   std::vector<TimedStep> notedSteps;                       // of the layer being written
   std::vector<TimedStep> replayedSteps;                    // of the layer the task times
   bool writeFailed = false;                                // a write to the output has failed

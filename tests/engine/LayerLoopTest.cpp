@@ -14,6 +14,28 @@
 using tavikp::test::manyThreads;
 using tavikp::test::ScopedThreads;
 
+namespace {
+
+// Every layer from first up to end planned by a chain before any is taken: plans[k]
+// receives layer first + k. Returns how many plans were made.
+template <typename State, typename Result, typename Plan, typename EndOf>
+int planChained(int first, int end, const State& start, std::vector<Result>& plans, Plan&& plan, EndOf&& endOf,
+                bool parallel)
+{
+  const int n = std::max(end - first, 0);
+  plans.clear();
+  plans.resize(static_cast<std::size_t>(n));
+  if (n == 0) return 0;
+  LayerChain<State, Result> chain;
+  chain.begin(first, end, n);
+  const int made = chain.run(
+      start, plan, endOf, [](int) {}, parallel);
+  for (int k = 0; k < n; ++k) chain.take(first + k, plans[static_cast<std::size_t>(k)]);
+  return made;
+}
+
+}  // namespace
+
 // The layer G-code is written beside the planning of the layers after it; on one thread
 // the task runs in the caller's place. Layers are planned side by side from guessed starts.
 class LayerLoopTest : public QObject {
@@ -102,28 +124,32 @@ private slots:
   // Layers planned side by side from guessed starts come out as a layer-by-layer run
   // plans them, whether each layer's end depends on its start or not, and the guesses
   // cost no more than planChained promises: on one thread every layer once, otherwise at
-  // most four plans per layer.
+  // most three plans per layer, two where no end depends on the start.
   void chainedPlansAreTheSerialPlans_data()
   {
     QTest::addColumn<int>("threads");
     QTest::addColumn<int>("dependentEvery");  // every how many layers the end depends on the start; 0 never
+    QTest::addColumn<int>("layers");
     for (const int threads : {1, manyThreads()}) {
       const QString t = threads == 1 ? "one thread" : "several threads";
-      QTest::newRow(qPrintable(t + ", ends fixed by the layer")) << threads << 0;
-      QTest::newRow(qPrintable(t + ", every end follows the start")) << threads << 1;
-      QTest::newRow(qPrintable(t + ", every third end follows the start")) << threads << 3;
+      QTest::newRow(qPrintable(t + ", ends fixed by the layer")) << threads << 0 << 40;
+      QTest::newRow(qPrintable(t + ", every end follows the start")) << threads << 1 << 40;
+      QTest::newRow(qPrintable(t + ", every third end follows the start")) << threads << 3 << 40;
+      QTest::newRow(qPrintable(t + ", two layers whose ends follow the start")) << threads << 1 << 2;
+      QTest::newRow(qPrintable(t + ", more threads than layers")) << threads << 1 << 3;
     }
   }
   void chainedPlansAreTheSerialPlans()
   {
     QFETCH(int, threads);
     QFETCH(int, dependentEvery);
+    QFETCH(int, layers);
     const ScopedThreads scoped(threads);
     const auto plan = [dependentEvery](int layer, const long& start) {
       const bool follows = dependentEvery > 0 && layer % dependentEvery == 0;
       return ToyPlan{layer, start, follows ? start * 3 + layer : 1000L * layer};
     };
-    const int first = 5, end = 45;
+    const int first = 5, end = first + layers;
     const long start = 7;
 
     std::vector<ToyPlan> serial;
@@ -142,13 +168,57 @@ private slots:
       QCOMPARE(plans[k].start, serial[k].start);
       QCOMPARE(plans[k].end, serial[k].end);
     }
-    const int layers = end - first;
     if (!parallel) QCOMPARE(made, layers);
     QVERIFY(made >= layers);
-    QVERIFY(made <= 4 * layers);
-    // Ends fixed by their layer are all known after the first round: the second round
-    // settles every layer.
-    if (parallel && dependentEvery == 0) QVERIFY(made <= 2 * layers);
+    QVERIFY2(made <= 3 * layers, qPrintable(QString("%1 plans").arg(made)));
+    // A layer whose end is fixed is planned from a guess and, where that was wrong, once
+    // more from the end of the layer before, which no plan changes.
+    if (parallel && dependentEvery == 0) QVERIFY2(made <= 2 * layers, qPrintable(QString("%1 plans").arg(made)));
+  }
+
+  // A plan that throws from the right start ends the planning, as it ends a
+  // layer-by-layer run, and the exception reaches the caller. A plan made from a guessed
+  // start that throws costs only that guess: the layer is planned again from the right
+  // start, and the plans are the serial ones. The first layer's plan holds back until a
+  // guess has been tried beside it, so that the several-thread rows do plan from guesses.
+  void chainedPlanThrowsOnlyWhereTheSerialRunThrows_data()
+  {
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<QString>("throwsFrom");  // "any" start, the "right" one, or a "guess"
+    for (const int threads : {1, manyThreads()}) {
+      const QString t = threads == 1 ? "one thread" : "several threads";
+      QTest::newRow(qPrintable(t + ", layer 12 throws from any start")) << threads << "any";
+      QTest::newRow(qPrintable(t + ", layer 12 throws from its right start")) << threads << "right";
+      QTest::newRow(qPrintable(t + ", every layer throws from a guessed start")) << threads << "guess";
+    }
+  }
+  void chainedPlanThrowsOnlyWhereTheSerialRunThrows()
+  {
+    QFETCH(int, threads);
+    QFETCH(QString, throwsFrom);
+    const ScopedThreads scoped(threads);
+    // Layer k ends at k + 1 from any start: the right start of layer k is k.
+    std::atomic<int> wrongStarts{0};
+    const auto plan = [&](int layer, const long& start) {
+      if (layer == 0 && threads > 1) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (wrongStarts.load() == 0 && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+      }
+      const bool right = start == layer;
+      if (!right) ++wrongStarts;
+      if (layer == 12 && (throwsFrom == "any" || (throwsFrom == "right" && right))) throw std::runtime_error("no room");
+      if (!right && throwsFrom == "guess") throw std::runtime_error("planned from a guess");
+      return ToyPlan{layer, start, layer + 1L};
+    };
+    std::vector<ToyPlan> plans;
+    if (throwsFrom != "guess") {
+      QVERIFY_EXCEPTION_THROWN(planChained(0, 30, 0L, plans, plan, endOf, threads > 1), std::runtime_error);
+      return;
+    }
+    planChained(0, 30, 0L, plans, plan, endOf, threads > 1);
+    QCOMPARE(plans.size(), std::size_t(30));
+    for (int k = 0; k < 30; ++k) QCOMPARE(plans[std::size_t(k)].start, long(k));
+    QCOMPARE(wrongStarts.load() > 0, threads > 1);
   }
 
   // An empty range plans nothing and leaves no plan behind; a range of one plans its
@@ -165,18 +235,111 @@ private slots:
     QCOMPARE(plans[0].start, 9L);
   }
 
-  // A plan that throws ends the planning; the exception reaches the caller.
-  void chainedPlanThrowsToTheCaller_data() { threadCounts_data(); }
-  void chainedPlanThrowsToTheCaller()
+  // The writer takes each layer as soon as its plan is right, while the layers above are
+  // planned beside it: it gets the serial plans, no layer is planned further than the
+  // chain's reach beyond the lowest one not taken, and each layer is let go once, never
+  // while a plan of it is being made.
+  void chainTakenWhilePlannedGivesTheSerialPlans_data()
   {
-    QFETCH(int, threads);
-    const ScopedThreads scoped(threads);
-    const auto plan = [](int layer, const long& start) {
-      if (layer == 12) throw std::runtime_error("no room");
-      return ToyPlan{layer, start, start};
+    QTest::addColumn<bool>("parallel");
+    QTest::addColumn<int>("dependentEvery");  // as in chainedPlansAreTheSerialPlans
+    QTest::addColumn<int>("ahead");
+    QTest::newRow("one planning thread, ends follow the start, reach 2") << false << 1 << 2;
+    QTest::newRow("several planning threads, ends fixed by the layer, reach 1") << true << 0 << 1;
+    QTest::newRow("several planning threads, every end follows the start, reach 3") << true << 1 << 3;
+    QTest::newRow("several planning threads, every third end follows the start, reach 8") << true << 3 << 8;
+  }
+  void chainTakenWhilePlannedGivesTheSerialPlans()
+  {
+    QFETCH(bool, parallel);
+    QFETCH(int, dependentEvery);
+    QFETCH(int, ahead);
+    const ScopedThreads scoped(manyThreads());
+    const int first = 3, end = 63;
+    const int layers = end - first;
+    std::atomic<int> asked{0};  // layers the writer took or asks for now: at least those the chain saw taken
+    std::atomic<int> tooFar{0};
+    std::vector<std::atomic<int>> planning(static_cast<std::size_t>(layers));
+    std::vector<std::atomic<int>> letGo(static_cast<std::size_t>(layers));
+    std::atomic<int> letGoWhilePlanned{0};
+    const auto plan = [&](int layer, const long& start) {
+      const std::size_t k = static_cast<std::size_t>(layer - first);
+      if (layer - first >= asked.load() + ahead) ++tooFar;
+      ++planning[k];
+      std::this_thread::sleep_for(std::chrono::microseconds(50));
+      const bool follows = dependentEvery > 0 && layer % dependentEvery == 0;
+      ToyPlan result{layer, start, follows ? start * 3 + layer : 1000L * layer};
+      if (letGo[k].load() > 0) ++letGoWhilePlanned;
+      --planning[k];
+      return result;
     };
-    std::vector<ToyPlan> plans;
-    QVERIFY_EXCEPTION_THROWN(planChained(0, 30, 0L, plans, plan, endOf, threads > 1), std::runtime_error);
+    const auto settled = [&](int layer) {
+      const std::size_t k = static_cast<std::size_t>(layer - first);
+      if (planning[k].load() > 0) ++letGoWhilePlanned;
+      ++letGo[k];
+    };
+
+    LayerChain<long, ToyPlan> chain;
+    chain.begin(first, end, ahead);
+    TaskAlongside planner;
+    int made = 0;
+    planner.start([&]() { made = chain.run(7L, plan, endOf, settled, parallel); });
+    long from = 7;
+    ToyPlan taken;
+    for (int layer = first; layer < end; ++layer) {
+      asked = layer - first + 1;
+      QVERIFY(chain.take(layer, taken));
+      const bool follows = dependentEvery > 0 && layer % dependentEvery == 0;
+      QCOMPARE(taken.layer, layer);
+      QCOMPARE(taken.start, from);
+      QCOMPARE(taken.end, follows ? from * 3 + layer : 1000L * layer);
+      from = taken.end;
+    }
+    planner.wait();
+    QCOMPARE(tooFar.load(), 0);
+    QCOMPARE(letGoWhilePlanned.load(), 0);
+    for (int k = 0; k < layers; ++k) QCOMPARE(letGo[std::size_t(k)].load(), 1);
+    QVERIFY(made >= layers);
+    QVERIFY(made <= 3 * layers);
+    if (!parallel) QCOMPARE(made, layers);
+  }
+
+  // The writer stops the chain half way, as it does when a layer leaves the nozzle
+  // elsewhere than planned: the run ends, and a layer not yet planned right is not given.
+  void stoppedChainEndsTheRun()
+  {
+    const ScopedThreads scoped(manyThreads());
+    const auto plan = [](int layer, const long& start) { return ToyPlan{layer, start, start + 1}; };
+    LayerChain<long, ToyPlan> chain;
+    TaskAlongside planner;
+    planBeside(planner, chain, 100, 2, plan);
+    ToyPlan taken;
+    for (int layer = 0; layer < 10; ++layer) QVERIFY(chain.take(layer, taken));
+    chain.stop();
+    planner.wait();
+    QVERIFY(!chain.take(99, taken));
+    QCOMPARE(taken.layer, 9);
+  }
+
+  // The writer takes the layers below one whose plan from its right start throws, and
+  // then gets the exception.
+  void chainTakerGetsTheException()
+  {
+    const ScopedThreads scoped(manyThreads());
+    const auto plan = [](int layer, const long& start) {
+      if (layer == 12 && start == 12) throw std::runtime_error("no room");
+      return ToyPlan{layer, start, layer + 1L};
+    };
+    LayerChain<long, ToyPlan> chain;
+    TaskAlongside planner;
+    planBeside(planner, chain, 30, 4, plan);
+    ToyPlan taken;
+    for (int layer = 0; layer < 12; ++layer) {
+      QVERIFY(chain.take(layer, taken));
+      QCOMPARE(taken.start, long(layer));
+    }
+    QVERIFY_EXCEPTION_THROWN(chain.take(12, taken), std::runtime_error);
+    planner.wait();
   }
 
 private:
@@ -187,6 +350,17 @@ private:
     long end = 0;
   };
   static long endOf(const ToyPlan& plan) { return plan.end; }
+  // Starts the chain's run over layers 0 up to end, from start 0, on the planner's
+  // thread and the OpenMP threads.
+  template <typename Plan>
+  static void planBeside(TaskAlongside& planner, LayerChain<long, ToyPlan>& chain, int end, int ahead, Plan plan)
+  {
+    chain.begin(0, end, ahead);
+    planner.start([&chain, plan]() {
+      chain.run(
+          0L, plan, endOf, [](int) {}, true);
+    });
+  }
 };
 
 TAVIKP_REGISTER_TEST(LayerLoopTest);

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <functional>
 #include <thread>
+#include <utility>
+#include <vector>
 
 using ClipperLib::IntPoint;
 using engine::GCodeExport;
@@ -351,49 +353,69 @@ void GCodeExportTest::estimatesPrintTimeUnderMotionLimits()
 void GCodeExportTest::timingAlongsideGivesTheSameTotal_data()
 {
   QTest::addColumn<QStringList>("script");
+  QTest::addColumn<QString>("busy");
+  std::vector<std::pair<QString, QStringList>> scripts;
   const QString setup = "retraction 0 800 40 0 0 0;efactor 0 0.04;efactor 1 0.04;z 200";
-  QTest::newRow("layers of moves and retractions")
-      << (setup +
-          ";move 20000 0 30 400;move 20000 15000 30 400;retract;move 0 0 120 0;move 5000 5000 30 400;layer;"
-          "z 400;move 9000 5000 45 400;retractForced;move 0 30000 120 0;move 1000 30000 45 400;layer")
-             .split(';');
-  QTest::newRow("waits and a tool change between the moves")
-      << (setup +
-          ";move 20000 0 30 400;delay 1.25;wait 0.7;move 20000 9000 30 400;layer;wait 3.3;"
-          "switch 1;move 0 0 120 0;move 7000 0 30 400;layer")
-             .split(';');
+  scripts.emplace_back(
+      "layers of moves and retractions",
+      (setup + ";move 20000 0 30 400;move 20000 15000 30 400;retract;move 0 0 120 0;move 5000 5000 30 400;layer;"
+               "z 400;move 9000 5000 45 400;retractForced;move 0 30000 120 0;move 1000 30000 45 400;layer")
+          .split(';'));
+  scripts.emplace_back("waits and a tool change between the moves",
+                       (setup + ";move 20000 0 30 400;delay 1.25;wait 0.7;move 20000 9000 30 400;layer;wait 3.3;"
+                                "switch 1;move 0 0 120 0;move 7000 0 30 400;layer")
+                           .split(';'));
   // The prime of a retracted nozzle passes the axis limit: the axis restarts at 0 in the
   // middle of the layer, and the moves after it are timed from there.
-  QTest::newRow("extrusion axis restarts inside a layer")
-      << (setup +
-          ";move 1000 0 30 400;evalue 9999.9;retract;move 5000 0 120 0;move 9000 0 30 400;"
-          "move 9000 9000 30 400;resetE;move 0 9000 30 400;layer")
-             .split(';');
-  QTest::newRow("a held-back section between written moves")
-      << (setup +
-          ";move 20000 0 30 400;heldMove 20000 8000 30 400;heldMove 0 8000 30 400;writeHeld;"
-          "move 0 0 30 400;layer;move 3000 0 30 400;layer")
-             .split(';');
+  scripts.emplace_back("extrusion axis restarts inside a layer",
+                       (setup + ";move 1000 0 30 400;evalue 9999.9;retract;move 5000 0 120 0;move 9000 0 30 400;"
+                                "move 9000 9000 30 400;resetE;move 0 9000 30 400;layer")
+                           .split(';'));
+  scripts.emplace_back("a held-back section between written moves",
+                       (setup + ";move 20000 0 30 400;heldMove 20000 8000 30 400;heldMove 0 8000 30 400;writeHeld;"
+                                "move 0 0 30 400;layer;move 3000 0 30 400;layer")
+                           .split(';'));
   // Moves after the last closed layer are settled when timing is switched off.
-  QTest::newRow("moves left after the last layer")
-      << (setup + ";move 60000 0 30 400;layer;move 60000 9000 30 400;move 0 9000 30 400").split(';');
+  scripts.emplace_back("moves left after the last layer",
+                       (setup + ";move 60000 0 30 400;layer;move 60000 9000 30 400;move 0 9000 30 400").split(';'));
+  for (const auto& entry : scripts) {
+    for (const char* busy : {"never", "always", "every other layer"})
+      QTest::newRow(qPrintable(entry.first + ", timing task busy " + busy)) << entry.second << QString(busy);
+  }
 }
 
 void GCodeExportTest::timingAlongsideGivesTheSameTotal()
 {
   QFETCH(QStringList, script);
+  QFETCH(QString, busy);
   gcodetest::CapturedWriter direct;
   runScript(direct.gcode, script);
 
   gcodetest::CapturedWriter alongside;
   std::thread worker;
+  int started = 0;
+  int asked = 0;
   const auto wait = [&worker]() {
     if (worker.joinable()) worker.join();
   };
-  alongside.gcode.timeAlongside([&worker](std::function<void()> task) { worker = std::thread(std::move(task)); }, wait);
+  // A task that is still running when a layer closes: never, always, or at every other
+  // layer; the layers closed meanwhile are timed with the next task or when timing ends.
+  std::function<bool()> stillRunning;
+  if (busy == "always") stillRunning = []() { return true; };
+  if (busy == "every other layer") stillRunning = [&asked]() { return ++asked % 2 == 1; };
+  alongside.gcode.timeAlongside(
+      [&worker, &started](std::function<void()> task) {
+        ++started;
+        worker = std::thread(std::move(task));
+      },
+      wait, stillRunning);
   runScript(alongside.gcode, script);
   alongside.gcode.timeAlongside(nullptr, nullptr);
   wait();
+  const int layers = static_cast<int>(script.count("layer"));
+  if (busy == "never") QCOMPARE(started, layers);
+  if (busy == "always") QCOMPARE(started, 0);
+  if (busy == "every other layer") QCOMPARE(started, layers / 2);
 
   const GCodeExport& a = alongside.gcode;
   const GCodeExport& d = direct.gcode;
