@@ -554,14 +554,17 @@ void FFFProcessor::generatingInsetFirstLayer()
   if (!ready()) return;
   const Clock::time_point start = Clock::now();
   const ConfigSettings& support = settingsOf(commonSupportCartridge());
+  bool anyLayer = false;
   for (Volume& volume : storage->volumes) {
     if (volume.layers.empty()) continue;
     const ConfigSettings& c = settingsOf(volume.cartridge());
     generateInsets(&volume.layers.front(), c.layer0extrusionWidth, c.insetCount, false);
-    // Repeated for every model; each call gives the same walls.
-    if (!storage->supportLayers.empty())
-      generateSupportInsets(&storage->supportLayers.front(), support.extrusionWidth, support.insetCount);
+    anyLayer = true;
   }
+  // Walls made again from the same outlines would be the same, and no part is left
+  // without them: once is enough.
+  if (anyLayer && !storage->supportLayers.empty())
+    generateSupportInsets(&storage->supportLayers.front(), support.extrusionWidth, support.insetCount);
   diagnostic("generatingInsetFirstLayer time : %lfsec\n", secondsSince(start));
 }
 
