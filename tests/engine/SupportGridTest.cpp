@@ -246,27 +246,21 @@ private slots:
   {
     QFETCH(QString, models);
     QFETCH(Placement, placement);
-    DataStorage one, many;
     const std::vector<Volume> volumes = modelsOf(models);
-    fillScene(one, volumes);
-    fillScene(many, volumes);
-    if (models == "moved") {
-      shiftVertices(one.volumes.front(), -15, 2);
-      shiftVertices(many.volumes.front(), -15, 2);
-      shiftVertices(one.volumes.back(), 4, -4);
-      shiftVertices(many.volumes.back(), 4, -4);
+    const int threadCounts[2] = {1, manyThreads()};
+    DataStorage scenes[2];
+    for (int t = 0; t < 2; ++t) {
+      fillScene(scenes[t], volumes);
+      if (models == "moved") {
+        shiftVertices(scenes[t].volumes.front(), -15, 2);
+        shiftVertices(scenes[t].volumes.back(), 4, -4);
+      }
+      const ScopedThreads threads(threadCounts[t]);
+      build(scenes[t].supportStorage, scenes[t], placement);
     }
-    {
-      const ScopedThreads threads(1);
-      build(one.supportStorage, one, placement);
-    }
-    {
-      const ScopedThreads threads(manyThreads());
-      build(many.supportStorage, many, placement);
-    }
-    const SupportStorage& a = one.supportStorage;
-    const SupportStorage& b = many.supportStorage;
-    // The fixture reaches what it is for: columns for several strips, cells with points,
+    const SupportStorage& a = scenes[0].supportStorage;
+    const SupportStorage& b = scenes[1].supportStorage;
+    // The fixture reaches what it is for: columns for several threads, cells with points,
     // equal heights in one cell where the row says so.
     QVERIFY(a.gridWidth >= 30);
     std::size_t filled = 0, ties = 0;
@@ -280,20 +274,16 @@ private slots:
     if (gridImage(a) != gridImage(b)) QFAIL(qPrintable(firstCellDifference(a, b)));
 
     // The one-model grid of the orientation search, with its figures.
-    Volume model = volumes.front();
-    SupportStorage gridOne, gridMany;
-    double areaOne = 0, areaMany = 0, volumeOne, volumeMany;
-    {
-      const ScopedThreads threads(1);
-      volumeOne = calSupportVol(gridOne, &model, placement.angle, placement.everywhere, 100, 150, 0, areaOne);
+    SupportStorage grids[2];
+    double volume[2] = {0, 0}, area[2] = {0, 0};
+    for (int t = 0; t < 2; ++t) {
+      Volume model = volumes.front();
+      const ScopedThreads threads(threadCounts[t]);
+      volume[t] = calSupportVol(grids[t], &model, placement.angle, placement.everywhere, 100, 150, 0, area[t]);
     }
-    {
-      const ScopedThreads threads(manyThreads());
-      volumeMany = calSupportVol(gridMany, &model, placement.angle, placement.everywhere, 100, 150, 0, areaMany);
-    }
-    if (gridImage(gridOne) != gridImage(gridMany)) QFAIL(qPrintable(firstCellDifference(gridOne, gridMany)));
-    QVERIFY(std::memcmp(&volumeOne, &volumeMany, sizeof(double)) == 0);
-    QVERIFY(std::memcmp(&areaOne, &areaMany, sizeof(double)) == 0);
+    if (gridImage(grids[0]) != gridImage(grids[1])) QFAIL(qPrintable(firstCellDifference(grids[0], grids[1])));
+    QVERIFY(std::memcmp(&volume[0], &volume[1], sizeof(double)) == 0);
+    QVERIFY(std::memcmp(&area[0], &area[1], sizeof(double)) == 0);
   }
 
   void clearGridKeepsTheFootprint()
