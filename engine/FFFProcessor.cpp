@@ -397,8 +397,8 @@ bool FFFProcessor::processing(bool supportEditOnly)
   generatingInsetFirstLayer();
   if (!generatingInset(true)) return false;
   // The skirt needs the first layer's islands, the support grid and the wipe tower, which
-  // are all final now: its rings are grown beside the skins, where threads run idle at
-  // the end of the stage otherwise.
+  // are all final now: its rings are grown among the skin stage's layers, not in a loop
+  // of their own, where a few rings more than threads leave most threads idle.
   generatingWipeTower();
   const SkirtPlacement skirt = skirtPlacement(configs.front());
   skirtAhead =
