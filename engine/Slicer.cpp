@@ -83,11 +83,13 @@ void Slicer::run(int firstZ, int layerThickness, bool keepOpenAsClosed, bool ext
   const std::int64_t planeCount = static_cast<std::int64_t>(layers.size());
 
   // Each plane's list of the faces reaching it, in face order, all lists in one array:
-  // the faces are counted and filed in one chunk per thread, a chunk's faces after those
-  // of the chunks before it, so every plane lists its segments in face order, as when
-  // one thread cuts them all. The count also notes the planes each face reaches,
+  // the faces are counted and filed in chunks, a chunk's faces after those of the chunks
+  // before it, so every plane lists its segments in face order, as when one thread cuts
+  // them all. Several chunks per thread let the others take over the chunks of a thread
+  // that the system holds back. The count also notes the planes each face reaches,
   // [first, last], in 32 bits: fresh memory costs more here than the counting.
-  const std::int64_t chunkCount = std::max(omp_get_max_threads(), 1);
+  const int threads = std::max(omp_get_max_threads(), 1);
+  const std::int64_t chunkCount = threads == 1 ? 1 : 4 * threads;
   const std::size_t planes = layers.size();
   // reach and faceList are written in full before they are read: they are left
   // unfilled, so that their pages are first touched by the threads that write them.
