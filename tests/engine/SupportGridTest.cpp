@@ -73,11 +73,11 @@ void shiftVertices(Volume& model, double dx, double dy)
 }
 
 // Models for the grid built on one thread and on several: "cone" (a 40-sided frustum:
-// cap faces crossing many columns, side corners sharing a column), "sliver" (two
-// boxes 60 x 0.5 mm: faces crossing 150 columns over one row line), "stack" (boxes on each other:
-// points of equal height from the top of one and the bottom of the next, whose order only
-// the order of arrival decides), "moved" (a T and a box whose vertices left the grid on
-// two sides after the box was taken).
+// cap faces crossing many columns, side corners sharing a column), "sliver" (two boxes
+// 60 x 0.5 mm: faces crossing 150 columns over one row line), "stack" (boxes on each
+// other: points of equal height from the top of one and the bottom of the next, whose
+// order only the order of arrival decides), "moved" (a T and a box whose vertices left
+// the grid on two sides after the box was taken).
 std::vector<Volume> modelsOf(const QString& name)
 {
   if (name == "cone") return {makeFrustum(20, 20, 12, 4, 12, 40)};
@@ -104,7 +104,8 @@ QByteArray gridImage(const SupportStorage& grid)
     for (std::size_t k = 0; k < count; ++k) {
       put(&grid.grid[cell][k].z, sizeof(std::int32_t));
       put(&grid.grid[cell][k].cosAngle, sizeof(double));
-      image.append(k < grid.enabled[cell].size() && grid.enabled[cell][k] ? '+' : '-');
+      const bool enabled = cell < grid.enabled.size() && k < grid.enabled[cell].size() && grid.enabled[cell][k];
+      image.append(enabled ? '+' : '-');
     }
     image.append(cell < grid.activeCells.size() && grid.activeCells[cell] ? 'a' : '.');
   }
