@@ -625,13 +625,17 @@ bool FFFProcessor::generatingSkinAndSparse()
   DataStorage* scene = storage;
   // Each layer reads the walls of the layers above and below, which no longer change,
   // and writes only its own skins and sparse regions. The skirt's rings, when processing
-  // asked for them, are handed out first, outermost (the longest) first.
+  // asked for them, are handed out early, outermost (the longest) first, but after layer
+  // 0: the thread that started the stage, which alone reports progress, takes a layer
+  // first, as it does in every stage.
   const int rings = skirtAhead ? skirtAhead->ringCount() : 0;
-  forEachLayer(-rings, layerCount, [&](int i) {
-    if (i < 0) {
-      if (!progress.cancelled()) skirtAhead->grow(-1 - i);
+  const int lead = std::min(layerCount, 1);
+  forEachLayer(0, layerCount + rings, [&](int task) {
+    if (task >= lead && task < lead + rings) {
+      if (!progress.cancelled()) skirtAhead->grow(lead + rings - 1 - task);
       return;
     }
+    const int i = task < lead ? task : task - rings;
     if (!progress.beginLayer(i)) return;
     for (Volume& volume : volumes) {
       const ConfigSettings& c = settingsOf(volume.cartridge());
