@@ -123,6 +123,20 @@ bool printedPartsOnBed(const DataStorage& scene, const BedRectangle& bed)
   return scene.wipeTowerLayers.empty() || bed.holds(scene.wipeTowerFootprint.paths, 0);
 }
 
+// Where the skirt goes for these settings: around a raft it lies on the raft's base,
+// wider by its line; without one, on the first layer. Micrometres.
+struct SkirtPlacement {
+  int distance;
+  int lineWidth;
+  int z;
+};
+
+SkirtPlacement skirtPlacement(const ConfigSettings& c)
+{
+  if (raftPresent(c)) return {c.raftMargin + c.raftBaseLinewidth, c.raftBaseLinewidth, c.raftBaseThickness};
+  return {c.skirtDistance, c.layer0extrusionWidth, c.initialLayerThickness};
+}
+
 }  // namespace
 
 FFFProcessor::FFFProcessor(QObject* parent) : QObject(parent)
@@ -346,6 +360,7 @@ bool FFFProcessor::checkSceneFits()
 void FFFProcessor::releaseSliceData()
 {
   infillVoxels = std::vector<InfillVoxel>();
+  skirtAhead.reset();
   layerCount = 0;
   if (!storage) return;
   storage->clear();
@@ -362,6 +377,7 @@ void FFFProcessor::releaseSliceData()
 
 bool FFFProcessor::processing(bool supportEditOnly)
 {
+  skirtAhead.reset();
   if (!ready()) return false;
   if (!supportEditOnly && !cartridgesExist()) return false;
   if (!checkSceneFits()) return false;
@@ -380,8 +396,17 @@ bool FFFProcessor::processing(bool supportEditOnly)
   applyingRaftThickness();
   generatingInsetFirstLayer();
   if (!generatingInset(true)) return false;
-  if (!generatingSkinAndSparse()) return false;
+  // The skirt needs the first layer's islands, the support grid and the wipe tower, which
+  // are all final now: its rings are grown among the skin stage's layers, not in a loop
+  // of their own, where a few rings more than threads leave most threads idle.
   generatingWipeTower();
+  const SkirtPlacement skirt = skirtPlacement(configs.front());
+  skirtAhead =
+      std::make_unique<SkirtRings>(*storage, skirt.distance, skirt.lineWidth, configs.front().skirtLineCount, skirt.z);
+  if (!generatingSkinAndSparse()) {
+    skirtAhead.reset();
+    return false;
+  }
   if (generatingSkirtRaft()) return true;
   showMessage("ProcessorMsgA");
   if (mainWindow) mainWindow->sliceDoesNotFitBed();
@@ -529,14 +554,17 @@ void FFFProcessor::generatingInsetFirstLayer()
   if (!ready()) return;
   const Clock::time_point start = Clock::now();
   const ConfigSettings& support = settingsOf(commonSupportCartridge());
+  bool anyLayer = false;
   for (Volume& volume : storage->volumes) {
     if (volume.layers.empty()) continue;
     const ConfigSettings& c = settingsOf(volume.cartridge());
     generateInsets(&volume.layers.front(), c.layer0extrusionWidth, c.insetCount, false);
-    // Repeated for every model; each call gives the same walls.
-    if (!storage->supportLayers.empty())
-      generateSupportInsets(&storage->supportLayers.front(), support.extrusionWidth, support.insetCount);
+    anyLayer = true;
   }
+  // Walls made again from the same outlines would be the same, and no part is left
+  // without them: once is enough.
+  if (anyLayer && !storage->supportLayers.empty())
+    generateSupportInsets(&storage->supportLayers.front(), support.extrusionWidth, support.insetCount);
   diagnostic("generatingInsetFirstLayer time : %lfsec\n", secondsSince(start));
 }
 
@@ -596,8 +624,18 @@ bool FFFProcessor::generatingSkinAndSparse()
   auto& volumes = storage->volumes;
   DataStorage* scene = storage;
   // Each layer reads the walls of the layers above and below, which no longer change,
-  // and writes only its own skins and sparse regions.
-  forEachLayer(0, layerCount, [&](int i) {
+  // and writes only its own skins and sparse regions. The skirt's rings, when processing
+  // asked for them, are handed out early, outermost (the longest) first, but after layer
+  // 0: the thread that started the stage, which alone reports progress, takes a layer
+  // first, as it does in every stage.
+  const int rings = skirtAhead ? skirtAhead->ringCount() : 0;
+  const int lead = std::min(layerCount, 1);
+  forEachLayer(0, layerCount + rings, [&](int task) {
+    if (task >= lead && task < lead + rings) {
+      if (!progress.cancelled()) skirtAhead->grow(lead + rings - 1 - task);
+      return;
+    }
+    const int i = task < lead ? task : task - rings;
     if (!progress.beginLayer(i)) return;
     for (Volume& volume : volumes) {
       const ConfigSettings& c = settingsOf(volume.cartridge());
@@ -649,13 +687,15 @@ bool FFFProcessor::generatingSkirtRaft()
   const ConfigSettings& adhesion = settingsOf(adhesionCartridge());
   const bool raft = raftPresent(c);
 
+  const SkirtPlacement skirt = skirtPlacement(c);
+  if (skirtAhead && skirtAhead->madeFor(skirt.distance, skirt.lineWidth, c.skirtLineCount, skirt.z))
+    skirtAhead->finish(storage, c.skirtMinLength);
+  else
+    generateSkirt(storage, skirt.distance, skirt.lineWidth, c.skirtLineCount, c.skirtMinLength, skirt.z);
+  skirtAhead.reset();
   if (raft) {
-    generateSkirt(storage, c.raftMargin + c.raftBaseLinewidth, c.raftBaseLinewidth, c.skirtLineCount, c.skirtMinLength,
-                  c.raftBaseThickness);
     generateRaft(storage, c.raftMargin, adhesion.extrusionWidth, c.wipeTowerRaftMargin);
   } else {
-    generateSkirt(storage, c.skirtDistance, c.layer0extrusionWidth, c.skirtLineCount, c.skirtMinLength,
-                  c.initialLayerThickness);
     // An outline from an earlier run with a raft is nothing this print lays down.
     storage->raftOutline.clear();
   }

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct SliceLayerPart;
 
 class DataStorage;
 class EngineHost;
+class SkirtRings;
 class JobDocument;
 namespace engine {
 class GCodePlanner;
@@ -237,6 +239,9 @@ private:
   int commonSupportCartridge() const;
   // The common profile's adhesion cartridge, or 0 without a window.
   int adhesionCartridge() const;
+  // The skirt's rings, grown beside the skin stage's layers by processing, which then
+  // hands them to the skirt stage; null otherwise.
+  std::unique_ptr<SkirtRings> skirtAhead;
   // Whether every cartridge the models and the layer-change list name has settings;
   // shows the message when not.
   bool cartridgesExist();

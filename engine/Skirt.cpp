@@ -20,48 +20,46 @@ std::int64_t perimeterOf(const engine::Polygons& polygons)
 
 }  // namespace
 
-void generateSkirt(DataStorage* storage, int distance, int lineWidth, int lineCount, int minimalLength, int z)
+SkirtRings::SkirtRings(DataStorage& storage, int distance, int lineWidth, int lineCount, int z)
+    : distance(distance), lineWidth(lineWidth), lineCount(lineCount), z(z)
 {
-  storage->skirt.clear();
-
-  engine::Polygons base;
-  if (!storage->wipeTowerLayers.empty()) base = storage->wipeTowerFootprint.offset(distance);
+  if (!storage.wipeTowerLayers.empty()) base = storage.wipeTowerFootprint.offset(distance);
   // Opening by the line width drops support strips too narrow to matter for the skirt.
-  const engine::Polygons support = SupportPolyGenerator(storage->supportStorage, z).polygons;
+  const engine::Polygons support = SupportPolyGenerator(storage.supportStorage, z).polygons;
   if (!support.empty()) base = base.unionPolygons(support.offset(-lineWidth).offset(lineWidth).offset(distance));
-  bool firstLayerPrinted = false;
-  for (const Volume& volume : storage->volumes) {
+  for (const Volume& volume : storage.volumes) {
     if (volume.layers.empty()) continue;
     for (const SliceLayerPart& part : volume.layers.front().parts) {
       base = base.unionPolygons(part.outline.offset(distance));
       firstLayerPrinted = true;
     }
   }
-  if (lineCount <= 0) return;
+  if (firstLayerPrinted && lineCount > 0) grown.resize(static_cast<std::size_t>(lineCount));
+}
 
-  const auto grownBase = [&](int ring) { return base.offset(ring * lineWidth + lineWidth / 2); };
-  // Growing the base is the costly step, and each ring's growth is its own: they are made
-  // on every core first, then joined in order. The outer rings take longest, so they are
-  // handed out first, and the inner ones fill the threads that finish early.
-  std::vector<engine::Polygons> grown;
-  if (firstLayerPrinted) {
-    grown.resize(static_cast<std::size_t>(lineCount));
-    forEachLayer(0, lineCount, [&](int k) {
-      const int ring = lineCount - 1 - k;
-      grown[static_cast<std::size_t>(ring)] = grownBase(ring);
-    });
-  }
+void SkirtRings::grow(int k) { grown[static_cast<std::size_t>(k)] = base.offset(k * lineWidth + lineWidth / 2); }
+
+bool SkirtRings::madeFor(int distance, int lineWidth, int lineCount, int z) const
+{
+  return this->distance == distance && this->lineWidth == lineWidth && this->lineCount == lineCount && this->z == z;
+}
+
+void SkirtRings::finish(DataStorage* storage, int minimalLength) const
+{
+  storage->skirt.clear();
+  int rings = lineCount;
+  if (rings <= 0) return;
 
   const double smallestHole = -100.0 * lineWidth * lineWidth;
   engine::Polygons lines;
   std::int64_t length = 0;
-  for (int i = 0; i < lineCount; ++i) {
+  for (int i = 0; i < rings; ++i) {
     // Each ring is the union of everything so far with the base grown further; the
     // rings grow, so this equals the ring's own region with earlier small holes closed.
     // Rings added for the minimal length were not grown ahead.
     if (firstLayerPrinted) {
       const std::size_t ring = static_cast<std::size_t>(i);
-      lines = lines.unionPolygons(ring < grown.size() ? grown[ring] : grownBase(i));
+      lines = lines.unionPolygons(ring < grown.size() ? grown[ring] : base.offset(i * lineWidth + lineWidth / 2));
     }
     for (std::size_t k = lines.size(); k-- > 0;) {
       const double area = lines[k].area();
@@ -71,6 +69,18 @@ void generateSkirt(DataStorage* storage, int distance, int lineWidth, int lineCo
     length += perimeterOf(lines);
     // Without a line width every ring would be the same; it could never add length
     // that a further ring needs.
-    if (lineWidth > 0 && length > 0 && length < minimalLength && i + 1 >= lineCount) ++lineCount;
+    if (lineWidth > 0 && length > 0 && length < minimalLength && i + 1 >= rings) ++rings;
   }
+}
+
+void generateSkirt(DataStorage* storage, int distance, int lineWidth, int lineCount, int minimalLength, int z)
+{
+  storage->skirt.clear();
+  SkirtRings rings(*storage, distance, lineWidth, lineCount, z);
+  // Growing the base is the costly step, and each ring's growth is its own: they are made
+  // on every core first, then joined in order. The outer rings take longest, so they are
+  // handed out first, and the inner ones fill the threads that finish early.
+  const int count = rings.ringCount();
+  forEachLayer(0, count, [&](int k) { rings.grow(count - 1 - k); });
+  rings.finish(storage, minimalLength);
 }

@@ -10,12 +10,19 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
 using ClipperLib::IntPoint;
 
 namespace {
+
+// The planes a face reaches, first to last; first > last when none.
+struct PlaneReach {
+  std::int32_t first;
+  std::int32_t last;
+};
 
 // Point at height z on the edge from a to b; callers guarantee a.z != b.z.
 IntPoint pointAtHeight(const Point3& a, const Point3& b, std::int64_t z)
@@ -76,13 +83,17 @@ void Slicer::run(int firstZ, int layerThickness, bool keepOpenAsClosed, bool ext
   const std::int64_t planeCount = static_cast<std::int64_t>(layers.size());
 
   // Each plane's list of the faces reaching it, in face order, all lists in one array:
-  // the faces are counted and filed in one chunk per thread, a chunk's faces after those
-  // of the chunks before it, so every plane lists its segments in face order, as when
-  // one thread cuts them all. The count also notes the planes each face reaches,
+  // the faces are counted and filed in chunks, a chunk's faces after those of the chunks
+  // before it, so every plane lists its segments in face order, as when one thread cuts
+  // them all. Several chunks per thread let the others take over the chunks of a thread
+  // that the system holds back. The count also notes the planes each face reaches,
   // [first, last], in 32 bits: fresh memory costs more here than the counting.
-  const std::int64_t chunkCount = std::max(omp_get_max_threads(), 1);
+  const int threads = std::max(omp_get_max_threads(), 1);
+  const std::int64_t chunkCount = threads == 1 ? 1 : 4 * threads;
   const std::size_t planes = layers.size();
-  std::vector<std::pair<std::int32_t, std::int32_t>> reach(faces.size());
+  // reach and faceList are written in full before they are read: they are left
+  // unfilled, so that their pages are first touched by the threads that write them.
+  const std::unique_ptr<PlaneReach[]> reach(new PlaneReach[faces.size()]);
   std::vector<std::size_t> filed(static_cast<std::size_t>(chunkCount) * planes, 0);
   const auto chunkBegin = [&](std::int64_t chunk) { return static_cast<int>(faceCount * chunk / chunkCount); };
   forEachLayer(0, static_cast<int>(chunkCount), [&](int chunk) {
@@ -114,16 +125,27 @@ void Slicer::run(int firstZ, int layerThickness, bool keepOpenAsClosed, bool ext
     }
   }
   planeBegin[planes] = total;
-  std::vector<int> faceList(total);
+  const std::unique_ptr<int[]> faceList(new int[total]);
   forEachLayer(0, static_cast<int>(chunkCount), [&](int chunk) {
     std::size_t* next = &filed[static_cast<std::size_t>(chunk) * planes];
     for (int f = chunkBegin(chunk); f < chunkBegin(chunk + 1); ++f) {
-      const std::pair<std::int32_t, std::int32_t>& planesReached = reach[static_cast<std::size_t>(f)];
-      for (std::int32_t j = planesReached.first; j <= planesReached.second; ++j) faceList[next[j]++] = f;
+      const PlaneReach planesReached = reach[static_cast<std::size_t>(f)];
+      for (std::int32_t j = planesReached.first; j <= planesReached.last; ++j) faceList[next[j]++] = f;
     }
   });
 
-  forEachLayer(0, static_cast<int>(planeCount), [&](int j) {
+  // Chaining a plane's segments takes longer the more there are: the planes are handed
+  // out busiest first, so that no thread starts a long plane when the others are done.
+  std::vector<int> byLoad(planes);
+  for (std::size_t j = 0; j < planes; ++j) byLoad[j] = static_cast<int>(j);
+  std::stable_sort(byLoad.begin(), byLoad.end(), [&planeBegin](int a, int b) {
+    const auto load = [&planeBegin](int j) {
+      return planeBegin[static_cast<std::size_t>(j) + 1] - planeBegin[static_cast<std::size_t>(j)];
+    };
+    return load(a) > load(b);
+  });
+  forEachLayer(0, static_cast<int>(planeCount), [&](int k) {
+    const int j = byLoad[static_cast<std::size_t>(k)];
     SlicerLayer& plane = layers[static_cast<std::size_t>(j)];
     const std::size_t begin = planeBegin[static_cast<std::size_t>(j)];
     const std::size_t end = planeBegin[static_cast<std::size_t>(j) + 1];

@@ -1,5 +1,6 @@
 #include "engine/SupportGrid.h"
 
+#include "engine/LayerLoop.h"
 #include "engine/SupportStorage.h"
 #include "model/DataStorage.h"
 #include "model/Volume.h"
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 using ClipperLib::IntPoint;
 
@@ -158,9 +160,11 @@ void generateSupportGrid(SupportStorage& storage, DataStorage* scene, int angle,
     rasterizeVolume(storage, volume, false);
   }
 
+  // Every cell is settled on its own, a column per task. The active marks are collected a
+  // byte per cell: threads may not share the words of a bit vector.
   const double sinA = SupportStorage::downwardThreshold(angle);
-  storage.activeCells.assign(storage.cellCount(), false);
-  for (int x = 0; x < storage.gridWidth; ++x) {
+  std::vector<char> active(storage.cellCount(), 0);
+  forEachLayer(0, storage.gridWidth, [&](int x) {
     for (int y = 0; y < storage.gridHeight; ++y) {
       const std::size_t cell = storage.cellIndex(x, y);
       std::vector<SupportPoint>& points = storage.grid[cell];
@@ -172,12 +176,13 @@ void generateSupportGrid(SupportStorage& storage, DataStorage* scene, int angle,
       } else if (angle > 0 && !points.empty()) {
         flags[0] = -points[0].cosAngle > sinA;
       }
-      bool active = !points.empty();
-      for (std::size_t p = 0; !active && p < storage.footprint.size(); ++p)
-        active = storage.footprint[p].inside(IntPoint(x, y), false);
-      storage.activeCells[cell] = active;
+      bool inside = !points.empty();
+      for (std::size_t p = 0; !inside && p < storage.footprint.size(); ++p)
+        inside = storage.footprint[p].inside(IntPoint(x, y), false);
+      active[cell] = inside;
     }
-  }
+  });
+  storage.activeCells.assign(active.begin(), active.end());
   storage.gridOffset.X += CELL_SIZE / 2;
   storage.gridOffset.Y += CELL_SIZE / 2;
 }
@@ -200,7 +205,9 @@ double calSupportVol(SupportStorage& storage, Volume* volume, int angle, bool ev
   storage.horizontalExpansion = horizontalExpansion;
 
   rasterizeVolume(storage, *volume, true);
-  for (std::vector<SupportPoint>& points : storage.grid) sortCell(points);
+  forEachLayer(0, storage.gridWidth, [&](int x) {
+    for (int y = 0; y < storage.gridHeight; ++y) sortCell(storage.grid[storage.cellIndex(x, y)]);
+  });
 
   const double sinA = SupportStorage::downwardThreshold(angle);
   const double cellArea = (storage.gridScale * 0.01) * (storage.gridScale * 0.01);

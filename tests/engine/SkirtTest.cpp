@@ -134,6 +134,17 @@ private slots:
 
     generateSkirt(&scene, distance, width, lines, minimalLength, 300);
     QCOMPARE(boxes(scene.skirt), expected);
+
+    // The same rings grown ahead, outermost first as the engine hands them out, give the
+    // same skirt, also where the minimal length asks for rings beyond those grown.
+    const ClipperLib::Paths made = scene.skirt.paths;
+    scene.skirt = polygonsOf({rectangle(-900000, 0, 5, 5)});
+    SkirtRings rings(scene, distance, width, lines, 300);
+    QVERIFY(rings.madeFor(distance, width, lines, 300));
+    QVERIFY(!rings.madeFor(distance, width, lines + 1, 300));
+    for (int k = rings.ringCount(); k-- > 0;) rings.grow(k);
+    rings.finish(&scene, minimalLength);
+    QCOMPARE(scene.skirt.paths, made);
   }
 
   // A footprint left over without tower layers is not part of this print.

@@ -4,10 +4,16 @@
 #include "engine/SupportStorage.h"
 #include "model/DataStorage.h"
 #include "tests/engine/EngineTestSupport.h"
+#include "tests/support/ScopedThreads.h"
+
+#include <cstring>
 
 using ClipperLib::IntPoint;
 using tavikp::enginetest::makeBoxes;
+using tavikp::enginetest::makeFrustum;
 using tavikp::enginetest::makeT;
+using tavikp::test::manyThreads;
+using tavikp::test::ScopedThreads;
 
 namespace {
 
@@ -50,9 +56,71 @@ QStringList describe(const SupportStorage& grid, std::size_t cell)
   QStringList points;
   for (std::size_t k = 0; k < grid.grid[cell].size(); ++k) {
     const SupportPoint& p = grid.grid[cell][k];
-    points << QStringLiteral("%1%2%3").arg(p.z).arg(p.cosAngle < 0 ? "v" : "^").arg(grid.enabled[cell][k] ? "+" : "-");
+    const bool enabled = cell < grid.enabled.size() && k < grid.enabled[cell].size() && grid.enabled[cell][k];
+    points << QStringLiteral("%1%2%3").arg(p.z).arg(p.cosAngle < 0 ? "v" : "^").arg(enabled ? "+" : "-");
   }
   return points;
+}
+
+// Moves a model's vertices without touching any box, as a model moved after the boxes
+// were taken; millimetres.
+void shiftVertices(Volume& model, double dx, double dy)
+{
+  for (VolumeVertex& vertex : model.vertices) {
+    vertex.worldPos.x += static_cast<std::int32_t>(dx * 1000);
+    vertex.worldPos.y += static_cast<std::int32_t>(dy * 1000);
+  }
+}
+
+// Models for the grid built on one thread and on several: "cone" (a 40-sided frustum:
+// cap faces crossing many columns, side corners sharing a column), "sliver" (two boxes
+// 60 x 0.5 mm: faces crossing 150 columns over one row line), "stack" (boxes on each
+// other: points of equal height from the top of one and the bottom of the next, whose
+// order only the order of arrival decides), "moved" (a T and a box whose vertices left
+// the grid on two sides after the box was taken).
+std::vector<Volume> modelsOf(const QString& name)
+{
+  if (name == "cone") return {makeFrustum(20, 20, 12, 4, 12, 40)};
+  if (name == "sliver") return {makeBoxes({{5, 10.2, 0, 60, 0.5, 2}, {5, 12.2, 1, 60, 0.5, 3}})};
+  if (name == "stack")
+    return {makeBoxes({{10, 10, 0, 12, 12, 4}, {10, 10, 4, 12, 12, 4}, {12, 12, 8, 8, 8, 4}}),
+            makeBoxes({{10, 10, 12, 12, 12, 2}})};
+  return {makeT(20, 20), makeBoxes({{30, 10, 0, 8, 8, 5}})};
+}
+
+// Everything a built grid holds, each point's height and normal bit for bit, with its flag.
+QByteArray gridImage(const SupportStorage& grid)
+{
+  QByteArray image;
+  const auto put = [&image](const void* data, std::size_t size) {
+    image.append(static_cast<const char*>(data), static_cast<int>(size));
+  };
+  put(&grid.gridOffset, sizeof grid.gridOffset);
+  put(&grid.gridWidth, sizeof grid.gridWidth);
+  put(&grid.gridHeight, sizeof grid.gridHeight);
+  for (std::size_t cell = 0; cell < grid.grid.size(); ++cell) {
+    const std::size_t count = grid.grid[cell].size();
+    put(&count, sizeof count);
+    for (std::size_t k = 0; k < count; ++k) {
+      put(&grid.grid[cell][k].z, sizeof(std::int32_t));
+      put(&grid.grid[cell][k].cosAngle, sizeof(double));
+      const bool enabled = cell < grid.enabled.size() && k < grid.enabled[cell].size() && grid.enabled[cell][k];
+      image.append(enabled ? '+' : '-');
+    }
+    image.append(cell < grid.activeCells.size() && grid.activeCells[cell] ? 'a' : '.');
+  }
+  return image;
+}
+
+// The first cell where two grids differ, in words.
+QString firstCellDifference(const SupportStorage& a, const SupportStorage& b)
+{
+  if (a.grid.size() != b.grid.size()) return QStringLiteral("%1 / %2 cells").arg(a.grid.size()).arg(b.grid.size());
+  for (std::size_t cell = 0; cell < a.grid.size(); ++cell) {
+    const QStringList pa = describe(a, cell), pb = describe(b, cell);
+    if (pa != pb) return QStringLiteral("cell %1: %2 / %3").arg(cell).arg(pa.join(' '), pb.join(' '));
+  }
+  return QStringLiteral("a normal, an active mark or the grid size");
 }
 
 }  // namespace
@@ -160,6 +228,63 @@ private slots:
     QCOMPARE(grid.checkOverhang(), overhang);
     grid.needSupport();
     QCOMPARE(grid.generated, needed);
+  }
+
+  // The grid's cells are sorted and flagged on every thread: every cell must hold the same
+  // points in the same order as on one thread (points of equal height keep the order in
+  // which they arrived), with the same flags and active marks.
+  void sameGridOnEveryThreadCount_data()
+  {
+    QTest::addColumn<QString>("models");
+    QTest::addColumn<Placement>("placement");
+    QTest::newRow("cone, everywhere") << "cone" << EVERYWHERE;
+    QTest::newRow("sliver, from the plate") << "sliver" << FROM_PLATE;
+    QTest::newRow("stack of two models, everywhere") << "stack" << EVERYWHERE;
+    QTest::newRow("models moved off the grid, from the plate") << "moved" << FROM_PLATE;
+  }
+
+  void sameGridOnEveryThreadCount()
+  {
+    QFETCH(QString, models);
+    QFETCH(Placement, placement);
+    const std::vector<Volume> volumes = modelsOf(models);
+    const int threadCounts[2] = {1, manyThreads()};
+    DataStorage scenes[2];
+    for (int t = 0; t < 2; ++t) {
+      fillScene(scenes[t], volumes);
+      if (models == "moved") {
+        shiftVertices(scenes[t].volumes.front(), -15, 2);
+        shiftVertices(scenes[t].volumes.back(), 4, -4);
+      }
+      const ScopedThreads threads(threadCounts[t]);
+      build(scenes[t].supportStorage, scenes[t], placement);
+    }
+    const SupportStorage& a = scenes[0].supportStorage;
+    const SupportStorage& b = scenes[1].supportStorage;
+    // The fixture reaches what it is for: columns for several threads, cells with points,
+    // equal heights in one cell where the row says so.
+    QVERIFY(a.gridWidth >= 30);
+    std::size_t filled = 0, ties = 0;
+    for (const std::vector<SupportPoint>& points : a.grid) {
+      filled += points.empty() ? 0 : 1;
+      for (std::size_t k = 1; k < points.size(); ++k)
+        ties += points[k].z == points[k - 1].z && points[k].cosAngle != points[k - 1].cosAngle ? 1 : 0;
+    }
+    QVERIFY(filled >= 100);
+    if (models == "stack") QVERIFY(ties > 100);
+    if (gridImage(a) != gridImage(b)) QFAIL(qPrintable(firstCellDifference(a, b)));
+
+    // The one-model grid of the orientation search, with its figures.
+    SupportStorage grids[2];
+    double volume[2] = {0, 0}, area[2] = {0, 0};
+    for (int t = 0; t < 2; ++t) {
+      Volume model = volumes.front();
+      const ScopedThreads threads(threadCounts[t]);
+      volume[t] = calSupportVol(grids[t], &model, placement.angle, placement.everywhere, 100, 150, 0, area[t]);
+    }
+    if (gridImage(grids[0]) != gridImage(grids[1])) QFAIL(qPrintable(firstCellDifference(grids[0], grids[1])));
+    QVERIFY(std::memcmp(&volume[0], &volume[1], sizeof(double)) == 0);
+    QVERIFY(std::memcmp(&area[0], &area[1], sizeof(double)) == 0);
   }
 
   void clearGridKeepsTheFootprint()
