@@ -60,6 +60,13 @@ bool StageProgress::beginLayer(int layer)
 bool StageProgress::finish()
 {
   if (!cancelled()) pollCancel();
+  // The other threads may have begun every layer since thread 0's last report (a small
+  // model, a busy machine): the stage still tells how far it came.
+  const int reached = fifthLayerAtOrBelow(furthestLayer.load(std::memory_order_relaxed));
+  if (!cancelled() && reached > lastReported) {
+    lastReported = reached;
+    emit processor.updateProgressValue(reached);
+  }
   if (progressDialog) progressDialog->setValue(maximum);
   return !cancelled();
 }

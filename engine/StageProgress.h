@@ -46,8 +46,9 @@ public:
   // begins afterwards.
   bool beginLayer(int layer);
   // On the thread that started the stage, after the loop: tests Cancel a last time (a
-  // press during the last report would otherwise go unseen) and sets the dialog to its
-  // end; false when the stage was cancelled.
+  // press during the last report would otherwise go unseen), reports the furthest fifth
+  // layer begun if thread 0 has not, and sets the dialog to its end; false when the stage
+  // was cancelled.
   bool finish();
   bool cancelled() const { return cancelSeen.load(std::memory_order_acquire); }
   StageProgressDialog* dialog() const { return progressDialog.get(); }

@@ -3,6 +3,7 @@
 #include "common/PathFinder.h"
 #include "common/commonDialog.h"
 #include "engine/FFFProcessor.h"
+#include "engine/StageProgress.h"
 #include "engine/SupportStorage.h"
 #include "profile/Profile.h"
 #include "tests/engine/EngineTestSupport.h"
@@ -211,6 +212,44 @@ private slots:
   // stage sees it before layer 11, still does that layer, and skips every later one; the
   // whole run returns false and the window's slicing flag is cleared. (On several
   // threads the layers done are not a fixed set; ParallelSliceTest covers that.)
+  // Thread 0 reports each fifth layer it finds the stage has reached; when the other
+  // threads began the later layers (or all of them), the end of the stage reports how far
+  // it came, so a small model's slice still shows progress.
+  void progressReachesTheFurthestLayerBegun_data()
+  {
+    QTest::addColumn<int>("ownLayers");    // thread 0 begins layers [0, ownLayers)
+    QTest::addColumn<int>("otherLayers");  // then thread 1 begins [ownLayers, otherLayers)
+    QTest::addColumn<QList<int>>("reports");
+    QTest::newRow("thread 0 alone") << 13 << 13 << QList<int>{0, 5, 10};
+    QTest::newRow("the others alone") << 0 << 13 << QList<int>{10};
+    QTest::newRow("the others after thread 0") << 7 << 24 << QList<int>{0, 5, 20};
+    QTest::newRow("the others within thread 0's fifth") << 6 << 9 << QList<int>{0, 5};
+    QTest::newRow("no layer") << 0 << 0 << QList<int>{};
+  }
+
+  void progressReachesTheFurthestLayerBegun()
+  {
+    QFETCH(int, ownLayers);
+    QFETCH(int, otherLayers);
+    QFETCH(QList<int>, reports);
+    Rig rig;
+    QList<int> reported;
+    connect(&rig.processor, &FFFProcessor::updateProgressValue, this,
+            [&reported](int value) { reported.append(value); });
+    StageProgress progress(rig.processor, "Generating Inset..", 40);
+    for (int layer = 0; layer < ownLayers; ++layer) QVERIFY(progress.beginLayer(layer));
+    bool begun = true;
+#pragma omp parallel num_threads(2)
+    {
+      if (omp_get_thread_num() == 1) {
+        for (int layer = ownLayers; layer < otherLayers; ++layer) begun &= progress.beginLayer(layer);
+      }
+    }
+    QVERIFY(begun);
+    QVERIFY(progress.finish());
+    QCOMPARE(reported, reports);
+  }
+
   void cancelStopsAfterTheCurrentLayer_data()
   {
     QTest::addColumn<QString>("label");
