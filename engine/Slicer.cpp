@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -137,15 +138,15 @@ void Slicer::run(int firstZ, int layerThickness, bool keepOpenAsClosed, bool ext
   // Chaining a plane's segments takes longer the more there are: the planes are handed
   // out busiest first, so that no thread starts a long plane when the others are done.
   std::vector<int> byLoad(planes);
-  for (std::size_t j = 0; j < planes; ++j) byLoad[j] = static_cast<int>(j);
+  std::iota(byLoad.begin(), byLoad.end(), 0);
   std::stable_sort(byLoad.begin(), byLoad.end(), [&planeBegin](int a, int b) {
     const auto load = [&planeBegin](int j) {
       return planeBegin[static_cast<std::size_t>(j) + 1] - planeBegin[static_cast<std::size_t>(j)];
     };
     return load(a) > load(b);
   });
-  forEachLayer(0, static_cast<int>(planeCount), [&](int k) {
-    const int j = byLoad[static_cast<std::size_t>(k)];
+  forEachLayer(0, static_cast<int>(planeCount), [&](int rank) {
+    const int j = byLoad[static_cast<std::size_t>(rank)];
     SlicerLayer& plane = layers[static_cast<std::size_t>(j)];
     const std::size_t begin = planeBegin[static_cast<std::size_t>(j)];
     const std::size_t end = planeBegin[static_cast<std::size_t>(j) + 1];

@@ -36,6 +36,36 @@ constexpr std::int64_t asciiTriangleBytes = 300;
 // Binary STL records read at a time by one piece.
 constexpr std::size_t recordsPerRead = 640;
 
+// Reads up to bytes from offset into buffer, going on after short reads and interruptions;
+// returns how many it read: fewer at the end of the file, or after a read error, which
+// also sets failed when given.
+std::size_t readAt(int descriptor, void* buffer, std::size_t bytes, off_t offset, std::atomic<bool>* failed = nullptr)
+{
+  std::size_t got = 0;
+  while (got < bytes) {
+    const ssize_t n =
+        pread(descriptor, static_cast<char*>(buffer) + got, bytes - got, offset + static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && failed) *failed = true;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  return got;
+}
+
+// Of count items read in shares (LoaderThreads::range), share k reading done[k] of its
+// own: the items the file still holds, those up to the first share that came short.
+std::size_t readBeforeFirstShort(const std::vector<std::size_t>& done, std::size_t count)
+{
+  std::size_t read = 0;
+  for (std::size_t share = 0; share < done.size(); ++share) {
+    const auto [first, end] = LoaderThreads::range(count, share, done.size());
+    read += done[share];
+    if (done[share] < end - first) break;
+  }
+  return read;
+}
+
 }  // namespace
 
 bool ModelIO::loadModelSTL(const char* path)
@@ -111,13 +141,7 @@ bool ModelIO::loadVolumeSTL_binary_new(const char* path)
         while (record < end) {
           const std::size_t wanted = 50 * std::min(recordsPerRead, end - record);
           const off_t offset = static_cast<off_t>(84 + 50 * (static_cast<std::uint64_t>(done) + record));
-          std::size_t got = 0;
-          while (got < wanted) {
-            const ssize_t n = pread(descriptor, bytes + got, wanted - got, offset + static_cast<off_t>(got));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            got += static_cast<std::size_t>(n);
-          }
+          const std::size_t got = readAt(descriptor, bytes, wanted, offset);
           for (std::size_t k = 0; k < 3 * (got / 50); ++k) {
             const unsigned char* p = bytes + 50 * (k / 3) + 12 + 12 * (k % 3);
             const std::size_t c = 3 * record + k;
@@ -129,14 +153,8 @@ bool ModelIO::loadVolumeSTL_binary_new(const char* path)
         }
         whole[piece] = record - first;
       });
-      // The file may have shrunk since its size was taken: what it still holds is the
-      // records up to the first piece that came short.
-      std::size_t read = 0;
-      for (std::size_t piece = 0; piece < pieces; ++piece) {
-        const auto [first, end] = LoaderThreads::range(block, piece, pieces);
-        read += whole[piece];
-        if (whole[piece] < end - first) break;
-      }
+      // The file may have shrunk since its size was taken.
+      const std::size_t read = readBeforeFirstShort(whole, block);
       if (read < block) return endsEarly(done + static_cast<std::uint32_t>(read));
       const std::size_t firstRefused = *std::min_element(refused.begin(), refused.end());
       if (firstRefused < cornerCount && !acceptPoint(corners[firstRefused])) return false;
@@ -234,24 +252,10 @@ bool ModelIO::loadVolumeSTL_ascii_new(const char* path)
       text.grow(carried + blockBytes, carried);
       LoaderThreads::run(readShares, [&](std::size_t share, std::size_t shares) {
         const auto [first, end] = LoaderThreads::range(blockBytes, share, shares);
-        std::size_t got = 0;
-        while (first + got < end) {
-          const ssize_t n = pread(descriptor, text.data() + carried + first + got, end - first - got,
-                                  static_cast<off_t>(reached) + static_cast<off_t>(first + got));
-          if (n < 0 && errno == EINTR) continue;
-          if (n < 0) readFailed = true;
-          if (n <= 0) break;
-          got += static_cast<std::size_t>(n);
-        }
-        readBytes[share] = got;
+        readBytes[share] = readAt(descriptor, text.data() + carried + first, end - first,
+                                  static_cast<off_t>(reached) + static_cast<off_t>(first), &readFailed);
       });
-      // What the file still holds is the bytes up to the first stretch that came short.
-      std::size_t read = 0;
-      for (std::size_t share = 0; share < readShares; ++share) {
-        const auto [first, end] = LoaderThreads::range(blockBytes, share, readShares);
-        read += readBytes[share];
-        if (readBytes[share] < end - first) break;
-      }
+      const std::size_t read = readBeforeFirstShort(readBytes, blockBytes);
       reached += static_cast<std::int64_t>(read);
       const std::size_t size = carried + read;
       std::size_t whole = size;  // the bytes up to and including the last line end

@@ -354,8 +354,8 @@ private:
   std::function<void(std::function<void()>)> startTiming;  // runs a timing task beside the writer
   std::function<void()> waitTiming;                        // waits for that task
   std::function<bool()> timingBusy;                        // that task is still running
-  std::vector<TimedStep> notedSteps;                       // of the layer being written
-  std::vector<TimedStep> replayedSteps;                    // of the layer the task times
+  std::vector<TimedStep> notedSteps;                       // written since the last task began
+  std::vector<TimedStep> replayedSteps;                    // those the task times
   bool writeFailed = false;                                // a write to the output has failed
   GCodeLine line;                                          // scratch line of the writing operations
 };
