@@ -27,6 +27,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -35,6 +36,8 @@ using Clock = std::chrono::steady_clock;
 // Wall-clock seconds: the stages run on every core, so process time would count each
 // thread's share.
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+void reportSlicingTime(Clock::time_point start) { diagnostic("slicing time : %lfsec\n", secondsSince(start)); }
 
 // Temporary G-code files in the data folder, named by the time of day. The process id
 // keeps two running copies of the program apart; ':' is not allowed in every file system.
@@ -383,15 +386,35 @@ bool FFFProcessor::processing(bool supportEditOnly)
   if (!checkSceneFits()) return false;
 
   positioning();
-  generatingSupportDataStructure();
-  if (supportEditOnly) return true;
+  if (supportEditOnly) {
+    generatingSupportDataStructure();
+    return true;
+  }
+
+  // The support grid's faces are filed beside the slicing: both only read the models, and
+  // the grid is first needed by the support layers. Filing is serial and would otherwise
+  // keep every other core waiting.
+  const Clock::time_point sliceStart = Clock::now();
+  std::optional<TaskAlongside> beside;
+  double filingSeconds = 0;
+  const bool rebuildGrid = beginSupportGrid();
+  if (rebuildGrid) {
+    beside.emplace();
+    beside->start([this, &filingSeconds]() { filingSeconds = fileSupportGrid(); });
+  }
+  const bool sliced = sliceModels();
+  if (rebuildGrid) {
+    beside->wait();
+    finishSupportGrid(filingSeconds);
+  }
 
   SupportStorage& grid = storage->supportStorage;
   overhangFound = grid.checkOverhang();
   grid.needSupport();
   diagnostic(overhangFound ? "there is overhang\n" : "there isn't overhang\n");
 
-  if (!slicing()) return false;
+  reportSlicingTime(sliceStart);
+  if (!sliced) return false;
   generatingSupportLayers();
   applyingRaftThickness();
   generatingInsetFirstLayer();
@@ -431,6 +454,12 @@ void FFFProcessor::positioning()
       }
     }
   }
+  // The slicer takes its plane count from the box, which must enclose the vertices where
+  // they are now.
+  for (Volume& volume : storage->volumes) {
+    volume.min();
+    volume.max();
+  }
   diagnostic("positioning time : %lfsec\n", secondsSince(start));
 }
 
@@ -438,15 +467,20 @@ bool FFFProcessor::slicing()
 {
   if (!ready()) return false;
   const Clock::time_point start = Clock::now();
+  const bool completed = sliceModels();
+  reportSlicingTime(start);
+  return completed;
+}
+
+bool FFFProcessor::sliceModels()
+{
   const ConfigSettings& c = configs.front();
   layerCount = 0;
   writtenLayerCount = 0;
   omp_set_num_threads(omp_get_max_threads());
+  // The models' boxes are read, not refreshed: positioning refreshed them, and the
+  // support grid may be reading them meanwhile.
   for (Volume& volume : storage->volumes) {
-    // The slicer takes its plane count from the box, which must enclose the vertices as
-    // they are now, after positioning moved them.
-    volume.min();
-    volume.max();
     // A model copied into the scene without init would still point at its original.
     volume.slicer.volume = &volume;
     volume.slicer.run(c.initialLayerThickness - c.layerThickness / 2, c.layerThickness, (c.fixHorrible & 16) != 0,
@@ -477,25 +511,41 @@ bool FFFProcessor::slicing()
       volume.slicer.layers[layer].openPolygons.clear();
     }
   });
-  const bool completed = progress.finish();
-  diagnostic("slicing time : %lfsec\n", secondsSince(start));
-  return completed;
+  return progress.finish();
 }
 
 void FFFProcessor::generatingSupportDataStructure()
 {
-  if (!ready()) return;
-  if (!storage->changed && !supportSettingsChanged) return;
-  const Clock::time_point start = Clock::now();
+  if (!ready() || !beginSupportGrid()) return;
+  finishSupportGrid(fileSupportGrid());
+}
+
+bool FFFProcessor::beginSupportGrid()
+{
+  if (!storage->changed && !supportSettingsChanged) return false;
   storage->updateDataChange();
+  return true;
+}
+
+double FFFProcessor::fileSupportGrid()
+{
+  const Clock::time_point start = Clock::now();
   const ConfigSettings& c = configs.front();
-  generateSupportGrid(storage->supportStorage, storage, c.supportAngle, c.supportEverywhere != 0, c.supportXYDistance,
-                      c.supportZDistance, c.supportHorizontalExpansion, storage->changed, supportSettingsChanged,
-                      c.layerThickness);
+  fileSupportGridFaces(storage->supportStorage, *storage, c.supportAngle, c.supportEverywhere != 0, c.supportXYDistance,
+                       c.supportZDistance, c.supportHorizontalExpansion, c.layerThickness);
+  return secondsSince(start);
+}
+
+void FFFProcessor::finishSupportGrid(double filingSeconds)
+{
+  const Clock::time_point start = Clock::now();
+  settleSupportGrid(storage->supportStorage);
   storage->changed = false;
   supportEditor.setZ(&storage->supportStorage, storage->boxMax.z / 3);
-  diagnostic("supporting time : %lfsec\n", secondsSince(start));
-  if (c.supportPlacement == codeOf(SupportPlacement::None)) storage->supportStorage.generated = false;
+  // The filing ran beside the slicing: this is the grid's own time, not the time it
+  // held anything up.
+  diagnostic("supporting time : %lfsec\n", filingSeconds + secondsSince(start));
+  if (configs.front().supportPlacement == codeOf(SupportPlacement::None)) storage->supportStorage.generated = false;
 }
 
 void FFFProcessor::generatingSupportLayers()

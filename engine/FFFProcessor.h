@@ -22,6 +22,7 @@ struct SliceLayerPart;
 class DataStorage;
 class EngineHost;
 class SkirtRings;
+class TaskAlongside;
 class JobDocument;
 namespace engine {
 class GCodePlanner;
@@ -225,6 +226,17 @@ signals:
 private:
   // A scene and settings to work on: storage is set and setConfig has taken settings.
   bool ready() const { return storage && !configs.empty(); }
+  // The steps of generatingSupportDataStructure, so that processing can slice while the
+  // faces are filed. beginSupportGrid: whether the grid must be rebuilt, and then the
+  // scene's boxes refreshed; fileSupportGrid lays out the cells and files the faces, and
+  // returns the seconds it took (it only reads the models, as slicing does);
+  // finishSupportGrid settles the cells and reports the grid's time, filingSeconds of it
+  // spent filing.
+  bool beginSupportGrid();
+  double fileSupportGrid();
+  void finishSupportGrid(double filingSeconds);
+  // slicing without its report.
+  bool sliceModels();
   // A cartridge index that has settings: the index itself, or 0 for one the list does
   // not hold (processing and setConfig refuse such settings before any G-code is written).
   int settingsIndex(int cartridge) const;

@@ -130,16 +130,16 @@ void allocateCells(SupportStorage& storage)
 
 }  // namespace
 
-void generateSupportGrid(SupportStorage& storage, DataStorage* scene, int angle, bool everywhere, int XYDistance,
-                         int ZDistance, int horizontalExpansion, bool, bool, int layerThickness)
+void fileSupportGridFaces(SupportStorage& storage, const DataStorage& scene, int angle, bool everywhere, int XYDistance,
+                          int ZDistance, int horizontalExpansion, int layerThickness)
 {
   storage.clearGrid();
   storage.generated = true;
   storage.gridScale = CELL_SIZE;
-  storage.gridOffset = IntPoint(static_cast<ClipperLib::cInt>(scene->boxMin.x) - CELL_SIZE,
-                                static_cast<ClipperLib::cInt>(scene->boxMin.y) - CELL_SIZE);
-  storage.gridWidth = static_cast<int>((scene->boxMax.x - storage.gridOffset.X + CELL_SIZE) / CELL_SIZE + 1);
-  storage.gridHeight = static_cast<int>((scene->boxMax.y - storage.gridOffset.Y + CELL_SIZE) / CELL_SIZE + 1);
+  storage.gridOffset = IntPoint(static_cast<ClipperLib::cInt>(scene.boxMin.x) - CELL_SIZE,
+                                static_cast<ClipperLib::cInt>(scene.boxMin.y) - CELL_SIZE);
+  storage.gridWidth = static_cast<int>((scene.boxMax.x - storage.gridOffset.X + CELL_SIZE) / CELL_SIZE + 1);
+  storage.gridHeight = static_cast<int>((scene.boxMax.y - storage.gridOffset.Y + CELL_SIZE) / CELL_SIZE + 1);
   allocateCells(storage);
   storage.angle = angle;
   storage.everywhere = everywhere;
@@ -149,7 +149,7 @@ void generateSupportGrid(SupportStorage& storage, DataStorage* scene, int angle,
   storage.layerThickness = layerThickness;
 
   storage.footprint.clear();
-  for (const Volume& volume : scene->volumes) {
+  for (const Volume& volume : scene.volumes) {
     const ClipperLib::cInt x0 = (volume.boxMin.x - CELL_SIZE - storage.gridOffset.X) / CELL_SIZE;
     const ClipperLib::cInt y0 = (volume.boxMin.y - CELL_SIZE - storage.gridOffset.Y) / CELL_SIZE;
     const ClipperLib::cInt x1 = (volume.boxMax.x + CELL_SIZE - storage.gridOffset.X) / CELL_SIZE;
@@ -159,9 +159,14 @@ void generateSupportGrid(SupportStorage& storage, DataStorage* scene, int angle,
     storage.footprint = storage.footprint.unionPolygons(rectangle);
     rasterizeVolume(storage, volume, false);
   }
+}
 
+void settleSupportGrid(SupportStorage& storage)
+{
   // Every cell is settled on its own, a column per task. The active marks are collected a
   // byte per cell: threads may not share the words of a bit vector.
+  const int angle = storage.angle;
+  const bool everywhere = storage.everywhere;
   const double sinA = SupportStorage::downwardThreshold(angle);
   std::vector<char> active(storage.cellCount(), 0);
   forEachLayer(0, storage.gridWidth, [&](int x) {
@@ -185,6 +190,13 @@ void generateSupportGrid(SupportStorage& storage, DataStorage* scene, int angle,
   storage.activeCells.assign(active.begin(), active.end());
   storage.gridOffset.X += CELL_SIZE / 2;
   storage.gridOffset.Y += CELL_SIZE / 2;
+}
+
+void generateSupportGrid(SupportStorage& storage, DataStorage* scene, int angle, bool everywhere, int XYDistance,
+                         int ZDistance, int horizontalExpansion, bool, bool, int layerThickness)
+{
+  fileSupportGridFaces(storage, *scene, angle, everywhere, XYDistance, ZDistance, horizontalExpansion, layerThickness);
+  settleSupportGrid(storage);
 }
 
 double calSupportVol(SupportStorage& storage, Volume* volume, int angle, bool everywhere, int XYDistance, int ZDistance,

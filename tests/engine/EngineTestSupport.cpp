@@ -217,4 +217,27 @@ void SliceTestEnvironment::cleanup()
   Profile::params[1].clear();
 }
 
+QByteArray gridImage(const SupportStorage& grid)
+{
+  QByteArray image;
+  const auto put = [&image](const void* data, std::size_t size) {
+    image.append(static_cast<const char*>(data), static_cast<int>(size));
+  };
+  put(&grid.gridOffset, sizeof grid.gridOffset);
+  put(&grid.gridWidth, sizeof grid.gridWidth);
+  put(&grid.gridHeight, sizeof grid.gridHeight);
+  for (std::size_t cell = 0; cell < grid.grid.size(); ++cell) {
+    const std::size_t count = grid.grid[cell].size();
+    put(&count, sizeof count);
+    for (std::size_t k = 0; k < count; ++k) {
+      put(&grid.grid[cell][k].z, sizeof(std::int32_t));
+      put(&grid.grid[cell][k].cosAngle, sizeof(double));
+      const bool enabled = cell < grid.enabled.size() && k < grid.enabled[cell].size() && grid.enabled[cell][k];
+      image.append(enabled ? '+' : '-');
+    }
+    image.append(cell < grid.activeCells.size() && grid.activeCells[cell] ? 'a' : '.');
+  }
+  return image;
+}
+
 }  // namespace tavikp::enginetest

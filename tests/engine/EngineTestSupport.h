@@ -28,6 +28,10 @@ namespace tavikp::enginetest {
 // The box of the polygons as (min x, min y, max x, max y), micrometres.
 QVector<qint64> boxOf(const ClipperLib::Paths& paths);
 
+// Everything a built support grid holds, each point's height and normal bit for bit,
+// with its flag.
+QByteArray gridImage(const SupportStorage& grid);
+
 // Collects what the process writes to a file descriptor (1 standard output, 2 standard
 // error) between construction and text().
 class OutputCapture {

@@ -7,6 +7,7 @@
 #include "engine/SupportStorage.h"
 #include "profile/Profile.h"
 #include "tests/engine/EngineTestSupport.h"
+#include "tests/support/ScopedThreads.h"
 #include "ui/dialogs/SlicingProgressDialog.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@
 using tavikp::enginetest::Box;
 using tavikp::enginetest::boxOf;
 using tavikp::enginetest::firstLayerModel;
+using tavikp::enginetest::gridImage;
 using tavikp::enginetest::loadTp100;
 using tavikp::enginetest::loadTp200;
 using tavikp::enginetest::makeBoxes;
@@ -32,6 +34,8 @@ using tavikp::enginetest::makeBridge;
 using tavikp::enginetest::OutputCapture;
 using tavikp::enginetest::rectangle;
 using tavikp::enginetest::TestHost;
+using tavikp::test::manyThreads;
+using tavikp::test::ScopedThreads;
 
 namespace {
 
@@ -559,6 +563,63 @@ private slots:
     QCOMPARE(rig.processor.layerCount, 0);
     // The brush works at a third of the scene's height.
     QCOMPARE(rig.processor.supportEditor.getZ(), 8100 / 3);
+  }
+
+  // With threads to spare the grid's faces are filed beside the slicing. The grid must be
+  // the one a support-only run builds before anything else, laid over the models where
+  // positioning put them (they are loaded off the centre, which they are moved to), and
+  // one thread must give the same grid and layers.
+  void gridFiledBesideTheSlicing_data()
+  {
+    QTest::addColumn<int>("placement");
+    QTest::addColumn<bool>("twoModels");
+    QTest::newRow("bridge, from the plate") << 1 << false;
+    QTest::newRow("bridge and stacked boxes, everywhere") << 2 << true;
+  }
+
+  void gridFiledBesideTheSlicing()
+  {
+    QFETCH(int, placement);
+    QFETCH(bool, twoModels);
+    struct Run {
+      int threads;
+      bool supportOnly;
+    };
+    const Run runs[3] = {{manyThreads(), true}, {manyThreads(), false}, {1, false}};
+    QByteArray grids[3];
+    QVector<QVector<qint64>> islands[3];
+    for (int r = 0; r < 3; ++r) {
+      const ScopedThreads threads(runs[r].threads);
+      Rig rig;
+      QVERIFY(loadTp100(rig.host, rig.configs,
+                        [placement](TestHost& host) { host.commonProfile.support_placement.value = placement; }));
+      rig.host.addModel(makeBridge(40, 50));
+      if (twoModels) rig.host.addModel(makeBoxes({{52, 40, 0, 12, 12, 4}, {54, 42, 4, 8, 8, 6}}));
+      rig.configs[0].autoCenter = 1;
+      rig.configs[0].objectPosition.X = int(CX * 1000);
+      rig.configs[0].objectPosition.Y = int(CY * 1000);
+      QVERIFY(rig.processor.setConfig(rig.configs));
+      QVERIFY(rig.processor.processing(runs[r].supportOnly));
+      const DataStorage& scene = rig.host.dataStorage;
+      const SupportStorage& grid = scene.supportStorage;
+      Point3 low = scene.volumes.front().vertices.front().worldPos;
+      for (const Volume& volume : scene.volumes)
+        for (const VolumeVertex& vertex : volume.vertices) low = lowerCorner(low, vertex.worldPos);
+      QVERIFY(low.x > (CX - 30) * 1000);
+      QCOMPARE(grid.gridOffset.X, ClipperLib::cInt(low.x) - 200);
+      QCOMPARE(grid.gridOffset.Y, ClipperLib::cInt(low.y) - 200);
+      QVERIFY(grid.generated);
+      grids[r] = gridImage(grid);
+      for (const Volume& volume : scene.volumes)
+        for (const SliceLayer& layer : volume.layers)
+          for (const SliceLayerPart& part : layer.parts) islands[r].append(boxOf(part.outline.paths));
+    }
+    QCOMPARE(grids[1].size(), grids[0].size());
+    QVERIFY(grids[1] == grids[0]);
+    QVERIFY(grids[2] == grids[0]);
+    QVERIFY(islands[0].isEmpty());
+    QVERIFY(islands[1].size() > 40);
+    QCOMPARE(islands[2], islands[1]);
   }
 
   // Support placement none: the grid is still built, but no support is generated.

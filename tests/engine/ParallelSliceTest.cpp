@@ -44,7 +44,8 @@ Q_DECLARE_METATYPE(Scene)
 namespace {
 
 // "bridge": a slab on two pillars; "bridge+T": that on cartridge 0 and a T on cartridge
-// 1 beside it; "cube": a 20 mm cube; "stack": three boxes of shrinking size on each other;
+// 1 beside it; "bridge+stack": a bridge with two stacked boxes beside it; "cube": a 20 mm
+// cube; "stack": three boxes of shrinking size on each other;
 // "cone": a 40-sided cone frustum 12 mm high, 24 mm across at the plate and 8 mm at the top.
 void addModels(SliceRig& rig, const QString& models)
 {
@@ -52,6 +53,10 @@ void addModels(SliceRig& rig, const QString& models)
   if (models == "bridge+T") {
     rig.host.addModel(makeBridge(100, 100));
     rig.host.addModel(makeT(125, 100)).parts[0].cartridgeIdx = 1;
+  }
+  if (models == "bridge+stack") {
+    rig.host.addModel(makeBridge(90, 100));
+    rig.host.addModel(makeBoxes({{110, 95, 0, 12, 12, 4}, {112, 97, 4, 8, 8, 6}}));
   }
   if (models == "cube") rig.host.addModel(makeBoxes({{95, 90, 0, 20, 20, 20}}));
   if (models == "cone") rig.host.addModel(makeFrustum(100, 100, 12, 4, 12, 40));
@@ -157,6 +162,9 @@ private slots:
     QTest::newRow("TP-100, stacked boxes, grid fill, skirt") << Scene{"TP-100", 1, 0, false, 1, "stack"};
     QTest::newRow("TP-200, two models on two cartridges, support, raft, wipe tower")
         << Scene{"TP-200", 3, 2, true, -1, "bridge+T"};
+    // Support everywhere over two models: the grid is filed while the models are sliced.
+    QTest::newRow("TP-100, a bridge and stacked boxes, support everywhere")
+        << Scene{"TP-100", 1, 2, false, -1, "bridge+stack"};
     QTest::newRow("TP-100, voxel-plane infill Crystal(I)") << Scene{"TP-100", 0, 0, false, 4, "cube"};
     QTest::newRow("TP-100, voxel-plane infill Crystal(II)") << Scene{"TP-100", 0, 0, false, 5, "stack"};
     // Every layer of the stack is short: the head moves aside to wait, and the next layer

@@ -9,6 +9,7 @@
 #include <cstring>
 
 using ClipperLib::IntPoint;
+using tavikp::enginetest::gridImage;
 using tavikp::enginetest::makeBoxes;
 using tavikp::enginetest::makeFrustum;
 using tavikp::enginetest::makeT;
@@ -86,30 +87,6 @@ std::vector<Volume> modelsOf(const QString& name)
     return {makeBoxes({{10, 10, 0, 12, 12, 4}, {10, 10, 4, 12, 12, 4}, {12, 12, 8, 8, 8, 4}}),
             makeBoxes({{10, 10, 12, 12, 12, 2}})};
   return {makeT(20, 20), makeBoxes({{30, 10, 0, 8, 8, 5}})};
-}
-
-// Everything a built grid holds, each point's height and normal bit for bit, with its flag.
-QByteArray gridImage(const SupportStorage& grid)
-{
-  QByteArray image;
-  const auto put = [&image](const void* data, std::size_t size) {
-    image.append(static_cast<const char*>(data), static_cast<int>(size));
-  };
-  put(&grid.gridOffset, sizeof grid.gridOffset);
-  put(&grid.gridWidth, sizeof grid.gridWidth);
-  put(&grid.gridHeight, sizeof grid.gridHeight);
-  for (std::size_t cell = 0; cell < grid.grid.size(); ++cell) {
-    const std::size_t count = grid.grid[cell].size();
-    put(&count, sizeof count);
-    for (std::size_t k = 0; k < count; ++k) {
-      put(&grid.grid[cell][k].z, sizeof(std::int32_t));
-      put(&grid.grid[cell][k].cosAngle, sizeof(double));
-      const bool enabled = cell < grid.enabled.size() && k < grid.enabled[cell].size() && grid.enabled[cell][k];
-      image.append(enabled ? '+' : '-');
-    }
-    image.append(cell < grid.activeCells.size() && grid.activeCells[cell] ? 'a' : '.');
-  }
-  return image;
 }
 
 // The first cell where two grids differ, in words.
