@@ -39,6 +39,8 @@ double secondsSince(Clock::time_point start) { return std::chrono::duration<doub
 
 void reportSlicingTime(Clock::time_point start) { diagnostic("slicing time : %lfsec\n", secondsSince(start)); }
 
+void reportFirstLayerInsetTime(double seconds) { diagnostic("generatingInsetFirstLayer time : %lfsec\n", seconds); }
+
 // Temporary G-code files in the data folder, named by the time of day. The process id
 // keeps two running copies of the program apart; ':' is not allowed in every file system.
 QString temporaryGCodePath(const char* suffix)
@@ -417,8 +419,9 @@ bool FFFProcessor::processing(bool supportEditOnly)
   if (!sliced) return false;
   generatingSupportLayers();
   applyingRaftThickness();
-  generatingInsetFirstLayer();
-  if (!generatingInset(true)) return false;
+  // Layer 0's walls are made among the other layers' rather than before them, alone on
+  // one core.
+  if (!insetLayers(true, true)) return false;
   // The skirt needs the first layer's islands, the support grid and the wipe tower, which
   // are all final now: its rings are grown among the skin stage's layers, not in a loop
   // of their own, where a few rings more than threads leave most threads idle.
@@ -603,6 +606,12 @@ void FFFProcessor::generatingInsetFirstLayer()
 {
   if (!ready()) return;
   const Clock::time_point start = Clock::now();
+  insetFirstLayer();
+  reportFirstLayerInsetTime(secondsSince(start));
+}
+
+void FFFProcessor::insetFirstLayer()
+{
   const ConfigSettings& support = settingsOf(commonSupportCartridge());
   bool anyLayer = false;
   for (Volume& volume : storage->volumes) {
@@ -615,12 +624,16 @@ void FFFProcessor::generatingInsetFirstLayer()
   // without them: once is enough.
   if (anyLayer && !storage->supportLayers.empty())
     generateSupportInsets(&storage->supportLayers.front(), support.extrusionWidth, support.insetCount);
-  diagnostic("generatingInsetFirstLayer time : %lfsec\n", secondsSince(start));
 }
 
 bool FFFProcessor::generatingInset(bool thinCheck)
 {
   if (!ready()) return false;
+  return insetLayers(thinCheck, false);
+}
+
+bool FFFProcessor::insetLayers(bool thinCheck, bool firstLayerToo)
+{
   const Clock::time_point start = Clock::now();
   thinPartFound = false;
   const ConfigSettings& first = configs.front();
@@ -630,7 +643,17 @@ bool FFFProcessor::generatingInset(bool thinCheck)
   std::atomic<bool> thinFound{false};
   auto& volumes = storage->volumes;
   std::vector<SupportLayer>& supportLayers = storage->supportLayers;
-  forEachLayer(1, layerCount, [&](int i) {
+  // Layer 0, when asked for, is the first task: it is the stage's longest, and it is
+  // done even when the stage is cancelled, as before the stage.
+  double firstLayerSeconds = 0;
+  const int lead = firstLayerToo ? 1 : 0;
+  forEachLayer(1 - lead, layerCount, [&](int i) {
+    if (i == 0) {
+      const Clock::time_point firstStart = Clock::now();
+      insetFirstLayer();
+      firstLayerSeconds = secondsSince(firstStart);
+      return;
+    }
     if (!progress.beginLayer(i)) return;
     const std::size_t layer = static_cast<std::size_t>(i);
     for (Volume& volume : volumes) {
@@ -659,6 +682,7 @@ bool FFFProcessor::generatingInset(bool thinCheck)
   });
   thinPartFound = thinFound.load();
   const bool completed = progress.finish();
+  if (firstLayerToo) reportFirstLayerInsetTime(firstLayerSeconds);
   diagnostic("generatingInset time : %lfsec\n", secondsSince(start));
   return completed;
 }

@@ -235,6 +235,11 @@ private:
   bool beginSupportGrid();
   double fileSupportGrid();
   void finishSupportGrid(double filingSeconds);
+  // The walls of layer 0: generatingInsetFirstLayer without its report.
+  void insetFirstLayer();
+  // generatingInset; with firstLayerToo layer 0's walls are made among the other layers'
+  // and reported first.
+  bool insetLayers(bool thinCheck, bool firstLayerToo);
   // slicing without its report.
   bool sliceModels();
   // A cartridge index that has settings: the index itself, or 0 for one the list does
