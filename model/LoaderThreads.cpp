@@ -28,16 +28,14 @@ public:
     std::unique_lock<std::mutex> step(busy, std::try_to_lock);
     if (!step.owns_lock()) return false;
     inStep = true;
-    const std::size_t started =
-        startUpTo(std::min<std::size_t>(threads, static_cast<std::size_t>(std::max(1, omp_get_max_threads()))) - 1);
+    startUpTo(std::min<std::size_t>(threads, static_cast<std::size_t>(std::max(1, omp_get_max_threads()))) - 1);
     {
       const std::lock_guard<std::mutex> lock(guard);
       job = &share;
       nextShare = 0;
       shareCount = threads;
-      ++generation;
     }
-    for (std::size_t t = 0; t < started; ++t) wake.notify_one();
+    wake.notify_all();
     std::unique_lock<std::mutex> lock(guard);
     while (nextShare < shareCount) {
       const std::size_t t = nextShare++;
@@ -62,37 +60,48 @@ public:
   }
 
 private:
-  // Starts helpers until there are count of them, or no more can be had; returns how many
-  // there are. Called by the caller holding busy, before it announces its step.
-  std::size_t startUpTo(std::size_t count)
+  // Has helpers started until there are count of them. Called by the caller holding busy,
+  // before it announces its step. Starting a thread takes a while, so the caller starts only
+  // the first, which starts the others as a tree; the caller goes on with its work (and its
+  // step's shares) meanwhile, and the helpers take shares as they come.
+  void startUpTo(std::size_t count)
   {
-    while (helpers.size() < count) {
+    if (asked >= count) return;
+    const std::size_t first = asked;
+    asked = count;
+    try {
+      std::thread(&Helpers::serve, this, first, count).detach();
+    } catch (const std::system_error&) {
+      asked = first;
+    }
+  }
+
+  // Runs as helper `index`, first starting the helpers after it up to end: the first half of
+  // them by one thread that starts the rest of that half, and so on for the other half, so
+  // that every helper runs after a few starts' time. Then takes shares of every step while
+  // there are any left.
+  void serve(std::size_t index, std::size_t end)
+  {
+    for (std::size_t next = index + 1; next < end;) {
+      const std::size_t half = next + (end - next + 1) / 2;
       try {
-        helpers.emplace_back(&Helpers::wait, this, generation);
+        std::thread(&Helpers::serve, this, next, half).detach();
       } catch (const std::system_error&) {
         break;
       }
+      next = half;
     }
-    return std::min(count, helpers.size());
-  }
-
-  // Takes shares of every step after step `seen` while there are any left.
-  void wait(std::uint64_t seen)
-  {
     inStep = true;
     std::unique_lock<std::mutex> lock(guard);
     while (true) {
-      wake.wait(lock, [&] { return generation != seen; });
-      seen = generation;
-      while (job && nextShare < shareCount) {
-        const std::size_t t = nextShare++;
-        const std::function<void(std::size_t)>* share = job;
-        ++inside;
-        lock.unlock();
-        (*share)(t);
-        lock.lock();
-        if (--inside == 0) done.notify_one();
-      }
+      wake.wait(lock, [&] { return job && nextShare < shareCount; });
+      const std::size_t t = nextShare++;
+      const std::function<void(std::size_t)>* share = job;
+      ++inside;
+      lock.unlock();
+      (*share)(t);
+      lock.lock();
+      if (--inside == 0) done.notify_one();
     }
   }
 
@@ -100,12 +109,11 @@ private:
   std::mutex guard;
   std::condition_variable wake;
   std::condition_variable done;
-  std::vector<std::thread> helpers;
+  std::size_t asked = 0;  // helpers started or being started; written by the caller holding busy
   const std::function<void(std::size_t)>* job = nullptr;  // null once every share is taken
   std::size_t nextShare = 0;                              // the next share to hand out
   std::size_t shareCount = 0;
   std::size_t inside = 0;  // helpers running a share of the current step
-  std::uint64_t generation = 0;
 };
 
 constexpr std::size_t largePage = std::size_t(2) << 20;

@@ -226,6 +226,8 @@ private slots:
   void runsEveryShareOnceWhicheverThreadTakesIt_data();
   void runsEveryShareOnceWhicheverThreadTakesIt();
   void throwsAShareFailureOnTheCallingThread();
+  void runsAShareOnEveryThreadAtOnce_data();
+  void runsAShareOnEveryThreadAtOnce();
   void measuresAModelTheSameOnOneThreadAndOnMany_data();
   void measuresAModelTheSameOnOneThreadAndOnMany();
   void roundsLargeTablesToWholeLargePages_data();
@@ -381,6 +383,35 @@ void MeshReadingThreadsTest::throwsAShareFailureOnTheCallingThread()
   std::atomic<int> next{0};
   LoaderThreads::run(4, [&](std::size_t, std::size_t) { ++next; });
   QCOMPARE(next.load(), 4);
+}
+
+void MeshReadingThreadsTest::runsAShareOnEveryThreadAtOnce_data()
+{
+  QTest::addColumn<int>("threads");
+  // In ascending order, so that later rows start helpers beyond those started before.
+  QTest::newRow("two threads") << 2;
+  QTest::newRow("five threads") << 5;
+  QTest::newRow("as many as cores") << manyThreads();
+  QTest::newRow("more than cores") << manyThreads() + 3;
+}
+
+void MeshReadingThreadsTest::runsAShareOnEveryThreadAtOnce()
+{
+  QFETCH(int, threads);
+  const ScopedThreads scoped(threads);
+  // Every share waits until all of them have begun, which only happens when the caller and
+  // every helper it asked for hold one each: a helper that was never started leaves the
+  // step waiting until the deadline.
+  std::atomic<int> begun{0};
+  std::atomic<int> metAll{0};
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  LoaderThreads::run(static_cast<std::size_t>(threads), [&](std::size_t, std::size_t) {
+    ++begun;
+    while (begun.load() < threads && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+    if (begun.load() == threads) ++metAll;
+  });
+  QCOMPARE(metAll.load(), threads);
 }
 
 void MeshReadingThreadsTest::measuresAModelTheSameOnOneThreadAndOnMany_data()
