@@ -232,6 +232,8 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
   const auto writeLayers = [&](bool alongside) {
     PlannedLayer layer;
     if (alongside && layerCount > 0) planFrom(0, HeadState{gcode.getPositionXY(), gcode.getExtruderNr()});
+    // While layer 0, the longest, is planned.
+    gcode.prepareBuffers();
     for (int i = 0; i < layerCount; ++i) {
       if (!alongside) {
         layer = plan(i, HeadState{gcode.getPositionXY(), gcode.getExtruderNr()});
