@@ -279,10 +279,10 @@ private:
   // outer cartridge, the inner core for the others (all the outer ring without a tower
   // or a second cartridge).
   std::vector<PairIndexInfo_Cartridge_WipeTower> wipeTowerPairs(int cartridgeCount) const;
-  // Layer 0: orders the models by cartridge and sets the cartridge that starts, so that
-  // the first layer changes cartridge least. True when the models go in ascending order.
-  bool chooseStartOrder(engine::GCodePlanner& planner, const DataStorage& scene, bool supportPrinted,
-                        bool coloredLayer);
+  // Layer 0: orders the models by cartridge and sets extruder, the cartridge current
+  // before layer 0, to the one that starts, so that the first layer changes cartridge
+  // least. True when the models go in ascending order.
+  bool chooseStartOrder(int& extruder, const DataStorage& scene, bool supportPrinted, bool coloredLayer);
   // Whether the planned layer holds a wall, skin or fill line of a model.
   static bool plansModelPath(const engine::GCodePlanner& planner, const PathConfigs& paths);
   // Plans the skirt once per file, entered at the point nearest to the nozzle.

@@ -135,7 +135,9 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
   const bool coloredLayer = mainWindow->coloredLayerSwitchOn();
   coloredLayers = coloredLayer;
   const bool liftHead = c0.coolHeadLift > 0;
+  const bool supportPrinted = scene.supportStorage.generated && c0.supportExtruder >= 0;
   bool ascending = true;
+  int layerZeroExtruder = 0;  // the cartridge layer 0 starts with
 
   // Layers are planned beside the writer, at most a few layers per thread ahead of it, so
   // that only their plans and the lines made ahead for them are held.
@@ -170,8 +172,9 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
   };
 
   // Planning reads nothing the writer changes: the nozzle and cartridge the layer starts
-  // from are given, and the writer's settings for the layer travel with the plan. Above
-  // layer 0 it changes nothing but the plan, so layers can be planned on every core.
+  // from are given, and the writer's settings for the layer travel with the plan. It
+  // changes nothing but the plan and what only layer 0's own plan reads (the skirt and
+  // first wipe-tower flags), so layers can be planned on every core.
   const auto plan = [&](int i, const HeadState& start) {
     makeLayerLinesAhead(i);
     PathConfigs paths = layerPathConfigs(i);
@@ -184,9 +187,8 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
     engine::GCodePlanner& planner = *layer.planner;
 
     const std::vector<PairIndexInfo_Cartridge_WipeTower> cartridges = wipeTowerPairs(cartridgeCount);
-    const bool supportPrinted = scene.supportStorage.generated && c0.supportExtruder >= 0;
     if (i == 0) {
-      ascending = chooseStartOrder(planner, scene, supportPrinted, coloredLayer);
+      planner.currentExtruder = layerZeroExtruder;
       // With a raft the skirt is printed on the raft's base layer.
       if (!raft) addSkirtToGCode(planner, paths, scene);
     }
@@ -222,57 +224,76 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
   // will leave the nozzle. Should the writer leave it elsewhere, the layers after are
   // planned again from there, so the file is the one a layer-by-layer run writes. With
   // one thread the writer plans each layer itself, from where the layer before left it.
-  // The planning task is declared after what it uses, so that it has finished with them
-  // before they go, an exception leaving the loop included; the chain is stopped first.
   LayerChain<HeadState, PlannedLayer> chain;
-  TaskAlongside planning;
-  const auto stopPlanning = qScopeGuard([&chain]() { chain.stop(); });
-  const bool planningAlongside = threads > 1;
   const auto planFrom = [&](int first, const HeadState& start) {
     reserveLinesAhead(first, layerCount);
-    chain.begin(first, layerCount, ahead);
-    planning.start([this, &chain, &plan, start, threads, sideBySide]() {
-      // The planning thread has OpenMP settings of its own.
-      omp_set_num_threads(threads);
-      // A layer planned right is planned no more: its lines go.
-      const auto dropLines = [this](int layerNr) {
-        linesAhead[static_cast<std::size_t>(layerNr - linesAheadFirst)] = {};
-      };
-      layerPlansMade += chain.run(
-          start, plan, [](const PlannedLayer& layer) { return layer.end; }, dropLines, sideBySide);
-    });
+    chain.beginFrom(first, layerCount, ahead, start);
+  };
+  const auto writeLayers = [&](bool alongside) {
+    PlannedLayer layer;
+    if (alongside && layerCount > 0) planFrom(0, HeadState{gcode.getPositionXY(), gcode.getExtruderNr()});
+    // While layer 0, the longest, is planned.
+    gcode.prepareBuffers();
+    for (int i = 0; i < layerCount; ++i) {
+      if (!alongside) {
+        layer = plan(i, HeadState{gcode.getPositionXY(), gcode.getExtruderNr()});
+        ++layerPlansMade;
+      } else if (!chain.take(i, layer)) {
+        return false;
+      }
+      const int fanCount = mainWindow->replicationPrintChecked() ? 1 : cartridgeCount;
+      write(layer, fanCount);
+      if (!modelPathPlanned) modelPathPlanned = layer.modelPath;
+      gcode.publishPreview();
+
+      if (dialog && dialog->wasCanceled()) {
+        gcode.close();
+        diagnostic("canceled!\n");
+        return false;
+      }
+      if (dialog) dialog->setValue(i);
+      const bool onCourse = gcode.getPositionXY() == layer.end.position && gcode.getExtruderNr() == layer.end.extruder;
+      if (!onCourse && alongside && i + 1 < layerCount) {
+        chain.stop();
+        chain.idle();
+        planFrom(i + 1, HeadState{gcode.getPositionXY(), gcode.getExtruderNr()});
+      }
+    }
+    return true;
   };
 
-  PlannedLayer layer;
-  for (int i = 0; i < layerCount; ++i) {
-    const HeadState here{gcode.getPositionXY(), gcode.getExtruderNr()};
-    if (i == 0 || !planningAlongside) {
-      // Layer 0 chooses the model order and places the skirt for every layer after it.
-      layer = plan(i, here);
-      ++layerPlansMade;
-      if (i == 0 && planningAlongside && layerCount > 1) planFrom(1, layer.end);
-    } else if (!chain.take(i, layer)) {
-      return false;
+  // Layer 0 chooses the model order for every layer, before any layer is planned.
+  layerZeroExtruder = gcode.getExtruderNr();
+  ascending = chooseStartOrder(layerZeroExtruder, scene, supportPrinted, coloredLayer);
+  bool written = false;
+  if (threads > 1) {
+    // The planners are the threads of the caller's team, which the stages before have
+    // started already: a team of its own would cost a new thread per core. The caller,
+    // thread 0, writes; the window is only ever called from its thread.
+    std::exception_ptr writerFailure;
+    const auto dropLines = [this](int layerNr) {
+      linesAhead[static_cast<std::size_t>(layerNr - linesAheadFirst)] = {};
+    };
+#pragma omp parallel num_threads(threads)
+    {
+      if (omp_get_thread_num() == 0) {
+        try {
+          written = writeLayers(omp_get_num_threads() > 1);
+        } catch (...) {
+          writerFailure = std::current_exception();
+        }
+        chain.close();
+      } else if (sideBySide || omp_get_thread_num() == 1) {
+        chain.serve(
+            plan, [](const PlannedLayer& planned) { return planned.end; }, dropLines);
+      }
     }
-    const int fanCount = mainWindow->replicationPrintChecked() ? 1 : cartridgeCount;
-    write(layer, fanCount);
-    if (!modelPathPlanned) modelPathPlanned = layer.modelPath;
-    gcode.publishPreview();
-
-    if (dialog && dialog->wasCanceled()) {
-      gcode.close();
-      diagnostic("canceled!\n");
-      return false;
-    }
-    if (dialog) dialog->setValue(i);
-    const bool onCourse = gcode.getPositionXY() == layer.end.position && gcode.getExtruderNr() == layer.end.extruder;
-    if (!onCourse && planningAlongside && i + 1 < layerCount) {
-      chain.stop();
-      planning.wait();
-      planFrom(i + 1, HeadState{gcode.getPositionXY(), gcode.getExtruderNr()});
-    }
+    layerPlansMade += chain.plansMade();
+    if (writerFailure) std::rethrow_exception(writerFailure);
+  } else {
+    written = writeLayers(false);
   }
-  if (planningAlongside && layerCount > 1) planning.wait();
+  if (!written) return false;
   if (layerCount > 0) document->layerViewZOffset = layerZ(layerCount - 1, raft) - (layerCount - 1) * c0.layerThickness;
 
   const bool modelsPlaced =
@@ -375,8 +396,7 @@ std::vector<PairIndexInfo_Cartridge_WipeTower> FFFProcessor::wipeTowerPairs(int 
   return cartridges;
 }
 
-bool FFFProcessor::chooseStartOrder(engine::GCodePlanner& planner, const DataStorage& scene, bool supportPrinted,
-                                    bool coloredLayer)
+bool FFFProcessor::chooseStartOrder(int& extruder, const DataStorage& scene, bool supportPrinted, bool coloredLayer)
 {
   volumeOrder.clear();
   int index = 0;
@@ -392,7 +412,7 @@ bool FFFProcessor::chooseStartOrder(engine::GCodePlanner& planner, const DataSto
 
   // Start with the cartridge that is current already (the raft's), else the one the
   // support is not printed with, so that layer 0 changes cartridge least.
-  const int current = planner.currentExtruder;
+  const int current = extruder;
   bool ascending;
   if (current == 0)
     ascending = true;
@@ -405,9 +425,9 @@ bool FFFProcessor::chooseStartOrder(engine::GCodePlanner& planner, const DataSto
 
   const auto& order = ascending ? volumeOrderAscending : volumeOrderDescending;
   if (coloredLayer)
-    planner.currentExtruder = EngineHost::getCartIndexFromCartridgeLayerList(document->cartridgeLayerList, 0);
+    extruder = EngineHost::getCartIndexFromCartridgeLayerList(document->cartridgeLayerList, 0);
   else if (!order.empty())
-    planner.currentExtruder = order.front().first;
+    extruder = order.front().first;
   return ascending;
 }
 

@@ -65,6 +65,11 @@ void forEachLayer(int first, int end, Body&& body)
 // The owner calls begin, then run on the planning threads (run returns once every layer
 // is right, or after stop or a failure) while the taker calls take layer by layer; run and
 // take may overlap, begin may not overlap either.
+//
+// Threads that are already there, such as the team of a parallel region the taker is one
+// of, can serve the chain instead: each calls serve, which plans every run the taker
+// starts with beginFrom, until close. A run that the taker stopped is over once idle
+// returns, and the next may be begun.
 template <typename State, typename Result>
 class LayerChain {
 public:
@@ -142,6 +147,79 @@ public:
     }
     ready.notify_all();
     workToDo.notify_all();
+  }
+
+  // Prepares a run as begin does and lets the serving threads plan it from start. No
+  // thread may be planning an earlier run: call it first, or after stop and idle. The
+  // count of plans made goes on from the runs before.
+  void beginFrom(int firstLayer, int endLayer, int aheadLayers, const State& start)
+  {
+    const int madeBefore = plansMade();
+    begin(firstLayer, endLayer, aheadLayers);
+    {
+      const std::lock_guard<std::mutex> lock(guard);
+      made = madeBefore;
+      origin = start;
+      from.assign(n, start);
+      ends.assign(n, start);
+      ++runsBegun;
+    }
+    workToDo.notify_all();
+  }
+
+  // Plans, on the calling thread, every run begun with beginFrom until close is called.
+  // Never throws: what goes wrong beside a plan fails the run and reaches the taker.
+  template <typename Plan, typename EndOf, typename Settled>
+  void serve(Plan&& plan, EndOf&& endOf, Settled&& settled)
+  {
+    unsigned seen = 0;
+    std::unique_lock<std::mutex> lock(guard);
+    for (;;) {
+      workToDo.wait(lock, [&]() { return closed || runsBegun != seen; });
+      if (closed) return;
+      seen = runsBegun;
+      const State start = origin;
+      ++serving;
+      lock.unlock();
+      try {
+        work(start, plan, endOf, settled);
+      } catch (...) {
+        const std::lock_guard<std::mutex> failed(guard);
+        if (!failure) failure = std::current_exception();
+      }
+      lock.lock();
+      --serving;
+      ready.notify_all();
+      workToDo.notify_all();
+      if (serving == 0) idleNow.notify_all();
+    }
+  }
+
+  // Returns once no thread plans for a run any more: after stop, once the plans being
+  // made are done.
+  void idle()
+  {
+    std::unique_lock<std::mutex> lock(guard);
+    idleNow.wait(lock, [this]() { return serving == 0; });
+  }
+
+  // Makes serve return on every thread once the plans being made are done.
+  void close()
+  {
+    {
+      const std::lock_guard<std::mutex> lock(guard);
+      closed = true;
+      stopped = true;
+    }
+    ready.notify_all();
+    workToDo.notify_all();
+  }
+
+  // Plans made since begin, by every run begun with beginFrom after it.
+  int plansMade()
+  {
+    const std::lock_guard<std::mutex> lock(guard);
+    return made;
   }
 
 private:
@@ -254,6 +332,11 @@ private:
   std::size_t freed = 0;             // plans[0 .. freed) were freed after take
   int made = 0;                      // plans made
   bool stopped = false;              // stop was called
+  State origin{};                    // the start of the run begun last with beginFrom
+  unsigned runsBegun = 0;            // runs begun with beginFrom
+  int serving = 0;                   // threads planning for a run in serve
+  bool closed = false;               // close was called
+  std::condition_variable idleNow;   // the last serving thread left its run
   std::exception_ptr failure;        // what the plan of the layer right from its right start threw
 };
 

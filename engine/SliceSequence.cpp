@@ -13,10 +13,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cstdio>
 #include <new>
+#include <thread>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -100,10 +102,15 @@ bool SliceSequence::runSteps(std::vector<ConfigSettings>& configs)
   if (!processor.processing(false)) return fail("processing");
   endStage("processing");
   // The processing threads leave megabytes of freed blocks in their own heaps; handing them
-  // back before the layer planners fill heaps of their own keeps the peak near one thread's.
+  // back keeps the peak near one thread's. It takes milliseconds, so it is done beside the
+  // start of the layer G-code rather than before it.
+  std::thread trimming;
 #if defined(__GLIBC__)
-  malloc_trim(0);
+  trimming = std::thread([]() { malloc_trim(0); });
 #endif
+  const auto trimmed = qScopeGuard([&trimming]() {
+    if (trimming.joinable()) trimming.join();
+  });
 
   currentStep = "layer G-code";
   gcode.clear();

@@ -21,6 +21,9 @@ constexpr double EXTRUSION_RESET_LIMIT = 10000.0;
 // Text for a file is gathered into blocks of this size before the C library sees it:
 // one call per block instead of one per line.
 constexpr std::size_t OUTPUT_BLOCK_SIZE = 256 * 1024;
+// Timed steps the step lists are prepared for: the moves of layer 0 of a detailed model,
+// some thousands, or of several typical layers; 192 KiB a list.
+constexpr std::size_t STEPS_PREPARED = 4096;
 
 void printToStdout(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
@@ -188,7 +191,11 @@ void GCodeExport::updateTotalPrintTime()
   // The steps of the layer before were replayed; their list takes the next layer's.
   replayedSteps.swap(notedSteps);
   notedSteps.clear();
-  startTiming([this]() { replayTiming(replayedSteps); });
+  // The list goes back to the writer with the next layer: the task gives it its room.
+  startTiming([this]() {
+    replayTiming(replayedSteps);
+    prepareSteps(replayedSteps);
+  });
 }
 
 void GCodeExport::resetTotalPrintTime()
@@ -227,6 +234,24 @@ void GCodeExport::timeAlongside(std::function<void(std::function<void()>)> start
     notedSteps.shrink_to_fit();
     std::vector<TimedStep>().swap(replayedSteps);
   }
+}
+
+void GCodeExport::prepareBuffers()
+{
+  if (out != nullptr && out != stdout) {
+    const std::size_t gathered = block.size();
+    block.resize(std::max(OUTPUT_BLOCK_SIZE, gathered));
+    block.resize(gathered);
+  }
+  if (timingAlongside()) prepareSteps(notedSteps);
+}
+
+void GCodeExport::prepareSteps(std::vector<TimedStep>& steps)
+{
+  if (steps.capacity() >= STEPS_PREPARED) return;
+  const std::size_t held = steps.size();
+  steps.resize(STEPS_PREPARED);
+  steps.resize(held);
 }
 
 void GCodeExport::replayTiming(const std::vector<TimedStep>& steps)

@@ -120,6 +120,11 @@ public:
   // the layers after it, up to a bound on the steps held.
   void timeAlongside(std::function<void(std::function<void()>)> start, std::function<void()> wait,
                      std::function<bool()> busy = nullptr);
+  // Touches the memory that the writing of layers fills: the rest of the file's output
+  // block and, while timing alongside, room for the timed steps of several typical
+  // layers. Called while the writer would wait anyway, it takes first-touch page faults
+  // and list growth off the writing; nothing written changes.
+  void prepareBuffers();
   void updatePathPrintTime_timeCalculate();
   void resetPathPrintTime_timeCalculate() { pathTime = 0; }
   void reset_pathPrintTime_pathEndPrintTime();
@@ -336,6 +341,9 @@ private:
     TimeEstimateCalculator::Position target;
   };
   bool timingAlongside() const { return static_cast<bool>(startTiming); }
+  // Gives steps room for the steps of several typical layers, every page of it written
+  // once (growing a container to a size and back does), keeping what it holds.
+  static void prepareSteps(std::vector<TimedStep>& steps);
   // Applies steps to the main estimator and the print time.
   void replayTiming(const std::vector<TimedStep>& steps);
   // Brings the main estimator and the print time up to the last written move.

@@ -2,11 +2,27 @@
 
 #include "common/CLocale.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 
 namespace engine {
+
+namespace {
+
+// 10 to the power of every index, up to the largest power a 64-bit integer holds.
+constexpr std::array<unsigned long long, 20> POWERS = []() {
+  std::array<unsigned long long, 20> powers{};
+  unsigned long long power = 1;
+  for (unsigned long long& p : powers) {
+    p = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
+}  // namespace
 
 GCodeLine& GCodeLine::integer(long long value)
 {
@@ -18,26 +34,27 @@ GCodeLine& GCodeLine::integer(long long value)
 
 void GCodeLine::decimal(unsigned long long digits, int decimals, bool negative)
 {
-  // Built from the right in a local buffer and copied once: stores into the line's own
-  // char buffer would make the compiler reload its length after every character.
-  char text[32];
-  char* const end = text + sizeof text;
-  char* p = end;
+  // The length is counted first so that the digits go straight to their place, from the
+  // right: a copy of a few bytes of varying count costs more than the digits themselves.
+  int all = 1;
+  while (all < static_cast<int>(POWERS.size()) && digits >= POWERS[all]) ++all;
+  // Zeros pad the digits up to one before the point.
+  const int whole = all > decimals ? all - decimals : 1;
+  const std::size_t count = static_cast<std::size_t>(whole + (decimals > 0 ? decimals + 1 : 0) + (negative ? 1 : 0));
+  const std::size_t at = length;
+  if (at + count > CAPACITY) return;
+  char* p = buffer + at + count;
+  *p = '\0';
   for (int i = 0; i < decimals; ++i) {
     *--p = static_cast<char>('0' + digits % 10);
     digits /= 10;
   }
   if (decimals > 0) *--p = '.';
-  do {
+  for (int i = 0; i < whole; ++i) {
     *--p = static_cast<char>('0' + digits % 10);
     digits /= 10;
-  } while (digits != 0);
+  }
   if (negative) *--p = '-';
-  const std::size_t count = static_cast<std::size_t>(end - p);
-  const std::size_t at = length;
-  if (at + count > CAPACITY) return;
-  std::memcpy(buffer + at, p, count);
-  buffer[at + count] = '\0';
   length = at + count;
 }
 

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <exception>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -340,6 +341,84 @@ private slots:
     }
     QVERIFY_EXCEPTION_THROWN(chain.take(12, taken), std::runtime_error);
     planner.wait();
+  }
+
+  // The chain served by the threads of the taker's own team: the taker gets the serial
+  // plans, also when it leaves the nozzle elsewhere than planned and begins the chain
+  // again from there; a plan that throws from its right start reaches the taker after
+  // the layers below it. Closing the chain ends the team however the taker left.
+  void servedChainGivesTheSerialPlans_data()
+  {
+    QTest::addColumn<int>("dependentEvery");  // as in chainedPlansAreTheSerialPlans
+    QTest::addColumn<int>("offCourseEvery");  // after every how many layers the taker moves on; 0 never
+    QTest::addColumn<int>("throwsAt");        // the layer whose right plan throws; -1 none
+    QTest::newRow("ends fixed by the layer, on course") << 0 << 0 << -1;
+    QTest::newRow("every end follows the start, on course") << 1 << 0 << -1;
+    QTest::newRow("ends fixed by the layer, off course every 5th layer") << 0 << 5 << -1;
+    QTest::newRow("every third end follows the start, off course every 7th layer") << 3 << 7 << -1;
+    QTest::newRow("off course after the first layer") << 1 << 60 << -1;
+    QTest::newRow("layer 20 throws from its right start") << 0 << 0 << 20;
+    QTest::newRow("layer 20 throws, off course every 4th layer") << 1 << 4 << 20;
+  }
+  void servedChainGivesTheSerialPlans()
+  {
+    QFETCH(int, dependentEvery);
+    QFETCH(int, offCourseEvery);
+    QFETCH(int, throwsAt);
+    const ScopedThreads scoped(manyThreads());
+    const int end = 60;
+    // The taker leaves the nozzle 5 past the planned end after these layers.
+    const auto offCourse = [&](int layer) { return offCourseEvery > 0 && layer % offCourseEvery == 0; };
+    std::vector<long> rightStarts;
+    for (long from = 7; static_cast<int>(rightStarts.size()) < end;) {
+      const int layer = static_cast<int>(rightStarts.size());
+      rightStarts.push_back(from);
+      const bool follows = dependentEvery > 0 && layer % dependentEvery == 0;
+      from = (follows ? from * 3 + layer : 1000L * layer) + (offCourse(layer) ? 5 : 0);
+    }
+    const auto plan = [&](int layer, const long& start) {
+      if (layer == throwsAt && start == rightStarts[std::size_t(layer)]) throw std::runtime_error("no room");
+      std::this_thread::sleep_for(std::chrono::microseconds(20));
+      const bool follows = dependentEvery > 0 && layer % dependentEvery == 0;
+      return ToyPlan{layer, start, follows ? start * 3 + layer : 1000L * layer};
+    };
+
+    LayerChain<long, ToyPlan> chain;
+    std::vector<ToyPlan> taken;
+    std::exception_ptr thrown;
+    int team = 0;
+#pragma omp parallel
+    {
+      if (omp_get_thread_num() == 0) {
+        team = omp_get_num_threads();
+        try {
+          chain.beginFrom(0, end, 4, 7L);
+          ToyPlan layerPlan;
+          for (int layer = 0; layer < end && chain.take(layer, layerPlan); ++layer) {
+            taken.push_back(layerPlan);
+            if (offCourse(layer) && layer + 1 < end) {
+              chain.stop();
+              chain.idle();
+              chain.beginFrom(layer + 1, end, 4, layerPlan.end + 5);
+            }
+          }
+        } catch (...) {
+          thrown = std::current_exception();
+        }
+        chain.close();
+      } else {
+        chain.serve(plan, endOf, [](int) {});
+      }
+    }
+    QVERIFY(team > 1);
+    const int expected = throwsAt >= 0 ? throwsAt : end;
+    QCOMPARE(static_cast<int>(taken.size()), expected);
+    QCOMPARE(static_cast<bool>(thrown), throwsAt >= 0);
+    for (int k = 0; k < expected; ++k) {
+      QCOMPARE(taken[std::size_t(k)].layer, k);
+      QCOMPARE(taken[std::size_t(k)].start, rightStarts[std::size_t(k)]);
+    }
+    if (throwsAt < 0) QVERIFY(chain.plansMade() >= end);
   }
 
 private:

@@ -57,6 +57,8 @@ void runScript(GCodeExport& g, const QStringList& script)
       g.resetExtrusionValue();
     else if (op == "layer")
       g.updateTotalPrintTime();
+    else if (op == "prepare")
+      g.prepareBuffers();
     else if (op == "wait")
       g.addPrintTime(d(1));
     else if (op == "heldMove")
@@ -374,6 +376,11 @@ void GCodeExportTest::timingAlongsideGivesTheSameTotal_data()
   scripts.emplace_back("a held-back section between written moves",
                        (setup + ";move 20000 0 30 400;heldMove 20000 8000 30 400;heldMove 0 8000 30 400;writeHeld;"
                                 "move 0 0 30 400;layer;move 3000 0 30 400;layer")
+                           .split(';'));
+  // Buffers made ready while text and steps are held change neither.
+  scripts.emplace_back("buffers prepared before, inside and between the layers",
+                       (setup + ";prepare;move 20000 0 30 400;prepare;move 20000 15000 30 400;layer;prepare;"
+                                "move 0 0 120 0;retract;move 5000 0 30 400;prepare;layer;move 9000 0 30 400;prepare")
                            .split(';'));
   // Moves after the last closed layer are settled when timing is switched off.
   scripts.emplace_back("moves left after the last layer",

@@ -4,9 +4,12 @@
 
 #include <QtTest>
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <random>
+#include <string>
 
 using engine::GCodeLine;
 
@@ -51,6 +54,11 @@ private slots:
     QTest::newRow("height in millimetres") << 0.3 << 3;
     QTest::newRow("float height") << static_cast<double>(12.345f) << 3;
     QTest::newRow("no decimals") << 2.5 << 0;
+    QTest::newRow("zeros right after the point") << 3.00042 << 5;
+    QTest::newRow("only zeros before the last decimal") << 0.00001 << 5;
+    QTest::newRow("negative below one") << -0.0625 << 4;
+    QTest::newRow("most quick digits") << 999999999.123456 << 6;
+    QTest::newRow("whole number, every digit") << 123456789.0 << 0;
     QTest::newRow("large, past the quick digits") << 3.0e12 << 5;
     QTest::newRow("infinity") << HUGE_VAL << 5;
   }
@@ -60,6 +68,60 @@ private slots:
     QFETCH(double, value);
     QFETCH(int, precision);
     QCOMPARE(fixedText(value, precision), printed(value, precision));
+  }
+
+  // Coordinates in micrometres come out as "%0.3f" of the millimetres, the sign and the
+  // zeros between the point and the first digit included.
+  void micrometresPrintsAsPrintf_data()
+  {
+    QTest::addColumn<qlonglong>("value");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("zero") << 0LL << QByteArray("0.000");
+    QTest::newRow("one micrometre") << 1LL << QByteArray("0.001");
+    QTest::newRow("minus one micrometre") << -1LL << QByteArray("-0.001");
+    QTest::newRow("zeros after the point") << 100005LL << QByteArray("100.005");
+    QTest::newRow("exact millimetres") << 230000LL << QByteArray("230.000");
+    QTest::newRow("negative, zeros after the point") << -12034LL << QByteArray("-12.034");
+    QTest::newRow("largest") << static_cast<qlonglong>(LLONG_MAX) << QByteArray("9223372036854775.807");
+    QTest::newRow("most negative") << static_cast<qlonglong>(LLONG_MIN) << QByteArray("-9223372036854775.808");
+  }
+
+  void micrometresPrintsAsPrintf()
+  {
+    QFETCH(qlonglong, value);
+    QFETCH(QByteArray, expected);
+    char text[64];
+    std::snprintf(text, sizeof text, "%0.3f", static_cast<double>(value) / 1000.0);
+    if (value > -(1LL << 53) && value < (1LL << 53)) QCOMPARE(QByteArray(text), expected);
+    GCodeLine line;
+    line.text("X").micrometres(value).ch(' ');
+    QCOMPARE(QByteArray(line.data(), static_cast<int>(line.size())), "X" + expected + " ");
+    QCOMPARE(std::strlen(line.data()), line.size());
+  }
+
+  // A number is written whole or not at all: a line never ends in a cut number.
+  void numberTooLongForTheLineIsLeftOut_data()
+  {
+    QTest::addColumn<int>("room");
+    QTest::addColumn<qlonglong>("value");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("fits exactly") << 7 << -12345LL << QByteArray("-12.345");
+    QTest::newRow("one short") << 6 << -12345LL << QByteArray();
+    QTest::newRow("padded zeros count") << 5 << 5LL << QByteArray("0.005");
+    QTest::newRow("padded zeros one short") << 4 << 5LL << QByteArray();
+    QTest::newRow("no room") << 0 << 0LL << QByteArray();
+  }
+
+  void numberTooLongForTheLineIsLeftOut()
+  {
+    QFETCH(int, room);
+    QFETCH(qlonglong, value);
+    QFETCH(QByteArray, expected);
+    GCodeLine line;
+    const std::string filler(GCodeLine::CAPACITY - static_cast<std::size_t>(room), 'G');
+    line.text(filler.c_str()).micrometres(value);
+    QCOMPARE(QByteArray(line.data(), static_cast<int>(line.size())), QByteArray(filler.c_str()) + expected);
+    QCOMPARE(std::strlen(line.data()), line.size());
   }
 
   // The values a print runs through: extrusion totals up to the axis reset and back
