@@ -17,6 +17,7 @@
 #include "model/DataStorage.h"
 #include "profile/Profile.h"
 
+#include <QScopeGuard>
 #include <QTime>
 
 #include <omp.h>
@@ -404,7 +405,15 @@ bool FFFProcessor::processing(bool supportEditOnly)
     beside.emplace();
     beside->start([this, &filingSeconds]() { filingSeconds = fileSupportGrid(); });
   }
-  const bool sliced = sliceModels();
+  // The filing thread takes one core: slicing on all of them as well would leave one
+  // slicing thread waiting for a core at every step's end.
+  const int teamSize = omp_get_max_threads();
+  if (rebuildGrid && teamSize > 1) omp_set_num_threads(teamSize - 1);
+  bool sliced = false;
+  {
+    const auto wholeTeam = qScopeGuard([teamSize]() { omp_set_num_threads(teamSize); });
+    sliced = sliceModels();
+  }
   if (rebuildGrid) {
     beside->wait();
     finishSupportGrid(filingSeconds);

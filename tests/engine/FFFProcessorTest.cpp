@@ -600,6 +600,8 @@ private slots:
       rig.configs[0].objectPosition.Y = int(CY * 1000);
       QVERIFY(rig.processor.setConfig(rig.configs));
       QVERIFY(rig.processor.processing(runs[r].supportOnly));
+      // Slicing gives the filing thread a core of its own; the stages after it get them all.
+      QCOMPARE(omp_get_max_threads(), runs[r].threads);
       const DataStorage& scene = rig.host.dataStorage;
       const SupportStorage& grid = scene.supportStorage;
       Point3 low = scene.volumes.front().vertices.front().worldPos;
