@@ -137,7 +137,9 @@ private slots:
     QSignalSpy found(&finder, &USBPrinterFinderThread::USBPrinter);
     QSignalSpy done(&finder, &USBPrinterFinderThread::stopProgress);
     finder.start();
-    QVERIFY(done.wait(10000));
+    // The search may be over before the test looks: a wait for the signal would then wait
+    // for a second one.
+    QTRY_VERIFY_WITH_TIMEOUT(!done.isEmpty(), 10000);
     QCOMPARE(found.count(), 2);
     QCOMPARE(found.at(0), (QList<QVariant>{"Lab one", "SN-1"}));
     QCOMPARE(found.at(1), (QList<QVariant>{"TP-200", "SN-3"}));
@@ -156,7 +158,7 @@ private slots:
     QSignalSpy done(&finder, &USBPrinterFinderThread::stopProgress);
     finder.StopThread();
     finder.start();
-    QVERIFY(done.wait(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(!done.isEmpty(), 10000);
     QCOMPARE(found.count(), 0);
     QVERIFY(named.inquiries().isEmpty());
   }

@@ -263,7 +263,8 @@ private slots:
     QCOMPARE(dialog.findChild<QLabel*>("Message")->text(), text);
 
     if (page) {
-      QVERIFY(loaded.wait(20000));
+      // The page may have loaded while the window was being shown.
+      QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 20000);
       QVERIFY(loaded.first().first().toBool());
       QCOMPARE(server.requests.value(0), QString("/index_slicer.html"));
       QVERIFY(server.requests.contains("/camera.png"));
