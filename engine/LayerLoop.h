@@ -78,23 +78,8 @@ public:
   void begin(int firstLayer, int endLayer, int aheadLayers)
   {
     const std::lock_guard<std::mutex> lock(guard);
-    first = firstLayer;
-    n = static_cast<std::size_t>(std::max(endLayer - firstLayer, 0));
-    ahead = static_cast<std::size_t>(std::max(aheadLayers, 1));
-    plans.clear();
-    plans.resize(n);
-    from.clear();
-    ends.clear();
-    planned.assign(n, 0);
-    busy.assign(n, 0);
-    guesses.assign(n, 0);
-    right = 0;
-    taken = 0;
-    released = 0;
-    freed = 0;
+    prepare(firstLayer, endLayer, aheadLayers);
     made = 0;
-    stopped = false;
-    failure = nullptr;
   }
 
   // Plans the layers prepared by begin from start, on the OpenMP threads when parallel,
@@ -154,11 +139,9 @@ public:
   // count of plans made goes on from the runs before.
   void beginFrom(int firstLayer, int endLayer, int aheadLayers, const State& start)
   {
-    const int madeBefore = plansMade();
-    begin(firstLayer, endLayer, aheadLayers);
     {
       const std::lock_guard<std::mutex> lock(guard);
-      made = madeBefore;
+      prepare(firstLayer, endLayer, aheadLayers);
       origin = start;
       from.assign(n, start);
       ends.assign(n, start);
@@ -224,6 +207,27 @@ public:
 
 private:
   static constexpr int guessesPerLayer = 2;
+
+  // Under the lock: the state of a new run, all but the count of plans made.
+  void prepare(int firstLayer, int endLayer, int aheadLayers)
+  {
+    first = firstLayer;
+    n = static_cast<std::size_t>(std::max(endLayer - firstLayer, 0));
+    ahead = static_cast<std::size_t>(std::max(aheadLayers, 1));
+    plans.clear();
+    plans.resize(n);
+    from.clear();
+    ends.clear();
+    planned.assign(n, 0);
+    busy.assign(n, 0);
+    guesses.assign(n, 0);
+    right = 0;
+    taken = 0;
+    released = 0;
+    freed = 0;
+    stopped = false;
+    failure = nullptr;
+  }
 
   bool finished() const { return stopped || failure || right == n; }
 

@@ -37,7 +37,9 @@ SkirtRings::SkirtRings(DataStorage& storage, int distance, int lineWidth, int li
   if (firstLayerPrinted && lineCount > 0) grown.resize(static_cast<std::size_t>(lineCount));
 }
 
-void SkirtRings::grow(int k) { grown[static_cast<std::size_t>(k)] = base.offset(k * lineWidth + lineWidth / 2); }
+engine::Polygons SkirtRings::ringRegion(int k) const { return base.offset(k * lineWidth + lineWidth / 2); }
+
+void SkirtRings::grow(int k) { grown[static_cast<std::size_t>(k)] = ringRegion(k); }
 
 bool SkirtRings::madeFor(int distance, int lineWidth, int lineCount, int z) const
 {
@@ -59,7 +61,7 @@ void SkirtRings::finish(DataStorage* storage, int minimalLength) const
     // Rings added for the minimal length were not grown ahead.
     if (firstLayerPrinted) {
       const std::size_t ring = static_cast<std::size_t>(i);
-      lines = lines.unionPolygons(ring < grown.size() ? grown[ring] : base.offset(i * lineWidth + lineWidth / 2));
+      lines = lines.unionPolygons(ring < grown.size() ? grown[ring] : ringRegion(i));
     }
     for (std::size_t k = lines.size(); k-- > 0;) {
       const double area = lines[k].area();
@@ -75,7 +77,6 @@ void SkirtRings::finish(DataStorage* storage, int minimalLength) const
 
 void generateSkirt(DataStorage* storage, int distance, int lineWidth, int lineCount, int minimalLength, int z)
 {
-  storage->skirt.clear();
   SkirtRings rings(*storage, distance, lineWidth, lineCount, z);
   // Growing the base is the costly step, and each ring's growth is its own: they are made
   // on every core first, then joined in order. The outer rings take longest, so they are

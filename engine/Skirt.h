@@ -36,6 +36,9 @@ public:
   void finish(DataStorage* storage, int minimalLength) const;
 
 private:
+  // Ring k's region: the base grown by k and a half line widths.
+  engine::Polygons ringRegion(int k) const;
+
   int distance, lineWidth, lineCount, z;  // the settings, as generateSkirt takes them
   engine::Polygons base;                  // the first layer grown by distance
   bool firstLayerPrinted = false;         // some model has an island on the first layer
