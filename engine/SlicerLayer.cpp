@@ -167,35 +167,64 @@ void SlicerLayer::joinNearEnds(std::vector<Path>& open, engine::Polygons& closed
   // Ends join when their squared distance is at most 399, so under 20 micrometres.
   constexpr std::int64_t reach = 399;
   constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
+  const std::size_t n = open.size();
   EndGrid firsts(20);
-  for (std::size_t j = 0; j < open.size(); ++j) {
+  for (std::size_t j = 0; j < n; ++j) {
     if (!open[j].empty()) firsts.insert(open[j].front(), j, false);
   }
-  // First points never move here: polylines only grow at their last point, and an
-  // emptied one is skipped when met.
-  for (std::size_t i = 0; i < open.size(); ++i) {
-    if (open[i].empty()) continue;
+  // A polyline is kept as a chain of the original ones (its own first) and written out
+  // once at the end: appending as it joins would copy a long chain again for every
+  // piece that joins a polyline of lower index, as when a mesh's cuts come backwards.
+  std::vector<std::size_t> nextPiece(n, none);
+  std::vector<std::size_t> lastPiece(n);
+  std::vector<char> gone(n);
+  for (std::size_t j = 0; j < n; ++j) {
+    lastPiece[j] = j;
+    gone[j] = open[j].empty();
+  }
+  const auto writeOut = [&](std::size_t i) {
+    Path joined = std::move(open[i]);
+    if (nextPiece[i] == none) return joined;
+    std::size_t size = joined.size();
+    for (std::size_t k = nextPiece[i]; k != none; k = nextPiece[k]) size += open[k].size();
+    joined.reserve(size);
+    for (std::size_t k = nextPiece[i]; k != none; k = nextPiece[k]) appendPath(joined, open[k]);
+    return joined;
+  };
+  // First points never move here: polylines only grow at their last point, and one that
+  // is gone is skipped when met.
+  for (std::size_t i = 0; i < n; ++i) {
+    if (gone[i]) continue;
     // Polylines are taken in index order, each tested against i's last point as it is
     // when the scan reaches it, so the next one to join is the lowest index from here on.
     std::size_t from = 0;
     while (true) {
-      const IntPoint last = open[i].back();
+      const IntPoint last = open[lastPiece[i]].back();
       std::size_t next = none;
       firsts.forEachNear(last, [&](const EndGrid::End& end) {
         const std::size_t j = end.polyline;
-        if (j < from || j >= next || open[j].empty()) return;
+        if (j < from || j >= next || gone[j]) return;
         if (engine::squaredDistance(last, open[j].front()) <= reach) next = j;
       });
       if (next == none) break;
       if (next == i) {
-        closed.add(open[i]);
-        open[i].clear();
+        closed.paths.push_back(writeOut(i));
+        gone[i] = 1;
         break;
       }
-      appendPath(open[i], open[next]);
-      open[next].clear();
+      nextPiece[lastPiece[i]] = next;
+      lastPiece[i] = lastPiece[next];
+      gone[next] = 1;
       from = next + 1;
     }
+  }
+  // Every piece is read before any is emptied: a chain's pieces lie at indices above
+  // and below its own.
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!gone[i]) open[i] = writeOut(i);
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    if (gone[i]) Path().swap(open[i]);
   }
 }
 

@@ -185,6 +185,8 @@ std::vector<Path> fixture(const QString& kind, unsigned seed)
     return runs;
   }
   if (kind == "chains with near ends, stored backwards") return nearChains(seed, 30, 8, true);
+  if (kind == "long chains with near ends, stored backwards") return nearChains(seed, 3, 120, true);
+  if (kind == "long chains with near ends") return nearChains(seed, 3, 120, false);
   return nearChains(seed, 30, 8, false);
 }
 
@@ -206,7 +208,8 @@ void SlicerLayerGapsTest::passesMatchThePairwiseSearch_data()
   QTest::addColumn<unsigned>("seed");
   for (const char* kind :
        {"loose triangles, sparse", "loose triangles, dense", "loose triangles, on a 0.5 mm lattice", "cube with gaps",
-        "two cubes with gaps", "chains with near ends", "chains with near ends, stored backwards"}) {
+        "two cubes with gaps", "chains with near ends", "chains with near ends, stored backwards",
+        "long chains with near ends", "long chains with near ends, stored backwards"}) {
     for (unsigned seed : {1u, 2u, 3u}) QTest::addRow("%s, seed %u", kind, seed) << QString::fromLatin1(kind) << seed;
   }
 }
