@@ -104,6 +104,7 @@ private:
 void SlicerLayer::makePolygons(Volume* volume, bool keepOpenAsClosed, bool extensiveStitching, bool clearSegments)
 {
   std::vector<Path> open;
+  faceToSegment.index();
 
   // Chaining: follow each segment's end into the segment of a neighbouring face.
   for (std::size_t s = 0; s < segments.size(); ++s) {

@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include <cmath>
+#include <limits>
 #include <map>
 
 using ClipperLib::IntPoint;
@@ -330,9 +331,16 @@ void SlicerTest::benchmarkModelSlicesIntoClosedLayers()
 void SlicerTest::faceMapAnswersAsATreeMap_data()
 {
   QTest::addColumn<QVector<int>>("faces");
-  QTest::newRow("ascending, as the slicer files them") << QVector<int>{2, 5, 6, 40, 41};
-  QTest::newRow("descending") << QVector<int>{9, 7, 3, 1, 0};
-  QTest::newRow("mixed, with a face written twice") << QVector<int>{8, 3, 12, 3, 0, 12, 5};
+  QTest::addColumn<int>("indexAfter");  // faces filed before the map is indexed; -1: never
+  QTest::newRow("ascending, as the slicer files them") << QVector<int>{2, 5, 6, 40, 41} << -1;
+  QTest::newRow("descending") << QVector<int>{9, 7, 3, 1, 0} << -1;
+  QTest::newRow("mixed, with a face written twice") << QVector<int>{8, 3, 12, 3, 0, 12, 5} << -1;
+  QTest::newRow("ascending, indexed") << QVector<int>{2, 5, 6, 40, 41} << 5;
+  QTest::newRow("one face, indexed") << QVector<int>{7} << 1;
+  QTest::newRow("clustered far apart, indexed")
+      << QVector<int>{0, 1, 2, 3, 31, 32, 33, 34, 35, 36, 37, 38, 1000000, 1000001, 2147483646} << 15;
+  QTest::newRow("filed on after indexing") << QVector<int>{8, 3, 12, 40, 0, 12, 5, 41} << 4;
+  QTest::newRow("filed on at the end after indexing") << QVector<int>{2, 5, 6, 40, 41, 43, 200} << 5;
 }
 
 // The map of a plane's faces to its segments finds what an ordered tree map would, for
@@ -340,14 +348,24 @@ void SlicerTest::faceMapAnswersAsATreeMap_data()
 void SlicerTest::faceMapAnswersAsATreeMap()
 {
   QFETCH(QVector<int>, faces);
+  QFETCH(int, indexAfter);
   FaceSegmentMap map;
   std::map<int, int> expected;
   for (int k = 0; k < faces.size(); ++k) {
+    if (k == indexAfter) map.index();
     map[faces[k]] = 100 + k;
     expected[faces[k]] = 100 + k;
   }
+  if (indexAfter == faces.size()) map.index();
   QCOMPARE(map.size(), expected.size());
-  for (int face = -1; face <= 45; ++face) {
+  std::vector<int> asked;
+  for (int face = -1; face <= 45; ++face) asked.push_back(face);
+  for (int face : faces) {
+    asked.push_back(face - 1);
+    asked.push_back(face);
+    if (face < std::numeric_limits<int>::max()) asked.push_back(face + 1);
+  }
+  for (int face : asked) {
     const auto found = map.find(face);
     const auto want = expected.find(face);
     QCOMPARE(found == map.end(), want == expected.end());
