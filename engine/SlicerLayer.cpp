@@ -106,10 +106,14 @@ void SlicerLayer::makePolygons(Volume* volume, bool keepOpenAsClosed, bool exten
   std::vector<Path> open;
   faceToSegment.index();
 
-  // Chaining: follow each segment's end into the segment of a neighbouring face.
+  // Chaining: follow each segment's end into the segment of a neighbouring face. A
+  // polyline is built in one buffer as long as the plane's segments allow and kept as an
+  // exact copy: grown in place, each long loop would be copied at every doubling.
+  Path polyline;
+  polyline.reserve(segments.size() + 1);
   for (std::size_t s = 0; s < segments.size(); ++s) {
     if (segments[s].added) continue;
-    Path polyline;
+    polyline.clear();
     polyline.push_back(segments[s].start);
     std::size_t current = s;
     bool canClose = false;
@@ -135,9 +139,10 @@ void SlicerLayer::makePolygons(Volume* volume, bool keepOpenAsClosed, bool exten
     if (canClose) {
       closedPolygons.add(polyline);
     } else {
-      open.push_back(std::move(polyline));
+      open.push_back(polyline);
     }
   }
+  Path().swap(polyline);
   if (clearSegments) segments.clear();
 
   joinNearEnds(open, closedPolygons);
