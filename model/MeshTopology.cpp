@@ -19,25 +19,6 @@ constexpr std::size_t parallelFaces = 8192;
 
 }  // namespace
 
-std::uint32_t weldKey(const FPoint3& p)
-{
-  const std::int64_t mx = static_cast<std::int64_t>(p.x * 1000.0);
-  const std::int64_t my = static_cast<std::int64_t>(p.y * 1000.0);
-  const std::int64_t mz = static_cast<std::int64_t>(p.z * 1000.0);
-  const std::int32_t qx = static_cast<std::int32_t>((mx + 15) / 30);
-  const std::int32_t qy = static_cast<std::int32_t>((my + 15) / 30);
-  const std::int32_t qz = static_cast<std::int32_t>((mz + 15) / 30);
-  return static_cast<std::uint32_t>(qx) ^ (static_cast<std::uint32_t>(qy) << 10) ^
-         (static_cast<std::uint32_t>(qz) << 20);
-}
-
-Point3 weldMicrometres(const FPoint3& p)
-{
-  return Point3(static_cast<std::int32_t>(static_cast<std::int64_t>(p.x * 1000.0)),
-                static_cast<std::int32_t>(static_cast<std::int64_t>(p.y * 1000.0)),
-                static_cast<std::int32_t>(static_cast<std::int64_t>(p.z * 1000.0)));
-}
-
 std::uint32_t findIndexOfVertex(const FPoint3& p, Volume* volume, VertexCellMap& cells)
 {
   const std::uint32_t key = weldKey(p);

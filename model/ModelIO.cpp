@@ -20,9 +20,6 @@ using MeshFileReading::FileHandle;
 
 namespace {
 
-// Coordinates beyond this many millimetres cannot be welded, boxed and sliced in 32-bit
-// micrometres without overflow.
-constexpr double maxCoordinateMm = 1.0e6;
 // Files from this size on are read on more than one thread: a binary STL of a few thousand
 // triangles, a text file of a few hundred.
 constexpr std::size_t parallelFileBytes = std::size_t(256) << 10;
@@ -94,13 +91,6 @@ bool ModelIO::readLine(std::FILE* file, std::string& line, bool raw)
   if (read == MeshFileReading::LineRead::TooLong) return refuseLongLine();
   lineRefused = false;
   return read == MeshFileReading::LineRead::Line;
-}
-
-bool ModelIO::acceptCoordinate(double value) { return std::isfinite(value) && std::fabs(value) <= maxCoordinateMm; }
-
-bool ModelIO::acceptedPoint(const FPoint3& p)
-{
-  return acceptCoordinate(p.x) && acceptCoordinate(p.y) && acceptCoordinate(p.z);
 }
 
 bool ModelIO::acceptPoint(const FPoint3& p)
