@@ -248,16 +248,35 @@ void linkVertexFaces(Volume* volume)
   });
 }
 
+void setFaceNeighbours(std::size_t f, Volume* volume)
+{
+  VolumeFace& face = volume->faces[f];
+  const int self = static_cast<int>(f);
+  Volume::FaceRange around[3];
+  for (int k = 0; k < 3; ++k) around[k] = volume->vertexFaces(static_cast<std::size_t>(face.vertexIdx[k]));
+  for (int k = 0; k < 3; ++k) {
+    // The one face on the edge, found as getFaceIdxWithPoints finds it; an edge of several
+    // faces is left to it.
+    const Volume::FaceRange& across = around[(k + 1) % 3];
+    const std::uint32_t* next = across.begin();
+    int found = -1;
+    int count = 0;
+    for (const std::uint32_t g : around[k]) {
+      while (next != across.end() && *next < g) ++next;
+      if (next == across.end()) break;
+      if (*next != g || static_cast<int>(g) == self) continue;
+      found = static_cast<int>(g);
+      if (++count > 1) break;
+    }
+    face.neighborIdx[k] =
+        count > 1 ? getFaceIdxWithPoints(face.vertexIdx[k], face.vertexIdx[(k + 1) % 3], self, volume) : found;
+  }
+}
+
 void updateFaceTouching(Volume* volume)
 {
   linkVertexFaces(volume);
-  for (std::size_t j = 0; j < volume->faces.size(); ++j) {
-    VolumeFace& face = volume->faces[j];
-    const int f = static_cast<int>(j);
-    face.neighborIdx[0] = getFaceIdxWithPoints(face.vertexIdx[0], face.vertexIdx[1], f, volume);
-    face.neighborIdx[1] = getFaceIdxWithPoints(face.vertexIdx[1], face.vertexIdx[2], f, volume);
-    face.neighborIdx[2] = getFaceIdxWithPoints(face.vertexIdx[2], face.vertexIdx[0], f, volume);
-  }
+  for (std::size_t j = 0; j < volume->faces.size(); ++j) setFaceNeighbours(j, volume);
 }
 
 bool hasHole(const Volume* volume)

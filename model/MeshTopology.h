@@ -66,6 +66,10 @@ int getFaceIdxWithPoints(int a, int b, int f, const Volume* volume);
 // order, the face is added to the corner's list. Corners that name no vertex are left out.
 // Shared out over every thread for a large model, with the same lists.
 void linkVertexFaces(Volume* volume);
+// Sets face f's three neighbours, across the edges from each corner to the next, as
+// getFaceIdxWithPoints gives them, reading each corner's face list once. The lists must
+// be linked.
+void setFaceNeighbours(std::size_t f, Volume* volume);
 // Links the vertices' face lists and sets every face's neighbours from them.
 void updateFaceTouching(Volume* volume);
 

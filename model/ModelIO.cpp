@@ -255,13 +255,7 @@ bool ModelIO::finish()
       const std::size_t end = std::min(faces.size(), first + block);
       LoaderThreads::run(LoaderThreads::sharesFor(end - first, 4096), [&](std::size_t piece, std::size_t pieces) {
         const auto [low, high] = LoaderThreads::range(end - first, piece, pieces);
-        for (std::size_t j = first + low; j < first + high; ++j) {
-          VolumeFace& face = faces[j];
-          const int f = static_cast<int>(j);
-          face.neighborIdx[0] = getFaceIdxWithPoints(face.vertexIdx[0], face.vertexIdx[1], f);
-          face.neighborIdx[1] = getFaceIdxWithPoints(face.vertexIdx[1], face.vertexIdx[2], f);
-          face.neighborIdx[2] = getFaceIdxWithPoints(face.vertexIdx[2], face.vertexIdx[0], f);
-        }
+        for (std::size_t j = first + low; j < first + high; ++j) MeshTopology::setFaceNeighbours(j, currentVolume);
       });
       progressValue = static_cast<int>(readProgressMax + static_cast<double>(end - 1) * step);
       if (progressValue > progressShown) {
