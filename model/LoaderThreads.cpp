@@ -2,6 +2,8 @@
 
 #include <sys/mman.h>
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <new>
@@ -16,10 +18,35 @@ namespace {
 // Set on the threads running a step's share, whose own steps run on their thread alone.
 thread_local bool inStep = false;
 
-// Helper threads waiting for the shares of one step at a time. The shares are handed out
-// one by one to whichever thread asks first, the caller included, and the step ends once
-// every share has finished: on a busy machine a helper the system has not yet given a
-// core to does not hold the step up, the caller does its share instead.
+// How long a thread that has run out of shares looks for the next step before it sleeps,
+// and how long the caller looks for the helpers' last share to end: a reader runs its
+// steps a few microseconds apart, and on a virtual machine waking a sleeping thread costs
+// a hundred microseconds or more, more than most steps take. Short enough that threads
+// left spinning after a reader's last step take little from the work that follows.
+constexpr auto spinTime = std::chrono::microseconds(200);
+
+// Spins, pausing the core, until done() holds or spinTime has passed; whether it holds.
+template <typename Done>
+bool spinUntil(Done done)
+{
+  const auto until = std::chrono::steady_clock::now() + spinTime;
+  while (true) {
+    for (int i = 0; i < 64; ++i) {
+      if (done()) return true;
+#if defined(__x86_64__) || defined(__i386__)
+      __builtin_ia32_pause();
+#endif
+    }
+    if (std::chrono::steady_clock::now() >= until) return done();
+  }
+}
+
+// Helper threads running the shares of one step at a time. The shares are handed out one
+// by one to whichever thread asks first, the caller included, and the step ends once every
+// share has finished: on a busy machine a helper the system has not yet given a core to
+// does not hold the step up, the caller does its share instead. The step is announced and
+// its shares taken without a lock; a thread sleeps only after spinning for spinTime, and is
+// woken only when it does.
 class Helpers {
 public:
   bool run(std::size_t threads, const std::function<void(std::size_t)>& share)
@@ -29,23 +56,23 @@ public:
     if (!step.owns_lock()) return false;
     inStep = true;
     startUpTo(std::min<std::size_t>(threads, static_cast<std::size_t>(std::max(1, omp_get_max_threads()))) - 1);
-    {
+    Step current{&share, threads};
+    posted.store(&current);
+    generation.fetch_add(1);
+    if (sleepers.load() > 0) {
       const std::lock_guard<std::mutex> lock(guard);
-      job = &share;
-      nextShare = 0;
-      shareCount = threads;
+      wake.notify_all();
     }
-    wake.notify_all();
-    std::unique_lock<std::mutex> lock(guard);
-    while (nextShare < shareCount) {
-      const std::size_t t = nextShare++;
-      lock.unlock();
-      share(t);
-      lock.lock();
+    current.takeShares();
+    // No helper finds this step from now on; wait for those that may have found it (every
+    // share is taken, so they are running their last one or leaving).
+    posted.store(nullptr);
+    if (!spinUntil([&] { return active.load() == 0; })) {
+      std::unique_lock<std::mutex> lock(guard);
+      callerWaiting.store(true);
+      done.wait(lock, [&] { return active.load() == 0; });
+      callerWaiting.store(false);
     }
-    // No helper takes a share of this step from now on; wait for those running one.
-    job = nullptr;
-    done.wait(lock, [&] { return inside == 0; });
     inStep = false;
     return true;
   }
@@ -60,6 +87,21 @@ public:
   }
 
 private:
+  // One step: its shares and the next one to hand out. Lives on the caller's stack until no
+  // helper can reach it any more.
+  struct Step {
+    Step(const std::function<void(std::size_t)>* share, std::size_t count) : share(share), count(count) {}
+    void takeShares()
+    {
+      for (std::size_t t = next.fetch_add(1, std::memory_order_relaxed); t < count;
+           t = next.fetch_add(1, std::memory_order_relaxed))
+        (*share)(t);
+    }
+    const std::function<void(std::size_t)>* share;
+    std::size_t count;
+    std::atomic<std::size_t> next{0};
+  };
+
   // Has helpers started until there are count of them. Called by the caller holding busy,
   // before it announces its step. Starting a thread takes a while, so the caller starts only
   // the first, which starts the others as a tree; the caller goes on with its work (and its
@@ -70,7 +112,7 @@ private:
     const std::size_t first = asked;
     asked = count;
     try {
-      std::thread(&Helpers::serve, this, first, count).detach();
+      std::thread(&Helpers::serve, this, first, count, generation.load()).detach();
     } catch (const std::system_error&) {
       asked = first;
     }
@@ -78,42 +120,52 @@ private:
 
   // Runs as helper `index`, first starting the helpers after it up to end: the first half of
   // them by one thread that starts the rest of that half, and so on for the other half, so
-  // that every helper runs after a few starts' time. Then takes shares of every step while
-  // there are any left.
-  void serve(std::size_t index, std::size_t end)
+  // that every helper runs after a few starts' time. Then takes shares of every step
+  // announced after the one numbered seen.
+  void serve(std::size_t index, std::size_t end, std::uint64_t seen)
   {
     for (std::size_t next = index + 1; next < end;) {
       const std::size_t half = next + (end - next + 1) / 2;
       try {
-        std::thread(&Helpers::serve, this, next, half).detach();
+        std::thread(&Helpers::serve, this, next, half, seen).detach();
       } catch (const std::system_error&) {
         break;
       }
       next = half;
     }
     inStep = true;
-    std::unique_lock<std::mutex> lock(guard);
     while (true) {
-      wake.wait(lock, [&] { return job && nextShare < shareCount; });
-      const std::size_t t = nextShare++;
-      const std::function<void(std::size_t)>* share = job;
-      ++inside;
-      lock.unlock();
-      (*share)(t);
-      lock.lock();
-      if (--inside == 0) done.notify_one();
+      if (!spinUntil([&] { return generation.load() != seen; })) {
+        std::unique_lock<std::mutex> lock(guard);
+        sleepers.fetch_add(1);
+        wake.wait(lock, [&] { return generation.load() != seen; });
+        sleepers.fetch_sub(1);
+      }
+      seen = generation.load();
+      // Counted before the step is looked up, so that the caller, which clears posted
+      // before it waits for the count to fall to 0, never leaves a step a helper still uses.
+      active.fetch_add(1);
+      if (Step* const current = posted.load()) current->takeShares();
+      if (active.fetch_sub(1) == 1 && callerWaiting.load()) {
+        const std::lock_guard<std::mutex> lock(guard);
+        done.notify_one();
+      }
     }
   }
 
-  std::mutex busy;  // held by the caller whose step the helpers run
-  std::mutex guard;
+  std::mutex busy;   // held by the caller whose step the helpers run
+  std::mutex guard;  // for sleeping only
   std::condition_variable wake;
   std::condition_variable done;
   std::size_t asked = 0;  // helpers started or being started; written by the caller holding busy
-  const std::function<void(std::size_t)>* job = nullptr;  // null once every share is taken
-  std::size_t nextShare = 0;                              // the next share to hand out
-  std::size_t shareCount = 0;
-  std::size_t inside = 0;  // helpers running a share of the current step
+  // Every atomic below is used with sequential consistency: a thread that says it sleeps and
+  // then looks for a step, and a caller that announces a step and then looks for sleepers,
+  // must not both miss the other.
+  std::atomic<std::uint64_t> generation{0};  // steps announced so far
+  std::atomic<Step*> posted{nullptr};        // the running step, null between steps
+  std::atomic<std::size_t> active{0};        // helpers that may be looking at the posted step
+  std::atomic<std::size_t> sleepers{0};      // helpers asleep or about to sleep
+  std::atomic<bool> callerWaiting{false};    // the caller sleeps until active falls to 0
 };
 
 constexpr std::size_t largePage = std::size_t(2) << 20;

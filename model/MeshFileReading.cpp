@@ -57,26 +57,4 @@ std::vector<std::string> splitTokens(const std::string& line, const char* separa
   return tokens;
 }
 
-std::uint32_t le32(const unsigned char* p)
-{
-  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
-
-float leFloat(const unsigned char* p)
-{
-  const std::uint32_t bits = le32(p);
-  float value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
-
-double leDouble(const unsigned char* p)
-{
-  const std::uint64_t bits = static_cast<std::uint64_t>(le32(p)) | (static_cast<std::uint64_t>(le32(p + 4)) << 32);
-  double value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
-
 }  // namespace MeshFileReading

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,8 +38,27 @@ struct FileCloser {
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
 // Little-endian decoding of 4 and 8 byte values, independent of the host's byte order.
-std::uint32_t le32(const unsigned char* p);
-float leFloat(const unsigned char* p);
-double leDouble(const unsigned char* p);
+// In the header, since the binary readers decode every number of a file with them.
+inline std::uint32_t le32(const unsigned char* p)
+{
+  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+inline float leFloat(const unsigned char* p)
+{
+  const std::uint32_t bits = le32(p);
+  float value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
+inline double leDouble(const unsigned char* p)
+{
+  const std::uint64_t bits = static_cast<std::uint64_t>(le32(p)) | (static_cast<std::uint64_t>(le32(p + 4)) << 32);
+  double value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
 
 }  // namespace MeshFileReading

@@ -19,25 +19,6 @@ constexpr std::size_t parallelFaces = 8192;
 
 }  // namespace
 
-std::uint32_t weldKey(const FPoint3& p)
-{
-  const std::int64_t mx = static_cast<std::int64_t>(p.x * 1000.0);
-  const std::int64_t my = static_cast<std::int64_t>(p.y * 1000.0);
-  const std::int64_t mz = static_cast<std::int64_t>(p.z * 1000.0);
-  const std::int32_t qx = static_cast<std::int32_t>((mx + 15) / 30);
-  const std::int32_t qy = static_cast<std::int32_t>((my + 15) / 30);
-  const std::int32_t qz = static_cast<std::int32_t>((mz + 15) / 30);
-  return static_cast<std::uint32_t>(qx) ^ (static_cast<std::uint32_t>(qy) << 10) ^
-         (static_cast<std::uint32_t>(qz) << 20);
-}
-
-Point3 weldMicrometres(const FPoint3& p)
-{
-  return Point3(static_cast<std::int32_t>(static_cast<std::int64_t>(p.x * 1000.0)),
-                static_cast<std::int32_t>(static_cast<std::int64_t>(p.y * 1000.0)),
-                static_cast<std::int32_t>(static_cast<std::int64_t>(p.z * 1000.0)));
-}
-
 std::uint32_t findIndexOfVertex(const FPoint3& p, Volume* volume, VertexCellMap& cells)
 {
   const std::uint32_t key = weldKey(p);
@@ -267,16 +248,35 @@ void linkVertexFaces(Volume* volume)
   });
 }
 
+void setFaceNeighbours(std::size_t f, Volume* volume)
+{
+  VolumeFace& face = volume->faces[f];
+  const int self = static_cast<int>(f);
+  Volume::FaceRange around[3];
+  for (int k = 0; k < 3; ++k) around[k] = volume->vertexFaces(static_cast<std::size_t>(face.vertexIdx[k]));
+  for (int k = 0; k < 3; ++k) {
+    // The one face on the edge, found as getFaceIdxWithPoints finds it; an edge of several
+    // faces is left to it.
+    const Volume::FaceRange& across = around[(k + 1) % 3];
+    const std::uint32_t* next = across.begin();
+    int found = -1;
+    int count = 0;
+    for (const std::uint32_t g : around[k]) {
+      while (next != across.end() && *next < g) ++next;
+      if (next == across.end()) break;
+      if (*next != g || static_cast<int>(g) == self) continue;
+      found = static_cast<int>(g);
+      if (++count > 1) break;
+    }
+    face.neighborIdx[k] =
+        count > 1 ? getFaceIdxWithPoints(face.vertexIdx[k], face.vertexIdx[(k + 1) % 3], self, volume) : found;
+  }
+}
+
 void updateFaceTouching(Volume* volume)
 {
   linkVertexFaces(volume);
-  for (std::size_t j = 0; j < volume->faces.size(); ++j) {
-    VolumeFace& face = volume->faces[j];
-    const int f = static_cast<int>(j);
-    face.neighborIdx[0] = getFaceIdxWithPoints(face.vertexIdx[0], face.vertexIdx[1], f, volume);
-    face.neighborIdx[1] = getFaceIdxWithPoints(face.vertexIdx[1], face.vertexIdx[2], f, volume);
-    face.neighborIdx[2] = getFaceIdxWithPoints(face.vertexIdx[2], face.vertexIdx[0], f, volume);
-  }
+  for (std::size_t j = 0; j < volume->faces.size(); ++j) setFaceNeighbours(j, volume);
 }
 
 bool hasHole(const Volume* volume)

@@ -18,7 +18,17 @@ namespace MeshTopology {
 
 // The 30-micrometre weld cell of a point, as a 32-bit key (neighbouring cells may share a
 // key; only points of one key are compared).
-std::uint32_t weldKey(const FPoint3& p);
+inline std::uint32_t weldKey(const FPoint3& p)
+{
+  const std::int64_t mx = static_cast<std::int64_t>(p.x * 1000.0);
+  const std::int64_t my = static_cast<std::int64_t>(p.y * 1000.0);
+  const std::int64_t mz = static_cast<std::int64_t>(p.z * 1000.0);
+  const std::int32_t qx = static_cast<std::int32_t>((mx + 15) / 30);
+  const std::int32_t qy = static_cast<std::int32_t>((my + 15) / 30);
+  const std::int32_t qz = static_cast<std::int32_t>((mz + 15) / 30);
+  return static_cast<std::uint32_t>(qx) ^ (static_cast<std::uint32_t>(qy) << 10) ^
+         (static_cast<std::uint32_t>(qz) << 20);
+}
 // Whether two points weld: within 0.03 micrometres of each other.
 inline bool weldsWith(const FPoint3& p, const FPoint3& q)
 {
@@ -29,7 +39,12 @@ inline bool weldsWith(const FPoint3& p, const FPoint3& q)
 }
 // A point's micrometres, each coordinate truncated toward zero: a welded vertex's world
 // position.
-Point3 weldMicrometres(const FPoint3& p);
+inline Point3 weldMicrometres(const FPoint3& p)
+{
+  return Point3(static_cast<std::int32_t>(static_cast<std::int64_t>(p.x * 1000.0)),
+                static_cast<std::int32_t>(static_cast<std::int64_t>(p.y * 1000.0)),
+                static_cast<std::int32_t>(static_cast<std::int64_t>(p.z * 1000.0)));
+}
 
 // Welding: the index of the vertex of volume within 0.03 micrometres of p in p's
 // 30-micrometre cell of cells, created (with its world position, micrometres) when there
@@ -51,6 +66,10 @@ int getFaceIdxWithPoints(int a, int b, int f, const Volume* volume);
 // order, the face is added to the corner's list. Corners that name no vertex are left out.
 // Shared out over every thread for a large model, with the same lists.
 void linkVertexFaces(Volume* volume);
+// Sets face f's three neighbours, across the edges from each corner to the next, as
+// getFaceIdxWithPoints gives them, reading each corner's face list once. The lists must
+// be linked.
+void setFaceNeighbours(std::size_t f, Volume* volume);
 // Links the vertices' face lists and sets every face's neighbours from them.
 void updateFaceTouching(Volume* volume);
 

@@ -20,9 +20,6 @@ using MeshFileReading::FileHandle;
 
 namespace {
 
-// Coordinates beyond this many millimetres cannot be welded, boxed and sliced in 32-bit
-// micrometres without overflow.
-constexpr double maxCoordinateMm = 1.0e6;
 // Files from this size on are read on more than one thread: a binary STL of a few thousand
 // triangles, a text file of a few hundred.
 constexpr std::size_t parallelFileBytes = std::size_t(256) << 10;
@@ -94,13 +91,6 @@ bool ModelIO::readLine(std::FILE* file, std::string& line, bool raw)
   if (read == MeshFileReading::LineRead::TooLong) return refuseLongLine();
   lineRefused = false;
   return read == MeshFileReading::LineRead::Line;
-}
-
-bool ModelIO::acceptCoordinate(double value) { return std::isfinite(value) && std::fabs(value) <= maxCoordinateMm; }
-
-bool ModelIO::acceptedPoint(const FPoint3& p)
-{
-  return acceptCoordinate(p.x) && acceptCoordinate(p.y) && acceptCoordinate(p.z);
 }
 
 bool ModelIO::acceptPoint(const FPoint3& p)
@@ -265,13 +255,7 @@ bool ModelIO::finish()
       const std::size_t end = std::min(faces.size(), first + block);
       LoaderThreads::run(LoaderThreads::sharesFor(end - first, 4096), [&](std::size_t piece, std::size_t pieces) {
         const auto [low, high] = LoaderThreads::range(end - first, piece, pieces);
-        for (std::size_t j = first + low; j < first + high; ++j) {
-          VolumeFace& face = faces[j];
-          const int f = static_cast<int>(j);
-          face.neighborIdx[0] = getFaceIdxWithPoints(face.vertexIdx[0], face.vertexIdx[1], f);
-          face.neighborIdx[1] = getFaceIdxWithPoints(face.vertexIdx[1], face.vertexIdx[2], f);
-          face.neighborIdx[2] = getFaceIdxWithPoints(face.vertexIdx[2], face.vertexIdx[0], f);
-        }
+        for (std::size_t j = first + low; j < first + high; ++j) MeshTopology::setFaceNeighbours(j, currentVolume);
       });
       progressValue = static_cast<int>(readProgressMax + static_cast<double>(end - 1) * step);
       if (progressValue > progressShown) {

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <list>
@@ -161,9 +162,16 @@ private:
   bool readLine(std::FILE* file, std::string& line, bool raw);
   // The message for a line longer than textLineLimit().
   bool refuseLongLine();
-  // Whether a coordinate can be welded and sliced: finite and within a kilometre.
-  static bool acceptCoordinate(double value);
-  static bool acceptedPoint(const FPoint3& p);
+  // Coordinates beyond this many millimetres cannot be welded, boxed and sliced in 32-bit
+  // micrometres without overflow.
+  static constexpr double maxCoordinateMm = 1.0e6;
+  // Whether a coordinate can be welded and sliced: finite and within a kilometre. In the
+  // header, since the readers ask it of every corner.
+  static bool acceptCoordinate(double value) { return std::isfinite(value) && std::fabs(value) <= maxCoordinateMm; }
+  static bool acceptedPoint(const FPoint3& p)
+  {
+    return acceptCoordinate(p.x) && acceptCoordinate(p.y) && acceptCoordinate(p.z);
+  }
   bool acceptPoint(const FPoint3& p);
   // How many bytes a reader that reads in blocks takes at a time.
   std::size_t readBlockBytes() const;

@@ -121,7 +121,12 @@ bool ModelIO::loadVolumeSTL_binary_new(const char* path)
   {
     TriangleWelder welder(currentVolume);
     welder.reserve(count, count);
-    const std::uint32_t perBlock = static_cast<std::uint32_t>(std::max<std::size_t>(readBlockBytes() / 50, 1));
+    // Blocks of about readBlockBytes, all of one size: a last block of a few records would
+    // cost the threads' meeting points of a whole one.
+    const std::uint64_t byBytes = std::max<std::size_t>(readBlockBytes() / 50, 1);
+    const std::uint64_t blocks = std::max<std::uint64_t>((count + byBytes / 2) / byBytes, 1);
+    const std::uint32_t perBlock =
+        static_cast<std::uint32_t>(std::max<std::uint64_t>((count + blocks - 1) / blocks, 1));
     // Each piece reads its own records and decodes them, so that copying out of the file is
     // shared out over every thread too. The records pass through a small buffer on the
     // piece's stack: a buffer for the whole block would be megabytes of fresh memory, and

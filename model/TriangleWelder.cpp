@@ -214,12 +214,23 @@ void TriangleWelder::addTriangles(std::size_t count)
       byShare[mine[shareOf(keys[c], shareCount)]++] = static_cast<std::uint32_t>(c);
   });
 
+  // New vertices are numbered later in corner order, in ranges of whole triangles, one range
+  // per piece; the weld counts what each share makes in each range on the way.
+  const std::size_t triangles = count / 3;
+  const auto rangeOf = [&](std::size_t c) -> std::size_t {
+    if (triangles == 0) return 0;
+    const std::size_t t = std::min(c / 3, triangles - 1);
+    return ((t + 1) * pieces - 1) / triangles;
+  };
+  std::vector<std::size_t> madePerRange(shareCount * pieces, 0);  // per share and range
+
   // The corners of each share are welded in corner order: against the vertices of earlier
   // blocks (numbered) and the corners of this block that made a new vertex before it
   // (numbered after this pass).
   LoaderThreads::run(pieces == 1 ? 1 : shareCount, [&](std::size_t piece, std::size_t pieceCount) {
     for (std::size_t s = piece; s < shareCount; s += pieceCount) {
       Share& share = shares[s];
+      std::size_t* const made = madePerRange.data() + s * pieces;
       share.blockFirst = share.entryCount;
       const std::size_t end = shareStart[s + 1];
       for (std::size_t k = shareStart[s]; k < end; ++k) {
@@ -234,10 +245,11 @@ void TriangleWelder::addTriangles(std::size_t count)
         if (k + 16 < end) prefetchSlot(share, keys[byShare[k + 16]]);
         if (k + 8 < end) prefetchCell(share, keys[byShare[k + 8]], corners, count);
         const std::uint32_t c = byShare[k];
-        bool made = false;
-        const std::uint32_t e = weld(share, keys[c], corners[c], c, corners, made);
-        if (made) {
+        bool created = false;
+        const std::uint32_t e = weld(share, keys[c], corners[c], c, corners, created);
+        if (created) {
           matches[c] = none;
+          ++made[rangeOf(c)];
         } else {
           matches[c] = share.entries[2 * e + 1];
           madeHere[c] = e >= share.blockFirst ? 1 : 0;
@@ -247,18 +259,16 @@ void TriangleWelder::addTriangles(std::size_t count)
   });
 
   // New vertices are numbered in corner order, as the one-by-one weld creates them, and
-  // faces kept in triangle order. Each piece is one range of whole triangles: it counts what
-  // it makes, and numbers it after what the ranges before it make.
-  const std::size_t triangles = count / 3;
+  // faces kept in triangle order. Each piece is one range of whole triangles (rangeOf's):
+  // it numbers what it makes after what the ranges before it make.
   const auto cornersOf = [&](std::size_t piece, std::size_t pieceCount) {
     const auto [first, end] = LoaderThreads::range(triangles, piece, pieceCount);
     return std::pair<std::size_t, std::size_t>(3 * first, piece + 1 == pieceCount ? count : 3 * end);
   };
   std::vector<std::size_t> before(pieces + 1, 0);  // per range: what the earlier ranges make
-  LoaderThreads::run(pieces, [&](std::size_t piece, std::size_t pieceCount) {
-    const auto [first, end] = cornersOf(piece, pieceCount);
-    before[piece + 1] = static_cast<std::size_t>(std::count(matches + first, matches + end, none));
-  });
+  for (std::size_t s = 0; s < shareCount; ++s) {
+    for (std::size_t p = 0; p < pieces; ++p) before[p + 1] += madePerRange[s * pieces + p];
+  }
   std::vector<VolumeVertex>& vertices = volume->vertices;
   before[0] = vertices.size();
   std::partial_sum(before.begin(), before.end(), before.begin());

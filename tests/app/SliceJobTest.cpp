@@ -147,6 +147,52 @@ private slots:
     QCOMPARE(temporaryGCodeFiles(), temporaryBefore);
   }
 
+  // The models are read while the printer model and its profiles load: a run that fails in
+  // both tells the printer's failure alone, and a bad model file is told as before.
+  void failureOfPrinterOrModelIsToldOnce_data()
+  {
+    QTest::addColumn<QStringList>("models");  // %1: the box model, %2: a missing file, %3: a damaged STL
+    QTest::addColumn<QString>("printer");
+    QTest::addColumn<QByteArray>("told");
+    QTest::addColumn<QByteArray>("untold");
+    QTest::newRow("missing printer and missing model")
+        << QStringList{"%2"} << "TP-NONE" << QByteArray("slicejob: no printer model TP-NONE")
+        << QByteArray("slicejob: cannot load");
+    QTest::newRow("missing printer, good model")
+        << QStringList{"%1"} << "TP-NONE" << QByteArray("slicejob: no printer model TP-NONE")
+        << QByteArray("slicejob: cannot load");
+    QTest::newRow("missing model") << QStringList{"%2"} << "TP-100" << QByteArray("slicejob: cannot load %2: ")
+                                   << QByteArray("no printer model");
+    QTest::newRow("damaged model after a good one")
+        << QStringList{"%1", "%3"} << "TP-100" << QByteArray("slicejob: cannot load %3: ")
+        << QByteArray("no printer model");
+  }
+
+  void failureOfPrinterOrModelIsToldOnce()
+  {
+    QFETCH(QStringList, models);
+    QFETCH(QString, printer);
+    QFETCH(QByteArray, told);
+    QFETCH(QByteArray, untold);
+    QTemporaryDir folder;
+    const QString missing = folder.filePath("missing.stl");
+    const QString damaged = folder.filePath("damaged.stl");
+    {
+      QFile file(damaged);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      QVERIFY(file.write("solid broken\n  facet normal 0 0 1\n") > 0);  // no triangle in it
+    }
+    for (QString& model : models) model.replace("%1", this->model).replace("%2", missing).replace("%3", damaged);
+    told.replace("%2", QFile::encodeName(missing)).replace("%3", QFile::encodeName(damaged));
+    const QString output = folder.filePath("out.gcode");
+    const Run run = slicejob(QStringList{"slice"} + models + QStringList{"--printer", printer, "-o", output});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(told), run.err.constData());
+    QVERIFY2(!run.err.contains(untold), run.err.constData());
+    QVERIFY(!run.out.contains("wrote "));
+    QVERIFY(!QFileInfo::exists(output));
+  }
+
   // The driver ends without tearing down what it built; everything it printed still
   // arrives, and the exit status says what happened.
   void everyLineArrivesBeforeTheEnd_data()

@@ -388,17 +388,29 @@ void MeshReadingThreadsTest::throwsAShareFailureOnTheCallingThread()
 void MeshReadingThreadsTest::runsAShareOnEveryThreadAtOnce_data()
 {
   QTest::addColumn<int>("threads");
-  // In ascending order, so that later rows start helpers beyond those started before.
-  QTest::newRow("two threads") << 2;
-  QTest::newRow("five threads") << 5;
-  QTest::newRow("as many as cores") << manyThreads();
-  QTest::newRow("more than cores") << manyThreads() + 3;
+  QTest::addColumn<int>("idleMs");  // between a first step and the checked one
+  // In ascending order, so that later rows start helpers beyond those started before. After
+  // a pause the helpers have given up waiting for the next step and sleep: the step must
+  // wake every one of them.
+  QTest::newRow("two threads") << 2 << 0;
+  QTest::newRow("two threads woken from sleep") << 2 << 20;
+  QTest::newRow("five threads") << 5 << 0;
+  QTest::newRow("five threads woken from sleep") << 5 << 20;
+  QTest::newRow("as many as cores") << manyThreads() << 0;
+  QTest::newRow("as many as cores woken from sleep") << manyThreads() << 20;
+  QTest::newRow("more than cores") << manyThreads() + 3 << 0;
+  QTest::newRow("more than cores woken from sleep") << manyThreads() + 3 << 20;
 }
 
 void MeshReadingThreadsTest::runsAShareOnEveryThreadAtOnce()
 {
   QFETCH(int, threads);
+  QFETCH(int, idleMs);
   const ScopedThreads scoped(threads);
+  if (idleMs > 0) {
+    LoaderThreads::run(static_cast<std::size_t>(threads), [](std::size_t, std::size_t) {});
+    std::this_thread::sleep_for(std::chrono::milliseconds(idleMs));
+  }
   // Every share waits until all of them have begun, which only happens when the caller and
   // every helper it asked for hold one each: a helper that was never started leaves the
   // step waiting until the deadline.

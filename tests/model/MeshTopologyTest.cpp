@@ -233,6 +233,8 @@ void MeshTopologyTest::findsTheFacesOnEachEdge()
   MeshTopology::linkVertexFaces(&volume);
   int several = 0;
   for (int f = 0; f < static_cast<int>(faces.size()); ++f) {
+    // All three edges at once, as the readers find them, give the same faces.
+    MeshTopology::setFaceNeighbours(static_cast<std::size_t>(f), &volume);
     for (int k = 0; k < 3; ++k) {
       const int a = faces[static_cast<std::size_t>(f)].vertexIdx[k];
       const int b = faces[static_cast<std::size_t>(f)].vertexIdx[(k + 1) % 3];
@@ -246,6 +248,7 @@ void MeshTopologyTest::findsTheFacesOnEachEdge()
         }
       }
       const int found = MeshTopology::getFaceIdxWithPoints(a, b, f, &volume);
+      QCOMPARE(volume.faces[static_cast<std::size_t>(f)].neighborIdx[k], found);
       if (across.size() < 2) {
         QCOMPARE(found, across.empty() ? -1 : across.front());
       } else {

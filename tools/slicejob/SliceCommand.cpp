@@ -21,10 +21,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <limits>
 #include <memory>
 #include <new>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -123,28 +125,25 @@ bool loadProfiles(const SliceOptions& options, HeadlessHost& host, std::vector<C
   return true;
 }
 
-// Loads every model file. The models of one file keep their places relative to each
-// other; the files stand side by side along X, 5 mm apart, the row centred on the bed and
-// standing on it. A model of several parts becomes one model per part, as slicing splits
-// it, each printed by its part's cartridge.
-bool loadModels(const QStringList& files, HeadlessHost& host)
+// The models of one file as read, before they are placed.
+struct ModelFile {
+  std::vector<Volume> volumes;
+  HeadlessHost::LoadedBox box;
+  QString file;
+};
+
+// Reads every model file, in order, until one fails; what went wrong is left in failure.
+// Reads nothing of the printer model or the profiles, so that it can run while they load.
+std::vector<ModelFile> readModels(const QStringList& files, std::string& failure)
 {
-  struct Group {
-    std::vector<Volume> volumes;
-    HeadlessHost::LoadedBox box;
-    QString file;
-  };
-  const double gap = 5.0;
-  std::vector<Group> groups;
-  double rowWidth = 0;
+  std::vector<ModelFile> read;
   for (const QString& file : files) {
-    Group group;
+    ModelFile group;
     group.file = file;
     ModelIO reader;
     if (!reader.loadModel(file.toUtf8().constData(), group.volumes) || group.volumes.empty()) {
-      std::fprintf(stderr, "slicejob: cannot load %s: %s\n", file.toUtf8().constData(),
-                   reader.errorString().toUtf8().constData());
-      return false;
+      failure = "cannot load " + file.toStdString() + ": " + reader.errorString().toStdString();
+      return read;
     }
     // The header names the job after the file, as the main window's loading does.
     for (Volume& volume : group.volumes) {
@@ -153,13 +152,70 @@ bool loadModels(const QStringList& files, HeadlessHost& host)
       }
     }
     group.box = HeadlessHost::loadedBox(group.volumes);
-    rowWidth += (groups.empty() ? 0 : gap) + (group.box.high.x - group.box.low.x);
-    groups.push_back(std::move(group));
+    read.push_back(std::move(group));
   }
+  return read;
+}
+
+// Reads the model files on a thread of its own, beside the profiles' loading on the calling
+// thread; the models are taken once the printer model is known. Waits for the reading when
+// it goes out of scope with the models untaken (the profiles failed), so that the thread
+// never outlives what it writes.
+class ModelReading {
+public:
+  explicit ModelReading(const QStringList& files)
+      : files(files), reading([this] {
+          try {
+            models = readModels(this->files, failure);
+          } catch (...) {
+            thrown = std::current_exception();
+          }
+        })
+  {
+  }
+  ~ModelReading()
+  {
+    if (reading.joinable()) reading.join();
+  }
+  ModelReading(const ModelReading&) = delete;
+  ModelReading& operator=(const ModelReading&) = delete;
+
+  // Waits for the reading; the models, or false with the failure printed. An allocation
+  // failure of the reading is thrown again here.
+  bool take(std::vector<ModelFile>& read)
+  {
+    reading.join();
+    if (thrown) std::rethrow_exception(thrown);
+    if (!failure.empty()) {
+      std::fprintf(stderr, "slicejob: %s\n", failure.c_str());
+      return false;
+    }
+    read = std::move(models);
+    return true;
+  }
+
+private:
+  const QStringList files;
+  std::vector<ModelFile> models;
+  std::string failure;
+  std::exception_ptr thrown;
+  std::thread reading;  // last, so that it starts once the members it writes are made
+};
+
+// Places the models read. The models of one file keep their places relative to each
+// other; the files stand side by side along X, 5 mm apart, the row centred on the bed and
+// standing on it. A model of several parts becomes one model per part, as slicing splits
+// it, each printed by its part's cartridge.
+bool placeModels(std::vector<ModelFile>& groups, HeadlessHost& host)
+{
+  const double gap = 5.0;
+  double rowWidth = 0;
+  for (const ModelFile& group : groups)
+    rowWidth += (&group == &groups.front() ? 0 : gap) + (group.box.high.x - group.box.low.x);
 
   const FPoint3 middle = HeadlessHost::bedMiddle();
   double left = middle.x - rowWidth / 2;
-  for (Group& group : groups) {
+  for (ModelFile& group : groups) {
     if (!HeadlessHost::placeOnBed(group.volumes, group.box, left, middle.y)) {
       std::fprintf(stderr,
                    "slicejob: cannot place the models of %s: on the bed, their points would lie farther than "
@@ -225,6 +281,8 @@ bool moveResult(const QString& finished, const QString& output)
 
 int slice(const SliceOptions& options, HeadlessHost& host, FFFProcessor& processor)
 {
+  // The models are read while the profiles load; a failure of the profiles is told first.
+  ModelReading reading(options.models);
   std::vector<ConfigSettings> configs;
   if (!loadProfiles(options, host, configs)) return 1;
   // A printer-model file with a value the engine cannot use ends the run here, before
@@ -236,7 +294,8 @@ int slice(const SliceOptions& options, HeadlessHost& host, FFFProcessor& process
     return 1;
   }
   host.firstSkirtLineCount = configs.empty() ? 0 : configs.front().skirtLineCount;
-  if (!loadModels(options.models, host)) return 1;
+  std::vector<ModelFile> models;
+  if (!reading.take(models) || !placeModels(models, host)) return 1;
   if (!fitsPrinter(configs, host)) return 1;
 
   processor.mainWindow = &host;
