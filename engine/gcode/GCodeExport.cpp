@@ -21,9 +21,10 @@ constexpr double EXTRUSION_RESET_LIMIT = 10000.0;
 // Text for a file is gathered into blocks of this size before the C library sees it:
 // one call per block instead of one per line.
 constexpr std::size_t OUTPUT_BLOCK_SIZE = 256 * 1024;
-// Timed steps the step lists are prepared for: the moves of layer 0 of a detailed model,
-// some thousands, or of several typical layers; 192 KiB a list.
-constexpr std::size_t STEPS_PREPARED = 4096;
+// Chunks of timed steps a step list is prepared with: the moves of layer 0 of a
+// detailed model, some thousands, or of several typical layers, and as many again for a
+// timing task that falls behind.
+constexpr std::size_t STEP_CHUNKS_PREPARED = 2;
 
 void printToStdout(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
@@ -182,19 +183,20 @@ void GCodeExport::updateTotalPrintTime()
     estimator.reset();
     return;
   }
-  notedSteps.push_back(TimedStep{TimedStep::Kind::CloseLayer, 0, {}});
+  notedSteps.push(TimedStep{TimedStep::Kind::CloseLayer, 0, {}});
   // Steps of some tens of typical layers, 1.5 MiB: enough to ride out a timing task that
   // fell behind, little beside the layers' own plans.
   constexpr std::size_t HELD_STEPS = std::size_t(1) << 15;
   if (timingBusy && notedSteps.size() < HELD_STEPS && timingBusy()) return;
   waitTiming();
   // The steps of the layer before were replayed; their list takes the next layer's.
-  replayedSteps.swap(notedSteps);
+  std::swap(replayedSteps, notedSteps);
   notedSteps.clear();
   // The list goes back to the writer with the next layer: the task gives it its room.
   startTiming([this]() {
     replayTiming(replayedSteps);
-    prepareSteps(replayedSteps);
+    replayedSteps.clear();
+    replayedSteps.prepare();
   });
 }
 
@@ -207,7 +209,7 @@ void GCodeExport::resetTotalPrintTime()
 void GCodeExport::addPrintTime(double seconds)
 {
   if (timingAlongside())
-    notedSteps.push_back(TimedStep{TimedStep::Kind::Wait, seconds, {}});
+    notedSteps.push(TimedStep{TimedStep::Kind::Wait, seconds, {}});
   else
     printTime += seconds;
 }
@@ -231,8 +233,8 @@ void GCodeExport::timeAlongside(std::function<void(std::function<void()>)> start
   replayTiming(notedSteps);
   notedSteps.clear();
   if (!startTiming) {
-    notedSteps.shrink_to_fit();
-    std::vector<TimedStep>().swap(replayedSteps);
+    notedSteps.release();
+    replayedSteps.release();
   }
 }
 
@@ -243,20 +245,35 @@ void GCodeExport::prepareBuffers()
     block.resize(std::max(OUTPUT_BLOCK_SIZE, gathered));
     block.resize(gathered);
   }
-  if (timingAlongside()) prepareSteps(notedSteps);
+  if (timingAlongside()) notedSteps.prepare();
 }
 
-void GCodeExport::prepareSteps(std::vector<TimedStep>& steps)
+void GCodeExport::StepList::clear()
 {
-  if (steps.capacity() >= STEPS_PREPARED) return;
-  const std::size_t held = steps.size();
-  steps.resize(STEPS_PREPARED);
-  steps.resize(held);
+  for (std::size_t k = 0; k <= filling && k < chunks.size(); ++k) chunks[k].clear();
+  filling = 0;
+  count = 0;
 }
 
-void GCodeExport::replayTiming(const std::vector<TimedStep>& steps)
+void GCodeExport::StepList::prepare()
 {
-  for (const TimedStep& step : steps) {
+  while (chunks.size() < filling + STEP_CHUNKS_PREPARED) {
+    // Growing a chunk to its room and back writes every page of it once.
+    chunks.emplace_back(CHUNK);
+    chunks.back().clear();
+  }
+}
+
+void GCodeExport::StepList::release()
+{
+  std::vector<std::vector<TimedStep>>().swap(chunks);
+  filling = 0;
+  count = 0;
+}
+
+void GCodeExport::replayTiming(const StepList& steps)
+{
+  steps.forEach([this](const TimedStep& step) {
     switch (step.kind) {
       case TimedStep::Kind::Move:
         estimator.plan(step.target, step.value);
@@ -272,7 +289,7 @@ void GCodeExport::replayTiming(const std::vector<TimedStep>& steps)
         estimator.reset();
         break;
     }
-  }
+  });
 }
 
 void GCodeExport::settleTiming()
@@ -371,7 +388,7 @@ void GCodeExport::planMain(double xMm, double yMm, double zMm, double e, double 
 {
   const TimeEstimateCalculator::Position target(xMm, yMm, zMm, e);
   if (heldText == nullptr && timingAlongside()) {
-    notedSteps.push_back(TimedStep{TimedStep::Kind::Move, speed, target});
+    notedSteps.push(TimedStep{TimedStep::Kind::Move, speed, target});
     return;
   }
   settleTiming();
@@ -407,7 +424,7 @@ void GCodeExport::resetExtrusionAxis()
   // The firmware's axis restarts at 0 too; left at the old value, the estimator would
   // see the next move pull back the whole length and count minutes of extruder travel.
   if (timingAlongside())
-    notedSteps.push_back(TimedStep{TimedStep::Kind::ResetAxisE, 0, {}});
+    notedSteps.push(TimedStep{TimedStep::Kind::ResetAxisE, 0, {}});
   else
     estimator.position.E = 0;
 }

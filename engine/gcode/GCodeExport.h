@@ -340,12 +340,48 @@ private:
     double value = 0;  // feed rate of a move, mm/s, or seconds of a wait
     TimeEstimateCalculator::Position target;
   };
+  // Noted steps in chunks of a fixed room, so that a list that outgrows its room while a
+  // timing task falls behind neither moves what it holds nor gives up the pages it has
+  // written: chunks emptied by a replay keep their room and are filled again.
+  class StepList {
+  public:
+    static constexpr std::size_t CHUNK = 4096;  // steps a chunk holds, 192 KiB
+
+    void push(const TimedStep& step)
+    {
+      if (filling == chunks.size()) {
+        chunks.emplace_back();
+        chunks.back().reserve(CHUNK);
+      }
+      std::vector<TimedStep>& chunk = chunks[filling];
+      chunk.push_back(step);
+      ++count;
+      if (chunk.size() == CHUNK) ++filling;
+    }
+    std::size_t size() const { return count; }
+    // Empties the list, keeping every chunk's room.
+    void clear();
+    // Gives the list room for the steps of several typical layers beyond what it holds,
+    // every page of it written once.
+    void prepare();
+    // Empties the list and frees its room.
+    void release();
+    template <typename Visit>
+    void forEach(Visit&& visit) const
+    {
+      for (const std::vector<TimedStep>& chunk : chunks) {
+        for (const TimedStep& step : chunk) visit(step);
+      }
+    }
+
+  private:
+    std::vector<std::vector<TimedStep>> chunks;  // in order; those after filling are empty
+    std::size_t filling = 0;                     // the chunk the next step goes to
+    std::size_t count = 0;                       // steps held
+  };
   bool timingAlongside() const { return static_cast<bool>(startTiming); }
-  // Gives steps room for the steps of several typical layers, every page of it written
-  // once (growing a container to a size and back does), keeping what it holds.
-  static void prepareSteps(std::vector<TimedStep>& steps);
   // Applies steps to the main estimator and the print time.
-  void replayTiming(const std::vector<TimedStep>& steps);
+  void replayTiming(const StepList& steps);
   // Brings the main estimator and the print time up to the last written move.
   void settleTiming();
   void switchExtruderImpl(int newExtruder, bool noRetraction);
@@ -362,8 +398,8 @@ private:
   std::function<void(std::function<void()>)> startTiming;  // runs a timing task beside the writer
   std::function<void()> waitTiming;                        // waits for that task
   std::function<bool()> timingBusy;                        // that task is still running
-  std::vector<TimedStep> notedSteps;                       // written since the last task began
-  std::vector<TimedStep> replayedSteps;                    // those the task times
+  StepList notedSteps;                                     // written since the last task began
+  StepList replayedSteps;                                  // those the task times
   bool writeFailed = false;                                // a write to the output has failed
   GCodeLine line;                                          // scratch line of the writing operations
 };
