@@ -21,9 +21,9 @@ constexpr double EXTRUSION_RESET_LIMIT = 10000.0;
 // Text for a file is gathered into blocks of this size before the C library sees it:
 // one call per block instead of one per line.
 constexpr std::size_t OUTPUT_BLOCK_SIZE = 256 * 1024;
-// Chunks of timed steps a step list is prepared with: the moves of layer 0 of a
-// detailed model, some thousands, or of several typical layers, and as many again for a
-// timing task that falls behind.
+// Chunks of timed steps the timing task prepares a step list with: the moves of layer 0
+// of a detailed model, some thousands, or of several typical layers, and as many again
+// for a task that falls behind. The writer prepares one, while it waits anyway.
 constexpr std::size_t STEP_CHUNKS_PREPARED = 2;
 
 void printToStdout(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
@@ -196,7 +196,7 @@ void GCodeExport::updateTotalPrintTime()
   startTiming([this]() {
     replayTiming(replayedSteps);
     replayedSteps.clear();
-    replayedSteps.prepare();
+    replayedSteps.prepare(STEP_CHUNKS_PREPARED);
   });
 }
 
@@ -245,7 +245,7 @@ void GCodeExport::prepareBuffers()
     block.resize(std::max(OUTPUT_BLOCK_SIZE, gathered));
     block.resize(gathered);
   }
-  if (timingAlongside()) notedSteps.prepare();
+  if (timingAlongside()) notedSteps.prepare(1);
 }
 
 void GCodeExport::StepList::clear()
@@ -255,9 +255,9 @@ void GCodeExport::StepList::clear()
   count = 0;
 }
 
-void GCodeExport::StepList::prepare()
+void GCodeExport::StepList::prepare(std::size_t chunksAhead)
 {
-  while (chunks.size() < filling + STEP_CHUNKS_PREPARED) {
+  while (chunks.size() < filling + chunksAhead) {
     // Growing a chunk to its room and back writes every page of it once.
     chunks.emplace_back(CHUNK);
     chunks.back().clear();

@@ -361,9 +361,9 @@ private:
     std::size_t size() const { return count; }
     // Empties the list, keeping every chunk's room.
     void clear();
-    // Gives the list room for the steps of several typical layers beyond what it holds,
-    // every page of it written once.
-    void prepare();
+    // Gives the list chunksAhead chunks of room from the one being filled on, every page
+    // of them written once.
+    void prepare(std::size_t chunksAhead);
     // Empties the list and frees its room.
     void release();
     template <typename Visit>
