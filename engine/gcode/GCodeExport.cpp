@@ -183,8 +183,8 @@ void GCodeExport::updateTotalPrintTime()
     estimator.reset();
     return;
   }
-  notedSteps.push(TimedStep{TimedStep::Kind::CloseLayer, 0, {}});
-  // Steps of some tens of typical layers, 1.5 MiB: enough to ride out a timing task that
+  notedSteps.push(TimedStep{TimedStep::Kind::CloseLayer, 0, 0, 0, 0, 0});
+  // Steps of some tens of typical layers, 1 MiB: enough to ride out a timing task that
   // fell behind, little beside the layers' own plans.
   constexpr std::size_t HELD_STEPS = std::size_t(1) << 15;
   if (timingBusy && notedSteps.size() < HELD_STEPS && timingBusy()) return;
@@ -209,7 +209,7 @@ void GCodeExport::resetTotalPrintTime()
 void GCodeExport::addPrintTime(double seconds)
 {
   if (timingAlongside())
-    notedSteps.push(TimedStep{TimedStep::Kind::Wait, seconds, {}});
+    notedSteps.push(TimedStep{TimedStep::Kind::Wait, 0, 0, 0, 0, seconds});
   else
     printTime += seconds;
 }
@@ -276,7 +276,8 @@ void GCodeExport::replayTiming(const StepList& steps)
   steps.forEach([this](const TimedStep& step) {
     switch (step.kind) {
       case TimedStep::Kind::Move:
-        estimator.plan(step.target, step.value);
+        estimator.plan(TimeEstimateCalculator::Position(step.x / 1000.0, step.y / 1000.0, step.z / 1000.0, step.e),
+                       step.value);
         break;
       case TimedStep::Kind::ResetAxisE:
         estimator.position.E = 0;
@@ -384,13 +385,13 @@ void GCodeExport::writeCode(const char* text)
   if (text != nullptr) put(text, std::strlen(text));
 }
 
-void GCodeExport::planMain(double xMm, double yMm, double zMm, double e, double speed)
+void GCodeExport::planMain(int x, int y, int z, double e, double speed)
 {
-  const TimeEstimateCalculator::Position target(xMm, yMm, zMm, e);
   if (heldText == nullptr && timingAlongside()) {
-    notedSteps.push(TimedStep{TimedStep::Kind::Move, speed, target});
+    notedSteps.push(TimedStep{TimedStep::Kind::Move, x, y, z, e, speed});
     return;
   }
+  const TimeEstimateCalculator::Position target(x / 1000.0, y / 1000.0, z / 1000.0, e);
   settleTiming();
   if (heldText != nullptr) {
     // Held-back moves are part of the print as well; the buffered estimator starts each
@@ -424,7 +425,7 @@ void GCodeExport::resetExtrusionAxis()
   // The firmware's axis restarts at 0 too; left at the old value, the estimator would
   // see the next move pull back the whole length and count minutes of extruder travel.
   if (timingAlongside())
-    notedSteps.push(TimedStep{TimedStep::Kind::ResetAxisE, 0, {}});
+    notedSteps.push(TimedStep{TimedStep::Kind::ResetAxisE, 0, 0, 0, 0, 0});
   else
     estimator.position.E = 0;
 }
@@ -491,7 +492,7 @@ double GCodeExport::writeMoveImpl(ClipperLib::IntPoint p, int speed, int lineWid
         line.fixed(eValue, 5).ch('\n');
         putLine();
         speedNow = primeSpeed;
-        planMain(x / 1000.0, y / 1000.0, z / 1000.0, eValue, primeSpeed);
+        planMain(x, y, z, eValue, primeSpeed);
       }
       if (eValue > EXTRUSION_RESET_LIMIT) {
         // Support filament is counted from e0 below; shift e0 with the reset so that
@@ -529,7 +530,7 @@ double GCodeExport::writeMoveImpl(ClipperLib::IntPoint p, int speed, int lineWid
 
   headPosition = Point3{px, py, targetZ};
   lastMoveEnd = headPosition;
-  planMain(px / 1000.0, py / 1000.0, targetZ / 1000.0, eValue, speed);
+  planMain(px, py, targetZ, eValue, speed);
   return lineWidth != 0 ? length : 0.0;
 }
 
@@ -548,7 +549,7 @@ void GCodeExport::writeRetraction(bool force)
     line.fixed(eValue - length, 5).ch('\n');
     putLine();
     speedNow = speed;
-    planMain(headPosition.x / 1000.0, headPosition.y / 1000.0, headPosition.z / 1000.0, eValue - length, speed);
+    planMain(headPosition.x, headPosition.y, headPosition.z, eValue - length, speed);
     if (onWipeTower && zHop[0] == 0 && zHop[1] == 0) {
       line.clear();
       line.text("G0 F").integer(static_cast<long long>(static_cast<int>(liftSpeed)) * 60).text(" Z");

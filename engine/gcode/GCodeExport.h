@@ -329,23 +329,29 @@ private:
   void flushBlock();
   double writeMoveImpl(ClipperLib::IntPoint p, int speed, int lineWidth, bool resetE);
   void resetExtrusionAxis();
-  void planMain(double xMm, double yMm, double zMm, double e, double speed);
+  // Times a move to (x, y, z), micrometres, and e, millimetres, at speed, mm/s.
+  void planMain(int x, int y, int z, double e, double speed);
   // Adds to the print time, and to the buffered time while text is held back.
   void addTime(double seconds);
 
-  // One noted step of the main estimator's timing.
+  // One noted step of the main estimator's timing. A move's target is kept as the
+  // writer holds it, in micrometres, and converted when replayed: the same doubles, in
+  // two thirds of the room, which the writer fills for every move.
   struct TimedStep {
     enum class Kind : std::uint8_t { Move, ResetAxisE, Wait, CloseLayer };
     Kind kind = Kind::Move;
+    int x = 0;         // target of a move, micrometres
+    int y = 0;         // micrometres
+    int z = 0;         // micrometres
+    double e = 0;      // extrusion axis at the target of a move, millimetres
     double value = 0;  // feed rate of a move, mm/s, or seconds of a wait
-    TimeEstimateCalculator::Position target;
   };
   // Noted steps in chunks of a fixed room, so that a list that outgrows its room while a
   // timing task falls behind neither moves what it holds nor gives up the pages it has
   // written: chunks emptied by a replay keep their room and are filled again.
   class StepList {
   public:
-    static constexpr std::size_t CHUNK = 4096;  // steps a chunk holds, 192 KiB
+    static constexpr std::size_t CHUNK = 4096;  // steps a chunk holds, 128 KiB
 
     void push(const TimedStep& step)
     {
