@@ -115,7 +115,10 @@ public:
       std::swap(result, plans[k]);
       const bool moreRoom = k + 1 > taken;
       taken = std::max(taken, k + 1);
-      if (moreRoom) workToDo.notify_one();
+      // A planner waiting for room is woken for every few layers taken, not for each: a
+      // wake-up costs the taker more than the planner gains from one layer of room. It is
+      // woken at once when the next layer is not right yet, as the taker will wait for it.
+      if (moreRoom && (taken % roomPerWakeUp == 0 || right <= taken)) workToDo.notify_one();
       return true;
     }
     if (failure) std::rethrow_exception(failure);
@@ -207,6 +210,7 @@ public:
 
 private:
   static constexpr int guessesPerLayer = 2;
+  static constexpr std::size_t roomPerWakeUp = 4;
 
   // Under the lock: the state of a new run, all but the count of plans made.
   void prepare(int firstLayer, int endLayer, int aheadLayers)

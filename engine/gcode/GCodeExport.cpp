@@ -21,9 +21,10 @@ constexpr double EXTRUSION_RESET_LIMIT = 10000.0;
 // Text for a file is gathered into blocks of this size before the C library sees it:
 // one call per block instead of one per line.
 constexpr std::size_t OUTPUT_BLOCK_SIZE = 256 * 1024;
-// Timed steps the step lists are prepared for: the moves of layer 0 of a detailed model,
-// some thousands, or of several typical layers; 192 KiB a list.
-constexpr std::size_t STEPS_PREPARED = 4096;
+// Chunks of timed steps the timing task prepares a step list with: the moves of layer 0
+// of a detailed model, some thousands, or of several typical layers, and as many again
+// for a task that falls behind. The writer prepares one, while it waits anyway.
+constexpr std::size_t STEP_CHUNKS_PREPARED = 2;
 
 void printToStdout(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
@@ -182,19 +183,20 @@ void GCodeExport::updateTotalPrintTime()
     estimator.reset();
     return;
   }
-  notedSteps.push_back(TimedStep{TimedStep::Kind::CloseLayer, 0, {}});
-  // Steps of some tens of typical layers, 1.5 MiB: enough to ride out a timing task that
+  notedSteps.push(TimedStep{TimedStep::Kind::CloseLayer, 0, 0, 0, 0, 0});
+  // Steps of some tens of typical layers, 1 MiB: enough to ride out a timing task that
   // fell behind, little beside the layers' own plans.
   constexpr std::size_t HELD_STEPS = std::size_t(1) << 15;
   if (timingBusy && notedSteps.size() < HELD_STEPS && timingBusy()) return;
   waitTiming();
   // The steps of the layer before were replayed; their list takes the next layer's.
-  replayedSteps.swap(notedSteps);
+  std::swap(replayedSteps, notedSteps);
   notedSteps.clear();
   // The list goes back to the writer with the next layer: the task gives it its room.
   startTiming([this]() {
     replayTiming(replayedSteps);
-    prepareSteps(replayedSteps);
+    replayedSteps.clear();
+    replayedSteps.prepare(STEP_CHUNKS_PREPARED);
   });
 }
 
@@ -207,7 +209,7 @@ void GCodeExport::resetTotalPrintTime()
 void GCodeExport::addPrintTime(double seconds)
 {
   if (timingAlongside())
-    notedSteps.push_back(TimedStep{TimedStep::Kind::Wait, seconds, {}});
+    notedSteps.push(TimedStep{TimedStep::Kind::Wait, 0, 0, 0, 0, seconds});
   else
     printTime += seconds;
 }
@@ -231,8 +233,8 @@ void GCodeExport::timeAlongside(std::function<void(std::function<void()>)> start
   replayTiming(notedSteps);
   notedSteps.clear();
   if (!startTiming) {
-    notedSteps.shrink_to_fit();
-    std::vector<TimedStep>().swap(replayedSteps);
+    notedSteps.release();
+    replayedSteps.release();
   }
 }
 
@@ -243,23 +245,39 @@ void GCodeExport::prepareBuffers()
     block.resize(std::max(OUTPUT_BLOCK_SIZE, gathered));
     block.resize(gathered);
   }
-  if (timingAlongside()) prepareSteps(notedSteps);
+  if (timingAlongside()) notedSteps.prepare(1);
 }
 
-void GCodeExport::prepareSteps(std::vector<TimedStep>& steps)
+void GCodeExport::StepList::clear()
 {
-  if (steps.capacity() >= STEPS_PREPARED) return;
-  const std::size_t held = steps.size();
-  steps.resize(STEPS_PREPARED);
-  steps.resize(held);
+  for (std::size_t k = 0; k <= filling && k < chunks.size(); ++k) chunks[k].clear();
+  filling = 0;
+  count = 0;
 }
 
-void GCodeExport::replayTiming(const std::vector<TimedStep>& steps)
+void GCodeExport::StepList::prepare(std::size_t chunksAhead)
 {
-  for (const TimedStep& step : steps) {
+  while (chunks.size() < filling + chunksAhead) {
+    // Growing a chunk to its room and back writes every page of it once.
+    chunks.emplace_back(CHUNK);
+    chunks.back().clear();
+  }
+}
+
+void GCodeExport::StepList::release()
+{
+  std::vector<std::vector<TimedStep>>().swap(chunks);
+  filling = 0;
+  count = 0;
+}
+
+void GCodeExport::replayTiming(const StepList& steps)
+{
+  steps.forEach([this](const TimedStep& step) {
     switch (step.kind) {
       case TimedStep::Kind::Move:
-        estimator.plan(step.target, step.value);
+        estimator.plan(TimeEstimateCalculator::Position(step.x / 1000.0, step.y / 1000.0, step.z / 1000.0, step.e),
+                       step.value);
         break;
       case TimedStep::Kind::ResetAxisE:
         estimator.position.E = 0;
@@ -272,7 +290,7 @@ void GCodeExport::replayTiming(const std::vector<TimedStep>& steps)
         estimator.reset();
         break;
     }
-  }
+  });
 }
 
 void GCodeExport::settleTiming()
@@ -367,13 +385,13 @@ void GCodeExport::writeCode(const char* text)
   if (text != nullptr) put(text, std::strlen(text));
 }
 
-void GCodeExport::planMain(double xMm, double yMm, double zMm, double e, double speed)
+void GCodeExport::planMain(int x, int y, int z, double e, double speed)
 {
-  const TimeEstimateCalculator::Position target(xMm, yMm, zMm, e);
   if (heldText == nullptr && timingAlongside()) {
-    notedSteps.push_back(TimedStep{TimedStep::Kind::Move, speed, target});
+    notedSteps.push(TimedStep{TimedStep::Kind::Move, x, y, z, e, speed});
     return;
   }
+  const TimeEstimateCalculator::Position target(x / 1000.0, y / 1000.0, z / 1000.0, e);
   settleTiming();
   if (heldText != nullptr) {
     // Held-back moves are part of the print as well; the buffered estimator starts each
@@ -407,7 +425,7 @@ void GCodeExport::resetExtrusionAxis()
   // The firmware's axis restarts at 0 too; left at the old value, the estimator would
   // see the next move pull back the whole length and count minutes of extruder travel.
   if (timingAlongside())
-    notedSteps.push_back(TimedStep{TimedStep::Kind::ResetAxisE, 0, {}});
+    notedSteps.push(TimedStep{TimedStep::Kind::ResetAxisE, 0, 0, 0, 0, 0});
   else
     estimator.position.E = 0;
 }
@@ -474,7 +492,7 @@ double GCodeExport::writeMoveImpl(ClipperLib::IntPoint p, int speed, int lineWid
         line.fixed(eValue, 5).ch('\n');
         putLine();
         speedNow = primeSpeed;
-        planMain(x / 1000.0, y / 1000.0, z / 1000.0, eValue, primeSpeed);
+        planMain(x, y, z, eValue, primeSpeed);
       }
       if (eValue > EXTRUSION_RESET_LIMIT) {
         // Support filament is counted from e0 below; shift e0 with the reset so that
@@ -512,7 +530,7 @@ double GCodeExport::writeMoveImpl(ClipperLib::IntPoint p, int speed, int lineWid
 
   headPosition = Point3{px, py, targetZ};
   lastMoveEnd = headPosition;
-  planMain(px / 1000.0, py / 1000.0, targetZ / 1000.0, eValue, speed);
+  planMain(px, py, targetZ, eValue, speed);
   return lineWidth != 0 ? length : 0.0;
 }
 
@@ -531,7 +549,7 @@ void GCodeExport::writeRetraction(bool force)
     line.fixed(eValue - length, 5).ch('\n');
     putLine();
     speedNow = speed;
-    planMain(headPosition.x / 1000.0, headPosition.y / 1000.0, headPosition.z / 1000.0, eValue - length, speed);
+    planMain(headPosition.x, headPosition.y, headPosition.z, eValue - length, speed);
     if (onWipeTower && zHop[0] == 0 && zHop[1] == 0) {
       line.clear();
       line.text("G0 F").integer(static_cast<long long>(static_cast<int>(liftSpeed)) * 60).text(" Z");

@@ -329,23 +329,65 @@ private:
   void flushBlock();
   double writeMoveImpl(ClipperLib::IntPoint p, int speed, int lineWidth, bool resetE);
   void resetExtrusionAxis();
-  void planMain(double xMm, double yMm, double zMm, double e, double speed);
+  // Times a move to (x, y, z), micrometres, and e, millimetres, at speed, mm/s.
+  void planMain(int x, int y, int z, double e, double speed);
   // Adds to the print time, and to the buffered time while text is held back.
   void addTime(double seconds);
 
-  // One noted step of the main estimator's timing.
+  // One noted step of the main estimator's timing. A move's target is kept as the
+  // writer holds it, in micrometres, and converted when replayed: the same doubles, in
+  // two thirds of the room, which the writer fills for every move.
   struct TimedStep {
     enum class Kind : std::uint8_t { Move, ResetAxisE, Wait, CloseLayer };
     Kind kind = Kind::Move;
+    int x = 0;         // target of a move, micrometres
+    int y = 0;         // micrometres
+    int z = 0;         // micrometres
+    double e = 0;      // extrusion axis at the target of a move, millimetres
     double value = 0;  // feed rate of a move, mm/s, or seconds of a wait
-    TimeEstimateCalculator::Position target;
+  };
+  // Noted steps in chunks of a fixed room, so that a list that outgrows its room while a
+  // timing task falls behind neither moves what it holds nor gives up the pages it has
+  // written: chunks emptied by a replay keep their room and are filled again.
+  class StepList {
+  public:
+    static constexpr std::size_t CHUNK = 4096;  // steps a chunk holds, 128 KiB
+
+    void push(const TimedStep& step)
+    {
+      if (filling == chunks.size()) {
+        chunks.emplace_back();
+        chunks.back().reserve(CHUNK);
+      }
+      std::vector<TimedStep>& chunk = chunks[filling];
+      chunk.push_back(step);
+      ++count;
+      if (chunk.size() == CHUNK) ++filling;
+    }
+    std::size_t size() const { return count; }
+    // Empties the list, keeping every chunk's room.
+    void clear();
+    // Gives the list chunksAhead chunks of room from the one being filled on, every page
+    // of them written once.
+    void prepare(std::size_t chunksAhead);
+    // Empties the list and frees its room.
+    void release();
+    template <typename Visit>
+    void forEach(Visit&& visit) const
+    {
+      for (const std::vector<TimedStep>& chunk : chunks) {
+        for (const TimedStep& step : chunk) visit(step);
+      }
+    }
+
+  private:
+    std::vector<std::vector<TimedStep>> chunks;  // in order; those after filling are empty
+    std::size_t filling = 0;                     // the chunk the next step goes to
+    std::size_t count = 0;                       // steps held
   };
   bool timingAlongside() const { return static_cast<bool>(startTiming); }
-  // Gives steps room for the steps of several typical layers, every page of it written
-  // once (growing a container to a size and back does), keeping what it holds.
-  static void prepareSteps(std::vector<TimedStep>& steps);
   // Applies steps to the main estimator and the print time.
-  void replayTiming(const std::vector<TimedStep>& steps);
+  void replayTiming(const StepList& steps);
   // Brings the main estimator and the print time up to the last written move.
   void settleTiming();
   void switchExtruderImpl(int newExtruder, bool noRetraction);
@@ -362,8 +404,8 @@ private:
   std::function<void(std::function<void()>)> startTiming;  // runs a timing task beside the writer
   std::function<void()> waitTiming;                        // waits for that task
   std::function<bool()> timingBusy;                        // that task is still running
-  std::vector<TimedStep> notedSteps;                       // written since the last task began
-  std::vector<TimedStep> replayedSteps;                    // those the task times
+  StepList notedSteps;                                     // written since the last task began
+  StepList replayedSteps;                                  // those the task times
   bool writeFailed = false;                                // a write to the output has failed
   GCodeLine line;                                          // scratch line of the writing operations
 };

@@ -22,6 +22,16 @@ constexpr std::array<unsigned long long, 20> POWERS = []() {
   return powers;
 }();
 
+// The two digits of every number below 100, in order.
+constexpr std::array<char, 200> PAIRS = []() {
+  std::array<char, 200> pairs{};
+  for (std::size_t i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
 }  // namespace
 
 GCodeLine& GCodeLine::integer(long long value)
@@ -35,9 +45,14 @@ GCodeLine& GCodeLine::integer(long long value)
 void GCodeLine::decimal(unsigned long long digits, int decimals, bool negative)
 {
   // The length is counted first so that the digits go straight to their place, from the
-  // right: a copy of a few bytes of varying count costs more than the digits themselves.
-  int all = 1;
-  while (all < static_cast<int>(POWERS.size()) && digits >= POWERS[all]) ++all;
+  // right, two at a time: a copy of a few bytes of varying count costs more than the
+  // digits themselves, and a division per digit more than a table look-up per pair.
+  // The bit length gives the digit count to within one (1233 / 4096 is just above
+  // log10(2)), one comparison settles it.
+  const int bits = 64 - __builtin_clzll(digits | 1);
+  int all = (bits * 1233) >> 12;
+  all += digits >= POWERS[static_cast<std::size_t>(all)] ? 1 : 0;
+  if (all == 0) all = 1;
   // Zeros pad the digits up to one before the point.
   const int whole = all > decimals ? all - decimals : 1;
   const std::size_t count = static_cast<std::size_t>(whole + (decimals > 0 ? decimals + 1 : 0) + (negative ? 1 : 0));
@@ -45,15 +60,20 @@ void GCodeLine::decimal(unsigned long long digits, int decimals, bool negative)
   if (at + count > CAPACITY) return;
   char* p = buffer + at + count;
   *p = '\0';
-  for (int i = 0; i < decimals; ++i) {
-    *--p = static_cast<char>('0' + digits % 10);
-    digits /= 10;
-  }
+  const auto putDigits = [&p, &digits](int n) {
+    for (; n >= 2; n -= 2) {
+      p -= 2;
+      std::memcpy(p, &PAIRS[static_cast<std::size_t>(digits % 100) * 2], 2);
+      digits /= 100;
+    }
+    if (n == 1) {
+      *--p = static_cast<char>('0' + digits % 10);
+      digits /= 10;
+    }
+  };
+  putDigits(decimals);
   if (decimals > 0) *--p = '.';
-  for (int i = 0; i < whole; ++i) {
-    *--p = static_cast<char>('0' + digits % 10);
-    digits /= 10;
-  }
+  putDigits(whole);
   if (negative) *--p = '-';
   length = at + count;
 }

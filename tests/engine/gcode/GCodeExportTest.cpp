@@ -377,6 +377,17 @@ void GCodeExportTest::timingAlongsideGivesTheSameTotal_data()
                        (setup + ";move 20000 0 30 400;heldMove 20000 8000 30 400;heldMove 0 8000 30 400;writeHeld;"
                                 "move 0 0 30 400;layer;move 3000 0 30 400;layer")
                            .split(';'));
+  // Layers of more steps than the timing lists take at a time, held over several layers
+  // while the task is busy: the steps run past one chunk of room into the next ones.
+  QStringList longLayers = setup.split(';');
+  for (int layer = 0; layer < 3; ++layer) {
+    for (int k = 0; k < 5000; ++k)
+      longLayers << QString("move %1 %2 30 400").arg(k % 2 == 0 ? 20000 : 0).arg(layer * 50000 + k * 10);
+    longLayers << "retract"
+               << "layer"
+               << "prepare";
+  }
+  scripts.emplace_back("layers longer than the room of a timing list", longLayers);
   // Buffers made ready while text and steps are held change neither.
   scripts.emplace_back("buffers prepared before, inside and between the layers",
                        (setup + ";prepare;move 20000 0 30 400;prepare;move 20000 15000 30 400;layer;prepare;"

@@ -99,6 +99,41 @@ private slots:
     QCOMPARE(std::strlen(line.data()), line.size());
   }
 
+  // The count of digits, which places every digit, steps up at each power of ten: the
+  // power itself and the number below it, at every length up to the largest.
+  void digitCountStepsAtPowersOfTen_data()
+  {
+    QTest::addColumn<bool>("negative");
+    QTest::newRow("positive") << false;
+    QTest::newRow("negative") << true;
+  }
+
+  void digitCountStepsAtPowersOfTen()
+  {
+    QFETCH(bool, negative);
+    long long power = 1;
+    for (int k = 0; k <= 18; ++k) {
+      for (const long long magnitude : {power - 1, power, power + 1}) {
+        const long long value = negative ? -magnitude : magnitude;
+        // The integer's own digits with a point before the last three.
+        std::string digits = std::to_string(magnitude);
+        if (digits.size() < 4) digits.insert(0, 4 - digits.size(), '0');
+        digits.insert(digits.size() - 3, 1, '.');
+        const QByteArray expected = QByteArray(negative && magnitude != 0 ? "-" : "") + digits.c_str();
+        GCodeLine line;
+        line.micrometres(value);
+        QCOMPARE(QByteArray(line.data(), static_cast<int>(line.size())), expected);
+        // The same digits through fixed where a double holds them exactly.
+        if (magnitude < (1LL << 53)) {
+          const double shifted = static_cast<double>(value);
+          QCOMPARE(fixedText(shifted, 0), printed(shifted, 0));
+          QCOMPARE(fixedText(shifted / 64, 6), printed(shifted / 64, 6));
+        }
+      }
+      if (k < 18) power *= 10;
+    }
+  }
+
   // A number is written whole or not at all: a line never ends in a cut number.
   void numberTooLongForTheLineIsLeftOut_data()
   {
