@@ -215,7 +215,9 @@ private slots:
     QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 20000);
     QVERIFY(!loaded.first().first().toBool());
     QVERIFY(!view->isVisible());
-    QCOMPARE(dialog.width(), 450);
+    // The X server may still answer the wider size asked for at show time after the
+    // narrowing; the width the dialog ends at is what counts.
+    QTRY_COMPARE(dialog.width(), 450);
     tavikp::test::saveScreenshot(dialog, QStringLiteral("printConfirmTest_unreachable_page"));
   }
 
