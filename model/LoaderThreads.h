@@ -42,6 +42,12 @@ inline std::pair<std::size_t, std::size_t> range(std::size_t count, std::size_t 
   return {count * thread / threads, count * (thread + 1) / threads};
 }
 
+// The thread whose range of count holds item (item < count): the inverse of range.
+inline std::size_t rangeHolding(std::size_t count, std::size_t item, std::size_t threads)
+{
+  return ((item + 1) * threads - 1) / count;
+}
+
 // Asks for [data, data + bytes) to be backed by large pages, where whole 2 MB stretches of
 // it lie in one mapping. The loader fills fresh tables of several megabytes once; with
 // small pages every 4 KB of them costs a page fault, and on a virtual machine the faults

@@ -219,8 +219,8 @@ void TriangleWelder::addTriangles(std::size_t count)
   const std::size_t triangles = count / 3;
   const auto rangeOf = [&](std::size_t c) -> std::size_t {
     if (triangles == 0) return 0;
-    const std::size_t t = std::min(c / 3, triangles - 1);
-    return ((t + 1) * pieces - 1) / triangles;
+    // Corners after the last whole triangle go with the last range, as cornersOf has them.
+    return LoaderThreads::rangeHolding(triangles, std::min(c / 3, triangles - 1), pieces);
   };
   std::vector<std::size_t> madePerRange(shareCount * pieces, 0);  // per share and range
 
