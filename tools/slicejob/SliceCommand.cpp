@@ -279,10 +279,9 @@ bool moveResult(const QString& finished, const QString& output)
   return Generals::fileCopyFuction(finished, output);
 }
 
-int slice(const SliceOptions& options, HeadlessHost& host, FFFProcessor& processor)
+// The models are read while the profiles load; a failure of the profiles is told first.
+int slice(const SliceOptions& options, ModelReading& reading, HeadlessHost& host, FFFProcessor& processor)
 {
-  // The models are read while the profiles load; a failure of the profiles is told first.
-  ModelReading reading(options.models);
   std::vector<ConfigSettings> configs;
   if (!loadProfiles(options, host, configs)) return 1;
   // A printer-model file with a value the engine cannot use ends the run here, before
@@ -345,6 +344,8 @@ int sliceCommand(const QStringList& args, SliceMemory memory)
   SliceOptions options;
   if (!parseOptions(args, options)) return 2;
   commonDialog::setNonInteractive(true);
+  // Started before the job's records are made, which takes milliseconds of its own.
+  ModelReading reading(options.models);
   struct Job {
     JobDocument document;
     HeadlessHost host{document};
@@ -357,7 +358,7 @@ int sliceCommand(const QStringList& args, SliceMemory memory)
   HeadlessHost& host = job->host;
   FFFProcessor& processor = job->processor;
   try {
-    const int status = slice(options, host, processor);
+    const int status = slice(options, reading, host, processor);
     if (memory == SliceMemory::LeaveToProcessEnd) *left = std::move(job);
     return status;
   } catch (const std::bad_alloc&) {
