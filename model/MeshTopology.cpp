@@ -206,8 +206,7 @@ void linkVertexFaces(Volume* volume)
   // and filled by one thread, in face order, with no atomic steps and no sorting after.
   // A face mostly uses vertices made close to it, so the faces are first summed up in
   // groups by the lowest and highest vertex they use, and a thread skips the groups that
-  // use none of its vertices. One share per thread, since a share may read every face.
-  const std::size_t threads = LoaderThreads::threadsFor(faces.size(), parallelFaces);
+  // use none of its vertices.
   const std::size_t groups = (faces.size() + facesPerGroup - 1) / facesPerGroup;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> used(groups);  // per group: lowest, highest
   LoaderThreads::reserveLarge(start, vertexCount + 1);
@@ -248,8 +247,26 @@ void linkVertexFaces(Volume* volume)
       }
     }
   };
-  std::vector<std::uint32_t> before(threads + 1, 0);  // per range: the corners of the ranges before it
-  LoaderThreads::run(threads, [&](std::size_t share, std::size_t shareCount) {
+  // A few ranges per thread, so that the others take over the ranges of a thread the
+  // system stalls, unless that has the faces gone through several times over: a group
+  // is gone through once by every range that holds one of its vertices, and faces that
+  // use vertices from all over are gone through by every range. Then one per thread.
+  const std::size_t threads = LoaderThreads::threadsFor(faces.size(), parallelFaces);
+  std::size_t ranges = shares;
+  if (vertexCount > 0) {
+    std::size_t visits = 0;
+    for (const auto& [low, high] : used) {
+      const std::size_t from = std::min<std::size_t>(low, vertexCount - 1);
+      const std::size_t to = std::min<std::size_t>(high, vertexCount - 1);
+      if (from <= to) {
+        visits += LoaderThreads::rangeHolding(vertexCount, to, ranges) -
+                  LoaderThreads::rangeHolding(vertexCount, from, ranges) + 1;
+      }
+    }
+    if (2 * visits > threads * groups) ranges = threads;
+  }
+  std::vector<std::uint32_t> before(ranges + 1, 0);  // per range: the corners of the ranges before it
+  LoaderThreads::run(ranges, [&](std::size_t share, std::size_t shareCount) {
     const auto [first, end] = LoaderThreads::range(vertexCount, share, shareCount);
     std::uint32_t* const count = start.data() + first;
     std::fill(count, count + (end - first), 0u);
@@ -258,12 +275,12 @@ void linkVertexFaces(Volume* volume)
     for (std::size_t v = 0; v < end - first; ++v) count[v] = total += count[v];
     before[share + 1] = total;
   });
-  for (std::size_t share = 0; share < threads; ++share) before[share + 1] += before[share];
-  const std::uint32_t total = before[threads];
+  for (std::size_t share = 0; share < ranges; ++share) before[share + 1] += before[share];
+  const std::uint32_t total = before[ranges];
   start[vertexCount] = total;
   LoaderThreads::reserveLarge(list, total);
   list.resize(total);
-  LoaderThreads::run(threads, [&](std::size_t share, std::size_t shareCount) {
+  LoaderThreads::run(ranges, [&](std::size_t share, std::size_t shareCount) {
     const auto [first, end] = LoaderThreads::range(vertexCount, share, shareCount);
     std::uint32_t* const place = start.data() + first;
     for (std::size_t v = 0; v < end - first; ++v) place[v] += before[share];
