@@ -212,8 +212,9 @@ void preferLargePages(const void* data, std::size_t bytes)
   madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
   // The C library has already written its header into the first small page of the block,
   // so the first large page would be faulted in small pages; one collapse gives it a large
-  // page now, for a fraction of what its 512 small faults would cost.
-  if ((begin & (largePage - 1)) == 0 && end - begin >= largePage)
+  // page now, for a fraction of what its 512 small faults would cost. A block that starts
+  // on the boundary itself (allocateLarge's) has its header before it and needs none.
+  if ((begin & (largePage - 1)) == 0 && reinterpret_cast<std::uintptr_t>(data) != begin && end - begin >= largePage)
     madvise(reinterpret_cast<void*>(begin), largePage, collapse);
 #else
   (void)data;
@@ -237,9 +238,70 @@ void prefault(const void* data, std::size_t bytes)
   });
 }
 
+namespace {
+
+// Large blocks kept for reuse, and those handed out again, with their whole size: the one
+// who frees a block handed out again names only the size it asked for.
+struct Block {
+  void* p = nullptr;
+  std::size_t bytes = 0;
+};
+struct KeptBlocks {
+  std::mutex guard;
+  std::size_t keepers = 0;
+  std::vector<Block> kept;
+  std::vector<Block> lent;
+};
+
+KeptBlocks& keptBlocks()
+{
+  // Never destroyed: blocks handed out may be freed at any time until the process ends.
+  static KeptBlocks* const blocks = new KeptBlocks;
+  return *blocks;
+}
+
+}  // namespace
+
+KeepFreedBlocks::KeepFreedBlocks()
+{
+  KeptBlocks& blocks = keptBlocks();
+  const std::lock_guard<std::mutex> lock(blocks.guard);
+  ++blocks.keepers;
+}
+
+KeepFreedBlocks::~KeepFreedBlocks()
+{
+  KeptBlocks& blocks = keptBlocks();
+  std::vector<Block> freed;
+  {
+    const std::lock_guard<std::mutex> lock(blocks.guard);
+    if (--blocks.keepers == 0) freed.swap(blocks.kept);
+  }
+  for (const Block& block : freed) ::operator delete(block.p, std::align_val_t(largePage));
+}
+
 void* allocateLarge(std::size_t bytes)
 {
   if (bytes < largeBlock) return ::operator new(bytes);
+  {
+    KeptBlocks& blocks = keptBlocks();
+    const std::lock_guard<std::mutex> lock(blocks.guard);
+    // The smallest kept block that holds the table; the large pages past what the table
+    // can use are given back, since the table may live long.
+    auto best = blocks.kept.end();
+    for (auto it = blocks.kept.begin(); it != blocks.kept.end(); ++it) {
+      if (it->bytes >= bytes && (best == blocks.kept.end() || it->bytes < best->bytes)) best = it;
+    }
+    if (best != blocks.kept.end()) {
+      const Block block = *best;
+      blocks.kept.erase(best);
+      blocks.lent.push_back(block);
+      const std::size_t used = (bytes + largePage - 1) & ~(largePage - 1);
+      const std::size_t whole = block.bytes & ~(smallPage - 1);
+      if (whole > used) madvise(static_cast<char*>(block.p) + used, whole - used, MADV_DONTNEED);
+      return block.p;
+    }
+  }
   // Aligned, the C library's header lies in the 2 MB before the table, so no page of the
   // table is touched before the table is written and none needs collapsing.
   void* const p = ::operator new(bytes, std::align_val_t(largePage));
@@ -251,6 +313,22 @@ void* allocateLarge(std::size_t bytes)
 
 void freeLarge(void* p, std::size_t bytes)
 {
+  if (!p) return;
+  if (bytes >= largeBlock) {
+    KeptBlocks& blocks = keptBlocks();
+    const std::lock_guard<std::mutex> lock(blocks.guard);
+    for (auto it = blocks.lent.begin(); it != blocks.lent.end(); ++it) {
+      if (it->p == p) {
+        bytes = it->bytes;
+        blocks.lent.erase(it);
+        break;
+      }
+    }
+    if (blocks.keepers > 0) {
+      blocks.kept.push_back(Block{p, bytes});
+      return;
+    }
+  }
   if (bytes < largeBlock) {
     ::operator delete(p);
   } else {

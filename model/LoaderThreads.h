@@ -97,8 +97,21 @@ void prefaultRoom(const std::vector<T, Allocator>& v, std::size_t n)
 // Memory for a scratch table of that many bytes that nothing has touched yet: a large one
 // starts on a 2 MB boundary and prefers large pages, so that every 2 MB of it is given by
 // one page fault on the thread that first writes there. Freed with freeLarge(p, bytes).
+// While a KeepFreedBlocks lives, large blocks freed are kept and handed out again, their
+// pages already there: a reader's tables freed after reading then hold the lists made
+// after them, which would otherwise be fresh memory.
 void* allocateLarge(std::size_t bytes);
 void freeLarge(void* p, std::size_t bytes);
+
+// Keeps the large blocks freed while it lives (and while any other one lives); the last
+// one to go frees those kept.
+class KeepFreedBlocks {
+public:
+  KeepFreedBlocks();
+  ~KeepFreedBlocks();
+  KeepFreedBlocks(const KeepFreedBlocks&) = delete;
+  KeepFreedBlocks& operator=(const KeepFreedBlocks&) = delete;
+};
 
 // Room for items of a trivially copyable type that a step writes on every thread before
 // anything reads them: unlike a vector's, its room is not filled on the calling thread

@@ -16,6 +16,8 @@ namespace {
 
 // Fewer faces than this are gone through on the calling thread alone.
 constexpr std::size_t parallelFaces = 8192;
+// Faces summed up together by the vertices they use, for linking the vertices' faces.
+constexpr std::size_t facesPerGroup = 64;
 
 }  // namespace
 
@@ -199,52 +201,92 @@ void linkVertexFaces(Volume* volume)
     return;
   }
 
-  // On several threads the counts and places are taken with atomic steps, so faces land in
-  // a stretch in any order, and each stretch is sorted back into face order. The lists are
-  // left unset by resize and first written on those threads.
-  const auto forFaces = [&](auto step) {
-    LoaderThreads::run(shares, [&](std::size_t share, std::size_t shareCount) {
-      const auto [first, end] = LoaderThreads::range(faces.size(), share, shareCount);
-      for (std::size_t f = first; f < end; ++f) {
-        for (const std::int32_t v : faces[f].vertexIdx) {
-          if (named(v)) step(static_cast<std::size_t>(v), static_cast<std::uint32_t>(f));
-        }
-      }
-    });
-  };
-  const auto forVertices = [&](auto step) {
-    LoaderThreads::run(shares, [&](std::size_t share, std::size_t shareCount) {
-      const auto [first, end] = LoaderThreads::range(vertexCount + 1, share, shareCount);
-      step(first, end);
-    });
-  };
+  // On several threads each thread owns a range of vertices and goes through the faces,
+  // taking only the corners of its own vertices: every stretch is then counted, summed up
+  // and filled by one thread, in face order, with no atomic steps and no sorting after.
+  // A face mostly uses vertices made close to it, so the faces are first summed up in
+  // groups by the lowest and highest vertex they use, and a thread skips the groups that
+  // use none of its vertices.
+  const std::size_t groups = (faces.size() + facesPerGroup - 1) / facesPerGroup;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> used(groups);  // per group: lowest, highest
   LoaderThreads::reserveLarge(start, vertexCount + 1);
   start.resize(vertexCount + 1);
-  forVertices([&](std::size_t first, std::size_t end) { std::fill(start.data() + first, start.data() + end, 0u); });
-  forFaces([&](std::size_t v, std::uint32_t) { __atomic_fetch_add(&start[v], 1u, __ATOMIC_RELAXED); });
-  std::uint32_t total = 0;
-  for (std::size_t v = 0; v < vertexCount; ++v) start[v] = total += start[v];
+  LoaderThreads::run(
+      LoaderThreads::sharesFor(faces.size(), parallelFaces), [&](std::size_t share, std::size_t shareCount) {
+        const auto [first, end] = LoaderThreads::range(groups, share, shareCount);
+        for (std::size_t g = first; g < end; ++g) {
+          // Compared unsigned, so a corner that names no vertex widens the group to the end.
+          std::uint32_t low = ~0u, high = 0;
+          for (std::size_t f = g * facesPerGroup; f < std::min(faces.size(), (g + 1) * facesPerGroup); ++f) {
+            for (const std::int32_t v : faces[f].vertexIdx) {
+              low = std::min(low, static_cast<std::uint32_t>(v));
+              high = std::max(high, static_cast<std::uint32_t>(v));
+            }
+          }
+          used[g] = {low, high};
+        }
+      });
+  // Calls step(f, place) for every corner of face f, faces in order (backwards: from the
+  // last face and its last corner), whose vertex lies in [first, first + width), place
+  // being the vertex's index from first.
+  const auto forCorners = [&](std::size_t first, std::size_t width, bool backwards, auto step) {
+    const std::size_t last = first + width - 1;
+    for (std::size_t n = 0; n < groups && width > 0; ++n) {
+      const std::size_t g = backwards ? groups - 1 - n : n;
+      if (used[g].second < first || used[g].first > last) continue;
+      const std::size_t low = g * facesPerGroup;
+      const std::size_t high = std::min(faces.size(), low + facesPerGroup);
+      for (std::size_t m = low; m < high; ++m) {
+        const std::size_t f = backwards ? high - 1 - (m - low) : m;
+        for (int c = 0; c < 3; ++c) {
+          const int k = backwards ? 2 - c : c;
+          // Also leaves out corners that name no vertex.
+          const std::size_t place = static_cast<std::size_t>(static_cast<std::uint32_t>(faces[f].vertexIdx[k])) - first;
+          if (place < width) step(f, place);
+        }
+      }
+    }
+  };
+  // A few ranges per thread, so that the others take over the ranges of a thread the
+  // system stalls, unless that has the faces gone through several times over: a group
+  // is gone through once by every range that holds one of its vertices, and faces that
+  // use vertices from all over are gone through by every range. Then one per thread.
+  const std::size_t threads = LoaderThreads::threadsFor(faces.size(), parallelFaces);
+  std::size_t ranges = shares;
+  if (vertexCount > 0) {
+    std::size_t visits = 0;
+    for (const auto& [low, high] : used) {
+      const std::size_t from = std::min<std::size_t>(low, vertexCount - 1);
+      const std::size_t to = std::min<std::size_t>(high, vertexCount - 1);
+      if (from <= to) {
+        visits += LoaderThreads::rangeHolding(vertexCount, to, ranges) -
+                  LoaderThreads::rangeHolding(vertexCount, from, ranges) + 1;
+      }
+    }
+    if (2 * visits > threads * groups) ranges = threads;
+  }
+  std::vector<std::uint32_t> before(ranges + 1, 0);  // per range: the corners of the ranges before it
+  LoaderThreads::run(ranges, [&](std::size_t share, std::size_t shareCount) {
+    const auto [first, end] = LoaderThreads::range(vertexCount, share, shareCount);
+    std::uint32_t* const count = start.data() + first;
+    std::fill(count, count + (end - first), 0u);
+    forCorners(first, end - first, false, [&](std::size_t, std::size_t v) { ++count[v]; });
+    std::uint32_t total = 0;
+    for (std::size_t v = 0; v < end - first; ++v) count[v] = total += count[v];
+    before[share + 1] = total;
+  });
+  for (std::size_t share = 0; share < ranges; ++share) before[share + 1] += before[share];
+  const std::uint32_t total = before[ranges];
   start[vertexCount] = total;
   LoaderThreads::reserveLarge(list, total);
   list.resize(total);
-  forFaces([&](std::size_t v, std::uint32_t f) { list[__atomic_sub_fetch(&start[v], 1u, __ATOMIC_RELAXED)] = f; });
-  forVertices([&](std::size_t first, std::size_t end) {
-    for (std::size_t v = first; v < std::min(end, vertexCount); ++v) {
-      std::uint32_t* const low = list.data() + start[v];
-      std::uint32_t* const high = list.data() + start[v + 1];
-      // Most vertices have a handful of faces, sorted fastest by insertion; the middle of
-      // a large fan has thousands.
-      if (high - low > 32) {
-        std::sort(low, high);
-        continue;
-      }
-      for (std::uint32_t* p = low + 1; p < high; ++p) {
-        const std::uint32_t f = *p;
-        std::uint32_t* q = p;
-        for (; q > low && q[-1] > f; --q) *q = q[-1];
-        *q = f;
-      }
-    }
+  LoaderThreads::run(ranges, [&](std::size_t share, std::size_t shareCount) {
+    const auto [first, end] = LoaderThreads::range(vertexCount, share, shareCount);
+    std::uint32_t* const place = start.data() + first;
+    for (std::size_t v = 0; v < end - first; ++v) place[v] += before[share];
+    // Each stretch, filled backwards from the last face, ends up in face order.
+    forCorners(first, end - first, true,
+               [&](std::size_t f, std::size_t v) { list[--place[v]] = static_cast<std::uint32_t>(f); });
   });
 }
 

@@ -159,6 +159,9 @@ bool ModelIO::loadModel(const char* path, std::vector<Volume>& volumes)
   fileSizeInverse = 1.0 / static_cast<double>(fileSize);
   // A file this large is read on every thread; their start overlaps with opening it.
   LoaderThreads::prepareHelpers(LoaderThreads::threadsFor(static_cast<std::size_t>(fileSize), parallelFileBytes));
+  // The reader's tables, freed once the faces are welded, give their pages to the lists
+  // and tables made after them.
+  const LoaderThreads::KeepFreedBlocks keepFreed;
 
   emit fileLoadingState(tr("File Loading.."));
   emit fileMaxSize(progressMax);

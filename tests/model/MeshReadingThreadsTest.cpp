@@ -232,6 +232,9 @@ private slots:
   void measuresAModelTheSameOnOneThreadAndOnMany();
   void roundsLargeTablesToWholeLargePages_data();
   void roundsLargeTablesToWholeLargePages();
+  void handsAFreedLargeBlockBackWhileKept_data();
+  void handsAFreedLargeBlockBackWhileKept();
+  void readsTheSameModelWhileBlocksAreKept();
 
 private:
   QTemporaryDir temp;
@@ -516,6 +519,65 @@ void MeshReadingThreadsTest::roundsLargeTablesToWholeLargePages()
   QVERIFY(capacity * itemBytes + 64 <= pages * largePage);
   QVERIFY((capacity + 1) * itemBytes + 64 > pages * largePage);
   QVERIFY(pages * largePage < items * itemBytes + 64 + largePage);
+}
+
+void MeshReadingThreadsTest::handsAFreedLargeBlockBackWhileKept_data()
+{
+  QTest::addColumn<qulonglong>("freedBytes");
+  QTest::addColumn<qulonglong>("askedBytes");
+  QTest::addColumn<bool>("handedBack");
+  const qulonglong megabyte = 1ull << 20;
+  QTest::newRow("same size") << 4 * megabyte << 4 * megabyte << true;
+  QTest::newRow("smaller table") << 6 * megabyte << 3 * megabyte / 2 << true;
+  QTest::newRow("larger table") << 2 * megabyte << 4 * megabyte << false;
+  QTest::newRow("table too small to share large pages") << 4 * megabyte << megabyte / 2 << false;
+}
+
+void MeshReadingThreadsTest::handsAFreedLargeBlockBackWhileKept()
+{
+  QFETCH(qulonglong, freedBytes);
+  QFETCH(qulonglong, askedBytes);
+  QFETCH(bool, handedBack);
+  const LoaderThreads::KeepFreedBlocks keep;
+  auto* const first = static_cast<unsigned char*>(LoaderThreads::allocateLarge(freedBytes));
+  std::memset(first, 0x5a, freedBytes);
+  LoaderThreads::freeLarge(first, freedBytes);
+  auto* const second = static_cast<unsigned char*>(LoaderThreads::allocateLarge(askedBytes));
+  QCOMPARE(second == first, handedBack);
+  if (handedBack) {
+    // Its pages are still there, as written, and all of the table can be written.
+    QCOMPARE(int(second[0]), 0x5a);
+    QCOMPARE(int(second[askedBytes - 1]), 0x5a);
+  }
+  std::memset(second, 0x11, askedBytes);
+  LoaderThreads::freeLarge(second, askedBytes);
+  // A block handed back and freed again is kept whole, though it was freed by the size
+  // asked for; else the first block is still kept.
+  auto* const third = static_cast<unsigned char*>(LoaderThreads::allocateLarge(freedBytes));
+  QCOMPARE(third, first);
+  LoaderThreads::freeLarge(third, freedBytes);
+}
+
+void MeshReadingThreadsTest::readsTheSameModelWhileBlocksAreKept()
+{
+  // The face lists of one model take the blocks another reader freed; a model read apart
+  // from any kept block is the same, and freeing both leaves nothing behind to misuse.
+  const QString path = temp.filePath("kept_blocks_binary.stl");
+  QVERIFY(writeFile(path, binaryStl(awkwardCorners(500))));
+  const ScopedThreads scoped(manyThreads());
+  std::vector<Volume> apart;
+  QVERIFY(ModelIO().loadModel(path.toUtf8().constData(), apart));
+  std::vector<Volume> kept;
+  {
+    const LoaderThreads::KeepFreedBlocks keep;
+    std::vector<Volume> first;
+    QVERIFY(ModelIO().loadModel(path.toUtf8().constData(), first));
+    first.clear();
+    QVERIFY(ModelIO().loadModel(path.toUtf8().constData(), kept));
+  }
+  QCOMPARE(kept.size(), std::size_t(1));
+  QVERIFY(kept.front().vertexFaceList.size() * sizeof(std::uint32_t) >= (std::size_t(1) << 20));
+  QCOMPARE(difference(kept.front(), apart.front()), QString());
 }
 
 TAVIKP_REGISTER_TEST(MeshReadingThreadsTest);

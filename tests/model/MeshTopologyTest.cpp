@@ -83,6 +83,30 @@ std::vector<VolumeFace> scatteredFaces(int vertexCount, int faceCount, int fanFa
   return faces;
 }
 
+// Faces as a welded mesh numbers its vertices: a strip whose vertices are made as the faces
+// come, so that each stretch of faces uses a narrow range of vertices, with a face now
+// and then reaching back to vertex 0 or to a vertex far behind, corners outside the
+// vertices, and faces that use one vertex twice.
+std::vector<VolumeFace> stripWithStrays(int faceCount, int vertexCount, int strayEvery)
+{
+  std::vector<VolumeFace> faces;
+  for (int f = 0; f < faceCount; ++f) {
+    const std::int32_t a = f / 2 + 1;
+    if (f % strayEvery == 0) {
+      faces.push_back(face(a, 0, a + 1));
+    } else if (f % (strayEvery + 12) == 0) {
+      faces.push_back(face(a, a / 3, a + 2));
+    } else if (f % (strayEvery + 16) == 0) {
+      faces.push_back(face(-1, a, vertexCount + 5));
+    } else if (f % (strayEvery + 22) == 0) {
+      faces.push_back(face(a, a, a + 1));
+    } else {
+      faces.push_back(face(a, a + 1, a + 2));
+    }
+  }
+  return faces;
+}
+
 }  // namespace
 
 class MeshTopologyTest : public QObject {
@@ -177,6 +201,22 @@ void MeshTopologyTest::linksEveryVertexToItsFacesInFaceOrder_data()
   QTest::newRow("scattered, one thread") << 3000 << scattered << 1;
   QTest::newRow("scattered, 7 threads") << 3000 << scattered << 7;
   QTest::newRow("scattered, many threads") << 3000 << scattered << tavikp::test::manyThreads();
+  // Each thread takes the faces of its own vertices, mostly a stretch of faces of their
+  // own; the strays reach into other threads' vertices or name none.
+  // Strays now and then leave most groups of faces to one range of vertices; many have
+  // each group gone through by several ranges.
+  const std::vector<VolumeFace> stray = stripWithStrays(40000, 20003, 997);
+  const std::vector<VolumeFace> fewStrays = stripWithStrays(40000, 20003, 9973);
+  QTest::newRow("strip with few strays, 7 threads") << 20003 << fewStrays << 7;
+  QTest::newRow("strip with few strays, many threads") << 20003 << fewStrays << tavikp::test::manyThreads();
+  QTest::newRow("strip with strays, one thread") << 20003 << stray << 1;
+  QTest::newRow("strip with strays, 7 threads") << 20003 << stray << 7;
+  QTest::newRow("strip with strays, many threads") << 20003 << stray << tavikp::test::manyThreads();
+  // Fewer vertices than threads: some threads own none.
+  std::vector<VolumeFace> crowded;
+  for (int f = 0; f < 9000; ++f) crowded.push_back(face(f % 3, (f + 1) % 3, f % 5 == 0 ? 3 : (f + 2) % 3));
+  QTest::newRow("three vertices, 7 threads") << 3 << crowded << 7;
+  QTest::newRow("three vertices, many threads") << 3 << crowded << tavikp::test::manyThreads();
 }
 
 void MeshTopologyTest::linksEveryVertexToItsFacesInFaceOrder()
