@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <numeric>
 #include <utility>
@@ -64,15 +65,23 @@ bool cutFace(const Point3& p0, const Point3& p1, const Point3& p2, int z, CutSeg
 
 }  // namespace
 
-void Slicer::run(int firstZ, int layerThickness, bool keepOpenAsClosed, bool extensiveStitching, bool clearSegments)
+int Slicer::planeCount(const Volume* volume, int firstZ, int layerThickness)
 {
-  layers.clear();
   // A zero or negative layer height would make endless planes.
-  if (!volume || layerThickness <= 0) return;
-
+  if (!volume || layerThickness <= 0) return 0;
   const int top = volume->boxMax.z;
   const int first = std::min(firstZ, top);
-  const std::int64_t layerCount = (static_cast<std::int64_t>(top) - first) / layerThickness + 1;
+  return static_cast<int>((static_cast<std::int64_t>(top) - first) / layerThickness + 1);
+}
+
+void Slicer::run(int firstZ, int layerThickness, bool keepOpenAsClosed, bool extensiveStitching, bool clearSegments,
+                 const PlaneWork& work)
+{
+  layers.clear();
+  if (!volume || layerThickness <= 0) return;
+
+  const int first = std::min(firstZ, volume->boxMax.z);
+  const std::int64_t layerCount = planeCount(volume, firstZ, layerThickness);
   diagnostic("Layer count: %i\n", static_cast<int>(layerCount));
   layers.resize(static_cast<std::size_t>(layerCount));
   for (std::size_t i = 0; i < layers.size(); ++i)
@@ -83,37 +92,43 @@ void Slicer::run(int firstZ, int layerThickness, bool keepOpenAsClosed, bool ext
   const int faceCount = static_cast<int>(faces.size());
   const std::int64_t planeCount = static_cast<std::int64_t>(layers.size());
 
+  // The planes a face reaches, [low, high]; low > high when none. Faces above the box
+  // (moved after the box was taken) have no plane to go to.
+  const auto reachOf = [&](const VolumeFace& face) {
+    const int z0 = vertices[face.vertexIdx[0]].worldPos.z;
+    const int z1 = vertices[face.vertexIdx[1]].worldPos.z;
+    const int z2 = vertices[face.vertexIdx[2]].worldPos.z;
+    const std::int64_t low = std::clamp<std::int64_t>(
+        (static_cast<std::int64_t>(std::min({z0, z1, z2})) - first) / layerThickness, 0, planeCount);
+    const std::int64_t high = std::clamp<std::int64_t>(
+        (static_cast<std::int64_t>(std::max({z0, z1, z2})) - first) / layerThickness, -1, planeCount - 1);
+    return PlaneReach{static_cast<std::int32_t>(low), static_cast<std::int32_t>(high)};
+  };
+
   // Each plane's list of the faces reaching it, in face order, all lists in one array:
   // the faces are counted and filed in chunks, a chunk's faces after those of the chunks
   // before it, so every plane lists its segments in face order, as when one thread cuts
   // them all. Several chunks per thread let the others take over the chunks of a thread
-  // that the system holds back. The count also notes the planes each face reaches,
-  // [first, last], in 32 bits: fresh memory costs more here than the counting.
+  // that the system holds back. Fresh memory costs more here than the counting: the
+  // planes a face reaches are worked out again when it is filed rather than kept, and
+  // a chunk holds at most 65536 faces, so that the lists keep a face as its place in
+  // its chunk, in 16 bits.
+  constexpr std::int64_t chunkFaces = std::int64_t(1) << 16;
   const int threads = std::max(omp_get_max_threads(), 1);
-  const std::int64_t chunkCount = threads == 1 ? 1 : 4 * threads;
+  const std::int64_t chunkCount =
+      std::max<std::int64_t>(threads == 1 ? 1 : 4 * threads, (faceCount + chunkFaces - 1) / chunkFaces);
   const std::size_t planes = layers.size();
-  // reach and faceList are written in full before they are read: they are left
-  // unfilled, so that their pages are first touched by the threads that write them.
-  const std::unique_ptr<PlaneReach[]> reach(new PlaneReach[faces.size()]);
   std::vector<std::size_t> filed(static_cast<std::size_t>(chunkCount) * planes, 0);
   const auto chunkBegin = [&](std::int64_t chunk) { return static_cast<int>(faceCount * chunk / chunkCount); };
   forEachLayer(0, static_cast<int>(chunkCount), [&](int chunk) {
     std::size_t* count = &filed[static_cast<std::size_t>(chunk) * planes];
     for (int f = chunkBegin(chunk); f < chunkBegin(chunk + 1); ++f) {
-      const VolumeFace& face = faces[static_cast<std::size_t>(f)];
-      const int z0 = vertices[face.vertexIdx[0]].worldPos.z;
-      const int z1 = vertices[face.vertexIdx[1]].worldPos.z;
-      const int z2 = vertices[face.vertexIdx[2]].worldPos.z;
-      // Faces above the box (moved after the box was taken) have no plane to go to.
-      const std::int64_t low = std::clamp<std::int64_t>(
-          (static_cast<std::int64_t>(std::min({z0, z1, z2})) - first) / layerThickness, 0, planeCount);
-      const std::int64_t high = std::clamp<std::int64_t>(
-          (static_cast<std::int64_t>(std::max({z0, z1, z2})) - first) / layerThickness, -1, planeCount - 1);
-      reach[static_cast<std::size_t>(f)] = {static_cast<std::int32_t>(low), static_cast<std::int32_t>(high)};
-      for (std::int64_t j = low; j <= high; ++j) ++count[j];
+      const PlaneReach planesReached = reachOf(faces[static_cast<std::size_t>(f)]);
+      for (std::int32_t j = planesReached.first; j <= planesReached.last; ++j) ++count[j];
     }
   });
-  // filed[chunk * planes + j] becomes where the chunk's faces of plane j go.
+  // filed[chunk * planes + j] becomes where the chunk's faces of plane j go; once they are
+  // filed, where they end, which is where the next chunk's begin.
   std::vector<std::size_t> planeBegin(planes + 1, 0);
   std::size_t total = 0;
   for (std::size_t j = 0; j < planes; ++j) {
@@ -126,50 +141,64 @@ void Slicer::run(int firstZ, int layerThickness, bool keepOpenAsClosed, bool ext
     }
   }
   planeBegin[planes] = total;
-  const std::unique_ptr<int[]> faceList(new int[total]);
+  // Left unfilled: written in full before it is read, each page first touched by the
+  // thread that writes it.
+  const std::unique_ptr<std::uint16_t[]> faceList(new std::uint16_t[total]);
   forEachLayer(0, static_cast<int>(chunkCount), [&](int chunk) {
     std::size_t* next = &filed[static_cast<std::size_t>(chunk) * planes];
-    for (int f = chunkBegin(chunk); f < chunkBegin(chunk + 1); ++f) {
-      const PlaneReach planesReached = reach[static_cast<std::size_t>(f)];
-      for (std::int32_t j = planesReached.first; j <= planesReached.last; ++j) faceList[next[j]++] = f;
+    const int begin = chunkBegin(chunk);
+    for (int f = begin; f < chunkBegin(chunk + 1); ++f) {
+      const PlaneReach planesReached = reachOf(faces[static_cast<std::size_t>(f)]);
+      for (std::int32_t j = planesReached.first; j <= planesReached.last; ++j)
+        faceList[next[j]++] = static_cast<std::uint16_t>(f - begin);
     }
   });
 
-  // Chaining a plane's segments takes longer the more there are: the planes are handed
-  // out busiest first, so that no thread starts a long plane when the others are done.
+  // Chaining a plane's segments takes longer the more there are: on several threads the
+  // planes are handed out busiest first, so that no thread starts a long plane when the
+  // others are done. One thread takes them lowest first, as a layer-by-layer stage would.
   std::vector<int> byLoad(planes);
   std::iota(byLoad.begin(), byLoad.end(), 0);
-  std::stable_sort(byLoad.begin(), byLoad.end(), [&planeBegin](int a, int b) {
-    const auto load = [&planeBegin](int j) {
-      return planeBegin[static_cast<std::size_t>(j) + 1] - planeBegin[static_cast<std::size_t>(j)];
-    };
-    return load(a) > load(b);
-  });
+  if (threads > 1) {
+    std::stable_sort(byLoad.begin(), byLoad.end(), [&planeBegin](int a, int b) {
+      const auto load = [&planeBegin](int j) {
+        return planeBegin[static_cast<std::size_t>(j) + 1] - planeBegin[static_cast<std::size_t>(j)];
+      };
+      return load(a) > load(b);
+    });
+  }
   forEachLayer(0, static_cast<int>(planeCount), [&](int rank) {
+    if (work.begin && !work.begin(rank)) return;
     const int j = byLoad[static_cast<std::size_t>(rank)];
     SlicerLayer& plane = layers[static_cast<std::size_t>(j)];
     const std::size_t begin = planeBegin[static_cast<std::size_t>(j)];
     const std::size_t end = planeBegin[static_cast<std::size_t>(j) + 1];
     plane.segments.reserve(end - begin);
     plane.faceToSegment.reserve(end - begin);
-    for (std::size_t k = begin; k < end; ++k) {
-      const int f = faceList[k];
-      const VolumeFace& face = faces[static_cast<std::size_t>(f)];
-      const Point3& p0 = vertices[face.vertexIdx[0]].worldPos;
-      const Point3& p1 = vertices[face.vertexIdx[1]].worldPos;
-      const Point3& p2 = vertices[face.vertexIdx[2]].worldPos;
-      if (plane.z < std::min({p0.z, p1.z, p2.z})) continue;
-      CutSegment segment;
-      if (!cutFace(p0, p1, p2, plane.z, segment)) continue;
-      segment.faceIndex = f;
-      plane.faceToSegment[segment.faceIndex] = static_cast<int>(plane.segments.size());
-      plane.segments.push_back(segment);
+    for (std::int64_t chunk = 0; chunk < chunkCount; ++chunk) {
+      const std::size_t from = chunk == 0 ? begin : filed[static_cast<std::size_t>(chunk - 1) * planes + j];
+      const std::size_t to = filed[static_cast<std::size_t>(chunk) * planes + j];
+      const int base = chunkBegin(chunk);
+      for (std::size_t k = from; k < to; ++k) {
+        const int f = base + faceList[k];
+        const VolumeFace& face = faces[static_cast<std::size_t>(f)];
+        const Point3& p0 = vertices[face.vertexIdx[0]].worldPos;
+        const Point3& p1 = vertices[face.vertexIdx[1]].worldPos;
+        const Point3& p2 = vertices[face.vertexIdx[2]].worldPos;
+        if (plane.z < std::min({p0.z, p1.z, p2.z})) continue;
+        CutSegment segment;
+        if (!cutFace(p0, p1, p2, plane.z, segment)) continue;
+        segment.faceIndex = f;
+        plane.faceToSegment[segment.faceIndex] = static_cast<int>(plane.segments.size());
+        plane.segments.push_back(segment);
+      }
     }
     // The plane's polygons come from its own segments only.
     plane.makePolygons(volume, keepOpenAsClosed, extensiveStitching, clearSegments);
     plane.segments.clear();
     plane.segments.shrink_to_fit();
     plane.faceToSegment.clear();
+    if (work.done) work.done(j);
   });
 }
 
