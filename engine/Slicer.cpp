@@ -105,54 +105,51 @@ void Slicer::run(int firstZ, int layerThickness, bool keepOpenAsClosed, bool ext
     return PlaneReach{static_cast<std::int32_t>(low), static_cast<std::int32_t>(high)};
   };
 
-  // Each plane's list of the faces reaching it, in face order, all lists in one array:
-  // the faces are counted and filed in chunks, a chunk's faces after those of the chunks
-  // before it, so every plane lists its segments in face order, as when one thread cuts
-  // them all. Several chunks per thread let the others take over the chunks of a thread
-  // that the system holds back. Fresh memory costs more here than the counting: the
-  // planes a face reaches are worked out again when it is filed rather than kept, and
-  // a chunk holds at most 65536 faces, so that the lists keep a face as its place in
-  // its chunk, in 16 bits.
+  // Each plane's list of the faces reaching it, in face order: the faces are filed in
+  // chunks, each chunk on its own into lists of its own, and a plane's faces are read
+  // chunk after chunk, so every plane lists its segments in face order, as when one
+  // thread cuts them all. Several chunks per thread let the others take over the chunks
+  // of a thread that the system holds back, and as a chunk counts and files its faces
+  // without waiting for the others, the threads meet once, not twice. Fresh memory
+  // costs more here than the counting: the planes a face reaches are worked out again
+  // when it is filed rather than kept, and a chunk holds at most 65536 faces, so that
+  // its lists keep a face as its place in the chunk, in 16 bits.
   constexpr std::int64_t chunkFaces = std::int64_t(1) << 16;
   const int threads = std::max(omp_get_max_threads(), 1);
   const std::int64_t chunkCount =
       std::max<std::int64_t>(threads == 1 ? 1 : 4 * threads, (faceCount + chunkFaces - 1) / chunkFaces);
   const std::size_t planes = layers.size();
-  std::vector<std::size_t> filed(static_cast<std::size_t>(chunkCount) * planes, 0);
   const auto chunkBegin = [&](std::int64_t chunk) { return static_cast<int>(faceCount * chunk / chunkCount); };
+  struct ChunkLists {
+    std::vector<std::size_t> begins;          // plane j's places are [begins[j], begins[j + 1])
+    std::unique_ptr<std::uint16_t[]> places;  // face - the chunk's first face
+  };
+  std::vector<ChunkLists> chunkLists(static_cast<std::size_t>(chunkCount));
   forEachLayer(0, static_cast<int>(chunkCount), [&](int chunk) {
-    std::size_t* count = &filed[static_cast<std::size_t>(chunk) * planes];
-    for (int f = chunkBegin(chunk); f < chunkBegin(chunk + 1); ++f) {
-      const PlaneReach planesReached = reachOf(faces[static_cast<std::size_t>(f)]);
-      for (std::int32_t j = planesReached.first; j <= planesReached.last; ++j) ++count[j];
-    }
-  });
-  // filed[chunk * planes + j] becomes where the chunk's faces of plane j go; once they are
-  // filed, where they end, which is where the next chunk's begin.
-  std::vector<std::size_t> planeBegin(planes + 1, 0);
-  std::size_t total = 0;
-  for (std::size_t j = 0; j < planes; ++j) {
-    planeBegin[j] = total;
-    for (std::int64_t chunk = 0; chunk < chunkCount; ++chunk) {
-      std::size_t& slot = filed[static_cast<std::size_t>(chunk) * planes + j];
-      const std::size_t count = slot;
-      slot = total;
-      total += count;
-    }
-  }
-  planeBegin[planes] = total;
-  // Left unfilled: written in full before it is read, each page first touched by the
-  // thread that writes it.
-  const std::unique_ptr<std::uint16_t[]> faceList(new std::uint16_t[total]);
-  forEachLayer(0, static_cast<int>(chunkCount), [&](int chunk) {
-    std::size_t* next = &filed[static_cast<std::size_t>(chunk) * planes];
+    ChunkLists& lists = chunkLists[static_cast<std::size_t>(chunk)];
+    std::vector<std::size_t>& begins = lists.begins;
+    begins.assign(planes + 1, 0);
     const int begin = chunkBegin(chunk);
-    for (int f = begin; f < chunkBegin(chunk + 1); ++f) {
+    const int end = chunkBegin(chunk + 1);
+    for (int f = begin; f < end; ++f) {
       const PlaneReach planesReached = reachOf(faces[static_cast<std::size_t>(f)]);
       for (std::int32_t j = planesReached.first; j <= planesReached.last; ++j)
-        faceList[next[j]++] = static_cast<std::uint16_t>(f - begin);
+        ++begins[static_cast<std::size_t>(j) + 1];
+    }
+    for (std::size_t j = 0; j < planes; ++j) begins[j + 1] += begins[j];
+    // Left unfilled: written in full before it is read.
+    lists.places.reset(new std::uint16_t[begins[planes]]);
+    std::vector<std::size_t> next(begins.begin(), begins.end() - 1);
+    for (int f = begin; f < end; ++f) {
+      const PlaneReach planesReached = reachOf(faces[static_cast<std::size_t>(f)]);
+      for (std::int32_t j = planesReached.first; j <= planesReached.last; ++j)
+        lists.places[next[static_cast<std::size_t>(j)]++] = static_cast<std::uint16_t>(f - begin);
     }
   });
+  std::vector<std::size_t> load(planes, 0);
+  for (const ChunkLists& lists : chunkLists) {
+    for (std::size_t j = 0; j < planes; ++j) load[j] += lists.begins[j + 1] - lists.begins[j];
+  }
 
   // Chaining a plane's segments takes longer the more there are: on several threads the
   // planes are handed out busiest first, so that no thread starts a long plane when the
@@ -160,27 +157,22 @@ void Slicer::run(int firstZ, int layerThickness, bool keepOpenAsClosed, bool ext
   std::vector<int> byLoad(planes);
   std::iota(byLoad.begin(), byLoad.end(), 0);
   if (threads > 1) {
-    std::stable_sort(byLoad.begin(), byLoad.end(), [&planeBegin](int a, int b) {
-      const auto load = [&planeBegin](int j) {
-        return planeBegin[static_cast<std::size_t>(j) + 1] - planeBegin[static_cast<std::size_t>(j)];
-      };
-      return load(a) > load(b);
+    std::stable_sort(byLoad.begin(), byLoad.end(), [&load](int a, int b) {
+      return load[static_cast<std::size_t>(a)] > load[static_cast<std::size_t>(b)];
     });
   }
   forEachLayer(0, static_cast<int>(planeCount), [&](int rank) {
     if (work.begin && !work.begin(rank)) return;
     const int j = byLoad[static_cast<std::size_t>(rank)];
     SlicerLayer& plane = layers[static_cast<std::size_t>(j)];
-    const std::size_t begin = planeBegin[static_cast<std::size_t>(j)];
-    const std::size_t end = planeBegin[static_cast<std::size_t>(j) + 1];
-    plane.segments.reserve(end - begin);
-    plane.faceToSegment.reserve(end - begin);
+    const std::size_t at = static_cast<std::size_t>(j);
+    plane.segments.reserve(load[at]);
+    plane.faceToSegment.reserve(load[at]);
     for (std::int64_t chunk = 0; chunk < chunkCount; ++chunk) {
-      const std::size_t from = chunk == 0 ? begin : filed[static_cast<std::size_t>(chunk - 1) * planes + j];
-      const std::size_t to = filed[static_cast<std::size_t>(chunk) * planes + j];
+      const ChunkLists& lists = chunkLists[static_cast<std::size_t>(chunk)];
       const int base = chunkBegin(chunk);
-      for (std::size_t k = from; k < to; ++k) {
-        const int f = base + faceList[k];
+      for (std::size_t k = lists.begins[at]; k < lists.begins[at + 1]; ++k) {
+        const int f = base + lists.places[k];
         const VolumeFace& face = faces[static_cast<std::size_t>(f)];
         const Point3& p0 = vertices[face.vertexIdx[0]].worldPos;
         const Point3& p1 = vertices[face.vertexIdx[1]].worldPos;
