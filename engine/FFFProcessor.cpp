@@ -394,18 +394,18 @@ bool FFFProcessor::processing(bool supportEditOnly)
     return true;
   }
 
-  // The support grid's faces are filed beside the slicing: both only read the models, and
-  // the grid is first needed by the support layers. Filing is serial and would otherwise
+  // The support grid is built beside the slicing: both only read the models, and the
+  // grid is first needed by the support layers. Building it is serial and would otherwise
   // keep every other core waiting.
   const Clock::time_point sliceStart = Clock::now();
   std::optional<TaskAlongside> beside;
-  double filingSeconds = 0;
+  double gridSeconds = 0;
   const bool rebuildGrid = beginSupportGrid();
   if (rebuildGrid) {
     beside.emplace();
-    beside->start([this, &filingSeconds]() { filingSeconds = fileSupportGrid(); });
+    beside->start([this, &gridSeconds]() { gridSeconds = buildSupportGrid(true); });
   }
-  // The filing thread takes one core: slicing on all of them as well would leave one
+  // The grid's thread takes one core: slicing on all of them as well would leave one
   // slicing thread waiting for a core at every step's end.
   const int teamSize = omp_get_max_threads();
   if (rebuildGrid && teamSize > 1) omp_set_num_threads(teamSize - 1);
@@ -416,7 +416,7 @@ bool FFFProcessor::processing(bool supportEditOnly)
   }
   if (rebuildGrid) {
     beside->wait();
-    finishSupportGrid(filingSeconds);
+    finishSupportGrid(gridSeconds);
   }
 
   SupportStorage& grid = storage->supportStorage;
@@ -490,46 +490,42 @@ bool FFFProcessor::sliceModels()
   layerCount = 0;
   writtenLayerCount = 0;
   omp_set_num_threads(omp_get_max_threads());
+  const int firstZ = c.initialLayerThickness - c.layerThickness / 2;
   // The models' boxes are read, not refreshed: positioning refreshed them, and the
   // support grid may be reading them meanwhile.
-  for (Volume& volume : storage->volumes) {
-    // A model copied into the scene without init would still point at its original.
-    volume.slicer.volume = &volume;
-    volume.slicer.run(c.initialLayerThickness - c.layerThickness / 2, c.layerThickness, (c.fixHorrible & 16) != 0,
-                      (c.fixHorrible & 4) != 0, true);
-    volume.layers.clear();
-    volume.layers.resize(volume.slicer.layers.size());
-    layerCount = std::max(layerCount, static_cast<int>(volume.slicer.layers.size()));
-  }
+  for (Volume& volume : storage->volumes)
+    layerCount = std::max(layerCount, Slicer::planeCount(&volume, firstZ, c.layerThickness));
   storage->layerCount = layerCount;
 
   StageProgress progress(*this, "Generating polygons..", layerCount);
   const int repairFlags = c.fixHorrible & 11;
-  auto& volumes = storage->volumes;
-  forEachLayer(0, layerCount, [&](int i) {
-    if (!progress.beginLayer(i)) return;
-    const std::size_t layer = static_cast<std::size_t>(i);
-    for (Volume& volume : volumes) {
-      if (volume.slicer.layers.size() <= layer) continue;
+  for (Volume& volume : storage->volumes) {
+    // A model copied into the scene without init would still point at its original.
+    volume.slicer.volume = &volume;
+    volume.layers.clear();
+    volume.layers.resize(static_cast<std::size_t>(Slicer::planeCount(&volume, firstZ, c.layerThickness)));
+    Slicer::PlaneWork work;
+    work.begin = [&progress](int rank) { return progress.beginLayer(rank); };
+    // Each plane's islands are made as soon as its polygons are.
+    work.done = [&volume, repairFlags](int i) {
+      const std::size_t layer = static_cast<std::size_t>(i);
       SlicerLayer& plane = volume.slicer.layers[layer];
       SliceLayer& sliceLayer = volume.layers[layer];
       sliceLayer.sliceZ = plane.z;
       sliceLayer.printZ = plane.z;
       Slicer::createLayerWithParts(sliceLayer, &plane, repairFlags);
-    }
-    for (Volume& volume : volumes) {
-      if (volume.slicer.layers.size() <= layer) continue;
-      volume.slicer.layers[layer].closedPolygons.clear();
-      volume.slicer.layers[layer].openPolygons.clear();
-    }
-  });
+      plane.closedPolygons.clear();
+      plane.openPolygons.clear();
+    };
+    volume.slicer.run(firstZ, c.layerThickness, (c.fixHorrible & 16) != 0, (c.fixHorrible & 4) != 0, true, work);
+  }
   return progress.finish();
 }
 
 void FFFProcessor::generatingSupportDataStructure()
 {
   if (!ready() || !beginSupportGrid()) return;
-  finishSupportGrid(fileSupportGrid());
+  finishSupportGrid(buildSupportGrid(false));
 }
 
 bool FFFProcessor::beginSupportGrid()
@@ -539,24 +535,24 @@ bool FFFProcessor::beginSupportGrid()
   return true;
 }
 
-double FFFProcessor::fileSupportGrid()
+double FFFProcessor::buildSupportGrid(bool aside)
 {
   const Clock::time_point start = Clock::now();
   const ConfigSettings& c = configs.front();
   fileSupportGridFaces(storage->supportStorage, *storage, c.supportAngle, c.supportEverywhere != 0, c.supportXYDistance,
                        c.supportZDistance, c.supportHorizontalExpansion, c.layerThickness);
+  settleSupportGrid(storage->supportStorage, !aside);
   return secondsSince(start);
 }
 
-void FFFProcessor::finishSupportGrid(double filingSeconds)
+void FFFProcessor::finishSupportGrid(double buildSeconds)
 {
   const Clock::time_point start = Clock::now();
-  settleSupportGrid(storage->supportStorage);
   storage->changed = false;
   supportEditor.setZ(&storage->supportStorage, storage->boxMax.z / 3);
-  // The filing ran beside the slicing: this is the grid's own time, not the time it
-  // held anything up.
-  diagnostic("supporting time : %lfsec\n", filingSeconds + secondsSince(start));
+  // The grid may have been built beside the slicing: this is the grid's own time, not
+  // the time it held anything up.
+  diagnostic("supporting time : %lfsec\n", buildSeconds + secondsSince(start));
   if (configs.front().supportPlacement == codeOf(SupportPlacement::None)) storage->supportStorage.generated = false;
 }
 

@@ -227,14 +227,14 @@ private:
   // A scene and settings to work on: storage is set and setConfig has taken settings.
   bool ready() const { return storage && !configs.empty(); }
   // The steps of generatingSupportDataStructure, so that processing can slice while the
-  // faces are filed. beginSupportGrid: whether the grid must be rebuilt, and then the
-  // scene's boxes refreshed; fileSupportGrid lays out the cells and files the faces, and
-  // returns the seconds it took (it only reads the models, as slicing does);
-  // finishSupportGrid settles the cells and reports the grid's time, filingSeconds of it
-  // spent filing.
+  // grid is built. beginSupportGrid: whether the grid must be rebuilt, and then the
+  // scene's boxes refreshed; buildSupportGrid lays out the cells, files the faces and
+  // settles the cells, on the calling thread alone when aside is set, and returns the
+  // seconds it took (it only reads the models, as slicing does); finishSupportGrid
+  // reports them as the grid's time and marks the grid current.
   bool beginSupportGrid();
-  double fileSupportGrid();
-  void finishSupportGrid(double filingSeconds);
+  double buildSupportGrid(bool aside);
+  void finishSupportGrid(double buildSeconds);
   // The walls of layer 0: generatingInsetFirstLayer without its report.
   void insetFirstLayer();
   // generatingInset; with firstLayerToo layer 0's walls are made among the other layers'

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <numeric>
 #include <utility>
@@ -64,15 +65,23 @@ bool cutFace(const Point3& p0, const Point3& p1, const Point3& p2, int z, CutSeg
 
 }  // namespace
 
-void Slicer::run(int firstZ, int layerThickness, bool keepOpenAsClosed, bool extensiveStitching, bool clearSegments)
+int Slicer::planeCount(const Volume* volume, int firstZ, int layerThickness)
 {
-  layers.clear();
   // A zero or negative layer height would make endless planes.
-  if (!volume || layerThickness <= 0) return;
-
+  if (!volume || layerThickness <= 0) return 0;
   const int top = volume->boxMax.z;
   const int first = std::min(firstZ, top);
-  const std::int64_t layerCount = (static_cast<std::int64_t>(top) - first) / layerThickness + 1;
+  return static_cast<int>((static_cast<std::int64_t>(top) - first) / layerThickness + 1);
+}
+
+void Slicer::run(int firstZ, int layerThickness, bool keepOpenAsClosed, bool extensiveStitching, bool clearSegments,
+                 const PlaneWork& work)
+{
+  layers.clear();
+  if (!volume || layerThickness <= 0) return;
+
+  const int first = std::min(firstZ, volume->boxMax.z);
+  const std::int64_t layerCount = planeCount(volume, firstZ, layerThickness);
   diagnostic("Layer count: %i\n", static_cast<int>(layerCount));
   layers.resize(static_cast<std::size_t>(layerCount));
   for (std::size_t i = 0; i < layers.size(); ++i)
@@ -83,93 +92,105 @@ void Slicer::run(int firstZ, int layerThickness, bool keepOpenAsClosed, bool ext
   const int faceCount = static_cast<int>(faces.size());
   const std::int64_t planeCount = static_cast<std::int64_t>(layers.size());
 
-  // Each plane's list of the faces reaching it, in face order, all lists in one array:
-  // the faces are counted and filed in chunks, a chunk's faces after those of the chunks
-  // before it, so every plane lists its segments in face order, as when one thread cuts
-  // them all. Several chunks per thread let the others take over the chunks of a thread
-  // that the system holds back. The count also notes the planes each face reaches,
-  // [first, last], in 32 bits: fresh memory costs more here than the counting.
-  const int threads = std::max(omp_get_max_threads(), 1);
-  const std::int64_t chunkCount = threads == 1 ? 1 : 4 * threads;
-  const std::size_t planes = layers.size();
-  // reach and faceList are written in full before they are read: they are left
-  // unfilled, so that their pages are first touched by the threads that write them.
-  const std::unique_ptr<PlaneReach[]> reach(new PlaneReach[faces.size()]);
-  std::vector<std::size_t> filed(static_cast<std::size_t>(chunkCount) * planes, 0);
-  const auto chunkBegin = [&](std::int64_t chunk) { return static_cast<int>(faceCount * chunk / chunkCount); };
-  forEachLayer(0, static_cast<int>(chunkCount), [&](int chunk) {
-    std::size_t* count = &filed[static_cast<std::size_t>(chunk) * planes];
-    for (int f = chunkBegin(chunk); f < chunkBegin(chunk + 1); ++f) {
-      const VolumeFace& face = faces[static_cast<std::size_t>(f)];
-      const int z0 = vertices[face.vertexIdx[0]].worldPos.z;
-      const int z1 = vertices[face.vertexIdx[1]].worldPos.z;
-      const int z2 = vertices[face.vertexIdx[2]].worldPos.z;
-      // Faces above the box (moved after the box was taken) have no plane to go to.
-      const std::int64_t low = std::clamp<std::int64_t>(
-          (static_cast<std::int64_t>(std::min({z0, z1, z2})) - first) / layerThickness, 0, planeCount);
-      const std::int64_t high = std::clamp<std::int64_t>(
-          (static_cast<std::int64_t>(std::max({z0, z1, z2})) - first) / layerThickness, -1, planeCount - 1);
-      reach[static_cast<std::size_t>(f)] = {static_cast<std::int32_t>(low), static_cast<std::int32_t>(high)};
-      for (std::int64_t j = low; j <= high; ++j) ++count[j];
-    }
-  });
-  // filed[chunk * planes + j] becomes where the chunk's faces of plane j go.
-  std::vector<std::size_t> planeBegin(planes + 1, 0);
-  std::size_t total = 0;
-  for (std::size_t j = 0; j < planes; ++j) {
-    planeBegin[j] = total;
-    for (std::int64_t chunk = 0; chunk < chunkCount; ++chunk) {
-      std::size_t& slot = filed[static_cast<std::size_t>(chunk) * planes + j];
-      const std::size_t count = slot;
-      slot = total;
-      total += count;
-    }
-  }
-  planeBegin[planes] = total;
-  const std::unique_ptr<int[]> faceList(new int[total]);
-  forEachLayer(0, static_cast<int>(chunkCount), [&](int chunk) {
-    std::size_t* next = &filed[static_cast<std::size_t>(chunk) * planes];
-    for (int f = chunkBegin(chunk); f < chunkBegin(chunk + 1); ++f) {
-      const PlaneReach planesReached = reach[static_cast<std::size_t>(f)];
-      for (std::int32_t j = planesReached.first; j <= planesReached.last; ++j) faceList[next[j]++] = f;
-    }
-  });
+  // The planes a face reaches, [low, high]; low > high when none. Faces above the box
+  // (moved after the box was taken) have no plane to go to.
+  const auto reachOf = [&](const VolumeFace& face) {
+    const int z0 = vertices[face.vertexIdx[0]].worldPos.z;
+    const int z1 = vertices[face.vertexIdx[1]].worldPos.z;
+    const int z2 = vertices[face.vertexIdx[2]].worldPos.z;
+    const std::int64_t low = std::clamp<std::int64_t>(
+        (static_cast<std::int64_t>(std::min({z0, z1, z2})) - first) / layerThickness, 0, planeCount);
+    const std::int64_t high = std::clamp<std::int64_t>(
+        (static_cast<std::int64_t>(std::max({z0, z1, z2})) - first) / layerThickness, -1, planeCount - 1);
+    return PlaneReach{static_cast<std::int32_t>(low), static_cast<std::int32_t>(high)};
+  };
 
-  // Chaining a plane's segments takes longer the more there are: the planes are handed
-  // out busiest first, so that no thread starts a long plane when the others are done.
+  // Each plane's list of the faces reaching it, in face order: the faces are filed in
+  // chunks, each chunk on its own into lists of its own, and a plane's faces are read
+  // chunk after chunk, so every plane lists its segments in face order, as when one
+  // thread cuts them all. Several chunks per thread let the others take over the chunks
+  // of a thread that the system holds back, and as a chunk counts and files its faces
+  // without waiting for the others, the threads meet once, not twice. Fresh memory
+  // costs more here than the counting: the planes a face reaches are worked out again
+  // when it is filed rather than kept, and a chunk holds at most 65536 faces, so that
+  // its lists keep a face as its place in the chunk, in 16 bits.
+  constexpr std::int64_t chunkFaces = std::int64_t(1) << 16;
+  const int threads = std::max(omp_get_max_threads(), 1);
+  const std::int64_t chunkCount =
+      std::max<std::int64_t>(threads == 1 ? 1 : 4 * threads, (faceCount + chunkFaces - 1) / chunkFaces);
+  const std::size_t planes = layers.size();
+  const auto chunkBegin = [&](std::int64_t chunk) { return static_cast<int>(faceCount * chunk / chunkCount); };
+  struct ChunkLists {
+    std::vector<std::size_t> begins;          // plane j's places are [begins[j], begins[j + 1])
+    std::unique_ptr<std::uint16_t[]> places;  // face - the chunk's first face
+  };
+  std::vector<ChunkLists> chunkLists(static_cast<std::size_t>(chunkCount));
+  forEachLayer(0, static_cast<int>(chunkCount), [&](int chunk) {
+    ChunkLists& lists = chunkLists[static_cast<std::size_t>(chunk)];
+    std::vector<std::size_t>& begins = lists.begins;
+    begins.assign(planes + 1, 0);
+    const int begin = chunkBegin(chunk);
+    const int end = chunkBegin(chunk + 1);
+    for (int f = begin; f < end; ++f) {
+      const PlaneReach planesReached = reachOf(faces[static_cast<std::size_t>(f)]);
+      for (std::int32_t j = planesReached.first; j <= planesReached.last; ++j)
+        ++begins[static_cast<std::size_t>(j) + 1];
+    }
+    for (std::size_t j = 0; j < planes; ++j) begins[j + 1] += begins[j];
+    // Left unfilled: written in full before it is read.
+    lists.places.reset(new std::uint16_t[begins[planes]]);
+    std::vector<std::size_t> next(begins.begin(), begins.end() - 1);
+    for (int f = begin; f < end; ++f) {
+      const PlaneReach planesReached = reachOf(faces[static_cast<std::size_t>(f)]);
+      for (std::int32_t j = planesReached.first; j <= planesReached.last; ++j)
+        lists.places[next[static_cast<std::size_t>(j)]++] = static_cast<std::uint16_t>(f - begin);
+    }
+  });
+  std::vector<std::size_t> load(planes, 0);
+  for (const ChunkLists& lists : chunkLists) {
+    for (std::size_t j = 0; j < planes; ++j) load[j] += lists.begins[j + 1] - lists.begins[j];
+  }
+
+  // Chaining a plane's segments takes longer the more there are: on several threads the
+  // planes are handed out busiest first, so that no thread starts a long plane when the
+  // others are done. One thread takes them lowest first, as a layer-by-layer stage would.
   std::vector<int> byLoad(planes);
   std::iota(byLoad.begin(), byLoad.end(), 0);
-  std::stable_sort(byLoad.begin(), byLoad.end(), [&planeBegin](int a, int b) {
-    const auto load = [&planeBegin](int j) {
-      return planeBegin[static_cast<std::size_t>(j) + 1] - planeBegin[static_cast<std::size_t>(j)];
-    };
-    return load(a) > load(b);
-  });
+  if (threads > 1) {
+    std::stable_sort(byLoad.begin(), byLoad.end(), [&load](int a, int b) {
+      return load[static_cast<std::size_t>(a)] > load[static_cast<std::size_t>(b)];
+    });
+  }
   forEachLayer(0, static_cast<int>(planeCount), [&](int rank) {
+    if (work.begin && !work.begin(rank)) return;
     const int j = byLoad[static_cast<std::size_t>(rank)];
     SlicerLayer& plane = layers[static_cast<std::size_t>(j)];
-    const std::size_t begin = planeBegin[static_cast<std::size_t>(j)];
-    const std::size_t end = planeBegin[static_cast<std::size_t>(j) + 1];
-    plane.segments.reserve(end - begin);
-    plane.faceToSegment.reserve(end - begin);
-    for (std::size_t k = begin; k < end; ++k) {
-      const int f = faceList[k];
-      const VolumeFace& face = faces[static_cast<std::size_t>(f)];
-      const Point3& p0 = vertices[face.vertexIdx[0]].worldPos;
-      const Point3& p1 = vertices[face.vertexIdx[1]].worldPos;
-      const Point3& p2 = vertices[face.vertexIdx[2]].worldPos;
-      if (plane.z < std::min({p0.z, p1.z, p2.z})) continue;
-      CutSegment segment;
-      if (!cutFace(p0, p1, p2, plane.z, segment)) continue;
-      segment.faceIndex = f;
-      plane.faceToSegment[segment.faceIndex] = static_cast<int>(plane.segments.size());
-      plane.segments.push_back(segment);
+    const std::size_t at = static_cast<std::size_t>(j);
+    plane.segments.reserve(load[at]);
+    plane.faceToSegment.reserve(load[at]);
+    for (std::int64_t chunk = 0; chunk < chunkCount; ++chunk) {
+      const ChunkLists& lists = chunkLists[static_cast<std::size_t>(chunk)];
+      const int base = chunkBegin(chunk);
+      for (std::size_t k = lists.begins[at]; k < lists.begins[at + 1]; ++k) {
+        const int f = base + lists.places[k];
+        const VolumeFace& face = faces[static_cast<std::size_t>(f)];
+        const Point3& p0 = vertices[face.vertexIdx[0]].worldPos;
+        const Point3& p1 = vertices[face.vertexIdx[1]].worldPos;
+        const Point3& p2 = vertices[face.vertexIdx[2]].worldPos;
+        if (plane.z < std::min({p0.z, p1.z, p2.z})) continue;
+        CutSegment segment;
+        if (!cutFace(p0, p1, p2, plane.z, segment)) continue;
+        segment.faceIndex = f;
+        plane.faceToSegment[segment.faceIndex] = static_cast<int>(plane.segments.size());
+        plane.segments.push_back(segment);
+      }
     }
     // The plane's polygons come from its own segments only.
     plane.makePolygons(volume, keepOpenAsClosed, extensiveStitching, clearSegments);
     plane.segments.clear();
     plane.segments.shrink_to_fit();
     plane.faceToSegment.clear();
+    if (work.done) work.done(j);
   });
 }
 

@@ -161,7 +161,7 @@ void fileSupportGridFaces(SupportStorage& storage, const DataStorage& scene, int
   }
 }
 
-void settleSupportGrid(SupportStorage& storage)
+void settleSupportGrid(SupportStorage& storage, bool onEveryThread)
 {
   // Every cell is settled on its own, a column per task. The active marks are collected a
   // byte per cell: threads may not share the words of a bit vector.
@@ -169,7 +169,7 @@ void settleSupportGrid(SupportStorage& storage)
   const bool everywhere = storage.everywhere;
   const double sinA = SupportStorage::downwardThreshold(angle);
   std::vector<char> active(storage.cellCount(), 0);
-  forEachLayer(0, storage.gridWidth, [&](int x) {
+  const auto settleColumn = [&](int x) {
     for (int y = 0; y < storage.gridHeight; ++y) {
       const std::size_t cell = storage.cellIndex(x, y);
       std::vector<SupportPoint>& points = storage.grid[cell];
@@ -186,7 +186,12 @@ void settleSupportGrid(SupportStorage& storage)
         inside = storage.footprint[p].inside(IntPoint(x, y), false);
       active[cell] = inside;
     }
-  });
+  };
+  if (onEveryThread) {
+    forEachLayer(0, storage.gridWidth, settleColumn);
+  } else {
+    for (int x = 0; x < storage.gridWidth; ++x) settleColumn(x);
+  }
   storage.activeCells.assign(active.begin(), active.end());
   storage.gridOffset.X += CELL_SIZE / 2;
   storage.gridOffset.Y += CELL_SIZE / 2;

@@ -18,11 +18,12 @@ void generateSupportGrid(SupportStorage& storage, DataStorage* scene, int angle,
 // The two steps of generateSupportGrid, for a caller that has other work to do between
 // them. fileSupportGridFaces lays out the cells and files every face into them, on the
 // calling thread alone: it only reads the scene's boxes, vertices and faces, so it may
-// run beside work that reads them too. settleSupportGrid then sorts and flags the cells
-// on every thread and centres gridOffset.
+// run beside work that reads them too. settleSupportGrid then sorts and flags the cells,
+// on every thread or on the calling thread alone (beside other work, where a team of its
+// own would cost more to start than the settling takes), and centres gridOffset.
 void fileSupportGridFaces(SupportStorage& storage, const DataStorage& scene, int angle, bool everywhere, int XYDistance,
                           int ZDistance, int horizontalExpansion, int layerThickness);
-void settleSupportGrid(SupportStorage& storage);
+void settleSupportGrid(SupportStorage& storage, bool onEveryThread = true);
 
 // Builds a grid of one model alone in storage and returns its support volume estimate:
 // per cell 16 x the supported height in millimetres for 400-micrometre cells, that is one

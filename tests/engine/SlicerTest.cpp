@@ -4,12 +4,16 @@
 #include "engine/Slicer.h"
 #include "model/ModelIO.h"
 #include "model/Volume.h"
+#include "tests/support/ScopedThreads.h"
 
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
+#include <mutex>
+#include <set>
 
 using ClipperLib::IntPoint;
 using ClipperLib::Path;
@@ -63,6 +67,41 @@ void addSegments(SlicerLayer& plane, const Path& points, bool closed)
   }
 }
 
+// A closed cube of side millimetres at (x0, y0, 0) whose every side is cut into n x n
+// squares of two faces each: 12 n^2 faces. The upright sides come last, so that with
+// n >= 74 the faces of the last one, which every plane cuts, lie beyond face 65535.
+Volume makeFineCube(double x0, double y0, double side, int n)
+{
+  Volume volume;
+  VertexCellMap cells;
+  // Lattice corners: every coordinate from one expression, so that shared corners weld.
+  const auto at = [&](int kx, int ky, int kz) {
+    return FPoint3(x0 + side * kx / n, y0 + side * ky / n, side * kz / n);
+  };
+  struct Side {
+    int o[3], a[3], b[3];  // origin and the two edge directions, a x b facing out
+  };
+  const Side sides[6] = {{{0, 0, 0}, {0, 1, 0}, {1, 0, 0}}, {{0, 0, n}, {1, 0, 0}, {0, 1, 0}},
+                         {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}}, {{0, n, 0}, {0, 0, 1}, {1, 0, 0}},
+                         {{0, 0, 0}, {0, 0, 1}, {0, 1, 0}}, {{n, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+  for (const Side& f : sides) {
+    const auto corner = [&](int i, int j) {
+      return at(f.o[0] + f.a[0] * i + f.b[0] * j, f.o[1] + f.a[1] * i + f.b[1] * j, f.o[2] + f.a[2] * i + f.b[2] * j);
+    };
+    for (int i = 0; i < n; ++i) {
+      for (int j = 0; j < n; ++j) {
+        const FPoint3 p00 = corner(i, j), p10 = corner(i + 1, j), p11 = corner(i + 1, j + 1), p01 = corner(i, j + 1);
+        ModelIO::addFace(p00, p10, p11, &volume, cells);
+        ModelIO::addFace(p00, p11, p01, &volume, cells);
+      }
+    }
+  }
+  ModelIO::updateFaceTouching(&volume);
+  volume.min();
+  volume.max();
+  return volume;
+}
+
 double area(const Path& path) { return std::fabs(ClipperLib::Area(path)); }
 
 }  // namespace
@@ -90,6 +129,10 @@ private slots:
   void benchmarkModelSlicesIntoClosedLayers();
   void faceMapAnswersAsATreeMap_data();
   void faceMapAnswersAsATreeMap();
+  void fineCubeCutsIntoOneSquarePerPlane_data();
+  void fineCubeCutsIntoOneSquarePerPlane();
+  void planeWorkSeesEachPlaneOnce_data();
+  void planeWorkSeesEachPlaneOnce();
 };
 
 void SlicerTest::cubeCutsIntoOneIslandPerLayer_data()
@@ -379,6 +422,90 @@ void SlicerTest::faceMapAnswersAsATreeMap()
   map.clear();
   QVERIFY(map.empty());
   QVERIFY(map.find(faces.front()) == map.end());
+}
+
+void SlicerTest::fineCubeCutsIntoOneSquarePerPlane_data()
+{
+  QTest::addColumn<int>("squares");  // per side edge
+  QTest::newRow("12 faces") << 1;
+  QTest::newRow("9600 faces") << 20;
+  QTest::newRow("76800 faces: more than 16-bit face numbers reach") << 80;
+}
+
+// Every plane of a closed cube is one 10 x 10 mm square, however many faces the cube has
+// and wherever in the face list the cutting faces lie; on one thread and on several the
+// planes' polygons are the same, point for point, as the faces are cut in face order.
+void SlicerTest::fineCubeCutsIntoOneSquarePerPlane()
+{
+  QFETCH(int, squares);
+  Volume cubes[2] = {makeFineCube(5, 5, 10, squares), makeFineCube(5, 5, 10, squares)};
+  QCOMPARE(cubes[0].faces.size(), std::size_t(12) * std::size_t(squares) * std::size_t(squares));
+  const int threads[2] = {1, tavikp::test::manyThreads()};
+  for (int t = 0; t < 2; ++t) {
+    const tavikp::test::ScopedThreads scoped(threads[t]);
+    cubes[t].init();
+    cubes[t].slicer.run(100, 200, false, false, true);
+    QCOMPARE(cubes[t].slicer.layers.size(), std::size_t(50));
+    for (const SlicerLayer& plane : cubes[t].slicer.layers) {
+      QVERIFY2(plane.openPolygons.empty(), qPrintable(QString("open polylines at z %1").arg(plane.z)));
+      QCOMPARE(plane.closedPolygons.size(), std::size_t(1));
+      QCOMPARE(area(plane.closedPolygons[0].path()), 1.0e8);
+    }
+  }
+  for (std::size_t i = 0; i < cubes[0].slicer.layers.size(); ++i)
+    QCOMPARE(cubes[1].slicer.layers[i].closedPolygons.paths, cubes[0].slicer.layers[i].closedPolygons.paths);
+}
+
+void SlicerTest::planeWorkSeesEachPlaneOnce_data()
+{
+  QTest::addColumn<bool>("several");
+  QTest::addColumn<int>("stopAt");  // the first rank refused; -1: none
+  for (const bool several : {false, true}) {
+    const char* threads = several ? "several threads" : "one thread";
+    QTest::newRow(qPrintable(QString("%1, every plane").arg(threads))) << several << -1;
+    QTest::newRow(qPrintable(QString("%1, the first refused").arg(threads))) << several << 0;
+    QTest::newRow(qPrintable(QString("%1, from the eighth refused").arg(threads))) << several << 7;
+  }
+}
+
+// Each plane is begun under one rank, ranks 0 to planes - 1; a plane begun is handed to
+// done once its polygons are made, and a refused one is neither cut nor handed over. One
+// thread takes the planes lowest first.
+void SlicerTest::planeWorkSeesEachPlaneOnce()
+{
+  QFETCH(bool, several);
+  QFETCH(int, stopAt);
+  const tavikp::test::ScopedThreads threads(several ? tavikp::test::manyThreads() : 1);
+  Volume cube = makeBox(0, 0, 0, 10, 10, 10);
+  cube.init();
+  std::mutex guard;
+  std::vector<int> ranks, done;
+  Slicer::PlaneWork work;
+  work.begin = [&](int rank) {
+    const std::lock_guard<std::mutex> lock(guard);
+    ranks.push_back(rank);
+    return stopAt < 0 || rank < stopAt;
+  };
+  work.done = [&](int plane) {
+    const std::lock_guard<std::mutex> lock(guard);
+    // The plane's polygons are made when it is handed over.
+    if (cube.slicer.layers[std::size_t(plane)].closedPolygons.size() == 1) done.push_back(plane);
+  };
+  cube.slicer.run(100, 200, false, false, true, work);
+  const int planes = 50;
+  QCOMPARE(cube.slicer.layers.size(), std::size_t(planes));
+  std::sort(ranks.begin(), ranks.end());
+  QCOMPARE(int(ranks.size()), planes);
+  for (int k = 0; k < planes; ++k) QCOMPARE(ranks[std::size_t(k)], k);
+  const int expected = stopAt < 0 ? planes : stopAt;
+  QCOMPARE(int(done.size()), expected);
+  QCOMPARE(int(std::set<int>(done.begin(), done.end()).size()), expected);
+  if (!several) {
+    for (int k = 0; k < expected; ++k) QCOMPARE(done[std::size_t(k)], k);
+  }
+  int withPolygons = 0;
+  for (const SlicerLayer& plane : cube.slicer.layers) withPolygons += plane.closedPolygons.empty() ? 0 : 1;
+  QCOMPARE(withPolygons, expected);
 }
 
 TAVIKP_REGISTER_TEST(SlicerTest);

@@ -264,6 +264,29 @@ private slots:
     QVERIFY(std::memcmp(&area[0], &area[1], sizeof(double)) == 0);
   }
 
+  // The grid settled on the calling thread alone, as when it is built beside the slicing,
+  // is the grid settled on every thread.
+  void settledAsideAsOnEveryThread_data() { sameGridOnEveryThreadCount_data(); }
+
+  void settledAsideAsOnEveryThread()
+  {
+    QFETCH(QString, models);
+    QFETCH(Placement, placement);
+    const std::vector<Volume> volumes = modelsOf(models);
+    const ScopedThreads threads(manyThreads());
+    DataStorage scenes[2];
+    for (DataStorage& scene : scenes) fillScene(scene, volumes);
+    build(scenes[0].supportStorage, scenes[0], placement);
+    SupportStorage& aside = scenes[1].supportStorage;
+    fileSupportGridFaces(aside, scenes[1], placement.angle, placement.everywhere, 100, 150, 0, 200);
+    settleSupportGrid(aside, false);
+    std::size_t active = 0;
+    for (std::size_t cell = 0; cell < aside.activeCells.size(); ++cell) active += aside.activeCells[cell] ? 1 : 0;
+    QVERIFY(active >= 100);
+    if (gridImage(scenes[0].supportStorage) != gridImage(aside))
+      QFAIL(qPrintable(firstCellDifference(scenes[0].supportStorage, aside)));
+  }
+
   void clearGridKeepsTheFootprint()
   {
     DataStorage scene;
