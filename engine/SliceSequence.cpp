@@ -13,16 +13,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 
 #include <algorithm>
 #include <cstdio>
 #include <new>
-#include <thread>
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace {
 
@@ -101,17 +95,6 @@ bool SliceSequence::runSteps(std::vector<ConfigSettings>& configs)
   currentStep = "processing";
   if (!processor.processing(false)) return fail("processing");
   endStage("processing");
-  // The processing threads leave megabytes of freed blocks in their own heaps; handing them
-  // back keeps the peak near one thread's. It takes milliseconds, so it is done beside the
-  // start of the layer G-code rather than before it.
-  std::thread trimming;
-#if defined(__GLIBC__)
-  trimming = std::thread([]() { malloc_trim(0); });
-#endif
-  const auto trimmed = qScopeGuard([&trimming]() {
-    if (trimming.joinable()) trimming.join();
-  });
-
   currentStep = "layer G-code";
   gcode.clear();
   // The data folder holds both temporary files; the window creates it at start-up, a
