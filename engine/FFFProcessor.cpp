@@ -493,19 +493,25 @@ bool FFFProcessor::sliceModels()
   const int firstZ = c.initialLayerThickness - c.layerThickness / 2;
   // The models' boxes are read, not refreshed: positioning refreshed them, and the
   // support grid may be reading them meanwhile.
-  for (Volume& volume : storage->volumes)
-    layerCount = std::max(layerCount, Slicer::planeCount(&volume, firstZ, c.layerThickness));
+  int planes = 0;  // of every model: the models are cut one after another
+  for (Volume& volume : storage->volumes) {
+    const int count = Slicer::planeCount(&volume, firstZ, c.layerThickness);
+    layerCount = std::max(layerCount, count);
+    planes += count;
+  }
   storage->layerCount = layerCount;
 
-  StageProgress progress(*this, "Generating polygons..", layerCount);
+  StageProgress progress(*this, "Generating polygons..", planes);
   const int repairFlags = c.fixHorrible & 11;
+  int planesBefore = 0;  // the planes of the models cut before this one
   for (Volume& volume : storage->volumes) {
     // A model copied into the scene without init would still point at its original.
     volume.slicer.volume = &volume;
     volume.layers.clear();
-    volume.layers.resize(static_cast<std::size_t>(Slicer::planeCount(&volume, firstZ, c.layerThickness)));
+    const int count = Slicer::planeCount(&volume, firstZ, c.layerThickness);
+    volume.layers.resize(static_cast<std::size_t>(count));
     Slicer::PlaneWork work;
-    work.begin = [&progress](int rank) { return progress.beginLayer(rank); };
+    work.begin = [&progress, planesBefore](int rank) { return progress.beginLayer(planesBefore + rank); };
     // Each plane's islands are made as soon as its polygons are.
     work.done = [&volume, repairFlags](int i) {
       const std::size_t layer = static_cast<std::size_t>(i);
@@ -518,6 +524,7 @@ bool FFFProcessor::sliceModels()
       plane.openPolygons.clear();
     };
     volume.slicer.run(firstZ, c.layerThickness, (c.fixHorrible & 16) != 0, (c.fixHorrible & 4) != 0, true, work);
+    planesBefore += count;
   }
   return progress.finish();
 }

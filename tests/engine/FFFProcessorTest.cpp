@@ -254,6 +254,46 @@ private slots:
     QCOMPARE(reported, reports);
   }
 
+  void polygonProgressRunsThroughEveryModel_data()
+  {
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<int>("models");
+    QTest::newRow("one model, one thread") << 1 << 1;
+    QTest::newRow("three models, one thread") << 1 << 3;
+    QTest::newRow("three models, many threads") << manyThreads() << 3;
+  }
+
+  // The models are cut one after another: the polygon stage's progress rises through the
+  // planes of all of them, and does not hold at the first model's last plane while the
+  // others are cut.
+  void polygonProgressRunsThroughEveryModel()
+  {
+    QFETCH(int, threads);
+    QFETCH(int, models);
+    const ScopedThreads scoped(threads);
+    const StageProgressFactory previous = setStageProgressFactory(&SlicingProgressDialog::create);
+    const auto restore = qScopeGuard([previous] { setStageProgressFactory(previous); });
+    Rig rig;
+    QVERIFY(loadTp100(rig.host, rig.configs, noChange));
+    for (int m = 0; m < models; ++m) rig.host.addModel(makeBridge(CX - 20 + 20 * m, CY));
+    QVERIFY(rig.processor.setConfig(rig.configs));
+    QList<int> reported;
+    int maximum = -1;
+    connect(&rig.processor, &FFFProcessor::updateProgressValue, this, [&](int value) {
+      auto* dialog = rig.host.window.findChild<QProgressDialog*>();
+      if (!dialog || dialog->labelText() != "Generating polygons..") return;
+      reported.append(value);
+      maximum = dialog->maximum();
+    });
+    QVERIFY(rig.processor.processing(false));
+    const int planes = 40 * models;
+    QCOMPARE(maximum, planes);
+    QVERIFY(!reported.isEmpty());
+    QVERIFY(std::is_sorted(reported.begin(), reported.end()));
+    // The last report is the last multiple of 5 below the planes of every model.
+    QCOMPARE(reported.last(), planes - 5);
+  }
+
   void cancelStopsAfterTheCurrentLayer_data()
   {
     QTest::addColumn<QString>("label");
