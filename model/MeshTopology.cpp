@@ -19,6 +19,23 @@ constexpr std::size_t parallelFaces = 8192;
 // Faces summed up together by the vertices they use, for linking the vertices' faces.
 constexpr std::size_t facesPerGroup = 64;
 
+// How many faces other than f lie on the edge between two corners whose face lists are
+// around and across, counted up to 2; the first of them, in around's order, in first.
+// Both lists ascend, so one walk along each finds them without reading a face.
+int facesOnEdge(const Volume::FaceRange& around, const Volume::FaceRange& across, int f, int& first)
+{
+  const std::uint32_t* next = across.begin();
+  int count = 0;
+  for (const std::uint32_t g : around) {
+    while (next != across.end() && *next < g) ++next;
+    if (next == across.end()) break;
+    if (*next != g || static_cast<int>(g) == f) continue;
+    if (count == 0) first = static_cast<int>(g);
+    if (++count > 1) break;
+  }
+  return count;
+}
+
 }  // namespace
 
 std::uint32_t findIndexOfVertex(const FPoint3& p, Volume* volume, VertexCellMap& cells)
@@ -99,22 +116,11 @@ int getFaceIdxWithPoints(int a, int b, int f, const Volume* volume)
     return -1;
   };
 
-  int candidates[2] = {-1, -1};
-  int candidateCount = 0;
+  // A face uses b exactly when b's list holds it.
   const Volume::FaceRange around = volume->vertexFaces(static_cast<std::size_t>(a));
-  // A face uses b exactly when b's list holds it. Both lists ascend, so one walk along
-  // each finds the faces on the edge, in a's order, without reading a face.
-  const Volume::FaceRange across = volume->vertexFaces(static_cast<std::size_t>(b));
-  const std::uint32_t* next = across.begin();
-  for (const std::uint32_t g : around) {
-    while (next != across.end() && *next < g) ++next;
-    if (next == across.end()) break;
-    if (*next != g || static_cast<int>(g) == f) continue;
-    if (candidateCount < 2) candidates[candidateCount] = static_cast<int>(g);
-    ++candidateCount;
-  }
-  if (candidateCount == 0) return -1;
-  if (candidateCount == 1) return candidates[0];
+  int first = -1;
+  const int count = facesOnEdge(around, volume->vertexFaces(static_cast<std::size_t>(b)), f, first);
+  if (count < 2) return first;
 
   // Several faces on one edge: take the one reached first when turning about the edge
   // from this face's own side.
@@ -211,21 +217,20 @@ void linkVertexFaces(Volume* volume)
   std::vector<std::pair<std::uint32_t, std::uint32_t>> used(groups);  // per group: lowest, highest
   LoaderThreads::reserveLarge(start, vertexCount + 1);
   start.resize(vertexCount + 1);
-  LoaderThreads::run(
-      LoaderThreads::sharesFor(faces.size(), parallelFaces), [&](std::size_t share, std::size_t shareCount) {
-        const auto [first, end] = LoaderThreads::range(groups, share, shareCount);
-        for (std::size_t g = first; g < end; ++g) {
-          // Compared unsigned, so a corner that names no vertex widens the group to the end.
-          std::uint32_t low = ~0u, high = 0;
-          for (std::size_t f = g * facesPerGroup; f < std::min(faces.size(), (g + 1) * facesPerGroup); ++f) {
-            for (const std::int32_t v : faces[f].vertexIdx) {
-              low = std::min(low, static_cast<std::uint32_t>(v));
-              high = std::max(high, static_cast<std::uint32_t>(v));
-            }
-          }
-          used[g] = {low, high};
+  LoaderThreads::run(shares, [&](std::size_t share, std::size_t shareCount) {
+    const auto [first, end] = LoaderThreads::range(groups, share, shareCount);
+    for (std::size_t g = first; g < end; ++g) {
+      // Compared unsigned, so a corner that names no vertex widens the group to the end.
+      std::uint32_t low = ~0u, high = 0;
+      for (std::size_t f = g * facesPerGroup; f < std::min(faces.size(), (g + 1) * facesPerGroup); ++f) {
+        for (const std::int32_t v : faces[f].vertexIdx) {
+          low = std::min(low, static_cast<std::uint32_t>(v));
+          high = std::max(high, static_cast<std::uint32_t>(v));
         }
-      });
+      }
+      used[g] = {low, high};
+    }
+  });
   // Calls step(f, place) for every corner of face f, faces in order (backwards: from the
   // last face and its last corner), whose vertex lies in [first, first + width), place
   // being the vertex's index from first.
@@ -299,17 +304,8 @@ void setFaceNeighbours(std::size_t f, Volume* volume)
   for (int k = 0; k < 3; ++k) {
     // The one face on the edge, found as getFaceIdxWithPoints finds it; an edge of several
     // faces is left to it.
-    const Volume::FaceRange& across = around[(k + 1) % 3];
-    const std::uint32_t* next = across.begin();
     int found = -1;
-    int count = 0;
-    for (const std::uint32_t g : around[k]) {
-      while (next != across.end() && *next < g) ++next;
-      if (next == across.end()) break;
-      if (*next != g || static_cast<int>(g) == self) continue;
-      found = static_cast<int>(g);
-      if (++count > 1) break;
-    }
+    const int count = facesOnEdge(around[k], around[(k + 1) % 3], self, found);
     face.neighborIdx[k] =
         count > 1 ? getFaceIdxWithPoints(face.vertexIdx[k], face.vertexIdx[(k + 1) % 3], self, volume) : found;
   }
