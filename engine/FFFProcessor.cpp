@@ -367,6 +367,7 @@ void FFFProcessor::releaseSliceData()
 {
   infillVoxels = std::vector<InfillVoxel>();
   skirtAhead.reset();
+  skinsMadeEnd = 0;
   layerCount = 0;
   if (!storage) return;
   storage->clear();
@@ -384,6 +385,7 @@ void FFFProcessor::releaseSliceData()
 bool FFFProcessor::processing(bool supportEditOnly)
 {
   skirtAhead.reset();
+  skinsMadeEnd = 0;
   if (!ready()) return false;
   if (!supportEditOnly && !cartridgesExist()) return false;
   if (!checkSceneFits()) return false;
@@ -428,17 +430,24 @@ bool FFFProcessor::processing(bool supportEditOnly)
   if (!sliced) return false;
   generatingSupportLayers();
   applyingRaftThickness();
-  // Layer 0's walls are made among the other layers' rather than before them, alone on
-  // one core.
-  if (!insetLayers(true, true)) return false;
   // The skirt needs the first layer's islands, the support grid and the wipe tower, which
-  // are all final now: its rings are grown among the skin stage's layers, not in a loop
-  // of their own, where a few rings more than threads leave most threads idle.
+  // are all final once the tower is built: its rings are grown among the wall stage's
+  // layers, not in a loop of their own, where a few rings more than threads leave most
+  // threads idle. The tower reads nothing of the walls.
   generatingWipeTower();
   const SkirtPlacement skirt = skirtPlacement(configs.front());
   skirtAhead =
       std::make_unique<SkirtRings>(*storage, skirt.distance, skirt.lineWidth, configs.front().skirtLineCount, skirt.z);
-  if (!generatingSkinAndSparse()) {
+  // Layer 0's walls are made among the other layers' rather than before them, alone on
+  // one core.
+  if (!insetLayers(true, true)) {
+    skirtAhead.reset();
+    return false;
+  }
+  if (skinsBesideGCode && omp_get_max_threads() > 1) {
+    // The layer G-code makes every layer's skins beside its writer.
+    skinsMadeEnd = 0;
+  } else if (!generatingSkinAndSparse()) {
     skirtAhead.reset();
     return false;
   }
@@ -656,10 +665,19 @@ bool FFFProcessor::insetLayers(bool thinCheck, bool firstLayerToo)
   auto& volumes = storage->volumes;
   std::vector<SupportLayer>& supportLayers = storage->supportLayers;
   // Layer 0, when asked for, is the first task: it is the stage's longest, and it is
-  // done even when the stage is cancelled, as before the stage.
+  // done even when the stage is cancelled, as before the stage. The skirt's rings, when
+  // processing asked for them, are handed out next, outermost (the longest) first.
   double firstLayerSeconds = 0;
-  const int lead = firstLayerToo ? 1 : 0;
-  forEachLayer(1 - lead, layerCount, [&](int i) {
+  const int firstLayer = firstLayerToo ? 0 : 1;
+  const int layers = std::max(layerCount - firstLayer, 0);
+  const int rings = skirtAhead ? skirtAhead->ringCount() : 0;
+  const int ringsFrom = layers > 0 ? firstLayer + 1 : firstLayer;
+  forEachLayer(firstLayer, firstLayer + layers + rings, [&](int task) {
+    if (task >= ringsFrom && task < ringsFrom + rings) {
+      if (!progress.cancelled()) skirtAhead->grow(ringsFrom + rings - 1 - task);
+      return;
+    }
+    const int i = task < ringsFrom ? task : task - rings;
     if (i == 0) {
       const Clock::time_point firstStart = Clock::now();
       insetFirstLayer();
@@ -703,42 +721,35 @@ bool FFFProcessor::generatingSkinAndSparse()
 {
   if (!ready()) return false;
   const Clock::time_point start = Clock::now();
-  const ConfigSettings& first = configs.front();
   omp_set_num_threads(omp_get_max_threads());
   StageProgress progress(*this, "Generating Skin..", layerCount);
   const std::vector<const ConfigSettings*> supportSettings = supportSettingsByLayer();
-  auto& volumes = storage->volumes;
-  DataStorage* scene = storage;
   // Each layer reads the walls of the layers above and below, which no longer change,
-  // and writes only its own skins and sparse regions. The skirt's rings, when processing
-  // asked for them, are handed out early, outermost (the longest) first, but after layer
-  // 0: the thread that started the stage, which alone reports progress, takes a layer
-  // first, as it does in every stage.
-  const int rings = skirtAhead ? skirtAhead->ringCount() : 0;
-  const int lead = std::min(layerCount, 1);
-  forEachLayer(0, layerCount + rings, [&](int task) {
-    if (task >= lead && task < lead + rings) {
-      if (!progress.cancelled()) skirtAhead->grow(lead + rings - 1 - task);
-      return;
-    }
-    const int i = task < lead ? task : task - rings;
-    if (!progress.beginLayer(i)) return;
-    for (Volume& volume : volumes) {
-      const ConfigSettings& c = settingsOf(volume.cartridge());
-      // A spiralized print gets skins and infill only on its bottom layers.
-      if (first.spiralizeMode != 0 && i >= c.downSkinCount) continue;
-      if (volume.layers.size() <= static_cast<std::size_t>(i)) continue;
-      const int width = i == 0 ? c.layer0extrusionWidth : c.extrusionWidth;
-      generateSkinsAndSparse(i, &volume, width, c.downSkinCount, c.upSkinCount, c.infillOverlap);
-    }
-    const ConfigSettings& support = *supportSettings[static_cast<std::size_t>(i)];
-    const int width = i == 0 ? support.layer0extrusionWidth : support.extrusionWidth;
-    generateSupportSkinsAndSparse(i, scene, width, support.supportInterfaceCount, support.supportInterfaceCount,
-                                  support.supportInterfaceOverlap);
+  // and writes only its own skins and sparse regions.
+  forEachLayer(0, layerCount, [&](int i) {
+    if (progress.beginLayer(i)) skinsOfLayer(i, supportSettings);
   });
   const bool completed = progress.finish();
+  skinsMadeEnd = completed ? layerCount : 0;
   diagnostic("generatingSkinAndSparse time : %lfsec\n", secondsSince(start));
   return completed;
+}
+
+void FFFProcessor::skinsOfLayer(int i, const std::vector<const ConfigSettings*>& supportSettings)
+{
+  const ConfigSettings& first = configs.front();
+  for (Volume& volume : storage->volumes) {
+    const ConfigSettings& c = settingsOf(volume.cartridge());
+    // A spiralized print gets skins and infill only on its bottom layers.
+    if (first.spiralizeMode != 0 && i >= c.downSkinCount) continue;
+    if (volume.layers.size() <= static_cast<std::size_t>(i)) continue;
+    const int width = i == 0 ? c.layer0extrusionWidth : c.extrusionWidth;
+    generateSkinsAndSparse(i, &volume, width, c.downSkinCount, c.upSkinCount, c.infillOverlap);
+  }
+  const ConfigSettings& support = *supportSettings[static_cast<std::size_t>(i)];
+  const int width = i == 0 ? support.layer0extrusionWidth : support.extrusionWidth;
+  generateSupportSkinsAndSparse(i, storage, width, support.supportInterfaceCount, support.supportInterfaceCount,
+                                support.supportInterfaceOverlap);
 }
 
 void FFFProcessor::generatingWipeTower()

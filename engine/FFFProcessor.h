@@ -146,6 +146,11 @@ public:
   std::vector<InfillVoxel> infillVoxels;  // crystal infill, one per model in scene order; empty when unused
   bool coloredLayers = false;  // the window's coloured-layer switch as the G-code file began; layer planning reads this
   int layerPlansMade = 0;      // layer plans the last G-code file needed; more than its layers when guesses failed
+  // Set by a caller that writes the G-code right after processing. On several threads
+  // processing then leaves the skin and sparse regions to writeGCode, which makes them
+  // while it writes: the threads that plan its layers make them between plans, so that
+  // the writer, serial, starts early and every core stays busy.
+  bool skinsBesideGCode = false;
 
   // The lines of a model part that do not depend on where the nozzle stands: its sparse
   // infill, its skin and the wall around its skin. The layer loop makes them once per
@@ -162,7 +167,8 @@ public:
   std::vector<char> linesAheadMade;                             // per layer of the window: its lines are made
 
   // --- G-code of a processed scene (FFFProcessorGCode.cpp, FFFProcessorFinalFile.cpp) ---
-  // Writes the raft and every layer into the writer's open output. False when the user
+  // Writes the raft and every layer into the writer's open output, making meanwhile the skin
+  // and sparse regions that processing left to it (skinsBesideGCode). False when the user
   // cancelled (the output is then closed), nothing could be written, or the scene holds
   // models of which nothing is printed: no wall, skin or fill line (with a message; the
   // output is closed).
@@ -256,9 +262,15 @@ private:
   int commonSupportCartridge() const;
   // The common profile's adhesion cartridge, or 0 without a window.
   int adhesionCartridge() const;
-  // The skirt's rings, grown beside the skin stage's layers by processing, which then
+  // The skirt's rings, grown beside the wall stage's layers by processing, which then
   // hands them to the skirt stage; null otherwise.
   std::unique_ptr<SkirtRings> skirtAhead;
+  // Layers [0, skinsMadeEnd) have their skin and sparse regions; writeGCode makes the
+  // others (see skinsBesideGCode).
+  int skinsMadeEnd = 0;
+  // The skin and sparse regions of layer i of every model and of the support, with the
+  // support settings of supportSettingsByLayer. Touches only layer i's results.
+  void skinsOfLayer(int i, const std::vector<const ConfigSettings*>& supportSettings);
   // Whether every cartridge the models and the layer-change list name has settings;
   // shows the message when not.
   bool cartridgesExist();

@@ -24,11 +24,16 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstdint>
+#include <exception>
 #include <limits>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -116,10 +121,23 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
   modelPathPlanned = false;
   gcode.usedCartridges = document->usedCartridgeStateFromIndex;
 
+  // The skins processing left to this stage (skinsBesideGCode) are made in ascending
+  // order by the threads that plan, between plans, and by those that do not. A layer may
+  // be planned once its own skins are made: its plan reads no other layer's. Their dialog
+  // comes first, as the skin stage's would, and this stage's once they are all made.
+  const int skinsFrom = std::clamp(skinsMadeEnd, 0, layerCount);
+  std::optional<StageProgress> skinsProgress;
+  if (skinsFrom < layerCount) skinsProgress.emplace(*this, "Generating Skin..", layerCount);
+
   writeRaftGCode(scene);
 
-  StageProgress progress(*this, "Generating GCode..", layerCount);
-  StageProgressDialog* dialog = progress.dialog();
+  std::optional<StageProgress> progress;
+  StageProgressDialog* dialog = nullptr;
+  const auto showProgress = [&]() {
+    progress.emplace(*this, "Generating GCode..", layerCount);
+    dialog = progress->dialog();
+  };
+  if (!skinsProgress) showProgress();
   qDebug("writeGcode 5");
   planCrystalInfill(scene);
 
@@ -151,6 +169,15 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
   layerPlansMade = 0;
   // Crystal infill is cut from one grid per model that only one thread may use.
   const bool sideBySide = threads > 1 && infillVoxels.empty();
+
+  const std::vector<const ConfigSettings*> skinSupportSettings =
+      skinsFrom < layerCount ? supportSettingsByLayer() : std::vector<const ConfigSettings*>();
+  std::atomic<int> nextSkins{skinsFrom};
+  std::atomic<bool> skinsStop{false};
+  std::mutex skinsGuard;
+  std::vector<char> skinsMade(static_cast<std::size_t>(layerCount - skinsFrom), 0);  // under skinsGuard
+  int skinsEnd = skinsFrom;                                                          // under skinsGuard
+  std::exception_ptr skinsFailure;                                                   // under skinsGuard
 
   // Where a layer leaves the nozzle and which cartridge it leaves current: all that the
   // plan of the layer after it reads of it.
@@ -225,12 +252,51 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
   // planned again from there, so the file is the one a layer-by-layer run writes. With
   // one thread the writer plans each layer itself, from where the layer before left it.
   LayerChain<HeadState, PlannedLayer> chain;
+  chain.limitTo(skinsFrom);
+  // Makes the skins of the next layer that has none; false when none is left or the
+  // skins stopped. On thread 0 it shows how far the skins came and sees a Cancel.
+  const auto makeNextSkins = [&]() {
+    if (skinsStop.load(std::memory_order_relaxed)) return false;
+    const int i = nextSkins.fetch_add(1, std::memory_order_relaxed);
+    if (i >= layerCount) return false;
+    bool made = false;
+    std::exception_ptr thrown;
+    try {
+      if (skinsProgress->beginLayer(i)) {
+        skinsOfLayer(i, skinSupportSettings);
+        made = true;
+      }
+    } catch (...) {
+      thrown = std::current_exception();
+    }
+    const std::lock_guard<std::mutex> lock(skinsGuard);
+    if (thrown && !skinsFailure) skinsFailure = thrown;
+    if (!made) skinsStop.store(true, std::memory_order_relaxed);
+    skinsMade[static_cast<std::size_t>(i - skinsFrom)] = 1;
+    while (skinsEnd < layerCount && skinsMade[static_cast<std::size_t>(skinsEnd - skinsFrom)]) ++skinsEnd;
+    // Once the skins stopped (a failure, a cancel) the layers are let through without
+    // them: the writer stops at its next layer.
+    chain.limitTo(skinsStop.load(std::memory_order_relaxed) ? layerCount : skinsEnd);
+    return true;
+  };
+  // Makes skins until every layer's are made or they stopped; planNow() may plan a layer
+  // and return true, and is asked before each.
+  const auto makeSkins = [&](const auto& planNow) {
+    while (planNow() || makeNextSkins()) {
+    }
+  };
+  const auto noPlan = []() { return false; };
   const auto planFrom = [&](int first, const HeadState& start) {
     reserveLinesAhead(first, layerCount);
     chain.beginFrom(first, layerCount, ahead, start);
   };
   const auto writeLayers = [&](bool alongside) {
     PlannedLayer layer;
+    if (!alongside) makeSkins(noPlan);
+    if (skinsStop.load(std::memory_order_relaxed)) {
+      gcode.close();
+      return false;
+    }
     if (alongside && layerCount > 0) planFrom(0, HeadState{gcode.getPositionXY(), gcode.getExtruderNr()});
     // While layer 0, the longest, is planned.
     gcode.prepareBuffers();
@@ -246,6 +312,22 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
       if (!modelPathPlanned) modelPathPlanned = layer.modelPath;
       gcode.publishPreview();
 
+      if (skinsProgress) {
+        bool allMade = false;
+        {
+          const std::lock_guard<std::mutex> lock(skinsGuard);
+          allMade = skinsEnd == layerCount;
+        }
+        const bool goOn = allMade ? skinsProgress->finish() : skinsProgress->beginLayer(i);
+        if (!goOn || skinsStop.load(std::memory_order_relaxed)) {
+          gcode.close();
+          return false;
+        }
+        if (allMade) {
+          skinsProgress.reset();
+          showProgress();
+        }
+      }
       if (dialog && dialog->wasCanceled()) {
         gcode.close();
         diagnostic("canceled!\n");
@@ -282,10 +364,14 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
         } catch (...) {
           writerFailure = std::current_exception();
         }
+        skinsStop.store(true, std::memory_order_relaxed);
         chain.close();
       } else if (sideBySide || omp_get_thread_num() == 1) {
-        chain.serve(
-            plan, [](const PlannedLayer& planned) { return planned.end; }, dropLines);
+        const auto endOf = [](const PlannedLayer& planned) { return planned.end; };
+        makeSkins([&]() { return chain.planOne(plan, endOf, dropLines); });
+        chain.serve(plan, endOf, dropLines);
+      } else {
+        makeSkins(noPlan);
       }
     }
     layerPlansMade += chain.plansMade();
@@ -293,7 +379,9 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
   } else {
     written = writeLayers(false);
   }
+  if (skinsFailure) std::rethrow_exception(skinsFailure);
   if (!written) return false;
+  skinsMadeEnd = layerCount;
   if (layerCount > 0) document->layerViewZOffset = layerZ(layerCount - 1, raft) - (layerCount - 1) * c0.layerThickness;
 
   const bool modelsPlaced =

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -201,6 +202,45 @@ public:
     workToDo.notify_all();
   }
 
+  // Lets the layers below endLayer be planned, and no layer from there up: what their
+  // plans read is not made yet. Every run keeps to the last limit set; none is set at
+  // first. Threads waiting for work in serve are woken to plan the layers let in.
+  void limitTo(int endLayer)
+  {
+    {
+      const std::lock_guard<std::mutex> lock(guard);
+      openEnd = endLayer;
+    }
+    workToDo.notify_all();
+  }
+
+  // For a thread that has other work besides the chain's and comes back between pieces
+  // of it: plans one layer of the run begun last with beginFrom, when one may be planned
+  // now, and returns true; false at once when none may. Never throws, as serve.
+  template <typename Plan, typename EndOf, typename Settled>
+  bool planOne(Plan&& plan, EndOf&& endOf, Settled&& settled)
+  {
+    std::unique_lock<std::mutex> lock(guard);
+    if (runsBegun == 0 || closed || finished()) return false;
+    const State start = origin;
+    std::size_t k = 0;
+    State state = start;
+    bool guessed = false;
+    if (!choose(start, k, state, guessed)) return false;
+    ++serving;
+    try {
+      planChosen(lock, start, k, state, guessed, plan, endOf, settled);
+    } catch (...) {
+      if (!lock.owns_lock()) lock.lock();
+      if (!failure) failure = std::current_exception();
+      ready.notify_all();
+      workToDo.notify_all();
+    }
+    --serving;
+    if (serving == 0) idleNow.notify_all();
+    return true;
+  }
+
   // Plans made since begin, by every run begun with beginFrom after it.
   int plansMade()
   {
@@ -239,7 +279,11 @@ private:
   // there is nothing to do now.
   bool choose(const State& start, std::size_t& layer, State& state, bool& guessed) const
   {
-    const std::size_t limit = std::min(n, taken + ahead);
+    std::size_t limit = std::min(n, taken + ahead);
+    if (openEnd < first)
+      limit = 0;
+    else if (static_cast<std::size_t>(openEnd - first) < limit)
+      limit = static_cast<std::size_t>(openEnd - first);
     if (right < limit && !busy[right]) {
       layer = right;
       state = right == 0 ? start : ends[right - 1];
@@ -274,78 +318,88 @@ private:
       bool guessed = false;
       workToDo.wait(lock, [&]() { return finished() || choose(start, k, state, guessed); });
       if (finished()) return;
-      busy[k] = 1;
-      if (guessed) ++guesses[k];
-      // Threads are woken one at a time, each while there is work left for one more.
-      std::size_t other = 0;
-      State otherState = start;
-      bool otherGuessed = false;
-      if (choose(start, other, otherState, otherGuessed)) workToDo.notify_one();
+      planChosen(lock, start, k, state, guessed, plan, endOf, settled);
+    }
+  }
+
+  // Under the lock, which it lets go while planning: plans layer k, chosen from state,
+  // and files the plan.
+  template <typename Plan, typename EndOf, typename Settled>
+  void planChosen(std::unique_lock<std::mutex>& lock, const State& start, std::size_t k, State state, bool guessed,
+                  Plan& plan, EndOf& endOf, Settled& settled)
+  {
+    busy[k] = 1;
+    if (guessed) ++guesses[k];
+    // Threads are woken one at a time, each while there is work left for one more.
+    std::size_t other = 0;
+    State otherState = start;
+    bool otherGuessed = false;
+    if (choose(start, other, otherState, otherGuessed)) workToDo.notify_one();
+    lock.unlock();
+    Result result;
+    std::exception_ptr thrown;
+    try {
+      result = plan(first + static_cast<int>(k), state);
+    } catch (...) {
+      thrown = std::current_exception();
+    }
+    lock.lock();
+    busy[k] = 0;
+    ++made;
+    const std::size_t wasRight = right;
+    if (thrown) {
+      // Only the plan from the right start tells what the layer-by-layer run would do.
+      if (!guessed && !failure) failure = thrown;
+      guesses[k] = guessesPerLayer;
+    } else if (k >= right) {
+      plans[k] = std::move(result);
+      from[k] = std::move(state);
+      ends[k] = endOf(plans[k]);
+      planned[k] = 1;
+      while (right < n && planned[right] && (right == 0 || from[right] == ends[right - 1])) ++right;
+    }
+    if (right != wasRight || finished()) ready.notify_all();
+    if (finished()) workToDo.notify_all();
+    // A layer that became right while a guess of it was being planned is let go once
+    // that plan is done.
+    const std::size_t releaseFrom = released;
+    while (released < right && !busy[released]) ++released;
+    const std::size_t releaseTo = released;
+    std::vector<Result> handedBack;
+    for (; freed < taken; ++freed) handedBack.push_back(std::move(plans[freed]));
+    if (releaseFrom < releaseTo || !handedBack.empty()) {
       lock.unlock();
-      Result result;
-      std::exception_ptr thrown;
-      try {
-        result = plan(first + static_cast<int>(k), state);
-      } catch (...) {
-        thrown = std::current_exception();
-      }
+      for (std::size_t r = releaseFrom; r < releaseTo; ++r) settled(first + static_cast<int>(r));
+      handedBack.clear();
       lock.lock();
-      busy[k] = 0;
-      ++made;
-      const std::size_t wasRight = right;
-      if (thrown) {
-        // Only the plan from the right start tells what the layer-by-layer run would do.
-        if (!guessed && !failure) failure = thrown;
-        guesses[k] = guessesPerLayer;
-      } else if (k >= right) {
-        plans[k] = std::move(result);
-        from[k] = std::move(state);
-        ends[k] = endOf(plans[k]);
-        planned[k] = 1;
-        while (right < n && planned[right] && (right == 0 || from[right] == ends[right - 1])) ++right;
-      }
-      if (right != wasRight || finished()) ready.notify_all();
-      if (finished()) workToDo.notify_all();
-      // A layer that became right while a guess of it was being planned is let go once
-      // that plan is done.
-      const std::size_t releaseFrom = released;
-      while (released < right && !busy[released]) ++released;
-      const std::size_t releaseTo = released;
-      std::vector<Result> handedBack;
-      for (; freed < taken; ++freed) handedBack.push_back(std::move(plans[freed]));
-      if (releaseFrom < releaseTo || !handedBack.empty()) {
-        lock.unlock();
-        for (std::size_t r = releaseFrom; r < releaseTo; ++r) settled(first + static_cast<int>(r));
-        handedBack.clear();
-        lock.lock();
-      }
     }
   }
 
   std::mutex guard;
-  std::condition_variable ready;     // a layer became right, or the run ended
-  std::condition_variable workToDo;  // a layer may be planned, or the run ended
-  int first = 0;                     // the first layer
-  std::size_t n = 0;                 // layers
-  std::size_t ahead = 1;             // layers beyond the lowest not taken that may be planned
-  std::vector<Result> plans;         // per layer: its current plan, until taken
-  std::vector<State> from;           // the start plans[k] was made from
-  std::vector<State> ends;           // endOf(plans[k])
-  std::vector<char> planned;         // plans[k] holds a plan
-  std::vector<char> busy;            // a thread is planning the layer
-  std::vector<int> guesses;          // plans of the layer made from a guess
-  std::size_t right = 0;             // plans[0 .. right) are the layer-by-layer plans
-  std::size_t taken = 0;             // layers [0 .. taken) were taken
-  std::size_t released = 0;          // layers [0 .. released) were passed to settled
-  std::size_t freed = 0;             // plans[0 .. freed) were freed after take
-  int made = 0;                      // plans made
-  bool stopped = false;              // stop was called
-  State origin{};                    // the start of the run begun last with beginFrom
-  unsigned runsBegun = 0;            // runs begun with beginFrom
-  int serving = 0;                   // threads planning for a run in serve
-  bool closed = false;               // close was called
-  std::condition_variable idleNow;   // the last serving thread left its run
-  std::exception_ptr failure;        // what the plan of the layer right from its right start threw
+  std::condition_variable ready;                  // a layer became right, or the run ended
+  std::condition_variable workToDo;               // a layer may be planned, or the run ended
+  int first = 0;                                  // the first layer
+  std::size_t n = 0;                              // layers
+  std::size_t ahead = 1;                          // layers beyond the lowest not taken that may be planned
+  std::vector<Result> plans;                      // per layer: its current plan, until taken
+  std::vector<State> from;                        // the start plans[k] was made from
+  std::vector<State> ends;                        // endOf(plans[k])
+  std::vector<char> planned;                      // plans[k] holds a plan
+  std::vector<char> busy;                         // a thread is planning the layer
+  std::vector<int> guesses;                       // plans of the layer made from a guess
+  std::size_t right = 0;                          // plans[0 .. right) are the layer-by-layer plans
+  std::size_t taken = 0;                          // layers [0 .. taken) were taken
+  std::size_t released = 0;                       // layers [0 .. released) were passed to settled
+  std::size_t freed = 0;                          // plans[0 .. freed) were freed after take
+  int made = 0;                                   // plans made
+  bool stopped = false;                           // stop was called
+  State origin{};                                 // the start of the run begun last with beginFrom
+  unsigned runsBegun = 0;                         // runs begun with beginFrom
+  int serving = 0;                                // threads planning for a run in serve
+  bool closed = false;                            // close was called
+  std::condition_variable idleNow;                // the last serving thread left its run
+  std::exception_ptr failure;                     // what the plan of the layer right from its right start threw
+  int openEnd = std::numeric_limits<int>::max();  // layers from here up may not be planned yet
 };
 
 // Runs one task at a time on a thread of its own, beside the caller, who goes on with

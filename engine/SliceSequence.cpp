@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cstdio>
@@ -93,6 +94,9 @@ bool SliceSequence::runSteps(std::vector<ConfigSettings>& configs)
   endStage("settings");
 
   currentStep = "processing";
+  // The layer G-code follows at once: most layers' skins are made beside its writer.
+  processor.skinsBesideGCode = true;
+  const auto skinsBeforeAgain = qScopeGuard([this]() { processor.skinsBesideGCode = false; });
   if (!processor.processing(false)) return fail("processing");
   endStage("processing");
   currentStep = "layer G-code";

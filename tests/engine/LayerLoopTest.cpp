@@ -8,6 +8,8 @@
 #include <atomic>
 #include <chrono>
 #include <exception>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -369,18 +371,12 @@ private slots:
     const int end = 60;
     // The taker leaves the nozzle 5 past the planned end after these layers.
     const auto offCourse = [&](int layer) { return offCourseEvery > 0 && layer % offCourseEvery == 0; };
-    std::vector<long> rightStarts;
-    for (long from = 7; static_cast<int>(rightStarts.size()) < end;) {
-      const int layer = static_cast<int>(rightStarts.size());
-      rightStarts.push_back(from);
-      const bool follows = dependentEvery > 0 && layer % dependentEvery == 0;
-      from = (follows ? from * 3 + layer : 1000L * layer) + (offCourse(layer) ? 5 : 0);
-    }
+    const auto follows = [&](int layer) { return dependentEvery > 0 && layer % dependentEvery == 0; };
+    const std::vector<long> rightStarts = rightStartsOf(end, follows, offCourse);
     const auto plan = [&](int layer, const long& start) {
       if (layer == throwsAt && start == rightStarts[std::size_t(layer)]) throw std::runtime_error("no room");
       std::this_thread::sleep_for(std::chrono::microseconds(20));
-      const bool follows = dependentEvery > 0 && layer % dependentEvery == 0;
-      return ToyPlan{layer, start, follows ? start * 3 + layer : 1000L * layer};
+      return ToyPlan{layer, start, follows(layer) ? start * 3 + layer : 1000L * layer};
     };
 
     LayerChain<long, ToyPlan> chain;
@@ -391,21 +387,7 @@ private slots:
     {
       if (omp_get_thread_num() == 0) {
         team = omp_get_num_threads();
-        try {
-          chain.beginFrom(0, end, 4, 7L);
-          ToyPlan layerPlan;
-          for (int layer = 0; layer < end && chain.take(layer, layerPlan); ++layer) {
-            taken.push_back(layerPlan);
-            if (offCourse(layer) && layer + 1 < end) {
-              chain.stop();
-              chain.idle();
-              chain.beginFrom(layer + 1, end, 4, layerPlan.end + 5);
-            }
-          }
-        } catch (...) {
-          thrown = std::current_exception();
-        }
-        chain.close();
+        takeAll(chain, end, offCourse, taken, thrown);
       } else {
         chain.serve(plan, endOf, [](int) {});
       }
@@ -421,6 +403,89 @@ private slots:
     if (throwsAt < 0) QVERIFY(chain.plansMade() >= end);
   }
 
+  // A chain held back by a limit that the threads raise as they make what the plans read
+  // (as the skins of the layer G-code): no layer is planned before it is let in, and the
+  // taker still gets the serial plans, also when it goes off course. The threads plan
+  // between pieces of their other work, or one thread serves the chain from the start
+  // while the others make, then serve.
+  void limitedChainPlansOnlyLayersLetIn_data()
+  {
+    QTest::addColumn<int>("dependentEvery");  // as in chainedPlansAreTheSerialPlans
+    QTest::addColumn<int>("offCourseEvery");  // as in servedChainGivesTheSerialPlans
+    QTest::addColumn<bool>("planBetween");    // every thread plans between pieces of its other work
+    QTest::newRow("ends fixed by the layer, planned between") << 0 << 0 << true;
+    QTest::newRow("every end follows the start, planned between") << 1 << 0 << true;
+    QTest::newRow("every third end follows, off course every 7th, planned between") << 3 << 7 << true;
+    QTest::newRow("ends fixed by the layer, one thread serves") << 0 << 0 << false;
+    QTest::newRow("off course every 5th layer, one thread serves") << 0 << 5 << false;
+  }
+  void limitedChainPlansOnlyLayersLetIn()
+  {
+    QFETCH(int, dependentEvery);
+    QFETCH(int, offCourseEvery);
+    QFETCH(bool, planBetween);
+    const ScopedThreads scoped(manyThreads());
+    const int end = 60;
+    const auto offCourse = [&](int layer) { return offCourseEvery > 0 && layer % offCourseEvery == 0; };
+    const auto follows = [&](int layer) { return dependentEvery > 0 && layer % dependentEvery == 0; };
+    const std::vector<long> rightStarts = rightStartsOf(end, follows, offCourse);
+
+    LayerChain<long, ToyPlan> chain;
+    std::unique_ptr<std::atomic<bool>[]> made(new std::atomic<bool>[end]);
+    for (int layer = 0; layer < end; ++layer) made[layer] = false;
+    std::atomic<int> plannedEarly{0};
+    const auto plan = [&](int layer, const long& start) {
+      if (!made[layer].load()) ++plannedEarly;
+      std::this_thread::sleep_for(std::chrono::microseconds(20));
+      return ToyPlan{layer, start, follows(layer) ? start * 3 + layer : 1000L * layer};
+    };
+    // What the plans read is made layer by layer, slower than a plan, in ascending order.
+    std::atomic<int> next{0};
+    std::mutex guard;
+    std::vector<char> done(end, 0);
+    int madeEnd = 0;
+    const auto makeNext = [&]() {
+      const int layer = next.fetch_add(1);
+      if (layer >= end) return false;
+      std::this_thread::sleep_for(std::chrono::microseconds(50));
+      made[layer] = true;
+      const std::lock_guard<std::mutex> lock(guard);
+      done[std::size_t(layer)] = 1;
+      while (madeEnd < end && done[std::size_t(madeEnd)]) ++madeEnd;
+      chain.limitTo(madeEnd);
+      return true;
+    };
+    chain.limitTo(0);
+
+    std::vector<ToyPlan> taken;
+    std::exception_ptr thrown;
+    int team = 0;
+#pragma omp parallel
+    {
+      if (omp_get_thread_num() == 0) {
+        team = omp_get_num_threads();
+        takeAll(chain, end, offCourse, taken, thrown);
+      } else {
+        if (planBetween) {
+          while (chain.planOne(plan, endOf, [](int) {}) || makeNext()) {
+          }
+        } else if (omp_get_thread_num() != 1) {
+          while (makeNext()) {
+          }
+        }
+        chain.serve(plan, endOf, [](int) {});
+      }
+    }
+    QVERIFY(team > 2);
+    QVERIFY(!thrown);
+    QCOMPARE(plannedEarly.load(), 0);
+    QCOMPARE(static_cast<int>(taken.size()), end);
+    for (int k = 0; k < end; ++k) {
+      QCOMPARE(taken[std::size_t(k)].layer, k);
+      QCOMPARE(taken[std::size_t(k)].start, rightStarts[std::size_t(k)]);
+    }
+  }
+
 private:
   // A layer's plan in the chained tests: the start it was made from and the end it leaves.
   struct ToyPlan {
@@ -429,6 +494,45 @@ private:
     long end = 0;
   };
   static long endOf(const ToyPlan& plan) { return plan.end; }
+  // The start each layer from 0 up to end is planned from in a layer-by-layer run of the
+  // served tests: layer 0 from 7; a layer that follows its start ends at start * 3 +
+  // layer, any other at 1000 * layer; the taker leaves the nozzle 5 further after the
+  // layers offCourse names.
+  template <typename Follows, typename OffCourse>
+  static std::vector<long> rightStartsOf(int end, Follows follows, OffCourse offCourse)
+  {
+    std::vector<long> starts;
+    for (long from = 7; static_cast<int>(starts.size()) < end;) {
+      const int layer = static_cast<int>(starts.size());
+      starts.push_back(from);
+      from = (follows(layer) ? from * 3 + layer : 1000L * layer) + (offCourse(layer) ? 5 : 0);
+    }
+    return starts;
+  }
+  // The taker of the served tests, on thread 0 of the team: takes the layers from 0 up
+  // to end in turn, beginning the chain again from 5 past a layer's planned end after the
+  // layers offCourse names, until a take fails or throws (into thrown); then closes the
+  // chain, which ends the serving threads.
+  template <typename OffCourse>
+  static void takeAll(LayerChain<long, ToyPlan>& chain, int end, OffCourse offCourse, std::vector<ToyPlan>& taken,
+                      std::exception_ptr& thrown)
+  {
+    try {
+      chain.beginFrom(0, end, 4, 7L);
+      ToyPlan layerPlan;
+      for (int layer = 0; layer < end && chain.take(layer, layerPlan); ++layer) {
+        taken.push_back(layerPlan);
+        if (offCourse(layer) && layer + 1 < end) {
+          chain.stop();
+          chain.idle();
+          chain.beginFrom(layer + 1, end, 4, layerPlan.end + 5);
+        }
+      }
+    } catch (...) {
+      thrown = std::current_exception();
+    }
+    chain.close();
+  }
   // Starts the chain's run over layers 0 up to end, from start 0, on the planner's
   // thread and the OpenMP threads.
   template <typename Plan>

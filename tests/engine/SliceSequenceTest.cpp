@@ -9,6 +9,7 @@
 #include "profile/ProfileControl.h"
 #include "tests/engine/EngineTestSupport.h"
 #include "tests/engine/SliceTestSupport.h"
+#include "tests/support/ScopedThreads.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -29,6 +31,8 @@ using tavikp::slicetest::boxAt;
 using tavikp::slicetest::replay;
 using tavikp::slicetest::Replay;
 using tavikp::slicetest::SliceRig;
+using tavikp::test::manyThreads;
+using tavikp::test::ScopedThreads;
 
 namespace {
 
@@ -86,6 +90,34 @@ private:
 std::unique_ptr<StageProgressDialog> exhaustedDialog(EngineHost*, const QString& label, int)
 {
   return std::make_unique<ExhaustedDialog>(label == OutOfMemoryAt::label);
+}
+
+// Every dialog a slice shows, in order: its label, its maximum, the last value it was
+// set to, and whether every dialog before it had reached its end when it appeared.
+struct ShownDialog {
+  QString label;
+  int maximum = 0;
+  int lastValue = -1;
+  bool earlierEnded = false;
+};
+std::vector<ShownDialog> shownDialogs;
+
+class RecordingDialog : public StageProgressDialog {
+public:
+  explicit RecordingDialog(std::size_t index) : index(index) {}
+  void setValue(int value) override { shownDialogs[index].lastValue = value; }
+  bool wasCanceled() const override { return false; }
+
+private:
+  std::size_t index;
+};
+
+std::unique_ptr<StageProgressDialog> recordingDialog(EngineHost*, const QString& label, int maximum)
+{
+  const bool earlierEnded = std::all_of(shownDialogs.begin(), shownDialogs.end(),
+                                        [](const ShownDialog& shown) { return shown.lastValue >= shown.maximum; });
+  shownDialogs.push_back(ShownDialog{label, maximum, -1, earlierEnded});
+  return std::make_unique<RecordingDialog>(shownDialogs.size() - 1);
 }
 
 }  // namespace
@@ -251,25 +283,70 @@ private slots:
     QVERIFY(!rig.processor.gcode.isOpened());
   }
 
+  // Each long stage shows its dialog once, in the order of the stages, and only once the
+  // dialog before has reached its end; also on several threads, where the skins are made
+  // beside the layer G-code's writer.
+  void stageDialogsFollowOneAnother_data()
+  {
+    QTest::addColumn<bool>("several");
+    QTest::newRow("one thread") << false;
+    QTest::newRow("several threads") << true;
+  }
+
+  void stageDialogsFollowOneAnother()
+  {
+    QFETCH(bool, several);
+    const ScopedThreads threads(several ? manyThreads() : 1);
+    shownDialogs.clear();
+    const StageProgressFactory previous = setStageProgressFactory(&recordingDialog);
+    const auto restore = qScopeGuard([previous] { setStageProgressFactory(previous); });
+    SliceRig rig;
+    QVERIFY(rig.loadPrinter("TP-100"));
+    rig.host.commonProfile.support_placement.value = 1;
+    rig.host.addModel(tavikp::enginetest::makeBridge(105, 100));
+    QByteArray gcode;
+    QVERIFY2(rig.slice(&gcode), qPrintable(rig.failedStep));
+
+    QStringList labels;
+    for (const ShownDialog& shown : shownDialogs) labels << shown.label;
+    QCOMPARE(labels,
+             QStringList({"Generating polygons..", "Generating Inset..", "Generating Skin..", "Generating GCode.."}));
+    for (const ShownDialog& shown : shownDialogs) {
+      QVERIFY2(shown.earlierEnded, qPrintable(shown.label));
+      QCOMPARE(shown.maximum, rig.processor.layerCount);
+    }
+    // The writer sets its dialog to each layer it has written, the others end at their
+    // maximum.
+    QCOMPARE(shownDialogs[2].lastValue, rig.processor.layerCount);
+    QCOMPARE(shownDialogs[3].lastValue, rig.processor.layerCount - 1);
+  }
+
   // Running out of memory in the middle of a stage fails that step with a message,
   // frees what the stages built, removes the temporary files and leaves the engine
   // ready for the next slice.
   void runningOutOfMemoryFailsTheStep_data()
   {
     QTest::addColumn<QString>("stage");  // progress label of the stage that runs out
+    QTest::addColumn<bool>("several");   // on several threads, else on one
     QTest::addColumn<QString>("step");
-    QTest::newRow("slicing") << "Generating polygons.."
-                             << "processing";
-    QTest::newRow("skins") << "Generating Skin.."
-                           << "processing";
-    QTest::newRow("layer G-code") << "Generating GCode.."
-                                  << "layer G-code";
+    for (const bool several : {false, true}) {
+      const char* threads = several ? "several threads" : "one thread";
+      QTest::newRow(qPrintable(QString("slicing, %1").arg(threads)))
+          << "Generating polygons.." << several << "processing";
+      // On several threads the skins are made beside the layer G-code's writer.
+      QTest::newRow(qPrintable(QString("skins, %1").arg(threads)))
+          << "Generating Skin.." << several << (several ? "layer G-code" : "processing");
+      QTest::newRow(qPrintable(QString("layer G-code, %1").arg(threads)))
+          << "Generating GCode.." << several << "layer G-code";
+    }
   }
 
   void runningOutOfMemoryFailsTheStep()
   {
     QFETCH(QString, stage);
+    QFETCH(bool, several);
     QFETCH(QString, step);
+    const ScopedThreads threads(several ? manyThreads() : 1);
     OutOfMemoryAt::label = stage;
     OutOfMemoryAt::layer = 10;
     const StageProgressFactory previous = setStageProgressFactory(&exhaustedDialog);
