@@ -165,6 +165,10 @@ public:
       workToDo.wait(lock, [&]() { return closed || runsBegun != seen; });
       if (closed) return;
       seen = runsBegun;
+      // A run stopped before this thread came to it is over. Joining it now would plan
+      // from its start while the taker, which waits only for the threads that joined,
+      // begins the next run: the next run's first layer would come from the old start.
+      if (stopped) continue;
       const State start = origin;
       ++serving;
       lock.unlock();

@@ -359,6 +359,9 @@ private slots:
     QTest::newRow("ends fixed by the layer, off course every 5th layer") << 0 << 5 << -1;
     QTest::newRow("every third end follows the start, off course every 7th layer") << 3 << 7 << -1;
     QTest::newRow("off course after the first layer") << 1 << 60 << -1;
+    // Runs begun and stopped in quick turn: a thread still on its way to a stopped run
+    // must not plan the next run's first layer from the stopped run's start.
+    QTest::newRow("every end follows the start, off course after every layer") << 1 << 1 << -1;
     QTest::newRow("layer 20 throws from its right start") << 0 << 0 << 20;
     QTest::newRow("layer 20 throws, off course every 4th layer") << 1 << 4 << 20;
   }
