@@ -213,6 +213,9 @@ private slots:
     QFETCH(int, focused);
     AddIPAddress dialog(window.get(), &withModel);
     dialog.initForm();
+    // Other test programs on the same display may hold the focus: the dialog is made the
+    // active window here rather than waiting for the display server to hand it over.
+    QApplication::setActiveWindow(&dialog);
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     auto* target = dialog.findChild<QLineEdit*>(QStringLiteral("ip%1").arg(field));
     target->setFocus();
