@@ -120,6 +120,22 @@ std::unique_ptr<StageProgressDialog> recordingDialog(EngineHost*, const QString&
   return std::make_unique<RecordingDialog>(shownDialogs.size() - 1);
 }
 
+// A dialog factory that leaves the layer G-code one thread as the skin dialog of that
+// stage appears, after processing has left the skins to it on several threads; the skin
+// dialog then runs out of memory at failAt (never when negative).
+struct OneThreadForSkins {
+  static int failAt;
+};
+int OneThreadForSkins::failAt = -1;
+
+std::unique_ptr<StageProgressDialog> oneThreadForSkinsDialog(EngineHost*, const QString& label, int)
+{
+  const bool skins = label == QLatin1String("Generating Skin..");
+  if (skins) omp_set_num_threads(1);
+  OutOfMemoryAt::layer = OneThreadForSkins::failAt;
+  return std::make_unique<ExhaustedDialog>(skins && OneThreadForSkins::failAt >= 0);
+}
+
 }  // namespace
 
 // The slice sequence from the profiles to the final file, where it must refuse: models
@@ -319,6 +335,54 @@ private slots:
     // maximum.
     QCOMPARE(shownDialogs[2].lastValue, rig.processor.layerCount);
     QCOMPARE(shownDialogs[3].lastValue, rig.processor.layerCount - 1);
+  }
+
+  // Skins that processing left to the layer G-code are made there also when that stage
+  // runs on one thread: the file is the one-thread file. Running out of memory in them
+  // fails the step and leaves nothing behind.
+  void skinsLeftToOneThreadAreMade_data()
+  {
+    QTest::addColumn<int>("failAt");  // the skin layer whose report runs out of memory; -1 none
+    QTest::newRow("made") << -1;
+    QTest::newRow("out of memory at layer 10") << 10;
+  }
+
+  void skinsLeftToOneThreadAreMade()
+  {
+    QFETCH(int, failAt);
+    const auto sliceBridge = [](SliceRig& rig, QByteArray* gcode) {
+      if (!rig.loadPrinter("TP-100")) return false;
+      rig.host.commonProfile.support_placement.value = 1;
+      rig.host.addModel(tavikp::enginetest::makeBridge(105, 100));
+      return rig.slice(gcode);
+    };
+    QByteArray oneThread;
+    {
+      const ScopedThreads threads(1);
+      SliceRig rig;
+      QVERIFY2(sliceBridge(rig, &oneThread), qPrintable(rig.failedStep));
+    }
+
+    const ScopedThreads threads(manyThreads());
+    OneThreadForSkins::failAt = failAt;
+    const StageProgressFactory previous = setStageProgressFactory(&oneThreadForSkinsDialog);
+    const auto restore = qScopeGuard([previous] { setStageProgressFactory(previous); });
+    SliceRig rig;
+    QByteArray gcode;
+    OutputCapture err(2);
+    const bool sliced = sliceBridge(rig, &gcode);
+    QCOMPARE(omp_get_max_threads(), 1);
+    if (failAt < 0) {
+      QVERIFY2(sliced, qPrintable(rig.failedStep));
+      QVERIFY(gcode == oneThread);
+      return;
+    }
+    QVERIFY(!sliced);
+    QCOMPARE(rig.failedStep, QString("layer G-code"));
+    QVERIFY2(err.text().contains("not enough memory to slice"), err.text().constData());
+    QVERIFY(!rig.processor.gcode.isOpened());
+    QVERIFY2(filesIn(environment.dataFile(QString())).isEmpty(),
+             qPrintable(filesIn(environment.dataFile(QString())).join(' ')));
   }
 
   // Running out of memory in the middle of a stage fails that step with a message,
