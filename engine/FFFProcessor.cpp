@@ -367,7 +367,7 @@ void FFFProcessor::releaseSliceData()
 {
   infillVoxels = std::vector<InfillVoxel>();
   skirtAhead.reset();
-  skinsMadeEnd = 0;
+  skinsLeftToGCode = false;
   layerCount = 0;
   if (!storage) return;
   storage->clear();
@@ -385,7 +385,7 @@ void FFFProcessor::releaseSliceData()
 bool FFFProcessor::processing(bool supportEditOnly)
 {
   skirtAhead.reset();
-  skinsMadeEnd = 0;
+  skinsLeftToGCode = false;
   if (!ready()) return false;
   if (!supportEditOnly && !cartridgesExist()) return false;
   if (!checkSceneFits()) return false;
@@ -444,10 +444,10 @@ bool FFFProcessor::processing(bool supportEditOnly)
     skirtAhead.reset();
     return false;
   }
-  if (skinsBesideGCode && omp_get_max_threads() > 1) {
-    // The layer G-code makes every layer's skins beside its writer.
-    skinsMadeEnd = 0;
-  } else if (!generatingSkinAndSparse()) {
+  // With skinsBesideGCode on several threads the layer G-code makes every layer's skins
+  // beside its writer.
+  skinsLeftToGCode = skinsBesideGCode && omp_get_max_threads() > 1;
+  if (!skinsLeftToGCode && !generatingSkinAndSparse()) {
     skirtAhead.reset();
     return false;
   }
@@ -502,22 +502,24 @@ bool FFFProcessor::sliceModels()
   const int firstZ = c.initialLayerThickness - c.layerThickness / 2;
   // The models' boxes are read, not refreshed: positioning refreshed them, and the
   // support grid may be reading them meanwhile.
-  int planes = 0;  // of every model: the models are cut one after another
-  for (Volume& volume : storage->volumes) {
-    const int count = Slicer::planeCount(&volume, firstZ, c.layerThickness);
-    layerCount = std::max(layerCount, count);
-    planes += count;
+  std::vector<int> planeCounts;  // per model
+  int planes = 0;                // of every model: the models are cut one after another
+  for (const Volume& volume : storage->volumes) {
+    planeCounts.push_back(Slicer::planeCount(&volume, firstZ, c.layerThickness));
+    layerCount = std::max(layerCount, planeCounts.back());
+    planes += planeCounts.back();
   }
   storage->layerCount = layerCount;
 
   StageProgress progress(*this, "Generating polygons..", planes);
   const int repairFlags = c.fixHorrible & 11;
   int planesBefore = 0;  // the planes of the models cut before this one
+  std::size_t model = 0;
   for (Volume& volume : storage->volumes) {
     // A model copied into the scene without init would still point at its original.
     volume.slicer.volume = &volume;
     volume.layers.clear();
-    const int count = Slicer::planeCount(&volume, firstZ, c.layerThickness);
+    const int count = planeCounts[model++];
     volume.layers.resize(static_cast<std::size_t>(count));
     Slicer::PlaneWork work;
     work.begin = [&progress, planesBefore](int rank) { return progress.beginLayer(planesBefore + rank); };
@@ -730,7 +732,6 @@ bool FFFProcessor::generatingSkinAndSparse()
     if (progress.beginLayer(i)) skinsOfLayer(i, supportSettings);
   });
   const bool completed = progress.finish();
-  skinsMadeEnd = completed ? layerCount : 0;
   diagnostic("generatingSkinAndSparse time : %lfsec\n", secondsSince(start));
   return completed;
 }

@@ -265,9 +265,9 @@ private:
   // The skirt's rings, grown beside the wall stage's layers by processing, which then
   // hands them to the skirt stage; null otherwise.
   std::unique_ptr<SkirtRings> skirtAhead;
-  // Layers [0, skinsMadeEnd) have their skin and sparse regions; writeGCode makes the
-  // others (see skinsBesideGCode).
-  int skinsMadeEnd = 0;
+  // processing left every layer's skin and sparse regions to writeGCode (see
+  // skinsBesideGCode), which has not made them yet.
+  bool skinsLeftToGCode = false;
   // The skin and sparse regions of layer i of every model and of the support, with the
   // support settings of supportSettingsByLayer. Touches only layer i's results.
   void skinsOfLayer(int i, const std::vector<const ConfigSettings*>& supportSettings);

@@ -125,9 +125,9 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
   // order by the threads that plan, between plans, and by those that do not. A layer may
   // be planned once its own skins are made: its plan reads no other layer's. Their dialog
   // comes first, as the skin stage's would, and this stage's once they are all made.
-  const int skinsFrom = std::clamp(skinsMadeEnd, 0, layerCount);
+  const bool skinsPending = skinsLeftToGCode && layerCount > 0;
   std::optional<StageProgress> skinsProgress;
-  if (skinsFrom < layerCount) skinsProgress.emplace(*this, "Generating Skin..", layerCount);
+  if (skinsPending) skinsProgress.emplace(*this, "Generating Skin..", layerCount);
 
   writeRaftGCode(scene);
 
@@ -171,13 +171,14 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
   const bool sideBySide = threads > 1 && infillVoxels.empty();
 
   const std::vector<const ConfigSettings*> skinSupportSettings =
-      skinsFrom < layerCount ? supportSettingsByLayer() : std::vector<const ConfigSettings*>();
-  std::atomic<int> nextSkins{skinsFrom};
+      skinsPending ? supportSettingsByLayer() : std::vector<const ConfigSettings*>();
+  // Layers whose skins are made: from nextSkins up, none; below skinsEnd, all.
+  std::atomic<int> nextSkins{skinsPending ? 0 : layerCount};
   std::atomic<bool> skinsStop{false};
   std::mutex skinsGuard;
-  std::vector<char> skinsMade(static_cast<std::size_t>(layerCount - skinsFrom), 0);  // under skinsGuard
-  int skinsEnd = skinsFrom;                                                          // under skinsGuard
-  std::exception_ptr skinsFailure;                                                   // under skinsGuard
+  std::vector<char> skinsMade(static_cast<std::size_t>(skinsPending ? layerCount : 0), 0);  // under skinsGuard
+  int skinsEnd = skinsPending ? 0 : layerCount;                                             // under skinsGuard
+  std::exception_ptr skinsFailure;                                                          // under skinsGuard
 
   // Where a layer leaves the nozzle and which cartridge it leaves current: all that the
   // plan of the layer after it reads of it.
@@ -252,7 +253,7 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
   // planned again from there, so the file is the one a layer-by-layer run writes. With
   // one thread the writer plans each layer itself, from where the layer before left it.
   LayerChain<HeadState, PlannedLayer> chain;
-  chain.limitTo(skinsFrom);
+  chain.limitTo(skinsEnd);
   // Makes the skins of the next layer that has none; false when none is left or the
   // skins stopped. On thread 0 it shows how far the skins came and sees a Cancel.
   const auto makeNextSkins = [&]() {
@@ -272,8 +273,8 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
     const std::lock_guard<std::mutex> lock(skinsGuard);
     if (thrown && !skinsFailure) skinsFailure = thrown;
     if (!made) skinsStop.store(true, std::memory_order_relaxed);
-    skinsMade[static_cast<std::size_t>(i - skinsFrom)] = 1;
-    while (skinsEnd < layerCount && skinsMade[static_cast<std::size_t>(skinsEnd - skinsFrom)]) ++skinsEnd;
+    skinsMade[static_cast<std::size_t>(i)] = 1;
+    while (skinsEnd < layerCount && skinsMade[static_cast<std::size_t>(skinsEnd)]) ++skinsEnd;
     // Once the skins stopped (a failure, a cancel) the layers are let through without
     // them: the writer stops at its next layer.
     chain.limitTo(skinsStop.load(std::memory_order_relaxed) ? layerCount : skinsEnd);
@@ -381,7 +382,7 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
   }
   if (skinsFailure) std::rethrow_exception(skinsFailure);
   if (!written) return false;
-  skinsMadeEnd = layerCount;
+  skinsLeftToGCode = false;
   if (layerCount > 0) document->layerViewZOffset = layerZ(layerCount - 1, raft) - (layerCount - 1) * c0.layerThickness;
 
   const bool modelsPlaced =
