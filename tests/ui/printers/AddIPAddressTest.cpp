@@ -213,10 +213,15 @@ private slots:
     QFETCH(int, focused);
     AddIPAddress dialog(window.get(), &withModel);
     dialog.initForm();
-    // Other test programs on the same display may hold the focus: the dialog is made the
-    // active window here rather than waiting for the display server to hand it over.
-    QApplication::setActiveWindow(&dialog);
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // Without a window manager the focus asked for as the dialog is shown can be refused,
+    // the window not being viewable yet, and another test program on the display may take
+    // it: it is asked for again until the dialog has it.
+    const auto activated = [&dialog]() {
+      dialog.activateWindow();
+      return dialog.windowHandle()->isActive();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(activated(), 10000);
     auto* target = dialog.findChild<QLineEdit*>(QStringLiteral("ip%1").arg(field));
     target->setFocus();
     if (paste) {
