@@ -361,6 +361,10 @@ private slots:
       const ScopedThreads threads(1);
       SliceRig rig;
       QVERIFY2(sliceBridge(rig, &oneThread), qPrintable(rig.failedStep));
+      // Its final file is named by the second the engine was made in, so the failing
+      // slice below removes only its own; this one would otherwise be counted as left
+      // behind whenever the clock ticks between the two.
+      QVERIFY(QFile::remove(rig.processor.finalGCodePath));
     }
 
     const ScopedThreads threads(manyThreads());
