@@ -346,6 +346,8 @@ protected:
 
 private:
   void getInitValue();
+  // Both corners of calculateMinPointOfModel and calculateMaxPointOfModel at once.
+  void modelExtent(QVector2D& low, QVector2D& high);
   void setUI();
   void init();
   void setConnection();

@@ -12,7 +12,6 @@
 #include "common/commonDialog.h"
 #include "engine/SliceSequence.h"
 #include "engine/gcode/GCodeReader.h"
-#include "model/ConvexHull2D.h"
 #include "model/OctreeNode.h"
 #include "model/PrintingArea.h"
 #include "profile/ConfigSettings.h"
@@ -287,38 +286,43 @@ void tavikP::getUsedCartridgeStateFromIndex()
       doc.usedCartridgeStateFromIndex[static_cast<std::size_t>(cartridge)] = true;
 }
 
-QVector2D tavikP::calculateMinPointOfModel()
+void tavikP::modelExtent(QVector2D& low, QVector2D& high)
 {
-  QVector2D low(999, 999);
-  const ConvexHull2D hulls;
+  low = QVector2D(999, 999);
+  high = QVector2D(0, 0);
+  // The extent of a model's footprint hull is that of its placed points; building the
+  // hulls themselves took tens of milliseconds of every slice of a large model.
   for (const Volume& model : doc.dataStorage.volumes) {
     if (model.vbo.outOfRange) continue;
-    for (const QVector2D& p : hulls.getConvexHull2D(&model)) {
-      low.setX(std::min(low.x(), p.x()));
-      low.setY(std::min(low.y(), p.y()));
-    }
+    QVector2D modelLow;
+    QVector2D modelHigh;
+    if (!model.vbo.calc_extent_xy(modelLow, modelHigh)) continue;
+    low = QVector2D(std::min(low.x(), modelLow.x()), std::min(low.y(), modelLow.y()));
+    high = QVector2D(std::max(high.x(), modelHigh.x()), std::max(high.y(), modelHigh.y()));
   }
+}
+
+QVector2D tavikP::calculateMinPointOfModel()
+{
+  QVector2D low;
+  QVector2D high;
+  modelExtent(low, high);
   return low;
 }
 
 QVector2D tavikP::calculateMaxPointOfModel()
 {
-  QVector2D high(0, 0);
-  const ConvexHull2D hulls;
-  for (const Volume& model : doc.dataStorage.volumes) {
-    if (model.vbo.outOfRange) continue;
-    for (const QVector2D& p : hulls.getConvexHull2D(&model)) {
-      high.setX(std::max(high.x(), p.x()));
-      high.setY(std::max(high.y(), p.y()));
-    }
-  }
+  QVector2D low;
+  QVector2D high;
+  modelExtent(low, high);
   return high;
 }
 
 void tavikP::calculatePrintingArea(int mode)
 {
-  const QVector2D low = calculateMinPointOfModel();
-  const QVector2D high = calculateMaxPointOfModel();
+  QVector2D low;
+  QVector2D high;
+  modelExtent(low, high);
   const PlateExtent models{low.x(), high.x(), low.y(), high.y()};
   const int skirtLines = doc.configs.empty() ? 0 : doc.configs.front().skirtLineCount;
   const PlateExtent area = printingAreaOf(models, doc.dataStorage, mode, skirtLines);

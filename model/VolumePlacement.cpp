@@ -62,6 +62,44 @@ struct Extent {
   }
 };
 
+// The world box of a placement's scaled points, and whether every placed x and y is a
+// finite number.
+struct PlacedBox {
+  Extent<double> box = Extent<double>::empty();
+  bool finite = true;
+
+  static PlacedBox join(PlacedBox a, const PlacedBox& b)
+  {
+    a.box = Extent<double>::join(a.box, b.box);
+    a.finite = a.finite && b.finite;
+    return a;
+  }
+};
+
+// The points of getPtsAfterScale_fromParent, placed one by one without holding them all:
+// the points of a large model would be fresh memory to fill first. The placement has a
+// model with points.
+PlacedBox placedBox(const VolumePlacement& placement)
+{
+  const std::vector<VolumeVertex>& vertices = placement.parent->vertices;
+  const QMatrix4x4 transform = placement.currentScale * placement.accumulatedScale;
+  const bool scaledPoints = !transform.isIdentity();
+  return LoaderThreads::foldInOrder(
+      vertices.size(), parallelVertices, PlacedBox(),
+      [&](PlacedBox placed, std::size_t first, std::size_t end) {
+        for (std::size_t i = first; i < end; ++i) {
+          QVector3D p = originPoint(vertices[i].loadedPos, placement.boxCenter);
+          if (scaledPoints) p = transform.map(p);
+          const qglviewer::Vec w = placement.frame.inverseCoordinatesOf(qglviewer::Vec(p.x(), p.y(), p.z()));
+          const double point[3] = {w.x, w.y, w.z};
+          placed.box.add(point);
+          placed.finite = placed.finite && std::isfinite(w.x) && std::isfinite(w.y);
+        }
+        return placed;
+      },
+      PlacedBox::join);
+}
+
 }  // namespace
 
 VolumePlacement::VolumePlacement(const VolumePlacement& other)
@@ -170,26 +208,19 @@ std::vector<int> VolumePlacement::getIndexArray_fromParent() const
 void VolumePlacement::calc_min_max_real(QVector3D& minimum, QVector3D& maximum) const
 {
   if (!parent || parent->vertices.empty()) return;
-  // The scaled points of getPtsAfterScale_fromParent, placed one by one, without holding
-  // them all: the points of a large model would be fresh memory to fill first.
-  const std::vector<VolumeVertex>& vertices = parent->vertices;
-  const QMatrix4x4 transform = currentScale * accumulatedScale;
-  const bool scaledPoints = !transform.isIdentity();
-  const Extent<double> box = LoaderThreads::foldInOrder(
-      vertices.size(), parallelVertices, Extent<double>::empty(),
-      [&](Extent<double> extent, std::size_t first, std::size_t end) {
-        for (std::size_t i = first; i < end; ++i) {
-          QVector3D p = originPoint(vertices[i].loadedPos, boxCenter);
-          if (scaledPoints) p = transform.map(p);
-          const qglviewer::Vec w = frame.inverseCoordinatesOf(qglviewer::Vec(p.x(), p.y(), p.z()));
-          const double placed[3] = {w.x, w.y, w.z};
-          extent.add(placed);
-        }
-        return extent;
-      },
-      Extent<double>::join);
+  const Extent<double> box = placedBox(*this).box;
   minimum = QVector3D(static_cast<float>(box.lo[0]), static_cast<float>(box.lo[1]), static_cast<float>(box.lo[2]));
   maximum = QVector3D(static_cast<float>(box.hi[0]), static_cast<float>(box.hi[1]), static_cast<float>(box.hi[2]));
+}
+
+bool VolumePlacement::calc_extent_xy(QVector2D& low, QVector2D& high) const
+{
+  if (!parent || parent->vertices.empty()) return false;
+  const PlacedBox placed = placedBox(*this);
+  if (!placed.finite) return false;
+  low = QVector2D(static_cast<float>(placed.box.lo[0]), static_cast<float>(placed.box.lo[1]));
+  high = QVector2D(static_cast<float>(placed.box.hi[0]), static_cast<float>(placed.box.hi[1]));
+  return true;
 }
 
 void VolumePlacement::recomputeBox()

@@ -3,6 +3,7 @@
 #include <QGLViewer/frame.h>
 #include <QGLViewer/quaternion.h>
 #include <QMatrix4x4>
+#include <QVector2D>
 #include <QVector3D>
 
 #include <vector>
@@ -54,6 +55,11 @@ public:
   void calcCOG_fromOringPoints();
 
   void calc_min_max_real(QVector3D& minimum, QVector3D& maximum) const;
+  // The smallest and largest world x and y of the scaled points, mm: the extent of the
+  // model's footprint, and so of its convex hull, found without building the hull. False,
+  // with low and high left as they were, without points or when a placed x or y is not a
+  // finite number (where the hull has no vertices).
+  bool calc_extent_xy(QVector2D& low, QVector2D& high) const;
   QVector3D calc_size();
   QVector3D calc_min_real() const;
   QVector3D calc_max_real() const;

@@ -5,6 +5,9 @@
 
 #include <QGLViewer/quaternion.h>
 
+#include <QVector3D>
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -43,6 +46,9 @@ private slots:
   void degenerateFootprints();
   void listFormKeepsTheListWithoutPoints();
   void brokenPlacementHasNoFootprint();
+  void footprintExtentIsTheHullsExtent_data();
+  void footprintExtentIsTheHullsExtent();
+  void noFootprintHasNoExtent();
 };
 
 void ConvexHull2DTest::footprintOfAPlacedModel_data()
@@ -141,6 +147,81 @@ void ConvexHull2DTest::brokenPlacementHasNoFootprint()
   Ring list{{1, 2}};
   ConvexHull2D().getConvexHull2D(&model, list);
   QVERIFY(list.empty());
+}
+
+// The extent found from the placed points alone is, to the bit, the extent of the hull's
+// vertices, whatever the turn and scale (the printed area and the G-code header use it).
+void ConvexHull2DTest::footprintExtentIsTheHullsExtent_data()
+{
+  QTest::addColumn<double>("degrees");
+  QTest::addColumn<QVector3D>("axis");
+  QTest::addColumn<QVector3D>("scale");
+
+  QTest::newRow("unturned") << 0.0 << QVector3D(0, 0, 1) << QVector3D(1, 1, 1);
+  QTest::newRow("turned 33 about z") << 33.0 << QVector3D(0, 0, 1) << QVector3D(1, 1, 1);
+  QTest::newRow("tilted 30 about x, scaled unevenly") << 30.0 << QVector3D(1, 0, 0) << QVector3D(1.5f, 0.5f, 2);
+  QTest::newRow("turned 17 about a slanted axis, shrunk") << 17.0 << QVector3D(1, 1, 0) << QVector3D(0.3f, 0.3f, 0.3f);
+}
+
+void ConvexHull2DTest::footprintExtentIsTheHullsExtent()
+{
+  QFETCH(double, degrees);
+  QFETCH(QVector3D, axis);
+  QFETCH(QVector3D, scale);
+
+  // A sphere's many points give hull vertices between the corners of its box.
+  std::vector<FPoint3> points;
+  for (int ring = 0; ring <= 12; ++ring) {
+    const double polar = M_PI * ring / 12;
+    for (int k = 0; k < 24; ++k) {
+      const double around = 2 * M_PI * k / 24;
+      points.emplace_back(20 + 12.5 * std::sin(polar) * std::cos(around),
+                          20 + 12.5 * std::sin(polar) * std::sin(around), 20 + 12.5 * std::cos(polar));
+    }
+  }
+  Volume model = fixtures::mesh(points, {});
+  model.init();
+  model.vbo.setScale(scale.x(), scale.y(), scale.z());
+  model.vbo.frame.setPosition(qglviewer::Vec(61.3, 47.9, 20));
+  model.vbo.frame.setOrientation(
+      qglviewer::Quaternion(qglviewer::Vec(axis.x(), axis.y(), axis.z()), degrees * M_PI / 180.0));
+
+  const Ring ring = ConvexHull2D().getConvexHull2D(&model);
+  QVERIFY(ring.size() > 4);
+  QVector2D hullLow(1e9f, 1e9f);
+  QVector2D hullHigh(-1e9f, -1e9f);
+  for (const QVector2D& p : ring) {
+    hullLow = QVector2D(std::min(hullLow.x(), p.x()), std::min(hullLow.y(), p.y()));
+    hullHigh = QVector2D(std::max(hullHigh.x(), p.x()), std::max(hullHigh.y(), p.y()));
+  }
+  QVector2D low;
+  QVector2D high;
+  QVERIFY(model.vbo.calc_extent_xy(low, high));
+  QCOMPARE(low.x(), hullLow.x());
+  QCOMPARE(low.y(), hullLow.y());
+  QCOMPARE(high.x(), hullHigh.x());
+  QCOMPARE(high.y(), hullHigh.y());
+}
+
+// Where the hull has no vertices there is no extent either, and the corners are left.
+void ConvexHull2DTest::noFootprintHasNoExtent()
+{
+  const QVector2D before(7, 8);
+  QVector2D low = before;
+  QVector2D high = before;
+  Volume empty;
+  empty.init();
+  QVERIFY(!empty.vbo.calc_extent_xy(low, high));
+
+  Volume broken = fixtures::box({0, 0, 0}, {20, 20, 20});
+  broken.init();
+  broken.vertices[5].loadedPos.y = std::numeric_limits<double>::infinity();
+  QVERIFY(ConvexHull2D().getConvexHull2D(&broken).empty());
+  QVERIFY(!broken.vbo.calc_extent_xy(low, high));
+  broken.vertices[5].loadedPos.y = std::numeric_limits<double>::quiet_NaN();
+  QVERIFY(!broken.vbo.calc_extent_xy(low, high));
+  QCOMPARE(low, before);
+  QCOMPARE(high, before);
 }
 
 TAVIKP_REGISTER_TEST(ConvexHull2DTest);
