@@ -21,15 +21,19 @@ enum class LineRead { Line, End, TooLong };
 // End at the end of the file when nothing was read. TooLong, with the reading stopped
 // there, when more than maxLength bytes come before the line end: a damaged file without
 // line ends would otherwise be held whole in memory before it is refused.
-LineRead readTextLine(std::FILE* file, std::string& line, std::size_t maxLength);
+// consumed, when given, grows by the bytes taken from the file: a text reader keeps its
+// place from it rather than asking the file, which is a system call per line.
+LineRead readTextLine(std::FILE* file, std::string& line, std::size_t maxLength, std::int64_t* consumed = nullptr);
 
 // One line ending at LF or CR, which is not stored (so CR LF gives an empty line after the
 // text). End at the end of the file (text after the last line end is not a line); TooLong
 // as for readTextLine.
-LineRead readRawLine(std::FILE* file, std::string& line, std::size_t maxLength);
+LineRead readRawLine(std::FILE* file, std::string& line, std::size_t maxLength, std::int64_t* consumed = nullptr);
 
 // The pieces of line between any of the separator characters, empty pieces left out.
 std::vector<std::string> splitTokens(const std::string& line, const char* separators);
+// The same pieces written into tokens, whose strings and room are kept from line to line.
+void splitTokens(const std::string& line, const char* separators, std::vector<std::string>& tokens);
 
 // Closes a file on every way out of a reader.
 struct FileCloser {

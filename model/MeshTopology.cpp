@@ -419,6 +419,30 @@ void splitPolygon(const std::vector<std::int32_t>& corners, const std::vector<FP
 {
   const std::size_t n = corners.size();
   if (n < 3) return;
+  if (n == 3) {
+    // A triangle is its own one face, starting at the corner the ear order puts first:
+    // found without the lists a polygon's ears need, as most faces of a file are triangles.
+    bool ranked = false;
+    EarRank first{};
+    for (std::uint32_t i = 0; i < 3; ++i) {
+      const double angle = cornerAngle(points[static_cast<std::size_t>(corners[i])],
+                                       points[static_cast<std::size_t>(corners[(i + 1) % 3])],
+                                       points[static_cast<std::size_t>(corners[(i + 2) % 3])]);
+      if (std::isnan(angle)) continue;
+      const float rounded = static_cast<float>(angle);
+      const bool above = !(angle < rounded);
+      const EarRank rank{rounded, above, above ? std::int64_t(i) : -std::int64_t(i), i, 0};
+      if (!ranked || first < rank) first = rank;
+      ranked = true;
+    }
+    const std::uint32_t ear = ranked ? first.corner : 0;
+    VolumeFace triangle;
+    triangle.vertexIdx[0] = corners[ear];
+    triangle.vertexIdx[1] = corners[(ear + 1) % 3];
+    triangle.vertexIdx[2] = corners[(ear + 2) % 3];
+    faces.push_back(triangle);
+    return;
+  }
   // The remaining corners as a ring in polygon order; the first remaining corner is the
   // lowest position left.
   std::vector<std::uint32_t> next(n);

@@ -83,11 +83,11 @@ bool ModelIO::refuseLongLine()
   return fail(QStringLiteral("a line is longer than %1 bytes, the most this program reads").arg(lineLimit));
 }
 
-bool ModelIO::readLine(std::FILE* file, std::string& line, bool raw)
+bool ModelIO::readLine(std::FILE* file, std::string& line, bool raw, std::int64_t* position)
 {
   const std::size_t limit = static_cast<std::size_t>(std::max<std::int64_t>(lineLimit, 0));
-  const MeshFileReading::LineRead read =
-      raw ? MeshFileReading::readRawLine(file, line, limit) : MeshFileReading::readTextLine(file, line, limit);
+  const MeshFileReading::LineRead read = raw ? MeshFileReading::readRawLine(file, line, limit, position)
+                                             : MeshFileReading::readTextLine(file, line, limit, position);
   if (read == MeshFileReading::LineRead::TooLong) return refuseLongLine();
   lineRefused = false;
   return read == MeshFileReading::LineRead::Line;

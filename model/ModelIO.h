@@ -159,7 +159,8 @@ private:
   // The next line of a text reader (raw: ending at LF or CR, as it stands; otherwise up to
   // LF with trailing blanks removed). False at the end of the file, and false with the
   // failure recorded and lineRefused set when the line is longer than textLineLimit().
-  bool readLine(std::FILE* file, std::string& line, bool raw);
+  // position, when given, moves on by the bytes read.
+  bool readLine(std::FILE* file, std::string& line, bool raw, std::int64_t* position = nullptr);
   // The message for a line longer than textLineLimit().
   bool refuseLongLine();
   // Coordinates beyond this many millimetres cannot be welded, boxed and sliced in 32-bit

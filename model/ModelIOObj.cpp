@@ -3,15 +3,26 @@
 #include "model/ModelIO.h"
 
 #include "common/CLocale.h"
+#include "model/LoaderThreads.h"
 #include "model/MeshFileReading.h"
 #include "model/MeshTopology.h"
 #include "model/Volume.h"
 
+#include <algorithm>
 #include <string>
 
 using MeshFileReading::FileHandle;
 using MeshFileReading::parseDouble;
 using MeshFileReading::splitTokens;
+
+namespace {
+
+// The length of a usual point line ("v -12.345678 5.678901 12.000000") and of a usual
+// triangle line, in bytes.
+constexpr std::size_t pointLineBytes = 32;
+constexpr std::size_t faceLineBytes = 20;
+
+}  // namespace
 
 bool ModelIO::loadModelOBJ(const char* path) { return loadVolumeOBJ_ascii(path); }
 
@@ -30,12 +41,21 @@ bool ModelIO::loadVolumeOBJ_ascii(const char* path)
   std::FILE* file = handle.get();
   if (!file) return false;
 
+  // Room for the points and faces of a file of usual lines, so that the lists are not
+  // copied as they grow, nor their fresh memory touched twice; a file of shorter lines
+  // grows them as it goes.
+  const std::size_t usual = static_cast<std::size_t>(std::max<std::int64_t>(fileSize, 0));
+  LoaderThreads::reserveLarge(points, usual / pointLineBytes);
+  LoaderThreads::reserveLarge(faces, usual / faceLineBytes);
+
   std::string line;
+  std::vector<std::string> tokens;    // of the line, kept from line to line
   std::vector<std::int32_t> polygon;  // point indices from 0
   long long lineNumber = 0;
-  while (readLine(file, line, false)) {
+  std::int64_t position = 0;  // in the file, bytes
+  while (readLine(file, line, false, &position)) {
     ++lineNumber;
-    const std::vector<std::string> tokens = splitTokens(line, " ");
+    splitTokens(line, " ", tokens);
     if (tokens.empty()) continue;
     if (tokens[0] == "v") {
       FPoint3 p;
@@ -45,6 +65,7 @@ bool ModelIO::loadVolumeOBJ_ascii(const char* path)
       if (!acceptPoint(p)) {
         return false;
       }
+      LoaderThreads::growLarge(points, points.size() + 1);
       points.push_back(p);
     } else if (tokens[0] == "f") {
       polygon.clear();
@@ -62,9 +83,10 @@ bool ModelIO::loadVolumeOBJ_ascii(const char* path)
         }
         polygon.push_back(index - 1);
       }
+      LoaderThreads::growLarge(faces, faces.size() + polygon.size());
       MeshTopology::splitPolygon(polygon, points, faces);
     }
-    if (!reportProgress(std::ftell(file))) {
+    if (!reportProgress(position)) {
       return fail(QStringLiteral("loading cancelled"));
     }
   }
@@ -74,6 +96,7 @@ bool ModelIO::loadVolumeOBJ_ascii(const char* path)
   // Vertices numbered by first use; points no face uses are dropped.
   std::vector<VolumeVertex>& vertices = currentVolume->vertices;
   vertices.clear();
+  LoaderThreads::reserveLarge(vertices, points.size());
   std::vector<std::int32_t> vertexOfPoint(points.size(), -1);
   for (std::size_t f = 0; f < faces.size(); ++f) {
     for (int k = 0; k < 3; ++k) {

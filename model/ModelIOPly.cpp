@@ -456,12 +456,14 @@ bool ModelIO::loadVolumePLY_ascii(const char* path)
   faceList.start.reserve(static_cast<std::size_t>(faceElement.count) + 1);
   faceList.corners.reserve(3 * static_cast<std::size_t>(faceElement.count));
 
+  std::vector<std::string> tokens;    // of the line, kept from line to line
+  std::int64_t position = dataStart;  // in the file, bytes
   for (std::size_t e = 0; e < header.elements.size(); ++e) {
     const PlyElement& element = header.elements[e];
     const bool isVertex = static_cast<int>(e) == header.vertexElement;
     const bool isFace = static_cast<int>(e) == header.faceElement;
     for (long long item = 0; item < element.count; ++item) {
-      if (!readLine(file, line, false)) {
+      if (!readLine(file, line, false, &position)) {
         if (lineRefused) return false;
         return fail(QStringLiteral("PLY data ends after %1 of %2 %3 lines")
                         .arg(item)
@@ -469,7 +471,7 @@ bool ModelIO::loadVolumePLY_ascii(const char* path)
                         .arg(QString::fromStdString(element.name)));
       }
       if (isVertex) {
-        const std::vector<std::string> tokens = splitTokens(line, " :,\t\r");
+        splitTokens(line, " :,\t\r", tokens);
         VolumeVertex& vertex = vertices[static_cast<std::size_t>(item)];
         for (std::size_t k = 0; k < element.properties.size(); ++k) {
           int axis;
@@ -486,7 +488,7 @@ bool ModelIO::loadVolumePLY_ascii(const char* path)
           return false;
         }
       } else if (isFace) {
-        const std::vector<std::string> tokens = splitTokens(line, " :,\t\r");
+        splitTokens(line, " :,\t\r", tokens);
         const std::size_t count = tokens.empty() ? 0 : faceCornerCount(tokens[0]);
         if (count == 0) {
           faceList.addZeroFace();
@@ -498,7 +500,7 @@ bool ModelIO::loadVolumePLY_ascii(const char* path)
           faceList.endFace();
         }
       }
-      if (!reportProgress(std::ftell(file))) {
+      if (!reportProgress(position)) {
         return fail(QStringLiteral("loading cancelled"));
       }
     }

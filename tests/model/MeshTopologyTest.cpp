@@ -125,6 +125,15 @@ private slots:
 void MeshTopologyTest::splitsPolygonsAsTheCornerScanDid_data()
 {
   QTest::addColumn<std::vector<FPoint3>>("points");
+  // A triangle is one face; the corner it starts at is the one the scan picks.
+  QTest::newRow("triangle") << std::vector<FPoint3>{{0, 0, 0}, {10, 0, 0}, {1, 3, 0}};
+  QTest::newRow("the same triangle from another corner") << std::vector<FPoint3>{{10, 0, 0}, {1, 3, 0}, {0, 0, 0}};
+  QTest::newRow("equilateral triangle") << regularPolygon(3, 10.0, 0.0, 1);
+  QTest::newRow("triangle with a corner twice") << std::vector<FPoint3>{{5, 5, 0}, {0, 0, 0}, {0, 0, 0}};
+  QTest::newRow("upright triangle") << std::vector<FPoint3>{{0, 0, 0}, {10, 0, 0}, {4, 0, 10}};
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  QTest::newRow("triangle with a NaN corner") << std::vector<FPoint3>{{0, 0, 0}, {10, 0, 0}, {nan, 3, 0}};
+  QTest::newRow("triangle of NaN corners") << std::vector<FPoint3>{{nan, 0, 0}, {0, nan, 0}, {nan, nan, 0}};
   QTest::newRow("unit square") << std::vector<FPoint3>{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
   QTest::newRow("clockwise square") << std::vector<FPoint3>{{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}};
   // Equal angles up to rounding: the ties decide every ear.

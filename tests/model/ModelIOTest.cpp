@@ -118,6 +118,7 @@ private slots:
   void badInputFailsAndLeavesTheListAlone();
   void cancelLeavesTheListAlone_data();
   void cancelLeavesTheListAlone();
+  void progressRisesToOneHundred_data();
   void progressRisesToOneHundred();
   void readsNumbersWithADecimalPointUnderAnyLocale();
   void turnsAnInwardClosedModelOutward();
@@ -378,8 +379,19 @@ void ModelIOTest::cancelLeavesTheListAlone()
   QCOMPARE(volumes.size(), std::size_t(2));
 }
 
+// The readers report their place in the file while they read, up to the reading stage's
+// end at the file's last byte; the OBJ and ASCII PLY readers count it from the lines read.
+void ModelIOTest::progressRisesToOneHundred_data()
+{
+  QTest::addColumn<QString>("file");
+  QTest::newRow("binary STL") << "two_cubes.stl";
+  QTest::newRow("OBJ") << "cube_quads.obj";
+  QTest::newRow("ASCII PLY") << "cube_ascii.ply";
+}
+
 void ModelIOTest::progressRisesToOneHundred()
 {
+  QFETCH(QString, file);
   std::vector<Volume> volumes;
   ModelIO reader;
   // Progress values per stage, a new stage at every state text.
@@ -392,7 +404,7 @@ void ModelIOTest::progressRisesToOneHundred()
     stages.append(QList<int>());
   });
   connect(&reader, &ModelIO::fileMaxSize, [&](int value) { maximum = value; });
-  QVERIFY(reader.loadModel(fixture("two_cubes.stl").toUtf8().constData(), volumes));
+  QVERIFY(reader.loadModel(fixture(file.toUtf8().constData()).toUtf8().constData(), volumes));
   QCOMPARE(maximum, 100);
   QCOMPARE(states, (QStringList{"File Loading..", "Post Processing.."}));
   QCOMPARE(stages.size(), 2);
