@@ -54,7 +54,10 @@ void Viewer::modelCollisionAvoidance()
 
 bool Viewer::moving(const Volume* selected, const std::vector<Volume*>& others)
 {
-  if (!selected) return false;
+  // Without another model nothing can be pushed: the footprint, a convex hull over every
+  // point of the model, is not worth making (for a large model, tens of milliseconds of
+  // every load and of every chain's end).
+  if (!selected || others.empty()) return false;
   // Called on its own, one pass gets a budget of its own.
   const bool ownRun = collisionPushesLeft < 0;
   if (ownRun) collisionPushesLeft = kPushesPerModel * std::max(volumeCount(), 1);
