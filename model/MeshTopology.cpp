@@ -412,6 +412,19 @@ struct EarRank {
   }
 };
 
+// Ranks corner i of a polygon, whose neighbours after and before it lie at b and c; false
+// when its angle is not a number, which leaves the corner out of the ear order.
+bool rankCorner(const FPoint3& a, const FPoint3& b, const FPoint3& c, std::uint32_t i, std::uint32_t version,
+                EarRank& rank)
+{
+  const double angle = cornerAngle(a, b, c);
+  if (std::isnan(angle)) return false;
+  const float rounded = static_cast<float>(angle);
+  const bool above = !(angle < rounded);
+  rank = EarRank{rounded, above, above ? std::int64_t(i) : -std::int64_t(i), i, version};
+  return true;
+}
+
 }  // namespace
 
 void splitPolygon(const std::vector<std::int32_t>& corners, const std::vector<FPoint3>& points,
@@ -425,13 +438,11 @@ void splitPolygon(const std::vector<std::int32_t>& corners, const std::vector<FP
     bool ranked = false;
     EarRank first{};
     for (std::uint32_t i = 0; i < 3; ++i) {
-      const double angle = cornerAngle(points[static_cast<std::size_t>(corners[i])],
-                                       points[static_cast<std::size_t>(corners[(i + 1) % 3])],
-                                       points[static_cast<std::size_t>(corners[(i + 2) % 3])]);
-      if (std::isnan(angle)) continue;
-      const float rounded = static_cast<float>(angle);
-      const bool above = !(angle < rounded);
-      const EarRank rank{rounded, above, above ? std::int64_t(i) : -std::int64_t(i), i, 0};
+      EarRank rank;
+      if (!rankCorner(points[static_cast<std::size_t>(corners[i])],
+                      points[static_cast<std::size_t>(corners[(i + 1) % 3])],
+                      points[static_cast<std::size_t>(corners[(i + 2) % 3])], i, 0, rank))
+        continue;
       if (!ranked || first < rank) first = rank;
       ranked = true;
     }
@@ -458,12 +469,9 @@ void splitPolygon(const std::vector<std::int32_t>& corners, const std::vector<FP
     const FPoint3& a = points[static_cast<std::size_t>(corners[i])];
     const FPoint3& b = points[static_cast<std::size_t>(corners[next[i]])];
     const FPoint3& c = points[static_cast<std::size_t>(corners[previous[i]])];
-    const double angle = cornerAngle(a, b, c);
-    ++version[i];
-    if (std::isnan(angle)) return;
-    const float rounded = static_cast<float>(angle);
-    const bool above = !(angle < rounded);
-    heap.push_back(EarRank{rounded, above, above ? std::int64_t(i) : -std::int64_t(i), i, version[i]});
+    EarRank ranked;
+    if (!rankCorner(a, b, c, i, ++version[i], ranked)) return;
+    heap.push_back(ranked);
     std::push_heap(heap.begin(), heap.end());
   };
   for (std::uint32_t i = 0; i < n; ++i) rank(i);

@@ -149,8 +149,7 @@ private slots:
     QFETCH(int, layers);
     const ScopedThreads scoped(threads);
     const auto plan = [dependentEvery](int layer, const long& start) {
-      const bool follows = dependentEvery > 0 && layer % dependentEvery == 0;
-      return ToyPlan{layer, start, follows ? start * 3 + layer : 1000L * layer};
+      return ToyPlan{layer, start, toyEnd(layer, start, nth(layer, dependentEvery))};
     };
     const int first = 5, end = first + layers;
     const long start = 7;
@@ -270,8 +269,7 @@ private slots:
       if (layer - first >= asked.load() + ahead) ++tooFar;
       ++planning[k];
       std::this_thread::sleep_for(std::chrono::microseconds(50));
-      const bool follows = dependentEvery > 0 && layer % dependentEvery == 0;
-      ToyPlan result{layer, start, follows ? start * 3 + layer : 1000L * layer};
+      ToyPlan result{layer, start, toyEnd(layer, start, nth(layer, dependentEvery))};
       if (letGo[k].load() > 0) ++letGoWhilePlanned;
       --planning[k];
       return result;
@@ -292,10 +290,9 @@ private slots:
     for (int layer = first; layer < end; ++layer) {
       asked = layer - first + 1;
       QVERIFY(chain.take(layer, taken));
-      const bool follows = dependentEvery > 0 && layer % dependentEvery == 0;
       QCOMPARE(taken.layer, layer);
       QCOMPARE(taken.start, from);
-      QCOMPARE(taken.end, follows ? from * 3 + layer : 1000L * layer);
+      QCOMPARE(taken.end, toyEnd(layer, from, nth(layer, dependentEvery)));
       from = taken.end;
     }
     planner.wait();
@@ -373,13 +370,13 @@ private slots:
     const ScopedThreads scoped(manyThreads());
     const int end = 60;
     // The taker leaves the nozzle 5 past the planned end after these layers.
-    const auto offCourse = [&](int layer) { return offCourseEvery > 0 && layer % offCourseEvery == 0; };
-    const auto follows = [&](int layer) { return dependentEvery > 0 && layer % dependentEvery == 0; };
+    const auto offCourse = [&](int layer) { return nth(layer, offCourseEvery); };
+    const auto follows = [&](int layer) { return nth(layer, dependentEvery); };
     const std::vector<long> rightStarts = rightStartsOf(end, follows, offCourse);
     const auto plan = [&](int layer, const long& start) {
       if (layer == throwsAt && start == rightStarts[std::size_t(layer)]) throw std::runtime_error("no room");
       std::this_thread::sleep_for(std::chrono::microseconds(20));
-      return ToyPlan{layer, start, follows(layer) ? start * 3 + layer : 1000L * layer};
+      return ToyPlan{layer, start, toyEnd(layer, start, follows(layer))};
     };
 
     LayerChain<long, ToyPlan> chain;
@@ -429,8 +426,8 @@ private slots:
     QFETCH(bool, planBetween);
     const ScopedThreads scoped(manyThreads());
     const int end = 60;
-    const auto offCourse = [&](int layer) { return offCourseEvery > 0 && layer % offCourseEvery == 0; };
-    const auto follows = [&](int layer) { return dependentEvery > 0 && layer % dependentEvery == 0; };
+    const auto offCourse = [&](int layer) { return nth(layer, offCourseEvery); };
+    const auto follows = [&](int layer) { return nth(layer, dependentEvery); };
     const std::vector<long> rightStarts = rightStartsOf(end, follows, offCourse);
 
     LayerChain<long, ToyPlan> chain;
@@ -440,7 +437,7 @@ private slots:
     const auto plan = [&](int layer, const long& start) {
       if (!made[layer].load()) ++plannedEarly;
       std::this_thread::sleep_for(std::chrono::microseconds(20));
-      return ToyPlan{layer, start, follows(layer) ? start * 3 + layer : 1000L * layer};
+      return ToyPlan{layer, start, toyEnd(layer, start, follows(layer))};
     };
     // What the plans read is made layer by layer, slower than a plan, in ascending order.
     std::atomic<int> next{0};
@@ -497,6 +494,11 @@ private:
     long end = 0;
   };
   static long endOf(const ToyPlan& plan) { return plan.end; }
+  // Whether the layer is one of every nth (none when n is 0).
+  static bool nth(int layer, int n) { return n > 0 && layer % n == 0; }
+  // Where the toy plan of a layer ends: from its start when it follows it, else fixed by
+  // the layer.
+  static long toyEnd(int layer, long start, bool follows) { return follows ? start * 3 + layer : 1000L * layer; }
   // The start each layer from 0 up to end is planned from in a layer-by-layer run of the
   // served tests: layer 0 from 7; a layer that follows its start ends at start * 3 +
   // layer, any other at 1000 * layer; the taker leaves the nozzle 5 further after the
@@ -508,7 +510,7 @@ private:
     for (long from = 7; static_cast<int>(starts.size()) < end;) {
       const int layer = static_cast<int>(starts.size());
       starts.push_back(from);
-      from = (follows(layer) ? from * 3 + layer : 1000L * layer) + (offCourse(layer) ? 5 : 0);
+      from = toyEnd(layer, from, follows(layer)) + (offCourse(layer) ? 5 : 0);
     }
     return starts;
   }
