@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <exception>
@@ -253,6 +254,12 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
   // planned again from there, so the file is the one a layer-by-layer run writes. With
   // one thread the writer plans each layer itself, from where the layer before left it.
   LayerChain<HeadState, PlannedLayer> chain;
+  // Layers of a simple model (a box: walls and a few infill lines) plan in a few tens of
+  // microseconds, and most of their ends follow their starts: there, guesses only keep
+  // the lowest layer's plan waiting, and planning them one by one beside the writer is
+  // faster. A detailed model's layers take a millisecond or more and are still guessed.
+  constexpr std::chrono::microseconds guessFloor(200);
+  chain.guessOnlyFromPlansOf(guessFloor);
   chain.limitTo(skinsEnd);
   // Makes the skins of the next layer that has none; false when none is left or the
   // skins stopped. On thread 0 it shows how far the skins came and sees a Cancel.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <condition_variable>
 #include <exception>
@@ -61,7 +62,8 @@ void forEachLayer(int first, int end, Body&& body)
 // A layer is planned from a guess at most twice, so a chain where every end depends on
 // the start costs at most three plans per layer, and a layer whose end depends on nothing
 // at most two. An exception from a plan made from a guess only costs that guess. No layer
-// is planned by two threads at once.
+// is planned by two threads at once. Where the plans are too short for guesses to pay
+// (guessOnlyFromPlansOf), only the lowest layer not yet right is planned.
 //
 // The owner calls begin, then run on the planning threads (run returns once every layer
 // is right, or after stop or a failure) while the taker calls take layer by layer; run and
@@ -252,6 +254,17 @@ public:
     return made;
   }
 
+  // Plans from guessed starts only while the plans take this long on average: a guess
+  // costs the threads a turn at the lock and a wake-up, and where a plan takes less than
+  // that, guessing keeps the plan of the lowest layer waiting for a guess of it, and the
+  // planning comes out slower than one thread's. The first plans are timed from guesses
+  // too: until one has been timed, layers are guessed. 0 (the default) always guesses.
+  void guessOnlyFromPlansOf(std::chrono::nanoseconds shortest)
+  {
+    const std::lock_guard<std::mutex> lock(guard);
+    guessFloor = shortest;
+  }
+
 private:
   static constexpr int guessesPerLayer = 2;
   static constexpr std::size_t roomPerWakeUp = 4;
@@ -294,6 +307,7 @@ private:
       guessed = false;
       return true;
     }
+    if (timedPlans > 0 && planTime < guessFloor) return false;
     for (std::size_t k = right + 1; k < limit; ++k) {
       if (busy[k] || guesses[k] >= guessesPerLayer) continue;
       if (!planned[k]) {
@@ -342,14 +356,20 @@ private:
     lock.unlock();
     Result result;
     std::exception_ptr thrown;
+    const auto planStart = std::chrono::steady_clock::now();
     try {
       result = plan(first + static_cast<int>(k), state);
     } catch (...) {
       thrown = std::current_exception();
     }
+    const auto took = std::chrono::steady_clock::now() - planStart;
     lock.lock();
     busy[k] = 0;
     ++made;
+    // A running mean that follows the layers: a model's plans grow cheaper towards its top.
+    planTime = timedPlans == 0 ? std::chrono::duration_cast<std::chrono::nanoseconds>(took)
+                               : (3 * planTime + std::chrono::duration_cast<std::chrono::nanoseconds>(took)) / 4;
+    ++timedPlans;
     const std::size_t wasRight = right;
     if (thrown) {
       // Only the plan from the right start tells what the layer-by-layer run would do.
@@ -404,6 +424,9 @@ private:
   std::condition_variable idleNow;                // the last serving thread left its run
   std::exception_ptr failure;                     // what the plan of the layer right from its right start threw
   int openEnd = std::numeric_limits<int>::max();  // layers from here up may not be planned yet
+  std::chrono::nanoseconds guessFloor{0};         // plans shorter than this on average are not guessed
+  std::chrono::nanoseconds planTime{0};           // the running mean of the plans' durations
+  long timedPlans = 0;                            // plans timed into planTime
 };
 
 // Runs one task at a time on a thread of its own, beside the caller, who goes on with

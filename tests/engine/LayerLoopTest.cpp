@@ -23,13 +23,14 @@ namespace {
 // receives layer first + k. Returns how many plans were made.
 template <typename State, typename Result, typename Plan, typename EndOf>
 int planChained(int first, int end, const State& start, std::vector<Result>& plans, Plan&& plan, EndOf&& endOf,
-                bool parallel)
+                bool parallel, std::chrono::nanoseconds guessFloor = std::chrono::nanoseconds(0))
 {
   const int n = std::max(end - first, 0);
   plans.clear();
   plans.resize(static_cast<std::size_t>(n));
   if (n == 0) return 0;
   LayerChain<State, Result> chain;
+  chain.guessOnlyFromPlansOf(guessFloor);
   chain.begin(first, end, n);
   const int made = chain.run(
       start, plan, endOf, [](int) {}, parallel);
@@ -176,6 +177,39 @@ private slots:
     // A layer whose end is fixed is planned from a guess and, where that was wrong, once
     // more from the end of the layer before, which no plan changes.
     if (parallel && dependentEvery == 0) QVERIFY2(made <= 2 * layers, qPrintable(QString("%1 plans").arg(made)));
+  }
+
+  // Plans shorter than the chain's floor are not guessed once one has been timed: only
+  // those begun before the first plan ended, at most one per thread besides layer 0's,
+  // can be guesses. The plans are still the serial ones.
+  void shortPlansAreNotGuessed_data()
+  {
+    QTest::addColumn<int>("dependentEvery");
+    QTest::newRow("ends fixed by the layer") << 0;
+    QTest::newRow("every end follows the start") << 1;
+    QTest::newRow("every third end follows the start") << 3;
+  }
+  void shortPlansAreNotGuessed()
+  {
+    QFETCH(int, dependentEvery);
+    const int threads = manyThreads();
+    const ScopedThreads scoped(threads);
+    const auto plan = [dependentEvery](int layer, const long& start) {
+      return ToyPlan{layer, start, toyEnd(layer, start, nth(layer, dependentEvery))};
+    };
+    const int layers = 200;
+    std::vector<ToyPlan> serial;
+    for (long from = 7; static_cast<int>(serial.size()) < layers; from = serial.back().end)
+      serial.push_back(plan(static_cast<int>(serial.size()), from));
+
+    std::vector<ToyPlan> plans;
+    const int made = planChained(0, layers, 7L, plans, plan, endOf, true, std::chrono::hours(1));
+    QCOMPARE(plans.size(), serial.size());
+    for (std::size_t k = 0; k < serial.size(); ++k) {
+      QCOMPARE(plans[k].start, serial[k].start);
+      QCOMPARE(plans[k].end, serial[k].end);
+    }
+    QVERIFY2(made <= layers + threads - 1, qPrintable(QString("%1 plans for %2 layers").arg(made).arg(layers)));
   }
 
   // A plan that throws from the right start ends the planning, as it ends a
@@ -497,12 +531,16 @@ private:
   // Whether the layer is one of every nth (none when n is 0).
   static bool nth(int layer, int n) { return n > 0 && layer % n == 0; }
   // Where the toy plan of a layer ends: from its start when it follows it, else fixed by
-  // the layer.
-  static long toyEnd(int layer, long start, bool follows) { return follows ? start * 3 + layer : 1000L * layer; }
+  // the layer. Kept below 1000003, so that a long chain of ends that follow their starts
+  // cannot overflow.
+  static long toyEnd(int layer, long start, bool follows)
+  {
+    return follows ? (start * 3 + layer) % 1000003 : 1000L * layer;
+  }
   // The start each layer from 0 up to end is planned from in a layer-by-layer run of the
-  // served tests: layer 0 from 7; a layer that follows its start ends at start * 3 +
-  // layer, any other at 1000 * layer; the taker leaves the nozzle 5 further after the
-  // layers offCourse names.
+  // served tests: layer 0 from 7; a layer that follows its start ends at
+  // (start * 3 + layer) % 1000003, any other at 1000 * layer; the taker leaves the
+  // nozzle 5 further after the layers offCourse names.
   template <typename Follows, typename OffCourse>
   static std::vector<long> rightStartsOf(int end, Follows follows, OffCourse offCourse)
   {
