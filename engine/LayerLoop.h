@@ -120,8 +120,11 @@ public:
       taken = std::max(taken, k + 1);
       // A planner waiting for room is woken for every few layers taken, not for each: a
       // wake-up costs the taker more than the planner gains from one layer of room. It is
-      // woken at once when the next layer is not right yet, as the taker will wait for it.
-      if (moreRoom && (taken % roomPerWakeUp == 0 || right <= taken)) workToDo.notify_one();
+      // woken at once when the next layer is not right yet, as the taker will wait for it;
+      // but not when no layer may be planned now (the next one is being planned, and
+      // none is guessed): it would only go back to sleep, and on a virtual machine
+      // waking a thread on another core costs the taker tens of microseconds.
+      if (moreRoom && (taken % roomPerWakeUp == 0 || right <= taken) && mayPlanNow()) workToDo.notify_one();
       return true;
     }
     if (failure) std::rethrow_exception(failure);
@@ -291,6 +294,15 @@ private:
   }
 
   bool finished() const { return stopped || failure || right == n; }
+
+  // Under the lock: whether a thread waiting for work would find a layer to plan now.
+  bool mayPlanNow() const
+  {
+    std::size_t layer = 0;
+    State state = origin;
+    bool guessed = false;
+    return !finished() && choose(origin, layer, state, guessed);
+  }
 
   // Under the lock: the next layer to plan and the start to plan it from; false when
   // there is nothing to do now.
