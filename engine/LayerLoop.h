@@ -319,7 +319,7 @@ private:
       guessed = false;
       return true;
     }
-    if (timedPlans > 0 && planTime < guessFloor) return false;
+    if (planTimed && planTime < guessFloor) return false;
     for (std::size_t k = right + 1; k < limit; ++k) {
       if (busy[k] || guesses[k] >= guessesPerLayer) continue;
       if (!planned[k]) {
@@ -374,14 +374,14 @@ private:
     } catch (...) {
       thrown = std::current_exception();
     }
-    const auto took = std::chrono::steady_clock::now() - planStart;
+    const auto took =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - planStart);
     lock.lock();
     busy[k] = 0;
     ++made;
     // A running mean that follows the layers: a model's plans grow cheaper towards its top.
-    planTime = timedPlans == 0 ? std::chrono::duration_cast<std::chrono::nanoseconds>(took)
-                               : (3 * planTime + std::chrono::duration_cast<std::chrono::nanoseconds>(took)) / 4;
-    ++timedPlans;
+    planTime = planTimed ? (3 * planTime + took) / 4 : took;
+    planTimed = true;
     const std::size_t wasRight = right;
     if (thrown) {
       // Only the plan from the right start tells what the layer-by-layer run would do.
@@ -438,7 +438,7 @@ private:
   int openEnd = std::numeric_limits<int>::max();  // layers from here up may not be planned yet
   std::chrono::nanoseconds guessFloor{0};         // plans shorter than this on average are not guessed
   std::chrono::nanoseconds planTime{0};           // the running mean of the plans' durations
-  long timedPlans = 0;                            // plans timed into planTime
+  bool planTimed = false;                         // a plan was timed into planTime
 };
 
 // Runs one task at a time on a thread of its own, beside the caller, who goes on with
