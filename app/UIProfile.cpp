@@ -55,9 +55,9 @@ int UIProfile::loadUIProfile(const char* path)
   setUIProfile_default();
   QFile file(QString::fromLocal8Bit(path ? path : ""));
   if (path && file.open(QIODevice::ReadOnly))
-    diagnostic("ui profile loading complete!!\n\n");
+    diagnostic(lcApp(), "ui profile loading complete!!\n\n");
   else
-    diagnostic("ui profile loading failure!! --> set default ui profile\n\n");
+    diagnostic(lcApp(), "ui profile loading failure!! --> set default ui profile\n\n");
   std::fflush(stdout);
   return 0;
 }

@@ -108,7 +108,7 @@ void checkVersion::replyFinished(QNetworkReply* reply)
       latest = QString::fromUtf8(body);
     }
   }
-  diagnostic("latestVer:%s\n", latest.toUtf8().constData());
+  diagnostic(lcApp(), "latestVer:%s\n", latest.toUtf8().constData());
 
   if (latest.isEmpty()) {
     if (isManual) tell(mainWindow, MessageKind::Warning, tr("CheckVersionMsgA"));

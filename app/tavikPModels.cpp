@@ -95,7 +95,7 @@ void tavikP::loadModelFile(QString path)
     QElapsedTimer timer;
     timer.start();
     read = reader.loadModel(path.toUtf8().constData(), loaded);
-    diagnostic("model loading time : %d ms\n", static_cast<int>(timer.elapsed()));
+    diagnostic(lcApp(), "model loading time : %d ms\n", static_cast<int>(timer.elapsed()));
     cancelled = progress.wasCanceled();
     disconnect(&reader, nullptr, &progress, nullptr);
     disconnect(&progress, nullptr, &reader, nullptr);
@@ -125,7 +125,7 @@ void tavikP::loadModelFile(QString path)
         const std::size_t before = piece.faces.size();
         piece.converting_PLY_STL_PLY();
         if (piece.faces.size() != before)
-          diagnostic("The number of facets is changed : %d -> %d\n", static_cast<int>(before),
+          diagnostic(lcApp(), "The number of facets is changed : %d -> %d\n", static_cast<int>(before),
                      static_cast<int>(piece.faces.size()));
         if (!piece.parts.empty()) piece.parts.front().fileName = path;
         pieces.push_back(std::move(piece));
@@ -176,7 +176,7 @@ void tavikP::SaveModelFile()
 {
   if (doc.dataStorage.volumes.empty()) {
     tell(this, MessageKind::Warning, tr("MainMsg_Warning_NoModelForSaving"));
-    diagnostic("no model!\n");
+    diagnostic(lcApp(), "no model!\n");
     return;
   }
   if (anyModelOutOfRange()) {
@@ -195,14 +195,14 @@ void tavikP::SaveModelFile()
                                    nullptr, QFileDialog::DontUseNativeDialog);
   isSavingModel = false;
   if (name.isEmpty()) return;
-  diagnostic("Save Model : %s\n", name.toUtf8().constData());
+  diagnostic(lcApp(), "Save Model : %s\n", name.toUtf8().constData());
   Logger::GetInstance() << "Save Model : " << name.toStdString() << std::endl;
   bool saved = false;
   // A user who types part.AMF means AMF.
   if (name.endsWith(QLatin1String("amf"), Qt::CaseInsensitive)) {
     saved = saveAMF(name);
   } else {
-    diagnostic("Save STL : \n");
+    diagnostic(lcApp(), "Save STL : \n");
     saved = saveSTL(name);
   }
   if (saved)
@@ -510,7 +510,7 @@ void tavikP::update_VBO_to_Volume_All()
   timer.start();
   for (int i = 0; i < static_cast<int>(doc.dataStorage.volumes.size()); ++i) update_VBO_to_Volume(i);
   doc.dataStorage.updateDataChange();
-  diagnostic("time for update_VBO_to_Volume_All() : %d ms\n", static_cast<int>(timer.elapsed()));
+  diagnostic(lcApp(), "time for update_VBO_to_Volume_All() : %d ms\n", static_cast<int>(timer.elapsed()));
 }
 
 std::vector<Volume> tavikP::splitVolume_onlyMaterial(const Volume* model)

@@ -1,6 +1,7 @@
 // The main window's current printer, the printer dialogs and the filament panel.
 #include "app/tavikP.h"
 
+#include "common/LogCategories.h"
 #include "common/Logger.h"
 #include "common/PathFinder.h"
 #include "printer/FindPrinterInfo.h"
@@ -56,7 +57,7 @@ void tavikP::getDefaultPrinter()
 
 void tavikP::getPrinterInfo(QString connectionType, QString ip, QString printerName, QString model)
 {
-  qDebug() << "getPrinterInfo";
+  qCDebug(lcApp) << "getPrinterInfo";
   setCurrentPrinterRecord(PrinterData{connectionType, printerName, ip, model});
   // A name from the printer list is shown as text, never as markup.
   ui.printerName->setPlainText(printerName);

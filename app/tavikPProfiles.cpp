@@ -1,6 +1,7 @@
 // The main window's side of the printer model, the profiles and the settings mode.
 #include "app/tavikP.h"
 
+#include "common/LogCategories.h"
 #include "app/UIProfile.h"
 
 #include "common/Logger.h"
@@ -210,7 +211,7 @@ void tavikP::ExportProfile() { (new SelectCartridgePopDialog(this, 1, *this))->s
 
 void tavikP::ImportProfile(int profileSelectedIndex)
 {
-  qDebug() << "profileSelectedIndex : " << profileSelectedIndex;
+  qCDebug(lcApp) << "profileSelectedIndex : " << profileSelectedIndex;
   const QString path = QFileDialog::getOpenFileName(this, tr("Import profile"), QString(),
                                                     QStringLiteral("Profile Information File (*.ini)"), nullptr,
                                                     QFileDialog::DontUseNativeDialog);

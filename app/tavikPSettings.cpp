@@ -35,7 +35,7 @@ void tavikP::langChanged(QAction* action)
   const QString lang = action->property("lang").toString();
   qApp->removeTranslator(&translator);
   // No fallback here: a missing file shows the message keys until the next start.
-  if (loadTranslation(lang)) qDebug() << QStringLiteral("tavikp_%1.qm").arg(lang);
+  if (loadTranslation(lang)) qCDebug(lcApp) << QStringLiteral("tavikp_%1.qm").arg(lang);
   ui.retranslateUi(this);
   retranslateAppMenu();
   ui.viewer->changeLang();
@@ -98,7 +98,7 @@ void tavikP::changeTemperatureUnit(QAction* action)
 
 void tavikP::screenChanged()
 {
-  diagnostic("pixelRatio: %d\n", static_cast<int>(devicePixelRatioF()));
+  diagnostic(lcApp(), "pixelRatio: %d\n", static_cast<int>(devicePixelRatioF()));
   loadLogo();
   ui.viewer->changeScreen();
   ui.viewer->update();

@@ -67,7 +67,7 @@ bool tavikP::Slice()
   const bool outside = anyModelOutOfRange();
   SplitAllBeforeSlicing();
   Logger::GetInstance() << ">>> Slicing start..." << std::endl;
-  qDebug() << "slicing start";
+  qCDebug(lcApp) << "slicing start";
   if (outside) {
     alert(this, tr("MainMsgB"));
     setNormalViewerMode();
@@ -75,24 +75,24 @@ bool tavikP::Slice()
     return false;
   }
   QFile::remove(processor.finalGCodePath);
-  qDebug() << "slicing 1";
+  qCDebug(lcApp) << "slicing 1";
 
   QElapsedTimer timer;
   timer.start();
   for (int i = 0; i < static_cast<int>(doc.dataStorage.volumes.size()); ++i) update_VBO_to_Volume(i);
   doc.dataStorage.updateDataChange();
-  diagnostic("time for update_VBO_to_Volume_All() : %d ms\n", static_cast<int>(timer.elapsed()));
+  diagnostic(lcApp(), "time for update_VBO_to_Volume_All() : %d ms\n", static_cast<int>(timer.elapsed()));
 
   volumesOverlap = isVolumeOverlap();
   for (Volume& volume : doc.dataStorage.volumes) std::vector<FPoint3>().swap(volume.worldPoints);
-  diagnostic("m_VolumeOverlapCheck : %d\n", volumesOverlap ? 1 : 0);
+  diagnostic(lcApp(), "m_VolumeOverlapCheck : %d\n", volumesOverlap ? 1 : 0);
 
   const std::clock_t start = std::clock();
   // The header's picture of the job; without one the header simply carries none.
   if (!ui.viewer->saveThumbnail(Profile::machineProfile.thumbnail_image_width.value,
                                 Profile::machineProfile.thumbnail_image_height.value))
     Logger::GetInstance() << "thumbnail could not be made" << std::endl;
-  qDebug() << "slicing 2";
+  qCDebug(lcApp) << "slicing 2";
 
   if (coloredLayerSwitchOn()) {
     doc.pauseLayerList = generatePauseListFromColoredLayerList(doc.coloredLayerList);
@@ -105,14 +105,14 @@ bool tavikP::Slice()
   const bool sliced = sequence.run(doc.configs);
   std::fflush(stdout);
   if (!sliced) {
-    qDebug() << "slicing 3-1";
+    qCDebug(lcApp) << "slicing 3-1";
     MergingAllAfterSlicing();
     return false;
   }
-  diagnostic("processing time : %lf sec\n", static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+  diagnostic(lcApp(), "processing time : %lf sec\n", static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
 
   updateLayerViewerAfterSlicing();
-  qDebug() << "slicing 20";
+  qCDebug(lcApp) << "slicing 20";
   Logger::GetInstance() << ">>> Slicing end..." << std::endl;
   MergingAllAfterSlicing();
   return true;
@@ -205,7 +205,7 @@ void tavikP::SplitAllBeforeSlicing()
     else
       volume.vbo.updateBufferData();
   }
-  diagnostic("\nsplit before slicing time : %d ms\n\n", static_cast<int>(timer.elapsed()));
+  diagnostic(lcApp(), "\nsplit before slicing time : %d ms\n\n", static_cast<int>(timer.elapsed()));
 }
 
 void tavikP::MergingAllAfterSlicing()
@@ -236,7 +236,7 @@ void tavikP::MergingAllAfterSlicing()
     volume.changed = false;
     if (const std::optional<GpuCopyState>& state = kept[i++]) keepGpuCopy(volume, *state);
   }
-  diagnostic("merging after slicing time : %d ms\n", static_cast<int>(timer.elapsed()));
+  diagnostic(lcApp(), "merging after slicing time : %d ms\n", static_cast<int>(timer.elapsed()));
 }
 
 bool tavikP::isVolumeOverlap()
@@ -248,7 +248,7 @@ bool tavikP::isVolumeOverlap()
   root.setModels_maxError(doc.dataStorage.volumes, 1.0, true);
   root.buildTree();
   root.getCriticalNodes();
-  diagnostic("overlap checking time : %d ms\n", static_cast<int>(timer.elapsed()));
+  diagnostic(lcApp(), "overlap checking time : %d ms\n", static_cast<int>(timer.elapsed()));
   return !root.criticalNodes.empty();
 }
 
@@ -379,21 +379,21 @@ bool tavikP::resliceLayerView()
 void tavikP::updateLayerViewerAfterSlicing()
 {
   const int layers = static_cast<int>(ui.viewer->vboPath.layers.size());
-  qDebug() << "slicing 11";
-  diagnostic("layer  : %d\n", layers);
-  qDebug() << "slicing 12";
+  qCDebug(lcApp) << "slicing 11";
+  diagnostic(lcApp(), "layer  : %d\n", layers);
+  qCDebug(lcApp) << "slicing 12";
   ui.viewer->SetLayer(layers);
   ui.layerSlider->setMinimum(1);
   ui.layerSlider->setMaximum(layers);
   ui.layerSlider->setValue(layers);
   ui.MaxLayerNo->setText(QString::number(layers));
-  qDebug() << "slicing 13";
+  qCDebug(lcApp) << "slicing 13";
   ui.viewer->calc_PathOffset();
-  qDebug() << "slicing 14";
+  qCDebug(lcApp) << "slicing 14";
   ui.viewer->update();
-  qDebug() << "slicing 15";
+  qCDebug(lcApp) << "slicing 15";
   ui.actionSave_GCode->setEnabled(true);
-  qDebug() << "slicing 16";
+  qCDebug(lcApp) << "slicing 16";
   setPrintString(processor.filamentPerCartridge, processor.massPerCartridge);
 }
 
@@ -430,7 +430,7 @@ QString tavikP::printSummary(double seconds, const std::vector<bool>& used, int 
     if (!flag || length == 0) continue;
     const QString metresText = QString::asprintf("%.2f", length / 1000);
     const QString gramsText = QString::asprintf("%.1f", grams);
-    diagnostic("tempCartridgeFilamentMass:%g\n", grams);
+    diagnostic(lcApp(), "tempCartridgeFilamentMass:%g\n", grams);
     entry(i, metresText, gramsText, grams);
     if (replication) entry(i + 1, metresText, gramsText, grams);
   }
@@ -450,7 +450,7 @@ void tavikP::setPrintString(std::vector<double> filament, std::vector<double> ma
   printStringPoints = oneLine ? 12 : 10;
   ui.printString->setText(text);
   fitPrintString();
-  qDebug() << "slicing 19";
+  qCDebug(lcApp) << "slicing 19";
   Logger::GetInstance() << ">>> print info : " << text.toStdString() << std::endl;
 }
 
@@ -555,7 +555,7 @@ bool tavikP::copyFileWithProgress(const char* source, const char* destination)
   progress.setWindowIcon(QIcon());
   setDialogFrame(&progress);
   progress.setValue(0);
-  diagnostic("copy_file!\n");
+  diagnostic(lcApp(), "copy_file!\n");
 
   std::FILE* in = std::fopen(source, "rb");
   if (!in) {
@@ -565,7 +565,7 @@ bool tavikP::copyFileWithProgress(const char* source, const char* destination)
     return false;
   }
   const int size = getFileSize(in);
-  diagnostic("file size = %d\n", size);
+  diagnostic(lcApp(), "file size = %d\n", size);
   std::FILE* out = std::fopen(destination, "wb");
   if (!out) {
     std::fclose(in);

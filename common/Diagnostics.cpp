@@ -29,8 +29,9 @@ std::FILE* setDiagnosticStream(std::FILE* stream) { return target().exchange(str
 
 std::FILE* setDiagnosticErrorStream(std::FILE* stream) { return errorTarget().exchange(stream); }
 
-void diagnostic(const char* format, ...)
+void diagnostic(const QLoggingCategory& category, const char* format, ...)
 {
+  if (!category.isDebugEnabled()) return;
   va_list args;
   va_start(args, format);
   writeTo(target().load(), format, args);

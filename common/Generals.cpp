@@ -58,7 +58,7 @@ void checkPath(const QString& folder)
 bool fileCopyFuction(const QString& source, const QString& target)
 {
   if (Utilities::CopyTofile(source, target)) return true;
-  diagnostic("File copying error!!\n");
+  diagnosticError("File copying error!!\n");
   return false;
 }
 

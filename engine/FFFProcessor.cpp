@@ -38,9 +38,15 @@ using Clock = std::chrono::steady_clock;
 // thread's share.
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
-void reportSlicingTime(Clock::time_point start) { diagnostic("slicing time : %lfsec\n", secondsSince(start)); }
+void reportSlicingTime(Clock::time_point start)
+{
+  diagnostic(lcEngine(), "slicing time : %lfsec\n", secondsSince(start));
+}
 
-void reportFirstLayerInsetTime(double seconds) { diagnostic("generatingInsetFirstLayer time : %lfsec\n", seconds); }
+void reportFirstLayerInsetTime(double seconds)
+{
+  diagnostic(lcEngine(), "generatingInsetFirstLayer time : %lfsec\n", seconds);
+}
 
 // Temporary G-code files in the data folder, named by the time of day. The process id
 // keeps two running copies of the program apart; ':' is not allowed in every file system.
@@ -424,7 +430,7 @@ bool FFFProcessor::processing(bool supportEditOnly)
   SupportStorage& grid = storage->supportStorage;
   overhangFound = grid.checkOverhang();
   grid.needSupport();
-  diagnostic(overhangFound ? "there is overhang\n" : "there isn't overhang\n");
+  diagnostic(lcEngine(), overhangFound ? "there is overhang\n" : "there isn't overhang\n");
 
   reportSlicingTime(sliceStart);
   if (!sliced) return false;
@@ -481,7 +487,7 @@ void FFFProcessor::positioning()
     volume.min();
     volume.max();
   }
-  diagnostic("positioning time : %lfsec\n", secondsSince(start));
+  diagnostic(lcEngine(), "positioning time : %lfsec\n", secondsSince(start));
 }
 
 bool FFFProcessor::slicing()
@@ -570,7 +576,7 @@ void FFFProcessor::finishSupportGrid(double buildSeconds)
   supportEditor.setZ(&storage->supportStorage, storage->boxMax.z / 3);
   // The grid may have been built beside the slicing: this is the grid's own time, not
   // the time it held anything up.
-  diagnostic("supporting time : %lfsec\n", buildSeconds + secondsSince(start));
+  diagnostic(lcEngine(), "supporting time : %lfsec\n", buildSeconds + secondsSince(start));
   if (configs.front().supportPlacement == codeOf(SupportPlacement::None)) storage->supportStorage.generated = false;
 }
 
@@ -622,7 +628,7 @@ void FFFProcessor::applyingRaftThickness()
       layer.printZ = layer.sliceZ + raft + (i == 0 ? c.raftAirGapLayer0 : c.raftAirGapAll);
     }
   }
-  diagnostic("applyingRaftThickness time : %lfsec\n", secondsSince(start));
+  diagnostic(lcEngine(), "applyingRaftThickness time : %lfsec\n", secondsSince(start));
 }
 
 void FFFProcessor::generatingInsetFirstLayer()
@@ -715,7 +721,7 @@ bool FFFProcessor::insetLayers(bool thinCheck, bool firstLayerToo)
   thinPartFound = thinFound.load();
   const bool completed = progress.finish();
   if (firstLayerToo) reportFirstLayerInsetTime(firstLayerSeconds);
-  diagnostic("generatingInset time : %lfsec\n", secondsSince(start));
+  diagnostic(lcEngine(), "generatingInset time : %lfsec\n", secondsSince(start));
   return completed;
 }
 
@@ -732,7 +738,7 @@ bool FFFProcessor::generatingSkinAndSparse()
     if (progress.beginLayer(i)) skinsOfLayer(i, supportSettings);
   });
   const bool completed = progress.finish();
-  diagnostic("generatingSkinAndSparse time : %lfsec\n", secondsSince(start));
+  diagnostic(lcEngine(), "generatingSkinAndSparse time : %lfsec\n", secondsSince(start));
   return completed;
 }
 
@@ -806,6 +812,6 @@ bool FFFProcessor::generatingSkirtRaft()
   if (!bed.holds(storage->skirt.paths, skirtMargin)) return false;
   if (!bed.holds(storage->raftOutline.paths, raftMargin)) return false;
   if (!printedPartsOnBed(*storage, bed)) return false;
-  diagnostic("generatingSkirtRaft time : %lfsec\n", secondsSince(start));
+  diagnostic(lcEngine(), "generatingSkirtRaft time : %lfsec\n", secondsSince(start));
   return true;
 }

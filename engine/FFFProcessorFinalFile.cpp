@@ -155,15 +155,15 @@ bool FFFProcessor::writeStartEndCode()
   }
   if (host.replicationPrintChecked()) header += "\n\nM605 S2\t;Replication Print";
   header += c0.startCode;
-  qDebug("slicing 8");
+  qCDebug(lcEngine, "slicing 8");
   if (SliceProfile* profile = profileOf(first))
     header += ProfileToConfig().GenerateZoffsetCode(profile, &job.commonProfile);
 
   bool written = std::fwrite(header.data(), 1, header.size(), out.get()) == header.size();
   written = written && appendWhole(body.get(), out.get());
-  qDebug("slicing 9");
+  qCDebug(lcEngine, "slicing 9");
   written = written && std::fwrite(c0.endCode.data(), 1, c0.endCode.size(), out.get()) == c0.endCode.size();
-  qDebug("slicing 10");
+  qCDebug(lcEngine, "slicing 10");
   written = std::fclose(out.release()) == 0 && written;
   if (!written) {
     diagnosticError("the G-code %s could not be written completely\n", finalGCodePath.toLocal8Bit().constData());

@@ -139,7 +139,7 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
     dialog = progress->dialog();
   };
   if (!skinsProgress) showProgress();
-  qDebug("writeGcode 5");
+  qCDebug(lcEngine, "writeGcode 5");
   planCrystalInfill(scene);
 
   skirtWritten = false;
@@ -338,7 +338,7 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
       }
       if (dialog && dialog->wasCanceled()) {
         gcode.close();
-        diagnostic("canceled!\n");
+        diagnostic(lcEngine(), "canceled!\n");
         return false;
       }
       if (dialog) dialog->setValue(i);
@@ -401,7 +401,7 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
     showMessage("ProcessorMsg_NothingPrinted");
     return false;
   }
-  qDebug("writeGcode 6");
+  qCDebug(lcEngine, "writeGcode 6");
   // A timing task that failed fails the stage here rather than leave the total short.
   gcode.timeAlongside(nullptr, nullptr);
   gcode.tellFileSize();
@@ -646,7 +646,7 @@ void FFFProcessor::writeRaftGCode(DataStorage& scene)
   if (!ready() || !mainWindow || !document) return;
   const ConfigSettings& c0 = configs.front();
   gcode.writeComment("Layer count: %d", layerCount);
-  qDebug("writeGcode 1");
+  qCDebug(lcEngine, "writeGcode 1");
   maxObjectHeight = 0;
   gcode.preview.clear();
   if (engine::PreviewSink* sink = gcode.getPreviewSink()) sink->clear();
@@ -661,11 +661,11 @@ void FFFProcessor::writeRaftGCode(DataStorage& scene)
 
   if (!raftPresent(c0)) {
     writePrimeLine(c0.retractionSpeed);
-    qDebug("writeGcode 4");
+    qCDebug(lcEngine, "writeGcode 4");
     return;
   }
-  qDebug("writeGcode 2");
-  qDebug("writeGcode 3");
+  qCDebug(lcEngine, "writeGcode 2");
+  qCDebug(lcEngine, "writeGcode 3");
 
   const int a = settingsIndex(c0.adhesionExtruder);
   const ConfigSettings& r = configs[static_cast<std::size_t>(a)];
@@ -736,9 +736,9 @@ void FFFProcessor::writeRaftGCode(DataStorage& scene)
 
     if (machine.raft_base_pathLengthLimit_enabled.value && raftChosen()) {
       const double length = planner.writeGcode_extrusionPathLength(false, r.raftBaseThickness, true);
-      diagnostic("raftPathLength = %f\n", length);
+      diagnostic(lcEngine(), "raftPathLength = %f\n", length);
       raftPathTooShort = length < 780;
-      diagnostic(raftPathTooShort ? "raftPathLength limit (<780)\n" : "raftPathLength not limit (>=780)\n");
+      diagnostic(lcEngine(), raftPathTooShort ? "raftPathLength limit (<780)\n" : "raftPathLength not limit (>=780)\n");
     } else {
       planner.writeGCode(false, r.raftBaseThickness, true);
       raftPathTooShort = false;
@@ -789,7 +789,7 @@ void FFFProcessor::writeRaftGCode(DataStorage& scene)
     planner.writeGCode(false, r.raftInterfaceThickness, false);
     gcode.publishPreview();
   }
-  qDebug("writeGcode 4");
+  qCDebug(lcEngine, "writeGcode 4");
 }
 
 void FFFProcessor::planCrystalInfill(DataStorage& scene)

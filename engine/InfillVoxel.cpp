@@ -95,10 +95,11 @@ void InfillVoxel::run(double lineSpacing, int variant)
   if (!hasGrid()) return;
   std::clock_t stage = std::clock();
   updateVoxel();
-  diagnostic("(InfillVoxel Class) Time of boundary unit block detection : %lfsec\n", processorSeconds(stage));
+  diagnostic(lcEngine(), "(InfillVoxel Class) Time of boundary unit block detection : %lfsec\n",
+             processorSeconds(stage));
   stage = std::clock();
   checkOutside();
-  diagnostic("(InfillVoxel Class) Time of outside propagation : %lfsec\n", processorSeconds(stage));
+  diagnostic(lcEngine(), "(InfillVoxel Class) Time of outside propagation : %lfsec\n", processorSeconds(stage));
   findOverhang();
   // Every committed wall ends its overhang, so there are at most as many steps as
   // overhangs; the bound only guards against a step that would not.
@@ -112,8 +113,8 @@ void InfillVoxel::run(double lineSpacing, int variant)
     }
   }
   std::vector<std::int32_t>().swap(voxelState);
-  diagnostic("Total Area : %d\n", totalArea);
-  diagnostic("(InfillVoxel Class) Total time of infill generation: %lfsec\n", processorSeconds(start));
+  diagnostic(lcEngine(), "Total Area : %d\n", totalArea);
+  diagnostic(lcEngine(), "(InfillVoxel Class) Total time of infill generation: %lfsec\n", processorSeconds(start));
 }
 
 void InfillVoxel::rotateMesh()
@@ -147,7 +148,7 @@ void InfillVoxel::makeVoxel(float size)
                            std::ceil((high.z + 3 * s - (low.z - 3 * s)) / s)};
   const double cells = (nodes[0] - 1) * (nodes[1] - 1) * (nodes[2] - 1);
   if (!(cells > 0) || cells > static_cast<double>(MAX_CELLS)) {
-    diagnostic("Number of voxel for infill : too many (%.0f cells), no crystal infill\n", cells);
+    diagnostic(lcEngine(), "Number of voxel for infill : too many (%.0f cells), no crystal infill\n", cells);
     return;
   }
   numX = static_cast<std::int32_t>(nodes[0]);
@@ -167,7 +168,7 @@ void InfillVoxel::makeVoxel(float size)
   backupXY.assign(xy, 0);
   backupYZ.assign(yz, 0);
   backupZX.assign(zx, 0);
-  diagnostic("Number of voxel for infill : %d, %d, %d\n", numX, numY, numZ);
+  diagnostic(lcEngine(), "Number of voxel for infill : %d, %d, %d\n", numX, numY, numZ);
 }
 
 void InfillVoxel::mark(int i, int j, int k, bool hard)
@@ -547,7 +548,7 @@ bool InfillVoxel::step()
   const double before = calcTotalAreaForOverhang();
   growWall(bestFamily, bestNode, true);
   const double after = calcTotalAreaForOverhang();
-  diagnostic("before : %lf, after : %lf\n", before, bestArea + after);
+  diagnostic(lcEngine(), "before : %lf, after : %lf\n", before, bestArea + after);
   return true;
 }
 
@@ -717,11 +718,11 @@ bool InfillVoxel::lookAheadStep(bool greedyCover)
   const int bestArea = savedArea[static_cast<std::size_t>(best)];
   totalArea += bestArea;
   if (greedyCover) {
-    diagnostic("before : %lf, after : %lf, num of overhang : %d\n", before + totalArea, after + totalArea,
+    diagnostic(lcEngine(), "before : %lf, after : %lf, num of overhang : %d\n", before + totalArea, after + totalArea,
                static_cast<int>(overhangs.size()));
   } else {
-    diagnostic("before : %lf, after : %lf, num of overhang : %d\n", before + totalArea, after + bestArea + totalArea,
-               static_cast<int>(overhangs.size()));
+    diagnostic(lcEngine(), "before : %lf, after : %lf, num of overhang : %d\n", before + totalArea,
+               after + bestArea + totalArea, static_cast<int>(overhangs.size()));
   }
   overhangs = savedOverhangs;
   return true;
@@ -764,7 +765,7 @@ bool InfillVoxel::stepAll(int trials)
     }
     if (sum < totalArea) {
       totalArea = sum;
-      diagnostic("area : %d, iter : %d\n", sum, trial);
+      diagnostic(lcEngine(), "area : %d, iter : %d\n", sum, trial);
     }
     planeXY = savedXY;
     planeYZ = savedYZ;

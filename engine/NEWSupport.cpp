@@ -372,7 +372,7 @@ void NEWSupport::connect_OUTLINE_OUTLINE(int line, int crossing, int line2, int 
   } else if (e1.X >= a.x) {
     backward = false;
   } else {
-    diagnostic("IMPOSSIBLE\n");
+    diagnostic(lcEngine(), "IMPOSSIBLE\n");
     backward = false;
   }
   const std::int64_t s = lineSpacing;

@@ -82,7 +82,7 @@ void Slicer::run(int firstZ, int layerThickness, bool keepOpenAsClosed, bool ext
 
   const int first = std::min(firstZ, volume->boxMax.z);
   const std::int64_t layerCount = planeCount(volume, firstZ, layerThickness);
-  diagnostic("Layer count: %i\n", static_cast<int>(layerCount));
+  diagnostic(lcEngine(), "Layer count: %i\n", static_cast<int>(layerCount));
   layers.resize(static_cast<std::size_t>(layerCount));
   for (std::size_t i = 0; i < layers.size(); ++i)
     layers[i].z = static_cast<int>(first + static_cast<std::int64_t>(i) * layerThickness);

@@ -32,7 +32,7 @@ StageProgress::~StageProgress() = default;
 void StageProgress::pollCancel()
 {
   if (!progressDialog || !progressDialog->wasCanceled()) return;
-  diagnostic("canceled while generating polygons!\n");
+  diagnostic(lcEngine(), "canceled while generating polygons!\n");
   cancelSeen.store(true, std::memory_order_release);
 }
 

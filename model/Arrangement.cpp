@@ -134,7 +134,7 @@ FreeSpot findFreeSpot(const QImage& plate, const QImage& footprint, QPointF targ
   if (found) {
     choice.free = true;
   } else {
-    diagnostic("too big\n");
+    diagnostic(lcModel(), "too big\n");
     int least = footprintWidth * footprintHeight;
     for (int i = 0; i < columnsToTry; ++i) {
       for (int j = 0; j < rowsToTry; ++j) {

@@ -141,19 +141,19 @@ bool ModelIO::loadModel(const char* path, std::vector<Volume>& volumes)
   FileHandle handle(std::fopen(path, "r"));
   std::FILE* file = handle.get();
   if (!file) {
-    diagnostic("Wrong file path\n");
+    diagnostic(lcModel(), "Wrong file path\n");
     return fail(QStringLiteral("cannot open %1").arg(QString::fromUtf8(path)));
   }
   struct stat info;
   if (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) {
-    diagnostic("Wrong file path\n");
+    diagnostic(lcModel(), "Wrong file path\n");
     return fail(QStringLiteral("%1 is not a file").arg(QString::fromUtf8(path)));
   }
   std::fseek(file, 0, SEEK_END);
   fileSize = std::ftell(file);
   std::fclose(handle.release());
   if (fileSize <= 0) {
-    diagnostic("%s is empty\n", path);
+    diagnostic(lcModel(), "%s is empty\n", path);
     return fail(QStringLiteral("%1 is empty").arg(QString::fromUtf8(path)));
   }
   fileSizeInverse = 1.0 / static_cast<double>(fileSize);
@@ -177,7 +177,7 @@ bool ModelIO::loadModel(const char* path, std::vector<Volume>& volumes)
     currentVolume = nullptr;
     vertexCellMap.clear();
     if (!loaded) {
-      diagnostic("%s is not loaded: %s\n", path, error.toUtf8().constData());
+      diagnosticError("%s is not loaded: %s\n", path, error.toUtf8().constData());
       return false;
     }
     error.clear();
@@ -208,7 +208,7 @@ bool ModelIO::loadModel(const char* path, std::vector<Volume>& volumes)
   if (!loaded) {
     currentVolume = nullptr;
     vertexCellMap.clear();
-    diagnostic("%s is not loaded: %s\n", path, error.toUtf8().constData());
+    diagnosticError("%s is not loaded: %s\n", path, error.toUtf8().constData());
     return false;
   }
 
@@ -231,7 +231,7 @@ std::FILE* ModelIO::beginReading(const char* path, const char* mode, bool wrongP
   }
   std::FILE* file = std::fopen(path, mode);
   if (!file) {
-    if (wrongPathLine) diagnostic("Wrong file path\n");
+    if (wrongPathLine) diagnostic(lcModel(), "Wrong file path\n");
     fail(QStringLiteral("cannot open %1").arg(QString::fromUtf8(path)));
   }
   return file;
@@ -277,11 +277,11 @@ bool ModelIO::finish()
 bool ModelIO::loadCondition(const char* path)
 {
   if (hasHole(currentVolume)) {
-    diagnostic("%s has hole\n", path);
+    diagnostic(lcModel(), "%s has hole\n", path);
   } else if (calcVolume(currentVolume) < 0.0) {
     flipFaceNormal(currentVolume);
   }
-  diagnostic("%s is loaded\n", path);
+  diagnostic(lcModel(), "%s is loaded\n", path);
   return true;
 }
 

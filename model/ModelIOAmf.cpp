@@ -253,7 +253,7 @@ bool ModelIO::unzipAMF(const char* archive, std::string& text)
     text.append(piece.data(), static_cast<std::size_t>(read));
   }
   if (read < 0) {
-    diagnostic("error %d\n", read);
+    diagnosticError("error %d\n", read);
     unzCloseCurrentFile(zip);
     text.clear();
     return fail(QStringLiteral("%1 in the zip archive is damaged (error %2)").arg(entry).arg(read));
@@ -269,7 +269,7 @@ void ModelIO::writeAmfWorkFile(const std::string& text)
 {
   const QString path = PathFinder::FilePathInApplictionDataLocationDirectory(QString::fromLatin1(amfWorkFileName));
   if (!Utilities::WriteWholeFile(path, text.data(), static_cast<qint64>(text.size()))) {
-    diagnostic("cannot write %s\n", path.toUtf8().constData());
+    diagnosticError("cannot write %s\n", path.toUtf8().constData());
   }
 }
 
@@ -305,7 +305,7 @@ bool ModelIO::loadVolumeAMF(const std::string& text, std::vector<Volume>& volume
   try {
     const AmfOutline outline = outlineAmf(text, maxXmlDepth);
     if (outline.deepest > maxXmlDepth) {
-      diagnostic("Failed to parse file \"%s\"\n", workPath.constData());
+      diagnosticError("Failed to parse file \"%s\"\n", workPath.constData());
       return fail(QStringLiteral("the AMF text nests its elements deeper than %1 levels").arg(maxXmlDepth));
     }
     if (outline.emptyObject != 0)
@@ -313,13 +313,13 @@ bool ModelIO::loadVolumeAMF(const std::string& text, std::vector<Volume>& volume
     TiXmlDocument document;
     document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
     if (document.Error()) {
-      diagnostic("Failed to parse file \"%s\"\n", workPath.constData());
+      diagnosticError("Failed to parse file \"%s\"\n", workPath.constData());
       return fail(QStringLiteral("the AMF text is not well-formed XML: %1 (line %2, column %3)")
                       .arg(QString::fromUtf8(document.ErrorDesc()))
                       .arg(document.ErrorRow())
                       .arg(document.ErrorCol()));
     }
-    diagnostic("\nStart Parsing %s:\n", workPath.constData());
+    diagnostic(lcModel(), "\nStart Parsing %s:\n", workPath.constData());
     parseXML(&document, 0, models, pointLists);
   } catch (const std::bad_alloc&) {
     return fail(QStringLiteral("not enough memory to parse the AMF text"));
@@ -332,7 +332,7 @@ bool ModelIO::loadVolumeAMF(const std::string& text, std::vector<Volume>& volume
     if (!buildAmfObject(k, model, pointLists[k])) return false;
     currentVolume = &model;
     if (!finish()) return false;
-    diagnostic("111111dslfdsf\n");
+    diagnostic(lcModel(), "111111dslfdsf\n");
   }
   currentVolume = nullptr;
   for (Volume& model : models) volumes.push_back(std::move(model));

@@ -213,7 +213,7 @@ bool ModelIO::isBinaryPLY(const char* path)
   const FileHandle handle(std::fopen(path, "r"));
   std::FILE* file = handle.get();
   if (!file) {
-    diagnostic("Wrong file path\n");
+    diagnostic(lcModel(), "Wrong file path\n");
     return false;
   }
   std::string word;

@@ -24,7 +24,7 @@ public:
   explicit TextFileWriter(const char* path) : file(QString::fromUtf8(path))
   {
     ok = file.open(QIODevice::WriteOnly);
-    if (!ok) diagnostic("cannot create %s\n", path);
+    if (!ok) diagnosticError("cannot create %s\n", path);
     buffer.reserve(flushSize + 1024);
   }
   TextFileWriter(const TextFileWriter&) = delete;
@@ -64,7 +64,7 @@ public:
       file.cancelWriting();
     else if (Utilities::CommitWhole(file, written))
       return true;
-    diagnostic("cannot write %s\n", file.fileName().toUtf8().constData());
+    diagnosticError("cannot write %s\n", file.fileName().toUtf8().constData());
     return false;
   }
 
@@ -90,7 +90,7 @@ private:
 bool printStlFacets(TextFileWriter& out, const Volume& volume, const std::vector<FPoint3>& positions)
 {
   if (positions.size() != volume.vertices.size()) {
-    diagnostic("the model has %zu vertices but %zu positions\n", volume.vertices.size(), positions.size());
+    diagnosticError("the model has %zu vertices but %zu positions\n", volume.vertices.size(), positions.size());
     return false;
   }
   for (const VolumeFace& face : volume.faces) {
@@ -184,7 +184,8 @@ bool ModelIO::writeVolumeAMF(const char* path, const std::list<Volume>& volumes)
   for (const Volume& volume : volumes) {
     positions.push_back(worldPositions(volume));
     if (positions.back().size() != volume.vertices.size()) {
-      diagnostic("the model has %zu vertices but %zu positions\n", volume.vertices.size(), positions.back().size());
+      diagnosticError("the model has %zu vertices but %zu positions\n", volume.vertices.size(),
+                      positions.back().size());
       return false;
     }
   }

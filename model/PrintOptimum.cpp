@@ -84,7 +84,7 @@ bool PrintOptimum::optimize(Host* window, int index, double supportAngle, double
 
   const int angle = static_cast<int>(supportAngle) == 0 ? 1 : static_cast<int>(supportAngle);
   auto stop = [&] {
-    diagnostic("canceled!\n");
+    diagnostic(lcModel(), "canceled!\n");
     volume->changed = true;
     scene.changed = true;
     backup.restore(*volume, scene);
@@ -110,7 +110,7 @@ bool PrintOptimum::optimize(Host* window, int index, double supportAngle, double
     window->setProgress(i + 1);
   }
 
-  diagnostic("PRINT OPTIMUM DURATION: %lf\n", timer.elapsed() / 1000.0);
+  diagnostic(lcModel(), "PRINT OPTIMUM DURATION: %lf\n", timer.elapsed() / 1000.0);
   volume->changed = true;
   scene.changed = true;
   backup.restore(*volume, scene);
@@ -141,7 +141,7 @@ void PrintOptimum::rotateModelSelected(int candidate)
 void PrintOptimum::orienting()
 {
   if (!volume) return;
-  if (VolumeAnalysis::placeInWorld(*volume) != 0) diagnostic("auto On Platform\n");
+  if (VolumeAnalysis::placeInWorld(*volume) != 0) diagnostic(lcModel(), "auto On Platform\n");
 }
 
 void PrintOptimum::slicing()

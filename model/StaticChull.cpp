@@ -77,7 +77,7 @@ void StaticChull::fail(float rotation[4], const char* reason)
   facetList.clear();
   hull.clear();
   std::fill(rotation, rotation + 4, 0.0f);
-  diagnostic("Make ConvexHull : %s\n", reason);
+  diagnostic(lcModel(), "Make ConvexHull : %s\n", reason);
 }
 
 bool StaticChull::run(float rotation[4], const float up[3])
@@ -107,7 +107,7 @@ bool StaticChull::run(float rotation[4], const float up[3])
     const Vector_3 n = CGAL::cross_product(b - a, c - a);
     f->plane() = Kernel::Plane_3(n.x(), n.y(), n.z(), -(n.x() * a.x() + n.y() * a.y() + n.z() * a.z()));
   }
-  diagnostic("Make ConvexHull : %lf sec\n", static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+  diagnostic(lcModel(), "Make ConvexHull : %lf sec\n", static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
 
   // Points that coincide or lie on one line leave only isolated hull vertices.
   if (hull.size_of_facets() == 0) {

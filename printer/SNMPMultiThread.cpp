@@ -160,13 +160,13 @@ int SNMPMultiThread::print_result(int status, snmp_session* session, snmp_pdu* p
     std::memset(buffer, 0, sizeof buffer);
     snprint_variable(buffer, sizeof buffer - 1, variable->name, variable->name_length, variable);
     if (secret) {
-      diagnostic("%s: <redacted>\n", peerName);
+      diagnostic(lcPrinter(), "%s: <redacted>\n", peerName);
     } else {
-      diagnostic("%s: %s\n", peerName, buffer);
+      diagnostic(lcPrinter(), "%s: %s\n", peerName, buffer);
     }
     std::memset(buffer, 0, sizeof buffer);
     snprint_value(buffer, sizeof buffer - 1, variable->name, variable->name_length, variable);
-    diagnostic("value = %s\n", secret ? "<redacted>" : buffer);
+    diagnostic(lcPrinter(), "value = %s\n", secret ? "<redacted>" : buffer);
     answer += buffer;
   }
   return 0;

@@ -49,14 +49,15 @@ USBConnection::USBConnection(int vendorId, int productId, libusb_device* usbDevi
   if (!usbDevice || libusb_get_device_descriptor(usbDevice, &descriptor) != 0)
     throw USBException("(USBConnection)USB Connection fail in FindDeviceInterface");
   if (descriptor.idVendor != vendorId || descriptor.idProduct != productId) {
-    diagnostic("Found unwanted device vendor = %d, product = %d\n", descriptor.idVendor, descriptor.idProduct);
+    diagnostic(lcPrinter(), "Found unwanted device vendor = %d, product = %d\n", descriptor.idVendor,
+               descriptor.idProduct);
     throw USBException("(USBConnection)USB Connection fail in FindDeviceInterface");
   }
   const int opened = libusb_open(usbDevice, &device);
   if (opened != 0) {
     device = nullptr;
-    diagnostic("Unable to open the USB device %04x:%04x (%s)%s\n", vendorId, productId, libusb_error_name(opened),
-               opened == LIBUSB_ERROR_ACCESS ? ": install the udev rule for the printers" : "");
+    diagnosticError("Unable to open the USB device %04x:%04x (%s)%s\n", vendorId, productId, libusb_error_name(opened),
+                    opened == LIBUSB_ERROR_ACCESS ? ": install the udev rule for the printers" : "");
     throw USBException("(USBConnection)USB Connection fail in FindDeviceInterface");
   }
   if (!claimPrinterInterface()) {
@@ -76,7 +77,7 @@ bool USBConnection::claimPrinterInterface()
   const bool unconfigured = got == LIBUSB_ERROR_NOT_FOUND;
   if (unconfigured) got = libusb_get_config_descriptor(libusb_get_device(device), 0, &config);
   if (got != 0 || !config) {
-    diagnostic("Unable to read the configuration of the device (%s)\n", libusb_error_name(got));
+    diagnosticError("Unable to read the configuration of the device (%s)\n", libusb_error_name(got));
     return false;
   }
   const PipeChoice chosen = choosePipes(*config);
@@ -85,12 +86,12 @@ bool USBConnection::claimPrinterInterface()
   if (unconfigured) {
     const int set = libusb_set_configuration(device, configurationValue);
     if (set != 0) {
-      diagnostic("Unable to configure the device (%s)\n", libusb_error_name(set));
+      diagnosticError("Unable to configure the device (%s)\n", libusb_error_name(set));
       return false;
     }
   }
   if (chosen.outEndpoint == 0) {
-    diagnostic("(USBConnection) The device has no bulk OUT endpoint\n");
+    diagnosticError("(USBConnection) The device has no bulk OUT endpoint\n");
     return false;
   }
 
@@ -99,14 +100,14 @@ bool USBConnection::claimPrinterInterface()
   if (libusb_kernel_driver_active(device, chosen.interfaceNumber) == 1) {
     const int detached = libusb_detach_kernel_driver(device, chosen.interfaceNumber);
     if (detached != 0) {
-      diagnostic("(USBConnection) Unable to detach the kernel driver (%s)\n", libusb_error_name(detached));
+      diagnosticError("(USBConnection) Unable to detach the kernel driver (%s)\n", libusb_error_name(detached));
       return false;
     }
     reattachDriver = true;
   }
   const int claimed = libusb_claim_interface(device, chosen.interfaceNumber);
   if (claimed != 0) {
-    diagnostic("(USBConnection) Unable to open interface (%s)\n", libusb_error_name(claimed));
+    diagnosticError("(USBConnection) Unable to open interface (%s)\n", libusb_error_name(claimed));
     if (reattachDriver) libusb_attach_kernel_driver(device, chosen.interfaceNumber);
     reattachDriver = false;
     return false;
@@ -115,7 +116,7 @@ bool USBConnection::claimPrinterInterface()
   if (chosen.alternateSetting != 0) {
     const int set = libusb_set_interface_alt_setting(device, interfaceNumber, chosen.alternateSetting);
     if (set != 0) {
-      diagnostic("(USBConnection) Unable to select the alternate setting (%s)\n", libusb_error_name(set));
+      diagnosticError("(USBConnection) Unable to select the alternate setting (%s)\n", libusb_error_name(set));
       releaseInterface();
       return false;
     }
@@ -162,10 +163,11 @@ bool USBConnection::WriteDataToPrinter(const char* data, int length)
     return true;
   }
   if (result == LIBUSB_ERROR_TIMEOUT) {
-    diagnostic("write thread time out, %d of %d bytes\n", transferred, length);
+    diagnosticError("write thread time out, %d of %d bytes\n", transferred, length);
     return false;
   }
-  diagnostic("Unable to perform bulk write (%s), %d of %d bytes\n", libusb_error_name(result), transferred, length);
+  diagnosticError("Unable to perform bulk write (%s), %d of %d bytes\n", libusb_error_name(result), transferred,
+                  length);
   releaseInterface();
   return false;
 }
@@ -183,17 +185,17 @@ int USBConnection::readWithTimeout(char* buffer, int capacity, unsigned timeoutM
                                           static_cast<int>(room.size()), &transferred, timeoutMs);
   if (result != 0 && !(result == LIBUSB_ERROR_TIMEOUT && transferred > 0)) {
     if (result == LIBUSB_ERROR_TIMEOUT)
-      diagnostic("Read data USB wait timeout\n");
+      diagnostic(lcPrinter(), "Read data USB wait timeout\n");
     else if (result == LIBUSB_ERROR_NO_DEVICE)
-      diagnostic("no device error\n");
+      diagnostic(lcPrinter(), "no device error\n");
     else
-      diagnostic("any other error (%s)\n", libusb_error_name(result));
+      diagnostic(lcPrinter(), "any other error (%s)\n", libusb_error_name(result));
     return 0;
   }
   readLength = std::clamp(transferred, 0, capacity);
   std::memcpy(buffer, room.data(), static_cast<std::size_t>(readLength));
   // Only the count: a reply may carry the security-print digest.
-  diagnostic("Read buffer from USB = %d bytes\n", readLength);
+  diagnostic(lcPrinter(), "Read buffer from USB = %d bytes\n", readLength);
   return readLength;
 }
 
@@ -204,10 +206,10 @@ int USBConnection::ReadDataFromPrinter(char** buffer, int capacity)
 
 bool USBConnection::ResetAllPipe()
 {
-  diagnostic("ResetAllPipe....\n");
+  diagnostic(lcPrinter(), "ResetAllPipe....\n");
   // Transfers are synchronous and bounded, so nothing is in flight to abort here.
   releaseInterface();
-  diagnostic("reset clear..\n");
+  diagnostic(lcPrinter(), "reset clear..\n");
   return true;
 }
 

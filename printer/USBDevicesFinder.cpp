@@ -19,7 +19,7 @@ std::shared_ptr<libusb_context> USBDevicesFinder::context()
     libusb_context* made = nullptr;
     const int result = libusb_init(&made);
     if (result != 0) {
-      diagnostic("USB is not available (%s): no USB printer can be reached\n", libusb_error_name(result));
+      diagnosticError("USB is not available (%s): no USB printer can be reached\n", libusb_error_name(result));
       return nullptr;
     }
     return std::shared_ptr<libusb_context>(made, [](libusb_context* ended) { libusb_exit(ended); });
@@ -39,7 +39,7 @@ void forEachDeviceWithIds(int vendorId, int productId, Use&& use)
   libusb_device** list = nullptr;
   const ssize_t count = libusb_get_device_list(usb.get(), &list);
   if (count < 0) {
-    diagnostic("Couldn't list the USB devices (%s)\n", libusb_error_name(static_cast<int>(count)));
+    diagnosticError("Couldn't list the USB devices (%s)\n", libusb_error_name(static_cast<int>(count)));
     return;
   }
   for (ssize_t i = 0; i < count; ++i) {
@@ -60,7 +60,7 @@ std::vector<CommunicationInterface<Communication>> USBDevicesFinder::GetAllDevic
     try {
       found.emplace_back(new USBConnection(vendorId, productId, device, usb));
     } catch (const CommonDef::Excpetion& failure) {
-      diagnostic("%s\n", failure.GetMessage());
+      diagnostic(lcPrinter(), "%s\n", failure.GetMessage());
     }
   });
   return found;
@@ -84,7 +84,7 @@ std::vector<CommunicationInterface<Communication>> USBDevicesFinder::GetAllAsync
     try {
       found.emplace_back(new USBAsyncConnection(vendorId, productId, std::move(device)));
     } catch (const CommonDef::Excpetion& failure) {
-      diagnostic("%s\n", failure.GetMessage());
+      diagnostic(lcPrinter(), "%s\n", failure.GetMessage());
     }
   }
   return found;

@@ -195,7 +195,7 @@ public:
   int freeMemory() override { return pjl.getMemory(printer); }
   bool send(const char* data, int length, bool password) override
   {
-    if (!password) diagnostic("WriteDataToPrinter\n");
+    if (!password) diagnostic(lcPrinter(), "WriteDataToPrinter\n");
     if (!job.writeToPrinter(printer.get(), data, length)) return false;
     // Admin mode logs a block once the printer has taken it.
     if (!password && job.adminSetting == QLatin1String("Y")) job.logBlock(policy.adminLinePrefix, data, length);
@@ -588,7 +588,7 @@ bool printControl::sendJob(Road& road, const QString& file)
     if (!road.send(block.constData(), block.size(), true)) return endEarly(road, "writeDataToSocket", false);
     if (!road.wait()) return endEarly(road, "waitForSocketWrite", false);
   }
-  if (policy.tracesLoopOnStdout) diagnostic("while true.....\n");
+  if (policy.tracesLoopOnStdout) diagnostic(lcPrinter(), "while true.....\n");
   if (cancelled()) return endEarly(road, "cancel", true);
 
   const std::string at = policy.logPrefix + utf8(road.address);

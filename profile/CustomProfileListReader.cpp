@@ -72,14 +72,14 @@ bool CustomProfileListReader::checkCustomPath()
   // Only a list that is not there at all is created: one that exists but cannot be
   // read is the user's and stays as it is (its reads then fail and are logged).
   if (!QFileInfo::exists(candidate)) {
-    diagnostic("create custom list.xml why no file..\n");
+    diagnostic(lcProfile(), "create custom list.xml why no file..\n");
     QDomDocument document;
     QDomElement root = document.createElement(QStringLiteral("profiles"));
     document.appendChild(root);
     root.appendChild(document.createElement(QStringLiteral("custom")));
     customPath = candidate;
     if (!writeCustomList(document)) {
-      diagnostic("Failed to open file for writing.\n");
+      diagnosticError("Failed to open file for writing.\n");
       customPath.clear();
       return false;
     }

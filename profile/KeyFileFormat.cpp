@@ -138,9 +138,11 @@ void KeyFileFormat::splitValueText(const std::string& text, QString* value, QStr
 
   const double number = toDouble(parts[0], maxProfileToken);
   if (toDouble(parts[1], maxProfileToken) > number)
-    diagnostic("%smin value - %s, current value - %s\n", messagePrefix, parts[1].c_str(), parts[0].c_str());
+    diagnostic(lcProfile(), "%smin value - %s, current value - %s\n", messagePrefix, parts[1].c_str(),
+               parts[0].c_str());
   if (number > toDouble(parts[2], maxProfileToken))
-    diagnostic("%smax value - %s, current value - %s\n", messagePrefix, parts[2].c_str(), parts[0].c_str());
+    diagnostic(lcProfile(), "%smax value - %s, current value - %s\n", messagePrefix, parts[2].c_str(),
+               parts[0].c_str());
 }
 
 void KeyFileFormat::readValue(const std::string& text, double* value, double* min, double* max,

@@ -161,11 +161,11 @@ bool MachineProfile::SetMachineDataDefault2(const char* path, MachineData* data)
 
   std::vector<std::string> fileLines;
   if (!KeyFileFormat::readLines(path, &fileLines)) {
-    diagnostic("Default Machine profile loading failure!!\n\n");
+    diagnostic(lcProfile(), "Default Machine profile loading failure!!\n\n");
     Logger::GetInstance() << "Default Machine profile loading failure!!" << std::endl;
     return false;
   }
-  diagnostic("Default Machine profile loading complete!!\n\n");
+  diagnostic(lcProfile(), "Default Machine profile loading complete!!\n\n");
   Logger::GetInstance() << "Default Machine profile loading complete!!" << std::endl;
 
   const char* file = KeyFileFormat::lastingPath(path);

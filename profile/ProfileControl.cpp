@@ -264,21 +264,21 @@ bool namedProfiles(ProfileControl& control, std::vector<SliceProfile>& profiles,
     // Every factory file below is the one of the material the cartridge had at first.
     const QString material = profile.filament_material;
     const QString factory = factoryProfilePath(material);
-    diagnostic("l_material1 : %s\n", utf8(material).c_str());
+    diagnostic(lcProfile(), "l_material1 : %s\n", utf8(material).c_str());
     if (name.isEmpty() || name == Generals::unknownProfileName) {
       if (!loadProfile(&profile, factory, unreadFile)) return false;
     }
     const auto entry = std::find_if(entries.begin(), entries.end(),
                                     [&](const Generals::ProfileList& e) { return e.name == profile.profile_name; });
     if (entry == entries.end()) {
-      diagnostic("l_material2 : %s\n", utf8(material).c_str());
+      diagnostic(lcProfile(), "l_material2 : %s\n", utf8(material).c_str());
       if (!loadProfile(&profile, factory, unreadFile)) return false;
       continue;
     }
     const QString listed = lists.profileFilePath(*entry);
     QString unreadListed;
     if (listed.isEmpty() || !loadProfile(&profile, listed, &unreadListed)) {
-      diagnostic("l_material3 : %s\n", utf8(material).c_str());
+      diagnostic(lcProfile(), "l_material3 : %s\n", utf8(material).c_str());
       if (!loadProfile(&profile, factory, unreadFile)) return false;
     }
   }

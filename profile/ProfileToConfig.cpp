@@ -541,7 +541,7 @@ std::string ProfileToConfig::GenerateZoffsetCode(SliceProfile* profile, SlicePro
 
 std::string ProfileToConfig::GenerateImageText(const char* path)
 {
-  diagnostic("GenerateImageText: %s\n", path);
+  diagnostic(lcProfile(), "GenerateImageText: %s\n", path);
   QFile file(QString::fromUtf8(path));
   QByteArray bytes;
   if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();

@@ -293,10 +293,10 @@ bool SliceProfile::SetProfileDataDefault2(const char* path, MissingKeys* missing
 
   std::vector<std::string> lines;
   if (!KeyFileFormat::readLines(path, &lines)) {
-    diagnostic("Default profile loading failure!!%s\n\n", path);
+    diagnostic(lcProfile(), "Default profile loading failure!!%s\n\n", path);
     return false;
   }
-  diagnostic("Default profile loading complete!!%s\n\n", path);
+  diagnostic(lcProfile(), "Default profile loading complete!!%s\n\n", path);
 
   const char* file = KeyFileFormat::lastingPath(path);
   std::string key, valueText;
@@ -319,7 +319,7 @@ bool SliceProfile::SetProfileDataDefault2(const char* path, MissingKeys* missing
       break;
     }
   }
-  diagnostic(" filament_material : %s\n", filament_material.toUtf8().constData());
+  diagnostic(lcProfile(), " filament_material : %s\n", filament_material.toUtf8().constData());
   if (missing) {
     for (std::size_t n = 0; n < keys().size(); ++n) {
       const Key& k = keys()[n];

@@ -157,10 +157,10 @@ bool SliceProfileForCommon::SetProfileDataDefault2(const char* path)
 {
   std::vector<std::string> lines;
   if (!KeyFileFormat::readLines(path, &lines)) {
-    diagnostic("Default profile loading failure!! %s\n\n", path);
+    diagnostic(lcProfile(), "Default profile loading failure!! %s\n\n", path);
     return false;
   }
-  diagnostic("Default profile loading complete!! %s\n\n", path);
+  diagnostic(lcProfile(), "Default profile loading complete!! %s\n\n", path);
 
   const char* file = KeyFileFormat::lastingPath(path);
   std::string key, valueText;

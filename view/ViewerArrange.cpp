@@ -119,7 +119,7 @@ void Viewer::arrangeSelectedVolume(QVector3D target)
 
 void Viewer::reArrangeAll()
 {
-  diagnostic("reArrangeAll\n");
+  diagnostic(lcView(), "reArrangeAll\n");
   const int count = volumeCount();
   for (int i = 0; i < count; ++i) {
     selectVolume(i);

@@ -147,7 +147,7 @@ void Viewer::ResetOrientation()
   for (VboVolume* volume : targets) {
     if (!volume->resetOrientation()) continue;
     checkVolumeRange(volume);
-    if (volume == targets.front()) diagnostic("reset orientation\n");
+    if (volume == targets.front()) diagnostic(lcView(), "reset orientation\n");
   }
 }
 
@@ -157,7 +157,8 @@ void Viewer::SelectedVolumeRotate(double degree, double axis_x, double axis_y, d
   for (VboVolume* volume : targets) {
     if (!volume->rotate_global(degree, axis_x, axis_y, axis_z)) continue;
     checkVolumeRange(volume);
-    if (volume == targets.front()) diagnostic("volume rotated (%f : %f,%f,%f)\n", degree, axis_x, axis_y, axis_z);
+    if (volume == targets.front())
+      diagnostic(lcView(), "volume rotated (%f : %f,%f,%f)\n", degree, axis_x, axis_y, axis_z);
   }
 }
 

@@ -687,7 +687,7 @@ std::string GCodeExport::fileSizeText(long bytes)
   return std::string();
 }
 
-void GCodeExport::tellFileSize() { diagnostic("%s", fileSizeText(getFileSize()).c_str()); }
+void GCodeExport::tellFileSize() { diagnostic(lcGcode(), "%s", fileSizeText(getFileSize()).c_str()); }
 
 std::string GCodeExport::printTimeText(double seconds)
 {
@@ -706,10 +706,10 @@ bool GCodeExport::finalize(int /*maxObjectHeight*/, int /*moveSpeed*/, const cha
 {
   settleTiming();
   const bool written = close();
-  diagnostic("%s", printTimeText(printTime).c_str());
+  diagnostic(lcGcode(), "%s", printTimeText(printTime).c_str());
   const double filament = filamentUsed[0] + (extruder == 0 ? eValue : 0.0);
-  diagnostic("%s", filamentText("Filament", filament).c_str());
-  diagnostic("%s", filamentText("support Filament", supportFilament).c_str());
+  diagnostic(lcGcode(), "%s", filamentText("Filament", filament).c_str());
+  diagnostic(lcGcode(), "%s", filamentText("support Filament", supportFilament).c_str());
   return written;
 }
 

@@ -28,7 +28,7 @@ UsbAsyncDevice::OpenResult LibusbAsyncDevice::open()
   try {
     connection = std::make_unique<USBConnection>(vendor, product, device, context);
   } catch (const USBException& failure) {
-    diagnostic("%s\n", failure.GetMessage());
+    diagnostic(lcPrinter(), "%s\n", failure.GetMessage());
     return std::strstr(failure.GetMessage(), "FindInterfacesForWrite") ? OpenResult::NoInterface : OpenResult::NoDevice;
   }
   return OpenResult::Opened;

@@ -27,7 +27,8 @@ USBAsyncConnection::USBAsyncConnection(int vendorId, int productId, std::unique_
 {
   if (!device || device->vendorId() != vendorId || device->productId() != productId) {
     if (device)
-      diagnostic("Found unwanted device vendor = %d, product = %d\n", device->vendorId(), device->productId());
+      diagnostic(lcPrinter(), "Found unwanted device vendor = %d, product = %d\n", device->vendorId(),
+                 device->productId());
     throw USBException("(USBAsyncConnection)USB Connection fail in FindDeviceInterface");
   }
   switch (device->open()) {
@@ -57,7 +58,7 @@ void USBAsyncConnection::CallBackReturn(libusb_transfer* transfer) { finish(tran
 
 void USBAsyncConnection::finish(libusb_transfer* transfer)
 {
-  diagnostic("async call\n");
+  diagnostic(lcPrinter(), "async call\n");
   ioStatus = transfer->status;
   ioError = transfer->status != LIBUSB_TRANSFER_COMPLETED;
   ioCount = transfer->actual_length;
@@ -68,11 +69,11 @@ void USBAsyncConnection::finish(libusb_transfer* transfer)
 void USBAsyncConnection::AnalyseError(int error)
 {
   if (error == LIBUSB_ERROR_NOT_FOUND)
-    diagnostic("kIOReturnNotOpen\n");
+    diagnostic(lcPrinter(), "kIOReturnNotOpen\n");
   else if (error == LIBUSB_ERROR_NO_DEVICE)
-    diagnostic("kIOReturnNoDevice\n");
+    diagnostic(lcPrinter(), "kIOReturnNoDevice\n");
   else
-    diagnostic("not mention error in list\n");
+    diagnostic(lcPrinter(), "not mention error in list\n");
 }
 
 bool USBAsyncConnection::transfer(bool out, unsigned char* data, int length, unsigned timeoutMs)

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@ struct Installation {
   QTemporaryDir root;
   QString program;
   QString home;
+  QString stdoutText;
   QString stderrText;
   int exitCode = -1;
 
@@ -56,11 +58,14 @@ struct Installation {
     settings.setValue(key, value);
   }
 
-  // Runs the driver with the home folder of this installation; false when it did not end.
-  bool run(const QStringList& arguments)
+  // Runs the driver with the home folder of this installation and the given logging rules
+  // (none by default); false when it did not end.
+  bool run(const QStringList& arguments, const QString& loggingRules = QString())
   {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_LOGGING_RULES"));
+    if (!loggingRules.isEmpty()) env.insert(QStringLiteral("QT_LOGGING_RULES"), loggingRules);
     env.insert(QStringLiteral("HOME"), home);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
     env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
@@ -73,6 +78,7 @@ struct Installation {
       process.waitForFinished();
       return false;
     }
+    stdoutText = QString::fromUtf8(process.readAllStandardOutput());
     stderrText = QString::fromUtf8(process.readAllStandardError());
     exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return true;
@@ -254,6 +260,39 @@ private slots:
         installed.log().contains(QStringLiteral(">>> getDefaultPrinter: the printer list is not read: ") + logLine),
         qPrintable(installed.log().right(1500)));
     QCOMPARE(installed.setting(QStringLiteral("model")), QStringLiteral("TP-100"));
+  }
+
+  // A window slice prints none of its step lines unless a logging rule asks for them, one
+  // library at a time.
+  void sliceIsQuietUnlessARuleTurnsItsLinesOn_data()
+  {
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<bool>("windowLines");
+    QTest::addColumn<bool>("engineLines");
+    QTest::newRow("no rule") << QString() << false << false;
+    QTest::newRow("window on") << QStringLiteral("tavikp.app.debug=true") << true << false;
+    QTest::newRow("engine on") << QStringLiteral("tavikp.engine.debug=true") << false << true;
+  }
+
+  void sliceIsQuietUnlessARuleTurnsItsLinesOn()
+  {
+    QFETCH(QString, rules);
+    QFETCH(bool, windowLines);
+    QFETCH(bool, engineLines);
+    Installation installed({QStringLiteral("TP-100")});
+    const QString gcode = installed.root.path() + QStringLiteral("/out.gcode");
+    QVERIFY(
+        installed.run({QStringLiteral("--model"), tavikp::test::dataDir() + QStringLiteral("/model/box_20x10x4.stl"),
+                       QStringLiteral("--slice"), gcode},
+                      rules));
+    QVERIFY2(installed.exitCode == 0, qPrintable(installed.stderrText));
+    QVERIFY(QFileInfo(gcode).size() > 0);
+    const QString said = installed.stdoutText + installed.stderrText;
+    QCOMPARE(said.contains(QLatin1String("tavikp.app: slicing 1")), windowLines);
+    QCOMPARE(installed.stdoutText.contains(QLatin1String("tempCartridgeFilamentMass:")), windowLines);
+    QCOMPARE(said.contains(QLatin1String("tavikp.engine: writeGcode")), engineLines);
+    QCOMPARE(installed.stdoutText.contains(QLatin1String("positioning time : ")), engineLines);
+    if (!windowLines && !engineLines) QVERIFY2(installed.stdoutText.isEmpty(), qPrintable(installed.stdoutText));
   }
 
   void closeAnsweredNoKeepsTheWindowUntilYes()

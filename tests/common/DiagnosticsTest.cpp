@@ -21,6 +21,41 @@ class DiagnosticsTest : public QObject {
   Q_OBJECT
 
 private slots:
+  // The stream tests below are about where lines go, so their category is on.
+  void init()
+  {
+    rules = std::make_unique<tavikp::test::ScopedLoggingRules>(QStringLiteral("tavikp.engine.debug=true"));
+  }
+  void cleanup() { rules.reset(); }
+
+  // A normal run prints none of a library's lines; a logging rule turns on one library's.
+  void linesAreOffUnlessTheirCategoryIsOn_data()
+  {
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("no rule") << QString() << QByteArray();
+    QTest::newRow("engine on") << QStringLiteral("tavikp.engine.debug=true") << QByteArray("engine 1\n");
+    QTest::newRow("every library on") << QStringLiteral("tavikp.*.debug=true") << QByteArray("engine 1\nmodel 2\n");
+    QTest::newRow("engine on, then off") << QStringLiteral("tavikp.engine.debug=true\ntavikp.engine.debug=false")
+                                         << QByteArray();
+  }
+
+  void linesAreOffUnlessTheirCategoryIsOn()
+  {
+    QFETCH(QString, rules);
+    QFETCH(QByteArray, expected);
+    this->rules.reset();
+    File file(std::tmpfile());
+    QVERIFY(file);
+    {
+      const tavikp::test::ScopedLoggingRules scoped(rules);
+      ScopedDiagnosticStream redirected(file.get());
+      diagnostic(lcEngine(), "engine %d\n", 1);
+      diagnostic(lcModel(), "model %d\n", 2);
+    }
+    QCOMPARE(tavikp::test::streamContents(file.get()), expected);
+  }
+
   void linesGoToTheChosenStreamAndBackAfterwards()
   {
     File first(std::tmpfile());
@@ -28,12 +63,12 @@ private slots:
     QVERIFY(first && second);
     {
       ScopedDiagnosticStream outer(first.get());
-      diagnostic("stage %s : %d\n", "slicing", 3);
+      diagnostic(lcEngine(), "stage %s : %d\n", "slicing", 3);
       {
         ScopedDiagnosticStream inner(second.get());
-        diagnostic("inner\n");
+        diagnostic(lcEngine(), "inner\n");
       }
-      diagnostic("outer again\n");
+      diagnostic(lcEngine(), "outer again\n");
     }
     QCOMPARE(tavikp::test::streamContents(first.get()), QByteArray("stage slicing : 3\nouter again\n"));
     QCOMPARE(tavikp::test::streamContents(second.get()), QByteArray("inner\n"));
@@ -49,10 +84,10 @@ private slots:
     QVERIFY(file);
     {
       ScopedDiagnosticStream dropped(nullptr);
-      diagnostic("never seen\n");
+      diagnostic(lcEngine(), "never seen\n");
     }
     ScopedDiagnosticStream kept(file.get());
-    diagnostic("seen\n");
+    diagnostic(lcEngine(), "seen\n");
     QCOMPARE(tavikp::test::streamContents(file.get()), QByteArray("seen\n"));
   }
 
@@ -67,7 +102,7 @@ private slots:
     QCOMPARE(previous, stderr);
     {
       ScopedDiagnosticStream redirected(progress.get());
-      diagnostic("stage %d\n", 1);
+      diagnostic(lcEngine(), "stage %d\n", 1);
       diagnosticError("cannot write the G-code %s\n", "/tmp/x.gcode");
     }
     setDiagnosticErrorStream(nullptr);
@@ -76,6 +111,9 @@ private slots:
     QCOMPARE(tavikp::test::streamContents(progress.get()), QByteArray("stage 1\n"));
     QCOMPARE(tavikp::test::streamContents(failures.get()), QByteArray("cannot write the G-code /tmp/x.gcode\n"));
   }
+
+private:
+  std::unique_ptr<tavikp::test::ScopedLoggingRules> rules;
 };
 
 TAVIKP_REGISTER_TEST(DiagnosticsTest);

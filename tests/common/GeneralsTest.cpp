@@ -223,13 +223,12 @@ private slots:
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), files);
   }
 
-  // The failure line is a diagnostic: a caller that keeps its standard output for results
-  // can redirect it.
+  // The failure line goes to the failure stream, which a caller can redirect.
   void fileCopyIntoMissingFolderFails()
   {
     QTemporaryDir dir;
     QVERIFY(write(dir.filePath("export.ini"), "x"));
-    tavikp::test::DiagnosticCapture diagnostics;
+    tavikp::test::DiagnosticErrorCapture diagnostics;
     QVERIFY(diagnostics.isOpen());
     QVERIFY(!Generals::fileCopyFuction(dir.filePath("export.ini"), dir.filePath("missing/chosen.ini")));
     QCOMPARE(diagnostics.text(), QByteArray("File copying error!!\n"));

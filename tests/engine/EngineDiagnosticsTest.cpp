@@ -43,6 +43,7 @@ private slots:
   void initTestCase() { commonDialog::setNonInteractive(true); }
 
   void sliceReportGoesToTheDiagnosticStream();
+  void slicejobKeepsItsResultsApartFromTheReport_data();
   void slicejobKeepsItsResultsApartFromTheReport();
   void raftChosenWithoutThicknessPrintsNoRaftLayers();
 };
@@ -79,8 +80,23 @@ void EngineDiagnosticsTest::sliceReportGoesToTheDiagnosticStream()
   }
 }
 
+// The report is off unless a logging rule turns it on, one library at a time, and even
+// then it stays on standard error, apart from the results.
+void EngineDiagnosticsTest::slicejobKeepsItsResultsApartFromTheReport_data()
+{
+  QTest::addColumn<QString>("rules");
+  QTest::addColumn<bool>("engineLines");
+  QTest::addColumn<bool>("writerLines");
+  QTest::newRow("no rule") << QString() << false << false;
+  QTest::newRow("engine on") << QStringLiteral("tavikp.engine.debug=true") << true << false;
+  QTest::newRow("every library on") << QStringLiteral("tavikp.*.debug=true") << true << true;
+}
+
 void EngineDiagnosticsTest::slicejobKeepsItsResultsApartFromTheReport()
 {
+  QFETCH(QString, rules);
+  QFETCH(bool, engineLines);
+  QFETCH(bool, writerLines);
   const QString tool = tavikp::test::buildDir() + "/bin/slicejob";
   if (!QFileInfo(tool).isExecutable()) QSKIP("slicejob is not built in this build folder");
   QTemporaryDir folder;
@@ -88,6 +104,10 @@ void EngineDiagnosticsTest::slicejobKeepsItsResultsApartFromTheReport()
   const QString output = folder.filePath("box.gcode");
 
   QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+  if (!rules.isEmpty()) environment.insert(QStringLiteral("QT_LOGGING_RULES"), rules);
+  process.setProcessEnvironment(environment);
   process.start(tool,
                 {"slice", tavikp::test::dataDir() + "/model/box_20x10x4.stl", "--printer", "TP-100", "-o", output});
   QVERIFY(process.waitForFinished(120000));
@@ -105,7 +125,11 @@ void EngineDiagnosticsTest::slicejobKeepsItsResultsApartFromTheReport()
     QVERIFY2(result, line.constData());
   }
   QVERIFY(results.contains("wrote "));
-  QCOMPARE(missingReportLine(report), QByteArray());
+  if (engineLines && writerLines) QCOMPARE(missingReportLine(report), QByteArray());
+  QCOMPARE(report.contains("positioning time : "), engineLines);
+  QCOMPARE(report.contains("Layer count: "), engineLines);
+  QCOMPARE(report.contains("Print time: "), writerLines);
+  if (!engineLines && !writerLines) QVERIFY2(report.isEmpty(), report.constData());
   QVERIFY(QFileInfo(output).size() > 0);
 }
 

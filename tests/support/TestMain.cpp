@@ -1,5 +1,7 @@
 #include "tests/support/TestSupport.h"
 
+#include "tests/support/DiagnosticCapture.h"
+
 #include <QApplication>
 #include <QMutex>
 #include <QThread>
@@ -74,6 +76,7 @@ int main(int argc, char** argv)
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  QLoggingCategory::setFilterRules(QString::fromLatin1(tavikp::test::everyLibraryOn));
 
   QByteArray only;
   QStringList args = app.arguments();

@@ -1,5 +1,6 @@
 #include "ui/dialogs/ColoredLayerDialog.h"
 
+#include "common/LogCategories.h"
 #include "common/Messages.h"
 #include "engine/FFFProcessor.h"
 #include "engine/JobDocument.h"
@@ -58,7 +59,7 @@ ColoredLayerDialog::~ColoredLayerDialog()
 
 void ColoredLayerDialog::setConnection()
 {
-  qDebug() << "setConnection called!!";
+  qCDebug(lcUi) << "setConnection called!!";
   QSlider* slider = ui->verticalSlider_layer_height;
   connect(slider, &QSlider::valueChanged, this, &ColoredLayerDialog::updateLayer);
   if (Viewer* viewer = panelHost ? panelHost->layerPanelViewer() : nullptr)
@@ -361,7 +362,7 @@ void ColoredLayerDialog::layerChanged(QTableWidgetItem* item)
       return;
     }
   }
-  qDebug() << "preLayerNr : " << old << " : layerNr : " << layer;
+  qCDebug(lcUi) << "preLayerNr : " << old << " : layerNr : " << layer;
   // Only the edited row moves, whatever else is selected.
   const QComboBox* combo = rowCombo(row);
   const int cartridge = combo ? combo->currentIndex() : 0;

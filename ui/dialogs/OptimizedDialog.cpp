@@ -254,13 +254,14 @@ void OptimizedDialog::tempPrintValue()
 {
   const std::string slashes(56, '/');
   for (std::size_t i = 0; i < costA.size(); ++i)
-    diagnostic("cost_thicknessRigionLength[%d] : %.4f\n", int(i), costA[i]);
-  diagnostic("%s\n", slashes.c_str());
-  for (std::size_t i = 0; i < costB.size(); ++i) diagnostic("cost_overhangLength[%d] : %.4f\n", int(i), costB[i]);
-  diagnostic("%s\n", slashes.c_str());
+    diagnostic(lcUi(), "cost_thicknessRigionLength[%d] : %.4f\n", int(i), costA[i]);
+  diagnostic(lcUi(), "%s\n", slashes.c_str());
+  for (std::size_t i = 0; i < costB.size(); ++i)
+    diagnostic(lcUi(), "cost_overhangLength[%d] : %.4f\n", int(i), costB[i]);
+  diagnostic(lcUi(), "%s\n", slashes.c_str());
   for (std::size_t i = 0; i < costC.size(); ++i)
-    diagnostic("cost_supportFilamentLength[%d] : %.4f\n", int(i), costC[i]);
-  diagnostic("%s\n", slashes.c_str());
+    diagnostic(lcUi(), "cost_supportFilamentLength[%d] : %.4f\n", int(i), costC[i]);
+  diagnostic(lcUi(), "%s\n", slashes.c_str());
 }
 
 bool OptimizedDialog::sceneHasModels() const { return searchHost && !searchHost->scene().volumes.empty(); }

@@ -1,5 +1,6 @@
 #include "ui/dialogs/RotationDialog.h"
 
+#include "common/LogCategories.h"
 #include "ui_RotationDialog.h"
 #include "view/Viewer.h"
 
@@ -35,7 +36,7 @@ void RotationDialog::reUI() { ui->retranslateUi(this); }
 
 void RotationDialog::OnApplyRotation()
 {
-  qDebug() << "OnApplyRotation";
+  qCDebug(lcUi) << "OnApplyRotation";
   if (viewer) {
     viewer->SelectedVolumeRotate(ui->doubleSpinBox_rot_x->value(), 1, 0, 0);
     viewer->SelectedVolumeRotate(ui->doubleSpinBox_rot_y->value(), 0, 1, 0);

@@ -1,5 +1,6 @@
 #include "ui/printers/PrintDialog.h"
 
+#include "common/LogCategories.h"
 #include "common/PathFinder.h"
 #include "printer/PrinterData.h"
 #include "printer/PrinterStateHost.h"
@@ -209,9 +210,9 @@ void PrintDialog::PrinterConnect() {}
 
 void PrintDialog::converterFinished(int exitCode, QProcess::ExitStatus exitStatus)
 {
-  qDebug() << "finished";
-  qDebug() << "exitcode" << exitCode;
-  qDebug() << "exitstatus" << exitStatus;
+  qCDebug(lcUi) << "finished";
+  qCDebug(lcUi) << "exitcode" << exitCode;
+  qCDebug(lcUi) << "exitstatus" << exitStatus;
   if (!slotConversion) return;
   conversionEnded();
   const QString detail = failureOf(exitStatus, exitCode);
@@ -249,7 +250,7 @@ void PrintDialog::usbPrint()
                                                     tr("Binary (*.bin)"), nullptr, QFileDialog::DontUseNativeDialog);
   if (path.isEmpty()) return;
   std::vector<CommunicationInterface<Communication>> printers = GetAllCommunicationInterface(usbVendorId, usbProductId);
-  qDebug() << printers.size();
+  qCDebug(lcUi) << printers.size();
   for (CommunicationInterface<Communication>& printer : printers) {
     if (!printer.get()) continue;
     QFile file(path);
@@ -261,7 +262,7 @@ void PrintDialog::usbPrint()
       const QByteArray block = file.read(usbBlockSize);
       if (block.isEmpty()) break;
       if (!printer->WriteDataToPrinter(block.constData(), block.size())) {
-        qDebug() << "USB send fail!!!!";
+        qCDebug(lcUi) << "USB send fail!!!!";
         break;
       }
     }

@@ -1,5 +1,6 @@
 #include "ui/printers/SelectCartridgeDialog.h"
 
+#include "common/LogCategories.h"
 #include "engine/JobDocument.h"
 #include "model/Volume.h"
 #include "profile/CartridgeInfo.h"
@@ -254,7 +255,7 @@ void SelectCartridgeDialog::setSelectedFrameStyle(int i, int j, QColor colour, b
 
 void SelectCartridgeDialog::volumeSelected()
 {
-  qDebug() << "Volume Selected";
+  qCDebug(lcUi) << "Volume Selected";
   Viewer* viewer = panelHost ? panelHost->layerPanelViewer() : nullptr;
   const std::vector<int> selection = viewer ? viewer->multiSelection : std::vector<int>();
   refreshContents();
@@ -268,16 +269,17 @@ void SelectCartridgeDialog::volumeSelected()
                           QStringLiteral("{ background-color: rgba(255, 255, 0, 80); }"));
 }
 
-void SelectCartridgeDialog::volumeChanged() { qDebug() << "Volume Changed"; }
+void SelectCartridgeDialog::volumeChanged() { qCDebug(lcUi) << "Volume Changed"; }
 
-// The pointer moving over the view says nothing: a line per mouse event would bury
-// every other line.
-void SelectCartridgeDialog::mouseIsOnVolume(int) {}
+// The hover lines come once per mouse event, so they stay behind the category's debug
+// switch with the others.
+void SelectCartridgeDialog::mouseIsOnVolume(int i) { qCDebug(lcUi) << "mouseIsOnVolume : " << i; }
 
 void SelectCartridgeDialog::mouseIsOnVolumeMaterial(int i, int j)
 {
   auto* row = ui->body->findChild<QFrame*>(QStringLiteral("meshFrame_") + rowId(i, j));
   if (!row) return;
+  qCDebug(lcUi) << "mouseIsOnVolumeMaterial : " << i << j;
   row->setStyleSheet(rowBorder(i, j, "rgb(255, 0, 0)"));
 }
 
@@ -285,23 +287,26 @@ void SelectCartridgeDialog::mouseIsOutVolumeMaterial(int i, int j)
 {
   auto* row = ui->body->findChild<QFrame*>(QStringLiteral("meshFrame_") + rowId(i, j));
   if (!row) return;
+  qCDebug(lcUi) << "mouseIsOutVolumeMaterial" << i << j;
   row->setStyleSheet(rowBorder(i, j, "rgba(255, 0, 0, 0)"));
 }
 
 void SelectCartridgeDialog::noSelectedVolume()
 {
-  qDebug() << "noSelectedVolume";
+  qCDebug(lcUi) << "noSelectedVolume";
   ui->body->setStyleSheet(QString());
   refreshContents();
 }
 
 void SelectCartridgeDialog::mouseEnter(int i, int j)
 {
+  qCDebug(lcUi) << "mouseEnter" << i << j;
   if (Viewer* viewer = panelHost ? panelHost->layerPanelViewer() : nullptr) viewer->drawSelectedMesh(i, j);
 }
 
-void SelectCartridgeDialog::mouseLeave(int, int)
+void SelectCartridgeDialog::mouseLeave(int i, int j)
 {
+  qCDebug(lcUi) << "mouseLeave" << i << j;
   if (Viewer* viewer = panelHost ? panelHost->layerPanelViewer() : nullptr) viewer->drawSelectedMesh(-1, -1);
 }
 

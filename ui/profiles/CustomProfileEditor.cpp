@@ -38,7 +38,7 @@ CustomProfileEditor::CustomProfileEditor(QWidget* parent)
 
 CustomProfileEditor::~CustomProfileEditor()
 {
-  diagnostic("custom profile editor destroyed..\n");
+  diagnostic(lcUi(), "custom profile editor destroyed..\n");
   delete ui;
 }
 
@@ -77,7 +77,7 @@ QString customFolder()
   try {
     return PathFinder::FilePathInApplictionDataLocationDirectory2(Profile::params[1]);
   } catch (const std::runtime_error& error) {
-    diagnostic("%s\n", error.what());
+    diagnosticError("%s\n", error.what());
     return QString();
   }
 }
@@ -86,7 +86,7 @@ QString customFolder()
 
 bool CustomProfileEditor::loadProfile(QString location, QString name)
 {
-  diagnostic("pProfileFileName: %s\npProfileName: %s\n", qPrintable(location), qPrintable(name));
+  diagnostic(lcUi(), "pProfileFileName: %s\npProfileName: %s\n", qPrintable(location), qPrintable(name));
   if (!CustomProfileList::isCustomFileName(location)) return false;
   const QString folder = customFolder();
   if (folder.isEmpty()) return false;

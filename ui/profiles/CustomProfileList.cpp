@@ -111,7 +111,7 @@ void CustomProfileList::listBtn_delete_clicked()
 {
   const QModelIndexList selected = ui->profile_list->selectionModel()->selectedRows();
   if (selected.isEmpty()) {
-    qDebug() << "no selected row";
+    qCDebug(lcUi) << "no selected row";
     return;
   }
   pendingDeletion = true;
@@ -145,11 +145,12 @@ void CustomProfileList::deleteFile(int row)
   if (location.isEmpty()) return;
   // A hand-edited list must not make the program remove a file outside the model folder.
   if (!isCustomFileName(location) || reader.customListPath().isEmpty()) {
-    diagnostic("not removing \"%s\"; it is not a file of the model folder\n", Utilities::OneLine(location).c_str());
+    diagnosticError("not removing \"%s\"; it is not a file of the model folder\n",
+                    Utilities::OneLine(location).c_str());
     return;
   }
   const QString path = QFileInfo(reader.customListPath()).path() + "/" + location;
-  qDebug() << "File Location for delete:" << path;
+  qCDebug(lcUi) << "File Location for delete:" << path;
   deletionQueue.append(path);
 }
 
@@ -186,7 +187,7 @@ void CustomProfileList::SetEnabledApplyButton(bool enabled) { ui->listBtn_apply-
 void CustomProfileList::saveProfileList()
 {
   if (!listReadable) {
-    diagnostic("the custom profile list could not be read; it is left as it is\n");
+    diagnosticError("the custom profile list could not be read; it is left as it is\n");
     return;
   }
   // The list goes first: when it cannot be written, the deleted profiles stay listed and
@@ -223,12 +224,12 @@ void CustomProfileList::listBtn_edit_clicked()
 {
   const QModelIndexList selected = ui->profile_list->selectionModel()->selectedRows();
   if (selected.isEmpty()) {
-    qDebug() << "no selected row";
+    qCDebug(lcUi) << "no selected row";
     showAlert(tr("msgAlertNoSelection"));
     return;
   }
   if (selected.size() > 1) {
-    qDebug() << "too many selected rows :" << selected.size();
+    qCDebug(lcUi) << "too many selected rows :" << selected.size();
     showAlert(tr("msgAlertManyRows"));
     return;
   }
@@ -256,7 +257,7 @@ void CustomProfileList::ViewAddProfileList()
 
 void CustomProfileList::resetProfileList()
 {
-  diagnostic("resetProfile\n");
+  diagnostic(lcUi(), "resetProfile\n");
   readList();
   showXmlList();
 }

@@ -244,7 +244,7 @@ void NewCustomProfile::saveNewProfile()
   } else {
     source = exportedPath;
   }
-  diagnostic("absolutePath: %s\n", qPrintable(source));
+  diagnostic(lcUi(), "absolutePath: %s\n", qPrintable(source));
 
   if (!generateProfileFile(source)) return;
   if (!AddToXmlList()) {

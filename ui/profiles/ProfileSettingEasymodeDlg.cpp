@@ -1,5 +1,6 @@
 #include "ui/profiles/ProfileSettingEasymodeDlg.h"
 
+#include "common/LogCategories.h"
 #include "common/DialogFrame.h"
 #include "common/Generals.h"
 #include "common/Messages.h"
@@ -76,7 +77,7 @@ bool ProfileSettingEasymodeDlg::replicationOn() const { return mainWindow && mai
 
 void ProfileSettingEasymodeDlg::setUI()
 {
-  qDebug() << "ProfileSettingEasymodeDlg::setUI";
+  qCDebug(lcUi) << "ProfileSettingEasymodeDlg::setUI";
   const int count = Profile::machineProfile.extruder_count.value;
   resetCartridgeUI(count);
   resetMaterialUI(count);

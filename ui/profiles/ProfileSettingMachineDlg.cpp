@@ -244,14 +244,14 @@ bool ProfileSettingMachineDlg::validateEmailString()
   // Only blanks count as empty: a line break would end the e-mail line of the G-code
   // start block early, so it must reach the address check and fail there.
   if (blanksOnly(text)) {
-    qDebug() << "empty or space";
+    qCDebug(lcUi) << "empty or space";
     return true;
   }
   bool valid = true;
   const std::vector<std::string> tokens = stringSplit(text, ';');
   for (std::size_t k = 0; k < tokens.size(); ++k) {
     // Addresses are personal data: the console learns which token was checked, not its text.
-    diagnostic("token [%zu] checked\n", k);
+    diagnostic(lcUi(), "token [%zu] checked\n", k);
     if (!validateEmailSingleAddress(QString::fromStdString(tokens[k]))) valid = false;
   }
   return valid;
@@ -275,7 +275,7 @@ bool ProfileSettingMachineDlg::validateEmailSingleAddress(QString address)
   static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral(
       "[0-9a-zA-Z]+([0-9a-zA-Z]*[-._+])*[0-9a-zA-Z]+@[0-9a-zA-Z]+([-.][0-9a-zA-Z]+)*([0-9a-zA-Z]*[.])[a-zA-Z]{2,6}")));
   const bool matched = pattern.match(address).hasMatch();
-  qDebug() << (matched ? "single OK" : "single invalid");
+  qCDebug(lcUi) << (matched ? "single OK" : "single invalid");
   return matched;
 }
 

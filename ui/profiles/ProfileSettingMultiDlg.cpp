@@ -50,7 +50,10 @@ QFont rowFont(bool current)
   return font;
 }
 
-void printLine(const char* label, const QString& value) { diagnostic("%s%s\n", label, value.toUtf8().constData()); }
+void printLine(const char* label, const QString& value)
+{
+  diagnostic(lcUi(), "%s%s\n", label, value.toUtf8().constData());
+}
 
 }  // namespace
 

@@ -415,7 +415,7 @@ void ProfileSettingWidget::checkMessage()
 void ProfileSettingWidget::comboBox_wipetower_cartridgeIndex_currentIndexChanged(int idx)
 {
   const int other = idx > 0 ? idx - 1 : 1 - idx;
-  diagnostic("counter_idx:%d\n", other);
+  diagnostic(lcUi(), "counter_idx:%d\n", other);
   // The partner's change runs this slot again and settles the pair on two cartridges.
   if (sender() == ui->comboBox_wipetower_outer_cartridge_index)
     ui->comboBox_wipetower_inner_cartridge_index->setCurrentIndex(other);
