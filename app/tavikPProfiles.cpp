@@ -216,8 +216,10 @@ void tavikP::ImportProfile(int profileSelectedIndex)
                                                     QStringLiteral("Profile Information File (*.ini)"), nullptr,
                                                     QFileDialog::DontUseNativeDialog);
   if (path.isEmpty()) return;
-  if (!ProfileControl(&doc.sliceProfiles, &doc.commonProfile, &doc.configs).importProfile(path, profileSelectedIndex)) {
-    tell(this, MessageKind::Warning, tr("MainMsg_Warning_NotSupportedProfile"));
+  QString refusal;
+  if (!ProfileControl(&doc.sliceProfiles, &doc.commonProfile, &doc.configs)
+           .importProfile(path, profileSelectedIndex, &refusal)) {
+    tell(this, MessageKind::Warning, refusal.isEmpty() ? tr("MainMsg_Warning_NotSupportedProfile") : refusal);
     return;
   }
   afterProfileChanged(true);

@@ -10,6 +10,7 @@
 #include "profile/KeyFileFormat.h"
 #include "profile/MachineData.h"
 #include "profile/MachineProfile.h"
+#include "profile/ProfileCheck.h"
 #include "profile/Profile.h"
 #include "profile/ProfileToConfig.h"
 #include "profile/SliceProfile.h"
@@ -64,6 +65,11 @@ const char* englishText(const char* key)
       {"ProfileMsg_KeysMissing",
        "The profile %1 gives no value for %2, which have no built-in defaults. The profiles were left as "
        "they were."},
+      {"ProfileMsg_ImportNotProfile",
+       "%1 is not a profile file: it gives none of a profile's settings. The profile in use was kept."},
+      {"ProfileMsg_ImportBadValue",
+       "The profile %1 was not imported: its setting %2 is %3, which no print can use. The profile in use "
+       "was kept."},
       {"ProfileMsg_BadModelName",
        "The printer model name %1 is no folder name of the installed printer models. The profiles were left "
        "as they were."},
@@ -73,13 +79,15 @@ const char* englishText(const char* key)
   return key;
 }
 
+QString messageText(const char* key) { return translatedOr("ProfileControl", key, englishText(key)); }
+
 // Tells the user through the message dialog (printed instead in a headless run) and
 // logs the same fact.
 void tellUser(const char* key, const QString& file, const QString& detail = QString())
 {
   Logger::GetInstance() << ">>> ProfileControl: " << key << " " << utf8(file)
                         << (detail.isEmpty() ? std::string() : " " + utf8(detail)) << std::endl;
-  QString message = translatedOr("ProfileControl", key, englishText(key)).arg(file);
+  QString message = messageText(key).arg(file);
   if (!detail.isEmpty()) message = message.arg(detail);
   showUserMessage(QApplication::activeWindow(), message);
 }
@@ -409,14 +417,15 @@ bool ProfileControl::resetProfile(std::vector<SliceProfile>* profiles, SliceProf
   return runLoader(*this, namedProfiles, profiles, common, configs);
 }
 
-bool ProfileControl::importProfile(QString path, int cartridge)
+bool ProfileControl::importProfile(QString path, int cartridge, QString* refusal)
 {
   if (!sliceProfiles || !commonProfile || !configSettings) return false;
-  return importProfile(path, cartridge, sliceProfiles, commonProfile, configSettings);
+  return importProfile(path, cartridge, sliceProfiles, commonProfile, configSettings, refusal);
 }
 
 bool ProfileControl::importProfile(QString path, int cartridge, std::vector<SliceProfile>* profiles,
-                                   SliceProfileForCommon* common, std::vector<ConfigSettings>* configs)
+                                   SliceProfileForCommon* common, std::vector<ConfigSettings>* configs,
+                                   QString* refusal)
 {
   if (cartridge < 0 || size_t(cartridge) >= profiles->size()) {
     logError("importProfile: cartridge " + std::to_string(cartridge) + " does not exist (" +
@@ -427,6 +436,13 @@ bool ProfileControl::importProfile(QString path, int cartridge, std::vector<Slic
   const int supportCartridge = n == 1 ? 0 : common->support_cartridge_index.value;
   const int adhesionCartridge = n == 1 ? 0 : common->adhesion_cartridge_index.value;
 
+  // A file that gives none of a profile's keys would replace the profile by built-in
+  // defaults that match neither the panel nor the next G-code: it is no profile at all.
+  if (missingKeys(path).size() == int(SliceProfile::writtenKeyNames().size())) {
+    logError("importProfile: " + utf8(path) + " gives none of a profile's keys");
+    if (refusal) *refusal = messageText("ProfileMsg_ImportNotProfile").arg(path);
+    return false;
+  }
   SliceProfile loaded;
   // An imported file may come from an older program; what it lacks is logged below.
   if (!loaded.SetProfileDataDefault2(path.toUtf8().constData())) {
@@ -452,6 +468,20 @@ bool ProfileControl::importProfile(QString path, int cartridge, std::vector<Slic
   workCommon.support_cartridge_index.value = supportCartridge;
   workCommon.adhesion_cartridge_index.value = adhesionCartridge;
   updateConfigForMultiCartridge(&workProfiles, &workCommon, &workConfigs);
+  // A value of this file that the next slice would refuse (the cartridge's profile with
+  // the common values laid over it, as the slice checks it) is refused now, before it
+  // replaces the user's profile. Values of other files are not the import's to answer for.
+  SliceProfile converted = workProfiles.at(size_t(cartridge));
+  workCommon.SetSliceProfileDataFromCommon(&converted);
+  ProfileCheck::Fault fault;
+  if (!ProfileCheck::check(converted, &fault) && QFileInfo(fault.file) == QFileInfo(path)) {
+    logError("importProfile: " + utf8(path) + ": " + utf8(fault.message()));
+    const QString value =
+        fault.kind == ProfileCheck::Fault::Kind::NotNumber ? fault.written : QString::number(fault.value);
+    if (refusal)
+      *refusal = messageText("ProfileMsg_ImportBadValue").arg(path, QString::fromStdString(fault.key), value);
+    return false;
+  }
   *profiles = std::move(workProfiles);
   *common = workCommon;
   *configs = std::move(workConfigs);

@@ -62,11 +62,12 @@ public:
   bool resetProfile(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common,
                     std::vector<ConfigSettings>* configs);
   // Replaces cartridge profile `cartridge` by the key file at path. False, with nothing
-  // changed, for an unreadable file, an unknown cartridge, or a non-PLA cartridge on a
-  // model without material selection.
-  bool importProfile(QString path, int cartridge);
+  // changed, for an unreadable file, an unknown cartridge, a non-PLA cartridge on a model
+  // without material selection, a file that gives none of a profile's keys, or a value a
+  // slice would refuse; for the last two *refusal (when given) gets the user's message.
+  bool importProfile(QString path, int cartridge, QString* refusal = nullptr);
   bool importProfile(QString path, int cartridge, std::vector<SliceProfile>* profiles, SliceProfileForCommon* common,
-                     std::vector<ConfigSettings>* configs);
+                     std::vector<ConfigSettings>* configs, QString* refusal = nullptr);
   // Writes cartridge profile `cartridge`, with the common values laid over it, to path;
   // with one cartridge that one whatever the number; with cartridge == the number of
   // profiles, every cartridge to <base>_<k>.ini beside path. False, with a message,

@@ -3080,6 +3080,14 @@
 <context>
     <name>ProfileControl</name>
     <message>
+        <source>ProfileMsg_ImportNotProfile</source>
+        <translation>%1 ist keine Profildatei: Sie enthält keine einzige Profileinstellung. Das verwendete Profil wurde beibehalten.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ImportBadValue</source>
+        <translation>Das Profil %1 wurde nicht importiert: Seine Einstellung %2 ist %3, womit kein Druck möglich ist. Das verwendete Profil wurde beibehalten.</translation>
+    </message>
+    <message>
         <source>ProfileMsg_NoStartEndCode</source>
         <translation>Die Datei %1 enthält keinen Start- oder keinen Endcode. Ein Druck ohne sie ließe Heizungen und Motoren eingeschaltet; das Druckermodell wurde daher nicht geladen.</translation>
     </message>

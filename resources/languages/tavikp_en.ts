@@ -338,6 +338,14 @@
 <context>
     <name>ProfileControl</name>
     <message>
+        <source>ProfileMsg_ImportNotProfile</source>
+        <translation>%1 is not a profile file: it gives none of a profile's settings. The profile in use was kept.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ImportBadValue</source>
+        <translation>The profile %1 was not imported: its setting %2 is %3, which no print can use. The profile in use was kept.</translation>
+    </message>
+    <message>
         <source>ProfileMsg_FileNotRead</source>
         <translation>The file %1 could not be read. The profiles were left as they were.</translation>
     </message>

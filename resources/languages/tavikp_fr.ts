@@ -3080,6 +3080,14 @@
 <context>
     <name>ProfileControl</name>
     <message>
+        <source>ProfileMsg_ImportNotProfile</source>
+        <translation>%1 n'est pas un fichier de profil : il ne donne aucun réglage de profil. Le profil utilisé a été conservé.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ImportBadValue</source>
+        <translation>Le profil %1 n'a pas été importé : son réglage %2 vaut %3, valeur inutilisable pour une impression. Le profil utilisé a été conservé.</translation>
+    </message>
+    <message>
         <source>ProfileMsg_NoStartEndCode</source>
         <translation>Le fichier %1 ne donne pas de code de début ou pas de code de fin. Une impression sans eux laisserait les chauffages et les moteurs allumés ; le modèle d'imprimante n'a donc pas été chargé.</translation>
     </message>

@@ -359,6 +359,37 @@ private slots:
     QCOMPARE(window->document().sliceProfiles[0].layer_height.value, accepted ? height + 0.05 : height);
   }
 
+  // A file that is no profile at all is refused by name, and the profile in use stays.
+  void importOfANonProfileFileIsRefused_data()
+  {
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("one line that is no key") << QByteArray("garbage that is no profile\n");
+    QTest::newRow("empty file") << QByteArray();
+  }
+
+  void importOfANonProfileFileIsRefused()
+  {
+    QFETCH(QByteArray, content);
+    auto window = open(QStringLiteral("TP-200"), QStringLiteral("advanced"));
+    const SliceProfile before = window->document().sliceProfiles[0];
+    const QString path = folder.path() + QStringLiteral("/not_a_profile.ini");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(content), qint64(content.size()));
+    file.close();
+    commonDialog::clearShownMessages();
+    answerFileDialog(path);
+    window->ImportProfile(0);
+    QVERIFY(!shown("MainMsgN"));
+    QCOMPARE(commonDialog::shownMessages().size(), 1);
+    QVERIFY2(commonDialog::shownMessages().constFirst().contains(path),
+             qPrintable(commonDialog::shownMessages().constFirst()));
+    const SliceProfile& after = window->document().sliceProfiles[0];
+    QCOMPARE(after.profile_name, before.profile_name);
+    QCOMPARE(after.layer_height.value, before.layer_height.value);
+    QCOMPARE(after.print_temperature.value, before.print_temperature.value);
+  }
+
   void resetThatFailsSaysSo_data()
   {
     QTest::addColumn<bool>("filesPresent");

@@ -13,10 +13,13 @@
 #include "tests/profile/ProfileTestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTranslator>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -28,11 +31,24 @@ namespace {
 
 QString installedProfileFolder() { return PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")); }
 
-// Writes a cartridge key file whose name tells which file a test loaded.
+// Writes a cartridge key file whose name tells which file a test loaded. Each value gets a
+// range that holds it, as every installed profile writes one, so that a slice (and an
+// import, which applies the slice's checks) takes the file.
 void writeProfile(const QString& path, const QString& name, const QString& material, double fill)
 {
   SliceProfile profile;
   profile.SetProfileDataDefault();
+  for (const SliceProfile::NumericKey& key : SliceProfile::numericKeys()) {
+    if (key.d) {
+      ProfileDataD& entry = profile.*key.d;
+      entry.min = std::min(entry.value, 0.0);
+      entry.max = std::max(entry.value, 0.0);
+    } else {
+      ProfileDataI& entry = profile.*key.i;
+      entry.min = std::min(entry.value, 0);
+      entry.max = std::max(entry.value, 0);
+    }
+  }
   profile.profile_name = name;
   profile.filament_material = material;
   profile.layer_height = ProfileDataD{0.05, 0.4, 0.2};
@@ -404,6 +420,12 @@ private slots:
                                         << "cartridge -1 does not exist";
     QTest::newRow("non-PLA cartridge without material selection") << "good" << 0 << false << "ABS"
                                                                   << "takes no profile for a cartridge of ABS";
+    QTest::newRow("a line that is no key") << "garbage" << 0 << true << "PLA"
+                                           << "gives none of a profile's keys";
+    QTest::newRow("empty file") << "empty" << 0 << true << "PLA"
+                                << "gives none of a profile's keys";
+    QTest::newRow("a value no slice takes") << "bad value" << 0 << true << "PLA"
+                                            << "print_temperature";
   }
 
   void badImportsChangeNothing()
@@ -419,11 +441,32 @@ private slots:
     Containers c;
     QVERIFY(loadFixture(model, &c));
     c.profiles[0].filament_material = material;
-    if (file == "good") file = model.file("profile_setting_value_PLA.ini");
+    const QString good = model.file("profile_setting_value_PLA.ini");
+    QTemporaryDir out;
+    const bool refusedWithMessage = file == "garbage" || file == "empty" || file == "bad value";
+    if (file == "good") {
+      file = good;
+    } else if (refusedWithMessage) {
+      QByteArray text;
+      if (file == "garbage") text = "this is not a profile\n";
+      if (file == "bad value") {
+        QFile source(good);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        text = source.readAll();
+        const QRegularExpression line(QStringLiteral("^print_temperature[^\n]*$"), QRegularExpression::MultilineOption);
+        QVERIFY(line.match(QString::fromUtf8(text)).hasMatch());
+        text = QString::fromUtf8(text).replace(line, QStringLiteral("print_temperature: 5000 160 260")).toUtf8();
+      }
+      file = out.filePath("import.ini");
+      QVERIFY(writeFile(file, text));
+    }
     const QByteArray before = snapshot(c);
-    QVERIFY(!c.control().importProfile(file, cartridge));
+    QString refusal;
+    QVERIFY(!c.control().importProfile(file, cartridge, &refusal));
     QCOMPARE(snapshot(c), before);
     QVERIFY2(logText().contains(logged.toUtf8()), qPrintable(logged));
+    // The user is told which file was refused; the other refusals keep their general message.
+    QCOMPARE(refusal.contains(file), refusedWithMessage);
   }
 
   void importFromAnotherPrinterModel()
