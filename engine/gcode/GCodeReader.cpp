@@ -445,13 +445,16 @@ private:
     paths.back().points.push_back(current);
   }
 
-  // A move word: the end of the previous move joins the travel record after a G0,
-  // otherwise the record of the current type (nothing before a type is named).
-  void addMoveEnd()
+  // An overmove continues the extrusion that precedes it, so it keeps its own colour
+  // though it extrudes nothing.
+  bool overmove() const { return type == PATH_OVERMOVE0 || type == PATH_OVERMOVEX; }
+
+  // The end of the move being read: to the travel record when it extrudes nothing (a G0,
+  // a G1 without an E word such as the end code's lift and park, a homing move),
+  // otherwise to the record of the current type (nothing before a type is named).
+  void addOpenMoveEnd()
   {
-    moveSeen = true;
-    if (!gcode) return;
-    if (travel) {
+    if (travel || (!extrudes && !overmove())) {
       addPoint(PATH_TRAVEL);
       last = current;
     } else if (type != -1) {
@@ -460,17 +463,31 @@ private:
     }
   }
 
+  // A move word closes the move before it.
+  void addMoveEnd()
+  {
+    moveSeen = true;
+    if (gcode) addOpenMoveEnd();
+    extrudes = false;
+  }
+
   void moveG0()
   {
     addMoveEnd();
-    // An overmove continues the extrusion that precedes it.
-    if (type != PATH_OVERMOVE0 && type != PATH_OVERMOVEX) travel = true;
+    if (!overmove()) travel = true;
   }
 
   void moveG1()
   {
     addMoveEnd();
     travel = false;
+  }
+
+  // G28 drives the named axes home: the head moves, and nothing is extruded.
+  void moveHome()
+  {
+    addMoveEnd();
+    travel = true;
   }
 
   static void growAxis(double millimetres, std::int32_t& low, std::int32_t& high)
@@ -573,12 +590,16 @@ private:
           current.y = parseNumber(token + 1);
           break;
         case 'E':
+          // A word of a comment ("End") is no E word.
+          if (std::strchr("0123456789.+-", token[1]) != nullptr && token[1] != '\0') extrudes = true;
           break;
         case 'G':
           if (length == 2 && token[1] == '0')
             moveG0();
           else if (length == 2 && token[1] == '1')
             moveG1();
+          else if (length == 3 && token[1] == '2' && token[2] == '8')
+            moveHome();
           break;
         case 'Z':
           // A bare Z is taken as 0 only in this program's own files.
@@ -600,7 +621,7 @@ private:
   void finish()
   {
     // The end of the last move has no command word after it.
-    if (type != -1) addPoint(type);
+    if (moveSeen) addOpenMoveEnd();
     growBox();
     reader.boxSize =
         Point3(clampedDifference(reader.boxMax.x, reader.boxMin.x), clampedDifference(reader.boxMax.y, reader.boxMin.y),
@@ -617,7 +638,8 @@ private:
   PreviewPoint current;            // end of the move being read, mm
   PreviewPoint last;               // end of the last move added to a record, mm
   int type = -1;                   // current path type; -1 until a type is named
-  bool travel = true;              // the previous move word was G0
+  bool travel = true;              // the previous move word was G0 or G28
+  bool extrudes = false;           // the move being read carries an E word
   bool markerSeen = false;         // the first layer marker has been read
   bool materialSeen = false;       // a material name was read
   bool moveSeen = false;           // a move word was read in the body

@@ -129,6 +129,8 @@ private slots:
   void travelOnlyFileLeavesBoxUnset();
   void fileWithoutHeaderKeepsEarlierFacts();
   void layerMarkersSplitPreview();
+  void movesWithoutExtrusionAreTravel_data();
+  void movesWithoutExtrusionAreTravel();
   void readsOtherProgramsGCode_data();
   void readsOtherProgramsGCode();
   void survivesBadInput_data();
@@ -305,7 +307,7 @@ void GCodeReaderTest::buildsRecordsFromMoveWords()
   GCodeFileFacts facts;
   Loaded loaded;
   // Ten lines for the header detection, then the body.
-  readText(QByteArray("\n").repeated(10) + ";TYPE:FILL\nG0 X5 Y5\nG1 X10 Y5\nG1 X10 Y10\n", facts, loaded);
+  readText(QByteArray("\n").repeated(10) + ";TYPE:FILL\nG0 X5 Y5\nG1 X10 Y5 E1\nG1 X10 Y10 E2\n", facts, loaded);
   QVERIFY(loaded.ok);
   QVERIFY(!loaded.reader.ownGCodeFile);
   QCOMPARE(int(loaded.sink.layers.size()), 1);
@@ -345,7 +347,7 @@ void GCodeReaderTest::fileWithoutHeaderKeepsEarlierFacts()
   // after line 10, and the moves between belong to the first layer.
   QByteArray text;
   for (int i = 1; i <= 10; ++i) text += "G1 X" + QByteArray::number(100 + i) + " Y0\n";
-  text += ";TYPE:WALL-OUTER\nG1 X1 Y1\nG1 X2 Y1\n;LAYER:0\nG1 X3 Y1\nG1 X4 Y1\n;LAYER:1\nG1 X5 Y1\n";
+  text += ";TYPE:WALL-OUTER\nG1 X1 Y1 E1\nG1 X2 Y1 E2\n;LAYER:0\nG1 X3 Y1 E3\nG1 X4 Y1 E4\n;LAYER:1\nG1 X5 Y1 E5\n";
   readText(text, facts, loaded);
   QVERIFY(loaded.ok);
   QCOMPARE(facts.gcodePrinterModel, QString("NONE"));
@@ -378,12 +380,47 @@ void GCodeReaderTest::layerMarkersSplitPreview()
   QCOMPARE(loaded.reader.layerCount, layers);
   QCOMPARE(int(loaded.sink.layers.size()), layers);
   // The end of the last move is added at the end of the file; the end code's travel to
-  // Z20 is part of the last wall record, as a G0 after an extrusion ends that extrusion.
+  // Z20 extrudes nothing, so it is a travel record and leaves the printed extent alone.
   const PreviewPath& lastPath = loaded.sink.layers.back().paths.back();
-  QCOMPARE(lastPath.type, std::uint8_t(engine::PATH_WALL_OUTER));
+  QCOMPARE(lastPath.type, std::uint8_t(engine::PATH_TRAVEL));
   QCOMPARE(lastPath.points.back().z, 20.0);
-  QCOMPARE(loaded.reader.boxMax.z, 20000);
+  QCOMPARE(loaded.reader.boxMax.z, 1000);
   QCOMPARE(loaded.reader.boxMin.z, 200);
+}
+
+// The end code lifts and parks the head with moves that extrude nothing: they are drawn as
+// travel, as the slice's own preview draws them, never in the colour of the last path.
+void GCodeReaderTest::movesWithoutExtrusionAreTravel_data()
+{
+  QTest::addColumn<QByteArray>("ending");
+  QTest::addColumn<QString>("lastPoint");
+  QTest::newRow("lift and park of the end code")
+      << QByteArray("M104 S0\nG91\nG1 E-2 F300\nG1 Z10 F1200\nG90\nG28 X0 Y0\nM84\n") << QString("0,0,10");
+  QTest::newRow("a move without E") << QByteArray("G1 X200 Y200 F3000\n") << QString("200,200,0.2");
+  QTest::newRow("homing after the last extrusion") << QByteArray("G28 X0 Y0\n") << QString("0,0,0.2");
+  QTest::newRow("a comment word that starts with E")
+      << QByteArray("G1 X200 Y0 ;End of print\n") << QString("200,0,0.2");
+}
+
+void GCodeReaderTest::movesWithoutExtrusionAreTravel()
+{
+  QFETCH(QByteArray, ending);
+  QFETCH(QString, lastPoint);
+  GCodeFileFacts facts;
+  Loaded loaded;
+  const QByteArray text = ownHeader(flags("T:F")) + ";LAYER:0\nG0 X10 Y10 Z0.2\n;TYPE:WALL-OUTER\n" +
+                          "G1 X20 Y10 E1\nG1 X20 Y20 E2\n" + ending;
+  readText(text, facts, loaded);
+  QVERIFY(loaded.ok);
+  QCOMPARE(int(loaded.sink.layers.size()), 1);
+  const LayerPathG& layer = loaded.sink.layers[0];
+  // The wall ends where its extrusion ends; everything after it is one travel record.
+  QCOMPARE(typesOf(layer), QString("0 4 0"));
+  QCOMPARE(pointsOf(layer.paths[1]).section(QLatin1Char(' '), -1), QString("20,20,0.2"));
+  QCOMPARE(pointsOf(layer.paths[2]).section(QLatin1Char(' '), -1), lastPoint);
+  // The printed extent is the wall's alone.
+  QCOMPARE(loaded.reader.boxMin, Point3(10000, 10000, 200));
+  QCOMPARE(loaded.reader.boxMax, Point3(20000, 20000, 200));
 }
 
 void GCodeReaderTest::readsOtherProgramsGCode_data()
@@ -589,7 +626,7 @@ void GCodeReaderTest::infoTextReportsMissingFacts()
 {
   GCodeFileFacts facts;
   Loaded loaded;
-  readText(QByteArray("\n").repeated(10) + ";TYPE:FILL\nG1 X1 Y1\nG1 X2 Y1\n", facts, loaded);
+  readText(QByteArray("\n").repeated(10) + ";TYPE:FILL\nG1 X1 Y1 E1\nG1 X2 Y1 E2\n", facts, loaded);
   const QString info = QString::fromStdString(loaded.reader.infoText(facts));
   QVERIFY2(info.contains("own_header=no\n"), qPrintable(info));
   QVERIFY(info.contains("printer_model=missing\n"));
