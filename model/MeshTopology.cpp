@@ -456,13 +456,16 @@ void splitPolygon(const std::vector<std::int32_t>& corners, const std::vector<FP
   }
   // The remaining corners as a ring in polygon order; the first remaining corner is the
   // lowest position left.
-  std::vector<std::uint32_t> next(n);
-  std::vector<std::uint32_t> previous(n);
+  // The three per-corner lists share one block: one allocation instead of three, and GCC
+  // 12 at -O3 misreads the frees of three separate vectors here (-Wfree-nonheap-object).
+  std::vector<std::uint32_t> lists(3 * n, 0);
+  std::uint32_t* const next = lists.data();
+  std::uint32_t* const previous = next + n;
+  std::uint32_t* const version = previous + n;
   for (std::size_t i = 0; i < n; ++i) {
     next[i] = static_cast<std::uint32_t>((i + 1) % n);
     previous[i] = static_cast<std::uint32_t>((i + n - 1) % n);
   }
-  std::vector<std::uint32_t> version(n, 0);
   std::vector<EarRank> heap;
   heap.reserve(3 * n);
   const auto rank = [&](std::uint32_t i) {
