@@ -2789,6 +2789,14 @@
         <source>MyPrintersMsgC</source>
         <translation>Ihre Druckerliste konnte nicht gelesen werden. Sie wurde als %1 aufbewahrt, und eine neue Liste wurde gespeichert.</translation>
     </message>
+    <message>
+        <source>MyPrintersMsgD</source>
+        <translation>Der Drucker %1 (%2) in Ihrer Druckerliste konnte nicht gelesen werden und wird ausgelassen; beim Speichern der Liste wird er entfernt. Ihre anderen Drucker werden wie bisher aufgeführt.</translation>
+    </message>
+    <message>
+        <source>MyPrintersMsgE</source>
+        <translation>Dieser Drucker kann nicht hinzugefügt werden: Die Druckerliste kann die Adresse oder das Modell, das er meldet, nicht aufnehmen.</translation>
+    </message>
 </context>
 <context>
     <name>AddIPAddress</name>

@@ -808,6 +808,14 @@
         <source>MyPrintersMsgC</source>
         <translation>Your printer list could not be read. It has been kept as %1, and a new list has been saved.</translation>
     </message>
+    <message>
+        <source>MyPrintersMsgD</source>
+        <translation>The printer %1 (%2) in your printer list could not be read and is left out; saving the list removes it. Your other printers are listed as before.</translation>
+    </message>
+    <message>
+        <source>MyPrintersMsgE</source>
+        <translation>This printer cannot be added: the printer list cannot hold the address or model it reports.</translation>
+    </message>
 </context>
 <context>
     <name>OptimizedDialog</name>
