@@ -2837,6 +2837,14 @@
         <translation>Dieser Computer ist mit keinem Netzwerk verbunden.</translation>
     </message>
     <message>
+        <source>AddIPAddressMsg_asking</source>
+        <translation>Der Drucker unter %1 wird abgefragt...</translation>
+    </message>
+    <message>
+        <source>AddIPAddressMsg_noAnswer</source>
+        <translation>Der Drucker unter dieser IP-Adresse antwortet nicht. Prüfen Sie, ob er eingeschaltet und bereit ist, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
         <source>NoPrinterModelMsg</source>
         <translation>%1 hat noch keine Einstellungen für dieses Druckermodell. Möchten Sie die Download-Seite der neuesten Version öffnen?</translation>
     </message>

@@ -513,6 +513,14 @@
         <translation>This computer is not connected to a network.</translation>
     </message>
     <message>
+        <source>AddIPAddressMsg_asking</source>
+        <translation>Asking the printer at %1...</translation>
+    </message>
+    <message>
+        <source>AddIPAddressMsg_noAnswer</source>
+        <translation>The printer at this IP address does not answer. Check that it is switched on and ready, then try again.</translation>
+    </message>
+    <message>
         <source>NoPrinterModelMsg</source>
         <translation>%1 has no settings for this printer model yet. Do you want to open the download page for the latest version?</translation>
     </message>

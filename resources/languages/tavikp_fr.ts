@@ -2837,6 +2837,14 @@
         <translation>Cet ordinateur n'est connecté à aucun réseau.</translation>
     </message>
     <message>
+        <source>AddIPAddressMsg_asking</source>
+        <translation>Interrogation de l'imprimante à l'adresse %1...</translation>
+    </message>
+    <message>
+        <source>AddIPAddressMsg_noAnswer</source>
+        <translation>L'imprimante à cette adresse IP ne répond pas. Vérifiez qu'elle est allumée et prête, puis réessayez.</translation>
+    </message>
+    <message>
         <source>NoPrinterModelMsg</source>
         <translation>%1 n'a pas encore de réglages pour ce modèle d'imprimante. Voulez-vous ouvrir la page de téléchargement de la dernière version ?</translation>
     </message>
