@@ -2892,6 +2892,10 @@
         <translation>Dieser Computer ist mit keinem Netzwerk verbunden.</translation>
     </message>
     <message>
+        <source>AddMyPrinterMsg_noneFound</source>
+        <translation>Es wurde kein Drucker gefunden.</translation>
+    </message>
+    <message>
         <source>NoPrinterModelMsg</source>
         <translation>%1 hat noch keine Einstellungen für dieses Druckermodell. Möchten Sie die Download-Seite der neuesten Version öffnen?</translation>
     </message>

@@ -572,6 +572,10 @@
         <translation>This computer is not connected to a network.</translation>
     </message>
     <message>
+        <source>AddMyPrinterMsg_noneFound</source>
+        <translation>No printer was found.</translation>
+    </message>
+    <message>
         <source>NoPrinterModelMsg</source>
         <translation>%1 has no settings for this printer model yet. Do you want to open the download page for the latest version?</translation>
     </message>

@@ -2892,6 +2892,10 @@
         <translation>Cet ordinateur n'est connecté à aucun réseau.</translation>
     </message>
     <message>
+        <source>AddMyPrinterMsg_noneFound</source>
+        <translation>Aucune imprimante n'a été trouvée.</translation>
+    </message>
+    <message>
         <source>NoPrinterModelMsg</source>
         <translation>%1 n'a pas encore de réglages pour ce modèle d'imprimante. Voulez-vous ouvrir la page de téléchargement de la dernière version ?</translation>
     </message>
