@@ -373,7 +373,7 @@ private:
   // The message box of a check that stops an action: alert icon, OK alone, modal.
   static void alert(QWidget* parent, const QString& text);
   // Cancel in the job's box while it waited for the printer: the wait ends for the user
-  // at once, whatever the job is waiting for.
+  // at once, whatever the job is waiting for, and the job is stopped.
   void abandonJobWait();
   // Runs the printer checks of a print on their own thread while the window keeps
   // answering, with a box whose Cancel ends them; null when the user cancelled or the

@@ -303,12 +303,13 @@ void tavikP::viewBrowser()
 
 void tavikP::abandonJobWait()
 {
-  // The job learns of the Cancel at its next look, which a printer that does not answer
-  // may keep waiting; the user's wait ends now. Until the job has gone, nothing it asks
-  // or tells is shown, and no new print starts.
+  // The user's wait ends now, told in the job's own words; the job is stopped, which ends
+  // its waits for the printer within a network wait step and sends nothing more. Until it
+  // has gone, nothing it asks or tells is shown, and no new print starts.
   log(">>> tavikP - the print job was cancelled while it waited for the printer");
   jobAbandoned = true;
   jobBoxWaits = false;
+  if (printJob) printJob->stopJob();
   QTimer::singleShot(0, this, [this] {
     showMessage(this, MessageKind::Warning, QCoreApplication::translate("printControl", "PrintMsgF"),
                 MessageButton::Ok);

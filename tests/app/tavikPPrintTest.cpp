@@ -656,7 +656,8 @@ private slots:
       QVERIFY(shown("MainMsg_PrintRunning"));
       QCOMPARE(confirmation.asked(), 1);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(!window->currentPrintJob(), 60000);
+    // The job itself ends as promptly, although the agent is still silent.
+    QTRY_VERIFY_WITH_TIMEOUT(!window->currentPrintJob(), 2000);
     QCoreApplication::processEvents();
     QStringList afterCancel = commonDialog::shownMessages().mid(shownBefore);
     afterCancel.removeAll(text("tavikP", "MainMsg_PrintRunning"));
