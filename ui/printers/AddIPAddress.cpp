@@ -7,7 +7,6 @@
 #include "common/Logger.h"
 #include "common/Messages.h"
 #include "common/SettingsStore.h"
-#include "common/Utilities.h"
 #include "printer/NetworkConnection.h"
 #include "ui/dialogs/DialogPlacement.h"
 #include "ui/printers/PrinterAddressQuery.h"
