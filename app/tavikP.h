@@ -297,9 +297,13 @@ public slots:
   bool checkPrinterStatus(QString status);
   // A print job runs: its thread has started and not yet finished.
   bool printJobRunning() const;
-  // The alert box for a message that carries a printer's text: shown as plain text,
-  // never as markup or a link.
-  static void alertPlain(QWidget* parent, const QString& text);
+  // A print is under way: its checks or questions before the job, or its job, run; a
+  // press of Print is refused meanwhile.
+  bool printUnderWay() const;
+  // The alert box for a message that carries a printer's texts, which replace %1, %2, ...
+  // of the sentence, each cut in its middle when long; shown as plain text, never as
+  // markup or a link.
+  static void alertPlain(QWidget* parent, const QString& sentence, const QStringList& printerTexts = QStringList());
   void setDialogContents(QString p_message, int p_type, bool p_OkVisible = true, bool p_cancelVisible = false,
                          bool p_yesVisible = false, bool p_noVisible = false, bool p_delay = false) override;
   void setDialogExec(QString p_message, int p_type, bool p_OkVisible = true, bool p_cancelVisible = false,
@@ -368,10 +372,16 @@ private:
   bool anyModelOutOfRange() const;
   // The message box of a check that stops an action: alert icon, OK alone, modal.
   static void alert(QWidget* parent, const QString& text);
+  // Cancel in the job's box while it waited for the printer: the wait ends for the user
+  // at once, whatever the job is waiting for, and the job is stopped.
+  void abandonJobWait();
   // Runs the printer checks of a print on their own thread while the window keeps
   // answering, with a box whose Cancel ends them; null when the user cancelled or the
   // window is closing.
   std::unique_ptr<PrintReadinessCheck> checkPrinterReadiness(bool modelMatches);
+  // The current printer's name in the side panel, cut in its middle when it does not fit
+  // the panel's lines; again whenever the panel changes its size.
+  void showPrinterName();
   // Tells the printer-state threads still running that their printer is no longer the
   // chosen one; they end without touching the cartridge table or the panel.
   void abandonPrinterStateThreads();
@@ -409,6 +419,9 @@ private:
   QPointer<commonDialog> jobMessageBox;                  // that job's progress and message box
   QList<QPointer<FindPrinterInfo>> printerStateThreads;  // started and maybe still running
   QPointer<PrintReadinessCheck> printCheck;              // the print button's printer checks while they run
+  bool printStarting = false;                            // startPrint runs: checks and questions before the job
+  bool jobBoxWaits = false;                              // the job's box only waits; its Cancel is the window's
+  bool jobAbandoned = false;                             // Cancel ended that wait: nothing more of the job shows
   bool isSavingModel = false;                            // the save-model dialog is open
   QPointer<IconDialog> controlDialog;                    // the floating move, scale or rotate panel
   std::vector<int> splitVolumeIndices;                   // per model before splitting, its first piece

@@ -17,11 +17,14 @@
 #include "profile/ConfigSettings.h"
 #include "profile/Profile.h"
 #include "ui/dialogs/Switch.h"
+#include "ui/printers/PrinterText.h"
 #include "ui/printers/printConfirm.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QEventLoop>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QUrl>
 
@@ -59,15 +62,26 @@ commonDialog* tavikP::currentJobMessageBox() const { return jobMessageBox; }
 
 PrintReadinessCheck* tavikP::runningPrintCheck() const { return printCheck; }
 
+bool tavikP::printUnderWay() const { return printStarting || printJobRunning(); }
+
 void tavikP::startPrint()
 {
   log(">>> tavikP::startPrint()...");
-  deleteControlDialog();
-  // One job at a time: a second stream to the same printer would interleave with the first.
+  // One print at a time, from the moment its checks start until its job has ended: a second
+  // job would stream to the same printer beside the first. The checks and the questions
+  // before the job wait in nested event loops, where a second press, or one queued before,
+  // would otherwise start its own checks and its own job.
   if (printJobRunning()) {
     alert(this, tr("MainMsg_PrintRunning"));
     return;
   }
+  if (printStarting) {
+    log(">>> tavikP::startPrint() - refused: the print started before is still being checked");
+    return;
+  }
+  printStarting = true;
+  const auto started = qScopeGuard([this] { printStarting = false; });
+  deleteControlDialog();
   const QList<QString> messages{tr("MainMsgP")};
   QString expectedDigest;
 
@@ -120,7 +134,7 @@ void tavikP::startPrint()
     }
     if (check->reached < Stage::Transport) {
       log(">>> tavikP::startPrint() connectionType : Network..(MainMsgJ) - Connection to printer failed.");
-      alertPlain(this, tr("MainMsgJ").arg(currentPrinter->printerName, address));
+      alertPlain(this, tr("MainMsgJ"), {currentPrinter->printerName, address});
       return;
     }
     Logger::GetInstance() << ">>> tavikP::startPrint() connectionType : Network..(printStatus) - "
@@ -175,7 +189,7 @@ void tavikP::startPrint()
     const QString reported = reportedMaterial(cartridges, c);
     if (reported == needed) continue;
     if (doc.gcodeLoaded())
-      alertPlain(this, tr("MainMsgY").arg(reported));
+      alertPlain(this, tr("MainMsgY"), {reported});
     else if (reported == QLatin1String(CartData::noInfo))
       alert(this, tr("MainMsg_cartridge_not_detected"));
     else
@@ -204,7 +218,12 @@ void tavikP::startPrint()
   job->passwordHash = securityOn ? confirmation.passwordHash : QString();
   job->adminSetting = getProps(QStringLiteral("admin"));
   job->connectHost(this);
+  jobBoxWaits = false;
+  jobAbandoned = false;
   connect(jobMessageBox.data(), &commonDialog::clickCancelSig, job, &printControl::threadCancel);
+  connect(jobMessageBox.data(), &commonDialog::clickCancelSig, this, [this] {
+    if (jobBoxWaits) abandonJobWait();
+  });
   connect(job, &QThread::finished, job, &QObject::deleteLater);
   job->start(QThread::InheritPriority);
 }
@@ -226,7 +245,7 @@ std::unique_ptr<PrintReadinessCheck> tavikP::checkPrinterReadiness(bool modelMat
   });
   check->start(QThread::InheritPriority);
   // The window goes on painting and answering meanwhile; the print button is refused
-  // (printCheck) and closing the window abandons the checks.
+  // (printStarting) and closing the window abandons the checks (printCheck).
   waiting.exec();
   delete box;
   printCheck = nullptr;
@@ -238,12 +257,9 @@ std::unique_ptr<PrintReadinessCheck> tavikP::checkPrinterReadiness(bool modelMat
   return check;
 }
 
-void tavikP::alertPlain(QWidget* parent, const QString& text)
+void tavikP::alertPlain(QWidget* parent, const QString& sentence, const QStringList& printerTexts)
 {
-  commonDialog box(parent);
-  box.setPlainText(true);
-  setMessage(box, MessageKind::Warning, text, MessageButton::Ok);
-  box.exec();
+  PrinterText::alert(parent, sentence, printerTexts);
 }
 
 bool tavikP::checkPrinterStatus(QString status)
@@ -278,16 +294,32 @@ void tavikP::viewBrowser()
     return;
   }
   if (!network.checkConnection(address, 1000)) {
-    alertPlain(this, tr("MainMsgJ").arg(ui.printerName->toPlainText().section(QLatin1Char('\n'), 0, 0), address));
+    alertPlain(this, tr("MainMsgJ"), {currentPrinter->printerName, address});
     return;
   }
   // The connection test takes IPv4 addresses only, so no other text reaches the browser.
   QDesktopServices::openUrl(QUrl(QStringLiteral("http://") + address));
 }
 
+void tavikP::abandonJobWait()
+{
+  // The user's wait ends now, told in the job's own words; the job is stopped, which ends
+  // its waits for the printer within a network wait step and sends nothing more. Until it
+  // has gone, nothing it asks or tells is shown, and no new print starts.
+  log(">>> tavikP - the print job was cancelled while it waited for the printer");
+  jobAbandoned = true;
+  jobBoxWaits = false;
+  if (printJob) printJob->stopJob();
+  QTimer::singleShot(0, this, [this] {
+    showMessage(this, MessageKind::Warning, QCoreApplication::translate("printControl", "PrintMsgF"),
+                MessageButton::Ok);
+  });
+}
+
 void tavikP::setDialogContents(QString p_message, int p_type, bool p_OkVisible, bool p_cancelVisible, bool p_yesVisible,
                                bool p_noVisible, bool p_delay)
 {
+  if (jobAbandoned) return;
   showMessage(this, static_cast<MessageKind>(p_type), p_message,
               messageButtons(p_OkVisible, p_cancelVisible, p_yesVisible, p_noVisible, p_delay));
 }
@@ -296,7 +328,9 @@ void tavikP::setDialogExec(QString p_message, int p_type, bool p_OkVisible, bool
                            bool p_noVisible, bool p_delay)
 {
   const MessageButtons buttons = messageButtons(p_OkVisible, p_cancelVisible, p_yesVisible, p_noVisible, p_delay);
-  const MessageAnswer answer = showMessage(this, static_cast<MessageKind>(p_type), p_message, buttons);
+  // A job the user cancelled gets No without a question.
+  const MessageAnswer answer =
+      jobAbandoned ? MessageAnswer::No : showMessage(this, static_cast<MessageKind>(p_type), p_message, buttons);
   // The job may have ended while the question was open.
   if (!printJob) return;
   printJob->answerYes.store(answer == MessageAnswer::Yes, std::memory_order_release);
@@ -305,7 +339,7 @@ void tavikP::setDialogExec(QString p_message, int p_type, bool p_OkVisible, bool
 
 void tavikP::SliceForPrint()
 {
-  const bool sliced = Slice();
+  const bool sliced = !jobAbandoned && Slice();
   if (!printJob) return;
   printJob->sliceSucceeded.store(sliced, std::memory_order_release);
   if (sliced) printJob->filamentNeeded = processor.filamentPerCartridge;
@@ -314,17 +348,24 @@ void tavikP::SliceForPrint()
 
 void tavikP::showJobMessage(const QString& text, MessageKind kind, MessageButtons buttons)
 {
-  if (jobMessageBox) setMessage(*jobMessageBox, kind, text, buttons);
+  if (!jobMessageBox || jobAbandoned) return;
+  // Every wait the user sees can be ended: a box that only waits, with no answer to give,
+  // gets a Cancel.
+  const MessageButtons answers =
+      MessageButton::Ok | MessageButton::Cancel | MessageButton::Yes | MessageButton::No | MessageButton::Continue;
+  jobBoxWaits = !(buttons & answers);
+  if (jobBoxWaits) buttons |= MessageButton::Cancel;
+  setMessage(*jobMessageBox, kind, text, buttons);
 }
 
 void tavikP::setJobProgress(int percent)
 {
-  if (jobMessageBox) jobMessageBox->setProgressValue(percent);
+  if (jobMessageBox && !jobAbandoned) jobMessageBox->setProgressValue(percent);
 }
 
 void tavikP::closeJobMessage()
 {
-  if (jobMessageBox) jobMessageBox->deleteLater();
+  if (jobMessageBox && !jobAbandoned) jobMessageBox->deleteLater();
 }
 
 std::vector<int> tavikP::getUsedCartIdx(SliceProfileForCommon common)

@@ -4,6 +4,7 @@
 #include "common/LogCategories.h"
 #include "common/Logger.h"
 #include "common/PathFinder.h"
+#include "common/Utilities.h"
 #include "printer/FindPrinterInfo.h"
 #include "printer/PrinterData.h"
 #include "profile/CartridgeInfo.h"
@@ -26,8 +27,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSpacerItem>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFrame>
 #include <QTextStream>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -35,18 +42,40 @@ const QString kFinding = QStringLiteral("Finding..");
 const char* const kFilaLayout = "vertical_filaInfo";
 // The material as the printer reported it, kept on its label for a change of language.
 const char* const kMaterialProperty = "material";
+// The object that shows the printer's name anew when its panel changes size.
+const char* const kNameWatcher = "printerNameWatcher";
+
+// Calls back whenever the widget it watches changes its size.
+class SizeWatcher : public QObject {
+public:
+  SizeWatcher(QWidget* watched, std::function<void()> resized) : QObject(watched), resized(std::move(resized))
+  {
+    watched->installEventFilter(this);
+  }
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override
+  {
+    if (event->type() == QEvent::Resize) resized();
+    return false;
+  }
+
+private:
+  std::function<void()> resized;
+};
 
 }  // namespace
 
 void tavikP::getDefaultPrinter()
 {
   QList<PrinterListFile::Printer> printers;
+  QList<PrinterListFile::LeftOut> leftOut;
   QString why;
   const PrinterListFile::Reading reading = PrinterListFile::readPrinters(
       PathFinder::FilePathInApplictionDataLocationDirectory(QStringLiteral("myPrinters.ini")),
-      PrinterListFile::TrailingLines::Ignore, &printers, &why);
+      PrinterListFile::TrailingLines::Ignore, &printers, &why, &leftOut);
   if (reading == PrinterListFile::Reading::Refused)
     Logger::GetInstance() << ">>> getDefaultPrinter: the printer list is not read: " << why.toStdString() << std::endl;
+  for (const PrinterListFile::LeftOut& left : leftOut)
+    Logger::GetInstance() << ">>> getDefaultPrinter: left out " << Utilities::OneLine(left.why) << std::endl;
   for (const PrinterListFile::Printer& printer : printers) {
     if (printer.isDefault()) {
       getPrinterInfo(printer.connectionType, printer.address, printer.name, printer.modelFolder);
@@ -59,8 +88,7 @@ void tavikP::getPrinterInfo(QString connectionType, QString ip, QString printerN
 {
   qCDebug(lcApp) << "getPrinterInfo";
   setCurrentPrinterRecord(PrinterData{connectionType, printerName, ip, model});
-  // A name from the printer list is shown as text, never as markup.
-  ui.printerName->setPlainText(printerName);
+  showPrinterName();
   if (!model.isEmpty() && model != Profile::machineProfile.machine_model) modelChanged(model, true);
   deleteFilaInfo();
   addFilaInfo(0, 0, QString(), kFinding);
@@ -82,6 +110,41 @@ void tavikP::getPrinterInfo(QString connectionType, QString ip, QString printerN
   if (selectCartridgeDialog)
     connect(state, &QThread::finished, selectCartridgeDialog.data(), &SelectCartridgeDialog::volumeSelected);
   state->start(QThread::InheritPriority);
+}
+
+void tavikP::showPrinterName()
+{
+  QTextBrowser* panel = ui.printerName;
+  if (!panel->findChild<QObject*>(QString::fromLatin1(kNameWatcher), Qt::FindDirectChildrenOnly))
+    (new SizeWatcher(panel, [this] { showPrinterName(); }))->setObjectName(QString::fromLatin1(kNameWatcher));
+  // A name from the printer list is shown as text, never as markup; the panel's two lines
+  // take it when the space above and below them is kept small.
+  const auto show = [panel](const QString& text) {
+    panel->setPlainText(text);
+    QTextFrameFormat frame = panel->document()->rootFrame()->frameFormat();
+    frame.setTopMargin(1);
+    frame.setBottomMargin(1);
+    panel->document()->rootFrame()->setFrameFormat(frame);
+  };
+  const QString name = currentPrinter->printerName;
+  show(name);
+  const int room = panel->viewport()->height();
+  const auto fits = [panel, room] { return panel->document()->size().height() <= room; };
+  if (room <= 0 || fits()) return;
+  // Cut in the middle, so that both the start and the end of the name stay in view: the
+  // most characters that still fit the panel's lines.
+  const auto cut = [&name](int kept) { return name.left((kept + 1) / 2) + QChar(0x2026) + name.right(kept / 2); };
+  int low = 0;
+  int high = name.size() - 1;
+  while (low < high) {
+    const int kept = (low + high + 1) / 2;
+    show(cut(kept));
+    if (fits())
+      low = kept;
+    else
+      high = kept - 1;
+  }
+  show(cut(low));
 }
 
 void tavikP::abandonPrinterStateThreads()

@@ -2789,6 +2789,14 @@
         <source>MyPrintersMsgC</source>
         <translation>Ihre Druckerliste konnte nicht gelesen werden. Sie wurde als %1 aufbewahrt, und eine neue Liste wurde gespeichert.</translation>
     </message>
+    <message>
+        <source>MyPrintersMsgD</source>
+        <translation>Der Drucker %1 (%2) in Ihrer Druckerliste konnte nicht gelesen werden und wird ausgelassen; beim Speichern der Liste wird er entfernt. Ihre anderen Drucker werden wie bisher aufgeführt.</translation>
+    </message>
+    <message>
+        <source>MyPrintersMsgE</source>
+        <translation>Dieser Drucker kann nicht hinzugefügt werden: Die Druckerliste kann die Adresse oder das Modell, das er meldet, nicht aufnehmen.</translation>
+    </message>
 </context>
 <context>
     <name>AddIPAddress</name>
@@ -2827,6 +2835,14 @@
     <message>
         <source>AddIPAddressMsgE</source>
         <translation>Dieser Computer ist mit keinem Netzwerk verbunden.</translation>
+    </message>
+    <message>
+        <source>AddIPAddressMsg_asking</source>
+        <translation>Der Drucker unter %1 wird abgefragt...</translation>
+    </message>
+    <message>
+        <source>AddIPAddressMsg_noAnswer</source>
+        <translation>Der Drucker unter dieser IP-Adresse antwortet nicht. Prüfen Sie, ob er eingeschaltet und bereit ist, und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>NoPrinterModelMsg</source>
@@ -2874,6 +2890,10 @@
     <message>
         <source>AddMyPrinterMsgB</source>
         <translation>Dieser Computer ist mit keinem Netzwerk verbunden.</translation>
+    </message>
+    <message>
+        <source>AddMyPrinterMsg_noneFound</source>
+        <translation>Es wurde kein Drucker gefunden.</translation>
     </message>
     <message>
         <source>NoPrinterModelMsg</source>

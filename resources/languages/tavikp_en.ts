@@ -521,6 +521,14 @@
         <translation>This computer is not connected to a network.</translation>
     </message>
     <message>
+        <source>AddIPAddressMsg_asking</source>
+        <translation>Asking the printer at %1...</translation>
+    </message>
+    <message>
+        <source>AddIPAddressMsg_noAnswer</source>
+        <translation>The printer at this IP address does not answer. Check that it is switched on and ready, then try again.</translation>
+    </message>
+    <message>
         <source>NoPrinterModelMsg</source>
         <translation>%1 has no settings for this printer model yet. Do you want to open the download page for the latest version?</translation>
     </message>
@@ -570,6 +578,10 @@
     <message>
         <source>AddMyPrinterMsgB</source>
         <translation>This computer is not connected to a network.</translation>
+    </message>
+    <message>
+        <source>AddMyPrinterMsg_noneFound</source>
+        <translation>No printer was found.</translation>
     </message>
     <message>
         <source>NoPrinterModelMsg</source>
@@ -815,6 +827,14 @@
     <message>
         <source>MyPrintersMsgC</source>
         <translation>Your printer list could not be read. It has been kept as %1, and a new list has been saved.</translation>
+    </message>
+    <message>
+        <source>MyPrintersMsgD</source>
+        <translation>The printer %1 (%2) in your printer list could not be read and is left out; saving the list removes it. Your other printers are listed as before.</translation>
+    </message>
+    <message>
+        <source>MyPrintersMsgE</source>
+        <translation>This printer cannot be added: the printer list cannot hold the address or model it reports.</translation>
     </message>
 </context>
 <context>

@@ -2789,6 +2789,14 @@
         <source>MyPrintersMsgC</source>
         <translation>Votre liste d'imprimantes n'a pas pu être lue. Elle a été conservée sous %1 et une nouvelle liste a été enregistrée.</translation>
     </message>
+    <message>
+        <source>MyPrintersMsgD</source>
+        <translation>L'imprimante %1 (%2) de votre liste n'a pas pu être lue et n'est pas affichée ; l'enregistrement de la liste la supprime. Vos autres imprimantes sont listées comme avant.</translation>
+    </message>
+    <message>
+        <source>MyPrintersMsgE</source>
+        <translation>Cette imprimante ne peut pas être ajoutée : la liste des imprimantes ne peut pas contenir l'adresse ou le modèle qu'elle indique.</translation>
+    </message>
 </context>
 <context>
     <name>AddIPAddress</name>
@@ -2827,6 +2835,14 @@
     <message>
         <source>AddIPAddressMsgE</source>
         <translation>Cet ordinateur n'est connecté à aucun réseau.</translation>
+    </message>
+    <message>
+        <source>AddIPAddressMsg_asking</source>
+        <translation>Interrogation de l'imprimante à l'adresse %1...</translation>
+    </message>
+    <message>
+        <source>AddIPAddressMsg_noAnswer</source>
+        <translation>L'imprimante à cette adresse IP ne répond pas. Vérifiez qu'elle est allumée et prête, puis réessayez.</translation>
     </message>
     <message>
         <source>NoPrinterModelMsg</source>
@@ -2874,6 +2890,10 @@
     <message>
         <source>AddMyPrinterMsgB</source>
         <translation>Cet ordinateur n'est connecté à aucun réseau.</translation>
+    </message>
+    <message>
+        <source>AddMyPrinterMsg_noneFound</source>
+        <translation>Aucune imprimante n'a été trouvée.</translation>
     </message>
     <message>
         <source>NoPrinterModelMsg</source>

@@ -28,13 +28,20 @@
 #include <QLabel>
 #include <QFile>
 #include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 
+#include <csignal>
+#include <functional>
 #include <memory>
 #include <tuple>
 #include <utility>
 #include <vector>
+
+#include <sys/types.h>
 
 using tavikp::test::Box;
 using tavikp::test::openWindow;
@@ -61,8 +68,10 @@ bool shown(const char* key, const char* context = "tavikP")
 // often it was asked.
 class ConfirmationAnswer {
 public:
-  // screenshot: the name under which the dialog is saved when it is first answered.
-  explicit ConfirmationAnswer(bool yes, QString screenshot = QString()) : yes(yes), screenshot(std::move(screenshot))
+  // screenshot: the name under which the dialog is saved when it is first answered;
+  // beforeAnswer runs each time, just before the answer.
+  explicit ConfirmationAnswer(bool yes, QString screenshot = QString(), std::function<void()> beforeAnswer = {})
+      : yes(yes), screenshot(std::move(screenshot)), beforeAnswer(std::move(beforeAnswer))
   {
     poll();
   }
@@ -78,6 +87,7 @@ private:
       if (dialog) {
         if (*count == 0 && !self->screenshot.isEmpty()) tavikp::test::saveScreenshot(*dialog, self->screenshot);
         ++*count;
+        if (self->beforeAnswer) self->beforeAnswer();
         if (yes)
           dialog->clickYes();
         else
@@ -89,6 +99,7 @@ private:
 
   bool yes;
   QString screenshot;
+  std::function<void()> beforeAnswer;
   std::shared_ptr<bool> live = std::make_shared<bool>(true);
   std::shared_ptr<int> count = std::make_shared<int>(0);
 };
@@ -108,6 +119,28 @@ public:
   }
   SnmpTiming(const SnmpTiming&) = delete;
   SnmpTiming& operator=(const SnmpTiming&) = delete;
+};
+
+// Holds a fake printer's SNMP agent stopped (by the pid its start script recorded) while
+// it lives, so that the printer's job port still answers but its agent falls silent.
+class SilentAgent {
+public:
+  explicit SilentAgent(const FakePrinter& printer)
+  {
+    QFile file(printer.runDir() + QStringLiteral("/snmpd.pid"));
+    if (file.open(QIODevice::ReadOnly)) pid = file.readAll().trimmed().toInt();
+    if (pid > 0 && ::kill(pid, SIGSTOP) != 0) pid = 0;
+  }
+  ~SilentAgent()
+  {
+    if (pid > 0) ::kill(pid, SIGCONT);
+  }
+  SilentAgent(const SilentAgent&) = delete;
+  SilentAgent& operator=(const SilentAgent&) = delete;
+  bool holds() const { return pid > 0; }
+
+private:
+  pid_t pid = 0;
 };
 
 QStringList captures(const QString& runDir) { return QDir(runDir).entryList({"job-*.bin"}, QDir::Files, QDir::Name); }
@@ -197,12 +230,17 @@ private slots:
     stall.insert(QStringLiteral("FAKEPRINTER_STALL"), QStringLiteral("1"));
     QProcessEnvironment silentAgent;
     silentAgent.insert(QStringLiteral("FAKEPRINTER_SNMP"), QStringLiteral("silent"));
+    // Takes a connection only at the second handshake, a second or more after the first.
+    QProcessEnvironment slowAccept;
+    slowAccept.insert(QStringLiteral("FAKEPRINTER_PEER"), QStringLiteral("handshake:300"));
     const QList<std::tuple<const char*, const char*, QProcessEnvironment>> printers = {
         {"127.0.8.1", "ready", {}},
         {"127.0.8.2", "ready", with(QStringLiteral("%1 integer 1").arg(QLatin1String(hrPrinterStatus)))},
         {"127.0.8.3", "ready", stall},
         {"127.0.8.4", "busy", {}},
         {"127.0.8.5", "ready", silentAgent},
+        {"127.0.8.6", "ready", {}},
+        {"127.0.8.7", "ready", slowAccept},
     };
     for (const auto& [address, variant, environment] : printers)
       fakes.push_back(
@@ -519,6 +557,115 @@ private slots:
     QVERIFY(!job);
   }
 
+  // One print at a time also while the checks of the first run: a second press of Print
+  // while they wait for the printer, or one queued before they started, is refused, so
+  // that one confirmation leads to one job, and the checks stay the ones that closing the
+  // window would abandon.
+  void aSecondPressWhileThePrinterIsCheckedIsRefused_data()
+  {
+    QTest::addColumn<bool>("queued");
+    QTest::newRow("Print pressed while the checks wait") << false;
+    QTest::newRow("a press queued before the checks") << true;
+  }
+  void aSecondPressWhileThePrinterIsCheckedIsRefused()
+  {
+    QFETCH(bool, queued);
+    requireFakes();
+    auto window = slicedCube(QStringLiteral("TP-200"), 0);
+    QVERIFY(window);
+    choosePrinter(*window, QStringLiteral("Network"), QStringLiteral("127.0.8.7"), QStringLiteral("TP-200"));
+    const QByteArray expected = fileBytes(window->slicingPipeline().finalGCodePath);
+    const QStringList before = captures(fakes.at(6)->runDir());
+    int pressesDuringChecks = 0;
+    bool checksKept = false;
+    // Right after a press: was it taken while the checks ran, and are they still the
+    // window's running checks afterwards?
+    const auto afterPress = [&](PrintReadinessCheck* before) {
+      if (!before) return;
+      ++pressesDuringChecks;
+      checksKept = window->runningPrintCheck() == before && window->printUnderWay();
+    };
+    QTimer presser;
+    if (queued) {
+      QMetaObject::invokeMethod(window.get(), "startPrint", Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          window.get(), [&] { afterPress(window->runningPrintCheck()); }, Qt::QueuedConnection);
+    } else {
+      connect(&presser, &QTimer::timeout, window.get(), [&] {
+        PrintReadinessCheck* check = window->runningPrintCheck();
+        if (!check || pressesDuringChecks > 0) return;
+        QTest::mouseClick(window->form().print, Qt::LeftButton);
+        afterPress(check);
+      });
+      presser.start(20);
+    }
+    ConfirmationAnswer confirmation(true);
+    commonDialog::clearShownMessages();
+    window->startPrint();
+    presser.stop();
+    QCOMPARE(pressesDuringChecks, 1);
+    QVERIFY(checksKept);
+    QCOMPARE(confirmation.asked(), 1);
+    QVERIFY2(window->currentPrintJob(), qPrintable(commonDialog::shownMessages().join('|')));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->currentPrintJob(), 60000);
+    QCoreApplication::processEvents();
+    QCOMPARE(confirmation.asked(), 1);
+    QCOMPARE(jobsSince(fakes.at(6)->runDir(), before), QList<QByteArray>{expected});
+    QCOMPARE(commonDialog::shownMessages().count(text("printControl", "PrintMsgG")), 1);
+    // Once the job has ended, Print is taken again.
+    QVERIFY(!window->printUnderWay());
+  }
+
+  // When a printer's SNMP agent falls silent between the checks and the job, the job's
+  // box, which only waits, has a Cancel; Cancel ends the wait for the user at once, with
+  // the job's own words, and nothing goes to the printer. Until the job has gone no new
+  // print starts, and nothing more of it is shown.
+  void cancelEndsTheJobsWaitForASilentPrinter()
+  {
+    requireFakes();
+    auto window = slicedCube(QStringLiteral("TP-200"), 0);
+    QVERIFY(window);
+    choosePrinter(*window, QStringLiteral("Network"), QStringLiteral("127.0.8.6"), QStringLiteral("TP-200"));
+    SnmpTiming timing(1000, 1);
+    const QStringList before = captures(fakes.at(5)->runDir());
+    std::unique_ptr<SilentAgent> silent;
+    ConfirmationAnswer confirmation(true, QString(), [&] { silent = std::make_unique<SilentAgent>(*fakes.at(5)); });
+    commonDialog::clearShownMessages();
+    window->startPrint();
+    QVERIFY(silent && silent->holds());
+    QVERIFY(window->printJobRunning());
+    QPointer<commonDialog> box = window->currentJobMessageBox();
+    QVERIFY(box);
+    auto* cancel = box->findChild<QPushButton*>(QStringLiteral("buttonCancel"));
+    QTRY_VERIFY_WITH_TIMEOUT(shown("PrintMsgA", "printControl") && !cancel->isHidden(), 10000);
+    // The job is now asking the silent agent.
+    QTest::qWait(300);
+    QVERIFY(window->printJobRunning());
+    box->adjustSize();
+    tavikp::test::saveScreenshot(*box, QStringLiteral("tavikPPrint_jobWaitsWithCancel"));
+    const int shownBefore = commonDialog::shownMessages().size();
+    QElapsedTimer sinceCancel;
+    sinceCancel.start();
+    box->clickCancel();
+    QTRY_VERIFY_WITH_TIMEOUT(shown("PrintMsgF", "printControl"), 1000);
+    QVERIFY2(sinceCancel.elapsed() < 1000, qPrintable(QString::number(sinceCancel.elapsed())));
+    QVERIFY(box->isHidden());
+    // No second print while the job is still there.
+    if (window->printJobRunning()) {
+      window->startPrint();
+      QVERIFY(shown("MainMsg_PrintRunning"));
+      QCOMPARE(confirmation.asked(), 1);
+    }
+    // The job itself ends as promptly, although the agent is still silent.
+    QTRY_VERIFY_WITH_TIMEOUT(!window->currentPrintJob(), 2000);
+    QCoreApplication::processEvents();
+    QStringList afterCancel = commonDialog::shownMessages().mid(shownBefore);
+    afterCancel.removeAll(text("tavikP", "MainMsg_PrintRunning"));
+    QCOMPARE(afterCancel, QStringList{text("printControl", "PrintMsgF")});
+    QCOMPARE(jobsSince(fakes.at(5)->runDir(), before), QList<QByteArray>());
+    QVERIFY(!window->printUnderWay());
+  }
+
   // Cancel in the job's own box ends a job stuck at a printer that stopped reading, and
   // the user is told.
   void cancelInTheJobsBoxEndsTheJob()
@@ -656,6 +803,70 @@ private slots:
     commonDialog::setNonInteractive(true);
     QVERIFY(seen.contains(markup));
     QCOMPARE(format, Qt::PlainText);
+  }
+
+  // A long printer name, or one in UTF-8, is cut in its middle where it is shown: in the
+  // side panel (to the panel's lines) and in an alert, whose own sentence then wraps and
+  // is shown to its end.
+  void printerNamesFitWhereTheyAreShown_data()
+  {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("UTF-8 name") << QStringLiteral("K\u00fcche \u041f\u0440\u0438\u043d\u0442\u0435\u0440") << false;
+    QTest::newRow("long name without a blank") << QStringLiteral("Workshop") + QString(247, QLatin1Char('w')) << true;
+    QTest::newRow("long name with blanks")
+        << QStringLiteral(
+               "Workshop printer in the second building on the left, next to the stairs, "
+               "the one with the blue door and the sign that says 3D printing lab, room 214")
+        << true;
+  }
+  void printerNamesFitWhereTheyAreShown()
+  {
+    QFETCH(QString, name);
+    QFETCH(bool, cut);
+    auto window = openWindow(QStringLiteral("TP-200"));
+    window->getPrinterInfo(QStringLiteral("USB"), QStringLiteral("SN-NAMES"), name, QStringLiteral("TP-200"));
+    QTextBrowser* panel = window->form().printerName;
+    QTRY_VERIFY(!panel->toPlainText().isEmpty());
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+    tavikp::test::saveScreenshot(*window, QStringLiteral("tavikPPrint_window_") + tag);
+    const QString inPanel = panel->toPlainText();
+    QVERIFY(panel->document()->size().height() <= panel->viewport()->height());
+    if (cut) {
+      QVERIFY2(inPanel.contains(QChar(0x2026)), qPrintable(inPanel));
+      QVERIFY(name.startsWith(inPanel.section(QChar(0x2026), 0, 0)));
+      QVERIFY(name.endsWith(inPanel.section(QChar(0x2026), 1)));
+      QVERIFY(inPanel.size() > 10);
+    } else {
+      QCOMPARE(inPanel, name);
+    }
+    tavikp::test::saveScreenshot(*panel->parentWidget(), QStringLiteral("tavikPPrint_sidePanel_") + tag);
+
+    // The alert of a printer that does not answer, as the web page command shows it.
+    QString message;
+    int widestWord = 0;
+    int room = 0;
+    QTimer::singleShot(100, [&] {
+      auto* box = qobject_cast<commonDialog*>(QApplication::activeModalWidget());
+      if (!box) return;
+      auto* label = box->findChild<QLabel*>(QStringLiteral("Message"));
+      message = label->text();
+      room = label->contentsRect().width();
+      const QFontMetrics metrics(label->font());
+      for (const QString& word : message.split(QRegularExpression(QStringLiteral("\\s+"))))
+        widestWord = std::max(widestWord, metrics.horizontalAdvance(word));
+      tavikp::test::saveScreenshot(*box, QStringLiteral("tavikPPrint_alert_") + tag);
+      box->close();
+    });
+    commonDialog::setNonInteractive(false);
+    tavikP::alertPlain(window.get(), tavikP::tr("MainMsgJ"), {name, QStringLiteral("127.0.8.250")});
+    commonDialog::setNonInteractive(true);
+    QVERIFY(!message.isEmpty());
+    // The sentence is there to its end, and no word of it is wider than the line.
+    QVERIFY2(message.endsWith(tavikP::tr("MainMsgJ").section(QLatin1String("%2"), 1)), qPrintable(message));
+    QVERIFY2(widestWord <= room, qPrintable(QStringLiteral("%1 > %2").arg(widestWord).arg(room)));
+    QCOMPARE(message.contains(QChar(0x2026)), cut);
+    if (!cut) QVERIFY(message.contains(name));
   }
 
   // A USB printer answering "Y" to PRINTONLINE is online and takes the job.

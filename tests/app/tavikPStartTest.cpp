@@ -221,27 +221,41 @@ private slots:
     QVERIFY(!installed.stderrText.contains(QLatin1String("window shown")));
   }
 
-  // A printer list nobody but a hostile hand wrote is not read at start, so no megabytes
-  // of a name are laid out and no model is loaded from outside the installed ones; the
-  // window opens without a printer.
-  void printerListPastItsBoundsIsNotReadAtStart_data()
+  // At start a printer list past its size bound is not read at all, so no megabytes of a
+  // name are laid out; a printer of it whose values are past their bounds is left out, so
+  // no model is loaded from outside the installed ones, and the list's other printers
+  // stay: the default among them becomes the current printer.
+  void printerListPastItsBoundsAtStart_data()
   {
-    QTest::addColumn<QByteArray>("name");
-    QTest::addColumn<QByteArray>("model");
+    QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("logLine");
+    QTest::addColumn<QString>("model");  // the printer model the window then uses
+    const auto printer = [](const QByteArray& name, const QByteArray& model, const char* flag) {
+      return "Network\n" + name + "\n" + model + "\n127.0.0.9\n" + flag + "\n";
+    };
     QTest::newRow("printer name of 2 MB")
-        << QByteArray(2 << 20, 'n') << QByteArray("TP-200") << "the file holds 2097180 bytes, more than 1048576";
+        << printer(QByteArray(2 << 20, 'n'), "TP-200", "Y")
+        << ">>> getDefaultPrinter: the printer list is not read: the file holds 2097180 bytes, more than 1048576"
+        << "TP-100";
     QTest::newRow("printer name of 300 characters")
-        << QByteArray(300, 'n') << QByteArray("TP-200") << "line 2 holds 300 characters, more than 255";
+        << printer(QByteArray(300, 'n'), "TP-200", "Y")
+        << ">>> getDefaultPrinter: left out the printer of line 1: value 2 holds 300 characters, more than 255"
+        << "TP-100";
     QTest::newRow("model leaving the profile folder")
-        << QByteArray("Lab") << QByteArray("../../evilmodel") << "line 3 names the model folder \"../../evilmodel\"";
+        << printer("Lab", "../../evilmodel", "Y")
+        << ">>> getDefaultPrinter: left out the printer of line 1: the model folder \"../../evilmodel\""
+        << "TP-100";
+    QTest::newRow("a bad default printer before a good one")
+        << printer("Lab", "../../evilmodel", "Y") + printer("Hall", "TP-200", "Y")
+        << ">>> getDefaultPrinter: left out the printer of line 1: the model folder \"../../evilmodel\""
+        << "TP-200";
   }
 
-  void printerListPastItsBoundsIsNotReadAtStart()
+  void printerListPastItsBoundsAtStart()
   {
-    QFETCH(QByteArray, name);
-    QFETCH(QByteArray, model);
+    QFETCH(QByteArray, file);
     QFETCH(QString, logLine);
+    QFETCH(QString, model);
     Installation installed({QStringLiteral("TP-100"), QStringLiteral("TP-200")});
     // The first start makes the data folder the list lives in.
     QVERIFY(installed.run({QStringLiteral("--choose"), QStringLiteral("TP-100")}));
@@ -250,16 +264,14 @@ private slots:
     QVERIFY(!log.isEmpty());
     QFile list(QFileInfo(log).dir().filePath(QStringLiteral("myPrinters.ini")));
     QVERIFY(list.open(QIODevice::WriteOnly));
-    list.write("Network\n" + name + "\n" + model + "\n127.0.0.9\nY\n");
+    list.write(file);
     list.close();
 
     QVERIFY(installed.run({}));
     QCOMPARE(installed.exitCode, 0);
     QVERIFY(installed.stderrText.contains(QLatin1String("window shown")));
-    QVERIFY2(
-        installed.log().contains(QStringLiteral(">>> getDefaultPrinter: the printer list is not read: ") + logLine),
-        qPrintable(installed.log().right(1500)));
-    QCOMPARE(installed.setting(QStringLiteral("model")), QStringLiteral("TP-100"));
+    QVERIFY2(installed.log().contains(logLine), qPrintable(installed.log().right(1500)));
+    QCOMPARE(installed.setting(QStringLiteral("model")), model);
   }
 
   // A window slice prints none of its step lines unless a logging rule asks for them, one

@@ -7,12 +7,12 @@
 #include "common/Logger.h"
 #include "common/Messages.h"
 #include "common/SettingsStore.h"
-#include "common/Utilities.h"
 #include "printer/NetworkConnection.h"
-#include "printer/NetworkControl.h"
 #include "ui/dialogs/DialogPlacement.h"
+#include "ui/printers/PrinterAddressQuery.h"
 
 #include <QDesktopServices>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QPixmap>
 #include <QStringList>
@@ -22,7 +22,6 @@
 
 namespace {
 
-const QString noModel = QStringLiteral("No Model");
 // A field takes a whole dotted address ("255.255.255.255") so that a pasted one is not
 // cut to its first number before it can be spread over the four fields.
 const int pastedAddressLength = 15;
@@ -35,7 +34,11 @@ AddIPAddress::AddIPAddress(QWidget* parent, ModelMatchList* list)
 {
   ui->setupUi(this);
   connect(ui->buttonAdd, &QPushButton::clicked, this, &AddIPAddress::clickAdd);
-  connect(ui->buttonCancel, &QPushButton::clicked, this, &QDialog::close);
+  connect(ui->buttonCancel, &QPushButton::clicked, this, &AddIPAddress::clickCancel);
+  auto* spinnerLayout = new QHBoxLayout(ui->spinnerFrame);
+  spinnerLayout->setContentsMargins(0, 0, 0, 0);
+  spinnerLayout->addWidget(&spinner);
+  spinner.setAnimationDelay(100);
   const QList<QLineEdit*> fields = {ui->ip0, ui->ip1, ui->ip2, ui->ip3};
   for (int i = 0; i < fields.size(); ++i) {
     fields.at(i)->setMaxLength(pastedAddressLength);
@@ -49,7 +52,11 @@ AddIPAddress::AddIPAddress(QWidget* parent, ModelMatchList* list)
   setWindowIcon(QIcon(blank));
 }
 
-AddIPAddress::~AddIPAddress() = default;
+AddIPAddress::~AddIPAddress()
+{
+  // The questions end before the spinner and the form they report to.
+  query.reset();
+}
 
 void AddIPAddress::reUI() { ui->retranslateUi(this); }
 
@@ -79,12 +86,12 @@ void AddIPAddress::initForm()
   ui->ip0->setFocus();
 }
 
+bool AddIPAddress::isAsking() const { return query != nullptr; }
+
 void AddIPAddress::clickAdd()
 {
-  if (checkIPAddress())
-    showMyPrinters();
-  else
-    ui->ip0->setFocus();
+  if (isAsking()) return;
+  if (!checkIPAddress()) ui->ip0->setFocus();
 }
 
 bool AddIPAddress::checkIPAddress()
@@ -92,8 +99,7 @@ bool AddIPAddress::checkIPAddress()
   Logger::GetInstance() << ">>> AddIPAddress::checkIPAddress()"
                         << "." << std::endl;
   const auto alert = [this](const QString& message) { tell(this, MessageKind::Warning, message); };
-  NetworkConnection network;
-  if (!network.checkNetwork()) {
+  if (!NetworkConnection().checkNetwork()) {
     alert(tr("AddIPAddressMsgE"));
     hide();
     return false;
@@ -121,33 +127,84 @@ bool AddIPAddress::checkIPAddress()
     }
     octets << QString::number(value);
   }
-  const QString address = octets.join(QLatin1Char('.'));
-
-  if (!network.checkConnection(address, 1000)) {
-    Logger::GetInstance() << ">>> AddIPAddress::checkIPAddress() - " << address.toStdString()
-                          << " Cannot connect to IP address." << std::endl;
-    alert(tr("AddIPAddressMsgC"));
-    return false;
-  }
-  NetworkControl control;
-  if (!control.checkTarvelMachine(address)) {
-    Logger::GetInstance() << ">>> AddIPAddress::checkIPAddress() - (AddIPAddressMsgD)Unsupported Printer system.."
-                          << std::endl;
-    alert(tr("AddIPAddressMsgD"));
-    return false;
-  }
-  ipAddress = address;
-  modelFolder = control.getModel(address, matchList);
-  if (modelFolder == noModel) {
-    Logger::GetInstance() << ">>> AddIPAddress::checkIPAddress() - NoPrinterModelMsg.." << std::endl;
-    if (ask(this, tr("NoPrinterModelMsg").replace(QLatin1String("%1"), AppInfo::getAppName())))
-      QDesktopServices::openUrl(QUrl(AppInfo::getDownloadURL() + SettingsStore::value(QStringLiteral("lang"))));
-    return false;
-  }
-  printerName = control.getUserPrinterName(address);
-  Logger::GetInstance() << ">>> AddIPAddress::checkIPAddress() - printerName : " << Utilities::OneLine(printerName)
-                        << std::endl;
+  startAsking(octets.join(QLatin1Char('.')));
   return true;
+}
+
+void AddIPAddress::startAsking(const QString& address)
+{
+  query = std::make_unique<PrinterAddressQuery>(address, matchList);
+  connect(query.get(), &QThread::finished, this, &AddIPAddress::answered);
+  showAsking(true, address);
+  query->start(QThread::InheritPriority);
+}
+
+void AddIPAddress::stopAsking()
+{
+  if (!query) return;
+  Logger::GetInstance() << ">>> AddIPAddress - asking the printer was cancelled" << std::endl;
+  query->disconnect(this);
+  query.reset();
+  showAsking(false);
+}
+
+void AddIPAddress::showAsking(bool asking, const QString& address)
+{
+  for (QLineEdit* field : {ui->ip0, ui->ip1, ui->ip2, ui->ip3}) field->setEnabled(!asking);
+  ui->buttonAdd->setEnabled(!asking);
+  ui->asking->setText(asking ? tr("AddIPAddressMsg_asking").replace(QLatin1String("%1"), address) : QString());
+  if (asking) {
+    spinner.startAnimation();
+  } else {
+    spinner.stopAnimation();
+    ui->ip0->setFocus();
+  }
+}
+
+void AddIPAddress::answered()
+{
+  if (!query) return;
+  const std::unique_ptr<PrinterAddressQuery> done = std::move(query);
+  done->wait();
+  showAsking(false);
+  const auto alert = [this](const QString& message) { tell(this, MessageKind::Warning, message); };
+  switch (done->outcome) {
+    case PrinterAddressQuery::Outcome::Accepted:
+      printerName = done->printerName;
+      ipAddress = done->address();
+      modelFolder = done->modelFolder;
+      showMyPrinters();
+      return;
+    case PrinterAddressQuery::Outcome::Unreachable:
+      alert(tr("AddIPAddressMsgC"));
+      return;
+    case PrinterAddressQuery::Outcome::NoAnswer:
+      alert(tr("AddIPAddressMsg_noAnswer"));
+      return;
+    case PrinterAddressQuery::Outcome::NotSupported:
+      alert(tr("AddIPAddressMsgD"));
+      return;
+    case PrinterAddressQuery::Outcome::NoModel:
+      if (ask(this, tr("NoPrinterModelMsg").replace(QLatin1String("%1"), AppInfo::getAppName())))
+        QDesktopServices::openUrl(QUrl(AppInfo::getDownloadURL() + SettingsStore::value(QStringLiteral("lang"))));
+      return;
+    case PrinterAddressQuery::Outcome::Abandoned:
+      return;
+  }
+}
+
+void AddIPAddress::clickCancel()
+{
+  if (isAsking())
+    stopAsking();
+  else
+    close();
+}
+
+void AddIPAddress::reject()
+{
+  stopAsking();
+  QDialog::reject();
 }
 
 void AddIPAddress::showMyPrinters()

@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPixmap>
 #include <QUrl>
 
@@ -53,6 +54,14 @@ AddMyPrinter::AddMyPrinter(QWidget* parent, ModelMatchList* models)
   list->setColumnWidth(modelColumn, 100);
   list->setColumnWidth(addressColumn, 110);
 
+  // Over the empty list once a search has ended without a printer, so that the user knows
+  // the search is over and found nothing.
+  noneFound = new QLabel(tr("AddMyPrinterMsg_noneFound"), list->viewport());
+  noneFound->setObjectName(QStringLiteral("noneFound"));
+  noneFound->setAlignment(Qt::AlignCenter);
+  noneFound->setWordWrap(true);
+  noneFound->hide();
+
   connect(ui->openAddIPAddress, &labelControl::labelClicked, this, &AddMyPrinter::showAddIPAddress);
   connect(list, &QTreeWidget::itemDoubleClicked, this, &AddMyPrinter::click_action);
   connect(ui->buttonAdd, &QPushButton::clicked, this, &AddMyPrinter::clickAdd);
@@ -85,6 +94,7 @@ void AddMyPrinter::findMyPrinters()
   Logger::GetInstance() << ">>> AddMyPrinter::findMyPrinters() ..." << std::endl;
   stopAndJoin();
   ui->machines->clear();
+  noneFound->hide();
   spinner.startAnimation();
 
   if (connectionType == networkMode) {
@@ -159,6 +169,7 @@ void AddMyPrinter::addComp(QString a, QString b, QString c)
   row->setText(nameColumn, a);
   row->setText(modelColumn, c);
   row->setText(addressColumn, b);
+  noneFound->hide();
   ui->machines->viewport()->update();
 }
 
@@ -226,8 +237,15 @@ bool AddMyPrinter::threadIsRunning()
 void AddMyPrinter::stopAni()
 {
   ++endedWorkers;
-  if (endedWorkers >= startedWorkers) spinner.stopAnimation();
+  if (endedWorkers < startedWorkers) return;
+  spinner.stopAnimation();
+  if (ui->machines->topLevelItemCount() == 0) {
+    noneFound->setGeometry(ui->machines->viewport()->rect().adjusted(8, 0, -8, 0));
+    noneFound->show();
+  }
 }
+
+bool AddMyPrinter::saysNoneFound() const { return noneFound->isVisibleTo(ui->machines); }
 
 void AddMyPrinter::showEvent(QShowEvent* /*event*/) { DialogPlacement::centreOnParent(this); }
 

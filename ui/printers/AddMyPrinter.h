@@ -14,6 +14,7 @@ class AddMyPrinter;
 }
 
 class ModelMatchList;
+class QLabel;
 class QTreeWidgetItem;
 class findUSBThread;
 class searchIPThread;
@@ -40,6 +41,8 @@ public:
   const QList<searchIPThread*>& searchThreads() const { return threads; }
   // True while the spinner turns: some worker of the search has not finished.
   bool isSearching() const { return spinner.isAnimated(); }
+  // The search has ended without finding a printer, and the dialog says so.
+  bool saysNoneFound() const;
   // Re-applies the form's texts.
   void reUI();
 
@@ -99,4 +102,5 @@ private:
   findUSBThread* usbThread = nullptr;  // the worker of a USB search; owned
   int startedWorkers = 0;              // workers of the current search
   int endedWorkers = 0;                // of those, the ones that reported their end
+  QLabel* noneFound = nullptr;         // over the empty list: the search found no printer
 };

@@ -11,6 +11,7 @@
 #include "ui/printers/AddIPAddress.h"
 #include "ui/printers/AddMyPrinter.h"
 #include "ui/printers/PrinterListFile.h"
+#include "ui/printers/PrinterText.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,6 +99,10 @@ void MyPrinters::showMyPrinters()
   QTreeWidgetItem* row = ui->myPrinters->topLevelItem(defaultRow);
   if (row) ui->myPrinters->setCurrentItem(row, typeColumn);
   show();
+  // The user learns which printers are missing from the list they see, and why the next
+  // save leaves them out.
+  for (const PrinterListFile::LeftOut& left : leftOut)
+    PrinterText::alert(this, tr("MyPrintersMsgD"), {left.printer.name, left.printer.address});
 }
 
 void MyPrinters::loadFile()
@@ -109,7 +114,9 @@ void MyPrinters::loadFile()
   QList<PrinterListFile::Printer> printers;
   QString why;
   const PrinterListFile::Reading reading =
-      PrinterListFile::readPrinters(path, PrinterListFile::TrailingLines::Refuse, &printers, &why);
+      PrinterListFile::readPrinters(path, PrinterListFile::TrailingLines::Refuse, &printers, &why, &leftOut);
+  for (const PrinterListFile::LeftOut& left : leftOut)
+    Logger::GetInstance() << ">>> MyPrinters::loadFile() >>> left out " << Utilities::OneLine(left.why) << std::endl;
   if (reading != PrinterListFile::Reading::Read) {
     fileUnread = QFileInfo::exists(path);
     if (reading == PrinterListFile::Reading::Refused)
@@ -182,7 +189,9 @@ void MyPrinters::addComp(QString connectionType, QString printerName, QString ip
   auto* item = new QTreeWidgetItem(ui->myPrinters);
   item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
   item->setText(typeColumn, oneLine(connectionType));
-  item->setText(nameColumn, oneLine(printerName));
+  // The name is cut to what the list file holds, so that a save never writes a printer
+  // that the next reading would leave out.
+  item->setText(nameColumn, PrinterListFile::fitted(oneLine(printerName)));
   item->setText(modelColumn, oneLine(model));
   item->setTextAlignment(modelColumn, Qt::AlignCenter);
   item->setText(ipColumn, oneLine(ip));
@@ -212,6 +221,14 @@ void MyPrinters::addCompWithCheck(QString connectionType, QString printerName, Q
 {
   if (checkDup(ip)) {
     alert(this, tr("MyPrintersMsgA"));
+    return;
+  }
+  const QString problem = PrinterListFile::problemOf(
+      {oneLine(connectionType), PrinterListFile::fitted(oneLine(printerName)), oneLine(model), oneLine(ip), defaultYN});
+  if (!problem.isEmpty()) {
+    Logger::GetInstance() << ">>> MyPrinters::addCompWithCheck() >>> not added: " << Utilities::OneLine(problem)
+                          << std::endl;
+    alert(this, tr("MyPrintersMsgE"));
     return;
   }
   if (!hasDefault) defaultYN = QStringLiteral("Y");
@@ -274,6 +291,10 @@ void MyPrinters::itemDataChanged(const QModelIndex& itm, const QModelIndex& /*in
 {
   if (buildingRow) return;
   const int changed = itm.row();
+  // A name typed into the editor is held to what the list file takes, as an added one is.
+  QTreeWidgetItem* edited = ui->myPrinters->topLevelItem(changed);
+  if (edited && edited->text(nameColumn).size() > PrinterListFile::maxValueLength)
+    edited->setText(nameColumn, PrinterListFile::fitted(edited->text(nameColumn)));
   if (!isDefault(changed)) return;
   // Clearing another tick re-enters this slot for that row, which is then unticked and
   // leaves at once.

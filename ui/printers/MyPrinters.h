@@ -46,16 +46,17 @@ signals:
   void labelClicked();
 
 public slots:
-  // Loads the file and shows the dialog without waiting, on the current printer's row.
+  // Loads the file and shows the dialog without waiting, on the current printer's row;
+  // then names each printer of the file that the list had to leave out.
   void showMyPrinters();
   void loadFile();
   // Replaces the file with the rows. A file that could not be read when the list was
   // loaded is first set aside, so a save never destroys printers the list did not show.
   void saveFile();
-  // Appends a row as given, without checks.
+  // Appends a row as given, without checks; only a name longer than the file holds is cut.
   void addComp(QString connectionType, QString printerName, QString ip, QString model, QString defaultYN);
-  // Refuses an address already listed; the first printer of a list without a default
-  // becomes the default.
+  // Refuses an address already listed, and a printer whose values the list file cannot
+  // hold; the first printer of a list without a default becomes the default.
   void addCompWithCheck(QString connectionType, QString printerName, QString ip, QString model, QString defaultYN);
   void addMyPrinterComp(QString connectionType, QString printerName, QString IP, QString model);
   // Emits the current row's printer, or four empty texts after telling the user.
@@ -94,5 +95,6 @@ private:
   int pressY = 0;
   ModelMatchList* matchList;  // owned by the main window; handed to the add dialogs
   bool fileUnread = false;    // the file exists but did not load; the next save keeps it
+  QList<PrinterListFile::LeftOut> leftOut;  // printers of the file the list cannot hold
   bool buildingRow = false;   // addComp is filling a row: its tick is no user's choice
 };

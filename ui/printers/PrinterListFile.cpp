@@ -5,8 +5,13 @@
 #include <QFile>
 #include <QTextStream>
 
-PrinterListFile::Reading PrinterListFile::read(const QString& path, QStringList* lines, QString* why)
+namespace {
+
+// The file's lines, line ends stripped; Refused when the file is past the size bound.
+PrinterListFile::Reading readLines(const QString& path, QStringList* lines, QString* why)
 {
+  using PrinterListFile::maxFileBytes;
+  using PrinterListFile::Reading;
   lines->clear();
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return Reading::Missing;
@@ -22,43 +27,59 @@ PrinterListFile::Reading PrinterListFile::read(const QString& path, QStringList*
   }
   QTextStream in(content);
   in.setCodec("UTF-8");
-  QStringList read;
-  while (!in.atEnd()) {
-    const QString line = in.readLine();
-    if (line.size() > maxValueLength) {
-      *why = QStringLiteral("line %1 holds %2 characters, more than %3")
-                 .arg(read.size() + 1)
-                 .arg(line.size())
-                 .arg(maxValueLength);
-      return Reading::Refused;
-    }
-    // A model folder is looked up under the installed profiles: a name with a separator
-    // or of dots would load one from elsewhere.
-    if (read.size() % fieldCount == modelField && !line.isEmpty() && !ProfileControl::isPlainFolderName(line)) {
-      *why = QStringLiteral("line %1 names the model folder \"%2\", which is no plain folder name")
-                 .arg(read.size() + 1)
-                 .arg(line);
-      return Reading::Refused;
-    }
-    read.append(line);
-  }
-  *lines = read;
+  while (!in.atEnd()) lines->append(in.readLine());
   return Reading::Read;
 }
 
+}  // namespace
+
+QString PrinterListFile::problemOf(const Printer& printer)
+{
+  const QStringList values{printer.connectionType, printer.name, printer.modelFolder, printer.address,
+                           printer.defaultFlag};
+  for (int field = 0; field < values.size(); ++field) {
+    if (values.at(field).size() > maxValueLength)
+      return QStringLiteral("value %1 holds %2 characters, more than %3")
+          .arg(field + 1)
+          .arg(values.at(field).size())
+          .arg(maxValueLength);
+  }
+  // A model folder is looked up under the installed profiles: a name with a separator or
+  // of dots would load one from elsewhere.
+  if (!printer.modelFolder.isEmpty() && !ProfileControl::isPlainFolderName(printer.modelFolder))
+    return QStringLiteral("the model folder \"%1\" is no plain folder name").arg(printer.modelFolder);
+  return QString();
+}
+
+QString PrinterListFile::fitted(const QString& text)
+{
+  if (text.size() <= maxValueLength) return text;
+  int length = maxValueLength;
+  // A character outside the basic plane takes two units; it goes whole or not at all.
+  if (text.at(length - 1).isHighSurrogate()) --length;
+  return text.left(length);
+}
+
 PrinterListFile::Reading PrinterListFile::readPrinters(const QString& path, TrailingLines trailing,
-                                                       QList<Printer>* printers, QString* why)
+                                                       QList<Printer>* printers, QString* why, QList<LeftOut>* leftOut)
 {
   printers->clear();
+  if (leftOut) leftOut->clear();
   QStringList lines;
-  const Reading reading = read(path, &lines, why);
+  const Reading reading = readLines(path, &lines, why);
   if (reading != Reading::Read) return reading;
   if (trailing == TrailingLines::Refuse && lines.size() % fieldCount != 0) {
     *why = QStringLiteral("%1 lines are no whole printers").arg(lines.size());
     return Reading::Refused;
   }
-  for (int first = 0; first + fieldCount <= lines.size(); first += fieldCount)
-    printers->append(Printer{lines.at(first), lines.at(first + 1), lines.at(first + modelField), lines.at(first + 3),
-                             lines.at(first + 4)});
+  for (int first = 0; first + fieldCount <= lines.size(); first += fieldCount) {
+    const Printer printer{lines.at(first), lines.at(first + 1), lines.at(first + modelField), lines.at(first + 3),
+                          lines.at(first + 4)};
+    const QString problem = problemOf(printer);
+    if (problem.isEmpty())
+      printers->append(printer);
+    else if (leftOut)
+      leftOut->append(LeftOut{printer, QStringLiteral("the printer of line %1: %2").arg(first + 1).arg(problem)});
+  }
   return Reading::Read;
 }

@@ -6,9 +6,10 @@
 
 // Reading of the printer list file, myPrinters.ini: one value a line, five lines a
 // printer (type, name, model folder, address, default flag). Its values end up in list
-// rows, the window's title bar and paths, so what is read is bounded: a printer sends a
-// name of a few dozen characters and a model folder is a plain name; a file past these
-// bounds was not written by this program and is not read at all.
+// rows, the window's title bar and paths, so what is read is bounded: a file past the
+// size bound, or whose lines are no whole printers, was not written by this program and
+// is not read at all; a printer whose values are past their bounds is left out, and the
+// others are read as usual, so that one bad entry never costs the user the rest.
 namespace PrinterListFile {
 
 // Largest file read: thousands of printers.
@@ -20,29 +21,41 @@ constexpr int fieldCount = 5;
 constexpr int modelField = 2;
 
 enum class Reading {
-  Read,     // *lines holds the file's lines, line ends stripped
+  Read,     // the file was read; printers past the bounds may have been left out
   Missing,  // no file (or none that can be opened)
-  Refused,  // a file past the bounds, or a model entry that leaves the profile folder
+  Refused,  // a file past the size bound, or (when refused) lines that are no whole printers
 };
-
-// Reads the file at path into lines; *why tells a refusal (for the log).
-Reading read(const QString& path, QStringList* lines, QString* why);
 
 // One printer of the list: its five lines in file order.
 struct Printer {
   QString connectionType;  // "Network" or "USB"
   QString name;            // as the user sees it
-  QString modelFolder;     // a plain folder name (checked by read), or empty
+  QString modelFolder;     // a plain folder name, or empty
   QString address;         // IPv4 address, or a USB serial number
   QString defaultFlag;     // "Y" for a default printer, "N" otherwise
   bool isDefault() const { return defaultFlag == QLatin1String("Y"); }
+};
+
+// A printer of the file that was left out, and why (for the log).
+struct LeftOut {
+  Printer printer;
+  QString why;
 };
 
 // Lines after the last whole printer: the start-up reader passes over them, the list
 // dialog, which writes the file back, refuses such a file so that a save cannot lose them.
 enum class TrailingLines { Ignore, Refuse };
 
-// read, then the lines grouped into printers.
-Reading readPrinters(const QString& path, TrailingLines trailing, QList<Printer>* printers, QString* why);
+// Reads the file's printers; *why tells a refusal (for the log). Printers that the list
+// cannot hold go to *leftOut (when given) instead of *printers.
+Reading readPrinters(const QString& path, TrailingLines trailing, QList<Printer>* printers, QString* why,
+                     QList<LeftOut>* leftOut = nullptr);
+
+// Why the list cannot hold this printer: a value longer than maxValueLength, or a model
+// entry that would leave the profile folder; empty when it can.
+QString problemOf(const Printer& printer);
+
+// The text cut to maxValueLength characters, never inside a character.
+QString fitted(const QString& text);
 
 }  // namespace PrinterListFile

@@ -9,14 +9,20 @@
 #include "tests/printer/FakePrinter.h"
 #include "tests/printer/NetworkNamespace.h"
 #include "ui/printers/AddIPAddress.h"
+#include "common/ProgressIndicator.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QScopeGuard>
+#include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 
 #include <unistd.h>
@@ -29,6 +35,8 @@ namespace {
 // This class's fake printers; nothing else of the tests runs on 127.0.7.x.
 const char printerAddress[] = "127.0.7.2";
 const char otherVendorAddress[] = "127.0.7.3";
+const char silentAgentAddress[] = "127.0.7.4";  // takes connections, its SNMP agent never answers
+const char slowAcceptAddress[] = "127.0.7.5";   // takes a connection only at the second handshake
 
 // Lines of the program log that record a connection attempt to the job port.
 int probesLogged()
@@ -73,6 +81,14 @@ private slots:
     if (!reason.isEmpty()) return;
     fakes.push_back(std::make_unique<FakePrinter>(QString::fromLatin1(printerAddress), QStringLiteral("ready")));
     fakes.push_back(std::make_unique<FakePrinter>(QString::fromLatin1(otherVendorAddress), QStringLiteral("other")));
+    QProcessEnvironment silent;
+    silent.insert(QStringLiteral("FAKEPRINTER_SNMP"), QStringLiteral("silent"));
+    fakes.push_back(
+        std::make_unique<FakePrinter>(QString::fromLatin1(silentAgentAddress), QStringLiteral("ready"), silent));
+    QProcessEnvironment slowAccept;
+    slowAccept.insert(QStringLiteral("FAKEPRINTER_PEER"), QStringLiteral("handshake:300"));
+    fakes.push_back(
+        std::make_unique<FakePrinter>(QString::fromLatin1(slowAcceptAddress), QStringLiteral("ready"), slowAccept));
     QString error;
     QVERIFY2(FakePrinter::startAll(fakes, &error), qPrintable(error));
   }
@@ -117,6 +133,15 @@ private slots:
                                     << QStringList{"AddIPAddressMsgD"} << QStringList() << true;
     QTest::newRow("a model without profiles here") << QStringList{"127", "0", "7", "2"} << false << true
                                                    << QStringList{"NoPrinterModelMsg"} << QStringList() << true;
+    // A second handshake comes a second or more after the first: the dialog waits for
+    // the printer as long as a print job does.
+    QTest::newRow("a printer slow to take a connection")
+        << QStringList{"127", "0", "7", "5"} << true << true << QStringList()
+        << QStringList{"Network", "Lab Printer 1", "127.0.7.5", "TP-200"} << true;
+    // Silence is not a refusal: the device is not said to be another maker's.
+    QTest::newRow("an SNMP agent that never answers")
+        << QStringList{"127", "0", "7", "4"} << true << true << QStringList{"AddIPAddressMsg_noAnswer"} << QStringList()
+        << true;
   }
 
   void addChecksInOrder()
@@ -135,6 +160,7 @@ private slots:
     QSignalSpy added(&dialog, &AddIPAddress::sigAddMyPrinter);
     const int probesBefore = probesLogged();
     QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("buttonAdd")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isAsking(), 30000);
 
     QStringList shown = commonDialog::shownMessages();
     // The name of the program is put into the model question.
@@ -166,6 +192,7 @@ private slots:
     type(dialog, {"127", "0", "7", "2"});
     QSignalSpy added(&dialog, &AddIPAddress::sigAddMyPrinter);
     QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("buttonAdd")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isAsking(), 30000);
     QCOMPARE(opened, QList<QUrl>{QUrl(AppInfo::getDownloadURL() + QStringLiteral("de"))});
     QCOMPARE(added.count(), 0);
     QVERIFY(dialog.isVisible());
@@ -186,6 +213,79 @@ private slots:
     QCOMPARE(commonDialog::shownMessages(), QStringList{QStringLiteral("AddIPAddressMsgE")});
     QVERIFY(dialog.isHidden());
     QCOMPARE(probesLogged(), probesBefore);
+  }
+
+  // While a printer whose SNMP agent never answers is asked, the dialog keeps answering
+  // (a timer keeps firing), shows that it asks, and takes no second Add; Cancel, Escape or
+  // closing end the asking at once.
+  void theDialogAnswersWhileItAsks_data()
+  {
+    QTest::addColumn<QString>("how");  // how the asking ends
+    QTest::newRow("the printer's silence") << "wait";
+    QTest::newRow("Cancel") << "cancel";
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("the title bar's close button") << "close";
+  }
+  void theDialogAnswersWhileItAsks()
+  {
+    QFETCH(QString, how);
+    if (fakes.empty()) QSKIP(qPrintable(FakePrinter::cannotRunReason()));
+    // Read in English, as a user sees it.
+    QTranslator english;
+    QVERIFY(english.load(PathFinder::PathInApplicationOwnDirectory("languages/tavikp_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    const auto removeEnglish = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
+    AddIPAddress dialog(window.get(), &withModel);
+    dialog.initForm();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    type(dialog, {"127", "0", "7", "4"});
+    QSignalSpy added(&dialog, &AddIPAddress::sigAddMyPrinter);
+    auto* add = dialog.findChild<QPushButton*>(QStringLiteral("buttonAdd"));
+    QTest::mouseClick(add, Qt::LeftButton);
+    QVERIFY(dialog.isAsking());
+    QVERIFY(!add->isEnabled());
+    QVERIFY(!dialog.findChild<QLineEdit*>(QStringLiteral("ip3"))->isEnabled());
+    QVERIFY(dialog.findChild<ProgressIndicator*>()->isAnimated());
+    QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("asking"))->text().contains(QLatin1String("127.0.7.4")));
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(50);
+    QTest::qWait(500);
+    QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
+    tavikp::test::saveScreenshot(dialog, QStringLiteral("AddIPAddressTest_asking"));
+    // A second Add while asking asks nothing more.
+    const int probes = probesLogged();
+    dialog.clickAdd();
+    QTest::qWait(100);
+    QCOMPARE(probesLogged(), probes);
+
+    QElapsedTimer ending;
+    ending.start();
+    if (how == QLatin1String("wait")) {
+      QTRY_VERIFY_WITH_TIMEOUT(!dialog.isAsking(), 30000);
+      QCOMPARE(commonDialog::shownMessages(),
+               QStringList{QCoreApplication::translate("AddIPAddress", "AddIPAddressMsg_noAnswer")});
+      QVERIFY(dialog.isVisible());
+    } else {
+      if (how == QLatin1String("cancel"))
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("buttonCancel")), Qt::LeftButton);
+      else if (how == QLatin1String("escape"))
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+      else
+        dialog.close();
+      QVERIFY(!dialog.isAsking());
+      QVERIFY2(ending.elapsed() < 1000, qPrintable(QString::number(ending.elapsed())));
+      QCOMPARE(commonDialog::shownMessages(), QStringList());
+      // Cancel gives the fields back for another try; Escape and closing close.
+      QCOMPARE(dialog.isVisible(), how == QLatin1String("cancel"));
+    }
+    QVERIFY(add->isEnabled());
+    QVERIFY(dialog.findChild<QLineEdit*>(QStringLiteral("ip3"))->isEnabled());
+    QCOMPARE(dialog.findChild<QLineEdit*>(QStringLiteral("ip3"))->text(), QStringLiteral("4"));
+    QVERIFY(!dialog.findChild<ProgressIndicator*>()->isAnimated());
+    QCOMPARE(added.count(), 0);
+    QVERIFY(ticks > 5);
   }
 
   // A dotted address typed or pasted into a field is spread over it and the fields after

@@ -18,8 +18,11 @@
 #include <QHeaderView>
 #include <QNetworkInterface>
 #include <QPointer>
+#include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -263,6 +266,48 @@ private slots:
     }
     QTRY_VERIFY(dialog.isNull());
     QVERIFY(opened.isEmpty());
+  }
+
+  // A search that ends without a printer says so, so that the user knows it is over;
+  // while it runs, and once it has found a printer, it says nothing of the kind.
+  void aSearchThatFindsNothingSaysSo_data()
+  {
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("USB, nothing attached") << "USB";
+    // Four addresses where no agent answers: every probe waits for its time-out.
+    QTest::newRow("network, nobody in the range") << "Network";
+  }
+  void aSearchThatFindsNothingSaysSo()
+  {
+    QFETCH(QString, mode);
+    if (mode == QLatin1String("Network") && fakes.empty()) QSKIP(qPrintable(FakePrinter::cannotRunReason()));
+    FakeUsbDeviceProvider nothingAttached;
+    // Read in English, as a user sees it.
+    QTranslator english;
+    QVERIFY(english.load(PathFinder::PathInApplicationOwnDirectory("languages/tavikp_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    const auto removeEnglish = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
+    QPointer<AddMyPrinter> dialog = makeDialog();
+    dialog->setSearchRange(QHostAddress(QStringLiteral("127.0.5.100")), 30);
+    dialog->showAddMyPrinter(mode);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
+    if (mode == QLatin1String("Network")) {
+      QVERIFY(dialog->isSearching());
+      QVERIFY(!dialog->saysNoneFound());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->isSearching(), 30000);
+    QVERIFY(dialog->saysNoneFound());
+    auto* note = dialog->findChild<QLabel*>(QStringLiteral("noneFound"));
+    QCOMPARE(note->text(), QCoreApplication::translate("AddMyPrinter", "AddMyPrinterMsg_noneFound"));
+    QVERIFY(note->text() != QLatin1String("AddMyPrinterMsg_noneFound"));
+    // Nothing else is said: no box to close.
+    QCOMPARE(commonDialog::shownMessages(), QStringList());
+    tavikp::test::saveScreenshot(*dialog, QStringLiteral("AddMyPrinterTest_noneFound_") + mode);
+    // A printer that comes after all takes the note's place.
+    dialog->addComp(QStringLiteral("Late"), QStringLiteral("SN-L"), QStringLiteral("TP-100"));
+    QVERIFY(!dialog->saysNoneFound());
+    dialog->close();
+    QTRY_VERIFY(dialog.isNull());
   }
 
   void yesToTheModelQuestionOpensTheDownloadPage()

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include <unistd.h>
@@ -203,11 +204,6 @@ private slots:
     // Laying out megabytes of a name froze the window; a printer sends a short one.
     QTest::newRow("printer name of 2 MB")
         << lab + block("USB", QByteArray(2 << 20, 'n').constData(), "TP-100", "SN-1", "N");
-    QTest::newRow("printer name of 256 characters")
-        << lab + block("USB", QByteArray(256, 'n').constData(), "TP-100", "SN-1", "N");
-    // A model folder is looked up under the installed profiles.
-    QTest::newRow("model leaving the profile folder") << lab + block("USB", "Desk", "../../evilmodel", "SN-1", "N");
-    QTest::newRow("model of two dots") << block("USB", "Desk", "..", "SN-1", "Y") + lab;
   }
 
   void aListThatDidNotLoadIsNeverOverwritten()
@@ -230,6 +226,118 @@ private slots:
     next->close();
     QCOMPARE(readFile(listPath()), hall);
     QVERIFY(!QFile::exists(listPath() + QStringLiteral(".unread-2")));
+  }
+
+  // A printer of the file that the list cannot hold is left out, and only that one: the
+  // others are listed, the user is told which printer is missing, and saving keeps the
+  // others instead of setting the whole file aside.
+  void oneBadPrinterCostsOnlyItself_data()
+  {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("kept");
+    QTest::addColumn<QStringList>("notes");  // name and address each note must show
+    const QByteArray longName = "Workshop " + QByteArray(247, 'n');
+    const QStringList both{"Network|Lab Printer 1|TP-200|127.0.0.9|N", "USB|Desk|TP-100|SN-0042|Y"};
+    QTest::newRow("printer name of 256 characters, between two good printers")
+        << lab + block("Network", longName.constData(), "TP-200", "127.0.0.7", "N") + desk << both
+        << QStringList{"Workshop|127.0.0.7"};
+    QTest::newRow("serial number of 300 characters, first")
+        << block("USB", "Bench", "TP-100", QByteArray(300, '7').constData(), "Y") + lab + desk << both
+        << QStringList{"Bench|777"};
+    // A model folder is looked up under the installed profiles.
+    QTest::newRow("model leaving the profile folder")
+        << lab + block("USB", "Evil", "../../evilmodel", "SN-1", "N") + desk << both << QStringList{"Evil|SN-1"};
+    QTest::newRow("model of two dots, last")
+        << lab + desk + block("USB", "Dots", "..", "SN-1", "Y") << both << QStringList{"Dots|SN-1"};
+    QTest::newRow("two bad printers") << block("USB", "Dots", "..", "SN-1", "Y") + lab +
+                                             block("Network", longName.constData(), "TP-200", "127.0.0.7", "N")
+                                      << QStringList{both.first()} << QStringList{"Dots|SN-1", "Workshop|127.0.0.7"};
+  }
+
+  void oneBadPrinterCostsOnlyItself()
+  {
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, kept);
+    QFETCH(QStringList, notes);
+    // The notes are read in English, with the printer's texts put in.
+    QTranslator english;
+    QVERIFY(english.load(PathFinder::PathInApplicationOwnDirectory("languages/tavikp_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    const QString note = QCoreApplication::translate("MyPrinters", "MyPrintersMsgD");
+    writeList(file);
+    QPointer<MyPrinters> list = open();
+    QCoreApplication::removeTranslator(&english);
+    QCOMPARE(rows(*list), kept);
+    const QStringList shown = commonDialog::shownMessages();
+    QCOMPARE(shown.size(), notes.size());
+    QVERIFY(note.contains(QLatin1String("%1")));
+    for (int i = 0; i < notes.size(); ++i) {
+      const QString name = notes.at(i).section(QLatin1Char('|'), 0, 0);
+      const QString address = notes.at(i).section(QLatin1Char('|'), 1, 1);
+      QVERIFY2(shown.at(i).startsWith(note.section(QLatin1String("%1"), 0, 0) + name), qPrintable(shown.at(i)));
+      QVERIFY2(shown.at(i).contains(QLatin1Char('(') + address), qPrintable(shown.at(i)));
+      // A long value is cut in its middle, far below its own length.
+      QVERIFY2(shown.at(i).size() < note.size() + 80, qPrintable(shown.at(i)));
+    }
+    QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("buttonOK")), Qt::LeftButton);
+    QByteArray saved;
+    for (const QString& row : kept) {
+      const QStringList v = row.split(QLatin1Char('|'));
+      saved += block(qPrintable(v.at(0)), v.at(1).toUtf8().constData(), qPrintable(v.at(2)), qPrintable(v.at(3)),
+                     qPrintable(v.at(4)));
+    }
+    QCOMPARE(readFile(listPath()), saved);
+    QVERIFY(QDir(QFileInfo(listPath()).path()).entryList({QStringLiteral("myPrinters.ini.*")}).isEmpty());
+  }
+
+  // What the list saves it can read back: a name longer than the file holds, from a
+  // printer or typed into the editor, is cut to the limit; a printer whose address the
+  // file cannot hold is refused.
+  void theListSavesOnlyWhatItCanReadBack_data()
+  {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("savedName");  // empty: refused
+    const QString ascii = QStringLiteral("Workshop ") + QString(400, QLatin1Char('n'));
+    // 254 units and a character outside the basic plane, which is kept whole or not at all.
+    const QString astral = QString(254, QLatin1Char('m')) + QString::fromUcs4(U"\U0001F5A8") + QStringLiteral("tail");
+    QTest::newRow("name of 409 characters") << ascii << "127.0.0.5" << ascii.left(255);
+    QTest::newRow("name cut before a character of two units") << astral << "127.0.0.5" << astral.left(254);
+    const QString utf8 = QStringLiteral("Drucker K\u00fcche ") + QString(241, QLatin1Char('x'));
+    QTest::newRow("UTF-8 name of 255 characters stays") << utf8 << "127.0.0.5" << utf8;
+    QTest::newRow("serial number of 300 characters") << "Bench" << QString(300, QLatin1Char('7')) << QString();
+  }
+
+  void theListSavesOnlyWhatItCanReadBack()
+  {
+    QFETCH(QString, name);
+    QFETCH(QString, address);
+    QFETCH(QString, savedName);
+    writeList(lab);
+    QPointer<MyPrinters> list = open();
+    list->addMyPrinterComp(QStringLiteral("USB"), name, address, QStringLiteral("TP-100"));
+    QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("buttonOK")), Qt::LeftButton);
+    if (savedName.isEmpty()) {
+      QCOMPARE(commonDialog::shownMessages(), QStringList{QStringLiteral("MyPrintersMsgE")});
+      QCOMPARE(readFile(listPath()), lab);
+      return;
+    }
+    QCOMPARE(readFile(listPath()),
+             lab + block("USB", savedName.toUtf8().constData(), "TP-100", address.toUtf8().constData(), "Y"));
+    commonDialog::clearShownMessages();
+    QPointer<MyPrinters> again = open();
+    QCOMPARE(rows(*again).size(), 2);
+    QCOMPARE(commonDialog::shownMessages(), QStringList());
+    again->close();
+  }
+
+  void aNameTypedLongerThanTheFileHoldsIsCut()
+  {
+    writeList(lab);
+    QPointer<MyPrinters> list = open();
+    tree(*list)->topLevelItem(0)->setText(1, QString(300, QLatin1Char('o')));
+    QCOMPARE(tree(*list)->topLevelItem(0)->text(1), QString(255, QLatin1Char('o')));
+    list->close();
   }
 
   void opensOnTheCurrentPrinterAndReportsIt_data()
@@ -457,14 +565,15 @@ private slots:
 
   void showsItsRows()
   {
-    writeList(lab + desk + block("Network", "Drucker Küche", "TP-200", "127.0.0.19", "N"));
+    writeList(lab + desk + block("Network", "Drucker Küche", "TP-200", "127.0.0.19", "N") +
+              block("Network", ("Werkstatt " + QByteArray(240, 'w')).constData(), "TP-200", "127.0.0.29", "N"));
     // The default printer is not the selected row, so both looks of a row show.
     QPointer<MyPrinters> list = open(QStringLiteral("127.0.0.19"));
     QVERIFY(QTest::qWaitForWindowExposed(list));
     QCOMPARE(list->size(), QSize(580, 376));
     // Centred on its parent window.
     QCOMPARE(list->geometry().center().x() / 4, window->geometry().center().x() / 4);
-    tavikp::test::saveScreenshot(*list, QStringLiteral("MyPrintersTest_threePrinters"));
+    tavikp::test::saveScreenshot(*list, QStringLiteral("MyPrintersTest_fourPrinters"));
     tree(*list)->setCurrentItem(tree(*list)->topLevelItem(1));
     tavikp::test::saveScreenshot(*list, QStringLiteral("MyPrintersTest_defaultSelected"));
     list->close();
