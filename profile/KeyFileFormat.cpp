@@ -239,12 +239,10 @@ void KeyFileFormat::noteUnread(char (&unread)[unreadSize], const std::string& to
   unread[length] = '\0';
 }
 
-bool KeyFileFormat::readLines(const char* path, std::vector<std::string>* lines, Refusal* refusal)
+bool KeyFileFormat::openRegular(const char* path, QFile* file, Refusal* refusal)
 {
-  Refusal found;
   const auto refuse = [&](Refusal::Kind kind) {
-    found.kind = kind;
-    if (refusal) *refusal = found;
+    if (refusal) *refusal = Refusal{kind, {}};
     return false;
   };
   // Opened without waiting, so that a pipe with no writer does not block the open; only a
@@ -256,11 +254,23 @@ bool KeyFileFormat::readLines(const char* path, std::vector<std::string>* lines,
     ::close(descriptor);
     return refuse(Refusal::Kind::NotRegular);
   }
-  QFile file;
-  if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+  if (!file->open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     ::close(descriptor);
     return refuse(Refusal::Kind::NotOpened);
   }
+  return true;
+}
+
+bool KeyFileFormat::readLines(const char* path, std::vector<std::string>* lines, Refusal* refusal)
+{
+  Refusal found;
+  const auto refuse = [&](Refusal::Kind kind) {
+    found.kind = kind;
+    if (refusal) *refusal = found;
+    return false;
+  };
+  QFile file;
+  if (!openRegular(path, &file, refusal)) return false;
   lines->clear();
   // Room for a line, its carriage return and line feed, and the terminating zero that
   // readLine adds: a line that does not end within it is too long, and the rest of it is

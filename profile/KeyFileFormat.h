@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class QFile;
+
 #include <string>
 #include <vector>
 
@@ -97,6 +99,10 @@ public:
     std::string start;  // LongLine: the start of that line, at most startBytes of it
     static constexpr std::size_t startBytes = 80;
   };
+  // Opens the file at path (UTF-8) for reading into file when it is a regular file,
+  // without waiting for a pipe's writer; the reason in *refusal (NotOpened or NotRegular)
+  // when it is not.
+  static bool openRegular(const char* path, QFile* file, Refusal* refusal = nullptr);
   // The lines of the file at path (UTF-8), split at line feeds, a carriage return before
   // a line feed removed (a last line without a line feed counts). False, with the reason in
   // *refusal when given, for a file that cannot be opened, is no regular file or holds a

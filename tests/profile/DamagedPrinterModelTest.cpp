@@ -227,6 +227,9 @@ private slots:
     // Files that are no files, and values longer than any setting needs.
     refused("machine file as a pipe", machineFile, int(Damage::Pipe), noKey, {}, "The file %1 could not be read.");
     refused("profile as a pipe", factoryProfile, int(Damage::Pipe), noKey, {}, "cannot read the profile %1");
+    // The list only names the profiles: without it the job slices, and it never waits.
+    QTest::newRow("profile list as a pipe")
+        << QString("profile_list.xml") << int(Damage::Pipe) << noKey << QByteArray() << false << QString() << noLines;
     refused("1 MB value", factoryProfile, line, "fill_density", "fill_density(%): " + QByteArray(1 << 20, '7'),
             "the setting fill_density in %1 is longer than 4096 characters");
     refused("1 MB machine model", machineFile, line, "machine_model", "machine_model: " + QByteArray(1 << 20, 'X'),
