@@ -268,8 +268,9 @@ void tavikP::init()
   Profile::params[1] = doc.currentModel;
   selectCartridgeDialog = nullptr;
 
-  // A printer model whose folder is gone, or whose machine file is missing or unreadable,
-  // is chosen again; the chooser ends the program when the user cancels it.
+  // A printer model whose folder is gone, whose machine file is missing, or whose files
+  // cannot be loaded (the loading says which) is chosen again; the chooser ends the
+  // program when the user cancels it.
   QString model = getProps(QStringLiteral("model"));
   const QStringList models = installedModels();
   if (!model.isEmpty() && !models.contains(model)) model.clear();
@@ -282,14 +283,15 @@ void tavikP::init()
     }
     const QString machineFile =
         PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile/%1/machine_setting_value.ini").arg(model));
-    if (QFile::exists(machineFile)) break;
-    tell(this, MessageKind::Error, tr("MainMsg_ModelFolderBroken").arg(model));
+    if (!QFile::exists(machineFile))
+      tell(this, MessageKind::Error, tr("MainMsg_ModelFolderBroken").arg(model));
+    else if (modelChanged(model, true))
+      break;
     setProps(QStringLiteral("model"), QString());
     // With a single installed folder the chooser would pick the same broken one again.
     if (models.size() <= 1) std::exit(1);
     model.clear();
   }
-  modelChanged(model, true);
 
   printerInfo = std::make_unique<PrinterInfo>();
   currentPrinter = std::make_unique<PrinterData>();

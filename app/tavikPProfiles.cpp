@@ -57,10 +57,12 @@ bool tavikP::modelChanged(QString model, bool reloadMachine)
                           .loadProfileByMachine(settingMode, reloadMachine);
   // A model whose files cannot be read would leave the window with the new model's name
   // but the old model's profiles and cartridges: stay on the model in use. At start-up
-  // there is none to stay on, so the window goes on with what could be loaded.
-  if (!loaded && !doc.currentModel.isEmpty()) {
+  // there is none to stay on, and the start has another model chosen; the loading has
+  // told the user which file is at fault.
+  if (!loaded) {
     Profile::params[1] = previousFolder;
-    tell(this, MessageKind::Error, tr("MainMsg_ModelNotChanged").arg(model, doc.currentModel));
+    if (!doc.currentModel.isEmpty())
+      tell(this, MessageKind::Error, tr("MainMsg_ModelNotChanged").arg(model, doc.currentModel));
     return false;
   }
   setProps(QStringLiteral("model"), model);

@@ -26,6 +26,14 @@
 
 namespace {
 
+// A filament length in whole millimetres, truncated toward zero as the header has it; a
+// length past what the header's number holds stops there instead of wrapping.
+long long wholeMillimetres(double length)
+{
+  if (std::isnan(length)) return 0;
+  return static_cast<long long>(std::clamp(length, -9.0e18, 9.0e18));
+}
+
 // Appends all of from, which nothing has read yet, to to. The kernel copies the bytes
 // where the two files allow it; otherwise they pass through large blocks. False when a
 // read or a write failed.
@@ -127,7 +135,7 @@ bool FFFProcessor::writeStartEndCode()
     const QString material = profileOf(i) ? profileOf(i)->filament_material : QString();
     filamentPerCartridge[u] = gcode.getTotalFilamentUsed(i);
     massPerCartridge[u] = filamentMass(filamentPerCartridge[u], materialDensity[materialDensityRow(material)]);
-    header += formatC(256, ";ESTIMATION_FILAMENT_CARTRIDGE_%d: [%d]\n", i, static_cast<int>(filamentPerCartridge[u]));
+    header += formatC(256, ";ESTIMATION_FILAMENT_CARTRIDGE_%d: [%lld]\n", i, wholeMillimetres(filamentPerCartridge[u]));
     header += formatC(256, ";MASS_CARTRIDGE_%d: [%.1f]\n", i, massPerCartridge[u]);
     header += ";MATERIAL_CARTRIDGE_" + std::to_string(i) + ": [" +
               Utilities::OneLine(material.toLatin1().toStdString()) + "]\n";
@@ -135,7 +143,7 @@ bool FFFProcessor::writeStartEndCode()
   }
   header += "\n";
   if (count == 1) {
-    header += formatC(256, ";ESTIMATION_FILAMENT: [%d]\n", static_cast<int>(filamentPerCartridge[0]));
+    header += formatC(256, ";ESTIMATION_FILAMENT: [%lld]\n", wholeMillimetres(filamentPerCartridge[0]));
     header += formatC(256, ";MASS: [%.1f]\n", massPerCartridge[0]);
     const QString material = profileOf(0) ? profileOf(0)->filament_material : QString();
     header += ";MATERIAL: [" + Utilities::OneLine(material.toLatin1().toStdString()) + "]\n";

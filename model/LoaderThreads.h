@@ -199,13 +199,18 @@ T foldInOrder(std::size_t count, std::size_t smallest, const T& start, Fold fold
 {
   const std::size_t shares = sharesFor(count, smallest);
   if (shares == 1) return fold(start, std::size_t(0), count);
-  std::vector<T> results(shares, start);
+  // Each share's result in an object of its own: a std::vector<bool> would pack the
+  // shares' results into shared words, and threads writing neighbouring bits lose some.
+  struct Part {
+    T result;
+  };
+  std::vector<Part> results(shares, Part{start});
   run(shares, [&](std::size_t share, std::size_t shareCount) {
     const auto [first, end] = range(count, share, shareCount);
-    results[share] = fold(start, first, end);
+    results[share].result = fold(start, first, end);
   });
   T result = start;
-  for (const T& part : results) result = join(result, part);
+  for (const Part& part : results) result = join(result, part.result);
   return result;
 }
 

@@ -4,6 +4,7 @@
 #include "common/Logger.h"
 #include "common/PathFinder.h"
 #include "common/Utilities.h"
+#include "profile/KeyFileFormat.h"
 #include "profile/Profile.h"
 
 #include <QDir>
@@ -188,8 +189,10 @@ bool CustomProfileListReader::writeCustomList(const QDomDocument& document)
 bool CustomProfileListReader::parseList(const QString& path, QDomDocument* document)
 {
   *document = QDomDocument();
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+  // Only a regular file, of a size a list of profiles can have: a pipe would wait for a
+  // writer for ever.
+  QFile file;
+  if (!KeyFileFormat::openRegular(path.toUtf8().constData(), &file) || file.size() > maxListBytes) {
     Logger::GetInstance() << ">>> CustomProfileListReader: cannot read the profile list " << path.toStdString()
                           << std::endl;
     return false;

@@ -37,7 +37,8 @@ public:
 
   // The standard entries (when withStandard; only those whose visible is not "N" when
   // onlyVisible), followed by the custom entries, each in file order. Empty when a list
-  // it needs cannot be read, is not well-formed XML or nests deeper than maxListDepth;
+  // it needs cannot be read (no regular file, or larger than maxListBytes), is not
+  // well-formed XML or nests deeper than maxListDepth;
   // that is logged. Reparses the custom list and keeps it as customDocument().
   std::vector<Generals::ProfileList> getProfileList(bool withStandard, bool onlyVisible);
   // The entries of the groups directly under root: "standard" groups when takeStandard,
@@ -62,6 +63,9 @@ public:
   // The deepest element nesting a list may have (a list holds four levels). The document
   // tree is built, walked and freed recursively, so a deeper file is refused unparsed.
   static constexpr int maxListDepth = 32;
+  // The largest list file read, in bytes: thousands of profiles; a larger file would be
+  // held whole, and parsed, in memory.
+  static constexpr qint64 maxListBytes = qint64(16) << 20;
 
   // The custom list as parsed by the last getProfileList().
   QDomDocument& customDocument() { return customList; }

@@ -5,6 +5,10 @@
 
 #include <QFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -237,19 +241,57 @@ void KeyFileFormat::noteUnread(char (&unread)[unreadSize], const std::string& to
   unread[length] = '\0';
 }
 
-bool KeyFileFormat::readLines(const char* path, std::vector<std::string>* lines)
+bool KeyFileFormat::openRegular(const char* path, QFile* file, Refusal* refusal)
 {
-  // QFile refuses folders, which the C library would open and read as empty files.
-  QFile file(QString::fromUtf8(path));
-  if (!file.open(QIODevice::ReadOnly)) return false;
+  const auto refuse = [&](Refusal::Kind kind) {
+    if (refusal) *refusal = Refusal{kind, {}};
+    return false;
+  };
+  // Opened without waiting, so that a pipe with no writer does not block the open; only a
+  // regular file is read (the C library would read a folder as an empty file).
+  const int descriptor = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return refuse(Refusal::Kind::NotOpened);
+  struct stat info {};
+  if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(descriptor);
+    return refuse(Refusal::Kind::NotRegular);
+  }
+  if (!file->open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(descriptor);
+    return refuse(Refusal::Kind::NotOpened);
+  }
+  return true;
+}
+
+bool KeyFileFormat::readLines(const char* path, std::vector<std::string>* lines, Refusal* refusal)
+{
+  Refusal found;
+  const auto refuse = [&](Refusal::Kind kind) {
+    found.kind = kind;
+    if (refusal) *refusal = found;
+    return false;
+  };
+  QFile file;
+  if (!openRegular(path, &file, refusal)) return false;
   lines->clear();
+  // Room for a line, its carriage return and line feed, and the terminating zero that
+  // readLine adds: a line that does not end within it is too long, and the rest of it is
+  // never read.
+  QByteArray line(int(maxLineBytes + 3), '\0');
   while (!file.atEnd()) {
-    QByteArray line = file.readLine();
-    if (line.endsWith('\n')) line.chop(1);
+    const qint64 length = file.readLine(line.data(), line.size());
+    if (length < 0) return refuse(Refusal::Kind::NotOpened);
+    std::size_t size = std::size_t(length);
+    const bool ended = size > 0 && line[int(size - 1)] == '\n';
+    if (ended) --size;
     // A file saved with Windows line ends reads as one with line feeds alone; a carriage
     // return left in a line would end up inside the G-code and the values.
-    if (line.endsWith('\r')) line.chop(1);
-    lines->emplace_back(line.constData(), std::size_t(line.size()));
+    if (size > 0 && line[int(size - 1)] == '\r') --size;
+    if (size > maxLineBytes || (!ended && !file.atEnd())) {
+      found.start.assign(line.constData(), std::min(size, Refusal::startBytes));
+      return refuse(Refusal::Kind::LongLine);
+    }
+    lines->emplace_back(line.constData(), size);
   }
   return true;
 }

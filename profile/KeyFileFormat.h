@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class QFile;
+
 #include <string>
 #include <vector>
 
@@ -81,10 +83,31 @@ public:
   static void appendLine(std::string* text, const char* key, const ProfileDataI& entry, bool range);
   static void appendLine(std::string* text, const char* key, const ProfileDataB& entry);
 
+  // Longest line that a key file, a machine file or a start and end code file may hold: a
+  // few KiB is far more than any setting or G-code line needs. A longer line is not kept
+  // whole in memory, and the file is not read.
+  static constexpr std::size_t maxLineBytes = 4096;
+  // Why readLines read no lines.
+  struct Refusal {
+    enum class Kind {
+      None,
+      NotOpened,   // missing or unreadable
+      NotRegular,  // a folder, a pipe, a device: a pipe would wait for a writer for ever
+      LongLine,    // a line longer than maxLineBytes
+    };
+    Kind kind = Kind::None;
+    std::string start;  // LongLine: the start of that line, at most startBytes of it
+    static constexpr std::size_t startBytes = 80;
+  };
+  // Opens the file at path (UTF-8) for reading into file when it is a regular file,
+  // without waiting for a pipe's writer; the reason in *refusal (NotOpened or NotRegular)
+  // when it is not.
+  static bool openRegular(const char* path, QFile* file, Refusal* refusal = nullptr);
   // The lines of the file at path (UTF-8), split at line feeds, a carriage return before
-  // a line feed removed (a last line without a line feed counts). False when the file cannot be
-  // opened or is no regular file.
-  static bool readLines(const char* path, std::vector<std::string>* lines);
+  // a line feed removed (a last line without a line feed counts). False, with the reason in
+  // *refusal when given, for a file that cannot be opened, is no regular file or holds a
+  // line longer than maxLineBytes.
+  static bool readLines(const char* path, std::vector<std::string>* lines, Refusal* refusal = nullptr);
   // Writes content to the file at path (UTF-8) through a temporary file in the same
   // folder that then replaces it, so a failed write leaves the old file intact.
   static bool writeFile(const char* path, const std::string& content);

@@ -156,11 +156,16 @@ QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data()
 
 bool MachineProfile::SetMachineDataDefault2(const char* path, MachineData* data)
 {
+  return SetMachineDataDefault2(path, data, nullptr);
+}
+
+bool MachineProfile::SetMachineDataDefault2(const char* path, MachineData* data, KeyFileFormat::Refusal* refusal)
+{
   data->open_material_detected = false;
   Logger::GetInstance() << "Default Machine profile : " << path << std::endl;
 
   std::vector<std::string> fileLines;
-  if (!KeyFileFormat::readLines(path, &fileLines)) {
+  if (!KeyFileFormat::readLines(path, &fileLines, refusal)) {
     diagnostic(lcProfile(), "Default Machine profile loading failure!!\n\n");
     Logger::GetInstance() << "Default Machine profile loading failure!!" << std::endl;
     return false;
@@ -242,19 +247,30 @@ const std::vector<MachineProfile::NumericKey>& MachineProfile::numericKeys()
   return table;
 }
 
-bool MachineProfile::LoadStartEndDefaultCode(const char* path)
+bool MachineProfile::LoadStartEndDefaultCode(const char* path) { return LoadStartEndDefaultCode(path, nullptr); }
+
+bool MachineProfile::LoadStartEndDefaultCode(const char* path, StartEndFault* fault)
 {
   MachineData& machine = Profile::machineProfile;
   machine.start_code.clear();
   machine.end_code.clear();
+  StartEndFault found;
+  const auto refuse = [&](StartEndFault::Kind kind) {
+    found.kind = kind;
+    if (fault) *fault = found;
+    return false;
+  };
 
   std::vector<std::string> fileLines;
-  if (!KeyFileFormat::readLines(path, &fileLines)) {
+  if (!KeyFileFormat::readLines(path, &fileLines, &found.refusal)) {
     Logger::GetInstance() << ">>> Start_End file loading failure!!" << std::endl;
-    return false;
+    if (found.refusal.kind != KeyFileFormat::Refusal::Kind::LongLine) return refuse(StartEndFault::Kind::NotRead);
+    found.line = found.refusal.start + "...";
+    return refuse(StartEndFault::Kind::BadLine);
   }
   Logger::GetInstance() << ">>> Start_End file loading complete!!" << std::endl;
-  if (fileLines.empty() || fileLines[0].find(";[START CODE]") == std::string::npos) return false;
+  if (fileLines.empty() || fileLines[0].find(";[START CODE]") == std::string::npos)
+    return refuse(StartEndFault::Kind::NoEndCode);
 
   std::string* code = &machine.start_code;
   for (std::size_t i = 1; i < fileLines.size(); ++i) {
@@ -265,9 +281,67 @@ bool MachineProfile::LoadStartEndDefaultCode(const char* path)
     *code += fileLines[i];
     *code += '\n';
   }
-  // A job without its start code starts cold and unhomed; one without its end code
-  // leaves the heaters and motors on.
-  return hasCommand(machine.start_code) && hasCommand(machine.end_code);
+  // A file cut off in a line ("M104 S") would leave the heater on, or worse.
+  for (const std::string* text : {&machine.start_code, &machine.end_code}) {
+    std::size_t start = 0;
+    for (std::size_t end = text->find('\n'); end != std::string::npos; start = end + 1, end = text->find('\n', start)) {
+      const std::string line = text->substr(start, end - start);
+      if (isWellFormedGCode(line)) continue;
+      found.line = line;
+      return refuse(StartEndFault::Kind::BadLine);
+    }
+  }
+  // A job without its end code leaves the heaters and motors on. One without a start code
+  // of its own still heats up and homes: the program writes those lines around it.
+  if (!hasCommand(machine.end_code)) return refuse(StartEndFault::Kind::NoEndCode);
+  if (fault) *fault = found;
+  return true;
+}
+
+bool MachineProfile::isWellFormedGCode(const std::string& line)
+{
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+  std::string command;  // the first word but a line number, upper case: "M117", "G28"
+  std::size_t i = 0;
+  while (i < line.size()) {
+    const char c = line[i];
+    if (c == ';') break;
+    if (c == ' ' || c == '\t') {
+      ++i;
+      continue;
+    }
+    if (c == '(') {
+      const std::size_t close = line.find(')', i);
+      if (close == std::string::npos) return false;
+      i = close + 1;
+      continue;
+    }
+    if (!isLetter(c)) return false;
+    const char letter = char(c & ~0x20);
+    const std::size_t start = ++i;
+    if (i < line.size() && (line[i] == '+' || line[i] == '-')) ++i;
+    std::size_t digits = 0;
+    for (; i < line.size() && isDigit(line[i]); ++i) ++digits;
+    if (i < line.size() && line[i] == '.')
+      for (++i; i < line.size() && isDigit(line[i]); ++i) ++digits;
+    if (digits == 0) {
+      const bool axisFlags = command == "G28" || command == "M18" || command == "M84";
+      if (!axisFlags || (letter != 'X' && letter != 'Y' && letter != 'Z' && letter != 'E')) return false;
+      i = start;
+      continue;
+    }
+    if (command.empty() && letter != 'N') {
+      // "G028" and "G28" are the same command.
+      const std::string number = line.substr(start, i - start);
+      const std::size_t significant = std::min(number.find_first_not_of('0'), number.size() - 1);
+      command = letter + number.substr(significant);
+      static const char* const textCommands[] = {"M117", "M118", "M23", "M28", "M30", "M32", "M928"};
+      for (const char* text : textCommands)
+        if (command == text) return true;
+    }
+  }
+  return true;
 }
 
 void MachineProfile::SaveMachineProfile(const char* path)

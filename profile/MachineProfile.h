@@ -1,5 +1,6 @@
 #pragma once
 
+#include "profile/KeyFileFormat.h"
 #include "profile/ProfileDataB.h"
 #include "profile/ProfileDataD.h"
 #include "profile/ProfileDataI.h"
@@ -19,13 +20,37 @@ public:
   ~MachineProfile() = default;
 
   // Reads the machine file at path (UTF-8) into data; keys the file does not name keep
-  // their values. False when the file cannot be opened.
+  // their values. False when the file cannot be read (KeyFileFormat::readLines), with the
+  // reason in *refusal when given.
   bool SetMachineDataDefault2(const char* path, MachineData* data);
+  bool SetMachineDataDefault2(const char* path, MachineData* data, KeyFileFormat::Refusal* refusal);
+
+  // What a start and end code file lacks, or holds that no printer should run.
+  struct StartEndFault {
+    enum class Kind {
+      None,
+      NotRead,    // the file could not be read: refusal says why
+      NoEndCode,  // no end marker, or an end code of blanks and comments only
+      BadLine,    // a line that is no well-formed G-code (or is longer than any needs to be)
+    };
+    Kind kind = Kind::None;
+    KeyFileFormat::Refusal refusal;
+    std::string line;  // BadLine: the line, or the start of a long one
+  };
   // Replaces start_code and end_code of Profile::machineProfile from the file at path.
-  // False when the file cannot be read or leaves either code without a command (no
-  // start marker on its first line, nothing but blanks or comments): no printer should
-  // run a job made with it.
+  // False, with the reason in *fault when given, when the file cannot be read, leaves the
+  // end code without a command (no marker on its first line, nothing but blanks or
+  // comments: the job would end with heaters and motors on) or holds a line that is no
+  // well-formed G-code. A start code of comments only is fine: the heat-up and homing
+  // lines are written around it whatever it holds.
   bool LoadStartEndDefaultCode(const char* path);
+  bool LoadStartEndDefaultCode(const char* path, StartEndFault* fault);
+  // True when every word of the G-code line, its comment (from ";", or in parentheses)
+  // left out, is a letter with its number, as "M104 S" (cut off) is not. The argument of
+  // a command that takes text (M117 and M118 show or send a message; M23, M28, M30, M32
+  // and M928 name a file) is taken as it is; G28, M18 and M84 also take axis letters
+  // alone ("G28 X" homes X only).
+  static bool isWellFormedGCode(const std::string& line);
   // Writes Profile::machineProfile as a machine file at path, replacing the old file
   // only once the new one is complete. Reports nothing.
   void SaveMachineProfile(const char* path);

@@ -1,10 +1,9 @@
 #include "profile/ModelMatchList.h"
 
 #include "common/PathFinder.h"
+#include "profile/KeyFileFormat.h"
 
 #include <QDir>
-#include <QFile>
-#include <QTextStream>
 
 void ModelMatchList::setMatchList()
 {
@@ -16,10 +15,11 @@ void ModelMatchList::setMatchList(const QString& profileFolder)
   const QDir folder(profileFolder);
   const QStringList models = folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
   for (const QString& model : models) {
-    QFile file(folder.absolutePath() + "/" + model + "/list.ini");
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) continue;
-    QTextStream stream(&file);
-    stream.setCodec("UTF-8");
-    while (!stream.atEnd()) matchList.emplace_back(stream.readLine(), model);
+    // A regular file of lines of bounded length: a pipe would wait for a writer for ever.
+    std::vector<std::string> lines;
+    if (!KeyFileFormat::readLines((folder.absolutePath() + "/" + model + "/list.ini").toUtf8().constData(), &lines))
+      continue;
+    for (const std::string& line : lines)
+      matchList.emplace_back(QString::fromUtf8(line.data(), int(line.size())), model);
   }
 }

@@ -14,84 +14,160 @@
 
 namespace {
 
-// The physical limits of the settings whose breach crashes, hangs or writes nonsense into
-// the job (a division by a zero nozzle, a negative skin count, negative Z, F or E, a
-// negative print time, a heater set below zero or past what any hot end stands). They
-// hold whether or not the file writes a range beside the value.
+// The physical limits of the settings that reach a G-code word or a size, whose breach
+// crashes, hangs, writes nonsense into the job or drives the printer where it cannot go: a
+// division by a zero nozzle, a negative skin count, negative Z, F or E, an F of 0, a heater
+// set below zero or past what it stands, a move kilometres long. They hold whether or not
+// the file writes a range beside the value, and whatever range it writes.
 struct Limit {
   const char* key;
   double lowest;
   bool allowed;                                              // the lowest value itself is allowed
   double highest = std::numeric_limits<double>::infinity();  // allowed itself
+  bool fallsBack = false;                                    // 0 or less is allowed: such a speed means the print speed
 };
 
-// No hot end or bed of these printers heats past this, and no heater cools below 0 °C.
+// No hot end of these printers heats past this, and no heater cools below 0 °C.
 constexpr double hottest = 400;
+// No heated bed heats past this; the hot-end figure is far beyond any bed.
+constexpr double hottestBed = 150;
+// A few metres: no printer, and no length within one, is larger. Sums of a few such
+// lengths in micrometres still fit 32 bits.
+constexpr double largest = 5000;
+// No nozzle is wider, no layer or raft line thicker or wider.
+constexpr double widest = 5;
+// No FFF printer moves faster, in mm/s, nor accelerates harder, in mm/s².
+constexpr double fastest = 1000;
+constexpr double strongest = 100000;
+// The engine holds speeds in whole mm/s, so a slower one is an F of 0: a move that never
+// ends.
+constexpr double slowest = 1;
+// Extrusion beyond five times the line's volume, or a line five times as wide as the
+// nozzle lays it, is no print.
+constexpr double mostFlow = 500;
+// A retraction pulls the filament back a few millimetres, a tool change some more: past
+// this it leaves the extruder.
+constexpr double longestRetraction = 100;
+// A Z offset corrects the bed's height by a fraction of a millimetre; this much more
+// drives the nozzle into the bed or prints in the air.
+constexpr double largestZOffset = 2;
+// No G-code reader needs a larger thumbnail, in pixels.
+constexpr double largestImage = 4096;
 
 constexpr Limit limits[] = {
     // A layer of less than the engine's micrometre is a layer of none.
-    {"layer_height", 0.001, true},
-    {"wall_thickness", 0, true},
-    {"solid_layer_thickness", 0, true},
+    {"layer_height", 0.001, true, widest},
+    {"wall_thickness", 0, true, largest},
+    {"solid_layer_thickness", 0, true, largest},
     {"fill_density", 0, true, 100},
     // The wall count divides by the nozzle less 0.1 µm, and the line width follows the
     // nozzle: no printing nozzle is finer than 10 µm.
-    {"nozzle_size", 0.01, true},
-    {"printer_speed", 0, false},
+    {"nozzle_size", 0.01, true, widest},
+    {"printer_speed", slowest, true, fastest},
+    // A printing nozzle's lowest temperature depends on the material (checked apart).
     {"print_temperature", 0, true, hottest},
-    {"print_bed_temperature", 0, true, hottest},
+    {"print_bed_temperature", 0, true, hottestBed},
     {"operating_standby_temperature", 0, true, hottest},
     {"initial_standby_temperature", 0, true, hottest},
+    {"support_angle", 0, true, 90},
     {"support_fill_rate", 0, true, 100},
-    {"travel_speed", 0, false},
-    {"bottom_layer_speed", 0, false},
-    {"retraction_speed", 0, true},
-    {"toolchange_retraction_speed", 0, true},
-    {"toolchange_extra_restart_speed", 0, true},
-    {"raft_interface_speed", 0, true},
-    {"raft_surface_speed", 0, true},
-    {"filament_diameter", 0, false},
-    {"filament_flow", 0, true},
-    {"retraction_amount", 0, true},
-    {"retraction_hop", 0, true},
-    {"toolchange_retraction_amount", 0, true},
-    {"toolchange_lowering_bed", 0, true},
-    {"layer0_thickness", 0, true},
-    {"layer0_width_factor", 0, false},
+    {"support_xy_distance", 0, true, largest},
+    {"support_z_distance", 0, true, largest},
+    {"support_horizontal_expansion", -largest, true, largest},
     {"wipe_tower_fill_density", 0, true, 100},
-    {"wipe_tower_outer_size", 0, true},
-    {"wipe_tower_base_size", 0, true},
-    {"wipe_tower_inner_size", 0, true},
-    {"raft_line_spacing", 0, true},
-    {"raft_base_thickness", 0, true},
-    {"raft_base_linewidth", 0, true},
-    {"raft_interface_thickness", 0, true},
-    {"raft_interface_linewidth", 0, true},
-    {"raft_surface_layers", 0, true},
-    {"raft_surface_thickness", 0, true},
-    {"raft_surface_linewidth", 0, true},
-    {"raft_airgap_all", 0, true},
-    {"raft_airgap_layer0", 0, true},
+    {"wipe_tower_raft_margin", 0, true, largest},
+    {"wipe_tower_base_size", 0, true, largest},
+    {"wipe_tower_outer_size", 0, true, largest},
+    {"wipe_tower_inner_size", 0, true, largest},
+    // Every filament sold for FFF printers is 1.75 mm, 2.85 mm or 3 mm thick.
+    {"filament_diameter", 1, true, 3.5},
+    {"filament_flow", 0, false, mostFlow},
+    {"retraction_speed", slowest, true, fastest},
+    {"retraction_amount", 0, true, longestRetraction},
+    {"retraction_min_travel", 0, true, largest},
+    {"retraction_minimal_extrusion", 0, true, largest},
+    {"retraction_hop", 0, true, widest},
+    {"toolchange_retraction_amount", 0, true, longestRetraction},
+    {"toolchange_retraction_speed", slowest, true, fastest},
+    {"toolchange_lowering_bed", 0, true, widest},
+    {"toolchange_extra_restart_amount", -longestRetraction, true, longestRetraction},
+    {"toolchange_extra_restart_speed", slowest, true, fastest},
+    {"layer0_thickness", 0, true, widest},
+    {"layer0_width_factor", 0, false, mostFlow},
+    {"object_sink", -largest, true, largest},
+    {"overlap_dual", -largest, true, largest},
+    {"travel_speed", slowest, true, fastest},
+    {"bottom_layer_speed", slowest, true, fastest},
+    {"infill_speed", slowest, true, fastest, true},
+    {"solidarea_speed", slowest, true, fastest, true},
+    {"inset0_speed", slowest, true, fastest, true},
+    {"insetx_speed", slowest, true, fastest, true},
+    {"fan_full_height", -largest, true, largest},
     {"fan_speed_regular", 0, true, 100},
     {"fan_speed_max", 0, true, 100},
-    {"machine_width", 0, false},
-    {"machine_depth", 0, false},
-    {"machine_height", 0, false},
-    {"machine_max_feedrate_X", 0, true},
-    {"machine_max_feedrate_Y", 0, true},
-    {"machine_max_feedrate_Z", 0, true},
-    {"machine_max_feedrate_E", 0, true},
-    {"machine_min_feedrate", 0, true},
+    {"cool_min_feedrate", 0, true, fastest},
+    // Of the line width; past a whole width the fill overlaps the walls beyond them.
+    {"infill_overlap", -100, true, 100},
+    {"brim_line_count", 0, true, 1000},
+    {"skirt_line_count", 0, true, 1000},
+    {"skirt_gap", 0, true, largest},
+    {"skirt_minimal_length", 0, true, largest},
+    {"raft_margin", 0, true, largest},
+    {"raft_line_spacing", 0, true, largest},
+    {"raft_airgap_all", 0, true, widest},
+    {"raft_airgap_layer0", 0, true, widest},
+    {"raft_inset_offset", -largest, true, largest},
+    {"raft_base_thickness", 0, true, widest},
+    {"raft_base_linewidth", 0, true, widest},
+    {"raft_interface_thickness", 0, true, widest},
+    {"raft_interface_linewidth", 0, true, widest},
+    {"raft_interface_speed", slowest, true, fastest},
+    {"raft_surface_layers", 0, true, 1000},
+    {"raft_surface_thickness", 0, true, widest},
+    {"raft_surface_linewidth", 0, true, widest},
+    {"raft_surface_speed", slowest, true, fastest},
+    {"machine_width", 0, false, largest},
+    {"machine_depth", 0, false, largest},
+    {"machine_height", 0, false, largest},
+    // Within the machine's own size (checked apart).
+    {"machine_width_offset", -largest, true, largest},
+    {"machine_depth_offset", -largest, true, largest},
+    {"machine_max_feedrate_X", 0, true, fastest},
+    {"machine_max_feedrate_Y", 0, true, fastest},
+    {"machine_max_feedrate_Z", 0, true, fastest},
+    {"machine_max_feedrate_E", 0, true, fastest},
+    {"machine_min_feedrate", 0, true, fastest},
     // The print-time estimate divides by every acceleration.
-    {"machine_acceleration", 0, false},
-    {"machine_max_acceleration_X", 0, false},
-    {"machine_max_acceleration_Y", 0, false},
-    {"machine_max_acceleration_Z", 0, false},
-    {"machine_max_acceleration_E", 0, false},
-    {"machine_max_jerk_XY", 0, true},
-    {"machine_max_jerk_Z", 0, true},
-    {"machine_max_jerk_E", 0, true},
+    {"machine_acceleration", 0, false, strongest},
+    {"machine_max_acceleration_X", 0, false, strongest},
+    {"machine_max_acceleration_Y", 0, false, strongest},
+    {"machine_max_acceleration_Z", 0, false, strongest},
+    {"machine_max_acceleration_E", 0, false, strongest},
+    {"machine_max_jerk_XY", 0, true, fastest},
+    {"machine_max_jerk_Z", 0, true, fastest},
+    {"machine_max_jerk_E", 0, true, fastest},
+    {"fan_speed_low_limit_value", 0, true, 100},
+    {"raft_base_retraction_amount", -longestRetraction, true, longestRetraction},
+    // Within the machine's height (checked apart).
+    {"startcode_Z_leveling", 0, true, largest},
+    {"startcode_Z_offsetFuction_value", -largestZOffset, true, largestZOffset},
+    {"thumbnail_image_width", 0, true, largestImage},
+    {"thumbnail_image_height", 0, true, largestImage},
 };
+
+// The lowest temperature at which a nozzle prints each material, in °C: a nozzle any
+// colder with material to print only grinds the filament. Lenient, as brands differ.
+struct Material {
+  const char* name;
+  double lowest;
+};
+constexpr Material materials[] = {
+    {"PLA", 170}, {"ABS", 200},  {"PETG", 200},     {"HIPS", 200},
+    {"PVA", 160}, {"PVA+", 160}, {"FLEXIBLE", 180}, {"WOOD", 170},
+};
+// For a material of which no lowest temperature is known: every filament that an FFF
+// printer prints melts above it, and a nozzle at it or below prints none.
+constexpr double coldestUnknown = 150;
 
 const Limit* limitOf(const std::string& key)
 {
@@ -128,7 +204,8 @@ bool usable(const Entry& e, ProfileCheck::Fault* fault)
   } else if (std::fabs(e.value) > ProfileCheck::maxMagnitude) {
     kind = Kind::TooLarge;
     limit = ProfileCheck::maxMagnitude;
-  } else if (physical && (physical->allowed ? e.value < physical->lowest : e.value <= physical->lowest)) {
+  } else if (physical && !(physical->fallsBack && e.value <= 0) &&
+             (physical->allowed ? e.value < physical->lowest : e.value <= physical->lowest)) {
     kind = Kind::BelowLimit;
     limit = physical->lowest;
     limitAllowed = physical->allowed;
@@ -231,9 +308,63 @@ QString ProfileCheck::Fault::message() const
   return text;
 }
 
+namespace {
+
+// A fault of entry, which breaks a limit that another setting or the material sets.
+template <typename Entry>
+bool refuse(const Entry& entry, const char* key, ProfileCheck::Fault::Kind kind, double limit, bool limitAllowed,
+            const char* limitKey, ProfileCheck::Fault* fault)
+{
+  fault->kind = kind;
+  fault->file = entry.file ? QString::fromUtf8(entry.file) : QString();
+  fault->key = key;
+  fault->value = entry.value;
+  fault->written.clear();
+  fault->min = entry.ranged ? entry.min : 0;
+  fault->max = entry.ranged ? entry.max : 0;
+  fault->limit = limit;
+  fault->limitAllowed = limitAllowed;
+  fault->limitKey = limitKey ? limitKey : "";
+  return false;
+}
+
+// An offset of the printable area within the machine's size along its axis.
+bool withinSize(const ProfileDataI& offset, const char* key, const ProfileDataI& size, const char* sizeKey,
+                ProfileCheck::Fault* fault)
+{
+  using Kind = ProfileCheck::Fault::Kind;
+  if (offset.value > size.value) return refuse(offset, key, Kind::AboveLimit, size.value, true, sizeKey, fault);
+  if (offset.value < -size.value) return refuse(offset, key, Kind::BelowLimit, -size.value, true, nullptr, fault);
+  return true;
+}
+
+}  // namespace
+
 bool ProfileCheck::check(const MachineData& machine, Fault* fault)
 {
-  return checkEntries(machine, MachineProfile::numericKeys(), fault);
+  if (!checkEntries(machine, MachineProfile::numericKeys(), fault)) return false;
+  if (!withinSize(machine.machine_width_offset, "machine_width_offset", machine.machine_width, "machine_width",
+                  fault) ||
+      !withinSize(machine.machine_depth_offset, "machine_depth_offset", machine.machine_depth, "machine_depth", fault))
+    return false;
+  // The first move of the start code goes up to this height.
+  const ProfileDataD& leveling = machine.startcode_Z_leveling;
+  if (leveling.value > machine.machine_height.value)
+    return refuse(leveling, "startcode_Z_leveling", Fault::Kind::AboveLimit, machine.machine_height.value, true,
+                  "machine_height", fault);
+  return true;
+}
+
+double ProfileCheck::lowestPrintTemperature(const QString& material, bool* known)
+{
+  for (const Material& m : materials) {
+    if (material == QLatin1String(m.name)) {
+      *known = true;
+      return m.lowest;
+    }
+  }
+  *known = false;
+  return coldestUnknown;
 }
 
 bool ProfileCheck::check(const SliceProfile& profile, Fault* fault)
@@ -242,19 +373,16 @@ bool ProfileCheck::check(const SliceProfile& profile, Fault* fault)
   // A layer higher than the nozzle is wide leaves the nozzle's opening above the line
   // it lays: nothing sticks.
   const ProfileDataD& layer = profile.layer_height;
-  if (layer.value > profile.nozzle_size.value) {
-    fault->kind = Fault::Kind::AboveLimit;
-    fault->file = layer.file ? QString::fromUtf8(layer.file) : QString();
-    fault->key = "layer_height";
-    fault->value = layer.value;
-    fault->written.clear();
-    fault->min = layer.ranged ? layer.min : 0;
-    fault->max = layer.ranged ? layer.max : 0;
-    fault->limit = profile.nozzle_size.value;
-    fault->limitAllowed = true;
-    fault->limitKey = "nozzle_size";
-    return false;
-  }
+  if (layer.value > profile.nozzle_size.value)
+    return refuse(layer, "layer_height", Fault::Kind::AboveLimit, profile.nozzle_size.value, true, "nozzle_size",
+                  fault);
+  // A nozzle too cold for its material waits for nothing (M109 S0) and then grinds the
+  // filament instead of printing it.
+  bool known = false;
+  const double coldest = lowestPrintTemperature(profile.filament_material, &known);
+  const ProfileDataD& temperature = profile.print_temperature;
+  if (known ? temperature.value < coldest : temperature.value <= coldest)
+    return refuse(temperature, "print_temperature", Fault::Kind::BelowLimit, coldest, known, nullptr, fault);
   return true;
 }
 

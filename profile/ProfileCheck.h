@@ -13,8 +13,11 @@ class SliceProfileForCommon;
 // number goes, one outside the range written beside it in its own file, one that is no
 // finite number or too large for the engine's 32-bit micrometres, one below a physical
 // limit (a nozzle of no width, a layer of none, a negative raft or tool-change height, a
-// negative speed, flow or motion limit, an acceleration of 0) or above one (a heater past
-// 400 °C, a density past 100 %, a layer higher than the nozzle is wide).
+// speed too slow to give an F above 0, no flow, a filament thinner than any sold, an
+// acceleration of 0, a printing nozzle too cold for its material) or above one (a hot end
+// past 400 °C, a bed past 150 °C, a density past 100 %, a length or machine of more than a
+// few metres, a speed or flow no printer reaches, a layer higher than the nozzle is wide,
+// an offset or start height outside the machine).
 // The readers store such values as the files give them; the slice sequence and the
 // headless driver ask here before any stage runs and stop with the fault's message.
 //
@@ -57,6 +60,10 @@ public:
   static bool check(const MachineData& machine, Fault* fault);
   // The same for a cartridge profile as the conversion reads it.
   static bool check(const SliceProfile& profile, Fault* fault);
+  // The lowest temperature at which a nozzle prints material, in °C, and in *known
+  // whether the material is one of those whose figure is known; otherwise the figure
+  // that a printing nozzle must be above whatever it prints.
+  static double lowestPrintTemperature(const QString& material, bool* known);
   // What a slice converts: the machine record, then every cartridge profile with the
   // common values laid over a copy of it.
   static bool checkSlice(const std::vector<SliceProfile>& profiles, const SliceProfileForCommon& common,

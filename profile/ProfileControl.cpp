@@ -59,9 +59,15 @@ const char* englishText(const char* key)
       {"ProfileMsg_BadMachineFile",
        "The printer file %1 does not give a usable number of cartridges. The profiles were left as they were."},
       {"ProfileMsg_ExportFailed", "The profile could not be written to %1."},
-      {"ProfileMsg_NoStartEndCode",
-       "The file %1 gives no start code or no end code. A job made without them would leave the heaters "
-       "and motors on, so the printer model was not loaded."},
+      {"ProfileMsg_NoEndCode",
+       "The file %1 gives no end code. A job made without it would leave the heaters and motors on, so the "
+       "printer model was not loaded."},
+      {"ProfileMsg_BadGCodeLine",
+       "The file %1 holds the line \"%2\", which a printer cannot run as it is meant: every letter of a "
+       "command must be followed by its number. The printer model was not loaded."},
+      {"ProfileMsg_ValueTooLong",
+       "The setting %2 in %1 is longer than %3 characters, far more than any setting needs. The file was "
+       "not read."},
       {"ProfileMsg_KeysMissing",
        "The profile %1 gives no value for %2, which have no built-in defaults. The profiles were left as "
        "they were."},
@@ -83,13 +89,24 @@ QString messageText(const char* key) { return translatedOr("ProfileControl", key
 
 // Tells the user through the message dialog (printed instead in a headless run) and
 // logs the same fact.
-void tellUser(const char* key, const QString& file, const QString& detail = QString())
+void tellUser(const char* key, const QString& file, const QStringList& details = {})
 {
-  Logger::GetInstance() << ">>> ProfileControl: " << key << " " << utf8(file)
-                        << (detail.isEmpty() ? std::string() : " " + utf8(detail)) << std::endl;
-  QString message = messageText(key).arg(file);
-  if (!detail.isEmpty()) message = message.arg(detail);
+  Logger::GetInstance() << ">>> ProfileControl: " << key << " " << utf8(file) << " "
+                        << utf8(details.join(QLatin1Char(' '))) << std::endl;
+  // Filled in one pass, so that a file name or a line holding "%2" stays as it is.
+  const QString text = messageText(key);
+  const QString message = details.size() >= 2   ? text.arg(file, details[0], details[1])
+                          : details.size() == 1 ? text.arg(file, details[0])
+                                                : text.arg(file);
   showUserMessage(QApplication::activeWindow(), message);
+}
+
+// The setting a key-file line names, from the start of the line: its key without the
+// legend.
+QString lineKey(const std::string& start)
+{
+  const std::vector<std::string> first = KeyFileFormat::tokens(start, 1);
+  return first.empty() ? QString() : QString::fromStdString(KeyFileFormat::keyName(first[0].c_str()));
 }
 
 void logError(const std::string& text) { Logger::GetInstance() << ">>> ProfileControl: " << text << std::endl; }
@@ -102,21 +119,31 @@ QString joined(const std::vector<std::string>& names)
 }
 
 // Reads the key file at path into profile. A file that cannot be read puts its path
-// into *unreadFile; one that lacks a key without a built-in default is refused with a
-// message naming the keys (a slice would run on whatever the record held before), and
-// *unreadFile stays empty. Keys that fall back to their built-in defaults are logged.
+// into *unreadFile; one with a line longer than any setting needs, and one that lacks a
+// key without a built-in default in a record never read into before (a slice would run
+// on no value at all), are refused with a message naming the setting, and *unreadFile
+// stays empty. Keys that take their built-in defaults or keep the earlier profile's
+// values are logged.
 bool loadProfile(SliceProfile* profile, const QString& path, QString* unreadFile)
 {
-  SliceProfile::MissingKeys missing;
-  if (!profile->SetProfileDataDefault2(path.toUtf8().constData(), &missing)) {
+  SliceProfile::ReadReport report;
+  if (!profile->SetProfileDataDefault2(path.toUtf8().constData(), &report)) {
+    if (report.refusal.kind == KeyFileFormat::Refusal::Kind::LongLine) {
+      tellUser("ProfileMsg_ValueTooLong", path,
+               {lineKey(report.refusal.start), QString::number(KeyFileFormat::maxLineBytes)});
+      return false;
+    }
     *unreadFile = path;
     return false;
   }
-  if (!missing.withDefault.empty())
-    logError(utf8(path) + " gives no value for " + utf8(joined(missing.withDefault)) +
+  if (!report.withDefault.empty())
+    logError(utf8(path) + " gives no value for " + utf8(joined(report.withDefault)) +
              "; they take their built-in defaults");
-  if (missing.withoutDefault.empty()) return true;
-  tellUser("ProfileMsg_KeysMissing", path, joined(missing.withoutDefault));
+  if (!report.keptEarlier.empty())
+    logError(utf8(path) + " gives no value for " + utf8(joined(report.keptEarlier)) +
+             "; they keep the values of the profile loaded before");
+  if (report.withoutValue.empty()) return true;
+  tellUser("ProfileMsg_KeysMissing", path, {joined(report.withoutValue)});
   return false;
 }
 
@@ -336,9 +363,9 @@ bool ProfileControl::loadProfileByMachine(QString mode, bool reloadMachine, std:
 {
   // Everything below changes the machine record; a failure puts it back.
   const MachineData previousMachine = Profile::machineProfile;
-  const auto restore = [&](const char* key, const QString& file) {
+  const auto restore = [&](const char* key, const QString& file, const QStringList& details = {}) {
     Profile::machineProfile = previousMachine;
-    tellUser(key, file);
+    tellUser(key, file, details);
     return false;
   };
   // The folder name comes from the settings and the printer list: one that is no plain
@@ -350,8 +377,14 @@ bool ProfileControl::loadProfileByMachine(QString mode, bool reloadMachine, std:
   }
   MachineProfile machineFiles;
   const QString machineFile = modelProfileFolder() + QStringLiteral("machine_setting_value.ini");
-  if (reloadMachine && !machineFiles.SetMachineDataDefault2(machineFile.toUtf8().constData(), &Profile::machineProfile))
+  KeyFileFormat::Refusal refusal;
+  if (reloadMachine &&
+      !machineFiles.SetMachineDataDefault2(machineFile.toUtf8().constData(), &Profile::machineProfile, &refusal)) {
+    if (refusal.kind == KeyFileFormat::Refusal::Kind::LongLine)
+      return restore("ProfileMsg_ValueTooLong", machineFile,
+                     {lineKey(refusal.start), QString::number(KeyFileFormat::maxLineBytes)});
     return restore("ProfileMsg_FileNotRead", machineFile);
+  }
   // The count sizes every per-cartridge list of the program.
   const int n = Profile::machineProfile.extruder_count.value;
   if (n < 1 || n > maxCartridges) {
@@ -363,8 +396,15 @@ bool ProfileControl::loadProfileByMachine(QString mode, bool reloadMachine, std:
   workProfiles.resize(size_t(n));
   workConfigs.resize(size_t(n));
   const QString startEndFile = modelProfileFolder() + QStringLiteral("profile_start_end_code.ini");
-  if (!machineFiles.LoadStartEndDefaultCode(startEndFile.toUtf8().constData()))
-    return restore("ProfileMsg_NoStartEndCode", startEndFile);
+  MachineProfile::StartEndFault fault;
+  if (!machineFiles.LoadStartEndDefaultCode(startEndFile.toUtf8().constData(), &fault)) {
+    using Kind = MachineProfile::StartEndFault::Kind;
+    if (fault.kind == Kind::BadLine)
+      return restore("ProfileMsg_BadGCodeLine", startEndFile, {QString::fromUtf8(fault.line.c_str())});
+    if (fault.kind == Kind::NotRead && fault.refusal.kind == KeyFileFormat::Refusal::Kind::NotRegular)
+      return restore("ProfileMsg_FileNotRead", startEndFile);
+    return restore("ProfileMsg_NoEndCode", startEndFile);
+  }
 
   SliceProfileForCommon workCommon = *common;
   const bool loaded = mode == QLatin1String("easy") ? resetEasyProfile(&workProfiles, &workCommon, &workConfigs)
@@ -712,8 +752,13 @@ void ProfileControl::setCommonProfile(std::vector<SliceProfile>* profiles, Slice
 ProfileDataD ProfileControl::getMaxBedTemperature(std::vector<SliceProfile> profiles)
 {
   ProfileDataD best;
-  for (const SliceProfile& profile : profiles)
-    if (profile.print_bed_temperature.value > best.value) best = profile.print_bed_temperature;
+  for (const SliceProfile& profile : profiles) {
+    const ProfileDataD& bed = profile.print_bed_temperature;
+    // Passed on as it is, so that the slice's check refuses it, naming its file: taken
+    // for "none above 0", it would heat the bed to 0 °C unnoticed.
+    if (bed.value < 0 || (bed.value == 0 && bed.unread[0] != '\0')) return bed;
+    if (bed.value > best.value) best = bed;
+  }
   return best;
 }
 

@@ -34,8 +34,10 @@ public:
   // cartridge count, reads its start and end G-code, then loads the easy presets (mode
   // "easy") or the recent profiles (any other mode). On failure the machine record and
   // the containers are left as they were; a folder name that is no plain name, a start
-  // and end file that leaves either code empty and a profile that lacks a key without a
-  // built-in default are refused with a message.
+  // and end file without an end code or with a line that is no well-formed G-code, a file
+  // with a line longer than any setting needs, and a profile that lacks a key without a
+  // built-in default where the record holds no earlier value for it are refused with a
+  // message.
   bool loadProfileByMachine(QString mode, bool reloadMachine);
   bool loadProfileByMachine(QString mode, bool reloadMachine, std::vector<SliceProfile>* profiles,
                             SliceProfileForCommon* common, std::vector<ConfigSettings>* configs);
@@ -90,7 +92,8 @@ public:
                          int supportCartridge);
   void setCommonProfile(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common, std::vector<int> used);
   // The bed temperature entry of the first cartridge with the highest value above 0; an
-  // all-zero entry when none is above 0.
+  // all-zero entry when none is above 0. An entry below 0 or written as no number comes
+  // first: it is returned as it is, for the slice to refuse.
   ProfileDataD getMaxBedTemperature(std::vector<SliceProfile> profiles);
   // The first used cartridge whose material weighs most; 0 when none weighs anything.
   int getCartIndex_maxWeight(std::vector<SliceProfile>* profiles, std::vector<int> used);

@@ -286,13 +286,14 @@ void SliceProfile::SetProfileDataDefault()
 
 bool SliceProfile::SetProfileDataDefault2(const char* path) { return SetProfileDataDefault2(path, nullptr); }
 
-bool SliceProfile::SetProfileDataDefault2(const char* path, MissingKeys* missing)
+bool SliceProfile::SetProfileDataDefault2(const char* path, ReadReport* report)
 {
   SetProfileDataDefault();
-  if (missing) *missing = MissingKeys();
+  ReadReport found;
 
   std::vector<std::string> lines;
-  if (!KeyFileFormat::readLines(path, &lines)) {
+  if (!KeyFileFormat::readLines(path, &lines, &found.refusal)) {
+    if (report) *report = found;
     diagnostic(lcProfile(), "Default profile loading failure!!%s\n\n", path);
     return false;
   }
@@ -320,13 +321,16 @@ bool SliceProfile::SetProfileDataDefault2(const char* path, MissingKeys* missing
     }
   }
   diagnostic(lcProfile(), " filament_material : %s\n", filament_material.toUtf8().constData());
-  if (missing) {
-    for (std::size_t n = 0; n < keys().size(); ++n) {
-      const Key& k = keys()[n];
-      if (given[n] || !k.writtenOut) continue;
-      (k.builtInDefault ? missing->withDefault : missing->withoutDefault).push_back(k.name);
-    }
+  for (std::size_t n = 0; n < keys().size(); ++n) {
+    const Key& k = keys()[n];
+    if (given[n] || !k.writtenOut) continue;
+    (k.builtInDefault         ? found.withDefault
+     : keysWithoutDefaultRead ? found.keptEarlier
+                              : found.withoutValue)
+        .push_back(k.name);
   }
+  keysWithoutDefaultRead = keysWithoutDefaultRead || found.withoutValue.empty();
+  if (report) *report = found;
 
   if (!profile_name.isEmpty()) {
     CustomProfileListReader lists;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "profile/KeyFileFormat.h"
 #include "profile/ProfileDataB.h"
 #include "profile/ProfileDataD.h"
 #include "profile/ProfileDataI.h"
@@ -132,6 +133,9 @@ public:
   ProfileDataB fix_horrible_union_all_type_b;
   ProfileDataB fix_horrible_use_open_bits;
   ProfileDataB fix_horrible_extensive_stitching;
+  // Every member without a built-in default holds a value that a key file gave: false in
+  // a new record until a read leaves none of them without one.
+  bool keysWithoutDefaultRead = false;
 
   // Stores the built-in defaults (values only; support_horizontal_expansion also gets
   // the range 0 to 5). Ranges, and the members without a built-in default, keep what
@@ -140,15 +144,18 @@ public:
   // Applies the built-in defaults, then reads the profile key file at path (UTF-8).
   // False when the file cannot be opened; the record then holds the defaults.
   bool SetProfileDataDefault2(const char* path);
-  // The keys a key file did not give a value for, in file order: those whose members
-  // took their built-in defaults, and those whose members kept what the record held
-  // before (no built-in default; a slice cannot rely on them).
-  struct MissingKeys {
+  // What a read found: why it read nothing, and the keys the file did not give a value
+  // for, in file order. Those with a built-in default took it; those without one kept the
+  // value of the profile read into the record before, or, in a record never read into,
+  // have none that a slice could rely on.
+  struct ReadReport {
+    KeyFileFormat::Refusal refusal;
     std::vector<std::string> withDefault;
-    std::vector<std::string> withoutDefault;
+    std::vector<std::string> keptEarlier;
+    std::vector<std::string> withoutValue;
   };
-  // The same, noting into missing (when given) the keys the file left out.
-  bool SetProfileDataDefault2(const char* path, MissingKeys* missing);
+  // The same, reporting into report (when given).
+  bool SetProfileDataDefault2(const char* path, ReadReport* report);
   // Writes the record as a profile key file at path (UTF-8), replacing the old file
   // only once the new one is complete. Reports nothing.
   void SaveSliceProfile(const char* path);

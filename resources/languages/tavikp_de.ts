@@ -3108,8 +3108,16 @@
         <translation>Das Profil %1 wurde nicht importiert: Seine Einstellung %2 ist %3, womit kein Druck möglich ist. Das verwendete Profil wurde beibehalten.</translation>
     </message>
     <message>
-        <source>ProfileMsg_NoStartEndCode</source>
-        <translation>Die Datei %1 enthält keinen Start- oder keinen Endcode. Ein Druck ohne sie ließe Heizungen und Motoren eingeschaltet; das Druckermodell wurde daher nicht geladen.</translation>
+        <source>ProfileMsg_NoEndCode</source>
+        <translation>Die Datei %1 enthält keinen Endcode. Ein Druck ohne ihn ließe Heizungen und Motoren eingeschaltet; das Druckermodell wurde daher nicht geladen.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_BadGCodeLine</source>
+        <translation>Die Datei %1 enthält die Zeile „%2“, die ein Drucker nicht wie gedacht ausführen kann: Auf jeden Buchstaben eines Befehls muss seine Zahl folgen. Das Druckermodell wurde nicht geladen.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueTooLong</source>
+        <translation>Die Einstellung %2 in %1 ist länger als %3 Zeichen, weit mehr, als eine Einstellung je braucht. Die Datei wurde nicht gelesen.</translation>
     </message>
     <message>
         <source>ProfileMsg_KeysMissing</source>

@@ -358,8 +358,16 @@
         <translation>The profile could not be written to %1.</translation>
     </message>
     <message>
-        <source>ProfileMsg_NoStartEndCode</source>
-        <translation>The file %1 gives no start code or no end code. A job made without them would leave the heaters and motors on, so the printer model was not loaded.</translation>
+        <source>ProfileMsg_NoEndCode</source>
+        <translation>The file %1 gives no end code. A job made without it would leave the heaters and motors on, so the printer model was not loaded.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_BadGCodeLine</source>
+        <translation>The file %1 holds the line &quot;%2&quot;, which a printer cannot run as it is meant: every letter of a command must be followed by its number. The printer model was not loaded.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueTooLong</source>
+        <translation>The setting %2 in %1 is longer than %3 characters, far more than any setting needs. The file was not read.</translation>
     </message>
     <message>
         <source>ProfileMsg_KeysMissing</source>

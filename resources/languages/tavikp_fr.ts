@@ -3108,8 +3108,16 @@
         <translation>Le profil %1 n'a pas été importé : son réglage %2 vaut %3, valeur inutilisable pour une impression. Le profil utilisé a été conservé.</translation>
     </message>
     <message>
-        <source>ProfileMsg_NoStartEndCode</source>
-        <translation>Le fichier %1 ne donne pas de code de début ou pas de code de fin. Une impression sans eux laisserait les chauffages et les moteurs allumés ; le modèle d'imprimante n'a donc pas été chargé.</translation>
+        <source>ProfileMsg_NoEndCode</source>
+        <translation>Le fichier %1 ne donne pas de code de fin. Une impression sans lui laisserait les chauffages et les moteurs allumés ; le modèle d&apos;imprimante n&apos;a donc pas été chargé.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_BadGCodeLine</source>
+        <translation>Le fichier %1 contient la ligne « %2 », qu&apos;une imprimante ne peut pas exécuter comme prévu : chaque lettre d&apos;une commande doit être suivie de son nombre. Le modèle d&apos;imprimante n&apos;a pas été chargé.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueTooLong</source>
+        <translation>Le réglage %2 dans %1 dépasse %3 caractères, bien plus qu&apos;aucun réglage n&apos;en demande. Le fichier n&apos;a pas été lu.</translation>
     </message>
     <message>
         <source>ProfileMsg_KeysMissing</source>

@@ -21,7 +21,9 @@ struct Installation {
   QString stderrText;
   int exitCode = -1;
 
-  explicit Installation(const QStringList& models, const QStringList& brokenModels = {})
+  // The broken models are copies of TP-100 without their file `missing`.
+  explicit Installation(const QStringList& models, const QStringList& brokenModels = {},
+                        const QString& missing = QStringLiteral("machine_setting_value.ini"))
   {
     const QString bin = QCoreApplication::applicationDirPath();
     const QString app = root.path() + QStringLiteral("/app");
@@ -40,7 +42,7 @@ struct Installation {
       const QString to = app + QStringLiteral("/profile/") + model;
       QDir().mkpath(to);
       for (const QString& file : QDir(from).entryList(QDir::Files))
-        if (models.contains(model) || file != QLatin1String("machine_setting_value.ini"))
+        if (models.contains(model) || file != missing)
           QFile::copy(from + QLatin1Char('/') + file, to + QLatin1Char('/') + file);
     }
   }
@@ -178,18 +180,28 @@ private slots:
     QTest::addColumn<QString>("settings");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("missing");  // the file the broken model lacks
+    const QString machineFile = "machine_setting_value.ini";
     QTest::newRow("model folder without machine file") << ""
                                                        << "TP-BROKEN"
-                                                       << "TP-BROKEN";
+                                                       << "TP-BROKEN" << machineFile;
+    // One message naming the file, and the chooser: not a window without bed or
+    // cartridges, nor a message about cartridges the printer does not have.
+    QTest::newRow("model folder without start and end code")
+        << ""
+        << "TP-BROKEN"
+        << "TP-BROKEN/profile_start_end_code.ini gives no end code." << QString("profile_start_end_code.ini");
     QTest::newRow("damaged settings file") << QString::fromLatin1("\x01\xff[[[\nmodel=\x02\n\xfe") << ""
-                                           << ".damaged";
+                                           << ".damaged" << machineFile;
   }
   void brokenStartsAskAgain()
   {
     QFETCH(QString, settings);
     QFETCH(QString, stored);
     QFETCH(QString, message);
-    Installation installed({QStringLiteral("TP-100"), QStringLiteral("TP-200")}, {QStringLiteral("TP-BROKEN")});
+    QFETCH(QString, missing);
+    Installation installed({QStringLiteral("TP-100"), QStringLiteral("TP-200")}, {QStringLiteral("TP-BROKEN")},
+                           missing);
     if (!settings.isEmpty()) {
       QDir().mkpath(QFileInfo(installed.settingsFile()).path());
       QFile file(installed.settingsFile());
@@ -199,7 +211,13 @@ private slots:
     if (!stored.isEmpty()) installed.setSetting(QStringLiteral("model"), stored);
     QVERIFY(installed.run({QStringLiteral("--choose"), QStringLiteral("TP-100")}));
     QCOMPARE(installed.exitCode, 0);
-    if (!message.isEmpty()) QVERIFY2(installed.stderrText.contains(message), qPrintable(installed.stderrText));
+    if (!message.isEmpty()) {
+      QVERIFY2(installed.stderrText.contains(message), qPrintable(installed.stderrText));
+      // One message about the broken model, naming it once.
+      if (!stored.isEmpty()) QCOMPARE(installed.stderrText.count(stored), 1);
+    }
+    QVERIFY2(!installed.stderrText.contains(QLatin1String("cartridge that this printer does not have")),
+             qPrintable(installed.stderrText));
     QVERIFY(installed.stderrText.contains(QLatin1String("chooser shown")));
     QVERIFY(installed.stderrText.contains(QLatin1String("window shown")));
     QCOMPARE(installed.setting(QStringLiteral("model")), QStringLiteral("TP-100"));

@@ -625,11 +625,11 @@ private slots:
     QFETCH(QVector<double>, size);
     QFETCH(int, copies);
     QFETCH(QString, message);
-#if defined(__SANITIZE_ADDRESS__)
-    QSKIP("AddressSanitizer reserves terabytes of address space, more than the 2 GB this run is held to");
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    QSKIP("The sanitizers reserve terabytes of address space, more than the 2 GB this run is held to");
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    QSKIP("AddressSanitizer reserves terabytes of address space, more than the 2 GB this run is held to");
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    QSKIP("The sanitizers reserve terabytes of address space, more than the 2 GB this run is held to");
 #endif
 #endif
     const QString tool = tavikp::test::buildDir() + "/bin/slicejob";

@@ -228,6 +228,8 @@ private slots:
   void throwsAShareFailureOnTheCallingThread();
   void runsAShareOnEveryThreadAtOnce_data();
   void runsAShareOnEveryThreadAtOnce();
+  void foldsEveryShareOnManyThreadsAsOnOne_data();
+  void foldsEveryShareOnManyThreadsAsOnOne();
   void measuresAModelTheSameOnOneThreadAndOnMany_data();
   void measuresAModelTheSameOnOneThreadAndOnMany();
   void roundsLargeTablesToWholeLargePages_data();
@@ -427,6 +429,39 @@ void MeshReadingThreadsTest::runsAShareOnEveryThreadAtOnce()
     if (begun.load() == threads) ++metAll;
   });
   QCOMPARE(metAll.load(), threads);
+}
+
+void MeshReadingThreadsTest::foldsEveryShareOnManyThreadsAsOnOne_data()
+{
+  QTest::addColumn<int>("threads");
+  QTest::addColumn<bool>("any");  // the fold asks whether any item is marked, else whether none is
+  for (const int threads : {4, 8}) {
+    QTest::addRow("any marked, %d threads", threads) << threads << true;
+    QTest::addRow("none marked, %d threads", threads) << threads << false;
+  }
+}
+
+void MeshReadingThreadsTest::foldsEveryShareOnManyThreadsAsOnOne()
+{
+  QFETCH(int, threads);
+  QFETCH(bool, any);
+  const ScopedThreads scoped(threads);
+  // A yes-or-no fold, as the open-edge search and the placement check run it: shares of a
+  // few items each end at about the same time, so their results are stored side by side at
+  // once. One item is marked, so one share's result decides the whole fold, and a result
+  // lost in storing changes it.
+  const std::size_t count = 3 * LoaderThreads::sharesFor(std::size_t(1), 1);
+  int differing = 0;
+  for (std::size_t round = 0; round < 4000; ++round) {
+    const std::size_t marked = round % count;
+    const auto fold = [&](bool result, std::size_t first, std::size_t end) {
+      for (std::size_t i = first; i < end; ++i) result = any ? result || i == marked : result && i != marked;
+      return result;
+    };
+    const auto join = [&](bool a, bool b) { return any ? a || b : a && b; };
+    if (LoaderThreads::foldInOrder(count, 1, !any, fold, join) != fold(!any, 0, count)) ++differing;
+  }
+  QCOMPARE(differing, 0);
 }
 
 void MeshReadingThreadsTest::measuresAModelTheSameOnOneThreadAndOnMany_data()

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using tavikp::profiletest::readFile;
@@ -54,6 +55,15 @@ QByteArray cubeStl()
   }
   return text + "endsolid cube\n";
 }
+
+// How a row damages its file.
+enum class Damage {
+  None,
+  Line,     // the line whose key begins with `key` becomes `line`, or goes when line is empty
+  Whole,    // the whole file becomes `line`
+  Removed,  // the file goes
+  Pipe,     // the file becomes a named pipe that no one writes
+};
 
 }  // namespace
 
@@ -114,99 +124,176 @@ private slots:
 
   void slicejobRefusesDamagedPrinterModels_data()
   {
-    QTest::addColumn<QString>("file");     // the file of the model that is changed; empty: none
-    QTest::addColumn<QByteArray>("key");   // the line changed; empty: the whole file
-    QTest::addColumn<QByteArray>("line");  // its new text; empty with a key: the line goes
-    QTest::addColumn<bool>("remove");      // the file is removed instead
-    QTest::addColumn<QString>("message");  // on standard error, %1 the file; empty: the slice succeeds
-    const QByteArray anyLine;
+    QTest::addColumn<QString>("file");          // the file of the model that is changed
+    QTest::addColumn<int>("damage");            // a Damage
+    QTest::addColumn<QByteArray>("key");        // Line: the line changed
+    QTest::addColumn<QByteArray>("line");       // Line, Whole: the new text
+    QTest::addColumn<bool>("refused");          // the slice is refused; else it succeeds
+    QTest::addColumn<QString>("message");       // on standard error, %1 the file
+    QTest::addColumn<QByteArrayList>("gcode");  // a sliced job: lines it holds
+    const int line = int(Damage::Line), whole = int(Damage::Whole);
+    const QByteArray noKey;
+    const QByteArrayList noLines;
+    const QByteArray pla = "profile_setting_easy_normal_PLA.ini";
+    const auto refused = [&](const char* name, const QString& file, int damage, const QByteArray& key,
+                             const QByteArray& text, const QString& message) {
+      QTest::newRow(name) << file << damage << key << text << true << message << noLines;
+    };
 
-    QTest::newRow("intact copy") << QString() << anyLine << QByteArray() << false << QString();
-    QTest::newRow("no start and end file")
-        << startEndFile << anyLine << QByteArray() << true << "The file %1 gives no start code or no end code.";
-    QTest::newRow("blank first line of the start and end file")
-        << startEndFile << QByteArray() << QByteArray("\n;[START CODE]\nG28\n;[END CODE]\nM84\n") << false
-        << "The file %1 gives no start code or no end code.";
-    QTest::newRow("end code of comments only")
-        << startEndFile << QByteArray() << QByteArray(";[START CODE]\nG28\n;[END CODE]\n; motors off\n") << false
-        << "The file %1 gives no start code or no end code.";
-    QTest::newRow("temperature -300 without a range")
-        << factoryProfile << QByteArray("print_temperature") << QByteArray("print_temperature: -300") << false
-        << "print_temperature in %1 is -300; it must be at least 0.";
-    QTest::newRow("temperature hot") << factoryProfile << QByteArray("print_temperature")
-                                     << QByteArray("print_temperature: hot") << false
-                                     << "print_temperature in %1 is written as \"hot\", which is no number.";
-    QTest::newRow("temperature 450 without a range")
-        << factoryProfile << QByteArray("print_temperature") << QByteArray("print_temperature: 450") << false
-        << "print_temperature in %1 is 450; it must be at most 400.";
-    QTest::newRow("layer height 0") << factoryProfile << QByteArray("layer_height") << QByteArray("layer_height(mm): 0")
-                                    << false << "layer_height in %1 is 0; it must be at least 0.001.";
-    QTest::newRow("layer height 1e-9") << factoryProfile << QByteArray("layer_height")
-                                       << QByteArray("layer_height(mm): 1e-9") << false
-                                       << "layer_height in %1 is 1e-09; it must be at least 0.001.";
-    QTest::newRow("layer height NaN") << factoryProfile << QByteArray("layer_height")
-                                      << QByteArray("layer_height(mm): NaN") << false
-                                      << "layer_height in %1 is written as \"NaN\"";
-    QTest::newRow("layer height above the nozzle")
-        << factoryProfile << QByteArray("layer_height") << QByteArray("layer_height(mm): 0.6") << false
-        << "layer_height in %1 is 0.6; it must be at most 0.4, the value of nozzle_size.";
-    QTest::newRow("1 MB value") << factoryProfile << QByteArray("fill_density")
-                                << "fill_density(%): " + QByteArray(1 << 20, '7') << false
-                                << "fill_density in %1 is written as \"7777777777777777777777777777...\"";
-    QTest::newRow("text before a range") << factoryProfile << QByteArray("fill_density")
-                                         << QByteArray("fill_density(%): abc 0 100") << false
-                                         << "fill_density in %1 is written as \"abc\"";
-    QTest::newRow("density 150 without a range")
-        << factoryProfile << QByteArray("fill_density") << QByteArray("fill_density(%): 150") << false
-        << "fill_density in %1 is 150; it must be at most 100.";
-    QTest::newRow("empty profile")
-        << factoryProfile << QByteArray() << QByteArray() << false
-        << "the profile %1 gives no value for support_cartridge_index, support_interface_enabled";
+    QTest::newRow("intact copy") << QString() << int(Damage::None) << noKey << QByteArray() << false << QString()
+                                 << noLines;
+
+    // Start and end code: no printer may be left with heaters and motors on, or be sent a
+    // command cut off; a start code of comments only gets the program's own start lines.
+    refused("no start and end file", startEndFile, int(Damage::Removed), noKey, {}, "The file %1 gives no end code.");
+    refused("blank first line of the start and end file", startEndFile, whole, noKey,
+            "\n;[START CODE]\nG28\n;[END CODE]\nM84\n", "The file %1 gives no end code.");
+    refused("no end marker", startEndFile, whole, noKey, ";[START CODE]\nG28\nM84\n", "The file %1 gives no end code.");
+    refused("end code of comments only", startEndFile, whole, noKey, ";[START CODE]\nG28\n;[END CODE]\n; motors off\n",
+            "The file %1 gives no end code.");
+    refused("end code cut off inside a word", startEndFile, whole, noKey,
+            ";[START CODE]\nG28\n;[END CODE]\nM140 S0\nM107\nM104 S", "The file %1 holds the line \"M104 S\"");
+    refused("start code with a letter without its number", startEndFile, whole, noKey,
+            ";[START CODE]\nG28 X Y\nG1 Z F1200\n;[END CODE]\nM104 S0\nM84\n",
+            "The file %1 holds the line \"G1 Z F1200\"");
+    refused("start and end file as a pipe", startEndFile, int(Damage::Pipe), noKey, {},
+            "The file %1 could not be read.");
+    QTest::newRow("start code of comments only")
+        << startEndFile << whole << noKey
+        << QByteArray(";[START CODE]\n; nothing of its own\n;[END CODE]\nM104 S0\nM84\n") << false << QString()
+        << QByteArrayList{"\nM140 S",        "\nM104 T0 S", "\nM190 S", "\nM109 T0 S", "\nG28\t;Home\nG0 F9000 Z3.00\n",
+                          "\nM104 S0\nM84\n"};
+    QTest::newRow("empty start code") << startEndFile << whole << noKey
+                                      << QByteArray(";[START CODE]\n;[END CODE]\nM104 S0\nM84\n") << false << QString()
+                                      << QByteArrayList{"\nM109 T0 S", "\nG28\t;Home\n"};
+
+    // Values no printer can take, whatever range the file writes beside them.
+    refused("temperature -300 without a range", factoryProfile, line, "print_temperature", "print_temperature: -300",
+            "print_temperature in %1 is -300; it must be at least 0.");
+    refused("temperature hot", factoryProfile, line, "print_temperature", "print_temperature: hot",
+            "print_temperature in %1 is written as \"hot\", which is no number.");
+    refused("temperature 450 without a range", factoryProfile, line, "print_temperature", "print_temperature: 450",
+            "print_temperature in %1 is 450; it must be at most 400.");
+    refused("nozzle at 0 degrees with PLA to print", factoryProfile, line, "print_temperature",
+            "print_temperature: 0 0 300", "print_temperature in %1 is 0; it must be at least 170.");
+    refused("bed at 350 degrees", factoryProfile, line, "print_bed_temperature", "print_bed_temperature(C): 350 0 400",
+            "print_bed_temperature in %1 is 350; it must be at most 150.");
+    refused("bed temperature as text", factoryProfile, line, "print_bed_temperature", "print_bed_temperature(C): warm",
+            "print_bed_temperature in %1 is written as \"warm\", which is no number.");
+    refused("bed temperature negative", factoryProfile, line, "print_bed_temperature", "print_bed_temperature(C): -5",
+            "print_bed_temperature in %1 is -5; it must be at least 0.");
+    refused("layer height 0", factoryProfile, line, "layer_height", "layer_height(mm): 0",
+            "layer_height in %1 is 0; it must be at least 0.001.");
+    refused("layer height 1e-9", factoryProfile, line, "layer_height", "layer_height(mm): 1e-9",
+            "layer_height in %1 is 1e-09; it must be at least 0.001.");
+    refused("layer height NaN", factoryProfile, line, "layer_height", "layer_height(mm): NaN",
+            "layer_height in %1 is written as \"NaN\"");
+    refused("layer height above the nozzle", factoryProfile, line, "layer_height", "layer_height(mm): 0.6",
+            "layer_height in %1 is 0.6; it must be at most 0.4, the value of nozzle_size.");
+    refused("text before a range", factoryProfile, line, "fill_density", "fill_density(%): abc 0 100",
+            "fill_density in %1 is written as \"abc\"");
+    refused("density 150 without a range", factoryProfile, line, "fill_density", "fill_density(%): 150",
+            "fill_density in %1 is 150; it must be at most 100.");
+    refused("filament 0.01 mm thick", factoryProfile, line, "filament_diameter", "filament_diameter(mm): 0.01 0 10",
+            "filament_diameter in %1 is 0.01; it must be at least 1.");
+    refused("flow 2147483 %", factoryProfile, line, "filament_flow", "filament_flow(%): 2147483 0 3000000",
+            "filament_flow in %1 is 2147483; it must be at most 500.");
+    refused("print speed 0.0001", factoryProfile, line, "printer_speed", "printer_speed(mm/s): 0.0001 0 100",
+            "printer_speed in %1 is 0.0001; it must be at least 1.");
+    refused("retraction speed 0", factoryProfile, line, "retraction_speed", "retraction_speed(mm/s): 0",
+            "retraction_speed in %1 is 0; it must be at least 1.");
+    refused("infill overlap 2147483 %", factoryProfile, line, "infill_overlap", "infill_overlap(%): 2147483 0 3000000",
+            "infill_overlap in %1 is 2147483; it must be at most 100.");
+    refused("raft margin of a kilometre", factoryProfile, line, "raft_margin", "raft_margin(mm): 1e6 0 3e6",
+            "raft_margin in %1 is 1000000; it must be at most 5000.");
+    refused("acceleration 0", machineFile, line, "machine_acceleration", "machine_acceleration(mm/s^2): 0",
+            "machine_acceleration in %1 is 0; it must be greater than 0.");
+    refused("acceleration fast", machineFile, line, "machine_max_acceleration_X",
+            "machine_max_acceleration_X(mm/s^2): fast", "machine_max_acceleration_X in %1 is written as \"fast\"");
+    refused("Z offset -50", machineFile, line, "startcode_Z_offsetFuction_value",
+            "startcode_Z_offsetFuction_value(mm): -50 -100 100",
+            "startcode_Z_offsetFuction_value in %1 is -50; it must be at least -2.");
+    refused("start height 2 km", machineFile, line, "startcode_Z_leveling",
+            "startcode_Z_leveling(mm): 2147483 0 3000000",
+            "startcode_Z_leveling in %1 is 2147483; it must be at most 5000.");
+    refused("start height above the machine", machineFile, line, "startcode_Z_leveling",
+            "startcode_Z_leveling(mm): 500 0 1000",
+            "startcode_Z_leveling in %1 is 500; it must be at most 195, the value of machine_height.");
+    refused("machine 2 km wide", machineFile, line, "machine_width", "machine_width(mm): 2147483",
+            "machine_width in %1 is 2147483; it must be at most 5000.");
+    refused("offset beyond the machine", machineFile, line, "machine_width_offset", "machine_width_offset(mm): -300",
+            "machine_width_offset in %1 is -300; it must be at least -210.");
+
+    // Files that are no files, and values longer than any setting needs.
+    refused("machine file as a pipe", machineFile, int(Damage::Pipe), noKey, {}, "The file %1 could not be read.");
+    refused("profile as a pipe", factoryProfile, int(Damage::Pipe), noKey, {}, "cannot read the profile %1");
+    // The list only names the profiles: without it the job slices, and it never waits.
+    QTest::newRow("profile list as a pipe")
+        << QString("profile_list.xml") << int(Damage::Pipe) << noKey << QByteArray() << false << QString() << noLines;
+    refused("1 MB value", factoryProfile, line, "fill_density", "fill_density(%): " + QByteArray(1 << 20, '7'),
+            "the setting fill_density in %1 is longer than 4096 characters");
+    refused("1 MB machine model", machineFile, line, "machine_model", "machine_model: " + QByteArray(1 << 20, 'X'),
+            "The setting machine_model in %1 is longer than 4096 characters");
+
+    // A key without a built-in default keeps the earlier profile's value; with none read
+    // before (the presets are read first), the profile is refused.
+    refused("preset without a key that has no default", pla, line, "raft_base_speed", {},
+            "The profile %1 gives no value for raft_base_speed, which have no built-in defaults.");
+    refused("empty preset", pla, whole, noKey, {},
+            "The profile %1 gives no value for support_cartridge_index, support_interface_enabled");
     QTest::newRow("profile without a key that has no default")
-        << factoryProfile << QByteArray("raft_base_speed") << QByteArray() << false
-        << "the profile %1 gives no value for raft_base_speed, which have no built-in default";
-    QTest::newRow("acceleration 0") << machineFile << QByteArray("machine_acceleration")
-                                    << QByteArray("machine_acceleration(mm/s^2): 0") << false
-                                    << "machine_acceleration in %1 is 0; it must be greater than 0.";
-    QTest::newRow("acceleration fast") << machineFile << QByteArray("machine_max_acceleration_X")
-                                       << QByteArray("machine_max_acceleration_X(mm/s^2): fast") << false
-                                       << "machine_max_acceleration_X in %1 is written as \"fast\"";
+        << factoryProfile << line << QByteArray("raft_base_speed") << QByteArray() << false
+        << "the profile %1 gives no value for raft_base_speed; the values of the easy-mode preset read before are kept"
+        << noLines;
   }
 
   void slicejobRefusesDamagedPrinterModels()
   {
     QFETCH(QString, file);
+    QFETCH(int, damage);
     QFETCH(QByteArray, key);
     QFETCH(QByteArray, line);
-    QFETCH(bool, remove);
+    QFETCH(bool, refused);
     QFETCH(QString, message);
+    QFETCH(QByteArrayList, gcode);
     const QString folder = copyModel("TP-100");
     QVERIFY(!folder.isEmpty());
     const QString damaged = folder + '/' + file;
-    if (file.isEmpty()) {
-      // The intact copy: the fixture itself slices.
-    } else if (remove) {
-      QVERIFY(QFile::remove(damaged));
-    } else if (key.isEmpty()) {
-      QVERIFY(writeFile(damaged, line));
-    } else {
-      const QByteArray text = readFile(damaged);
-      QVERIFY(text.contains('\n' + key) || text.startsWith(key));
-      QVERIFY(writeFile(damaged, line.isEmpty() ? withoutLine(text, key) : withLine(text, key, line)));
+    switch (Damage(damage)) {
+      case Damage::None:
+        break;
+      case Damage::Line: {
+        const QByteArray text = readFile(damaged);
+        QVERIFY(text.contains('\n' + key) || text.startsWith(key));
+        QVERIFY(writeFile(damaged, line.isEmpty() ? withoutLine(text, key) : withLine(text, key, line)));
+        break;
+      }
+      case Damage::Whole:
+        QVERIFY(writeFile(damaged, line));
+        break;
+      case Damage::Removed:
+        QVERIFY(QFile::remove(damaged));
+        break;
+      case Damage::Pipe:
+        QVERIFY(QFile::remove(damaged));
+        QVERIFY(::mkfifo(QFile::encodeName(damaged).constData(), 0600) == 0);
+        break;
     }
-    // The easy presets that the model loading reads first stay intact; the factory
-    // profile is what the slice takes.
+    // The easy presets that the model loading reads first stay intact unless a row damages
+    // one; the factory profile is what the slice takes.
     QTemporaryDir work;
     const QString output = work.filePath("cube.gcode");
     QString report;
     const int code = slice("TP-100", output, &report);
-    if (message.isEmpty()) {
-      QVERIFY2(code == 0, qPrintable(report));
-      QVERIFY(QFileInfo(output).size() > 0);
+    if (!message.isEmpty()) QVERIFY2(report.contains(message.arg(damaged)), qPrintable(report.left(2000)));
+    if (!refused) {
+      QVERIFY2(code == 0, qPrintable(report.left(2000)));
+      const QByteArray job = readFile(output);
+      QVERIFY(!job.isEmpty());
+      for (const QByteArray& expected : gcode) QVERIFY2(job.contains(expected), expected.constData());
       return;
     }
     QVERIFY2(code == 1, qPrintable(report.left(2000)));
-    QVERIFY2(report.contains(message.arg(damaged)), qPrintable(report.left(2000)));
     QVERIFY(!QFileInfo::exists(output));
   }
 

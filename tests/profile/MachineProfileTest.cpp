@@ -201,21 +201,41 @@ private slots:
   void badFilesNeverCrash_data()
   {
     QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("read");  // else refused for a line longer than any setting needs
     QByteArray binary(64 * 1024, '\0');
     for (int i = 0; i < binary.size(); ++i) binary[i] = char((i * 7919) ^ (i >> 3));
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("binary") << binary;
-    QTest::newRow("truncated") << readFile(golden()).left(300);
-    QTest::newRow("one long line") << QByteArray(1 << 20, 'm');
-    QTest::newRow("many tokens") << QByteArray("extruder_count:") + QByteArray(100000, ' ') + QByteArray(20000, '1');
+    QTest::newRow("empty") << QByteArray() << true;
+    QTest::newRow("binary") << binary << true;
+    QTest::newRow("truncated") << readFile(golden()).left(300) << true;
+    QTest::newRow("one long line") << QByteArray(1 << 20, 'm') << false;
+    QTest::newRow("many tokens") << QByteArray("extruder_count:") + QByteArray(100000, ' ') + QByteArray(20000, '1')
+                                 << false;
   }
 
   void badFilesNeverCrash()
   {
     QFETCH(QByteArray, content);
-    bool ok = false;
-    read(content, &ok);
-    QVERIFY(ok);
+    QFETCH(bool, read);
+    bool ok = !read;
+    const MachineData data = this->read(content, &ok);
+    QCOMPARE(ok, read);
+    // A refused file changes nothing.
+    if (!read) QCOMPARE(data.machine_model, QString("before"));
+  }
+
+  // A model name of a megabyte would be written whole into the job's header: the reader
+  // refuses the file, naming the line's setting, without holding more than a line's room.
+  void longValueRefusesTheFile()
+  {
+    const QString file = dir.filePath("long.ini");
+    QVERIFY(writeFile(file, "machine_width(mm): 230\nmachine_model: " + QByteArray(1 << 20, 'X') + "\n"));
+    MachineData data;
+    KeyFileFormat::Refusal refusal;
+    StdoutCapture quiet;
+    QVERIFY(!MachineProfile().SetMachineDataDefault2(file.toUtf8().constData(), &data, &refusal));
+    QCOMPARE(int(refusal.kind), int(KeyFileFormat::Refusal::Kind::LongLine));
+    QCOMPARE(QByteArray::fromStdString(refusal.start), "machine_model: " + QByteArray(80 - 15, 'X'));
+    QCOMPARE(data.machine_width.value, 0);
   }
 
   void roundTripGivesTheSameBytes_data() { addLocaleRows(); }
@@ -266,26 +286,64 @@ private slots:
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QByteArray>("start");
     QTest::addColumn<QByteArray>("end");
-    QTest::addColumn<bool>("usable");  // both codes hold a command
-    QTest::newRow("markers anywhere in their lines")
-        << QByteArray("G28 ;[START CODE]\nA\nB ;[END CODE] C\nD\n") << QByteArray("A\n") << QByteArray("D\n") << true;
+    QTest::addColumn<bool>("usable");  // the end code holds a command, and every line is well-formed G-code
+    QTest::newRow("markers anywhere in their lines") << QByteArray("G28 ;[START CODE]\nG28\nM84 ;[END CODE] C\nM84\n")
+                                                     << QByteArray("G28\n") << QByteArray("M84\n") << true;
     QTest::newRow("first line without the start marker")
-        << QByteArray("G28\n;[START CODE]\nA\n;[END CODE]\nD\n") << QByteArray() << QByteArray() << false;
-    QTest::newRow("blank first line") << QByteArray("\n;[START CODE]\nA\n;[END CODE]\nD\n") << QByteArray()
+        << QByteArray("G28\n;[START CODE]\nG28\n;[END CODE]\nM84\n") << QByteArray() << QByteArray() << false;
+    QTest::newRow("blank first line") << QByteArray("\n;[START CODE]\nG28\n;[END CODE]\nM84\n") << QByteArray()
                                       << QByteArray() << false;
-    QTest::newRow("no end marker") << QByteArray(";[START CODE]\nA\nB") << QByteArray("A\nB\n") << QByteArray()
+    QTest::newRow("no end marker") << QByteArray(";[START CODE]\nG28\nM84") << QByteArray("G28\nM84\n") << QByteArray()
                                    << false;
-    QTest::newRow("second end marker belongs to the end code")
-        << QByteArray(";[START CODE]\n;[END CODE]\nE\n;[END CODE]\n") << QByteArray() << QByteArray("E\n;[END CODE]\n")
-        << false;
+    // The program writes its own heat-up and homing lines around any start code.
+    QTest::newRow("second end marker belongs to the end code, start code empty")
+        << QByteArray(";[START CODE]\n;[END CODE]\nM84\n;[END CODE]\n") << QByteArray()
+        << QByteArray("M84\n;[END CODE]\n") << true;
+    QTest::newRow("start code of comments only") << QByteArray(";[START CODE]\n; home\n;[END CODE]\nM84\n")
+                                                 << QByteArray("; home\n") << QByteArray("M84\n") << true;
     QTest::newRow("end code of comments and blanks") << QByteArray(";[START CODE]\nG28\n;[END CODE]\n; off\n \t\n")
                                                      << QByteArray("G28\n") << QByteArray("; off\n \t\n") << false;
     QTest::newRow("command after a comment line") << QByteArray(";[START CODE]\n; home\n  G28\n;[END CODE]\nM84\n")
                                                   << QByteArray("; home\n  G28\n") << QByteArray("M84\n") << true;
+    // A file cut off inside its last word would leave the heater on.
+    QTest::newRow("end code cut off after a letter") << QByteArray(";[START CODE]\nG28\n;[END CODE]\nM140 S0\nM104 S")
+                                                     << QByteArray("G28\n") << QByteArray("M140 S0\nM104 S\n") << false;
+    QTest::newRow("start code with a letter alone")
+        << QByteArray(";[START CODE]\nA\n;[END CODE]\nM84\n") << QByteArray("A\n") << QByteArray("M84\n") << false;
     QTest::newRow("empty file") << QByteArray() << QByteArray() << QByteArray() << false;
     // Carriage returns would end up inside the G-code's lines.
-    QTest::newRow("carriage returns are removed")
-        << QByteArray(";[START CODE]\r\nA\r\n;[END CODE]\r\nD\r\n") << QByteArray("A\n") << QByteArray("D\n") << true;
+    QTest::newRow("carriage returns are removed") << QByteArray(";[START CODE]\r\nG28\r\n;[END CODE]\r\nM84\r\n")
+                                                  << QByteArray("G28\n") << QByteArray("M84\n") << true;
+  }
+
+  // What a printer runs as meant: every letter with its number, but the text of a message
+  // or file name, and axis letters alone where a command takes them so.
+  void wellFormedGCode_data()
+  {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("wellFormed");
+    QTest::newRow("move") << QByteArray("G1 X10.5 Y-3 E.25 F1200") << true;
+    QTest::newRow("words without blanks, lower case") << QByteArray("g1x10y20") << true;
+    QTest::newRow("comment after a semicolon") << QByteArray("M104 S0\t\t;nozzle heater off, S") << true;
+    QTest::newRow("comment in parentheses") << QByteArray("G28 (home S) X0") << true;
+    QTest::newRow("blank line") << QByteArray(" \t") << true;
+    QTest::newRow("line number first") << QByteArray("N10 G28 X Y") << true;
+    QTest::newRow("home X and Y only") << QByteArray("G28 X Y") << true;
+    QTest::newRow("motors off for X") << QByteArray("M84 X") << true;
+    QTest::newRow("message text") << QByteArray("M117 Heating up, please wait") << true;
+    QTest::newRow("letter cut off") << QByteArray("M104 S") << false;
+    QTest::newRow("sign without digits") << QByteArray("G1 X-") << false;
+    QTest::newRow("axis letter alone on a move") << QByteArray("G1 X Y10") << false;
+    QTest::newRow("a feed rate alone on homing") << QByteArray("G28 F") << false;
+    QTest::newRow("unclosed comment") << QByteArray("G28 (home") << false;
+    QTest::newRow("no letter") << QByteArray("104 S0") << false;
+  }
+
+  void wellFormedGCode()
+  {
+    QFETCH(QByteArray, line);
+    QFETCH(bool, wellFormed);
+    QCOMPARE(MachineProfile::isWellFormedGCode(line.toStdString()), wellFormed);
   }
 
   void startEndCode()

@@ -3,7 +3,10 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 using namespace tavikp::profiletest;
 
@@ -20,6 +23,9 @@ private slots:
     QVERIFY(QDir().mkpath(profile.filePath("b-model")));
     QVERIFY(QDir().mkpath(profile.filePath("No list")));
     QVERIFY(QDir().mkpath(profile.filePath("Folder list/list.ini")));
+    // A pipe would wait for a writer for ever.
+    QVERIFY(QDir().mkpath(profile.filePath("Pipe list")));
+    QVERIFY(::mkfifo(QFile::encodeName(profile.filePath("Pipe list/list.ini")).constData(), 0600) == 0);
     QVERIFY(writeFile(profile.filePath("F/list.ini"), "X\nY\n"));
     QVERIFY(writeFile(profile.filePath("b-model/list.ini"), "B One\r\nB \xC3\xA9\r\n"));
     QVERIFY(writeFile(profile.filePath("list.ini"), "not a model folder\n"));

@@ -31,10 +31,18 @@ MachineData defaultMachine()
   return machine;
 }
 
+// The built-in defaults over a record that a profile was read into before, which gave the
+// members without a built-in default the values the authored profiles have.
 SliceProfile defaultProfile()
 {
   SliceProfile profile;
   profile.SetProfileDataDefault();
+  profile.toolchange_lowering_bed.value = 0.2;
+  profile.toolchange_extra_restart_speed.value = 20;
+  profile.support_interface_count.value = 3;
+  profile.raft_base_speed.value = 15;
+  profile.raft_interface_speed.value = 25;
+  profile.raft_surface_speed.value = 40;
   return profile;
 }
 
@@ -121,9 +129,47 @@ private slots:
     QTest::newRow("speed -50") << profile << QByteArray("printer_speed(mm/s): -50 10 150\n") << outside
                                << "printer_speed" << -50.0 << 10.0 << 150.0 << 0.0;
     QTest::newRow("speed -50 without a range") << profile << QByteArray("printer_speed(mm/s): -50\n") << below
-                                               << "printer_speed" << -50.0 << 0.0 << 0.0 << 0.0;
+                                               << "printer_speed" << -50.0 << 0.0 << 0.0 << 1.0;
     QTest::newRow("speed 0 without a range")
-        << profile << QByteArray("printer_speed(mm/s): 0\n") << below << "printer_speed" << 0.0 << 0.0 << 0.0 << 0.0;
+        << profile << QByteArray("printer_speed(mm/s): 0\n") << below << "printer_speed" << 0.0 << 0.0 << 0.0 << 1.0;
+    // The engine holds speeds in whole mm/s: 0.0001 was written as F0.
+    QTest::newRow("speed 0.0001 within its file's range")
+        << profile << QByteArray("printer_speed(mm/s): 0.0001 0 100\n") << below << "printer_speed" << 0.0001 << 0.0
+        << 100.0 << 1.0;
+    QTest::newRow("retraction speed 0") << profile << QByteArray("retraction_speed(mm/s): 0\n") << below
+                                        << "retraction_speed" << 0.0 << 0.0 << 0.0 << 1.0;
+    QTest::newRow("raft interface speed 0") << profile << QByteArray("raft_interface_speed(mm/s): 0\n") << below
+                                            << "raft_interface_speed" << 0.0 << 0.0 << 0.0 << 1.0;
+    QTest::newRow("speed past any printer's") << profile << QByteArray("travel_speed(mm/s): 5000 0 10000\n") << above
+                                              << "travel_speed" << 5000.0 << 0.0 << 10000.0 << 1000.0;
+    // One move extruded 191,909 mm of filament.
+    QTest::newRow("flow 2147483 % within its file's range")
+        << profile << QByteArray("filament_flow(%): 2147483 0 3000000\n") << above << "filament_flow" << 2147483.0
+        << 0.0 << 3000000.0 << 500.0;
+    QTest::newRow("filament of 0.01 mm") << profile << QByteArray("filament_diameter(mm): 0.01 0 10\n") << below
+                                         << "filament_diameter" << 0.01 << 0.0 << 10.0 << 1.0;
+    QTest::newRow("filament of 5 mm") << profile << QByteArray("filament_diameter(mm): 5\n") << above
+                                      << "filament_diameter" << 5.0 << 0.0 << 0.0 << 3.5;
+    // A 416 MB job of 2,184 km of filament.
+    QTest::newRow("infill overlap 2147483 %") << profile << QByteArray("infill_overlap(%): 2147483 0 3000000\n")
+                                              << above << "infill_overlap" << 2147483.0 << 0.0 << 3000000.0 << 100.0;
+    // The raft's margin and base line width overflowed 32 bits when added.
+    QTest::newRow("raft margin of 2 km") << profile << QByteArray("raft_margin(mm): 2000000 0 3000000\n") << above
+                                         << "raft_margin" << 2000000.0 << 0.0 << 3000000.0 << 5000.0;
+    QTest::newRow("raft base line of 2 km") << profile << QByteArray("raft_base_linewidth(mm): 2000000\n") << above
+                                            << "raft_base_linewidth" << 2000000.0 << 0.0 << 0.0 << 5.0;
+    // M109 S0 with PLA to print; a material of no known temperature must be above 150 °C.
+    QTest::newRow("PLA nozzle at 0 within its file's range")
+        << profile << QByteArray("print_temperature: 0 0 300\n") << below << "print_temperature" << 0.0 << 0.0 << 300.0
+        << 170.0;
+    QTest::newRow("ABS nozzle at 190") << profile << QByteArray("filament_material: ABS\nprint_temperature: 190\n")
+                                       << below << "print_temperature" << 190.0 << 0.0 << 0.0 << 200.0;
+    QTest::newRow("nozzle of an unknown material at 150")
+        << profile << QByteArray("filament_material: NYLON\nprint_temperature: 150\n") << below << "print_temperature"
+        << 150.0 << 0.0 << 0.0 << 150.0;
+    QTest::newRow("nozzle of an unknown material at 151")
+        << profile << QByteArray("filament_material: NYLON\nprint_temperature: 151\n") << passes << "" << 0.0 << 0.0
+        << 0.0 << 0.0;
     // Negative raft and tool-change heights were written as negative Z.
     QTest::newRow("negative raft base") << profile << QByteArray("raft_base_thickness(mm): -0.3 0 0.4\n") << outside
                                         << "raft_base_thickness" << -0.3 << 0.0 << 0.4 << 0.0;
@@ -152,6 +198,22 @@ private slots:
                                      << 0.0 << 0.0 << 0.0 << 0.0;
     QTest::newRow("machine value outside its range") << machine << QByteArray("startcode_Z_leveling(mm): 30 0 10\n")
                                                      << outside << "startcode_Z_leveling" << 30.0 << 0.0 << 10.0 << 0.0;
+    // Z to 2 km, X to 1,073 m, and M206 Z-50 with the nozzle driven into the bed.
+    QTest::newRow("start height of 2 km within its file's range")
+        << machine << QByteArray("startcode_Z_leveling(mm): 2147483 0 3000000\n") << above << "startcode_Z_leveling"
+        << 2147483.0 << 0.0 << 3000000.0 << 5000.0;
+    QTest::newRow("start height above the machine")
+        << machine << QByteArray("startcode_Z_leveling(mm): 196 0 300\n") << above << "startcode_Z_leveling" << 196.0
+        << 0.0 << 300.0 << 195.0;
+    QTest::newRow("bed 2 km wide") << machine << QByteArray("machine_width(mm): 2147483\n") << above << "machine_width"
+                                   << 2147483.0 << 0.0 << 0.0 << 5000.0;
+    QTest::newRow("offset beyond the bed") << machine << QByteArray("machine_depth_offset(mm): 201\n") << above
+                                           << "machine_depth_offset" << 201.0 << 0.0 << 0.0 << 200.0;
+    QTest::newRow("Z offset -50 within its file's range")
+        << machine << QByteArray("startcode_Z_offsetFuction_value(mm): -50 -100 100\n") << below
+        << "startcode_Z_offsetFuction_value" << -50.0 << -100.0 << 100.0 << -2.0;
+    QTest::newRow("thumbnail of 100000 pixels") << machine << QByteArray("thumbnail_image_width(pixel): 100000\n")
+                                                << above << "thumbnail_image_width" << 100000.0 << 0.0 << 0.0 << 4096.0;
 
     // What slices today still slices.
     QTest::newRow("values on the edges of their ranges")
@@ -178,7 +240,10 @@ private slots:
                                                      << "print_temperature" << 450.0 << 0.0 << 0.0 << 400.0;
     QTest::newRow("bed at 500 within its file's range")
         << profile << QByteArray("print_bed_temperature(C): 500 0 600\n") << above << "print_bed_temperature" << 500.0
-        << 0.0 << 600.0 << 400.0;
+        << 0.0 << 600.0 << 150.0;
+    QTest::newRow("bed at 350 within its file's range")
+        << profile << QByteArray("print_bed_temperature(C): 350 0 400\n") << above << "print_bed_temperature" << 350.0
+        << 0.0 << 400.0 << 150.0;
     QTest::newRow("infill of 150 %") << profile << QByteArray("fill_density(%): 150\n") << above << "fill_density"
                                      << 150.0 << 0.0 << 0.0 << 100.0;
     QTest::newRow("support fill of -5 %") << profile << QByteArray("support_fill_rate(%): -5\n") << below
@@ -256,8 +321,8 @@ private slots:
     QTest::newRow("a count with a fraction")
         << profile << QByteArray("brim_line_count: 15.5 0 999\n") << "brim_line_count"
         << "15.5";
-    QTest::newRow("1 MB value, shown cut") << profile << "nozzle_size(mm): " + QByteArray(1 << 20, '4') + "\n"
-                                           << "nozzle_size" << QString(28, '4') + "...";
+    QTest::newRow("value of 4000 bytes, shown cut") << profile << "nozzle_size(mm): " + QByteArray(4000, '4') + "\n"
+                                                    << "nozzle_size" << QString(28, '4') + "...";
     QTest::newRow("a number of 32 digits") << profile << "fill_density(%): " + QByteArray(32, '1') + "\n"
                                            << "fill_density" << QString(28, '1') + "...";
     QTest::newRow("machine acceleration fast")
@@ -300,12 +365,11 @@ private slots:
     QVERIFY(!checkSlice({profile}, defaultMachine(), &fault));
     profile.print_temperature.value = 215;
     QVERIFY2(checkSlice({profile}, defaultMachine(), &fault), qPrintable(fault.message()));
-    // A later file that writes 0 as a number clears what an earlier one wrote: a heater
-    // left off is a setting.
-    const QString number = write("number.ini", "print_temperature: 0\n");
+    // A later file that writes a number clears what an earlier one wrote.
+    const QString number = write("number.ini", "print_temperature: 190\n");
     QVERIFY(profile.SetProfileDataDefault2(path.toUtf8().constData()));
     QVERIFY(profile.SetProfileDataDefault2(number.toUtf8().constData()));
-    QCOMPARE(profile.print_temperature.value, 0.0);
+    QCOMPARE(profile.print_temperature.value, 190.0);
     QVERIFY2(checkSlice({profile}, defaultMachine(), &fault), qPrintable(fault.message()));
   }
 
@@ -319,8 +383,9 @@ private slots:
            "Slicing stopped.";
     QTest::newRow("at least") << QByteArray("nozzle_size(mm): 0.0001\n")
                               << "The setting nozzle_size in %1 is 0.0001; it must be at least 0.01. Slicing stopped.";
-    QTest::newRow("greater than") << QByteArray("travel_speed(mm/s): 0\n")
-                                  << "The setting travel_speed in %1 is 0; it must be greater than 0. Slicing stopped.";
+    QTest::newRow("greater than")
+        << QByteArray("filament_flow(%): 0\n")
+        << "The setting filament_flow in %1 is 0; it must be greater than 0. Slicing stopped.";
     QTest::newRow("at most") << QByteArray("print_temperature: 450\n")
                              << "The setting print_temperature in %1 is 450; it must be at most 400. Slicing stopped.";
     QTest::newRow("at most another setting")

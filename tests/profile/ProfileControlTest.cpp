@@ -629,28 +629,36 @@ private slots:
     QTest::addColumn<QString>("folder");           // the name the model is loaded by; %1: its folder
     QTest::addColumn<QString>("file");             // the file the message names; empty: the name
     QTest::addColumn<QString>("message");          // %1: that file
+    QTest::addColumn<bool>("fresh");               // the profiles were never read into
     const QByteArray good(";[START CODE]\nM107\n;[END CODE]\nM2\n");
-    const QString noCode = "The file %1 gives no start code or no end code.";
+    const QString noCode = "The file %1 gives no end code.";
     QTest::newRow("no start and end file") << QByteArray() << QByteArray() << "%1"
-                                           << "profile_start_end_code.ini" << noCode;
+                                           << "profile_start_end_code.ini" << noCode << false;
     QTest::newRow("blank first line") << "\n" + good << QByteArray() << "%1"
-                                      << "profile_start_end_code.ini" << noCode;
+                                      << "profile_start_end_code.ini" << noCode << false;
     QTest::newRow("no end code") << QByteArray(";[START CODE]\nG28\n") << QByteArray() << "%1"
-                                 << "profile_start_end_code.ini" << noCode;
-    QTest::newRow("empty factory profile") << good << QByteArray("") << "%1"
-                                           << "profile_setting_value_PLA.ini"
-                                           << "The profile %1 gives no value for support_cartridge_index, "
-                                              "support_interface_enabled, support_interface_count,";
-    QTest::newRow("factory profile naming a key without its value")
+                                 << "profile_start_end_code.ini" << noCode << false;
+    QTest::newRow("end code cut off after a letter")
+        << QByteArray(";[START CODE]\nG28\n;[END CODE]\nM104 S") << QByteArray() << "%1"
+        << "profile_start_end_code.ini"
+        << "The file %1 holds the line \"M104 S\"" << false;
+    QTest::newRow("empty factory profile, nothing read before")
+        << good << QByteArray("") << "%1"
+        << "profile_setting_value_PLA.ini"
+        << "The profile %1 gives no value for support_cartridge_index, "
+           "support_interface_enabled, support_interface_count,"
+        << true;
+    QTest::newRow("factory profile naming a key without its value, nothing read before")
         << good << QByteArray("raft_base_speed(mm/s):\nprofile_name: Partial\n") << "%1"
         << "profile_setting_value_PLA.ini"
         << "The profile %1 gives no value for support_cartridge_index, support_interface_enabled, support_interface_count, "
            "support_interface_pattern, toolchange_lowering_bed, toolchange_extra_restart_speed, skin_outline, "
-           "skin_type, infill_before_wall, raft_base_speed, raft_interface_speed, raft_surface_speed, which";
-    QTest::newRow("model name leaving the profile folder")
-        << good << QByteArray() << "../profile/%1" << QString() << "The printer model name %1 is no folder name";
+           "skin_type, infill_before_wall, raft_base_speed, raft_interface_speed, raft_surface_speed, which"
+        << true;
+    QTest::newRow("model name leaving the profile folder") << good << QByteArray() << "../profile/%1" << QString()
+                                                           << "The printer model name %1 is no folder name" << false;
     QTest::newRow("model name of two dots")
-        << good << QByteArray() << ".." << QString() << "The printer model name %1 is no folder name";
+        << good << QByteArray() << ".." << QString() << "The printer model name %1 is no folder name" << false;
   }
 
   void damagedPrinterModelIsRefused()
@@ -660,9 +668,11 @@ private slots:
     QFETCH(QString, folder);
     QFETCH(QString, file);
     QFETCH(QString, message);
+    QFETCH(bool, fresh);
     FixtureModel complete(ModelFiles{2});
     Containers c;
     QVERIFY(loadFixture(complete, &c));
+    if (fresh) c.profiles.assign(c.profiles.size(), SliceProfile());
     const QByteArray before = snapshot(c);
     const std::string startBefore = Profile::machineProfile.start_code;
 
@@ -679,6 +689,26 @@ private slots:
     QCOMPARE(Profile::machineProfile.extruder_count.value, 2);
     const QString named = file.isEmpty() ? name : damaged.file(file);
     QVERIFY2(logText().contains("commonDialog - " + message.arg(named).toUtf8()), logText().right(600).constData());
+  }
+
+  // A key without a built-in default that a profile leaves out keeps the value of the
+  // profile loaded before, and the log says which.
+  void keyWithoutDefaultKeepsTheEarlierValue()
+  {
+    FixtureModel complete(ModelFiles{2});
+    Containers c;
+    QVERIFY(loadFixture(complete, &c));
+    const double earlier = c.profiles.at(0).raft_base_speed.value;
+    QVERIFY(c.profiles.at(0).keysWithoutDefaultRead);
+    ModelFiles files{2};
+    files.factoryText = "raft_base_speed(mm/s):\nprofile_name: Partial\n";
+    FixtureModel partial(files);
+    QVERIFY(loadFixture(partial, &c));
+    QCOMPARE(c.profiles.at(0).profile_name, QString("Partial"));
+    QCOMPARE(c.profiles.at(0).raft_base_speed.value, earlier);
+    QVERIFY2(logText().contains("raft_base_speed, raft_interface_speed, raft_surface_speed; they keep the values of "
+                                "the profile loaded before"),
+             logText().right(600).constData());
   }
 
   void listsShorterThanTheCartridgeCountFailWithALogLine()
@@ -768,6 +798,15 @@ private slots:
     QCOMPARE(none.value, 0.0);
     QCOMPARE(none.min, 0.0);
     QCOMPARE(none.max, 0.0);
+    // A value no bed can have, and text where the number goes (read as 0), are handed on
+    // with their file for the slice to refuse, not taken for "no heating".
+    profiles[2].print_bed_temperature = ProfileDataD{0, 0, -5};
+    QCOMPARE(control.getMaxBedTemperature(profiles).value, -5.0);
+    profiles[1].print_bed_temperature = ProfileDataD{};
+    std::copy_n("warm", 5, profiles[1].print_bed_temperature.unread);
+    QCOMPARE(QByteArray(control.getMaxBedTemperature(profiles).unread), QByteArray("warm"));
+    profiles[0].print_bed_temperature = ProfileDataD{0, 100, 60};
+    QCOMPARE(control.getMaxBedTemperature(profiles).value, 0.0);
   }
 
   void heaviestUsedCartridge_data()

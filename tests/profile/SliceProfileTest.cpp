@@ -8,6 +8,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using namespace tavikp::profiletest;
 
 namespace {
@@ -306,6 +308,7 @@ private slots:
   void badFilesNeverCrash_data()
   {
     QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("read");  // else refused for a line longer than any setting needs
     QTest::addColumn<double>("layerHeight");
     QRandomGenerator random(7);
     QByteArray binary(64 * 1024, '\0');
@@ -316,33 +319,94 @@ private slots:
       const int colon = line.indexOf(':');
       if (colon > 0) overlong += line.left(colon + 1) + ' ' + QByteArray(5000, '9') + ' ' + QByteArray(40, '1') + '\n';
     }
-    QTest::newRow("binary") << binary << 0.4;
-    QTest::newRow("binary after a good line") << QByteArray("layer_height(mm): 0.3\n") + binary << 0.3;
-    QTest::newRow("truncated in the middle of a line") << full.left(full.indexOf("fill_density") + 8) << 0.125;
-    QTest::newRow("zero byte inside a value") << QByteArray("layer_height(mm): 0.3") + '\0' + " 1 2\n" << 0.0;
-    QTest::newRow("one long line") << QByteArray(1 << 20, 'x') << 0.4;
-    QTest::newRow("overlong tokens on every key") << overlong << 0.0;
-    QTest::newRow("key and colon only") << QByteArray(":\n:\n: \n") << 0.4;
+    QTest::newRow("binary") << binary << true << 0.4;
+    QTest::newRow("binary after a good line") << QByteArray("layer_height(mm): 0.3\n") + binary << true << 0.3;
+    QTest::newRow("truncated in the middle of a line") << full.left(full.indexOf("fill_density") + 8) << true << 0.125;
+    QTest::newRow("zero byte inside a value") << QByteArray("layer_height(mm): 0.3") + '\0' + " 1 2\n" << true << 0.0;
+    QTest::newRow("one long line") << QByteArray(1 << 20, 'x') << false << 0.4;
+    QTest::newRow("overlong tokens on every key") << overlong << false << 0.4;
+    QTest::newRow("line of 4096 bytes") << "layer_height(mm): 0.3 " + QByteArray(4096 - 22, ' ') + "\r\n"
+                                        << true << 0.3;
+    QTest::newRow("line of 4097 bytes") << "layer_height(mm): 0.3 " + QByteArray(4097 - 22, ' ') + "\n" << false << 0.4;
+    QTest::newRow("last line of 4097 bytes without a line end")
+        << "fill_density(%): 20\nlayer_height(mm): 0.3 " + QByteArray(4097 - 22, ' ') << false << 0.4;
+    QTest::newRow("key and colon only") << QByteArray(":\n:\n: \n") << true << 0.4;
   }
 
   void badFilesNeverCrash()
   {
     QFETCH(QByteArray, content);
+    QFETCH(bool, read);
     QFETCH(double, layerHeight);
     const QString file = path("bad.ini");
     QVERIFY(writeFile(file, content));
     SliceProfile profile;
     StdoutCapture capture;
-    QVERIFY(profile.SetProfileDataDefault2(file.toUtf8().constData()));
+    SliceProfile::ReadReport report;
+    QCOMPARE(profile.SetProfileDataDefault2(file.toUtf8().constData(), &report), read);
     capture.text();
     QCOMPARE(profile.layer_height.value, layerHeight);
+    QCOMPARE(report.refusal.kind, read ? KeyFileFormat::Refusal::Kind::None : KeyFileFormat::Refusal::Kind::LongLine);
+    // The start of the long line tells its setting.
+    if (!read)
+      QVERIFY(QByteArray::fromStdString(report.refusal.start).startsWith(content.left(5)) ||
+              content.contains("\n" + QByteArray::fromStdString(report.refusal.start)));
   }
 
+  // Only a regular file is read: a folder reads as nothing, and a pipe would wait for a
+  // writer for ever.
   void folderIsNoProfile()
   {
     SliceProfile profile;
     StdoutCapture capture;
-    QVERIFY(!profile.SetProfileDataDefault2(dir.path().toUtf8().constData()));
+    SliceProfile::ReadReport report;
+    QVERIFY(!profile.SetProfileDataDefault2(dir.path().toUtf8().constData(), &report));
+    QCOMPARE(report.refusal.kind, KeyFileFormat::Refusal::Kind::NotRegular);
+  }
+
+  void pipeIsNoProfile()
+  {
+    const QString pipe = path("pipe.ini");
+    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    SliceProfile profile;
+    StdoutCapture capture;
+    SliceProfile::ReadReport report;
+    QVERIFY(!profile.SetProfileDataDefault2(pipe.toUtf8().constData(), &report));
+    QCOMPARE(report.refusal.kind, KeyFileFormat::Refusal::Kind::NotRegular);
+    QFile::remove(pipe);
+  }
+
+  // A key without a built-in default that a file leaves out keeps the value of the profile
+  // read before; a record never read into has none, which the read reports.
+  void keyWithoutDefaultKeepsTheEarlierValue()
+  {
+    const QByteArray full = readFile(golden());
+    QByteArray lacking;
+    for (const QByteArray& line : full.split('\n'))
+      if (!line.startsWith("raft_base_speed") && !line.isEmpty()) lacking += line + '\n';
+    const QString file = path("lacking.ini");
+    QVERIFY(writeFile(file, lacking));
+    SliceProfile profile;
+    StdoutCapture capture;
+    SliceProfile::ReadReport report;
+    QVERIFY(profile.SetProfileDataDefault2(file.toUtf8().constData(), &report));
+    QCOMPARE(report.withoutValue, std::vector<std::string>{"raft_base_speed"});
+    QVERIFY(report.keptEarlier.empty());
+    QVERIFY(!profile.keysWithoutDefaultRead);
+
+    QVERIFY(profile.SetProfileDataDefault2(golden().toUtf8().constData(), &report));
+    QVERIFY(report.withoutValue.empty());
+    QVERIFY(profile.keysWithoutDefaultRead);
+    const double earlier = profile.raft_base_speed.value;
+    QVERIFY(earlier > 0);
+    QVERIFY(profile.SetProfileDataDefault2(file.toUtf8().constData(), &report));
+    QCOMPARE(report.keptEarlier, std::vector<std::string>{"raft_base_speed"});
+    QVERIFY(report.withoutValue.empty());
+    QCOMPARE(profile.raft_base_speed.value, earlier);
+    // A copy carries what its record was read from.
+    SliceProfile copy = profile;
+    QVERIFY(copy.SetProfileDataDefault2(file.toUtf8().constData(), &report));
+    QCOMPARE(report.keptEarlier, std::vector<std::string>{"raft_base_speed"});
   }
 
   void customFlagFromTheProfileLists_data()

@@ -10,6 +10,7 @@
 #include "engine/SliceSequence.h"
 #include "model/ModelIO.h"
 #include "model/Volume.h"
+#include "profile/KeyFileFormat.h"
 #include "profile/Profile.h"
 #include "profile/ProfileCheck.h"
 #include "profile/ProfileControl.h"
@@ -103,22 +104,38 @@ bool loadProfiles(const SliceOptions& options, HeadlessHost& host, std::vector<C
                            : QStringLiteral("profile_setting_easy_%1_%2.ini").arg(options.preset, material);
   const QString path = installed + QLatin1Char('/') + folder + QLatin1Char('/') + name;
   for (SliceProfile& profile : host.document.sliceProfiles) {
-    SliceProfile::MissingKeys missing;
-    if (!profile.SetProfileDataDefault2(path.toUtf8().constData(), &missing)) {
-      std::fprintf(stderr, "slicejob: cannot read the profile %s\n", path.toUtf8().constData());
+    SliceProfile::ReadReport report;
+    if (!profile.SetProfileDataDefault2(path.toUtf8().constData(), &report)) {
+      if (report.refusal.kind == KeyFileFormat::Refusal::Kind::LongLine) {
+        const std::vector<std::string> key = KeyFileFormat::tokens(report.refusal.start, 1);
+        std::fprintf(stderr,
+                     "slicejob: the setting %s in %s is longer than %zu characters, far more than any setting "
+                     "needs; nothing was sliced\n",
+                     key.empty() ? "" : KeyFileFormat::keyName(key[0].c_str()).c_str(), path.toUtf8().constData(),
+                     KeyFileFormat::maxLineBytes);
+      } else {
+        std::fprintf(stderr, "slicejob: cannot read the profile %s\n", path.toUtf8().constData());
+      }
       return false;
     }
-    // A key without a built-in default would slice on whatever the record held before.
-    if (!missing.withoutDefault.empty()) {
+    // The easy presets were read into every record first, so a key without a built-in
+    // default that the profile leaves out keeps the preset's value.
+    if (!report.withoutValue.empty()) {
       std::fprintf(stderr,
                    "slicejob: the profile %s gives no value for %s, which have no built-in default; "
                    "nothing was sliced\n",
-                   path.toUtf8().constData(), joined(missing.withoutDefault).c_str());
+                   path.toUtf8().constData(), joined(report.withoutValue).c_str());
       return false;
     }
-    if (!missing.withDefault.empty() && &profile == &host.document.sliceProfiles.front())
+    if (&profile != &host.document.sliceProfiles.front()) continue;
+    if (!report.withDefault.empty())
       std::fprintf(stderr, "slicejob: note: the profile %s gives no value for %s; the built-in defaults are used\n",
-                   path.toUtf8().constData(), joined(missing.withDefault).c_str());
+                   path.toUtf8().constData(), joined(report.withDefault).c_str());
+    if (!report.keptEarlier.empty())
+      std::fprintf(stderr,
+                   "slicejob: note: the profile %s gives no value for %s; the values of the easy-mode preset "
+                   "read before are kept\n",
+                   path.toUtf8().constData(), joined(report.keptEarlier).c_str());
   }
   control.generateCommonProfileFromSliceProfile(-1, -1, -1, -1, {});
   control.updateConfigForMultiCartridge();
