@@ -24,7 +24,7 @@ CartData resetRecord(int index)
 
 }  // namespace
 
-PrinterInfo::PrinterInfo() = default;
+PrinterInfo::PrinterInfo() : ownPrinter(std::make_unique<PrinterData>()) {}
 
 PrinterInfo::~PrinterInfo() = default;
 

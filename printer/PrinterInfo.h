@@ -1,12 +1,14 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 
 struct PrinterData;
 
 // Reads a printer's cartridges into the program-wide cartridge table, over SNMP for a
 // network printer and by PJL inquiries for a USB printer. Runs on whatever thread calls
-// it; the table takes care of its own locking.
+// it; the table takes care of its own locking. The window keeps one for the life of the
+// window, with a printer record of its own.
 class PrinterInfo {
 public:
   PrinterInfo();
@@ -24,4 +26,6 @@ public:
 private:
   bool setNetworkFilamentData(const PrinterData& printer, const std::atomic<bool>* abandon);
   bool setUsbFilamentData(const PrinterData& printer);
+
+  std::unique_ptr<PrinterData> ownPrinter;  // a printer record of its own, made and freed with it; nothing reads it
 };
