@@ -16,11 +16,11 @@ public:
   PrinterInfo(const PrinterInfo&) = delete;
   PrinterInfo& operator=(const PrinterInfo&) = delete;
 
-  // True when the table was filled from the printer. An unreachable network printer, a
-  // USB printer that is not attached or refuses the report, a null record or another
-  // connection type give false and leave the table as it was.
-  // A set `abandon` (a thread being stopped) ends the network printer's waits within
-  // 50 ms and leaves the table as it was.
+  // True when the table was filled from the printer. An unreachable network printer, one
+  // whose SNMP agent does not answer, a USB printer that is not attached or refuses the
+  // report, a null record or another connection type give false and leave the table as
+  // it was. A set `abandon` (a Cancel, a thread being stopped) ends the network
+  // printer's waits within 50 ms and leaves the table as it was.
   bool setFilamentData(PrinterData* printer, const std::atomic<bool>* abandon = nullptr);
 
 private:

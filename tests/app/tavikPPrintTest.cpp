@@ -565,7 +565,9 @@ private slots:
     QVERIFY(!window->runningPrintCheck());
     QVERIFY2(ticksWhileChecking >= 10, qPrintable(QString::number(ticksWhileChecking)));
     QVERIFY(shown("MainMsg_checkingPrinter"));
-    QCOMPARE(shown("MainMsgL"), !cancel);
+    // A silent printer is said not to answer, not to be not ready.
+    QCOMPARE(shown("MainMsg_printerNoAnswer"), !cancel);
+    QVERIFY(!shown("MainMsgL"));
     QCOMPARE(confirmation.asked(), 0);
     QVERIFY(!window->currentPrintJob());
   }
