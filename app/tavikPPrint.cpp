@@ -137,6 +137,12 @@ void tavikP::startPrint()
       alertPlain(this, tr("MainMsgJ"), {currentPrinter->printerName, address});
       return;
     }
+    // A printer that does not answer is not one that is not ready.
+    if (check->printerSilent) {
+      log(">>> tavikP::startPrint() connectionType : Network..(MainMsg_printerNoAnswer) - no SNMP answer.");
+      alert(this, tr("MainMsg_printerNoAnswer"));
+      return;
+    }
     Logger::GetInstance() << ">>> tavikP::startPrint() connectionType : Network..(printStatus) - "
                           << Utilities::OneLine(check->status) << std::endl;
     if (!checkPrinterStatus(check->status)) return;
@@ -151,6 +157,10 @@ void tavikP::startPrint()
     if (check->reached < Stage::Answers) return;
     if (!checkPrinterStatus(check->status)) return;
     if (!sameModel()) return;
+  }
+  if (check->printerSilent) {
+    alert(this, tr("MainMsg_printerNoAnswer"));
+    return;
   }
   if (check->reached < Stage::Cartridges) return;
   const QString security = check->security;

@@ -3,11 +3,14 @@
 #include "common/Logger.h"
 
 #include <QElapsedTimer>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QNetworkInterface>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
+#include <string>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -15,9 +18,35 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+namespace {
+
+// The interface lines as last written to the log, so that a run that checks its network
+// at every print and every printer choice writes them once, and again only when the
+// chosen interface changes.
+QMutex loggedLock;
+std::string loggedInterface;
+
+void logChosenInterface(const QNetworkInterface& interface, const QNetworkAddressEntry& entry)
+{
+  const std::string lines =
+      ">>> getLocalIP() : " + interface.name().toStdString() + ", " + interface.hardwareAddress().toStdString() + "," +
+      interface.humanReadableName().toStdString() + "\n>>> getLocalIP() : " + entry.ip().toString().toStdString() +
+      ", " + entry.netmask().toString().toStdString();
+  const QMutexLocker locked(&loggedLock);
+  if (lines == loggedInterface) return;
+  loggedInterface = lines;
+  const std::size_t end = lines.find('\n');
+  Logger::GetInstance() << lines.substr(0, end) << std::endl;
+  Logger::GetInstance() << lines.substr(end + 1) << std::endl;
+}
+
+}  // namespace
+
 QHostAddress NetworkConnection::getLocalIP()
 {
   QHostAddress result;
+  const QNetworkInterface* chosen = nullptr;
+  QNetworkAddressEntry chosenEntry;
   const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
   for (const QNetworkInterface& interface : interfaces) {
     const QList<QNetworkAddressEntry> entries = interface.addressEntries();
@@ -25,14 +54,12 @@ QHostAddress NetworkConnection::getLocalIP()
       if (entry.ip().protocol() != QAbstractSocket::IPv4Protocol) continue;
       if (entry.broadcast().toString().isEmpty()) continue;
       result = entry.ip();
-      Logger::GetInstance() << ">>> getLocalIP() : " << interface.name().toStdString() << ", "
-                            << interface.hardwareAddress().toStdString() << ","
-                            << interface.humanReadableName().toStdString() << std::endl;
-      Logger::GetInstance() << ">>> getLocalIP() : " << result.toString().toStdString() << ", "
-                            << entry.netmask().toString().toStdString() << std::endl;
+      chosen = &interface;
+      chosenEntry = entry;
       break;
     }
   }
+  if (chosen) logChosenInterface(*chosen, chosenEntry);
   return result;
 }
 

@@ -1,10 +1,10 @@
 #include "printer/NetworkControl.h"
 
-#include "common/Diagnostics.h"
 #include "common/Logger.h"
 #include "common/Utilities.h"
 #include "printer/FilamentRemains.h"
 #include "printer/NetworkConnection.h"
+#include "printer/PrinterText.h"
 #include "printer/SNMPMultiThread.h"
 #include "printer/SnmpSettings.h"
 #include "profile/ModelMatchList.h"
@@ -56,6 +56,26 @@ bool isRgb(const QString& text)
   return true;
 }
 
+// What the log shows of a query's end: the answer, or how it ended without one.
+std::string logged(SnmpReply reply, const QString& answer)
+{
+  switch (reply) {
+    case SnmpReply::Value:
+      return Utilities::OneLine(answer);
+    case SnmpReply::NoSuchObject:
+      return "<no such object>";
+    case SnmpReply::Error:
+      return "<error status>";
+    case SnmpReply::Silent:
+      return "<no answer>";
+    case SnmpReply::Abandoned:
+      return "<abandoned>";
+    case SnmpReply::None:
+      break;
+  }
+  return std::string();
+}
+
 }  // namespace
 
 NetworkControl::NetworkControl()
@@ -67,25 +87,38 @@ QString NetworkControl::getSnmpValue(const QString& ip, const QString& oid, cons
 {
   QString result;
   const bool secret = oid == QLatin1String(securityPrint);
-  if (abandoned()) return result;
+  const auto logLine = [&](const std::string& outcome) {
+    Logger::GetInstance() << ">>> control::getSnmpValue() - " << Utilities::OneLine(ip) << ", "
+                          << Utilities::OneLine(oid) << ", " << outcome << std::endl;
+  };
+  last = SnmpReply::None;
+  if (abandoned()) {
+    last = SnmpReply::Abandoned;
+    return result;
+  }
+  if (notAnswering(ip)) {
+    last = SnmpReply::Silent;
+    logLine("<not asked: the printer did not answer before>");
+    return result;
+  }
   try {
     if (NetworkConnection::isIPv4Address(ip)) {
       const SnmpSettings settings = SnmpSettings::read();
       SNMPMultiThread query(ip.toUtf8().toStdString(), community.toUtf8().toStdString());
       query.setTiming(settings.timeoutMs, settings.retries);
       query.setAbandon(abandon);
-      if (secret) query.hideValue();
-      if (query.execute(oid.toUtf8().toStdString())) result = QString::fromStdString(query.getResponse());
+      query.execute(oid.toUtf8().toStdString());
+      last = query.reply();
+      if (last == SnmpReply::Value) {
+        const std::string& bytes = query.getResponse();
+        result = PrinterText::decode(QByteArray(bytes.data(), static_cast<int>(bytes.size())));
+        ++answers;
+      }
+      if (last == SnmpReply::Silent) silentPeer = ip;
     }
-    if (result.startsWith(QLatin1String("No Such"))) result.clear();
-    if (!result.isEmpty()) ++answers;
-    Logger::GetInstance() << ">>> control::getSnmpValue() - " << Utilities::OneLine(ip) << ", "
-                          << Utilities::OneLine(oid) << ", "
-                          << (secret && !result.isEmpty() ? std::string("<redacted>") : Utilities::OneLine(result))
-                          << std::endl;
+    logLine(secret && last == SnmpReply::Value ? std::string("<redacted>") : logged(last, result));
   } catch (...) {
-    Logger::GetInstance() << ">>> control::getSnmpValue() - " << Utilities::OneLine(ip) << ", "
-                          << Utilities::OneLine(oid) << ", exception received" << std::endl;
+    logLine("exception received");
   }
   return result;
 }
@@ -118,11 +151,12 @@ QString NetworkControl::getCategory(QString ip)
 QString NetworkControl::getUserPrinterName(QString ip)
 {
   const QString name = ask(ip, sysName);
-  if (!name.isEmpty() && name != QLatin1String("DEFAULT_PRODUCT_STRING") && name != QLatin1String("\"\"")) return name;
-  return ask(ip, prtGeneralPrinterName);
+  if (!name.isEmpty() && name != QLatin1String("DEFAULT_PRODUCT_STRING")) return PrinterText::boundedName(name);
+  return getPrinterName(ip);
 }
 
-QString NetworkControl::getPrinterName(QString ip) { return ask(ip, prtGeneralPrinterName); }
+// The printer list keeps no longer name; a longer one would make the whole list unreadable.
+QString NetworkControl::getPrinterName(QString ip) { return PrinterText::boundedName(ask(ip, prtGeneralPrinterName)); }
 
 QString NetworkControl::getModel(QString ip, ModelMatchList* matchList)
 {

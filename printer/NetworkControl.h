@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printer/SnmpReply.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,22 +14,41 @@ class ModelMatchList;
 // name, model, status, job memory, security-print setting and cartridges. Each getter
 // asks one or two objects with one GET each, on the calling thread, and puts a fixed
 // default in place of every answer the printer does not give. Nothing is reported as an
-// error. The read community and the timing come from SnmpSettings.
+// error; a caller that must tell a silent printer from one that answered asks
+// notAnswering() after the getter. The read community and the timing come from
+// SnmpSettings.
+//
+// Texts are taken from the bytes the printer sent: UTF-8, any other byte as Latin-1
+// (PrinterText::decode), shown as they came; an empty text is an answer like any other.
+// Names (getUserPrinterName, getPrinterName) are cut to PrinterText::maxNameLength.
+//
+// A cancellable question from a window: run the getters on a worker thread with
+// setAbandon(&flag); setting the flag (the user's Cancel, the window closing) ends the
+// question under way within 50 ms and skips every later one, each getter then returning
+// its default at once (check abandoned() before trusting a value).
 class NetworkControl {
 public:
   NetworkControl();
 
-  // A thread that may be told to stop passes its flag: once it is set, a query under way
-  // gives up within 50 ms and every later one is not asked at all, so each getter returns
-  // its default at once. Null (the default) asks as usual.
+  // A caller that may be cancelled or stopped passes its flag: once it is set, a query
+  // under way gives up within 50 ms and every later one is not asked at all, so each
+  // getter returns its default at once. Null (the default) asks as usual.
   void setAbandon(const std::atomic<bool>* flag) { abandon = flag; }
   bool abandoned() const { return abandon && abandon->load(std::memory_order_acquire); }
-  // How many queries of this object the printer has answered so far: a getter after
-  // which it is unchanged returned its default, not the printer's value.
+  // How many queries of this object the printer has answered with a value so far: a
+  // getter after which it is unchanged returned its default, not the printer's value.
   int answersReceived() const { return answers; }
+  // True once a query of this object to ip got no answer in its whole time (the time-out
+  // and every resend). A printer that stays silent that long is not asked again by this
+  // object: each later getter for ip returns its default at once, so that a silent
+  // printer costs one question's time, not one per object. Tell the user "the printer
+  // does not answer" then, never its defaults (status "2" is not "not ready").
+  bool notAnswering(const QString& ip) const { return !silentPeer.isEmpty() && ip == silentPeer; }
+  // How the last query of this object ended.
+  SnmpReply lastReply() const { return last; }
 
   // One GET of oid (numeric, dotted, with its instance) from ip (a dotted IPv4 address):
-  // the bare answer text, or an empty text when there is none. Anything but a dotted IPv4
+  // the answer as text, or an empty text when there is none. Anything but a dotted IPv4
   // address is not asked at all, so that no host name is ever looked up.
   QString getSnmpValue(const QString& ip, const QString& oid, const QString& community);
   // getSnmpValue(ip, oid, community); the last argument is not used.
@@ -39,8 +60,10 @@ public:
   QString getVendor(QString ip);
   // hrDeviceDescr.1, or the printer's own category object when that gives nothing.
   QString getCategory(QString ip);
-  // The name the user gave the printer; the model name when it has none.
+  // The name the user gave the printer; the model name when it has none or the
+  // placeholder "DEFAULT_PRODUCT_STRING". At most PrinterText::maxNameLength long.
   QString getUserPrinterName(QString ip);
+  // The printer's model name, at most PrinterText::maxNameLength long.
   QString getPrinterName(QString ip);
   // The printer-model folder of the printer's model name; "No Model" when none matches.
   QString getModel(QString ip, ModelMatchList* matchList);
@@ -80,6 +103,8 @@ private:
 
   QString expectedVendor;                      // "TARVEL"
   QString expectedCategory;                    // "3D Machine"
-  const std::atomic<bool>* abandon = nullptr;  // the calling thread's stop flag, or none
+  const std::atomic<bool>* abandon = nullptr;  // the caller's stop flag, or none
   int answers = 0;                             // queries answered with a value
+  SnmpReply last = SnmpReply::None;            // how the last query ended
+  QString silentPeer;                          // the address that let a query time out, not asked again
 };

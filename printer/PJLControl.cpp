@@ -1,11 +1,11 @@
 #include "printer/PJLControl.h"
 
-#include "common/Diagnostics.h"
 #include "common/CommonDef.h"
 #include "common/Logger.h"
 #include "printer/FilamentRemains.h"
 #include "printer/NetworkControl.h"
 #include "printer/PJLCommandHandler.h"
+#include "printer/PrinterText.h"
 #include "printer/UsbDeviceProvider.h"
 #include "profile/Profile.h"
 
@@ -84,7 +84,7 @@ QString PJLControl::getPJLValue(Handle transport, QString variable)
       buffer[static_cast<std::size_t>(received)] = '\0';
       const std::string reply(buffer.data(), static_cast<std::size_t>(received));
       const std::string value = handler.ParsePJL(reply, received, variable);
-      if (!value.empty()) return QString::fromStdString(value);
+      if (!value.empty()) return PrinterText::decode(QByteArray::fromStdString(value));
       const std::string other = handler.FindCommandofResponse(reply);
       if (other.empty() || stale >= maxStaleReplies) return QString();
       Logger::GetInstance() << "Command sent for = " << variable.toStdString()
@@ -114,7 +114,7 @@ PrinterData PJLControl::getPrinterInfo(Handle transport, ModelMatchList* matchLi
   printer.connectionType = QStringLiteral("USB");
   printer.address = answers.at(0);
   printer.modelFolder = getTLIModel(answers.at(2), matchList);
-  printer.printerName = answers.at(1).isEmpty() ? answers.at(2) : answers.at(1);
+  printer.printerName = PrinterText::boundedName(answers.at(1).isEmpty() ? answers.at(2) : answers.at(1));
   return printer;
 }
 
@@ -200,7 +200,7 @@ bool PJLControl::setFilaInfoList(Handle transport)
 QString PJLControl::getUserPrinterName(Handle transport)
 {
   const QString name = getPJLValue(transport, QStringLiteral("MECHNAME"));
-  return name.isEmpty() ? getPJLValue(transport, QStringLiteral("TLI")) : name;
+  return PrinterText::boundedName(name.isEmpty() ? getPJLValue(transport, QStringLiteral("TLI")) : name);
 }
 
 int PJLControl::getFilaLength(Handle transport) { return getPJLValue(transport, QStringLiteral("FILALENGTH")).toInt(); }

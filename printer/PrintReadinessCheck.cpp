@@ -31,6 +31,7 @@ public:
   }
   QString state() override { return control.getStatus(printer.address); }
   QString securityAnswer() override { return control.getSecurityPrint(printer.address); }
+  bool silent() const override { return control.notAnswering(printer.address); }
 
 private:
   const PrinterData& printer;
@@ -99,8 +100,15 @@ void PrintReadinessCheck::run()
   // The printer's cartridges as they are now, not as the panel last showed them.
   CartridgeInfo::cartInit();
   PrinterData asked = printer;
-  if (reader) reader->setFilamentData(&asked, &abandoned);
-  if (!wasAbandoned()) reached = Stage::Cartridges;
+  const bool filled = reader && reader->setFilamentData(&asked, &abandoned);
+  if (wasAbandoned()) return;
+  // A network printer that stopped answering between the questions: its cartridges are
+  // unknown, which must not read as empty bays.
+  if (reader && !filled && printer.connectionType == QLatin1String("Network")) {
+    printerSilent = true;
+    return;
+  }
+  reached = Stage::Cartridges;
 }
 
 bool PrintReadinessCheck::checkThrough(Transport& transport)
@@ -114,8 +122,10 @@ bool PrintReadinessCheck::checkThrough(Transport& transport)
   if (answers == Step::Failed || wasAbandoned()) return false;
   if (answers == Step::Passed) reached = Stage::Answers;
   status = transport.state();
-  if (wasAbandoned() || !statusTakesJob(status) || !modelMatches) return false;
+  printerSilent = transport.silent();
+  if (wasAbandoned() || printerSilent || !statusTakesJob(status) || !modelMatches) return false;
   reached = Stage::StateAndModel;
   security = transport.securityAnswer();
-  return !wasAbandoned();
+  printerSilent = transport.silent();
+  return !wasAbandoned() && !printerSilent;
 }

@@ -16,7 +16,8 @@ class PrinterInfo;
 // printer's cartridges into the cartridge table. It stops at the first answer that will
 // refuse the print, so that a refused print asks no more than the window used to ask.
 // It shows nothing: the window reads the answers once the thread has finished and tells
-// the user in the usual order. abandon() ends every wait within 50 ms on the network.
+// the user in the usual order. abandon() ends every wait within 50 ms on the network. A
+// network printer that does not answer an SNMP question is not asked any further.
 class PrintReadinessCheck : public QThread {
   Q_OBJECT
 
@@ -46,6 +47,10 @@ public:
   Stage reached = Stage::None;
   QString status;    // the printer's state as a state code ("3" idle); for USB already mapped
   QString security;  // the security-print answer, "0,0000" when the printer gave none
+  // A network printer whose job port answered but whose SNMP agent let a question go
+  // unanswered: the checks stopped there, and status holds a stand-in, not the printer's
+  // state. The window says that the printer does not answer, not that it is not ready.
+  bool printerSilent = false;
 
   // True for the state codes that take a job: "3" idle, "4" printing.
   static bool statusTakesJob(const QString& status);
@@ -68,6 +73,8 @@ public:
     virtual QString state() = 0;
     // The security-print answer.
     virtual QString securityAnswer() = 0;
+    // True once the printer let a question go unanswered; its answers since are stand-ins.
+    virtual bool silent() const { return false; }
   };
 
 protected:

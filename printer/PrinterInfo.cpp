@@ -24,7 +24,7 @@ CartData resetRecord(int index)
 
 }  // namespace
 
-PrinterInfo::PrinterInfo() = default;
+PrinterInfo::PrinterInfo() : ownPrinter(std::make_unique<PrinterData>()) {}
 
 PrinterInfo::~PrinterInfo() = default;
 
@@ -66,8 +66,13 @@ bool PrinterInfo::setNetworkFilamentData(const PrinterData& printer, const std::
     }
     reported << record;
   }
-  // Defaults in place of answers never waited for must not pass for the printer's.
+  // Defaults in place of answers never waited for or never given must not pass for the
+  // printer's.
   if (snmp.abandoned()) return false;
+  if (snmp.notAnswering(printer.address)) {
+    Logger::GetInstance() << ">>> PrinterInfo::setFilamentData() - the printer does not answer over SNMP" << std::endl;
+    return false;
+  }
   Logger::GetInstance() << ">>> PrinterInfo::setFilamentData() - " << materials.size()
                         << " cartridges reported over SNMP" << std::endl;
   return CartridgeInfo::fillFromPrinter(reported, false, CartridgeInfo::ExtraCartridges::Ignore);

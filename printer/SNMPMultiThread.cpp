@@ -1,13 +1,12 @@
 #include "printer/SNMPMultiThread.h"
 
-#include "common/Diagnostics.h"
 #include "common/GlobalMutex.h"
 
 #include <net-snmp/library/large_fd_set.h>
 
 #include <cerrno>
 #include <cstring>
-#include <stdexcept>
+#include <cstdint>
 #include <thread>
 
 namespace {
@@ -118,7 +117,10 @@ bool SNMPMultiThread::IterateSnmp()
   DescriptorSet descriptors;
   pause();
   while (pending != 0) {
-    if (abandon && abandon->load(std::memory_order_acquire)) break;
+    if (abandon && abandon->load(std::memory_order_acquire)) {
+      outcome = SnmpReply::Abandoned;
+      break;
+    }
     NETSNMP_LARGE_FD_ZERO(descriptors.get());
     int count = 0;
     int block = 1;
@@ -150,62 +152,58 @@ bool SNMPMultiThread::IterateSnmp()
   return read;
 }
 
-int SNMPMultiThread::print_result(int status, snmp_session* session, snmp_pdu* pdu)
+int SNMPMultiThread::print_result(int status, snmp_session* /*session*/, snmp_pdu* pdu)
 {
-  if (status != 0 || !pdu || pdu->errstat != SNMP_ERR_NOERROR) return 0;
-  char buffer[1024];
-  const char* peerName = session && session->peername ? session->peername : "";
-  for (netsnmp_variable_list* variable = pdu->variables; variable; variable = variable->next_variable) {
-    // The last byte stays zero whatever the printers write, so the text always ends.
-    std::memset(buffer, 0, sizeof buffer);
-    snprint_variable(buffer, sizeof buffer - 1, variable->name, variable->name_length, variable);
-    if (secret) {
-      diagnostic(lcPrinter(), "%s: <redacted>\n", peerName);
-    } else {
-      diagnostic(lcPrinter(), "%s: %s\n", peerName, buffer);
-    }
-    std::memset(buffer, 0, sizeof buffer);
-    snprint_value(buffer, sizeof buffer - 1, variable->name, variable->name_length, variable);
-    diagnostic(lcPrinter(), "value = %s\n", secret ? "<redacted>" : buffer);
-    answer += buffer;
+  if (status != 0 || !pdu) return 0;
+  if (pdu->errstat != SNMP_ERR_NOERROR) {
+    outcome = SnmpReply::Error;
+    return 0;
   }
+  // One object is asked, so the first binding is its answer.
+  const netsnmp_variable_list* variable = pdu->variables;
+  answer.clear();
+  outcome = variable && valueOf(*variable, &answer) ? SnmpReply::Value : SnmpReply::NoSuchObject;
   return 0;
 }
 
 int SNMPMultiThread::processNotification(int operation, snmp_session* session, int /*requestId*/, snmp_pdu* pdu)
 {
-  if (operation == NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE) print_result(0, session, pdu);
+  if (operation == NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE)
+    print_result(0, session, pdu);
+  else if (operation == NETSNMP_CALLBACK_OP_TIMED_OUT)
+    outcome = SnmpReply::Silent;
   --pending;
   return 1;
 }
 
-std::string SNMPMultiThread::cutPrinted(const std::string& printed)
+bool SNMPMultiThread::valueOf(const netsnmp_variable_list& variable, std::string* value)
 {
-  if (printed.find("STRING") != std::string::npos) {
-    const std::size_t first = printed.find('"');
-    if (first == std::string::npos) return printed;
-    const std::size_t last = printed.rfind('"');
-    if (last == first) return printed.substr(first + 1);
-    return printed.substr(first + 1, last - first - 1);
+  switch (variable.type) {
+    case ASN_OCTET_STR:
+      // An empty string may come without a buffer.
+      if (variable.val_len > 0 && !variable.val.string) return false;
+      value->assign(reinterpret_cast<const char*>(variable.val.string), variable.val_len);
+      return true;
+    case ASN_INTEGER:
+      if (!variable.val.integer) return false;
+      // Signed 32 bits on the wire, kept in a long.
+      *value = std::to_string(static_cast<std::int32_t>(*variable.val.integer));
+      return true;
+    case ASN_COUNTER:
+    case ASN_GAUGE:
+    case ASN_TIMETICKS:
+    case ASN_UINTEGER:
+      if (!variable.val.integer) return false;
+      *value = std::to_string(static_cast<std::uint32_t>(*variable.val.integer));
+      return true;
+    case ASN_COUNTER64:
+      if (!variable.val.counter64) return false;
+      *value = std::to_string(static_cast<std::uint64_t>(variable.val.counter64->high) << 32 |
+                              static_cast<std::uint32_t>(variable.val.counter64->low));
+      return true;
+    default:
+      return false;
   }
-  if (printed.find("INTEGER") != std::string::npos) {
-    std::size_t at = printed.rfind(' ');
-    if (at == std::string::npos) at = printed.rfind(':');
-    return at == std::string::npos ? printed : printed.substr(at + 1);
-  }
-  return printed;
 }
-
-std::string& SNMPMultiThread::cutAnswer(std::string& text)
-{
-  if (text.empty()) return text;
-  text = cutPrinted(text);
-  if (text == noSuchObject) throw std::runtime_error("No such Object avaialbe return");
-  return text;
-}
-
-std::string SNMPMultiThread::ExtractStringPart() { return cutPrinted(answer); }
-
-std::string& SNMPMultiThread::getResponse() { return cutAnswer(answer); }
 
 bool SNMPMultiThread::IsResponseValid(const std::string& text) const { return text != noSuchObject; }

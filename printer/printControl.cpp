@@ -1,6 +1,5 @@
 #include "printer/printControl.h"
 
-#include "common/Diagnostics.h"
 #include "common/Logger.h"
 #include "common/SettingsStore.h"
 #include "common/Utilities.h"
@@ -79,12 +78,14 @@ public:
   const RoadPolicy& policy;
   const QString address;  // IPv4 address, or the serial number of a USB printer
 
-  // Reaches the printer; false, with the user told unless the job was stopped, when it
-  // cannot be reached.
+  // Reaches the printer; false, with the user told unless the job was cancelled or
+  // stopped, when it cannot be reached.
   virtual bool connect() = 0;
   virtual QString status() = 0;                      // state code, "3" idle
   virtual std::vector<int> remainingFilament() = 0;  // per cartridge, metres
   virtual int freeMemory() = 0;                      // megabytes
+  // True once the printer let a question go unanswered: its answers since are stand-ins.
+  virtual bool silent() const { return false; }
   // Hands one block to the printer (the security-print block when password); false when
   // it does not go, with the user told unless the job was cancelled.
   virtual bool send(const char* data, int length, bool password) = 0;
@@ -122,25 +123,26 @@ public:
     Logger::GetInstance() << at + ", File seding by network" << std::endl;
     // Only an address is connected to: a name would be looked up, and a USB serial number
     // must never reach a name server. The whole wait is spent on one attempt, which only
-    // the window's closing cuts short.
+    // Cancel and the window's closing cut short.
     const int fd = NetworkConnection::isIPv4Address(address)
                        ? NetworkConnection::connectWithin(QHostAddress(address).toIPv4Address(), jobPort, connectWaitMs,
-                                                          &job.stopRequested)
+                                                          &job.waitsAbandoned)
                        : -1;
     const bool connected = fd >= 0 && socket.setSocketDescriptor(fd);
     if (fd >= 0 && !connected) ::close(fd);
-    if (job.stopped()) return false;
+    if (job.cancelled()) return false;
     if (!connected) {
       Logger::GetInstance() << at + ", (PrintMsgB)" << std::endl;
       job.tell("PrintMsgB", MessageKind::Error);
       return false;
     }
-    printer.setAbandon(&job.stopRequested);
+    printer.setAbandon(&job.waitsAbandoned);
     return true;
   }
   QString status() override { return printer.getStatus(address); }
   std::vector<int> remainingFilament() override { return printer.getFilaRemainsList(address); }
   int freeMemory() override { return printer.getMemory(address); }
+  bool silent() const override { return printer.notAnswering(address); }
   bool send(const char* data, int length, bool password) override
   {
     job.sendingPassword = password;
@@ -168,9 +170,9 @@ const printControl::RoadPolicy printControl::NetworkRoad::policy = {
     ">>> printControl::fileToNetworkPrinter() -",
     "memorySize = ",
     "Gcode : ",
-    true,   // logsEachStep
-    true,   // failedSendMayBeCancel
-    false,  // tracesLoopOnStdout
+    true,  // logsEachStep
+    true,  // failedSendMayBeCancel
+    true,  // countsAcknowledged
 };
 
 // A job over USB bulk writes to the printer found by its serial number. Every write
@@ -218,7 +220,7 @@ const printControl::RoadPolicy printControl::UsbRoad::policy = {
     ">>> printControl::fileToUSBPrinter() - GCode = ",
     false,  // logsEachStep
     false,  // failedSendMayBeCancel: a write is retried through Cancel; only stopping ends it
-    true,   // tracesLoopOnStdout
+    false,  // countsAcknowledged: a bulk write returns once the printer has taken the bytes
 };
 
 printControl::printControl() : QThread(nullptr), adminSetting(SettingsStore::value(QStringLiteral("admin"))) {}
@@ -229,9 +231,17 @@ printControl::~printControl()
   wait();
 }
 
-void printControl::threadCancel() { cancelRequested.store(true, std::memory_order_release); }
+void printControl::threadCancel()
+{
+  cancelRequested.store(true, std::memory_order_release);
+  waitsAbandoned.store(true, std::memory_order_release);
+}
 
-void printControl::stopJob() { stopRequested.store(true, std::memory_order_release); }
+void printControl::stopJob()
+{
+  stopRequested.store(true, std::memory_order_release);
+  waitsAbandoned.store(true, std::memory_order_release);
+}
 
 void printControl::connectHost(PrintJobHost* host)
 {
@@ -288,8 +298,9 @@ bool printControl::waitForRequest()
 void printControl::run()
 {
   Logger::GetInstance() << ">>> printControl::run() - " + utf8(connectionType) + " printStart.." << std::endl;
-  if (layerViewerMode) tell("PrintMsgA", MessageKind::Notice, MessageButton::Busy);
-  cancelRequested.store(false, std::memory_order_release);
+  if (layerViewerMode) tell("PrintMsgA", MessageKind::Notice, MessageButton::Cancel | MessageButton::Busy);
+  // cancelRequested is not cleared: a job never runs twice, and a Cancel pressed while
+  // the thread was starting must still count.
   sliceSucceeded.store(false, std::memory_order_release);
   if (gcodeFileLoaded) jobFilePath = loadedGCodePath;
 
@@ -314,7 +325,9 @@ bool printControl::fileControl(QString /*file*/)
     }
     emit sendLayerViewerMode();
   }
-  tell("PrintMsgA", MessageKind::Notice, MessageButton::Busy);
+  // The checks that follow ask the printer, which may keep the job waiting: Cancel ends
+  // them at once.
+  tell("PrintMsgA", MessageKind::Notice, MessageButton::Cancel | MessageButton::Busy);
   return true;
 }
 
@@ -402,6 +415,7 @@ bool printControl::WriteDataToSocket(QTcpSocket* socket, const char* data, int l
       tell("PrintMsgE", MessageKind::Error);
       return false;
     }
+    handedToSocket += count;
     if (cancelled()) return false;
     Logger::GetInstance() << ">>> printControl::WriteDataToSocket - Sent Length =" << count
                           << " length to send = " << remaining << std::endl;
@@ -417,10 +431,9 @@ bool printControl::WriteDataToSocket(QTcpSocket* socket, const char* data, int l
 bool printControl::WaitForSocketWrite(QTcpSocket* socket)
 {
   for (int round = 0; round < writeRounds; ++round) {
-    // One round: at most writeRoundMs without a byte going out.
+    // One round: at most writeRoundMs without the printer acknowledging a byte.
     QElapsedTimer waited;
     waited.start();
-    qint64 queued = socket->bytesToWrite();
     while (waited.elapsed() < writeRoundMs) {
       if (connectionLost(socket)) {
         // Qt empties its buffer when the connection goes: nothing left is no success then.
@@ -429,22 +442,43 @@ bool printControl::WaitForSocketWrite(QTcpSocket* socket)
         tell("PrintMsgE", MessageKind::Error);
         return false;
       }
-      if (queued == 0) {
+      if (noteAcknowledged(socket->socketDescriptor(), socket->bytesToWrite())) waited.restart();
+      if (socket->bytesToWrite() == 0) {
         Logger::GetInstance() << "WaitForSocketWrite Success" << std::endl;
         return true;
       }
       if (cancelled()) return false;
       socket->waitForBytesWritten(waitSliceMs);
-      const qint64 now = socket->bytesToWrite();
-      const bool moved = now < queued;
-      queued = now;
-      if (moved) waited.restart();
-      noteProgress(moved);
     }
   }
   Logger::GetInstance() << ">>> printControl::WaitForSocketWrite - Wait for write fails\n";
   tell("PrintMsgE", MessageKind::Error);
   return false;
+}
+
+bool printControl::noteAcknowledged(qintptr fd, qint64 inSocket)
+{
+  const int queued = fd >= 0 ? unacknowledged(fd) : -1;
+  if (queued < 0) return false;
+  // What the system took from the socket, less what it still waits to see acknowledged;
+  // the end of the stream, once queued, counts as one byte of that queue.
+  const qint64 taken = handedToSocket - inSocket;
+  const qint64 acknowledged = taken - std::max<qint64>(0, queued - (endQueued ? 1 : 0));
+  const bool moved = acknowledged > acknowledgedSeen;
+  if (moved) acknowledgedSeen = acknowledged;
+  noteProgress(moved);
+  showProgress(std::clamp<qint64>(acknowledgedSeen - prefixBytes, 0, jobBytes));
+  return moved;
+}
+
+void printControl::showProgress(qint64 fileBytes)
+{
+  if (jobBytes <= 0) return;
+  const int percent =
+      static_cast<int>(std::trunc(static_cast<double>(fileBytes) / static_cast<double>(jobBytes) * 100));
+  if (percent <= progressShown) return;
+  progressShown = percent;
+  emit sendProgressValue(progressShown);
 }
 
 void printControl::dropConnection(QTcpSocket& socket)
@@ -487,59 +521,68 @@ bool printControl::connectionLost(QTcpSocket* socket)
 
 bool printControl::finishStream(QTcpSocket& socket)
 {
-  const qintptr fd = socket.socketDescriptor();
-  // The end of the job: the printer learns that nothing more comes, and the job counts as
-  // sent only once the printer has acknowledged every byte and then closed its side
-  // cleanly; a reset at any point means it did not take the whole job.
-  if (fd < 0 || ::shutdown(static_cast<int>(fd), SHUT_WR) != 0) {
+  const int fd = static_cast<int>(socket.socketDescriptor());
+  if (fd < 0) {
     Logger::GetInstance() << ">>> printControl::finishStream - the connection is gone" << std::endl;
     tell("PrintMsgE", MessageKind::Error);
     return false;
   }
+  // The printer learns that nothing more comes. A connection it has already reset takes
+  // no end any more, but may still have taken every byte.
+  endQueued = ::shutdown(fd, SHUT_WR) == 0;
+  if (!endQueued) Logger::GetInstance() << ">>> printControl::finishStream - " << std::strerror(errno) << std::endl;
   bool peerClosed = false;
-  int queued = unacknowledged(fd);
+  int ended = 0;  // the error that ended the connection, once seen
   for (int round = 0; round < writeRounds; ++round) {
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < writeRoundMs) {
+      if (noteAcknowledged(fd, 0)) waited.restart();
+      // The job counts as sent once the printer has acknowledged its every byte, however
+      // it ends the connection afterwards; a reset before that means it did not take the
+      // whole job.
+      if (acknowledgedSeen >= handedToSocket) {
+        discardReplies(fd);
+        Logger::GetInstance() << "finishStream Success" << std::endl;
+        return true;
+      }
+      if (ended == 0) ended = connectionError(fd);
+      if (ended != 0 || !endQueued) {
+        Logger::GetInstance() << ">>> printControl::finishStream - "
+                              << (ended != 0 ? std::strerror(ended) : "the connection is gone") << std::endl;
+        tell("PrintMsgE", MessageKind::Error);
+        return false;
+      }
       if (cancelled()) return false;
-      pollfd ready{static_cast<int>(fd), static_cast<short>(peerClosed ? 0 : POLLIN), 0};
+      pollfd ready{fd, static_cast<short>(peerClosed ? 0 : POLLIN), 0};
       const int polled = ::poll(&ready, 1, waitSliceMs);
       // Once both sides are closed the descriptor reports a hang-up at once on every
       // poll; the short pause keeps the wait for the last acknowledgement from spinning.
       if (polled > 0 && peerClosed) QThread::msleep(5);
-      bool moved = false;
       if (polled > 0 && !peerClosed && (ready.revents & (POLLIN | POLLHUP | POLLERR))) {
-        char reply[4096];
-        const ssize_t got = ::recv(static_cast<int>(fd), reply, sizeof reply, MSG_DONTWAIT);
-        if (got == 0) peerClosed = true;
-        // What a printer says back on its job port is of no use to the job.
-        if (got > 0) moved = true;
-        if (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
-          Logger::GetInstance() << ">>> printControl::finishStream - " << std::strerror(errno) << std::endl;
-          tell("PrintMsgE", MessageKind::Error);
-          return false;
-        }
+        const int read = discardReplies(fd);
+        if (read == 0) peerClosed = true;
+        if (read != 0 && read != EAGAIN) ended = read;
       }
-      if (const int error = connectionError(fd)) {
-        Logger::GetInstance() << ">>> printControl::finishStream - " << std::strerror(error) << std::endl;
-        tell("PrintMsgE", MessageKind::Error);
-        return false;
-      }
-      const int now = unacknowledged(fd);
-      if (peerClosed && now == 0) {
-        Logger::GetInstance() << "finishStream Success" << std::endl;
-        return true;
-      }
-      if (now < queued) moved = true;
-      queued = now;
-      if (moved) waited.restart();
-      noteProgress(moved);
     }
   }
   Logger::GetInstance() << ">>> printControl::finishStream - the printer never finished taking the job" << std::endl;
   tell("PrintMsgE", MessageKind::Error);
   return false;
+}
+
+int printControl::discardReplies(int fd)
+{
+  // What a printer says back on its job port is of no use to the job, but left unread it
+  // would turn the closing of the connection into a reset.
+  char reply[4096];
+  while (true) {
+    const ssize_t got = ::recv(fd, reply, sizeof reply, MSG_DONTWAIT);
+    if (got > 0) continue;
+    if (got == 0) return 0;
+    if (errno == EINTR) continue;
+    return errno == EWOULDBLOCK ? EAGAIN : errno;
+  }
 }
 
 bool printControl::writeToPrinter(Communication* transport, const char* data, int length)
@@ -576,16 +619,27 @@ bool printControl::sendJob(Road& road, const QString& file)
   if (!openJobFile(job)) return false;
   const qint64 size = job.size();
 
-  if (!road.connect()) return false;
+  if (!road.connect()) {
+    // A connection wait that Cancel ended: the road told nothing.
+    if (cancelled()) endEarly(road, "cancel", true);
+    return false;
+  }
+  if (cancelled()) return endEarly(road, "cancel", true);
   if (!printerReady(road, size)) return false;
 
   tell("PrintMsgD", MessageKind::Progress, MessageButton::Cancel);
   progressShown = 0;
   stallShown = false;
   sinceProgress.start();
-  if (!passwordHash.isEmpty()) {
-    const QByteArray block = SecurityPrint::jobPrefix(passwordHash);
-    if (!road.send(block.constData(), block.size(), true)) return endEarly(road, "writeDataToSocket", false);
+  jobBytes = size;
+  handedToSocket = 0;
+  acknowledgedSeen = 0;
+  endQueued = false;
+  const QByteArray passwordBlock = passwordHash.isEmpty() ? QByteArray() : SecurityPrint::jobPrefix(passwordHash);
+  prefixBytes = passwordBlock.size();
+  if (!passwordBlock.isEmpty()) {
+    if (!road.send(passwordBlock.constData(), passwordBlock.size(), true))
+      return endEarly(road, "writeDataToSocket", false);
     if (!road.wait()) return endEarly(road, "waitForSocketWrite", false);
   }
   if (policy.tracesLoopOnStdout) diagnostic(lcPrinter(), "while true.....\n");
@@ -613,8 +667,10 @@ bool printControl::sendJob(Road& road, const QString& file)
       return endEarly(road, "writeDataToSocket", false);
     if (!road.wait()) return endEarly(road, "waitForSocketWrite", false);
     sent += count;
-    progressShown = static_cast<int>(std::trunc(static_cast<double>(sent) / static_cast<double>(size) * 100));
-    emit sendProgressValue(progressShown);
+    if (!policy.countsAcknowledged) {
+      progressShown = static_cast<int>(std::trunc(static_cast<double>(sent) / static_cast<double>(size) * 100));
+      emit sendProgressValue(progressShown);
+    }
     if (cancelled()) return endEarly(road, "cancel", true);
   }
 }
@@ -623,19 +679,34 @@ bool printControl::printerReady(Road& road, qint64 size)
 {
   const RoadPolicy& policy = road.policy;
   const std::string at = policy.logPrefix + utf8(road.address);
+  // After every question: a Cancel ends the job, and answers of a printer that has gone
+  // silent are stand-ins that must not decide anything.
+  const auto interrupted = [&] {
+    if (cancelled()) {
+      endEarly(road, "cancel", true);
+      return true;
+    }
+    if (road.silent()) {
+      notAnswering(road);
+      return true;
+    }
+    return false;
+  };
   const QString state = road.status();
-  if (stopped()) return false;
+  if (interrupted()) return false;
   if (policy.logsEachStep) Logger::GetInstance() << at + ", printStatus - " + Utilities::OneLine(state) << std::endl;
   if (!checkPrinterStatus(state)) {
     road.close();
     return false;
   }
 
-  if (!filamentSufficient(road.remainingFilament())) return false;
+  const std::vector<int> remaining = road.remainingFilament();
+  if (interrupted()) return false;
+  if (!filamentSufficient(remaining)) return false;
 
   Logger::GetInstance() << policy.logPrefix + std::string("file size = ") << megabytes(size) << "MB" << std::endl;
   const int memory = road.freeMemory();
-  if (stopped()) return false;
+  if (interrupted()) return false;
   Logger::GetInstance() << policy.logPrefix + std::string(policy.memoryLine) << memory << "MB" << std::endl;
   if (megabytes(size) > memory) {
     if (policy.logsEachStep) Logger::GetInstance() << at + ", (PrintMsgI) memory over.." << std::endl;
@@ -644,6 +715,16 @@ bool printControl::printerReady(Road& road, qint64 size)
     return false;
   }
   return true;
+}
+
+bool printControl::notAnswering(Road& road)
+{
+  if (road.policy.logsEachStep)
+    Logger::GetInstance() << road.policy.logPrefix + utf8(road.address) + ", (MainMsg_printerNoAnswer) no answer"
+                          << std::endl;
+  tell("MainMsg_printerNoAnswer", MessageKind::Warning);
+  road.close();
+  return false;
 }
 
 bool printControl::endEarly(Road& road, const char* step, bool userCancel)

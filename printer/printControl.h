@@ -24,6 +24,15 @@ class QTcpSocket;
 // no widget. The window fills the fields below before start(); while the job waits for
 // an answer, the window writes the answer fields first and requestDone last. One object
 // serves one job; the window connects finished() to deleteLater().
+//
+// Cancel (threadCancel, from the Cancel button of the job's box, which the job shows on
+// "PrintMsgA" while it asks the printer and on "PrintMsgD" while it sends) ends every
+// network wait within about 50 ms: the connection to the job port, each SNMP question
+// and each wait for the printer to take data; the job then ends with "PrintMsgF". A
+// network printer whose SNMP agent lets a question go unanswered ends the job with
+// "MainMsg_printerNoAnswer", never with a status message. On the network the progress
+// counts the bytes the printer has acknowledged, and the job counts as sent once it has
+// acknowledged every byte, whether it then closes or resets the connection.
 class printControl : public QThread {
   Q_OBJECT
 
@@ -56,7 +65,7 @@ public:
   // makes the job stop waiting when that object goes. Call before start().
   void connectHost(PrintJobHost* host);
   // Ends the job as soon as it notices, without a message to anyone: the window is
-  // closing. Any thread may call it; join with wait().
+  // closing. Any thread may call it; join with wait(). Ends the network waits as Cancel does.
   void stopJob();
 
   // The slicing request; false when the slice failed (the user has been told).
@@ -67,9 +76,10 @@ public:
   // cancelled, when the socket refuses them.
   bool WriteDataToSocket(QTcpSocket* socket, const char* data, int length);
   // Waits until the socket has handed everything it holds to the system; false, with
-  // "PrintMsgE" unless the job was cancelled, when the connection goes or nothing goes
-  // out for the rounds allowed. A printer that takes nothing for a while is shown as
-  // waited for; Cancel ends the wait at once.
+  // "PrintMsgE" unless the job was cancelled, when the connection goes or the printer
+  // acknowledges nothing for the rounds allowed. Progress follows what the printer
+  // acknowledges; a printer that acknowledges nothing for a while is shown as waited
+  // for; Cancel ends the wait at once.
   bool WaitForSocketWrite(QTcpSocket* socket);
   // True for the states that take a job ("3" idle, "4" printing); otherwise shows the
   // state's message and returns false.
@@ -103,7 +113,7 @@ private:
     const char* adminLinePrefix;  // begins each admin-mode line of job text
     bool logsEachStep;            // refusals, failures and Cancel are logged with the address
     bool failedSendMayBeCancel;   // a send that failed while Cancel was pressed ends as cancelled
-    bool tracesLoopOnStdout;      // the start of the block loop is traced on standard output
+    bool countsAcknowledged;      // progress follows the printer's acknowledgements, not each block
   };
   class Road;
   class NetworkRoad;
@@ -117,6 +127,8 @@ private:
   bool printerReady(Road& road, qint64 size);
   // Ends the job after step failed or Cancel was seen; always false.
   bool endEarly(Road& road, const char* step, bool userCancel);
+  // Ends the job of a printer that let a question go unanswered; always false.
+  bool notAnswering(Road& road);
 
   // The three dialog signals carry the message dialog's own row of flags.
   using DialogSignal = void (printControl::*)(QString, int, bool, bool, bool, bool, bool);
@@ -145,9 +157,20 @@ private:
   // attempt writes only what the earlier ones did not move.
   bool writeToPrinter(Communication* transport, const char* data, int length);
   // After the last block: ends the sending side and waits until the printer has
-  // acknowledged every byte and closed its side; false, with "PrintMsgE" unless the job
-  // was cancelled, on a reset or when the printer stops taking data for the rounds allowed.
+  // acknowledged every byte, which makes the job sent however the printer then ends the
+  // connection; false, with "PrintMsgE" unless the job was cancelled, on a reset or close
+  // before that or when the printer stops taking data for the rounds allowed.
   bool finishStream(QTcpSocket& socket);
+  // Reads and drops what the printer sent on the job port: 0 once it has closed its
+  // side, EAGAIN when nothing more is there for now, else the error that ended the
+  // connection.
+  static int discardReplies(int fd);
+  // Reads how much of what the socket took the printer has acknowledged (inSocket bytes
+  // still wait in the socket's own buffer), moves the progress bar and the waiting
+  // notice with it; true when more was acknowledged than before.
+  bool noteAcknowledged(qintptr fd, qint64 inSocket);
+  // Sends the progress value of fileBytes of the job when it is above the one shown.
+  void showProgress(qint64 fileBytes);
   // Resets the connection, discarding whatever is still queued for the printer.
   static void dropConnection(QTcpSocket& socket);
   // True, with a log line, once the connection is no longer up.
@@ -157,9 +180,15 @@ private:
   void noteProgress(bool moved);
 
   std::atomic<bool> stopRequested{false};
+  std::atomic<bool> waitsAbandoned{false};  // Cancel or a stop: every wait on the printer ends
   bool sendingPassword = false;  // the block on its way is the security-print block
   QByteArray logCarry;           // admin log: the unfinished last line of the blocks so far
   int progressShown = 0;         // the last progress value sent, per cent
   bool stallShown = false;       // the box says the job waits for the printer
   QElapsedTimer sinceProgress;   // since the printer last took data
+  qint64 jobBytes = 0;           // size of the job file
+  qint64 prefixBytes = 0;        // the security-print block ahead of the file, 0 or 42
+  qint64 handedToSocket = 0;     // bytes given to the socket, security block included
+  qint64 acknowledgedSeen = 0;   // of those, the most the printer has acknowledged so far
+  bool endQueued = false;        // the end of the stream went to the printer after the last byte
 };

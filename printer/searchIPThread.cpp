@@ -73,6 +73,9 @@ int searchIPThread::subnetPrefixOf(const QHostAddress& host)
 void searchIPThread::run()
 {
   NetworkControl control;
+  // A stop ends the probe under way too, so that closing the search never waits out a
+  // silent address's time-outs.
+  control.setAbandon(&stopRequested);
   const QStringList addresses = probeOrder(threadIndex, hostAddress, prefixLength);
   thirdOctets.clear();
   for (const QString& address : addresses) {

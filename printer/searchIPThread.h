@@ -31,7 +31,7 @@ public:
   // interface holds it.
   static int subnetPrefixOf(const QHostAddress& host);
 
-  std::atomic<bool> stopRequested{false};  // read after every probe
+  std::atomic<bool> stopRequested{false};  // ends the probe under way within 50 ms, and the scan
   QHostAddress hostAddress;                // this computer's address; copied in before the start
   int prefixLength = 16;                   // of the subnet searched, 16 to 32
   int threadIndex;                         // 0 to 7

@@ -447,6 +447,10 @@
         <translation>Der Drucker ist nicht druckbereit. Bitte prüfen Sie den Drucker.</translation>
     </message>
     <message>
+        <source>MainMsg_printerNoAnswer</source>
+        <translation>Der Drucker antwortet nicht. Bitte prüfen Sie, ob er eingeschaltet und mit dem Netzwerk verbunden ist, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
         <source>MainMsg_bedLevelling_req</source>
         <translation>Der Drucker braucht vor dem Drucken eine Bettnivellierung. Bitte nivellieren Sie das Bett am Drucker.</translation>
     </message>
@@ -2226,6 +2230,10 @@
         <translation>Der Drucker ist nicht druckbereit. Bitte prüfen Sie den Drucker.</translation>
     </message>
     <message>
+        <source>MainMsg_printerNoAnswer</source>
+        <translation>Der Drucker antwortet nicht. Bitte prüfen Sie, ob er eingeschaltet und mit dem Netzwerk verbunden ist, und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
         <source>MainMsgX</source>
         <translation>Der Drucker kann in seinem jetzigen Zustand keinen Auftrag annehmen. Bitte prüfen Sie den Drucker.</translation>
     </message>
@@ -3141,6 +3149,13 @@
     <message>
         <source>ProfileMsg_ValueAboveSetting</source>
         <translation>Die Einstellung %1 in %2 ist %3; sie darf höchstens %4 sein, der Wert von %5. Das Slicen wurde abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>printjob</name>
+    <message>
+        <source>PrintMsg_waitingForPrinter</source>
+        <translation>Es wird gewartet, bis der Drucker weitere Daten des Auftrags annimmt. Drücken Sie Strg+C, um den Auftrag zu beenden.</translation>
     </message>
 </context>
 </TS>

@@ -247,6 +247,10 @@
         <translation>The printer is not ready to print. Please check the printer.</translation>
     </message>
     <message>
+        <source>MainMsg_printerNoAnswer</source>
+        <translation>The printer does not answer. Please check that it is switched on and connected to the network, then try again.</translation>
+    </message>
+    <message>
         <source>MainMsg_bedLevelling_req</source>
         <translation>The printer needs bed levelling before it can print. Please level the bed on the printer.</translation>
     </message>
@@ -2949,6 +2953,10 @@
         <translation>The printer is not ready to print. Please check the printer.</translation>
     </message>
     <message>
+        <source>MainMsg_printerNoAnswer</source>
+        <translation>The printer does not answer. Please check that it is switched on and connected to the network, then try again.</translation>
+    </message>
+    <message>
         <source>MainMsgX</source>
         <translation>The printer cannot take a job in its present state. Please check the printer.</translation>
     </message>
@@ -3245,6 +3253,13 @@
     <message>
         <source>%1 cannot be read.</source>
         <translation>%1 cannot be read.</translation>
+    </message>
+</context>
+<context>
+    <name>printjob</name>
+    <message>
+        <source>PrintMsg_waitingForPrinter</source>
+        <translation>Waiting for the printer to take more of the job. Press Ctrl-C to stop the job.</translation>
     </message>
 </context>
 </TS>

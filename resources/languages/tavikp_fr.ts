@@ -447,6 +447,10 @@
         <translation>L'imprimante n'est pas prête. Veuillez vérifier l'imprimante.</translation>
     </message>
     <message>
+        <source>MainMsg_printerNoAnswer</source>
+        <translation>L'imprimante ne répond pas. Vérifiez qu'elle est allumée et connectée au réseau, puis réessayez.</translation>
+    </message>
+    <message>
         <source>MainMsg_bedLevelling_req</source>
         <translation>L'imprimante doit mettre son plateau à niveau avant d'imprimer. Veuillez le faire sur l'imprimante.</translation>
     </message>
@@ -2226,6 +2230,10 @@
         <translation>L'imprimante n'est pas prête à imprimer. Vérifiez l'imprimante.</translation>
     </message>
     <message>
+        <source>MainMsg_printerNoAnswer</source>
+        <translation>L'imprimante ne répond pas. Vérifiez qu'elle est allumée et connectée au réseau, puis réessayez.</translation>
+    </message>
+    <message>
         <source>MainMsgX</source>
         <translation>L'imprimante ne peut pas accepter de tâche dans son état actuel. Vérifiez l'imprimante.</translation>
     </message>
@@ -3141,6 +3149,13 @@
     <message>
         <source>ProfileMsg_ValueAboveSetting</source>
         <translation>Le réglage %1 dans %2 vaut %3 ; il doit valoir au plus %4, la valeur de %5. Le découpage est arrêté.</translation>
+    </message>
+</context>
+<context>
+    <name>printjob</name>
+    <message>
+        <source>PrintMsg_waitingForPrinter</source>
+        <translation>En attente de l'imprimante pour la suite de la tâche. Appuyez sur Ctrl+C pour arrêter la tâche.</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "tests/printer/FakePrinter.h"
 #include "tests/printer/FakeUsbDeviceProvider.h"
 #include "tests/printer/FakeUsbPrinter.h"
+#include "tests/printer/SnmpTiming.h"
 #include "tests/support/TestSupport.h"
 
 #include "common/PathFinder.h"
@@ -13,7 +14,6 @@
 #include "printer/FindPrinterInfo.h"
 #include "printer/NetworkConnection.h"
 #include "printer/PrintReadinessCheck.h"
-#include "printer/SnmpSettings.h"
 #include "profile/CartridgeInfo.h"
 #include "printer/PrinterData.h"
 #include "printer/printControl.h"
@@ -102,23 +102,6 @@ private:
   std::function<void()> beforeAnswer;
   std::shared_ptr<bool> live = std::make_shared<bool>(true);
   std::shared_ptr<int> count = std::make_shared<int>(0);
-};
-
-// Short SNMP waits for one test, the settings' defaults back afterwards.
-class SnmpTiming {
-public:
-  SnmpTiming(int timeoutMs, int retries)
-  {
-    SettingsStore::setValue(QString::fromLatin1(SnmpSettings::timeoutKey), QString::number(timeoutMs));
-    SettingsStore::setValue(QString::fromLatin1(SnmpSettings::retriesKey), QString::number(retries));
-  }
-  ~SnmpTiming()
-  {
-    SettingsStore::setValue(QString::fromLatin1(SnmpSettings::timeoutKey), QString());
-    SettingsStore::setValue(QString::fromLatin1(SnmpSettings::retriesKey), QString());
-  }
-  SnmpTiming(const SnmpTiming&) = delete;
-  SnmpTiming& operator=(const SnmpTiming&) = delete;
 };
 
 // Holds a fake printer's SNMP agent stopped (by the pid its start script recorded) while
@@ -729,7 +712,9 @@ private slots:
     QVERIFY(!window->runningPrintCheck());
     QVERIFY2(ticksWhileChecking >= 10, qPrintable(QString::number(ticksWhileChecking)));
     QVERIFY(shown("MainMsg_checkingPrinter"));
-    QCOMPARE(shown("MainMsgL"), !cancel);
+    // A silent printer is said not to answer, not to be not ready.
+    QCOMPARE(shown("MainMsg_printerNoAnswer"), !cancel);
+    QVERIFY(!shown("MainMsgL"));
     QCOMPARE(confirmation.asked(), 0);
     QVERIFY(!window->currentPrintJob());
   }

@@ -1,8 +1,10 @@
 #include "tests/support/TestSupport.h"
 
+#include "common/PathFinder.h"
 #include "printer/NetworkConnection.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QNetworkInterface>
 #include <QTcpServer>
 
@@ -18,6 +20,8 @@ class NetworkConnectionTest : public QObject {
 private slots:
   void initTestCase()
   {
+    // The log is written only when its folder exists when it is first used.
+    PathFinder::CreateApplicationLocationDirectory();
     QVERIFY2(jobPort.listen(QHostAddress(QString::fromLatin1(listeningAddress)), 9100),
              qPrintable(jobPort.errorString()));
   }
@@ -110,6 +114,18 @@ private slots:
       }
     }
     QVERIFY(inLast);
+  }
+
+  // The chosen interface, its hardware address and this computer's address go to the log
+  // once per run, not at every network check.
+  void interfaceIsLoggedOncePerRun()
+  {
+    NetworkConnection connection;
+    if (!connection.checkNetwork()) QSKIP("this machine has no IPv4 network, so there is no interface to log");
+    for (int i = 0; i < 5; ++i) QVERIFY(connection.checkNetwork());
+    QFile log(PathFinder::FilePathInApplictionDataLocationDirectory(QStringLiteral("Logger.log")));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QCOMPARE(log.readAll().count(">>> getLocalIP() : "), 2);
   }
 };
 

@@ -3,6 +3,7 @@
 #include "common/PathFinder.h"
 #include "common/SettingsStore.h"
 #include "printer/NetworkControl.h"
+#include "printer/SnmpReply.h"
 #include "printer/SnmpSettings.h"
 #include "profile/ModelMatchList.h"
 #include "profile/Profile.h"
@@ -18,11 +19,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
 #include <thread>
 #include <vector>
+
+Q_DECLARE_METATYPE(SnmpReply)
 
 namespace {
 
@@ -33,8 +37,9 @@ const char password[] = "print-me-9";
 
 // The fake printers of this class, one variant per address.
 const std::vector<std::pair<const char*, const char*>> printers = {
-    {"127.0.0.2", "ready"}, {"127.0.0.3", "busy"},  {"127.0.0.4", "secure"}, {"127.0.0.5", "nocart"},
-    {"127.0.0.6", "odd"},   {"127.0.0.7", "names"}, {"127.0.0.8", "other"},  {"127.0.0.9", "empty"},
+    {"127.0.0.2", "ready"},  {"127.0.0.3", "busy"},  {"127.0.0.4", "secure"},
+    {"127.0.0.5", "nocart"}, {"127.0.0.6", "odd"},   {"127.0.0.7", "names"},
+    {"127.0.0.8", "other"},  {"127.0.0.9", "empty"}, {"127.0.0.11", "texts"},
 };
 // Nothing runs here.
 const char silentAddress[] = "127.0.0.10";
@@ -285,7 +290,6 @@ private slots:
     row("127.0.0.6", "getZOffsetList", "0|0|0.2");
     // Every object but identity and names missing: the defaults.
     row("127.0.0.7", "checkTarvelMachine", "true");
-    row("127.0.0.7", "getPrinterName", R"(Tarvel \"Quoted\" Model)");
     row("127.0.0.7", "getModel", "No Model");
     row("127.0.0.7", "getStatus", "2");
     row("127.0.0.7", "getMemory", "99999999");
@@ -300,12 +304,13 @@ private slots:
     // Another maker.
     row("127.0.0.8", "checkTarvelMachine", "false");
     row("127.0.0.8", "getVendor", "OTHERCO");
-    // Empty texts are answers, printed as two double quotes; only numbers suffer.
+    // Empty texts: the getters' rules for an empty answer.
     row("127.0.0.9", "checkTarvelMachine", "false");
-    row("127.0.0.9", "getCategory", R"("")");
-    row("127.0.0.9", "getUserPrinterName", R"("")");
-    row("127.0.0.9", "getStatus", R"("")");
-    row("127.0.0.9", "getMemory", "0");
+    row("127.0.0.9", "getCategory", "");
+    row("127.0.0.9", "getUserPrinterName", "");
+    row("127.0.0.9", "getStatus", "2");
+    row("127.0.0.9", "getMemory", "99999999");
+    row("127.0.0.9", "getSecurityPrint", "0,0000");
     row("127.0.0.9", "getFilaLengthList", "0");
     row("127.0.0.9", "getFilaColorList", "230,240,50");
     row("127.0.0.9", "getModel", "No Model");
@@ -318,16 +323,42 @@ private slots:
     QCOMPARE(ask(getter, ip, &matchList), expected);
   }
 
-  // A name that is not plain text comes as the library's hexadecimal form, type word
-  // and all; it is never decoded into something the printer did not say.
-  void nonAsciiNameKeepsItsHexForm()
+  // What a printer says is shown as it said it: its bytes as UTF-8, a byte that is no
+  // UTF-8 as Latin-1, quotes and empty texts as they are; a name cut to what the printer
+  // list holds, never through a character.
+  void printerTextIsShownAsSent_data()
   {
-    NetworkControl control;
-    const QString name = control.getUserPrinterName("127.0.0.7");
-    const QString start =
-        QStringLiteral("Hex-STRING: ") + QString::fromLatin1(QByteArray("Drucker Gr").toHex(' ').toUpper());
-    QVERIFY2(name.startsWith(start), qPrintable(name));
-    QVERIFY2(name.contains(QString::fromLatin1(QByteArray("\xc3\xb6").toHex(' ').toUpper())), qPrintable(name));
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<QString>("getter");
+    QTest::addColumn<QString>("expected");
+    const QString longName = QStringLiteral("Werkstatt Drucker ").repeated(15).left(254);
+    QTest::newRow("UTF-8 name") << "127.0.0.7"
+                                << "getUserPrinterName"
+                                << QString::fromUtf8("Drucker Gr\u00f6\u00dfe \ud504\ub9b0\ud130");
+    QTest::newRow("UTF-8 model name") << "127.0.0.11"
+                                      << "getPrinterName"
+                                      << QString::fromUtf8("B\u00fcro-Drucker \u30d7\u30ea\u30f3\u30bf");
+    QTest::newRow("300 characters, cut before a character outside the BMP") << "127.0.0.11"
+                                                                            << "getUserPrinterName" << longName;
+    QTest::newRow("quotes") << "127.0.0.7"
+                            << "getPrinterName"
+                            << "Tarvel \"Quoted\" Model";
+    QTest::newRow("Latin-1 byte and quotes, two cartridges")
+        << "127.0.0.11"
+        << "getFilaMaterialList" << QString::fromUtf8("PL\u00c1|Tough \"PLA\"");
+    QTest::newRow("empty name") << "127.0.0.9"
+                                << "getPrinterName"
+                                << "";
+    QTest::newRow("empty vendor") << "127.0.0.9"
+                                  << "getVendor"
+                                  << "";
+  }
+  void printerTextIsShownAsSent()
+  {
+    QFETCH(QString, ip);
+    QFETCH(QString, getter);
+    QFETCH(QString, expected);
+    QCOMPARE(ask(getter, ip, &matchList), expected);
   }
 
   void silentPrinterGivesDefaults_data()
@@ -362,53 +393,56 @@ private slots:
     QTEST(answer, "expected");
   }
 
-  // The printed forms of the values as Net-SNMP gives them, cut by the query.
-  void queryCutsWhatTheAgentPrints_data()
+  // One query: the value of the variable the agent sent, and how the question ended.
+  void queryTakesTheValueOfTheVariable_data()
   {
     QTest::addColumn<QString>("ip");
     QTest::addColumn<QString>("oid");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<SnmpReply>("reply");
     QTest::newRow("string") << "127.0.0.2"
                             << "1.3.6.1.2.1.1.1.0"
-                            << "TARVEL";
+                            << "TARVEL" << SnmpReply::Value;
     QTest::newRow("integer") << "127.0.0.2"
                              << "1.3.6.1.2.1.25.3.5.1.1.1"
-                             << "3";
+                             << "3" << SnmpReply::Value;
     QTest::newRow("empty string") << "127.0.0.9"
                                   << "1.3.6.1.2.1.1.5.0"
-                                  << R"("")";
+                                  << "" << SnmpReply::Value;
     QTest::newRow("no such instance") << "127.0.0.2"
                                       << "1.3.6.1.4.1.48213.99.0"
-                                      << "";
+                                      << "" << SnmpReply::NoSuchObject;
     QTest::newRow("no such object") << "127.0.0.2"
                                     << "1.2.840.99.1.0"
-                                    << "";
+                                    << "" << SnmpReply::NoSuchObject;
     QTest::newRow("unparsable oid") << "127.0.0.2"
                                     << "1.3.six.1"
-                                    << "";
+                                    << "" << SnmpReply::None;
     QTest::newRow("host name is not asked") << "localhost"
                                             << "1.3.6.1.2.1.1.1.0"
-                                            << "";
+                                            << "" << SnmpReply::None;
     QTest::newRow("shortened address is not asked") << "127.2"
                                                     << "1.3.6.1.2.1.1.1.0"
-                                                    << "";
+                                                    << "" << SnmpReply::None;
   }
-  void queryCutsWhatTheAgentPrints()
+  void queryTakesTheValueOfTheVariable()
   {
     QFETCH(QString, ip);
     QFETCH(QString, oid);
     NetworkControl control;
     QTEST(control.getSnmpValue(ip, oid, QString::fromLatin1(community)), "expected");
+    QTEST(control.lastReply(), "reply");
+    QVERIFY(!control.notAnswering(ip));
   }
 
-  void noSuchObjectTakesTheExceptionPath()
+  void noSuchObjectIsLoggedAsSuch()
   {
     const QString log = PathFinder::FilePathInApplictionDataLocationDirectory(QStringLiteral("Logger.log"));
     const qint64 before = readFile(log).size();
     NetworkControl control;
     QVERIFY(control.getSnmpValue("127.0.0.2", "1.2.840.99.1.0", QString::fromLatin1(community)).isEmpty());
     const QByteArray added = readFile(log).mid(before);
-    QVERIFY2(added.contains(">>> control::getSnmpValue() - 127.0.0.2, 1.2.840.99.1.0, exception received"),
+    QVERIFY2(added.contains(">>> control::getSnmpValue() - 127.0.0.2, 1.2.840.99.1.0, <no such object>"),
              added.constData());
   }
 
@@ -541,6 +575,8 @@ private slots:
     QCOMPARE(ask(getter, QStringLiteral("127.0.0.2"), &matchList), expected);
   }
 
+  // Standard output carries no trace of the queries, and the log neither the security
+  // digest nor the community.
   void secretsNeverReachLogOrStdout()
   {
     const QString logPath = PathFinder::FilePathInApplictionDataLocationDirectory(QStringLiteral("Logger.log"));
@@ -548,22 +584,21 @@ private slots:
     QByteArray out;
     {
       CapturedStdout captured;
+      // The capture is real: this line is in it.
+      std::printf("capture works\n");
       NetworkControl control;
       security = control.getSecurityPrint("127.0.0.4");
       control.checkTarvelMachine("127.0.0.4");
       control.getSnmpValue("127.0.0.4", securityOid, QString::fromLatin1(community));
+      control.getFilaColorList("127.0.0.4");
       out = captured.text();
     }
     const QByteArray log = readFile(logPath);
     QCOMPARE(security, QStringLiteral("1,") + digest);
-    // The capture and the log are real: the queries left their lines in both.
-    QVERIFY2(out.contains("value = STRING: \"TARVEL\""), out.constData());
-    QVERIFY2(out.contains("value = <redacted>"), out.constData());
+    QCOMPARE(out, QByteArray("capture works\n"));
     QVERIFY(log.contains(QByteArray(">>> control::getSnmpValue() - 127.0.0.4, ") + securityOid + ", <redacted>"));
-    for (const QByteArray& secret : {digest.toLatin1(), QByteArray(community)}) {
-      QVERIFY2(!out.contains(secret), "standard output holds a secret");
+    for (const QByteArray& secret : {digest.toLatin1(), QByteArray(community)})
       QVERIFY2(!log.contains(secret), "the log holds a secret");
-    }
   }
 };
 

@@ -14,14 +14,18 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <memory>
 #include <vector>
 
+#include <sys/types.h>
+
 namespace {
 
-// This class's fake printers live in 127.0.9.21 to 127.0.9.30; no other test uses them.
+// This class's fake printers live in 127.0.9.21 to 127.0.9.31; no other test uses them.
 const char salt[] = "SHELLPRINT01234";
 const char password[] = "from-the-shell";
 
@@ -76,6 +80,19 @@ class PrintCommandTest : public QObject {
   static QStringList captures(const QString& runDir)
   {
     return QDir(runDir).entryList({"job-*.bin"}, QDir::Files, QDir::Name);
+  }
+
+  // Reads the driver's standard error into *err until it holds text; false when it does
+  // not within timeoutMs.
+  static bool waitForError(QProcess& process, const char* text, QByteArray* err, int timeoutMs)
+  {
+    return QTest::qWaitFor(
+        [&] {
+          process.waitForReadyRead(50);
+          *err += process.readAllStandardError();
+          return err->contains(text);
+        },
+        timeoutMs);
   }
 
   // The bytes of every connection made since `before`, each once it has been closed.
@@ -147,6 +164,10 @@ private slots:
     fakes.push_back(std::make_unique<FakePrinter>("127.0.9.28", "ready", peer("handshake:300")));
     fakes.push_back(std::make_unique<FakePrinter>("127.0.9.29", "ready", stall));
     fakes.push_back(std::make_unique<FakePrinter>("127.0.9.30", "ready", silentAgent));
+    // Answers the security question, then never again: its agent hangs at the state question.
+    QProcessEnvironment hangs;
+    hangs.insert("FAKEPRINTER_HANG", "1.3.6.1.2.1.25.3.5.1.1.1");
+    fakes.push_back(std::make_unique<FakePrinter>("127.0.9.31", "ready", hangs));
     for (const auto& [name, size] : {std::pair<const char*, int>{"small", 20000}, {"large", 4 * 1024 * 1024}}) {
       QByteArray& bytes = sized[name];
       for (int line = 0; bytes.size() < size; ++line)
@@ -191,7 +212,18 @@ private slots:
     const QByteArray prefix = secure ? ";PASSWORD:" + printerDigest() : QByteArray();
     QCOMPARE(sent.at(0).size(), prefix.size() + gcode.size());
     QVERIFY(sent.at(0) == prefix + gcode);
-    QVERIFY(run.out.contains("progress 43%\nprogress 87%\nprogress 100%\n"));
+    // Standard output: rising progress lines, then the result line, nothing else.
+    const QStringList lines = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(lines.size() >= 2, run.out.constData());
+    QCOMPARE(lines.last(), QString("sent job.gcode to %1").arg(address));
+    QCOMPARE(lines.at(lines.size() - 2), QString("progress 100%"));
+    int previous = 0;
+    for (const QString& line : lines.mid(0, lines.size() - 1)) {
+      const QRegularExpressionMatch progress = QRegularExpression("^progress ([0-9]+)%$").match(line);
+      QVERIFY2(progress.hasMatch(), qPrintable(line));
+      QVERIFY(progress.captured(1).toInt() > previous);
+      previous = progress.captured(1).toInt();
+    }
     QVERIFY(!run.out.contains(prefix.isEmpty() ? QByteArray("PASSWORD") : prefix.mid(10)));
     QVERIFY(!run.err.contains(printerDigest()));
   }
@@ -250,7 +282,7 @@ private slots:
       QTest::newRow(tag + ", reads slowly") << "127.0.9.27" << job << "" << size;
       QTest::newRow(tag + ", slow first handshake") << "127.0.9.28" << job << "" << size;
       QTest::newRow(tag + ", never reads") << "127.0.9.29" << job << "PrintMsgF" << -1;
-      QTest::newRow(tag + ", silent SNMP") << "127.0.9.30" << job << "MainMsgL" << 0;
+      QTest::newRow(tag + ", silent SNMP") << "127.0.9.30" << job << "MainMsg_printerNoAnswer" << 0;
     }
   }
   void exitCodeFollowsWhatThePrinterTook()
@@ -280,13 +312,7 @@ private slots:
     QByteArray err;
     if (key == "PrintMsgF") {
       // The driver is stopped as a user stops it once the printer is shown as waited for.
-      QVERIFY(QTest::qWaitFor(
-          [&] {
-            process.waitForReadyRead(100);
-            err += process.readAllStandardError();
-            return err.contains("Waiting for the printer");
-          },
-          60000));
+      QVERIFY(waitForError(process, "Waiting for the printer", &err, 60000));
       process.terminate();
     }
     QVERIFY(process.waitForFinished(120000));
@@ -294,6 +320,8 @@ private slots:
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), key.isEmpty() ? 0 : 1);
     if (!key.isEmpty()) QVERIFY2(err.contains("printjob: " + key.toLatin1() + ": "), err.constData());
+    // The shell has no Cancel button to press.
+    if (key == "PrintMsgF") QVERIFY2(err.contains("Press Ctrl-C") && !err.contains("Press Cancel"), err.constData());
     if (received < 0) return;
     const QList<QByteArray> sent = newCaptures(fake(address).runDir(), before);
     if (received == 0) {
@@ -303,6 +331,35 @@ private slots:
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.at(0).size(), received);
     QVERIFY(sent.at(0) == sized.value(job).left(received));
+  }
+
+  // Ctrl-C while the job waits for a printer whose SNMP agent went silent after the
+  // security question ends the driver within about a second (the library's own wait is
+  // six seconds a question), cancelled, with nothing sent.
+  void ctrlCEndsASilentQuestionWithinASecond()
+  {
+    const QString address = "127.0.9.31";
+    const QStringList before = captures(fake(address).runDir());
+    QProcess process;
+    process.start(tavikp::test::buildDir() + "/bin/printjob", {"print", gcodePath, "--address", address});
+    QVERIFY(process.waitForStarted());
+    QByteArray err;
+    QVERIFY(waitForError(process, "Preparing the print job", &err, 30000));
+    // Past the connection, into the state question.
+    QTest::qWait(500);
+    QCOMPARE(process.state(), QProcess::Running);
+    QElapsedTimer interrupted;
+    interrupted.start();
+    QCOMPARE(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0);
+    QVERIFY(process.waitForFinished(30000));
+    const qint64 elapsed = interrupted.elapsed();
+    err += process.readAllStandardError();
+    QVERIFY2(elapsed < 1500, qPrintable(QString::number(elapsed)));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY2(err.contains("printjob: PrintMsgF: "), err.constData());
+    QVERIFY(!process.readAllStandardOutput().contains("progress"));
+    for (const QByteArray& sent : newCaptures(fake(address).runDir(), before)) QCOMPARE(sent, QByteArray());
   }
 
   // The first print in a fresh home folder writes its log: the data folder is made first.

@@ -5,6 +5,7 @@
 #include "tests/printer/FakePrinter.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -159,21 +160,25 @@ private slots:
     QVERIFY(!secure.err.contains(digest));
   }
 
-  // A printer whose job port is open but whose SNMP agent never answers: every value is
-  // reported unknown, none of the program's stand-in defaults passes for an answer, and
-  // the driver fails.
+  // A printer whose job port is open but whose SNMP agent never answers: once the first
+  // question has gone unanswered in its whole time (the library's own, six seconds) it is
+  // asked nothing more, every value is reported unknown, none of the program's stand-in
+  // defaults passes for an answer, and the driver fails saying so.
   void silentPrinterGivesOnlyUnknowns()
   {
     QTemporaryDir configHome;
     QVERIFY(configHome.isValid());
-    shortSnmpWait(configHome.path());
+    QElapsedTimer clock;
+    clock.start();
     const Run run = printjob({QStringLiteral("printer-info"), QStringLiteral("127.0.0.34")}, configHome.path());
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(elapsed < 12000, qPrintable(QString::number(elapsed)));
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
              (QStringList{"address=127.0.0.34", "vendor_check=unknown", "name=unknown", "model=unknown",
                           "model_folder=unknown", "status=unknown", "memory=unknown", "security=unknown",
                           "open_material=unknown", "cartridges=unknown"}));
-    QVERIFY2(run.err.contains("answered no SNMP question"), run.err.constData());
+    QVERIFY2(run.err.contains("does not answer SNMP questions"), run.err.constData());
   }
 
   void unreachablePrinterFails_data()

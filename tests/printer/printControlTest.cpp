@@ -3,16 +3,16 @@
 #include "common/PathFinder.h"
 #include "common/SettingsStore.h"
 #include "printer/NetworkConnection.h"
-#include "printer/SnmpSettings.h"
 #include "printer/PrintJobHost.h"
 #include "printer/SecurityPrint.h"
 #include "printer/printControl.h"
 #include "tests/printer/FakePrinter.h"
+#include "tests/printer/SnmpTiming.h"
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QScopeGuard>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStringList>
@@ -42,6 +42,7 @@ public:
   bool answer = false;         // the answer to every question
   QStringList events;
   std::function<void(const QString&)> onJobMessage;  // called for each message of the job's box
+  std::function<void(int)> onProgress;               // called for each progress value
 
   QObject* hostObject() override { return this; }
   void SliceForPrint() override
@@ -69,7 +70,11 @@ public:
            buttons.testFlag(MessageButton::No), buttons.testFlag(MessageButton::Busy));
     if (onJobMessage) onJobMessage(message);
   }
-  void setJobProgress(int percent) override { events << QString("progress %1").arg(percent); }
+  void setJobProgress(int percent) override
+  {
+    events << QString("progress %1").arg(percent);
+    if (onProgress) onProgress(percent);
+  }
   void closeJobMessage() override { events << "close"; }
 
   QList<int> progress() const
@@ -146,6 +151,18 @@ class printControlTest : public QObject {
     job->filamentNeeded = {1000.0, 0.0};
     job->usedCartridges = {0};
     return job;
+  }
+
+  // Starts a job for the printer whose SNMP agent never answers and waits until it is
+  // inside its first question; false when it does not get there.
+  bool startIntoASilentQuestion(printControl& job, RecordingHost& host)
+  {
+    job.start();
+    if (!QTest::qWaitFor([&host] { return host.events.contains("box PrintMsgA 0 cancel,spinner"); }, 30000))
+      return false;
+    // Past the connection, into the state question.
+    QTest::qWait(500);
+    return job.isRunning();
   }
 
   // Runs the job to its end, delivering everything it sent to the window.
@@ -236,6 +253,8 @@ private slots:
         // Figures whose difference overflows an int: -2 m long, 2147483647 m used.
         {"127.0.9.17", "ready",
          with("1.3.6.1.4.1.48213.3.2.0 string -2:800\n1.3.6.1.4.1.48213.3.3.0 string 2147483647:0")},
+        {"127.0.9.18", "ready", peer("slow:50000")},
+        {"127.0.9.20", "ready", peer("resetafter:500")},
     };
     for (const auto& [address, variant, environment] : printers)
       fakes.push_back(std::make_unique<FakePrinter>(address, variant, environment));
@@ -262,32 +281,30 @@ private slots:
     QTest::addColumn<std::vector<double>>("needed");
     QTest::addColumn<std::vector<int>>("used");
     QTest::addColumn<bool>("answer");
-    QTest::addColumn<QList<int>>("progress");
     QTest::addColumn<int>("questions");
 
     const std::vector<double> little{1000.0, 1000.0};
     QTest::newRow("plain") << "127.0.9.1" << false << qint64(1000000) << false << little << std::vector<int>{0, 1}
-                           << false << QList<int>{26, 52, 78, 100} << 0;
+                           << false << 0;
     QTest::newRow("security print") << "127.0.9.2" << true << qint64(1000000) << false << little << std::vector<int>{0}
-                                    << false << QList<int>{26, 52, 78, 100} << 0;
+                                    << false << 0;
     QTest::newRow("sliced first") << "127.0.9.1" << false << qint64(300000) << true << little << std::vector<int>{0}
-                                  << false << QList<int>{87, 100} << 0;
+                                  << false << 0;
     QTest::newRow("empty file") << "127.0.9.1" << false << qint64(0) << false << little << std::vector<int>{0} << false
-                                << QList<int>{} << 0;
+                                << 0;
     QTest::newRow("empty file, security print")
-        << "127.0.9.2" << true << qint64(0) << false << little << std::vector<int>{0} << false << QList<int>{} << 0;
+        << "127.0.9.2" << true << qint64(0) << false << little << std::vector<int>{0} << false << 0;
     // The ready printer has 750 m left in cartridge 0 and 800 m in cartridge 1.
     QTest::newRow("filament exactly enough")
         << "127.0.9.1" << false << qint64(1000) << false << std::vector<double>{750000.0, 800000.0}
-        << std::vector<int>{0, 1} << false << QList<int>{100} << 0;
+        << std::vector<int>{0, 1} << false << 0;
     QTest::newRow("two short, yes to the first")
         << "127.0.9.1" << false << qint64(1000) << false << std::vector<double>{750001.0, 800001.0}
-        << std::vector<int>{0, 1} << true << QList<int>{100} << 1;
+        << std::vector<int>{0, 1} << true << 1;
     QTest::newRow("printing printer") << "127.0.9.9" << false << qint64(1000) << false << little << std::vector<int>{0}
-                                      << false << QList<int>{100} << 0;
+                                      << false << 0;
     QTest::newRow("file of exactly the free megabytes")
-        << "127.0.9.8" << false << qint64(2999999) << false << little << std::vector<int>{0} << false
-        << QList<int>{8, 17, 26, 34, 43, 52, 61, 69, 78, 87, 96, 100} << 0;
+        << "127.0.9.8" << false << qint64(2999999) << false << little << std::vector<int>{0} << false << 0;
   }
   void streamsTheFileToThePrinter()
   {
@@ -298,7 +315,6 @@ private slots:
     QFETCH(std::vector<double>, needed);
     QFETCH(std::vector<int>, used);
     QFETCH(bool, answer);
-    QFETCH(QList<int>, progress);
     QFETCH(int, questions);
 
     const QByteArray content = gcodeBytes(size);
@@ -323,7 +339,15 @@ private slots:
     if (secure) QCOMPARE(sent.at(0).left(42), QByteArray(";PASSWORD:") + digest.toLatin1());
     QCOMPARE(sent.at(0).size(), expected.size());
     QVERIFY(sent.at(0) == expected);
-    QCOMPARE(host.progress(), progress);
+    // Truncated percentages of what the printer acknowledged, rising to 100; none for an
+    // empty file.
+    const QList<int> progress = host.progress();
+    QCOMPARE(progress.isEmpty(), size == 0);
+    for (int i = 0; i < progress.size(); ++i) {
+      QVERIFY2(progress.at(i) > (i == 0 ? 0 : progress.at(i - 1)), qPrintable(host.events.join('|')));
+      QVERIFY(progress.at(i) <= 100);
+    }
+    if (size > 0) QCOMPARE(progress.last(), 100);
     QCOMPARE(host.events.filter("question PrintMsgC 4 yes,no").size(), questions);
     QCOMPARE(host.events.contains("slice"), sliceFirst);
     QCOMPARE(host.events.contains("layer view"), sliceFirst);
@@ -390,7 +414,7 @@ private slots:
         << "NO-SUCH-SERIAL" << qint64(1000) << false << little << "PrintMsgH" << alert("PrintMsgH");
     QTest::newRow("no printer chosen") << ""
                                        << "127.0.9.1" << qint64(1000) << false << little << "PrintMsgA"
-                                       << "box PrintMsgA 0 spinner";
+                                       << "box PrintMsgA 0 cancel,spinner";
   }
   void refusesWithoutSendingAByte()
   {
@@ -437,13 +461,13 @@ private slots:
   }
 
   // Cancel during the stream closes the connection before the whole file went out, and
-  // the window is told in a new box, whether the job notices it between two blocks or
-  // while the printer is not taking bytes.
+  // the window is told in a new box, whether the job notices it while the printer takes
+  // bytes or while it is not taking any.
   void cancelStopsTheStream_data()
   {
     QTest::addColumn<QString>("address");
     QTest::addColumn<bool>("stalled");
-    QTest::newRow("between blocks") << "127.0.9.1" << false;
+    QTest::newRow("while the printer takes bytes") << "127.0.9.1" << false;
     QTest::newRow("printer not reading") << "127.0.9.10" << true;
   }
   void cancelStopsTheStream()
@@ -463,7 +487,8 @@ private slots:
         if (message == "PrintMsgD") raw->threadCancel();
       };
     } else {
-      // On the job's own thread: the flag is up before the job looks at it after block 1.
+      // On the job's own thread, at the first bytes the printer acknowledges: the flag is up
+      // before the job looks at it next.
       connect(
           raw, &printControl::sendProgressValue, raw, [raw] { raw->threadCancel(); }, Qt::DirectConnection);
     }
@@ -480,15 +505,17 @@ private slots:
     QCOMPARE(sent.size(), 1);
     // The connection was reset, so the printer never sees a short job end normally; what
     // had not reached it yet was dropped.
-    QVERIFY(content.left(262144).startsWith(sent.at(0)));
+    QVERIFY(content.startsWith(sent.at(0)));
+    QVERIFY2(sent.at(0).size() < content.size(), qPrintable(QString::number(sent.at(0).size())));
     QCOMPARE(resets(fake(address)->runDir(), before), 1);
-    QCOMPARE(host.progress(), QList<int>{3});
+    QCOMPARE(host.progress().size(), 1);
   }
 
-  // "Sent" means the printer took every byte: a printer that closes or resets part-way
-  // fails the job with "PrintMsgE", one that reads slowly or answers the first handshake
-  // late gets the whole job, one that stops reading is shown as waited for until Cancel
-  // ends the job with a reset, and one whose SNMP is silent is refused before any byte.
+  // "Sent" means the printer acknowledged every byte: a printer that closes or resets
+  // part-way fails the job with "PrintMsgE", one that resets only after acknowledging the
+  // whole job has it, one that reads slowly or answers the first handshake late gets the
+  // whole job, one that stops reading is shown as waited for until Cancel ends the job
+  // with a reset, and one whose SNMP is silent is refused, as not answering, before any byte.
   void judgesTheJobByWhatThePrinterTook_data()
   {
     QTest::addColumn<QString>("address");
@@ -503,10 +530,11 @@ private slots:
       QTest::newRow(tag + ", healthy printer") << "127.0.9.1" << size << "PrintMsgG" << size;
       QTest::newRow(tag + ", closes after 1 KB") << "127.0.9.12" << size << "PrintMsgE" << qint64(1024);
       QTest::newRow(tag + ", resets after 1 KB") << "127.0.9.13" << size << "PrintMsgE" << qint64(1024);
+      QTest::newRow(tag + ", resets after the last acknowledged byte") << "127.0.9.20" << size << "PrintMsgG" << size;
       QTest::newRow(tag + ", reads slowly") << "127.0.9.14" << size << "PrintMsgG" << size;
       QTest::newRow(tag + ", slow first handshake") << "127.0.9.15" << size << "PrintMsgG" << size;
       QTest::newRow(tag + ", never reads") << "127.0.9.10" << size << "PrintMsgF" << qint64(-1);
-      QTest::newRow(tag + ", silent SNMP") << "127.0.9.16" << size << "MainMsgL" << qint64(0);
+      QTest::newRow(tag + ", silent SNMP") << "127.0.9.16" << size << "MainMsg_printerNoAnswer" << qint64(0);
     }
   }
   void judgesTheJobByWhatThePrinterTook()
@@ -517,12 +545,7 @@ private slots:
     QFETCH(qint64, received);
 
     // A silent agent costs the job little time; the answering ones reply within this.
-    SettingsStore::setValue(QString::fromLatin1(SnmpSettings::timeoutKey), "2000");
-    SettingsStore::setValue(QString::fromLatin1(SnmpSettings::retriesKey), "0");
-    const auto restore = qScopeGuard([] {
-      SettingsStore::setValue(QString::fromLatin1(SnmpSettings::timeoutKey), QString());
-      SettingsStore::setValue(QString::fromLatin1(SnmpSettings::retriesKey), QString());
-    });
+    const SnmpTiming timing(2000, 0);
     const QByteArray content = gcodeBytes(size);
     const QString path = writeFile(files, QString("peer-%1.gcode").arg(size), content);
     QVERIFY(!path.isEmpty());
@@ -608,15 +631,71 @@ private slots:
     QVERIFY(!path.isEmpty());
     RecordingHost host;
     auto job = makeJob(host, "127.0.9.16", path);
-    job->start();
-    QTRY_VERIFY(host.events.contains("box PrintMsgA 0 spinner"));
-    // Past the connection, into the state query.
-    QTest::qWait(500);
-    QVERIFY(job->isRunning());
+    QVERIFY(startIntoASilentQuestion(*job, host));
     QElapsedTimer deleting;
     deleting.start();
     job.reset();
     QVERIFY2(deleting.elapsed() < 3000, qPrintable(QString::number(deleting.elapsed())));
+  }
+
+  // Cancel while the job asks a printer whose SNMP agent has gone silent ends the job
+  // within about a second, not after the library's time-outs (here fifteen seconds a
+  // question): the box that says the job is being prepared offers Cancel.
+  void cancelEndsASilentQuestionWithinASecond()
+  {
+    const SnmpTiming timing(5000, 2);
+    const QString path = writeFile(files, "silent-cancel.gcode", gcodeBytes(1000));
+    QVERIFY(!path.isEmpty());
+    RecordingHost host;
+    auto job = makeJob(host, "127.0.9.16", path);
+    const QStringList before = captures(fake("127.0.9.16")->runDir());
+    QVERIFY(startIntoASilentQuestion(*job, host));
+    QElapsedTimer cancelling;
+    cancelling.start();
+    job->threadCancel();
+    QVERIFY(job->wait(30000));
+    const qint64 elapsed = cancelling.elapsed();
+    QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(job->outcomeKey, QString("PrintMsgF"));
+    QCOMPARE(host.events.last(), QString("new PrintMsgF 2 ok"));
+    for (const QByteArray& sent : newCaptures(fake("127.0.9.16")->runDir(), before)) QCOMPARE(sent, QByteArray());
+  }
+
+  // A printer that reads slowly: the bar never shows more than the printer has taken
+  // (what it read, and what its small receive buffer holds), and while bytes move the box
+  // never says that the job waits for the printer.
+  void progressFollowsWhatThePrinterTook()
+  {
+    const qint64 size = 350000;  // seven seconds at 50,000 bytes a second
+    const QByteArray content = gcodeBytes(size);
+    const QString path = writeFile(files, "slow-reader.gcode", content);
+    QVERIFY(!path.isEmpty());
+    const QString runDir = fake("127.0.9.18")->runDir();
+    const QStringList before = captures(runDir);
+    RecordingHost host;
+    auto job = makeJob(host, "127.0.9.18", path);
+    QStringList aheadOfThePrinter;
+    host.onProgress = [&](int percent) {
+      QStringList now = captures(runDir);
+      for (const QString& name : before) now.removeAll(name);
+      const qint64 read = now.isEmpty() ? 0 : QFileInfo(runDir + '/' + now.last()).size();
+      // The printer's receive buffer: a few kilobytes it acknowledges before reading them.
+      const qint64 buffered = 32 * 1024;
+      if (size * percent / 100 > read + buffered)
+        aheadOfThePrinter << QString("%1 % at %2 bytes").arg(percent).arg(read);
+    };
+
+    QVERIFY(runJob(*job));
+
+    QCOMPARE(job->outcomeKey, QString("PrintMsgG"));
+    QVERIFY2(aheadOfThePrinter.isEmpty(), qPrintable(aheadOfThePrinter.join(", ")));
+    QVERIFY(host.progress().size() > 10);
+    QCOMPARE(host.progress().last(), 100);
+    QVERIFY2(host.events.filter("PrintMsg_waitingForPrinter").isEmpty(), qPrintable(host.events.join('|')));
+    const QList<QByteArray> sent = newCaptures(runDir, before);
+    QCOMPARE(sent.size(), 1);
+    QVERIFY(sent.at(0) == content);
   }
 
   // In admin mode the job's blocks go to the log, but never the security-print block nor

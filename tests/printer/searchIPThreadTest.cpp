@@ -7,7 +7,9 @@
 #include "profile/ModelMatchList.h"
 #include "tests/printer/FakePrinter.h"
 #include "tests/printer/NetworkNamespace.h"
+#include "tests/printer/SnmpTiming.h"
 
+#include <QElapsedTimer>
 #include <QSet>
 
 #include <unistd.h>
@@ -183,9 +185,12 @@ private slots:
     FakePrinter::stopAll(fakes);
   }
 
-  void aRaisedStopFlagEndsTheScanAfterTheProbeUnderWay()
+  // The stop flag ends the probe under way as well: stopping never waits out a silent
+  // address's time-outs (here fifteen seconds a probe).
+  void aRaisedStopFlagEndsTheScanWithinASecond()
   {
     if (geteuid() != 0) QSKIP("making a network namespace needs root (CI runs as root)");
+    const SnmpTiming timing(5000, 2);
     // A namespace of the test's own, where a whole /16 of loopback addresses answers
     // nothing: every probe waits for its time-out, so the full scan would take hours.
     NetworkNamespace own(true);
@@ -201,9 +206,14 @@ private slots:
       thread->start();
       threads.push_back(std::move(thread));
     }
+    // Inside the first probes.
+    QTest::qWait(300);
     for (auto& thread : threads) QVERIFY(thread->isRunning());
+    QElapsedTimer stopping;
+    stopping.start();
     for (auto& thread : threads) thread->stopRequested = true;
     for (auto& thread : threads) QVERIFY2(thread->wait(60000), "a scan thread did not stop");
+    QVERIFY2(stopping.elapsed() < 1000, qPrintable(QString::number(stopping.elapsed())));
     QTRY_COMPARE(ended, 8);
   }
 };

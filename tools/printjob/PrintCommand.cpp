@@ -94,6 +94,60 @@ void printMessage(const char* kind, const QString& text)
   std::fprintf(stderr, "[%s] %s\n", kind, text.toUtf8().constData());
 }
 
+// Ctrl-C or a termination request, noted by the signal handler and passed on to the job
+// from the event loop, or to the printer questions before it; a job killed outright would
+// leave what the system still holds for the printer to go out as a short job that ends
+// normally.
+std::atomic<bool> interrupted{false};
+
+void noteInterrupt(int) { interrupted.store(true); }
+
+// Ctrl-C and termination requests go to handler while it lives: noteInterrupt where the
+// program can stop the job in good order, SIG_DFL for steps that cannot be broken off and
+// have sent nothing to the printer yet.
+class InterruptHandler {
+public:
+  explicit InterruptHandler(void (*handler)(int))
+      : previousInt(std::signal(SIGINT, handler)), previousTerm(std::signal(SIGTERM, handler))
+  {
+  }
+  ~InterruptHandler()
+  {
+    std::signal(SIGINT, previousInt);
+    std::signal(SIGTERM, previousTerm);
+  }
+  InterruptHandler(const InterruptHandler&) = delete;
+  InterruptHandler& operator=(const InterruptHandler&) = delete;
+
+private:
+  void (*previousInt)(int);
+  void (*previousTerm)(int);
+};
+
+// While it lives, Ctrl-C ends the program at once, also one pressed before.
+class InterruptsEndTheProgram {
+public:
+  InterruptsEndTheProgram()
+  {
+    if (interrupted.load()) std::raise(SIGINT);
+  }
+
+private:
+  InterruptHandler atOnce{SIG_DFL};
+};
+
+// The job's messages in the shell's words where the window's name a button the shell
+// does not have.
+QString shellWording(const QString& message)
+{
+  static const char* const keys[] = {"PrintMsg_waitingForPrinter"};
+  for (const char* key : keys) {
+    if (message == QCoreApplication::translate("printControl", key))
+      return QCoreApplication::translate("printjob", key);
+  }
+  return message;
+}
+
 // The window of a job run from the shell: slices with the driver's own slicing road,
 // answers the job's question from the options and prints what the job shows.
 class ShellPrintHost : public QObject, public PrintJobHost {
@@ -105,6 +159,8 @@ public:
   {
     const QStringList sliceArgs = QStringList{QStringLiteral("slicejob"), QStringLiteral("slice")} + options.files +
                                   options.sliceOptions + QStringList{QStringLiteral("-o"), job.jobFilePath};
+    // Slicing has no way to stop half-way; nothing has reached the printer yet.
+    const InterruptsEndTheProgram atOnce;
     const bool sliced = sliceCommand(sliceArgs) == 0;
     if (sliced) readJobFacts(job.jobFilePath, job.filamentNeeded, job.usedCartridges);
     job.sliceSucceeded.store(sliced, std::memory_order_release);
@@ -121,7 +177,10 @@ public:
     printMessage("message", message);
   }
   void setLayerViewerMode() override {}
-  void showJobMessage(const QString& message, MessageKind, MessageButtons) override { printMessage("job", message); }
+  void showJobMessage(const QString& message, MessageKind, MessageButtons) override
+  {
+    printMessage("job", shellWording(message));
+  }
   void setJobProgress(int percent) override
   {
     std::printf("progress %d%%\n", percent);
@@ -133,13 +192,6 @@ private:
   printControl& job;
   const PrintOptions& options;
 };
-
-// Ctrl-C or a termination request, noted by the signal handler and passed on to the job
-// from the event loop; a job killed outright would leave what the system still holds for
-// the printer to go out as a short job that ends normally.
-std::atomic<bool> interrupted{false};
-
-void noteInterrupt(int) { interrupted.store(true); }
 
 // The refusal as the shell shows it: the key, then its English text.
 int refuse(const char* context, const QString& key)
@@ -167,11 +219,15 @@ int printCommand(const QStringList& args)
     std::fprintf(stderr, "printjob: %s is not an IPv4 address\n", options.address.toUtf8().constData());
     return 1;
   }
+  interrupted.store(false);
+  const InterruptHandler noted(noteInterrupt);
 
   // The printer's security-print question, as the print confirmation asks it.
   QString passwordHash;
   QString security;
   if (usb) {
+    // The USB inquiries cannot be broken off; nothing has reached the printer yet.
+    const InterruptsEndTheProgram atOnce;
     PJLControl pjl;
     const CommunicationInterface<Communication> printer = pjl.getSelectPrinter(options.usbSerial);
     if (!printer.hasTransport()) {
@@ -182,7 +238,11 @@ int printCommand(const QStringList& args)
     }
     security = pjl.getSecurityPrint(printer);
   } else {
-    security = NetworkControl().getSecurityPrint(options.address);
+    NetworkControl control;
+    control.setAbandon(&interrupted);
+    security = control.getSecurityPrint(options.address);
+    if (interrupted.load()) return refuse("printControl", "PrintMsgF");
+    if (control.notAnswering(options.address)) return refuse("printControl", "MainMsg_printerNoAnswer");
   }
   QString expected;
   if (SecurityPrint::isOn(security, &expected)) {
@@ -213,9 +273,6 @@ int printCommand(const QStringList& args)
   job.connectHost(&host);
   QEventLoop loop;
   QObject::connect(&job, &QThread::finished, &loop, &QEventLoop::quit);
-  interrupted.store(false);
-  const auto previousInt = std::signal(SIGINT, noteInterrupt);
-  const auto previousTerm = std::signal(SIGTERM, noteInterrupt);
   QTimer interruptWatch;
   QObject::connect(&interruptWatch, &QTimer::timeout, &job, [&job] {
     if (interrupted.load()) job.threadCancel();
@@ -225,8 +282,6 @@ int printCommand(const QStringList& args)
   loop.exec();
   job.wait();
   interruptWatch.stop();
-  std::signal(SIGINT, previousInt);
-  std::signal(SIGTERM, previousTerm);
   QCoreApplication::sendPostedEvents();
 
   if (job.outcomeKey != QLatin1String("PrintMsgG")) {

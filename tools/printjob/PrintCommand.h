@@ -9,8 +9,11 @@
 // (".gcode", ".gco", ".g") is sent as it is; model files are sliced first, when the job
 // asks for it, with the options of `slicejob slice`. The password answers the printer's
 // security-print question, --answer the job's question about short filament (default
-// no). Progress goes to standard output; messages to standard error. args are the whole
-// command line. Returns the exit status: 0 when the whole file was sent, 1 when the job
-// was refused or failed (its message key and English text on standard error), 2 for bad
-// arguments.
+// no). Progress goes to standard output; messages to standard error. Ctrl-C (or a
+// termination request) stops the job at any stage within about a second: while slicing or
+// asking a USB printer, before anything reaches the printer, it ends the program at once;
+// otherwise the job is cancelled ("PrintMsgF") and a connection to the printer is reset.
+// args are the whole command line. Returns the exit status: 0 when the printer took the
+// whole file, 1 when the job was refused, failed or was cancelled (its message key and
+// English text on standard error), 2 for bad arguments.
 int printCommand(const QStringList& args);

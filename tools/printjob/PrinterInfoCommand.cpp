@@ -150,6 +150,14 @@ int printerInfoCommand(const QStringList& args)
     line((prefix + "used").constData(), usedKnown ? at(used, n) : unknown);
   }
   std::fflush(stdout);
+  // One question unanswered in its whole time: the printer was asked nothing more.
+  if (control.notAnswering(ip)) {
+    std::fprintf(stderr,
+                 "printjob: the printer at %s does not answer SNMP questions; the values it did not give are "
+                 "unknown\n",
+                 ip.toUtf8().constData());
+    return 1;
+  }
   if (control.answersReceived() == 0) {
     std::fprintf(stderr, "printjob: the printer at %s answered no SNMP question; every value is unknown\n",
                  ip.toUtf8().constData());
