@@ -224,7 +224,6 @@ QStringList NetworkControl::getFilaColorList(QString ip)
   Profile::machineProfile.open_material_detected = false;
   for (int n = 0; n < colors.size(); ++n) {
     QString& color = colors[n];
-    diagnostic(lcPrinter(), "rtn.at(i)%s\n", color.toUtf8().constData());
     if (color == openMaterialColor) Profile::machineProfile.open_material_detected = true;
     if (color == black) {
       color = visibleBlack;

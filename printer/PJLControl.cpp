@@ -167,7 +167,6 @@ QList<CartData> PJLControl::getFilaInfoList(Handle transport)
 
   bool openMaterial = false;
   for (const QString& color : colors) {
-    diagnostic(lcPrinter(), "l_color.at(j):%s\n", color.toUtf8().constData());
     openMaterial = openMaterial || color == openMaterialColor;
   }
   Profile::machineProfile.open_material_detected = openMaterial;

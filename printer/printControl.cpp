@@ -197,7 +197,6 @@ public:
   int freeMemory() override { return pjl.getMemory(printer); }
   bool send(const char* data, int length, bool password) override
   {
-    if (!password) diagnostic(lcPrinter(), "WriteDataToPrinter\n");
     if (!job.writeToPrinter(printer.get(), data, length)) return false;
     // Admin mode logs a block once the printer has taken it.
     if (!password && job.adminSetting == QLatin1String("Y")) job.logBlock(policy.adminLinePrefix, data, length);
@@ -642,7 +641,6 @@ bool printControl::sendJob(Road& road, const QString& file)
       return endEarly(road, "writeDataToSocket", false);
     if (!road.wait()) return endEarly(road, "waitForSocketWrite", false);
   }
-  if (policy.tracesLoopOnStdout) diagnostic(lcPrinter(), "while true.....\n");
   if (cancelled()) return endEarly(road, "cancel", true);
 
   const std::string at = policy.logPrefix + utf8(road.address);

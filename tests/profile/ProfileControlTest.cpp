@@ -6,6 +6,7 @@
 #include "profile/ConfigSettings.h"
 #include "profile/MachineData.h"
 #include "profile/Profile.h"
+#include "profile/ProfileCheck.h"
 #include "profile/ProfileControl.h"
 #include "profile/ProfileToConfig.h"
 #include "profile/SliceProfile.h"
@@ -20,6 +21,7 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -38,6 +40,21 @@ void writeProfile(const QString& path, const QString& name, const QString& mater
 {
   SliceProfile profile;
   profile.SetProfileDataDefault();
+  // A value under a printer's limits (a built-in default of 0 for a speed) is raised to
+  // the limit, so the file is one a slice takes.
+  for (int tries = 0; tries < 500; ++tries) {
+    ProfileCheck::Fault fault;
+    if (ProfileCheck::check(profile, &fault)) break;
+    for (const SliceProfile::NumericKey& key : SliceProfile::numericKeys()) {
+      if (key.name != fault.key) continue;
+      const bool limited = fault.kind == ProfileCheck::Fault::Kind::BelowLimit ||
+                           fault.kind == ProfileCheck::Fault::Kind::AboveLimit;
+      const double step = fault.kind == ProfileCheck::Fault::Kind::BelowLimit ? 1 : -1;
+      const double value = !limited ? 0 : fault.limitAllowed ? fault.limit : fault.limit + step;
+      if (key.d) (profile.*key.d).value = value;
+      if (key.i) (profile.*key.i).value = int(std::ceil(value));
+    }
+  }
   for (const SliceProfile::NumericKey& key : SliceProfile::numericKeys()) {
     if (key.d) {
       ProfileDataD& entry = profile.*key.d;
