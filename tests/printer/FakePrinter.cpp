@@ -3,7 +3,9 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QTest>
 
 #include <unistd.h>
 
@@ -86,4 +88,41 @@ void FakePrinter::stopAll(const std::vector<std::unique_ptr<FakePrinter>>& print
     scripts.push_back(printer->launch("stop.sh", {}));
   }
   for (const auto& script : scripts) script->waitForFinished(30000);
+}
+
+QStringList FakePrinter::captures() const
+{
+  return QDir(runDir_).entryList({QStringLiteral("job-*.bin")}, QDir::Files, QDir::Name);
+}
+
+QList<QByteArray> FakePrinter::capturesSince(const QStringList& before, int expected) const
+{
+  const auto made = [&] {
+    QStringList names = captures();
+    for (const QString& name : before) names.removeAll(name);
+    return names;
+  };
+  if (!QTest::qWaitFor([&] { return made().size() >= expected; }, 30000)) return {};
+  QList<QByteArray> result;
+  for (const QString& name : made()) {
+    const QString bin = runDir_ + QLatin1Char('/') + name;
+    QString done = bin;
+    done.replace(QStringLiteral(".bin"), QStringLiteral(".done"));
+    if (!QTest::qWaitFor([&] { return QFile::exists(done); }, 30000)) return {QByteArray("<connection never closed>")};
+    QFile file(bin);
+    if (!file.open(QIODevice::ReadOnly)) return {QByteArray("<capture unreadable>")};
+    result << file.readAll();
+  }
+  return result;
+}
+
+int FakePrinter::resetsSince(const QStringList& before) const
+{
+  int count = 0;
+  for (QString name : captures()) {
+    if (before.contains(name)) continue;
+    if (QFile::exists(runDir_ + QLatin1Char('/') + name.replace(QStringLiteral(".bin"), QStringLiteral(".reset"))))
+      ++count;
+  }
+  return count;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -31,6 +34,15 @@ public:
   // The folder the start script reported, holding the job port's captures
   // (job-NNNN.bin, and job-NNNN.done once that connection is closed); empty until started.
   const QString& runDir() const { return runDir_; }
+  // The names of the job port's captures so far, one per connection, in order.
+  QStringList captures() const;
+  // The bytes of the connections made since `before` (a captures() list), each once its
+  // sender has closed it. A job counts as sent once the printer's system has acknowledged
+  // it, which may be before the listener has taken the connection: the first `expected`
+  // new connections are waited for.
+  QList<QByteArray> capturesSince(const QStringList& before, int expected = 0) const;
+  // How many of the connections made since `before` their sender reset.
+  int resetsSince(const QStringList& before) const;
 
   // Empty when this process may run fake printers, else the reason it may not.
   static QString cannotRunReason();

@@ -77,11 +77,6 @@ class PrintCommandTest : public QObject {
     return *fakes.front();
   }
 
-  static QStringList captures(const QString& runDir)
-  {
-    return QDir(runDir).entryList({"job-*.bin"}, QDir::Files, QDir::Name);
-  }
-
   // Reads the driver's standard error into *err until it holds text; false when it does
   // not within timeoutMs.
   static bool waitForError(QProcess& process, const char* text, QByteArray* err, int timeoutMs)
@@ -93,23 +88,6 @@ class PrintCommandTest : public QObject {
           return err->contains(text);
         },
         timeoutMs);
-  }
-
-  // The bytes of every connection made since `before`, each once it has been closed.
-  static QList<QByteArray> newCaptures(const QString& runDir, const QStringList& before)
-  {
-    QList<QByteArray> result;
-    for (const QString& name : captures(runDir)) {
-      if (before.contains(name)) continue;
-      QString done = runDir + '/' + name;
-      done.replace(".bin", ".done");
-      if (!QTest::qWaitFor([&] { return QFile::exists(done); }, 30000))
-        return {QByteArray("<connection never closed>")};
-      QFile file(runDir + '/' + name);
-      if (!file.open(QIODevice::ReadOnly)) return {QByteArray("<capture unreadable>")};
-      result << file.readAll();
-    }
-    return result;
   }
 
 private slots:
@@ -202,12 +180,12 @@ private slots:
     QFETCH(QString, address);
     QFETCH(QStringList, extra);
     QFETCH(bool, secure);
-    const QStringList before = captures(fake(address).runDir());
+    const QStringList before = fake(address).captures();
 
     const Run run = printjob(QStringList{"print", gcodePath, "--address", address} + extra);
 
     QVERIFY2(run.exitCode == 0, run.err.constData());
-    const QList<QByteArray> sent = newCaptures(fake(address).runDir(), before);
+    const QList<QByteArray> sent = fake(address).capturesSince(before, 1);
     QCOMPARE(sent.size(), 1);
     const QByteArray prefix = secure ? ";PASSWORD:" + printerDigest() : QByteArray();
     QCOMPARE(sent.at(0).size(), prefix.size() + gcode.size());
@@ -251,7 +229,7 @@ private slots:
       file = files.filePath("missing.gcode");
       extra.clear();
     }
-    const QStringList before = captures(fake(address).runDir());
+    const QStringList before = fake(address).captures();
 
     const Run run = printjob(QStringList{"print", file, "--address", address} + extra);
 
@@ -261,7 +239,7 @@ private slots:
     QVERIFY2(match.hasMatch(), run.err.constData());
     QVERIFY2(match.captured(1) != key, "the message has no English text");
     QVERIFY(!run.out.contains("progress"));
-    for (const QByteArray& sent : newCaptures(fake(address).runDir(), before)) QCOMPARE(sent, QByteArray());
+    for (const QByteArray& sent : fake(address).capturesSince(before)) QCOMPARE(sent, QByteArray());
   }
 
   // The exit code says whether the printer took every byte: 0 only then; a printer that
@@ -291,7 +269,7 @@ private slots:
     QFETCH(QString, job);
     QFETCH(QString, key);
     QFETCH(int, received);
-    const QStringList before = captures(fake(address).runDir());
+    const QStringList before = fake(address).captures();
 
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -323,7 +301,7 @@ private slots:
     // The shell has no Cancel button to press.
     if (key == "PrintMsgF") QVERIFY2(err.contains("Press Ctrl-C") && !err.contains("Press Cancel"), err.constData());
     if (received < 0) return;
-    const QList<QByteArray> sent = newCaptures(fake(address).runDir(), before);
+    const QList<QByteArray> sent = fake(address).capturesSince(before, received > 0 ? 1 : 0);
     if (received == 0) {
       for (const QByteArray& bytes : sent) QCOMPARE(bytes, QByteArray());
       return;
@@ -339,7 +317,7 @@ private slots:
   void ctrlCEndsASilentQuestionWithinASecond()
   {
     const QString address = "127.0.9.31";
-    const QStringList before = captures(fake(address).runDir());
+    const QStringList before = fake(address).captures();
     QProcess process;
     process.start(tavikp::test::buildDir() + "/bin/printjob", {"print", gcodePath, "--address", address});
     QVERIFY(process.waitForStarted());
@@ -359,7 +337,7 @@ private slots:
     QCOMPARE(process.exitCode(), 1);
     QVERIFY2(err.contains("printjob: PrintMsgF: "), err.constData());
     QVERIFY(!process.readAllStandardOutput().contains("progress"));
-    for (const QByteArray& sent : newCaptures(fake(address).runDir(), before)) QCOMPARE(sent, QByteArray());
+    for (const QByteArray& sent : fake(address).capturesSince(before)) QCOMPARE(sent, QByteArray());
   }
 
   // The first print in a fresh home folder writes its log: the data folder is made first.
@@ -404,7 +382,7 @@ private slots:
     QFETCH(QString, address);
     QFETCH(QString, answer);
     QFETCH(int, exitCode);
-    const QStringList before = captures(fake(address).runDir());
+    const QStringList before = fake(address).captures();
 
     const Run run = printjob({"print", tavikp::test::dataDir() + "/model/box_20x10x4.stl", "--printer", "TP-100",
                               "--address", address, "--answer", answer});
@@ -412,7 +390,7 @@ private slots:
     QVERIFY2(run.exitCode == exitCode, run.err.constData());
     QVERIFY(run.out.contains("slice total"));
     QCOMPARE(run.err.contains("[question, answered"), address == "127.0.9.24");
-    const QList<QByteArray> sent = newCaptures(fake(address).runDir(), before);
+    const QList<QByteArray> sent = fake(address).capturesSince(before, 1);
     QCOMPARE(sent.size(), 1);
     if (exitCode == 0) {
       QVERIFY(sent.at(0).contains("\n;LAYER:0"));

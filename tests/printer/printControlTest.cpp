@@ -9,7 +9,6 @@
 #include "tests/printer/FakePrinter.h"
 #include "tests/printer/SnmpTiming.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -118,8 +117,6 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
   return path;
 }
 
-QStringList captures(const QString& runDir) { return QDir(runDir).entryList({"job-*.bin"}, QDir::Files, QDir::Name); }
-
 }  // namespace
 
 // A print job on the network road against fake printers: what reaches the printer's job
@@ -172,35 +169,6 @@ class printControlTest : public QObject {
     const bool finished = QTest::qWaitFor([&job] { return job.isFinished(); }, 120000);
     QCoreApplication::sendPostedEvents();
     return finished;
-  }
-
-  // How many of the connections made since `before` the sender reset.
-  static int resets(const QString& runDir, const QStringList& before)
-  {
-    int count = 0;
-    for (QString name : captures(runDir)) {
-      if (before.contains(name)) continue;
-      if (QFile::exists(runDir + '/' + name.replace(".bin", ".reset"))) ++count;
-    }
-    return count;
-  }
-
-  // The bytes of the connections made since `before`, each once its sender has closed it.
-  static QList<QByteArray> newCaptures(const QString& runDir, const QStringList& before)
-  {
-    QList<QByteArray> result;
-    for (const QString& name : captures(runDir)) {
-      if (before.contains(name)) continue;
-      const QString bin = runDir + '/' + name;
-      QString done = bin;
-      done.replace(".bin", ".done");
-      if (!QTest::qWaitFor([&] { return QFile::exists(done); }, 30000))
-        return {QByteArray("<connection never closed>")};
-      QFile file(bin);
-      if (!file.open(QIODevice::ReadOnly)) return {QByteArray("<capture unreadable>")};
-      result << file.readAll();
-    }
-    return result;
   }
 
 private slots:
@@ -328,12 +296,12 @@ private slots:
     job->usedCartridges = used;
     const QString digest = SecurityPrint::digest(password);
     if (secure) job->passwordHash = digest;
-    const QStringList before = captures(fake(address)->runDir());
+    const QStringList before = fake(address)->captures();
 
     QVERIFY(runJob(*job));
 
     QCOMPARE(job->outcomeKey, QString("PrintMsgG"));
-    const QList<QByteArray> sent = newCaptures(fake(address)->runDir(), before);
+    const QList<QByteArray> sent = fake(address)->capturesSince(before, 1);
     QCOMPARE(sent.size(), 1);
     const QByteArray expected = secure ? ";PASSWORD:" + digest.toLatin1() + content : content;
     if (secure) QCOMPARE(sent.at(0).left(42), QByteArray(";PASSWORD:") + digest.toLatin1());
@@ -446,7 +414,7 @@ private slots:
     job->filamentNeeded = needed;
     job->usedCartridges = {0, 1};
     const FakePrinter* printer = fake(address);
-    const QStringList before = printer ? captures(printer->runDir()) : QStringList();
+    const QStringList before = printer ? printer->captures() : QStringList();
 
     QVERIFY(runJob(*job));
 
@@ -456,7 +424,7 @@ private slots:
     QVERIFY(host.progress().isEmpty());
     QVERIFY(!host.events.contains("box PrintMsgD 5 cancel"));
     if (printer) {
-      for (const QByteArray& sent : newCaptures(printer->runDir(), before)) QCOMPARE(sent, QByteArray());
+      for (const QByteArray& sent : printer->capturesSince(before)) QCOMPARE(sent, QByteArray());
     }
   }
 
@@ -492,7 +460,7 @@ private slots:
       connect(
           raw, &printControl::sendProgressValue, raw, [raw] { raw->threadCancel(); }, Qt::DirectConnection);
     }
-    const QStringList before = captures(fake(address)->runDir());
+    const QStringList before = fake(address)->captures();
 
     QVERIFY(runJob(*job));
 
@@ -501,13 +469,13 @@ private slots:
     QVERIFY(!host.events.contains("box PrintMsgG 1 ok"));
     QVERIFY(!host.events.contains("box PrintMsgE 3 ok"));
     if (stalled) return;  // that printer never reads, so it captures nothing
-    const QList<QByteArray> sent = newCaptures(fake(address)->runDir(), before);
+    const QList<QByteArray> sent = fake(address)->capturesSince(before, 1);
     QCOMPARE(sent.size(), 1);
     // The connection was reset, so the printer never sees a short job end normally; what
     // had not reached it yet was dropped.
     QVERIFY(content.startsWith(sent.at(0)));
     QVERIFY2(sent.at(0).size() < content.size(), qPrintable(QString::number(sent.at(0).size())));
-    QCOMPARE(resets(fake(address)->runDir(), before), 1);
+    QCOMPARE(fake(address)->resetsSince(before), 1);
     QCOMPARE(host.progress().size(), 1);
   }
 
@@ -558,7 +526,7 @@ private slots:
       waitingShown = true;
       raw->threadCancel();
     };
-    const QStringList before = captures(fake(address)->runDir());
+    const QStringList before = fake(address)->captures();
 
     QVERIFY(runJob(*job));
 
@@ -570,7 +538,7 @@ private slots:
       QVERIFY(!host.events.contains("box PrintMsgE 3 ok"));
     }
     if (received < 0) return;
-    const QList<QByteArray> sent = newCaptures(fake(address)->runDir(), before);
+    const QList<QByteArray> sent = fake(address)->capturesSince(before, 1);
     if (received == 0) {
       for (const QByteArray& bytes : sent) QCOMPARE(bytes, QByteArray());
       return;
@@ -578,7 +546,7 @@ private slots:
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.at(0).size(), received);
     QVERIFY(sent.at(0) == content.left(static_cast<int>(received)));
-    QCOMPARE(resets(fake(address)->runDir(), before), 0);
+    QCOMPARE(fake(address)->resetsSince(before), 0);
   }
 
   // The window closing ends a job at once, also one stuck at a printer that does not read
@@ -648,7 +616,7 @@ private slots:
     QVERIFY(!path.isEmpty());
     RecordingHost host;
     auto job = makeJob(host, "127.0.9.16", path);
-    const QStringList before = captures(fake("127.0.9.16")->runDir());
+    const QStringList before = fake("127.0.9.16")->captures();
     QVERIFY(startIntoASilentQuestion(*job, host));
     QElapsedTimer cancelling;
     cancelling.start();
@@ -659,7 +627,7 @@ private slots:
     QCoreApplication::sendPostedEvents();
     QCOMPARE(job->outcomeKey, QString("PrintMsgF"));
     QCOMPARE(host.events.last(), QString("new PrintMsgF 2 ok"));
-    for (const QByteArray& sent : newCaptures(fake("127.0.9.16")->runDir(), before)) QCOMPARE(sent, QByteArray());
+    for (const QByteArray& sent : fake("127.0.9.16")->capturesSince(before)) QCOMPARE(sent, QByteArray());
   }
 
   // A printer that reads slowly: the bar never shows more than the printer has taken
@@ -671,15 +639,15 @@ private slots:
     const QByteArray content = gcodeBytes(size);
     const QString path = writeFile(files, "slow-reader.gcode", content);
     QVERIFY(!path.isEmpty());
-    const QString runDir = fake("127.0.9.18")->runDir();
-    const QStringList before = captures(runDir);
+    const FakePrinter* printer = fake("127.0.9.18");
+    const QStringList before = printer->captures();
     RecordingHost host;
     auto job = makeJob(host, "127.0.9.18", path);
     QStringList aheadOfThePrinter;
     host.onProgress = [&](int percent) {
-      QStringList now = captures(runDir);
+      QStringList now = printer->captures();
       for (const QString& name : before) now.removeAll(name);
-      const qint64 read = now.isEmpty() ? 0 : QFileInfo(runDir + '/' + now.last()).size();
+      const qint64 read = now.isEmpty() ? 0 : QFileInfo(printer->runDir() + '/' + now.last()).size();
       // The printer's receive buffer: a few kilobytes it acknowledges before reading them.
       const qint64 buffered = 32 * 1024;
       if (size * percent / 100 > read + buffered)
@@ -693,7 +661,7 @@ private slots:
     QVERIFY(host.progress().size() > 10);
     QCOMPARE(host.progress().last(), 100);
     QVERIFY2(host.events.filter("PrintMsg_waitingForPrinter").isEmpty(), qPrintable(host.events.join('|')));
-    const QList<QByteArray> sent = newCaptures(runDir, before);
+    const QList<QByteArray> sent = printer->capturesSince(before, 1);
     QCOMPARE(sent.size(), 1);
     QVERIFY(sent.at(0) == content);
   }
