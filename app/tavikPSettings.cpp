@@ -2,6 +2,7 @@
 #include "app/tavikP.h"
 
 #include "common/Diagnostics.h"
+#include "common/Logger.h"
 #include "common/Messages.h"
 #include "profile/Profile.h"
 #include "ui/dialogs/ColoredLayerDialog.h"
@@ -32,14 +33,19 @@ void tavikP::createLangMenu(QString lang)
 
 void tavikP::langChanged(QAction* action)
 {
-  const QString lang = action->property("lang").toString();
-  qApp->removeTranslator(&translator);
-  // No fallback here: a missing file shows the message keys until the next start.
-  if (loadTranslation(lang)) qDebug() << QStringLiteral("tavikp_%1.qm").arg(lang);
+  QString lang = action->property("lang").toString();
+  if (loadTranslation(lang)) {
+    qDebug() << QStringLiteral("tavikp_%1.qm").arg(lang);
+  } else {
+    // A language without its file here reads in English, and the menu and the store say so.
+    Logger::GetInstance() << ">>> No translation file for \"" << lang.toStdString() << "\", English is shown"
+                          << std::endl;
+    lang = QStringLiteral("en");
+    ui.actionEnglish->setChecked(true);
+  }
   ui.retranslateUi(this);
   retranslateAppMenu();
   ui.viewer->changeLang();
-  retranslateFilaInfo();
   // The form's own text for the summary is empty; the layer view's summary is rebuilt in
   // the new language from what it shows.
   if (ui.layerViewer->isChecked()) {

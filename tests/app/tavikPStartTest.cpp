@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 namespace {
 
@@ -56,8 +57,9 @@ struct Installation {
     settings.setValue(key, value);
   }
 
-  // Runs the driver with the home folder of this installation; false when it did not end.
-  bool run(const QStringList& arguments)
+  // Runs the driver with the home folder of this installation, under the locale named;
+  // false when it did not end.
+  bool run(const QStringList& arguments, const QString& locale = QStringLiteral("C.UTF-8"))
   {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -65,7 +67,7 @@ struct Installation {
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
     env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    env.insert(QStringLiteral("LC_ALL"), locale);
     process.setProcessEnvironment(env);
     process.start(program, arguments);
     if (!process.waitForFinished(60000)) {
@@ -254,6 +256,101 @@ private slots:
         installed.log().contains(QStringLiteral(">>> getDefaultPrinter: the printer list is not read: ") + logLine),
         qPrintable(installed.log().right(1500)));
     QCOMPARE(installed.setting(QStringLiteral("model")), QStringLiteral("TP-100"));
+  }
+
+  // A first start takes the system's language where it has a translation, and English
+  // otherwise, stored and checked in the menu.
+  void firstStartTakesTheSystemLanguage_data()
+  {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("fileMenu");
+    QTest::newRow("C locale") << "C.UTF-8"
+                              << "en"
+                              << "File";
+    QTest::newRow("French") << "fr_FR.UTF-8"
+                            << "fr"
+                            << "Fichier";
+    QTest::newRow("German") << "de_DE.UTF-8"
+                            << "de"
+                            << "Datei";
+    QTest::newRow("Chinese of Taiwan: the Chinese file") << "zh_TW.UTF-8"
+                                                         << "zh" << QString();
+    QTest::newRow("Italian: no translation") << "it_IT.UTF-8"
+                                             << "en"
+                                             << "File";
+  }
+  void firstStartTakesTheSystemLanguage()
+  {
+    QFETCH(QString, locale);
+    QFETCH(QString, language);
+    QFETCH(QString, fileMenu);
+    Installation installed({QStringLiteral("TP-100")});
+    QVERIFY(installed.run({}, locale));
+    QCOMPARE(installed.exitCode, 0);
+    QCOMPARE(installed.setting(QStringLiteral("lang")), language);
+    QVERIFY2(installed.stderrText.contains(QStringLiteral("driver: language %1 checked").arg(language)),
+             qPrintable(installed.stderrText));
+    if (fileMenu.isEmpty()) {
+      QVERIFY2(!installed.stderrText.contains(QLatin1String("menu \"File\"")), qPrintable(installed.stderrText));
+    } else {
+      QVERIFY2(installed.stderrText.contains(QStringLiteral("menu \"%1\"").arg(fileMenu)),
+               qPrintable(installed.stderrText));
+    }
+  }
+
+  // A stored language whose file is gone reads in English, stored and checked; a file
+  // that lacks texts shows those in English, never as their keys.
+  void languageWithoutItsTextsFallsBackToEnglish_data()
+  {
+    QTest::addColumn<bool>("partial");
+    QTest::addColumn<QString>("language");  // stored and checked after the start
+    QTest::addColumn<QString>("fileMenu");
+    QTest::newRow("file missing") << false << "en"
+                                  << "File";
+    QTest::newRow("file lacks the close question")
+        << true << "ja" << QString::fromUtf8("\xe3\x83\x95\xe3\x82\xa1\xe3\x82\xa4\xe3\x83\xab");
+  }
+  void languageWithoutItsTextsFallsBackToEnglish()
+  {
+    QFETCH(bool, partial);
+    QFETCH(QString, language);
+    QFETCH(QString, fileMenu);
+    Installation installed({QStringLiteral("TP-100")});
+    const QString japanese = installed.root.path() + QStringLiteral("/app/languages/tavikp_ja.qm");
+    QFile::remove(japanese);
+    if (partial) {
+      // Only the File menu has its Japanese word.
+      const QString source = installed.root.path() + QStringLiteral("/partial_ja.ts");
+      QFile ts(source);
+      QVERIFY(ts.open(QIODevice::WriteOnly));
+      ts.write(
+          "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"ja_JP\">\n"
+          "<context><name>tavikPClass</name><message><source>File</source>"
+          "<translation>" +
+          fileMenu.toUtf8() + "</translation></message></context>\n</TS>\n");
+      ts.close();
+      QProcess lrelease;
+      lrelease.setProcessChannelMode(QProcess::MergedChannels);
+      lrelease.start(QStringLiteral(TAVIKP_LRELEASE),
+                     {QStringLiteral("-silent"), source, QStringLiteral("-qm"), japanese});
+      QVERIFY(lrelease.waitForFinished(60000));
+      QVERIFY2(lrelease.exitCode() == 0 && QFile::exists(japanese), lrelease.readAll().constData());
+    }
+    installed.setSetting(QStringLiteral("lang"), QStringLiteral("ja"));
+    QVERIFY(installed.run({QStringLiteral("--close"), QStringLiteral("no-then-yes")}));
+    QCOMPARE(installed.exitCode, 0);
+    QCOMPARE(installed.setting(QStringLiteral("lang")), language);
+    QVERIFY2(installed.stderrText.contains(
+                 QStringLiteral("driver: language %1 checked, menu \"%2\"").arg(language, fileMenu)),
+             qPrintable(installed.stderrText));
+    // The close question, asked twice, in English.
+    QTranslator english;
+    QVERIFY(english.load(QCoreApplication::applicationDirPath() + QStringLiteral("/languages/tavikp_en.qm")));
+    const QString question = english.translate("tavikP", "MainMsgR");
+    QVERIFY(!question.isEmpty());
+    QCOMPARE(installed.stderrText.count(question), 2);
+    QVERIFY2(!installed.stderrText.contains(QLatin1String("MainMsgR")), qPrintable(installed.stderrText));
   }
 
   void closeAnsweredNoKeepsTheWindowUntilYes()

@@ -15,7 +15,8 @@
 // did not finish). --open-gcode opens FILE in the layer view and reports the time until
 // its layers are there and until they are first drawn.
 //
-// Message boxes answer themselves (their texts go to standard error). --close closes the
+// Message boxes answer themselves (their texts go to standard error). Once the window is
+// shown the driver names the checked entry of the Language menu and the File menu's title. --close closes the
 // window through its close button; without it the driver ends after the first paint.
 #include "app/checkVersion.h"
 #include "app/tavikP.h"
@@ -23,12 +24,14 @@
 #include "common/AppInfo.h"
 #include "common/commonDialog.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -136,6 +139,12 @@ int main(int argc, char** argv)
     const QString windowShot = option(args, QStringLiteral("--window-shot"));
     if (!windowShot.isEmpty()) window.grab().save(windowShot);
     std::fprintf(stderr, "driver: window shown\n");
+    // The language as the window shows it: the checked entry of its menu and a menu title.
+    QString checked = QStringLiteral("none");
+    for (QAction* action : window.form().menuLanguage->actions())
+      if (action->isChecked()) checked = action->property("lang").toString();
+    std::fprintf(stderr, "driver: language %s checked, menu \"%s\"\n", qPrintable(checked),
+                 window.form().menuFile->title().toUtf8().constData());
 
     const QString close = option(args, QStringLiteral("--close"));
     if (close == QLatin1String("no-then-yes")) {
