@@ -1,5 +1,6 @@
 #include "app/tavikP.h"
 
+#include "app/InterfaceFonts.h"
 #include "app/checkVersion.h"
 #include "common/AppInfo.h"
 #include "common/LanguageDetector.h"
@@ -142,8 +143,11 @@ bool tavikP::loadTranslation(const QString& lang)
     qApp->installTranslator(&englishTranslator);
   qApp->removeTranslator(&translator);
   qApp->removeTranslator(&qtTranslator);
-  if (lang == QLatin1String("en")) return !englishTranslator.isEmpty();
-  if (!translator.load(QStringLiteral("tavikp_%1.qm").arg(lang), folder)) return false;
+  if (lang == QLatin1String("en") || !translator.load(QStringLiteral("tavikp_%1.qm").arg(lang), folder)) {
+    InterfaceFonts::use(QStringLiteral("en"));
+    return lang == QLatin1String("en") && !englishTranslator.isEmpty();
+  }
+  InterfaceFonts::use(lang);
   qApp->installTranslator(&translator);
   // The toolkit's own texts (the buttons of its boxes and file dialogs) follow the same
   // language: beside the program when shipped there, else where Qt keeps them. Qt names

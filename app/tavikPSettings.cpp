@@ -1,6 +1,7 @@
 // The main window's language, temperature unit, screen changes and information boxes.
 #include "app/tavikP.h"
 
+#include "app/InterfaceFonts.h"
 #include "common/Diagnostics.h"
 #include "common/Logger.h"
 #include "common/Messages.h"
@@ -27,7 +28,15 @@ void tavikP::createLangMenu(QString lang)
   for (QAction* action : {ui.actionKorean, ui.actionEnglish, ui.actionChinese, ui.actionFrench, ui.actionSpanish,
                           ui.actionJapanese, ui.actionGerman}) {
     group->addAction(action);
-    if (action->property("lang").toString() == lang) action->setChecked(true);
+    const QString code = action->property("lang").toString();
+    if (code == lang) action->setChecked(true);
+    // Each language's own name in its own font, whatever the window speaks.
+    const QString family = InterfaceFonts::familyFor(code);
+    if (!family.isEmpty()) {
+      QFont font = ui.menuLanguage->font();
+      font.setFamily(family);
+      action->setFont(font);
+    }
   }
 }
 

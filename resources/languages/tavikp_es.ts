@@ -326,14 +326,6 @@
         <source>Open G-code</source>
         <translation>Abrir G-code</translation>
     </message>
-    <message>
-        <source>No Info.</source>
-        <translation>No Info.</translation>
-    </message>
-    <message>
-        <source>Finding..</source>
-        <translation>Finding..</translation>
-    </message>
 </context>
 <context>
     <name>ProfileControl</name>
@@ -541,7 +533,7 @@
     </message>
     <message>
         <source>Serial</source>
-        <translation>Número de serie</translation>
+        <translation>N.º de serie</translation>
     </message>
     <message>
         <source>Find printer by IP address</source>
@@ -682,14 +674,6 @@
     <message>
         <source>Information</source>
         <translation>Información</translation>
-    </message>
-    <message>
-        <source>Version : %1</source>
-        <translation>Version : %1</translation>
-    </message>
-    <message>
-        <source>OpenGL Version : %1</source>
-        <translation>OpenGL Version : %1</translation>
     </message>
     <message>
         <source>%1 is developed by %2.</source>

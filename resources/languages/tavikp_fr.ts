@@ -2837,7 +2837,7 @@
     </message>
     <message>
         <source>Printer Name</source>
-        <translation>Nom de l'imprimante</translation>
+        <translation>Imprimante</translation>
     </message>
     <message>
         <source>Model</source>
@@ -2849,7 +2849,7 @@
     </message>
     <message>
         <source>Serial</source>
-        <translation>Numéro de série</translation>
+        <translation>N° de série</translation>
     </message>
     <message>
         <source>Find printer by IP address</source>

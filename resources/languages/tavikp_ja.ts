@@ -326,14 +326,6 @@
         <source>Open G-code</source>
         <translation>G-code を開く</translation>
     </message>
-    <message>
-        <source>No Info.</source>
-        <translation>No Info.</translation>
-    </message>
-    <message>
-        <source>Finding..</source>
-        <translation>Finding..</translation>
-    </message>
 </context>
 <context>
     <name>ProfileControl</name>
@@ -684,20 +676,12 @@
         <translation>情報</translation>
     </message>
     <message>
-        <source>Version : %1</source>
-        <translation>Version : %1</translation>
-    </message>
-    <message>
-        <source>OpenGL Version : %1</source>
-        <translation>OpenGL Version : %1</translation>
-    </message>
-    <message>
         <source>%1 is developed by %2.</source>
-        <translation>%1 は %2 が開発しました。</translation>
+        <translation>%1（%2 開発）</translation>
     </message>
     <message>
         <source>2016-2026 %1. All rights reserved.</source>
-        <translation>2016-2026 %1。無断複写・転載を禁じます。</translation>
+        <translation>2016-2026 %1 無断転載禁止</translation>
     </message>
 </context>
 <context>
@@ -864,11 +848,11 @@
     </message>
     <message>
         <source>Cartridge No.1</source>
-        <translation>カートリッジ 1</translation>
+        <translation>カートリッジ1</translation>
     </message>
     <message>
         <source>Cartridge No.2</source>
-        <translation>カートリッジ 2</translation>
+        <translation>カートリッジ2</translation>
     </message>
     <message>
         <source>Bed Adhesion</source>
@@ -1463,7 +1447,7 @@
     </message>
     <message>
         <source>Show travel path</source>
-        <translation>移動経路を表示</translation>
+        <translation>移動線</translation>
     </message>
     <message>
         <source>EditSliderHintA</source>
@@ -3058,7 +3042,7 @@
     </message>
     <message>
         <source>Cartridge</source>
-        <translation>カートリッジ</translation>
+        <translation>カラー</translation>
     </message>
     <message>
         <source>Add</source>

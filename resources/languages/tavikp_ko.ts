@@ -326,14 +326,6 @@
         <source>Open G-code</source>
         <translation>G-code 열기</translation>
     </message>
-    <message>
-        <source>No Info.</source>
-        <translation>No Info.</translation>
-    </message>
-    <message>
-        <source>Finding..</source>
-        <translation>Finding..</translation>
-    </message>
 </context>
 <context>
     <name>ProfileControl</name>
@@ -684,16 +676,8 @@
         <translation>정보</translation>
     </message>
     <message>
-        <source>Version : %1</source>
-        <translation>Version : %1</translation>
-    </message>
-    <message>
-        <source>OpenGL Version : %1</source>
-        <translation>OpenGL Version : %1</translation>
-    </message>
-    <message>
         <source>%1 is developed by %2.</source>
-        <translation>%2에서 개발한 %1입니다.</translation>
+        <translation>%1, %2 개발</translation>
     </message>
     <message>
         <source>2016-2026 %1. All rights reserved.</source>
@@ -1463,7 +1447,7 @@
     </message>
     <message>
         <source>Show travel path</source>
-        <translation>이동 경로 표시</translation>
+        <translation>이동 경로</translation>
     </message>
     <message>
         <source>EditSliderHintA</source>

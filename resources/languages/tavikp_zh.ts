@@ -326,14 +326,6 @@
         <source>Open G-code</source>
         <translation>打开 G-code</translation>
     </message>
-    <message>
-        <source>No Info.</source>
-        <translation>No Info.</translation>
-    </message>
-    <message>
-        <source>Finding..</source>
-        <translation>Finding..</translation>
-    </message>
 </context>
 <context>
     <name>ProfileControl</name>
@@ -682,14 +674,6 @@
     <message>
         <source>Information</source>
         <translation>信息</translation>
-    </message>
-    <message>
-        <source>Version : %1</source>
-        <translation>Version : %1</translation>
-    </message>
-    <message>
-        <source>OpenGL Version : %1</source>
-        <translation>OpenGL Version : %1</translation>
     </message>
     <message>
         <source>%1 is developed by %2.</source>

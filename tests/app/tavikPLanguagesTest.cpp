@@ -1,4 +1,5 @@
 #include "app/tavikP.h"
+#include "app/InterfaceFonts.h"
 #include "tests/app/ShownTexts.h"
 #include "tests/app/WindowFixture.h"
 #include "tests/support/TestSupport.h"
@@ -9,7 +10,10 @@
 #include "profile/Profile.h"
 #include "ui/dialogs/IconDialog.h"
 #include "ui/dialogs/ShortcutInfoDialog.h"
+#include "ui/dialogs/Switch.h"
 #include "ui/printers/MyPrinters.h"
+#include "ui/printers/SelectModelDialog.h"
+#include "ui/printers/printConfirm.h"
 #include "ui/profiles/CustomProfileEditor.h"
 #include "ui/profiles/CustomProfileList.h"
 #include "ui/profiles/ProfileSettingEasymodeDlg.h"
@@ -18,6 +22,13 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGlyphRun>
+#include <QMenuBar>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QXmlStreamReader>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -25,6 +36,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
@@ -120,6 +132,8 @@ class tavikPLanguagesTest : public QObject {
   Q_OBJECT
 
   std::unique_ptr<tavikP> window;
+  QTemporaryDir scratch;
+  QString bigModel;
 
   // The window in the row's language, reached from the menu through `from`.
   void openIn(const QString& code, const QString& from, const QString& model = QStringLiteral("TP-200"))
@@ -160,6 +174,22 @@ class tavikPLanguagesTest : public QObject {
 private slots:
   void initTestCase()
   {
+    // A binary STL big enough that the load shows its progress.
+    QVERIFY(scratch.isValid());
+    bigModel = scratch.filePath(QStringLiteral("big.stl"));
+    QFile file(bigModel);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const quint32 count = 400000;
+    QByteArray bytes(80, ' ');
+    bytes.append(reinterpret_cast<const char*>(&count), 4);
+    for (quint32 i = 0; i < count; ++i) {
+      const float x = float(i % 600) * 0.1f, y = float(i / 600) * 0.1f;
+      const float facet[12] = {0, 0, 1, x, y, 0, x + 0.1f, y, 0, x, y + 0.1f, 0};
+      bytes.append(reinterpret_cast<const char*>(facet), sizeof facet);
+      bytes.append(2, '\0');
+    }
+    QVERIFY(file.write(bytes) == bytes.size());
+    file.close();
     commonDialog::setNonInteractive(true);
     SettingsStore::setValue(QStringLiteral("lang"), QStringLiteral("en"));
   }
@@ -170,6 +200,63 @@ private slots:
     window.reset();
     commonDialog::setNonInteractive(true);
     SettingsStore::setValue(QStringLiteral("lang"), QStringLiteral("en"));
+  }
+
+  // Every Korean, Chinese and Japanese text is drawn with real characters, not empty
+  // boxes, in the window's Liberation Sans, in lines no taller than Latin ones, and in the
+  // toolkit's default font of its menus. (Which of the three fonts draws Han characters
+  // depends on the language that drew them first in this process; a whole start in each
+  // language is checked by the start test.)
+  void cjkTextsHaveTheirCharacters_data()
+  {
+    QTest::addColumn<QString>("code");
+    QTest::newRow("Korean") << "ko";
+    QTest::newRow("Chinese") << "zh";
+    QTest::newRow("Japanese") << "ja";
+  }
+  void cjkTextsHaveTheirCharacters()
+  {
+    QFETCH(QString, code);
+    QStringList compact = InterfaceFonts::borrowedFamilies(code);
+    for (const QString& family : InterfaceFonts::borrowedFamilies(code)) {
+      QVERIFY2(QFontDatabase().families().contains(family),
+               qPrintable(family + QStringLiteral(" is not installed (scripts/install-deps installs it)")));
+      compact << QFontInfo(QFont(family)).family();  // as the locale names it
+    }
+    openIn(code, QStringLiteral("en"));
+    if (QTest::currentTestFailed()) return;
+    QFile ts(QStringLiteral(TAVIKP_SOURCE_DIR "/resources/languages/tavikp_%1.ts").arg(code));
+    QVERIFY(ts.open(QIODevice::ReadOnly));
+    QStringList texts;
+    for (QXmlStreamReader xml(&ts); !xml.atEnd();)
+      if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("translation"))
+        texts << xml.readElementText();
+    QVERIFY(texts.size() > 500);
+    QStringList problems;
+    for (const QFont& font : {window->form().printingMode->font(), window->menuBar()->font()}) {
+      const int latinLine = QFontMetrics(font).lineSpacing();
+      for (const QString& text : texts) {
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(100000);
+        layout.endLayout();
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+          // The font asked for names itself with the families it borrows from.
+          const QString runFamily = run.rawFont().familyName();
+          const bool borrowed = !runFamily.startsWith(font.family());
+          if (run.glyphIndexes().contains(0))
+            problems << QStringLiteral("empty box in %1: %2").arg(runFamily, text);
+          else if (borrowed && !compact.contains(runFamily, Qt::CaseInsensitive))
+            problems << QStringLiteral("drawn by %1: %2").arg(runFamily, text);
+        }
+        // Menus fit their entries; the window's boxes of fixed size are set in Liberation Sans.
+        if (font.family() == QLatin1String("Liberation Sans") && line.height() > latinLine + 1)
+          problems << QStringLiteral("line %1 px, Latin %2 px: %3").arg(line.height()).arg(latinLine).arg(text);
+      }
+    }
+    problems.removeDuplicates();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 30).join('\n')));
   }
 
   // The layer view of a sliced model, its summary and the close question over it.
@@ -280,7 +367,8 @@ private slots:
     QVERIFY2(findings.problems.isEmpty(), qPrintable(findings.report()));
   }
 
-  // The printer list and the dialogs of the Printer menu that reach no network.
+  // The printer list, the dialogs of the Printer menu that reach no network, the cartridge
+  // panel, the printer-model chooser and the print confirmation.
   void printerDialogs_data() { languages(); }
   void printerDialogs()
   {
@@ -302,6 +390,21 @@ private slots:
     window->loadModelFile(tavikp::test::dataDir() + QStringLiteral("/model/cube_ascii.stl"));
     window->form().Button_SelectCartridge->click();
     findings.lookAtWindow("SelectCartridgeDialog", QStringLiteral("Languages_cartridge_panel_") + code);
+    // USB discovery lists nothing here; the network search is not started.
+    window->showAddUSBPrinter();
+    findings.lookAtWindow("AddMyPrinter", QStringLiteral("Languages_add_usb_printer_") + code);
+    withModal(
+        [this] { SelectModelDialog chooser(window.get()); },
+        [&](QWidget& chooser) { findings.look(chooser, QStringLiteral("Languages_printer_model_chooser_") + code); });
+    {
+      // The print confirmation with the security-print password, as the print button
+      // shows it.
+      printConfirm confirmation(window.get());
+      confirmation.setContents({tavikP::tr("MainMsgP")}, QStringLiteral("USB"), true, QString(), false);
+      confirmation.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&confirmation));
+      findings.look(confirmation, QStringLiteral("Languages_print_confirmation_") + code);
+    }
     QVERIFY2(findings.problems.isEmpty(), qPrintable(findings.report()));
   }
 
@@ -324,6 +427,8 @@ private slots:
       findings.lookAtWindow("ProfileSettingMultiDlg", QStringLiteral("Languages_advanced_mode_") + suffix);
       window->ViewProfileSettingMachineDlg();
       findings.lookAtWindow("ProfileSettingMachineDlg", QStringLiteral("Languages_printer_settings_") + suffix);
+      window->ImportProfile();
+      findings.lookAtWindow("SelectCartridgePopDialog", QStringLiteral("Languages_import_cartridge_") + suffix);
       window->ViewProfileSettingCustomProfileDlg();
       for (QWidget* top : QApplication::topLevelWidgets())
         if (auto* list = qobject_cast<CustomProfileList*>(top))
@@ -350,8 +455,9 @@ private slots:
     QVERIFY2(findings.problems.isEmpty(), qPrintable(findings.report()));
   }
 
-  // The editing and help dialogs: the move, scale and rotate panels, the copy count, the
-  // shortcut help.
+  // The editing, analysis and help dialogs: the move, scale and rotate panels, the layer
+  // colours, the thickness and overhang panel, the print orientation, the copy count and
+  // the shortcut help.
   void editingDialogs_data() { languages(); }
   void editingDialogs()
   {
@@ -370,6 +476,15 @@ private slots:
       QVERIFY(QTest::qWaitForWindowExposed(panel));
       findings.look(*panel, QStringLiteral("Languages_%1_").arg(QLatin1String(shot)) + code);
     }
+    // The layer-colour panel of the switch beside the view.
+    window->form().btn_coloredLayer->manualMouseRelease();
+    findings.lookAtWindow("ColoredLayerDialog", QStringLiteral("Languages_layer_colours_") + code);
+    if (window->form().btn_coloredLayer->state) window->form().btn_coloredLayer->manualMouseRelease();
+    window->ShowAnalysisDialog();
+    findings.lookAtWindow("VolumAnalysisDialogClass", QStringLiteral("Languages_thickness_overhang_") + code);
+    window->DeleteAnalysisDialog();
+    window->ShowOptimizedDialog();
+    findings.lookAtWindow("OptimizedDialog", QStringLiteral("Languages_orientation_") + code);
     withModal([this] { window->ShowMultiplyDialog(); },
               [&](QWidget& dialog) { findings.look(dialog, QStringLiteral("Languages_copies_") + code); });
     withModal([this] { window->ShowShortcutInfoDialog(); },
@@ -377,7 +492,8 @@ private slots:
     QVERIFY2(findings.problems.isEmpty(), qPrintable(findings.report()));
   }
 
-  // The progress of a model load, caught while it shows.
+  // The progress of a model load, caught while it shows, then cancelled; its title is
+  // whole beside a title bar's icon and three buttons.
   void loadProgress_data() { languages(); }
   void loadProgress()
   {
@@ -388,17 +504,26 @@ private slots:
     Findings findings;
     bool seen = false;
     QTimer poll;
-    poll.setInterval(1);
+    poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
       auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
       if (!progress || seen) return;
       seen = true;
       findings.look(*progress, QStringLiteral("Languages_load_progress_") + code);
+      QFont bold = progress->font();
+      bold.setBold(true);
+      const int needed = QFontMetrics(bold).horizontalAdvance(progress->windowTitle()) + 4 * 24;
+      if (progress->width() < needed)
+        findings.problems << QStringLiteral("title \"%1\" needs %2 px, has %3")
+                                 .arg(progress->windowTitle())
+                                 .arg(needed)
+                                 .arg(progress->width());
+      progress->cancel();
     });
     poll.start();
-    window->loadModelFile(tavikp::test::dataDir() + QStringLiteral("/model/cube_binary.stl"));
+    window->loadModelFile(bigModel);
     poll.stop();
-    if (!seen) QSKIP("the load ended before its progress could be looked at");
+    QVERIFY(seen);
     QVERIFY2(findings.problems.isEmpty(), qPrintable(findings.report()));
   }
 };

@@ -264,27 +264,44 @@ private slots:
   {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("fileMenu");
+    QTest::addColumn<QString>("fileMenu");  // empty: not the English one
+    // The font that draws the title's own characters, by any of its names (fontconfig names
+    // it in the locale's language).
+    QTest::addColumn<QStringList>("font");
     QTest::newRow("C locale") << "C.UTF-8"
                               << "en"
-                              << "File";
+                              << "File" << QStringList{""};
     QTest::newRow("French") << "fr_FR.UTF-8"
                             << "fr"
-                            << "Fichier";
+                            << "Fichier" << QStringList{""};
     QTest::newRow("German") << "de_DE.UTF-8"
                             << "de"
-                            << "Datei";
-    QTest::newRow("Chinese of Taiwan: the Chinese file") << "zh_TW.UTF-8"
-                                                         << "zh" << QString();
+                            << "Datei" << QStringList{""};
+    QTest::newRow("Korean") << "ko_KR.UTF-8"
+                            << "ko" << QString()
+                            << QStringList{"NanumGothic",
+                                           QString::fromUtf8("\xeb\x82\x98\xeb\x88\x94\xea\xb3\xa0\xeb\x94\x95")};
+    QTest::newRow("Japanese") << "ja_JP.UTF-8"
+                              << "ja" << QString()
+                              << QStringList{
+                                     "IPAPGothic",
+                                     QString::fromUtf8("IPA P\xe3\x82\xb4\xe3\x82\xb7\xe3\x83\x83\xe3\x82\xaf")};
+    QTest::newRow("Chinese of Taiwan: the Chinese file")
+        << "zh_TW.UTF-8"
+        << "zh" << QString()
+        << QStringList{"WenQuanYi Micro Hei",
+                       QString::fromUtf8("\xe6\x96\x87\xe6\xb3\x89\xe9\xa9\x9b\xe5\xbe\xae\xe7\xb1\xb3\xe9\xbb\x91"),
+                       QString::fromUtf8("\xe6\x96\x87\xe6\xb3\x89\xe9\xa9\xbf\xe5\xbe\xae\xe7\xb1\xb3\xe9\xbb\x91")};
     QTest::newRow("Italian: no translation") << "it_IT.UTF-8"
                                              << "en"
-                                             << "File";
+                                             << "File" << QStringList{""};
   }
   void firstStartTakesTheSystemLanguage()
   {
     QFETCH(QString, locale);
     QFETCH(QString, language);
     QFETCH(QString, fileMenu);
+    QFETCH(QStringList, font);
     Installation installed({QStringLiteral("TP-100")});
     QVERIFY(installed.run({}, locale));
     QCOMPARE(installed.exitCode, 0);
@@ -297,6 +314,11 @@ private slots:
       QVERIFY2(installed.stderrText.contains(QStringLiteral("menu \"%1\"").arg(fileMenu)),
                qPrintable(installed.stderrText));
     }
+    bool drawn = false;
+    for (const QString& name : font)
+      drawn =
+          drawn || installed.stderrText.contains(QStringLiteral(" drawn with \"%1\"").arg(name), Qt::CaseInsensitive);
+    QVERIFY2(drawn, qPrintable(installed.stderrText));
   }
 
   // A stored language whose file is gone reads in English, stored and checked; a file

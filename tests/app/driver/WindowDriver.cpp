@@ -16,7 +16,8 @@
 // its layers are there and until they are first drawn.
 //
 // Message boxes answer themselves (their texts go to standard error). Once the window is
-// shown the driver names the checked entry of the Language menu and the File menu's title. --close closes the
+// shown the driver names the checked entry of the Language menu, the File menu's title and
+// the fonts the title borrows characters from. --close closes the
 // window through its close button; without it the driver ends after the first paint.
 #include "app/checkVersion.h"
 #include "app/tavikP.h"
@@ -31,9 +32,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGlyphRun>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QRawFont>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QTest>
 #include <QTimer>
 
@@ -143,8 +148,17 @@ int main(int argc, char** argv)
     QString checked = QStringLiteral("none");
     for (QAction* action : window.form().menuLanguage->actions())
       if (action->isChecked()) checked = action->property("lang").toString();
-    std::fprintf(stderr, "driver: language %s checked, menu \"%s\"\n", qPrintable(checked),
-                 window.form().menuFile->title().toUtf8().constData());
+    // The fonts that the title borrows characters from, set as the window sets its texts.
+    const QFont windowFont = window.form().printingMode->font();
+    QTextLayout title(window.form().menuFile->title(), windowFont);
+    title.beginLayout();
+    title.createLine();
+    title.endLayout();
+    QStringList borrowed;
+    for (const QGlyphRun& run : title.glyphRuns())
+      if (!run.rawFont().familyName().startsWith(windowFont.family())) borrowed << run.rawFont().familyName();
+    std::fprintf(stderr, "driver: language %s checked, menu \"%s\" drawn with \"%s\"\n", qPrintable(checked),
+                 window.form().menuFile->title().toUtf8().constData(), borrowed.join('+').toUtf8().constData());
 
     const QString close = option(args, QStringLiteral("--close"));
     if (close == QLatin1String("no-then-yes")) {
