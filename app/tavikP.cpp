@@ -1,7 +1,9 @@
 #include "app/tavikP.h"
 
+#include "app/InterfaceFonts.h"
 #include "app/checkVersion.h"
 #include "common/AppInfo.h"
+#include "common/LanguageDetector.h"
 #include "common/Logger.h"
 #include "common/Messages.h"
 #include "common/PathFinder.h"
@@ -110,18 +112,13 @@ void tavikP::getInitValue()
 {
   closeCount = 0;
   const QString damaged = SettingsStore::setAsideDamaged();
-  language = getProps(QStringLiteral("lang"));
-  if (language.isEmpty()) {
-    if (makersEdition()) {
-      const QString locale = QLocale::system().name();
-      const int cut = locale.lastIndexOf(QLatin1Char('_'));
-      language = cut < 0 ? QString() : locale.left(cut);
-    } else {
-      language = QStringLiteral("en");
-    }
-    setProps(QStringLiteral("lang"), language);
-  }
-  if (!loadTranslation(language)) loadTranslation(QStringLiteral("en"));
+  const QString stored = getProps(QStringLiteral("lang"));
+  language = stored;
+  if (language.isEmpty()) language = makersEdition() ? LanguageDetector::WhatLanguage() : QStringLiteral("en");
+  // A language without a translation file here (the C locale names none) reads in
+  // English, and the store and the language menu say so.
+  if (!loadTranslation(language)) language = QStringLiteral("en");
+  if (language != stored) setProps(QStringLiteral("lang"), language);
   // Without a store the chooser's answer is lost and the program would end unexplained.
   if (!SettingsStore::isWritable()) {
     tell(this, MessageKind::Error, tr("MainMsg_SettingsNotWritable").arg(SettingsStore::fileName()));
@@ -140,17 +137,25 @@ void tavikP::getInitValue()
 bool tavikP::loadTranslation(const QString& lang)
 {
   const QString folder = PathFinder::PathInApplicationOwnDirectory(QStringLiteral("languages"));
-  const QString file = QStringLiteral("tavikp_%1.qm").arg(lang);
-  // The toolkit's own texts (the buttons of its boxes and file dialogs) follow the same
-  // language: beside the program when shipped there, else where Qt keeps them. English
-  // has no such file, which leaves Qt's built-in English.
+  // English stays installed beneath every language and is searched last, so a text that a
+  // language lacks reads in English, never as its key.
+  if (englishTranslator.isEmpty() && englishTranslator.load(QStringLiteral("tavikp_en.qm"), folder))
+    qApp->installTranslator(&englishTranslator);
+  qApp->removeTranslator(&translator);
   qApp->removeTranslator(&qtTranslator);
-  const QString qtFile = QStringLiteral("qtbase_%1").arg(lang);
+  if (lang == QLatin1String("en") || !translator.load(QStringLiteral("tavikp_%1.qm").arg(lang), folder)) {
+    InterfaceFonts::use(QStringLiteral("en"));
+    return lang == QLatin1String("en") && !englishTranslator.isEmpty();
+  }
+  InterfaceFonts::use(lang);
+  qApp->installTranslator(&translator);
+  // The toolkit's own texts (the buttons of its boxes and file dialogs) follow the same
+  // language: beside the program when shipped there, else where Qt keeps them. Qt names
+  // its Simplified Chinese by region; English is Qt's own.
+  const QString qtFile = QStringLiteral("qtbase_") + (lang == QLatin1String("zh") ? QStringLiteral("zh_CN") : lang);
   if (qtTranslator.load(qtFile, folder) ||
       qtTranslator.load(qtFile, QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
     qApp->installTranslator(&qtTranslator);
-  if (!translator.load(file, folder)) return false;
-  qApp->installTranslator(&translator);
   return true;
 }
 
@@ -194,6 +199,7 @@ void tavikP::setUI()
   ui.lab_coloredLayer->setText(layerColourLabel(false, tr("Layer Color")));
   setSaveMenuStatus();
   setAcceptDrops(true);
+  ui.printString->installEventFilter(this);
 
   for (int n = 1; n <= 5; ++n)
     ui.radiusSize->addItem(QIcon(QStringLiteral(":/tavikP/Resources/radiusSize%1.png").arg(n)), QString::number(n));
@@ -393,6 +399,17 @@ void tavikP::showEvent(QShowEvent* event)
   if (QWindow* handle = windowHandle())
     connect(handle, &QWindow::screenChanged, this, &tavikP::screenChanged, Qt::UniqueConnection);
   QMainWindow::showEvent(event);
+}
+
+bool tavikP::eventFilter(QObject* watched, QEvent* event)
+{
+  // The summary's bar is laid out again after the texts beside it change (a language
+  // switch, another settings mode) or the window is resized: the font is chosen for the
+  // width it has then.
+  if (watched == ui.printString && event->type() == QEvent::Resize && ui.layerViewer->isChecked() &&
+      !ui.printString->text().isEmpty())
+    fitPrintString();
+  return QMainWindow::eventFilter(watched, event);
 }
 
 bool tavikP::event(QEvent* event)

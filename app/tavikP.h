@@ -70,7 +70,8 @@ class tavikP : public QMainWindow,
   std::unique_ptr<PrinterInfo> printerInfo;               // reader of the printer's cartridge state
   QPointer<SelectCartridgeDialog> selectCartridgeDialog;  // the open cartridge-assignment panel
   QPointer<ColoredLayerDialog> coloredLayerDialog;        // the open layer-colour panel
-  QTranslator translator;                                 // the installed interface translation
+  QTranslator englishTranslator;                          // English, installed beneath the chosen language
+  QTranslator translator;                                 // the chosen language's translation
   QTranslator qtTranslator;                               // the toolkit's own texts in the interface language
   int printerStateTurn = 0;                               // counts printer choices; only the last one's thread reports
   std::unique_ptr<ModelMatchList> modelMatchList;         // printer model names and folders
@@ -283,8 +284,6 @@ public slots:
   void setReplicationPrintModeForAction();
   void deleteFilaInfo();
   void addFilaInfo(int idx, int filaRemainCnt, QString rgb, QString material);
-  // Shows the filament panel's placeholders in the language chosen now.
-  void retranslateFilaInfo();
   void showCartridgeInfoDlg() override;
   PrinterData currentPrinterRecord() const override;
   PrinterInfo* currentPrinterInfo() override;
@@ -340,6 +339,7 @@ private slots:
 
 protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -404,12 +404,12 @@ private:
   void loadLogo();
   void createLangMenu(QString lang);
   void retranslateAppMenu();
-  // Loads languages/tavikp_<lang>.qm beside the program into translator; true on success.
+  // Installs languages/tavikp_<lang>.qm beside the program above the English texts, and
+  // Qt's own texts in that language; false when the language has no file here, which
+  // leaves English alone.
   bool loadTranslation(const QString& lang);
   // The printer-model folders installed beside the program.
   static QStringList installedModels();
-  // A cartridge's material as the filament panel shows it.
-  QString materialText(const QString& material);
 
   QString settingMode;                                   // "easy" or "advanced"
   bool hideThinOverhangWarning = false;                  // skip the thin-wall warning after slicing

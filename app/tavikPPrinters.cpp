@@ -40,8 +40,6 @@ namespace {
 
 const QString kFinding = QStringLiteral("Finding..");
 const char* const kFilaLayout = "vertical_filaInfo";
-// The material as the printer reported it, kept on its label for a change of language.
-const char* const kMaterialProperty = "material";
 // The object that shows the printer's name anew when its panel changes size.
 const char* const kNameWatcher = "printerNameWatcher";
 
@@ -205,26 +203,12 @@ void tavikP::addFilaInfo(int idx, int filaRemainCnt, QString rgb, QString materi
   label->setFont(font);
   label->setStyleSheet(QStringLiteral("background-color: none;\n color: rgb(255, 255, 255);"));
   label->setTextFormat(Qt::PlainText);
-  label->setProperty(kMaterialProperty, material);
-  label->setText(materialText(material));
+  // A printer's material name and the two placeholders are shown as they are, in every language.
+  label->setText(material);
   label->setAlignment(Qt::AlignCenter);
   label->setWordWrap(true);
   rowLayout->addWidget(label);
   panel->addWidget(row);
-}
-
-QString tavikP::materialText(const QString& material)
-{
-  // The two placeholders are the program's own words; a printer's material name is shown as sent.
-  if (material == QLatin1String(CartData::noInfo)) return tr("No Info.");
-  if (material == kFinding) return tr("Finding..");
-  return material;
-}
-
-void tavikP::retranslateFilaInfo()
-{
-  for (QLabel* label : ui.frame_filaInfo->findChildren<QLabel*>(QStringLiteral("filaInfo")))
-    label->setText(materialText(label->property(kMaterialProperty).toString()));
 }
 
 void tavikP::refreshFilaInfo()

@@ -1,7 +1,9 @@
 // The main window's language, temperature unit, screen changes and information boxes.
 #include "app/tavikP.h"
 
+#include "app/InterfaceFonts.h"
 #include "common/Diagnostics.h"
+#include "common/Logger.h"
 #include "common/Messages.h"
 #include "profile/Profile.h"
 #include "ui/dialogs/ColoredLayerDialog.h"
@@ -26,20 +28,33 @@ void tavikP::createLangMenu(QString lang)
   for (QAction* action : {ui.actionKorean, ui.actionEnglish, ui.actionChinese, ui.actionFrench, ui.actionSpanish,
                           ui.actionJapanese, ui.actionGerman}) {
     group->addAction(action);
-    if (action->property("lang").toString() == lang) action->setChecked(true);
+    const QString code = action->property("lang").toString();
+    if (code == lang) action->setChecked(true);
+    // Each language's own name in its own font, whatever the window speaks.
+    const QString family = InterfaceFonts::familyFor(code);
+    if (!family.isEmpty()) {
+      QFont font = ui.menuLanguage->font();
+      font.setFamily(family);
+      action->setFont(font);
+    }
   }
 }
 
 void tavikP::langChanged(QAction* action)
 {
-  const QString lang = action->property("lang").toString();
-  qApp->removeTranslator(&translator);
-  // No fallback here: a missing file shows the message keys until the next start.
-  if (loadTranslation(lang)) qCDebug(lcApp) << QStringLiteral("tavikp_%1.qm").arg(lang);
+  QString lang = action->property("lang").toString();
+  if (loadTranslation(lang)) {
+    qCDebug(lcApp) << QStringLiteral("tavikp_%1.qm").arg(lang);
+  } else {
+    // A language without its file here reads in English, and the menu and the store say so.
+    Logger::GetInstance() << ">>> No translation file for \"" << lang.toStdString() << "\", English is shown"
+                          << std::endl;
+    lang = QStringLiteral("en");
+    ui.actionEnglish->setChecked(true);
+  }
   ui.retranslateUi(this);
   retranslateAppMenu();
   ui.viewer->changeLang();
-  retranslateFilaInfo();
   // The form's own text for the summary is empty; the layer view's summary is rebuilt in
   // the new language from what it shows.
   if (ui.layerViewer->isChecked()) {

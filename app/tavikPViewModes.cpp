@@ -329,8 +329,6 @@ void tavikP::resizeEvent(QResizeEvent* event)
   deleteControlDialog();
   closeSidePanels();
   QMainWindow::resizeEvent(event);
-  // The layouts have given the summary its new width.
-  if (ui.layerViewer->isChecked() && !ui.printString->text().isEmpty()) fitPrintString();
 }
 
 void tavikP::moveEvent(QMoveEvent* event)

@@ -531,14 +531,6 @@
         <translation>G-Code öffnen</translation>
     </message>
     <message>
-        <source>No Info.</source>
-        <translation>Keine Info</translation>
-    </message>
-    <message>
-        <source>Finding..</source>
-        <translation>Suche..</translation>
-    </message>
-    <message>
         <source>msg_diffMaterial</source>
         <translation>%1 und %2 können nicht zusammen gedruckt werden. Bitte wählen Sie für eine der Kartuschen ein anderes Material.</translation>
     </message>
@@ -1763,14 +1755,6 @@
         <translation>Information</translation>
     </message>
     <message>
-        <source>Version : %1</source>
-        <translation>Version : %1</translation>
-    </message>
-    <message>
-        <source>OpenGL Version : %1</source>
-        <translation>OpenGL-Version : %1</translation>
-    </message>
-    <message>
         <source>%1 is developed by %2.</source>
         <translation>%1, entwickelt von %2.</translation>
     </message>
@@ -2156,7 +2140,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>Import Profile</source>
@@ -2736,7 +2720,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
 </context>
 <context>
@@ -2786,6 +2770,10 @@
         <translation>Meine Drucker</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
         <source>MyPrintersMsgA</source>
         <translation>Dieser Drucker ist bereits in Ihrer Liste.</translation>
     </message>
@@ -2811,6 +2799,10 @@
     <message>
         <source>Find printer by IP address</source>
         <translation>Drucker über IP-Adresse suchen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Enter printer IP address</source>
@@ -2862,6 +2854,10 @@
     <message>
         <source>Add My Printer</source>
         <translation>Meinen Drucker hinzufügen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Printer Name</source>
@@ -3067,8 +3063,52 @@
         <translation>Slicen..</translation>
     </message>
     <message>
+        <source>Generating polygons..</source>
+        <translation>Polygone werden erzeugt..</translation>
+    </message>
+    <message>
+        <source>Generating Inset..</source>
+        <translation>Wände werden erzeugt..</translation>
+    </message>
+    <message>
+        <source>Generating Skin..</source>
+        <translation>Außenhaut wird erzeugt..</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>ProcessorMsgB</source>
+        <translation>Die Einstellungen nennen eine Kartusche, die dieser Drucker nicht hat. Wählen Sie für die Modelle, die Stützen und die Betthaftung eine der Kartuschen des Druckers und slicen Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>ProcessorMsgA</source>
+        <translation>Das Modell, sein Skirt, Brim oder Raft oder der Reinigungsturm ragt über die Druckplatte hinaus. Rücken Sie die Modelle zur Mitte der Platte oder verkleinern Sie die Betthaftung und slicen Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>ProcessorMsg_TooTall</source>
+        <translation>Das Modell ist samt Raft höher, als dieser Drucker drucken kann. Verkleinern Sie das Modell oder legen Sie es auf eine niedrigere Seite und slicen Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>ProcessorMsg_LargerThanPlate</source>
+        <translation>Die Modelle sind breiter oder tiefer als die Druckplatte. Verkleinern Sie sie oder slicen Sie weniger davon auf einmal und slicen Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>ProcessorMsg_NothingPrinted</source>
+        <translation>Von den Modellen würde nichts gedruckt: Ihre Wände sind dünner als eine Linie, oder ihre Oberfläche ist offen, sodass keine Schicht etwas umschließt. Reparieren Sie das Modell, machen Sie es dicker oder wählen Sie eine dünnere Linie und slicen Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>ProcessorMsg_OutOfMemory</source>
+        <translation>Der Arbeitsspeicher reicht nicht aus, um diese Modelle zu slicen. Schließen Sie andere Programme oder slicen Sie weniger oder kleinere Modelle und slicen Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>Generating GCode..</source>
+        <translation>G-Code wird erzeugt..</translation>
+    </message>
+    <message>
+        <source>ProcessorMsg_GCodeNotWritten</source>
+        <translation>Die G-Code-Datei konnte nicht in den Datenordner geschrieben werden. Prüfen Sie, ob auf dem Datenträger noch Platz frei ist und ob der Datenordner beschreibbar ist, und slicen Sie dann erneut.</translation>
     </message>
 </context>
 <context>
@@ -3128,6 +3168,18 @@
         <translation>Die Einstellung %2 in %1 ist länger als %3 Zeichen, weit mehr, als eine Einstellung je braucht. Die Datei wurde nicht gelesen.</translation>
     </message>
     <message>
+        <source>ProfileMsg_FileNotRead</source>
+        <translation>Die Datei %1 konnte nicht gelesen werden. Die Profile blieben unverändert.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_BadMachineFile</source>
+        <translation>Die Druckerdatei %1 gibt keine brauchbare Anzahl von Kartuschen an. Die Profile blieben unverändert.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ExportFailed</source>
+        <translation>Das Profil konnte nicht unter %1 gespeichert werden.</translation>
+    </message>
+    <message>
         <source>ProfileMsg_KeysMissing</source>
         <translation>Das Profil %1 gibt keinen Wert für %2 an, die keinen eingebauten Standardwert haben. Die Profile blieben unverändert.</translation>
     </message>
@@ -3138,6 +3190,30 @@
 </context>
 <context>
     <name>ProfileCheck</name>
+    <message>
+        <source>ProfileMsg_ProgramSettings</source>
+        <translation>den aktuellen Einstellungen</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueOutsideRange</source>
+        <translation>Die Einstellung %1 in %2 ist %3 und liegt außerhalb des daneben angegebenen Bereichs von %4 bis %5. Das Slicen wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueNotFinite</source>
+        <translation>Die Einstellung %1 in %2 ist %3, was keine endliche Zahl ist. Das Slicen wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueTooLarge</source>
+        <translation>Die Einstellung %1 in %2 ist %3; keine Einstellung darf betragsmäßig größer als %4 sein. Das Slicen wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueBelowMinimum</source>
+        <translation>Die Einstellung %1 in %2 ist %3; sie muss mindestens %4 sein. Das Slicen wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueNotAboveMinimum</source>
+        <translation>Die Einstellung %1 in %2 ist %3; sie muss größer als %4 sein. Das Slicen wurde abgebrochen.</translation>
+    </message>
     <message>
         <source>ProfileMsg_ValueNotNumber</source>
         <translation>Die Einstellung %1 in %2 ist als „%3“ geschrieben, was keine Zahl ist. Das Slicen wurde abgebrochen.</translation>

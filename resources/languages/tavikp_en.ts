@@ -316,11 +316,11 @@
     </message>
     <message>
         <source>meter</source>
-        <translation>meter</translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>gram</source>
-        <translation>gram</translation>
+        <translation>g</translation>
     </message>
     <message>
         <source>Save G-code</source>
@@ -329,14 +329,6 @@
     <message>
         <source>Open G-code</source>
         <translation>Open G-code</translation>
-    </message>
-    <message>
-        <source>No Info.</source>
-        <translation>No Info.</translation>
-    </message>
-    <message>
-        <source>Finding..</source>
-        <translation>Finding..</translation>
     </message>
 </context>
 <context>
@@ -714,14 +706,6 @@
     <message>
         <source>Information</source>
         <translation>Information</translation>
-    </message>
-    <message>
-        <source>Version : %1</source>
-        <translation>Version : %1</translation>
-    </message>
-    <message>
-        <source>OpenGL Version : %1</source>
-        <translation>OpenGL Version : %1</translation>
     </message>
     <message>
         <source>%1 is developed by %2.</source>

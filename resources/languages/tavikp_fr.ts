@@ -531,14 +531,6 @@
         <translation>Ouvrir un G-code</translation>
     </message>
     <message>
-        <source>No Info.</source>
-        <translation>Aucune info</translation>
-    </message>
-    <message>
-        <source>Finding..</source>
-        <translation>Recherche..</translation>
-    </message>
-    <message>
         <source>msg_diffMaterial</source>
         <translation>%1 et %2 ne peuvent pas être imprimés ensemble. Choisissez un autre matériau pour l'une des cartouches.</translation>
     </message>
@@ -758,7 +750,7 @@
     </message>
     <message>
         <source>Bottom Layer Line Width (%)</source>
-        <translation>Largeur de ligne de la première couche (%)</translation>
+        <translation>Largeur de ligne 1re couche (%)</translation>
     </message>
     <message>
         <source>bottom_layer_line_tooltip</source>
@@ -822,7 +814,7 @@
     </message>
     <message>
         <source>Infill Overlap (%)</source>
-        <translation>Chevauchement du remplissage (%)</translation>
+        <translation>Chevauchement (%)</translation>
     </message>
     <message>
         <source>fill_overlap_tooltip</source>
@@ -1314,7 +1306,7 @@
     </message>
     <message>
         <source>Bottom Layer Thickness (mm)</source>
-        <translation>Épaisseur de la première couche (mm)</translation>
+        <translation>Épaisseur 1re couche (mm)</translation>
     </message>
     <message>
         <source>Lowering Bed (mm)</source>
@@ -1763,14 +1755,6 @@
         <translation>Informations</translation>
     </message>
     <message>
-        <source>Version : %1</source>
-        <translation>Version : %1</translation>
-    </message>
-    <message>
-        <source>OpenGL Version : %1</source>
-        <translation>Version OpenGL : %1</translation>
-    </message>
-    <message>
         <source>%1 is developed by %2.</source>
         <translation>%1, conçu par %2.</translation>
     </message>
@@ -1839,7 +1823,7 @@
     </message>
     <message>
         <source>Supoort Edit</source>
-        <translation>Édition des supports</translation>
+        <translation>Supports</translation>
     </message>
     <message>
         <source>Layer</source>
@@ -2747,7 +2731,7 @@
     </message>
     <message>
         <source>Printer Name</source>
-        <translation>Nom de l'imprimante</translation>
+        <translation>Imprimante</translation>
     </message>
     <message>
         <source>Model</source>
@@ -2786,6 +2770,10 @@
         <translation>Mes imprimantes</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
         <source>MyPrintersMsgA</source>
         <translation>Cette imprimante figure déjà dans votre liste.</translation>
     </message>
@@ -2811,6 +2799,10 @@
     <message>
         <source>Find printer by IP address</source>
         <translation>Trouver une imprimante par adresse IP</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Enter printer IP address</source>
@@ -2864,8 +2856,12 @@
         <translation>Ajouter mon imprimante</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
         <source>Printer Name</source>
-        <translation>Nom de l'imprimante</translation>
+        <translation>Imprimante</translation>
     </message>
     <message>
         <source>Model</source>
@@ -2877,7 +2873,7 @@
     </message>
     <message>
         <source>Serial</source>
-        <translation>Numéro de série</translation>
+        <translation>N° de série</translation>
     </message>
     <message>
         <source>Find printer by IP address</source>
@@ -3067,8 +3063,52 @@
         <translation>Découpage en cours..</translation>
     </message>
     <message>
+        <source>Generating polygons..</source>
+        <translation>Génération des polygones..</translation>
+    </message>
+    <message>
+        <source>Generating Inset..</source>
+        <translation>Génération des parois..</translation>
+    </message>
+    <message>
+        <source>Generating Skin..</source>
+        <translation>Génération des surfaces pleines..</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>ProcessorMsgB</source>
+        <translation>Les réglages désignent une cartouche que cette imprimante ne possède pas. Choisissez l'une des cartouches de l'imprimante pour les modèles, le support et l'adhérence, puis relancez le découpage.</translation>
+    </message>
+    <message>
+        <source>ProcessorMsgA</source>
+        <translation>Le modèle, sa jupe, sa bordure ou son radeau, ou la tour d'essuyage dépasse du plateau. Rapprochez les modèles du centre du plateau ou réduisez l'adhérence, puis relancez le découpage.</translation>
+    </message>
+    <message>
+        <source>ProcessorMsg_TooTall</source>
+        <translation>Le modèle, radeau compris, est plus haut que ce que cette imprimante peut imprimer. Réduisez l'échelle du modèle ou posez-le sur un côté moins haut, puis relancez le découpage.</translation>
+    </message>
+    <message>
+        <source>ProcessorMsg_LargerThanPlate</source>
+        <translation>Les modèles sont plus larges ou plus profonds que le plateau. Réduisez leur échelle ou découpez-en moins à la fois, puis relancez le découpage.</translation>
+    </message>
+    <message>
+        <source>ProcessorMsg_NothingPrinted</source>
+        <translation>Aucune partie des modèles ne serait imprimée : leurs parois sont plus fines qu'une ligne, ou leur surface est ouverte, si bien qu'aucune couche n'entoure quoi que ce soit. Réparez le modèle, épaississez-le ou choisissez une ligne plus fine, puis relancez le découpage.</translation>
+    </message>
+    <message>
+        <source>ProcessorMsg_OutOfMemory</source>
+        <translation>La mémoire ne suffit pas pour découper ces modèles. Fermez d'autres programmes, ou découpez moins de modèles ou des modèles plus petits, puis relancez le découpage.</translation>
+    </message>
+    <message>
+        <source>Generating GCode..</source>
+        <translation>Génération du G-code..</translation>
+    </message>
+    <message>
+        <source>ProcessorMsg_GCodeNotWritten</source>
+        <translation>Le fichier G-code n'a pas pu être écrit dans le dossier de données. Vérifiez qu'il reste de la place sur le disque et que le dossier de données est accessible en écriture, puis relancez le découpage.</translation>
     </message>
 </context>
 <context>
@@ -3128,6 +3168,18 @@
         <translation>Le réglage %2 dans %1 dépasse %3 caractères, bien plus qu&apos;aucun réglage n&apos;en demande. Le fichier n&apos;a pas été lu.</translation>
     </message>
     <message>
+        <source>ProfileMsg_FileNotRead</source>
+        <translation>Le fichier %1 n'a pas pu être lu. Les profils sont restés tels quels.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_BadMachineFile</source>
+        <translation>Le fichier d'imprimante %1 n'indique pas un nombre de cartouches utilisable. Les profils sont restés tels quels.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ExportFailed</source>
+        <translation>Le profil n'a pas pu être enregistré dans %1.</translation>
+    </message>
+    <message>
         <source>ProfileMsg_KeysMissing</source>
         <translation>Le profil %1 ne donne pas de valeur pour %2, qui n'ont pas de valeur par défaut. Les profils sont restés tels quels.</translation>
     </message>
@@ -3138,6 +3190,30 @@
 </context>
 <context>
     <name>ProfileCheck</name>
+    <message>
+        <source>ProfileMsg_ProgramSettings</source>
+        <translation>les réglages actuels</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueOutsideRange</source>
+        <translation>Le réglage %1 dans %2 vaut %3, hors de la plage de %4 à %5 indiquée à côté. Le découpage est arrêté.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueNotFinite</source>
+        <translation>Le réglage %1 dans %2 vaut %3, ce qui n'est pas un nombre fini. Le découpage est arrêté.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueTooLarge</source>
+        <translation>Le réglage %1 dans %2 vaut %3 ; aucun réglage ne peut dépasser %4 en valeur absolue. Le découpage est arrêté.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueBelowMinimum</source>
+        <translation>Le réglage %1 dans %2 vaut %3 ; il doit valoir au moins %4. Le découpage est arrêté.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueNotAboveMinimum</source>
+        <translation>Le réglage %1 dans %2 vaut %3 ; il doit être supérieur à %4. Le découpage est arrêté.</translation>
+    </message>
     <message>
         <source>ProfileMsg_ValueNotNumber</source>
         <translation>Le réglage %1 dans %2 est écrit « %3 », ce qui n'est pas un nombre. Le découpage est arrêté.</translation>

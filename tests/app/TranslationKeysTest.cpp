@@ -1,11 +1,13 @@
 #include "tests/support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QXmlStreamReader>
 
 #include <map>
@@ -18,14 +20,31 @@ using Key = QPair<QString, QString>;
 // The folders whose sources and forms make up the program a user runs.
 const QStringList kProgramFolders = {"common", "profile", "model", "engine", "view", "printer", "ui", "app"};
 
-// The finished, non-empty translations of a .ts file, by context and source text.
-std::map<Key, QString> readTranslations(const QString& path, QString* error)
+// The languages of the Language menu, in its order.
+const QStringList kLanguages = {"ko", "en", "zh", "fr", "es", "ja", "de"};
+
+// One translation file: its language attribute and its texts by context and source text.
+struct TranslationFile {
+  QString language;
+  std::map<Key, QString> finished;  // non-empty translations not marked unfinished, obsolete or vanished
+  QSet<Key> all;                    // every entry, finished or not
+  QString error;
+};
+
+QString sourceDir() { return QStringLiteral(TAVIKP_SOURCE_DIR); }
+
+QString tsPath(const QString& language)
 {
-  std::map<Key, QString> texts;
+  return QDir(sourceDir()).filePath(QStringLiteral("resources/languages/tavikp_%1.ts").arg(language));
+}
+
+TranslationFile readTranslations(const QString& path)
+{
+  TranslationFile ts;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    *error = QStringLiteral("cannot open %1").arg(path);
-    return texts;
+    ts.error = QStringLiteral("cannot open %1").arg(path);
+    return ts;
   }
   QXmlStreamReader xml(&file);
   QString context, source, translation;
@@ -34,7 +53,9 @@ std::map<Key, QString> readTranslations(const QString& path, QString* error)
     xml.readNext();
     if (xml.isStartElement()) {
       const auto name = xml.name();
-      if (name == QLatin1String("name")) {
+      if (name == QLatin1String("TS")) {
+        ts.language = xml.attributes().value(QLatin1String("language")).toString();
+      } else if (name == QLatin1String("name")) {
         context = xml.readElementText();
       } else if (name == QLatin1String("message")) {
         source.clear();
@@ -48,11 +69,12 @@ std::map<Key, QString> readTranslations(const QString& path, QString* error)
         translation = xml.readElementText();
       }
     } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
-      if (!unfinished && !translation.isEmpty()) texts[{context, source}] = translation;
+      ts.all.insert({context, source});
+      if (!unfinished && !translation.isEmpty()) ts.finished[{context, source}] = translation;
     }
   }
-  if (xml.hasError()) *error = QStringLiteral("%1: %2").arg(path, xml.errorString());
-  return texts;
+  if (xml.hasError()) ts.error = QStringLiteral("%1: %2").arg(path, xml.errorString());
+  return ts;
 }
 
 // Message keys ("MainMsgA", "msg_diffMaterial", "SettingMsgA") name a box's message;
@@ -63,18 +85,31 @@ bool isMessageKey(const QString& source)
   return key.match(source).hasMatch();
 }
 
-QString sourceDir() { return QStringLiteral(TAVIKP_SOURCE_DIR); }
+// The placeholders %1 ... %99 of a text, sorted, each once.
+QStringList placeholders(const QString& text)
+{
+  static const QRegularExpression marker(QStringLiteral("%\\d{1,2}"));
+  QStringList found;
+  for (auto it = marker.globalMatch(text); it.hasNext();) found << it.next().captured();
+  found.removeDuplicates();
+  found.sort();
+  return found;
+}
+
+QString describe(const Key& key) { return key.first + QStringLiteral(" / \"") + key.second + '"'; }
 
 }  // namespace
 
 // Every text the program passes to tr() or translate(), in its sources and its forms,
-// has an English text, and every window text a French and a German one too; otherwise a
-// user would see the bare key.
+// has an English text, and every language of the menu has a finished text for every text
+// of the English file, compiled beside the program; otherwise a user would see the bare
+// key or an English word in the middle of the language.
 class TranslationKeysTest : public QObject {
   Q_OBJECT
 
   QTemporaryDir scratch;
   QSet<Key> programKeys;  // collected from the sources by Qt's own extractor
+  TranslationFile english;
 
 private slots:
   void initTestCase()
@@ -91,47 +126,103 @@ private slots:
     QVERIFY2(lupdate.waitForFinished(120000), qPrintable(lupdate.errorString()));
     QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0, lupdate.readAll().constData());
     // Only the keys matter here; the extractor leaves every translation empty.
-    QFile file(collected);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QXmlStreamReader xml(&file);
-    QString context;
-    while (!xml.atEnd()) {
-      xml.readNext();
-      if (!xml.isStartElement()) continue;
-      if (xml.name() == QLatin1String("name")) context = xml.readElementText();
-      if (xml.name() == QLatin1String("source")) programKeys.insert({context, xml.readElementText()});
-    }
-    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    const TranslationFile extracted = readTranslations(collected);
+    QVERIFY2(extracted.error.isEmpty(), qPrintable(extracted.error));
+    programKeys = extracted.all;
     // A collection that missed the sources or the forms would pass every check below.
     QVERIFY(programKeys.contains({QStringLiteral("tavikP"), QStringLiteral("MainMsgT")}));
     QVERIFY(programKeys.contains({QStringLiteral("tavikPClass"), QStringLiteral("File")}));
     QVERIFY(programKeys.contains({QStringLiteral("FFFProcessor"), QStringLiteral("Slicing..")}));
+
+    english = readTranslations(tsPath(QStringLiteral("en")));
+    QVERIFY2(english.error.isEmpty(), qPrintable(english.error));
+    QVERIFY(english.finished.size() > 500);
   }
 
-  void everyKeyHasItsText_data()
+  void englishHasEveryProgramText()
+  {
+    QStringList missing;
+    for (const Key& key : programKeys)
+      if (english.finished.find(key) == english.finished.end()) missing << describe(key);
+    missing.sort();
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("no English text for:\n  ") + missing.join("\n  ")));
+  }
+
+  void everyLanguageHasEveryEnglishText_data()
   {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<bool>("messageKeysToo");
-    QTest::newRow("English: every key") << QStringLiteral("en") << true;
-    QTest::newRow("French: window texts") << QStringLiteral("fr") << false;
-    QTest::newRow("German: window texts") << QStringLiteral("de") << false;
+    for (const QString& language : kLanguages)
+      if (language != QLatin1String("en")) QTest::newRow(qPrintable(language)) << language;
   }
-  void everyKeyHasItsText()
+  void everyLanguageHasEveryEnglishText()
   {
     QFETCH(QString, language);
-    QFETCH(bool, messageKeysToo);
-    QString error;
-    const auto texts = readTranslations(
-        QDir(sourceDir()).filePath(QStringLiteral("resources/languages/tavikp_%1.ts").arg(language)), &error);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
-    QStringList missing;
-    for (const Key& key : programKeys) {
-      if (!messageKeysToo && isMessageKey(key.second)) continue;
-      if (texts.find(key) == texts.end()) missing << key.first + QStringLiteral(" / \"") + key.second + '"';
+    const TranslationFile ts = readTranslations(tsPath(language));
+    QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
+    QVERIFY2(ts.language.startsWith(language), qPrintable(ts.language));
+    QStringList missing, keysShown, placeholdersDiffer;
+    for (const auto& [key, englishText] : english.finished) {
+      const auto found = ts.finished.find(key);
+      if (found == ts.finished.end()) {
+        missing << describe(key);
+        continue;
+      }
+      if (isMessageKey(key.second) && found->second.contains(key.second)) keysShown << describe(key);
+      // A text without the file name or number that the program puts in would hide it.
+      if (placeholders(found->second) != placeholders(englishText))
+        placeholdersDiffer << describe(key) + QStringLiteral(": ") + found->second;
     }
     missing.sort();
     QVERIFY2(missing.isEmpty(),
-             qPrintable(QStringLiteral("no %1 text for:\n  ").arg(language) + missing.join(QStringLiteral("\n  "))));
+             qPrintable(QStringLiteral("%1 texts missing or unfinished (%2):\n  ").arg(language).arg(missing.size()) +
+                        missing.join("\n  ")));
+    QVERIFY2(keysShown.isEmpty(),
+             qPrintable(QStringLiteral("texts that show their key:\n  ") + keysShown.join("\n  ")));
+    QVERIFY2(placeholdersDiffer.isEmpty(),
+             qPrintable(QStringLiteral("placeholders differ from English:\n  ") + placeholdersDiffer.join("\n  ")));
+  }
+
+  // The build compiles every language's file beside the program, from its present text.
+  void compiledFileMatchesItsSource_data()
+  {
+    QTest::addColumn<QString>("language");
+    for (const QString& language : kLanguages) QTest::newRow(qPrintable(language)) << language;
+  }
+  void compiledFileMatchesItsSource()
+  {
+    QFETCH(QString, language);
+    const QString compiled =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/languages/tavikp_%1.qm").arg(language);
+    QVERIFY2(QFile::exists(compiled), qPrintable(compiled + QStringLiteral(" was not built")));
+    QTranslator translator;
+    QVERIFY2(translator.load(compiled), qPrintable(compiled));
+    const TranslationFile ts = readTranslations(tsPath(language));
+    QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
+    QVERIFY(!ts.finished.empty());
+    QStringList stale;
+    for (const auto& [key, text] : ts.finished)
+      if (translator.translate(key.first.toUtf8().constData(), key.second.toUtf8().constData()) != text)
+        stale << describe(key);
+    QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("compiled text differs:\n  ") + stale.join("\n  ")));
+  }
+
+  // Placeholders and labels the window shows as they are, in every language: a printer's
+  // cartridge placeholders, the about box's version labels and the file dialogs' filters.
+  void textsShownAsTheyAreAreNotTranslated_data()
+  {
+    QTest::addColumn<QString>("text");
+    for (const char* text : {"No Info.", "Finding..", "Version : %1", "OpenGL Version : %1", "Version : ",
+                             "OpenGL Version : ", "gcode type(*.gcode)", "Profile Information File (*.ini)"})
+      QTest::newRow(text) << QString::fromLatin1(text);
+  }
+  void textsShownAsTheyAreAreNotTranslated()
+  {
+    QFETCH(QString, text);
+    for (const Key& key : programKeys) QVERIFY2(key.second != text, qPrintable(describe(key)));
+    for (const QString& language : kLanguages) {
+      const TranslationFile ts = readTranslations(tsPath(language));
+      for (const Key& key : ts.all) QVERIFY2(key.second != text, qPrintable(language + ": " + describe(key)));
+    }
   }
 
   // The same rule for the keys named in message boxes that users met as raw keys.
@@ -146,12 +237,11 @@ private slots:
   {
     QFETCH(QString, key);
     QVERIFY(programKeys.contains({QStringLiteral("tavikP"), key}));
-    for (const QString& language : {QStringLiteral("en"), QStringLiteral("fr"), QStringLiteral("de")}) {
-      QString error;
-      const auto texts = readTranslations(
-          QDir(sourceDir()).filePath(QStringLiteral("resources/languages/tavikp_%1.ts").arg(language)), &error);
-      const auto found = texts.find({QStringLiteral("tavikP"), key});
-      QVERIFY2(found != texts.end(), qPrintable(language));
+    for (const QString& language : kLanguages) {
+      const TranslationFile ts = readTranslations(tsPath(language));
+      QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
+      const auto found = ts.finished.find({QStringLiteral("tavikP"), key});
+      QVERIFY2(found != ts.finished.end(), qPrintable(language));
       QVERIFY2(found->second != key, qPrintable(language));
     }
   }

@@ -538,21 +538,20 @@ private slots:
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("points");
     QTest::newRow("one cartridge") << 3725.0 << QVector<double>{2345.6} << QVector<double>{7.04} << QVector<bool>{true}
-                                   << false << "1hr 2min  Cartridge(1) : 2.35meter 7.0gram" << 12;
+                                   << false << "1hr 2min  Cartridge(1) : 2.35m 7.0g" << 12;
     QTest::newRow("under an hour") << 3599.0 << QVector<double>{1000} << QVector<double>{3} << QVector<bool>{true}
-                                   << false << "59min  Cartridge(1) : 1.00meter 3.0gram" << 12;
+                                   << false << "59min  Cartridge(1) : 1.00m 3.0g" << 12;
     QTest::newRow("exactly an hour") << 3600.0 << QVector<double>{1000} << QVector<double>{3} << QVector<bool>{true}
-                                     << false << "1hr 0min  Cartridge(1) : 1.00meter 3.0gram" << 12;
+                                     << false << "1hr 0min  Cartridge(1) : 1.00m 3.0g" << 12;
     QTest::newRow("two used cartridges") << 30.0 << QVector<double>{1000, 2000} << QVector<double>{3, 6}
                                          << QVector<bool>{true, true} << false
-                                         << "0min  Cartridge(1) : 1.00meter 3.0gram\nCartridge(2) : 2.00meter 6.0gram"
-                                         << 10;
+                                         << "0min  Cartridge(1) : 1.00m 3.0g\nCartridge(2) : 2.00m 6.0g" << 10;
     QTest::newRow("replication lists both")
         << 120.0 << QVector<double>{1500, 0} << QVector<double>{4.5, 0} << QVector<bool>{true, false} << true
-        << "2min  Cartridge(1) : 1.50meter 4.5gram\nCartridge(2) : 1.50meter 4.5gram" << 10;
+        << "2min  Cartridge(1) : 1.50m 4.5g\nCartridge(2) : 1.50m 4.5g" << 10;
     QTest::newRow("no mass: the next starts a line")
         << 60.0 << QVector<double>{1000, 2000} << QVector<double>{0, 6} << QVector<bool>{true, true} << false
-        << "1min  Cartridge(1) : 1.00meter\nCartridge(2) : 2.00meter 6.0gram" << 10;
+        << "1min  Cartridge(1) : 1.00m\nCartridge(2) : 2.00m 6.0g" << 10;
     QTest::newRow("unused and missing entries are left out")
         << 60.0 << QVector<double>{1000} << QVector<double>{3} << QVector<bool>{false, true} << false << "1min  " << 12;
   }
@@ -627,7 +626,7 @@ private slots:
     }
     QLabel* label = window->form().printString;
     tavikp::test::saveScreenshot(*window, QStringLiteral("tavikPSlicing_summary_fits_") + QTest::currentDataTag());
-    QVERIFY(label->text().startsWith(QLatin1String("1hr 18min  Cartridge(1) : 4.03meter 12.0gram")));
+    QVERIFY(label->text().startsWith(QLatin1String("1hr 18min  Cartridge(1) : 4.03m 12.0g")));
     QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
              qPrintable(QStringLiteral("%1 px needed, %2 x %3 px given, %4 points")
                             .arg(label->heightForWidth(label->width()))

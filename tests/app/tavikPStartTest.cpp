@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 namespace {
 
@@ -60,9 +61,10 @@ struct Installation {
     settings.setValue(key, value);
   }
 
-  // Runs the driver with the home folder of this installation and the given logging rules
-  // (none by default); false when it did not end.
-  bool run(const QStringList& arguments, const QString& loggingRules = QString())
+  // Runs the driver with the home folder of this installation, under the locale named and
+  // the given logging rules (none by default); false when it did not end.
+  bool run(const QStringList& arguments, const QString& locale = QStringLiteral("C.UTF-8"),
+           const QString& loggingRules = QString())
   {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -72,7 +74,7 @@ struct Installation {
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
     env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    env.insert(QStringLiteral("LC_ALL"), locale);
     process.setProcessEnvironment(env);
     process.start(program, arguments);
     if (!process.waitForFinished(60000)) {
@@ -314,7 +316,7 @@ private slots:
     QVERIFY(
         installed.run({QStringLiteral("--model"), tavikp::test::dataDir() + QStringLiteral("/model/box_20x10x4.stl"),
                        QStringLiteral("--slice"), gcode},
-                      rules));
+                      QStringLiteral("C.UTF-8"), rules));
     QVERIFY2(installed.exitCode == 0, qPrintable(installed.stderrText));
     QVERIFY(QFileInfo(gcode).size() > 0);
     const QString said = installed.stdoutText + installed.stderrText;
@@ -323,6 +325,123 @@ private slots:
     QCOMPARE(said.contains(QLatin1String("tavikp.engine: writeGcode")), engineLines);
     QCOMPARE(installed.stdoutText.contains(QLatin1String("positioning time : ")), engineLines);
     if (!windowLines && !engineLines) QVERIFY2(installed.stdoutText.isEmpty(), qPrintable(installed.stdoutText));
+  }
+
+  // A first start takes the system's language where it has a translation, and English
+  // otherwise, stored and checked in the menu.
+  void firstStartTakesTheSystemLanguage_data()
+  {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("fileMenu");  // empty: not the English one
+    // The font that draws the title's own characters, by any of its names (fontconfig names
+    // it in the locale's language).
+    QTest::addColumn<QStringList>("font");
+    QTest::newRow("C locale") << "C.UTF-8"
+                              << "en"
+                              << "File" << QStringList{""};
+    QTest::newRow("French") << "fr_FR.UTF-8"
+                            << "fr"
+                            << "Fichier" << QStringList{""};
+    QTest::newRow("German") << "de_DE.UTF-8"
+                            << "de"
+                            << "Datei" << QStringList{""};
+    QTest::newRow("Korean") << "ko_KR.UTF-8"
+                            << "ko" << QString()
+                            << QStringList{"NanumGothic",
+                                           QString::fromUtf8("\xeb\x82\x98\xeb\x88\x94\xea\xb3\xa0\xeb\x94\x95")};
+    QTest::newRow("Japanese") << "ja_JP.UTF-8"
+                              << "ja" << QString()
+                              << QStringList{
+                                     "IPAPGothic",
+                                     QString::fromUtf8("IPA P\xe3\x82\xb4\xe3\x82\xb7\xe3\x83\x83\xe3\x82\xaf")};
+    QTest::newRow("Chinese of Taiwan: the Chinese file")
+        << "zh_TW.UTF-8"
+        << "zh" << QString()
+        << QStringList{"WenQuanYi Micro Hei",
+                       QString::fromUtf8("\xe6\x96\x87\xe6\xb3\x89\xe9\xa9\x9b\xe5\xbe\xae\xe7\xb1\xb3\xe9\xbb\x91"),
+                       QString::fromUtf8("\xe6\x96\x87\xe6\xb3\x89\xe9\xa9\xbf\xe5\xbe\xae\xe7\xb1\xb3\xe9\xbb\x91")};
+    QTest::newRow("Italian: no translation") << "it_IT.UTF-8"
+                                             << "en"
+                                             << "File" << QStringList{""};
+  }
+  void firstStartTakesTheSystemLanguage()
+  {
+    QFETCH(QString, locale);
+    QFETCH(QString, language);
+    QFETCH(QString, fileMenu);
+    QFETCH(QStringList, font);
+    Installation installed({QStringLiteral("TP-100")});
+    QVERIFY(installed.run({}, locale));
+    QCOMPARE(installed.exitCode, 0);
+    QCOMPARE(installed.setting(QStringLiteral("lang")), language);
+    QVERIFY2(installed.stderrText.contains(QStringLiteral("driver: language %1 checked").arg(language)),
+             qPrintable(installed.stderrText));
+    if (fileMenu.isEmpty()) {
+      QVERIFY2(!installed.stderrText.contains(QLatin1String("menu \"File\"")), qPrintable(installed.stderrText));
+    } else {
+      QVERIFY2(installed.stderrText.contains(QStringLiteral("menu \"%1\"").arg(fileMenu)),
+               qPrintable(installed.stderrText));
+    }
+    bool drawn = false;
+    for (const QString& name : font)
+      drawn =
+          drawn || installed.stderrText.contains(QStringLiteral(" drawn with \"%1\"").arg(name), Qt::CaseInsensitive);
+    QVERIFY2(drawn, qPrintable(installed.stderrText));
+  }
+
+  // A stored language whose file is gone reads in English, stored and checked; a file
+  // that lacks texts shows those in English, never as their keys.
+  void languageWithoutItsTextsFallsBackToEnglish_data()
+  {
+    QTest::addColumn<bool>("partial");
+    QTest::addColumn<QString>("language");  // stored and checked after the start
+    QTest::addColumn<QString>("fileMenu");
+    QTest::newRow("file missing") << false << "en"
+                                  << "File";
+    QTest::newRow("file lacks the close question")
+        << true << "ja" << QString::fromUtf8("\xe3\x83\x95\xe3\x82\xa1\xe3\x82\xa4\xe3\x83\xab");
+  }
+  void languageWithoutItsTextsFallsBackToEnglish()
+  {
+    QFETCH(bool, partial);
+    QFETCH(QString, language);
+    QFETCH(QString, fileMenu);
+    Installation installed({QStringLiteral("TP-100")});
+    const QString japanese = installed.root.path() + QStringLiteral("/app/languages/tavikp_ja.qm");
+    QFile::remove(japanese);
+    if (partial) {
+      // Only the File menu has its Japanese word.
+      const QString source = installed.root.path() + QStringLiteral("/partial_ja.ts");
+      QFile ts(source);
+      QVERIFY(ts.open(QIODevice::WriteOnly));
+      ts.write(
+          "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"ja_JP\">\n"
+          "<context><name>tavikPClass</name><message><source>File</source>"
+          "<translation>" +
+          fileMenu.toUtf8() + "</translation></message></context>\n</TS>\n");
+      ts.close();
+      QProcess lrelease;
+      lrelease.setProcessChannelMode(QProcess::MergedChannels);
+      lrelease.start(QStringLiteral(TAVIKP_LRELEASE),
+                     {QStringLiteral("-silent"), source, QStringLiteral("-qm"), japanese});
+      QVERIFY(lrelease.waitForFinished(60000));
+      QVERIFY2(lrelease.exitCode() == 0 && QFile::exists(japanese), lrelease.readAll().constData());
+    }
+    installed.setSetting(QStringLiteral("lang"), QStringLiteral("ja"));
+    QVERIFY(installed.run({QStringLiteral("--close"), QStringLiteral("no-then-yes")}));
+    QCOMPARE(installed.exitCode, 0);
+    QCOMPARE(installed.setting(QStringLiteral("lang")), language);
+    QVERIFY2(installed.stderrText.contains(
+                 QStringLiteral("driver: language %1 checked, menu \"%2\"").arg(language, fileMenu)),
+             qPrintable(installed.stderrText));
+    // The close question, asked twice, in English.
+    QTranslator english;
+    QVERIFY(english.load(QCoreApplication::applicationDirPath() + QStringLiteral("/languages/tavikp_en.qm")));
+    const QString question = english.translate("tavikP", "MainMsgR");
+    QVERIFY(!question.isEmpty());
+    QCOMPARE(installed.stderrText.count(question), 2);
+    QVERIFY2(!installed.stderrText.contains(QLatin1String("MainMsgR")), qPrintable(installed.stderrText));
   }
 
   void closeAnsweredNoKeepsTheWindowUntilYes()

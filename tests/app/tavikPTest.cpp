@@ -111,22 +111,38 @@ private slots:
   {
     QTest::addColumn<QStringList>("switches");
     QTest::addColumn<int>("radiusPoints");
-    QTest::newRow("German") << QStringList{"de"} << 7;
-    QTest::newRow("German then English") << QStringList{"de", "en"} << 10;
-    QTest::newRow("five switches") << QStringList{"fr", "es", "de", "ko", "en"} << 10;
-    QTest::newRow("missing translation") << QStringList{"ja"} << 10;
+    QTest::addColumn<QString>("stored");  // the language stored and checked at the end
+    QTest::newRow("German") << QStringList{"de"} << 7 << "de";
+    QTest::newRow("German then English") << QStringList{"de", "en"} << 10 << "en";
+    QTest::newRow("every language") << QStringList{"fr", "es", "de", "ko", "zh", "ja", "en"} << 10 << "en";
+    // A language whose file is missing reads in English, stored and checked as such.
+    QTest::newRow("missing translation") << QStringList{"de", "xx"} << 10 << "en";
   }
   void languageSwitchKeepsOneHelpMenu()
   {
     QFETCH(QStringList, switches);
     QFETCH(int, radiusPoints);
+    QFETCH(QString, stored);
     auto window = open();
     const int menus = window->menuBar()->actions().size();
-    for (const QString& code : switches) languageAction(*window, code)->trigger();
+    for (const QString& code : switches) {
+      if (QAction* action = languageAction(*window, code)) {
+        action->trigger();
+      } else {
+        QAction unknown;
+        unknown.setProperty("lang", code);
+        window->langChanged(&unknown);
+      }
+    }
     QCOMPARE(window->menuBar()->actions().size(), menus);
     QCOMPARE(window->form().radiusSizeTxt->font().pointSize(), radiusPoints);
-    QCOMPARE(SettingsStore::value(QStringLiteral("lang")), switches.last());
-    QVERIFY(languageAction(*window, switches.last())->isChecked());
+    QCOMPARE(SettingsStore::value(QStringLiteral("lang")), stored);
+    QVERIFY(languageAction(*window, stored)->isChecked());
+    if (stored == QLatin1String("en")) {
+      QCOMPARE(menuTitles(*window), kEnglishMenus);
+      // Never the key: the close question in English.
+      QCOMPARE(QCoreApplication::translate("tavikP", "MainMsgR"), QStringLiteral("Do you want to quit the program?"));
+    }
     languageAction(*window, QStringLiteral("en"))->trigger();
   }
 
@@ -170,7 +186,7 @@ private slots:
     QTest::addColumn<QString>("summary");  // a pattern of the whole text
     QTest::newRow("loaded file, French") << "fr" << false << "^1h 18min  Cartouche\\(1\\) : 4\\.03m 12\\.0g$";
     QTest::newRow("loaded file, German") << "de" << false << "^1h 18min  Kartusche\\(1\\) : 4\\.03m 12\\.0g$";
-    QTest::newRow("loaded file, English") << "en" << false << "^1hr 18min  Cartridge\\(1\\) : 4\\.03meter 12\\.0gram$";
+    QTest::newRow("loaded file, English") << "en" << false << "^1hr 18min  Cartridge\\(1\\) : 4\\.03m 12\\.0g$";
     QTest::newRow("sliced cube, French") << "fr" << true << "^\\d+min  Cartouche\\(1\\) : \\d+\\.\\d\\dm \\d+\\.\\dg$";
   }
   void languageSwitchInTheLayerViewKeepsTheSummary()
@@ -203,33 +219,33 @@ private slots:
     QVERIFY2(QRegularExpression(summary).match(text).hasMatch(), qPrintable(text));
   }
 
-  // Placeholders of the filament panel are the program's words and follow the language.
-  void filamentPlaceholdersFollowTheLanguage_data()
+  // The filament panel's placeholders read as they are in every language, as does a
+  // printer's own material name.
+  void filamentPlaceholdersStayAsTheyAre_data()
   {
     QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("placeholder");
-    QTest::newRow("French") << "fr"
-                            << "Aucune info";
-    QTest::newRow("German") << "de"
-                            << "Keine Info";
-    QTest::newRow("English") << "en"
-                             << "No Info.";
+    QTest::newRow("French") << "fr";
+    QTest::newRow("German") << "de";
+    QTest::newRow("Korean") << "ko";
+    QTest::newRow("English") << "en";
   }
-  void filamentPlaceholdersFollowTheLanguage()
+  void filamentPlaceholdersStayAsTheyAre()
   {
     QFETCH(QString, code);
-    QFETCH(QString, placeholder);
     auto window = open(QStringLiteral("TP-200"));
     QCOMPARE(filamentRows(*window), (QStringList{QStringLiteral("No Info."), QStringLiteral("No Info.")}));
     languageAction(*window, code == QLatin1String("en") ? QStringLiteral("de") : code)->trigger();
     languageAction(*window, code)->trigger();
     const QStringList rows = filamentRows(*window);
-    // A printer's own material name is never translated.
     window->addFilaInfo(2, 5, QStringLiteral("10,20,30"), QStringLiteral("No Info"));
     const QStringList withMaterial = filamentRows(*window);
+    window->deleteFilaInfo();
+    window->addFilaInfo(0, 0, QString(), QStringLiteral("Finding.."));
+    const QStringList finding = filamentRows(*window);
     languageAction(*window, QStringLiteral("en"))->trigger();
-    QCOMPARE(rows, (QStringList{placeholder, placeholder}));
+    QCOMPARE(rows, (QStringList{QStringLiteral("No Info."), QStringLiteral("No Info.")}));
     QCOMPARE(withMaterial.last(), QStringLiteral("No Info"));
+    QCOMPARE(finding, QStringList{QStringLiteral("Finding..")});
   }
 
   // Qt's own boxes and buttons speak the chosen language too.
@@ -239,6 +255,20 @@ private slots:
     QTest::addColumn<QStringList>("buttons");  // Yes, No, Cancel without their "&"
     QTest::newRow("French") << "fr" << QStringList{"Oui", "Non", "Annuler"};
     QTest::newRow("German") << "de" << QStringList{"Ja", "Nein", "Abbrechen"};
+    QTest::newRow("Spanish") << "es" << QStringList{QString::fromUtf8("S\xc3\xad"), "No", "Cancelar"};
+    QTest::newRow("Korean") << "ko"
+                            << QStringList{QString::fromUtf8("\xec\x98\x88(Y)"),
+                                           QString::fromUtf8("\xec\x95\x84\xeb\x8b\x88\xec\x9a\x94(N)"),
+                                           QString::fromUtf8("\xec\xb7\xa8\xec\x86\x8c")};
+    // The program's "zh" is Qt's zh_CN.
+    QTest::newRow("Chinese") << "zh"
+                             << QStringList{QString::fromUtf8("\xe6\x98\xaf(Y)"), QString::fromUtf8("\xe5\x90\xa6(N)"),
+                                            QString::fromUtf8("\xe5\x8f\x96\xe6\xb6\x88")};
+    QTest::newRow("Japanese") << "ja"
+                              << QStringList{
+                                     QString::fromUtf8("\xe3\x81\xaf\xe3\x81\x84(Y)"),
+                                     QString::fromUtf8("\xe3\x81\x84\xe3\x81\x84\xe3\x81\x88(N)"),
+                                     QString::fromUtf8("\xe3\x82\xad\xe3\x83\xa3\xe3\x83\xb3\xe3\x82\xbb\xe3\x83\xab")};
     QTest::newRow("English after German") << "en" << QStringList{"Yes", "No", "Cancel"};
   }
   void toolkitTextsFollowTheLanguage()

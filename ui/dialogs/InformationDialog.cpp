@@ -45,8 +45,8 @@ void InformationDialog::setContents(QString version)
 {
   const QString name = AppInfo::getAppName();
   const QString maker = AppInfo::getCompanyName();
-  ui->label->setText(name + "\n\n\n" + tr("Version : %1").arg(version) + "\n\n" +
-                     tr("OpenGL Version : %1").arg(openGLVersion()) + "\n\n\n" +
+  // The two version labels read the same in every language.
+  ui->label->setText(name + "\n\n\nVersion : " + version + "\n\nOpenGL Version : " + openGLVersion() + "\n\n\n" +
                      tr("%1 is developed by %2.").arg(name, maker) + "\n\n" + QChar(0x00A9) + ' ' +
                      tr("2016-2026 %1. All rights reserved.").arg(maker));
   const QString address = AppInfo::getMainURL(Profile::machineProfile.company.value);

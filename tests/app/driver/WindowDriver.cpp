@@ -15,7 +15,9 @@
 // did not finish). --open-gcode opens FILE in the layer view and reports the time until
 // its layers are there and until they are first drawn.
 //
-// Message boxes answer themselves (their texts go to standard error). --close closes the
+// Message boxes answer themselves (their texts go to standard error). Once the window is
+// shown the driver names the checked entry of the Language menu, the File menu's title and
+// the fonts the title borrows characters from. --close closes the
 // window through its close button; without it the driver ends after the first paint.
 #include "app/checkVersion.h"
 #include "app/tavikP.h"
@@ -23,14 +25,20 @@
 #include "common/AppInfo.h"
 #include "common/commonDialog.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGlyphRun>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QRawFont>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QTest>
 #include <QTimer>
 
@@ -136,6 +144,21 @@ int main(int argc, char** argv)
     const QString windowShot = option(args, QStringLiteral("--window-shot"));
     if (!windowShot.isEmpty()) window.grab().save(windowShot);
     std::fprintf(stderr, "driver: window shown\n");
+    // The language as the window shows it: the checked entry of its menu and a menu title.
+    QString checked = QStringLiteral("none");
+    for (QAction* action : window.form().menuLanguage->actions())
+      if (action->isChecked()) checked = action->property("lang").toString();
+    // The fonts that the title borrows characters from, set as the window sets its texts.
+    const QFont windowFont = window.form().printingMode->font();
+    QTextLayout title(window.form().menuFile->title(), windowFont);
+    title.beginLayout();
+    title.createLine();
+    title.endLayout();
+    QStringList borrowed;
+    for (const QGlyphRun& run : title.glyphRuns())
+      if (!run.rawFont().familyName().startsWith(windowFont.family())) borrowed << run.rawFont().familyName();
+    std::fprintf(stderr, "driver: language %s checked, menu \"%s\" drawn with \"%s\"\n", qPrintable(checked),
+                 window.form().menuFile->title().toUtf8().constData(), borrowed.join('+').toUtf8().constData());
 
     const QString close = option(args, QStringLiteral("--close"));
     if (close == QLatin1String("no-then-yes")) {

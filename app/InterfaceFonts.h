@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The fonts that draw Korean, Chinese and Japanese in the window. The window's texts are
+// set in Liberation Sans (for Arial) and the toolkit's default family, which have no such
+// characters; the toolkit then borrows them from another font, and a line takes the
+// height of the tallest font it borrows from. The boxes of fixed size were laid out for
+// fonts whose lines are no taller than Liberation Sans's, so the characters are borrowed
+// from such fonts, first from the one made for the language.
+namespace InterfaceFonts {
+
+// The family that draws the language's own characters ("ko", "zh", "ja"); empty for the
+// other languages.
+QString familyFor(const QString& language);
+
+// The families to borrow characters from while the window speaks `language`, in order.
+QStringList borrowedFamilies(const QString& language);
+
+// Makes Liberation Sans and the toolkit's default family borrow from those families. The
+// toolkit keeps the font it borrowed a script's characters from once it drew them, so a
+// switch between Chinese and Japanese shows the Han characters of the first until the
+// program restarts.
+void use(const QString& language);
+
+}  // namespace InterfaceFonts

@@ -1,0 +1,296 @@
+#include "tests/app/ShownTexts.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QXmlStreamReader>
+
+namespace tavikp::test {
+
+namespace {
+
+QString describe(const QWidget& widget)
+{
+  return QString::fromLatin1(widget.metaObject()->className()) + QLatin1Char(' ') + widget.objectName();
+}
+
+bool isRichText(const QLabel& label)
+{
+  return label.textFormat() == Qt::RichText ||
+         (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(label.text()));
+}
+
+// What a reader sees of a label's text: markup removed, entities resolved.
+QString readable(const QLabel& label)
+{
+  return isRichText(label) ? QTextDocumentFragment::fromHtml(label.text()).toPlainText() : label.text();
+}
+
+QString withoutMnemonic(QString text)
+{
+  text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+  text.remove(QLatin1Char('&'));
+  return text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
+QString plainToolTip(const QString& tip)
+{
+  return Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
+}
+
+void addMenu(QMenu* menu, const QString& where, QVector<ShownText>* texts)
+{
+  for (QAction* action : menu->actions()) {
+    if (!action->isVisible() || action->isSeparator()) continue;
+    texts->append({where, withoutMnemonic(action->text())});
+    if (action->menu()) addMenu(action->menu(), where, texts);
+  }
+}
+
+// The keys of the English translation file: source texts that read otherwise in English
+// and are made like keys (no blank; an underscore, a digit or a capital inside a word).
+const QSet<QString>& englishKeys()
+{
+  static const QSet<QString> keys = [] {
+    QSet<QString> found;
+    QFile file(QStringLiteral(TAVIKP_SOURCE_DIR "/resources/languages/tavikp_en.ts"));
+    if (!file.open(QIODevice::ReadOnly)) qFatal("the English translation file cannot be read");
+    static const QRegularExpression keyLike(QStringLiteral("^\\S*(_|\\d|[a-z][A-Z])\\S*$"));
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+      xml.readNext();
+      if (!xml.isStartElement()) continue;
+      if (xml.name() == QLatin1String("source")) source = xml.readElementText();
+      if (xml.name() == QLatin1String("translation") && xml.readElementText() != source &&
+          keyLike.match(source).hasMatch())
+        found.insert(source);
+    }
+    return found;
+  }();
+  return keys;
+}
+
+// Room and need of one text, in pixels.
+struct Fit {
+  QString text;
+  QSize need;
+  QRect room;  // in the widget's own coordinates
+};
+
+QStyleOptionButton buttonOption(QPushButton& button)
+{
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.text = button.text();
+  option.icon = button.icon();
+  option.iconSize = button.iconSize();
+  if (button.isFlat()) option.features |= QStyleOptionButton::Flat;
+  if (button.isDefault()) option.features |= QStyleOptionButton::DefaultButton;
+  return option;
+}
+
+QVector<Fit> fitsOf(QWidget& widget)
+{
+  QVector<Fit> fits;
+  if (auto* label = qobject_cast<QLabel*>(&widget)) {
+    if (label->text().isEmpty()) return fits;
+    const QString text = readable(*label);
+    if (label->wordWrap()) {
+      // Lines break between words (and between the characters of Korean, Chinese and
+      // Japanese); a word wider than the label is cut.
+      const QFontMetrics metrics = label->fontMetrics();
+      int widest = 0;
+      for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+      const int frame =
+          label->width() - label->contentsRect().width() + 2 * label->margin() + std::max(label->indent(), 0);
+      fits.append({text, QSize(widest + frame, label->heightForWidth(label->width())), label->rect()});
+    } else {
+      fits.append({text, label->minimumSizeHint(), label->rect()});
+    }
+  } else if (auto* button = qobject_cast<QPushButton*>(&widget)) {
+    if (button->text().isEmpty()) return fits;
+    const QStyleOptionButton option = buttonOption(*button);
+    const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    int need = button->fontMetrics().horizontalAdvance(withoutMnemonic(button->text()));
+    if (!button->icon().isNull()) need += button->iconSize().width() + 4;
+    fits.append({withoutMnemonic(button->text()), QSize(need, button->fontMetrics().height()), room});
+  } else if (qobject_cast<QCheckBox*>(&widget) || qobject_cast<QRadioButton*>(&widget)) {
+    auto* button = static_cast<QAbstractButton*>(&widget);
+    if (!button->text().isEmpty()) fits.append({withoutMnemonic(button->text()), button->sizeHint(), button->rect()});
+  } else if (auto* group = qobject_cast<QGroupBox*>(&widget)) {
+    if (group->title().isEmpty()) return fits;
+    int need = group->fontMetrics().horizontalAdvance(withoutMnemonic(group->title())) + 6;
+    if (group->isCheckable()) need += group->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 6;
+    fits.append({withoutMnemonic(group->title()), QSize(need, 0), group->rect()});
+  } else if (auto* tabs = qobject_cast<QTabBar*>(&widget)) {
+    // A tab bar wider than its room scrolls its tabs into view: each tab need only hold
+    // its own title.
+    for (int i = 0; i < tabs->count(); ++i) {
+      const QString text = withoutMnemonic(tabs->tabText(i));
+      const QRect tab = tabs->tabRect(i);
+      int need = tabs->fontMetrics().horizontalAdvance(text) + 4;
+      if (!tabs->tabIcon(i).isNull()) need += tabs->iconSize().width() + 4;
+      fits.append({text, QSize(need, 0), tabs->usesScrollButtons() ? QRect(QPoint(0, 0), tab.size()) : tab});
+    }
+  } else if (auto* combo = qobject_cast<QComboBox*>(&widget)) {
+    if (combo->currentText().isEmpty()) return fits;
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.currentText = combo->currentText();
+    option.currentIcon = combo->itemIcon(combo->currentIndex());
+    option.iconSize = combo->iconSize();
+    const QRect room =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    int need = combo->fontMetrics().horizontalAdvance(combo->currentText());
+    if (!option.currentIcon.isNull()) need += combo->iconSize().width() + 4;
+    fits.append({combo->currentText(), QSize(need, 0), room});
+  } else if (auto* header = qobject_cast<QHeaderView*>(&widget)) {
+    if (!header->model()) return fits;
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int i = 0; i < header->count(); ++i) {
+      if (header->isSectionHidden(i) || header->sectionSize(i) == 0) continue;
+      const QString text = header->model()->headerData(i, header->orientation()).toString();
+      if (text.isEmpty()) continue;
+      const QRect room = header->orientation() == Qt::Horizontal
+                             ? QRect(header->sectionViewportPosition(i), 0, header->sectionSize(i), header->height())
+                             : QRect(0, header->sectionViewportPosition(i), header->width(), header->sectionSize(i));
+      fits.append({text, QSize(header->fontMetrics().horizontalAdvance(text) + 2 * margin, 0), room});
+    }
+  }
+  return fits;
+}
+
+// The part of `area` (in the widget's coordinates) that its parents let show, up to the
+// window; the whole of it inside a scroll area, whose hidden part the user scrolls to.
+QRect shownPart(QWidget& widget, QRect area)
+{
+  for (QWidget* child = &widget; child && !child->isWindow(); child = child->parentWidget()) {
+    QWidget* parent = child->parentWidget();
+    if (!parent) break;
+    if (qobject_cast<QAbstractScrollArea*>(parent->parentWidget()) &&
+        static_cast<QAbstractScrollArea*>(parent->parentWidget())->viewport() == parent)
+      return area;
+    area = area.intersected(QRect(widget.mapFrom(parent, QPoint(0, 0)), parent->size()));
+  }
+  return area;
+}
+
+}  // namespace
+
+QVector<ShownText> shownTexts(QWidget& root)
+{
+  QVector<ShownText> texts;
+  QList<QWidget*> widgets = root.findChildren<QWidget*>();
+  widgets.prepend(&root);
+  for (QWidget* widget : widgets) {
+    if (!widget->isVisible()) continue;
+    const QString where = describe(*widget);
+    if (widget->isWindow() && !widget->windowTitle().isEmpty()) texts.append({where, widget->windowTitle()});
+    if (!widget->toolTip().isEmpty())
+      texts.append({where + QStringLiteral(" (tooltip)"), plainToolTip(widget->toolTip())});
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+      if (!label->text().isEmpty()) texts.append({where, readable(*label)});
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+      if (!button->text().isEmpty()) texts.append({where, withoutMnemonic(button->text())});
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+      if (!group->title().isEmpty()) texts.append({where, withoutMnemonic(group->title())});
+    } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+      for (int i = 0; i < tabs->count(); ++i) texts.append({where, withoutMnemonic(tabs->tabText(i))});
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+      if (!combo->currentText().isEmpty()) texts.append({where, combo->currentText()});
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+      if (!edit->text().isEmpty()) texts.append({where, edit->text()});
+      if (!edit->placeholderText().isEmpty()) texts.append({where, edit->placeholderText()});
+    } else if (auto* header = qobject_cast<QHeaderView*>(widget)) {
+      for (int i = 0; header->model() && i < header->count(); ++i)
+        if (!header->isSectionHidden(i))
+          texts.append({where, header->model()->headerData(i, header->orientation()).toString()});
+    } else if (auto* tree = qobject_cast<QTreeWidget*>(widget)) {
+      for (int row = 0; row < tree->topLevelItemCount(); ++row)
+        for (int column = 0; column < tree->columnCount(); ++column)
+          texts.append({where, tree->topLevelItem(row)->text(column)});
+    } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+      for (int row = 0; row < list->count(); ++row) texts.append({where, list->item(row)->text()});
+    } else if (auto* window = qobject_cast<QMainWindow*>(widget)) {
+      for (QAction* action : window->menuBar()->actions()) {
+        if (!action->isVisible()) continue;
+        texts.append({QStringLiteral("menu bar"), withoutMnemonic(action->text())});
+        if (action->menu()) addMenu(action->menu(), QStringLiteral("menu ") + withoutMnemonic(action->text()), &texts);
+      }
+    }
+  }
+  return texts;
+}
+
+QStringList rawKeys(const QVector<ShownText>& texts)
+{
+  static const QRegularExpression word(QStringLiteral("[\\w]+"));
+  static const QRegularExpression keyLike(QStringLiteral("^\\w*(Msg|MSG|msg)\\w*$|^\\w+_tooltip$"));
+  QStringList found;
+  for (const ShownText& shown : texts) {
+    for (auto it = word.globalMatch(shown.text); it.hasNext();) {
+      const QString token = it.next().captured();
+      if (englishKeys().contains(token) || keyLike.match(token).hasMatch()) {
+        found << shown.where + QStringLiteral(": ") + shown.text;
+        break;
+      }
+    }
+  }
+  return found;
+}
+
+QStringList clippedTexts(QWidget& root)
+{
+  QStringList clipped;
+  QList<QWidget*> widgets = root.findChildren<QWidget*>();
+  widgets.prepend(&root);
+  for (QWidget* widget : widgets) {
+    if (!widget->isVisible()) continue;
+    for (const Fit& fit : fitsOf(*widget)) {
+      // Heights may differ by a pixel where a fallback font draws some of the characters.
+      const bool fits = fit.need.width() <= fit.room.width() && fit.need.height() <= fit.room.height() + 1;
+      const QRect wanted(fit.room.topLeft(), QSize(std::min(fit.need.width(), fit.room.width()),
+                                                   std::min(fit.need.height(), fit.room.height())));
+      const QRect shown = shownPart(*widget, fit.room);
+      const bool uncovered = shown.width() >= wanted.width() && shown.height() >= wanted.height();
+      if (fits && uncovered) continue;
+      clipped << QStringLiteral("%1: \"%2\" needs %3 x %4, has %5 x %6%7")
+                     .arg(describe(*widget), fit.text)
+                     .arg(fit.need.width())
+                     .arg(fit.need.height())
+                     .arg(fit.room.width())
+                     .arg(fit.room.height())
+                     .arg(uncovered ? QString()
+                                    : QStringLiteral(", %1 x %2 of it shown").arg(shown.width()).arg(shown.height()));
+    }
+  }
+  return clipped;
+}
+
+}  // namespace tavikp::test

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class QWidget;
+
+namespace tavikp::test {
+
+// One text a user can read in a window: where it is (class and object name, e.g.
+// "QLabel label_title") and the text itself.
+struct ShownText {
+  QString where;
+  QString text;
+};
+
+// The texts of `root` and of its children that are shown now: labels (rich text as the
+// reader sees it), buttons, group and tab titles, the current text of combo boxes, list
+// headings, tooltips and window titles, and the entries of a main window's menus.
+QVector<ShownText> shownTexts(QWidget& root);
+
+// The shown texts that hold a translation key instead of words: one of the keys of the
+// English translation file ("MainMsgB", "brim_line_amount_tooltip", ...) or a word made
+// like one ("...Msg...").
+QStringList rawKeys(const QVector<ShownText>& texts);
+
+// The shown texts of `root` that do not fit their widget, or that the widget's parents
+// cut off: each as where it is, its text and the room it needed and got. Texts in the
+// scrolled part of a scroll area count as shown whole.
+QStringList clippedTexts(QWidget& root);
+
+}  // namespace tavikp::test

@@ -1,0 +1,532 @@
+#include "app/tavikP.h"
+#include "app/InterfaceFonts.h"
+#include "tests/app/ShownTexts.h"
+#include "tests/app/WindowFixture.h"
+#include "tests/support/TestSupport.h"
+
+#include "common/PathFinder.h"
+#include "common/SettingsStore.h"
+#include "common/commonDialog.h"
+#include "profile/Profile.h"
+#include "ui/dialogs/IconDialog.h"
+#include "ui/dialogs/ShortcutInfoDialog.h"
+#include "ui/dialogs/Switch.h"
+#include "ui/printers/MyPrinters.h"
+#include "ui/printers/SelectModelDialog.h"
+#include "ui/printers/printConfirm.h"
+#include "ui/profiles/CustomProfileEditor.h"
+#include "ui/profiles/CustomProfileList.h"
+#include "ui/profiles/ProfileSettingEasymodeDlg.h"
+#include "ui/profiles/ProfileSettingMachineDlg.h"
+#include "ui/profiles/ProfileSettingMultiDlg.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGlyphRun>
+#include <QMenuBar>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QXmlStreamReader>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using tavikp::test::clippedTexts;
+using tavikp::test::rawKeys;
+using tavikp::test::shownTexts;
+
+QAction* languageAction(tavikP& window, const QString& code)
+{
+  for (QAction* action : window.form().menuLanguage->actions())
+    if (action->property("lang").toString() == code) return action;
+  return nullptr;
+}
+
+// What a user of the language found wrong in one window: raw keys and cut texts.
+struct Findings {
+  QStringList problems;
+
+  // Looks at `shown` as it is now, saves it as build/screenshots/<shot>.png and notes
+  // what is wrong. `alsoShown` are windows whose texts are read too (a box's parent).
+  void look(QWidget& shown, const QString& shot, QWidget* alsoShown = nullptr)
+  {
+    lookAsItIs(shown, shot, alsoShown);
+    // Every page of its tabs, each once.
+    for (QTabWidget* tabs : shown.findChildren<QTabWidget*>()) {
+      if (!tabs->isVisible()) continue;
+      const int current = tabs->currentIndex();
+      for (int page = 0; page < tabs->count(); ++page) {
+        if (page == current || !tabs->isTabEnabled(page)) continue;
+        tabs->setCurrentIndex(page);
+        QApplication::processEvents();
+        lookAsItIs(shown, shot + QStringLiteral("_%1_%2").arg(tabs->objectName()).arg(page), alsoShown);
+      }
+      tabs->setCurrentIndex(current);
+    }
+  }
+
+  void lookAsItIs(QWidget& shown, const QString& shot, QWidget* alsoShown)
+  {
+    QVector<tavikp::test::ShownText> texts = shownTexts(shown);
+    if (alsoShown) texts += shownTexts(*alsoShown);
+    for (const QString& key : rawKeys(texts)) problems << shot + QStringLiteral(": raw key: ") + key;
+    for (const QString& cut : clippedTexts(shown)) problems << shot + QStringLiteral(": cut: ") + cut;
+    tavikp::test::saveScreenshot(shown, shot);
+  }
+
+  // Looks at the shown window named `name` (its object name) and closes it.
+  void lookAtWindow(const char* name, const QString& shot)
+  {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (!top->isVisible() || top->objectName() != QLatin1String(name)) continue;
+      if (!QTest::qWaitForWindowExposed(top)) problems << shot + QStringLiteral(": not exposed");
+      look(*top, shot);
+      top->close();
+      QApplication::processEvents();
+      return;
+    }
+    problems << shot + QStringLiteral(": ") + QLatin1String(name) + QStringLiteral(" was not shown");
+  }
+
+  QString report() const { return problems.join(QStringLiteral("\n  ")); }
+};
+
+// Runs `open`, which shows a modal dialog, and acts on the dialog with `act` once it is
+// the modal window; then closes it unless `act` did.
+void withModal(const std::function<void()>& open, const std::function<void(QWidget&)>& act)
+{
+  bool acted = false;
+  QTimer poll;
+  poll.setInterval(20);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || acted) return;
+    acted = true;
+    poll.stop();
+    act(*modal);
+    if (modal->isVisible()) QMetaObject::invokeMethod(modal, "reject");
+  });
+  poll.start();
+  open();
+  QVERIFY(acted);
+}
+
+}  // namespace
+
+// Every language of the menu, as a user of it sees the window and its dialogs: no message
+// key where a text belongs, no text cut off by its box, and a screenshot of each to look at.
+class tavikPLanguagesTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<tavikP> window;
+  QTemporaryDir scratch;
+  QString bigModel;
+
+  // The window in the row's language, reached from the menu through `from`.
+  void openIn(const QString& code, const QString& from, const QString& model = QStringLiteral("TP-200"))
+  {
+    const QString compiled =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/languages/tavikp_%1.qm").arg(code);
+    QVERIFY2(QFile::exists(compiled), qPrintable(QStringLiteral("no translation file ") + compiled));
+    window = tavikp::test::openWindow(model);
+    QVERIFY(languageAction(*window, from) && languageAction(*window, code));
+    languageAction(*window, from)->trigger();
+    languageAction(*window, code)->trigger();
+    QCOMPARE(SettingsStore::value(QStringLiteral("lang")), code);
+    QVERIFY(languageAction(*window, code)->isChecked());
+    if (code != QLatin1String("en"))
+      QVERIFY2(window->form().menuFile->title() != QLatin1String("File"), qPrintable(window->form().menuFile->title()));
+  }
+
+  static void languages()
+  {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("from");  // the language chosen before
+    QTest::newRow("Korean") << "ko"
+                            << "en";
+    QTest::newRow("English") << "en"
+                             << "de";
+    QTest::newRow("Chinese") << "zh"
+                             << "ko";
+    QTest::newRow("French") << "fr"
+                            << "zh";
+    QTest::newRow("Spanish") << "es"
+                             << "fr";
+    QTest::newRow("Japanese") << "ja"
+                              << "es";
+    QTest::newRow("German") << "de"
+                            << "fr";
+  }
+
+private slots:
+  void initTestCase()
+  {
+    // A binary STL big enough that the load shows its progress.
+    QVERIFY(scratch.isValid());
+    bigModel = scratch.filePath(QStringLiteral("big.stl"));
+    QFile file(bigModel);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const quint32 count = 400000;
+    QByteArray bytes(80, ' ');
+    bytes.append(reinterpret_cast<const char*>(&count), 4);
+    for (quint32 i = 0; i < count; ++i) {
+      const float x = float(i % 600) * 0.1f, y = float(i / 600) * 0.1f;
+      const float facet[12] = {0, 0, 1, x, y, 0, x + 0.1f, y, 0, x, y + 0.1f, 0};
+      bytes.append(reinterpret_cast<const char*>(facet), sizeof facet);
+      bytes.append(2, '\0');
+    }
+    QVERIFY(file.write(bytes) == bytes.size());
+    file.close();
+    commonDialog::setNonInteractive(true);
+    SettingsStore::setValue(QStringLiteral("lang"), QStringLiteral("en"));
+  }
+
+  void cleanup()
+  {
+    if (window) languageAction(*window, QStringLiteral("en"))->trigger();
+    window.reset();
+    commonDialog::setNonInteractive(true);
+    SettingsStore::setValue(QStringLiteral("lang"), QStringLiteral("en"));
+  }
+
+  // Every Korean, Chinese and Japanese text is drawn with real characters, not empty
+  // boxes, in the window's Liberation Sans, in lines no taller than Latin ones, and in the
+  // toolkit's default font of its menus. (Which of the three fonts draws Han characters
+  // depends on the language that drew them first in this process; a whole start in each
+  // language is checked by the start test.)
+  void cjkTextsHaveTheirCharacters_data()
+  {
+    QTest::addColumn<QString>("code");
+    QTest::newRow("Korean") << "ko";
+    QTest::newRow("Chinese") << "zh";
+    QTest::newRow("Japanese") << "ja";
+  }
+  void cjkTextsHaveTheirCharacters()
+  {
+    QFETCH(QString, code);
+    QStringList compact = InterfaceFonts::borrowedFamilies(code);
+    for (const QString& family : InterfaceFonts::borrowedFamilies(code)) {
+      QVERIFY2(QFontDatabase().families().contains(family),
+               qPrintable(family + QStringLiteral(" is not installed (scripts/install-deps installs it)")));
+      compact << QFontInfo(QFont(family)).family();  // as the locale names it
+    }
+    openIn(code, QStringLiteral("en"));
+    if (QTest::currentTestFailed()) return;
+    QFile ts(QStringLiteral(TAVIKP_SOURCE_DIR "/resources/languages/tavikp_%1.ts").arg(code));
+    QVERIFY(ts.open(QIODevice::ReadOnly));
+    QStringList texts;
+    for (QXmlStreamReader xml(&ts); !xml.atEnd();)
+      if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("translation"))
+        texts << xml.readElementText();
+    QVERIFY(texts.size() > 500);
+    QStringList problems;
+    for (const QFont& font : {window->form().printingMode->font(), window->menuBar()->font()}) {
+      const int latinLine = QFontMetrics(font).lineSpacing();
+      for (const QString& text : texts) {
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(100000);
+        layout.endLayout();
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+          // The font asked for names itself with the families it borrows from.
+          const QString runFamily = run.rawFont().familyName();
+          const bool borrowed = !runFamily.startsWith(font.family());
+          if (run.glyphIndexes().contains(0))
+            problems << QStringLiteral("empty box in %1: %2").arg(runFamily, text);
+          else if (borrowed && !compact.contains(runFamily, Qt::CaseInsensitive))
+            problems << QStringLiteral("drawn by %1: %2").arg(runFamily, text);
+        }
+        // Menus fit their entries; the window's boxes of fixed size are set in Liberation Sans.
+        if (font.family() == QLatin1String("Liberation Sans") && line.height() > latinLine + 1)
+          problems << QStringLiteral("line %1 px, Latin %2 px: %3").arg(line.height()).arg(latinLine).arg(text);
+      }
+    }
+    problems.removeDuplicates();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 30).join('\n')));
+  }
+
+  // The layer view of a sliced model, its summary and the close question over it.
+  void slicedWindowAndAMessageBox_data() { languages(); }
+  void slicedWindowAndAMessageBox()
+  {
+    QFETCH(QString, code);
+    QFETCH(QString, from);
+    SettingsStore::setValue(QStringLiteral("model"), QStringLiteral("TP-200"));
+    window = tavikp::test::openWindow(QStringLiteral("TP-200"));
+    window->loadModelFile(tavikp::test::dataDir() + QStringLiteral("/model/cube_ascii.stl"));
+    window->form().layerViewer->click();
+    QVERIFY(window->form().layerViewer->isChecked());
+    languageAction(*window, from)->trigger();
+    languageAction(*window, code)->trigger();
+    QVERIFY(languageAction(*window, code)->isChecked());
+    QVERIFY(!window->form().printString->text().isEmpty());
+    Findings findings;
+    findings.look(*window, QStringLiteral("Languages_sliced_") + code);
+
+    commonDialog::setNonInteractive(false);
+    withModal([this] { window->close(); },
+              [&](QWidget& box) {
+                findings.look(box, QStringLiteral("Languages_message_") + code, window.get());
+                tavikp::test::saveScreenshot(
+                    window->screen()->grabWindow(0, window->x(), window->y(), window->frameGeometry().width(),
+                                                 window->frameGeometry().height()),
+                    QStringLiteral("Languages_message_over_window_") + code);
+                QVERIFY(qobject_cast<commonDialog*>(&box));
+                static_cast<commonDialog&>(box).clickNo();
+              });
+    QVERIFY(window->isVisible());
+    QVERIFY2(findings.problems.isEmpty(), qPrintable(findings.report()));
+  }
+
+  // The print summary of an opened G-code file is whole after every switch of language,
+  // at the size the window opens with, where the top bar is narrowest.
+  void gcodeSummaryFitsAfterEachSwitch_data()
+  {
+    QTest::addColumn<int>("cartridges");
+    QTest::newRow("one cartridge") << 1;
+    QTest::newRow("two cartridges") << 2;
+  }
+  void gcodeSummaryFitsAfterEachSwitch()
+  {
+    QFETCH(int, cartridges);
+    SettingsStore::setValue(QStringLiteral("model"), QStringLiteral("TP-200"));
+    window = std::make_unique<tavikP>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->document().setGCodeFileState(JobDocument::GCodeFileState::Shown);
+    window->document().gcodeFile.gcodePrintTime = 4710;
+    window->document().gcodeFile.gcodeCartridgeCount = cartridges;
+    window->document().gcodeFile.gcodeUsedCartridges = {true, cartridges > 1};
+    window->document().gcodeFile.gcodeFilament = {4030, 1020};
+    window->document().gcodeFile.gcodeMass = {12, 3};
+    window->form().layerViewer->setChecked(true);
+    window->setPrintString(window->document().gcodeFile.gcodeFilament, window->document().gcodeFile.gcodeMass);
+    QStringList problems;
+    for (const char* code : {"fr", "de", "ko", "es", "zh", "ja", "en", "de", "fr"}) {
+      languageAction(*window, code)->trigger();
+      QApplication::processEvents();
+      tavikp::test::saveScreenshot(
+          *window,
+          QStringLiteral("Languages_gcode_summary_%1_after_switch_to_%2").arg(cartridges).arg(QLatin1String(code)));
+      QLabel* label = window->form().printString;
+      // The font was chosen for the width the bar has now, not for the one it had before.
+      const int points = label->font().pointSize();
+      window->fitPrintString();
+      if (label->font().pointSize() != points)
+        problems << QStringLiteral("%1: %2 points shown, %3 fit the bar")
+                        .arg(code)
+                        .arg(points)
+                        .arg(label->font().pointSize());
+      if (label->heightForWidth(label->width()) > label->height())
+        problems << QStringLiteral("%1: %2 px needed, %3 x %4 px given, %5 points: %6")
+                        .arg(code)
+                        .arg(label->heightForWidth(label->width()))
+                        .arg(label->width())
+                        .arg(label->height())
+                        .arg(label->font().pointSize())
+                        .arg(label->text());
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+  }
+
+  void aboutBox_data() { languages(); }
+  void aboutBox()
+  {
+    QFETCH(QString, code);
+    QFETCH(QString, from);
+    openIn(code, from);
+    if (QTest::currentTestFailed()) return;
+    QAction* about = nullptr;
+    for (QAction* action : window->form().menuHelp->actions())
+      if (action->menuRole() == QAction::AboutRole) about = action;
+    QVERIFY(about);
+    Findings findings;
+    QString text;
+    withModal([about] { about->trigger(); },
+              [&](QWidget& box) {
+                text = box.findChild<QLabel*>(QStringLiteral("label"))->text();
+                findings.look(box, QStringLiteral("Languages_about_") + code);
+              });
+    // The version labels read as they are in every language.
+    QVERIFY2(text.contains(QLatin1String("\n\n\nVersion : ")) && text.contains(QLatin1String("\n\nOpenGL Version : ")),
+             qPrintable(text));
+    QVERIFY2(findings.problems.isEmpty(), qPrintable(findings.report()));
+  }
+
+  // The printer list, the dialogs of the Printer menu that reach no network, the cartridge
+  // panel, the printer-model chooser and the print confirmation.
+  void printerDialogs_data() { languages(); }
+  void printerDialogs()
+  {
+    QFETCH(QString, code);
+    QFETCH(QString, from);
+    openIn(code, from);
+    if (QTest::currentTestFailed()) return;
+    Findings findings;
+    QPointer<MyPrinters> list = window->showMyPrinters();
+    QVERIFY(QTest::qWaitForWindowExposed(list.data()));
+    findings.look(*list, QStringLiteral("Languages_printers_") + code);
+    list->close();
+
+    window->showCartridgeInfoDlg();
+    findings.lookAtWindow("CartridgeDialog", QStringLiteral("Languages_cartridges_") + code);
+    window->showFindIPPrinter();
+    findings.lookAtWindow("AddIPAddress", QStringLiteral("Languages_printer_by_address_") + code);
+    // The cartridge panel beside the view, for a loaded model.
+    window->loadModelFile(tavikp::test::dataDir() + QStringLiteral("/model/cube_ascii.stl"));
+    window->form().Button_SelectCartridge->click();
+    findings.lookAtWindow("SelectCartridgeDialog", QStringLiteral("Languages_cartridge_panel_") + code);
+    // USB discovery lists nothing here; the network search is not started.
+    window->showAddUSBPrinter();
+    findings.lookAtWindow("AddMyPrinter", QStringLiteral("Languages_add_usb_printer_") + code);
+    withModal(
+        [this] { SelectModelDialog chooser(window.get()); },
+        [&](QWidget& chooser) { findings.look(chooser, QStringLiteral("Languages_printer_model_chooser_") + code); });
+    {
+      // The print confirmation with the security-print password, as the print button
+      // shows it.
+      printConfirm confirmation(window.get());
+      confirmation.setContents({tavikP::tr("MainMsgP")}, QStringLiteral("USB"), true, QString(), false);
+      confirmation.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&confirmation));
+      findings.look(confirmation, QStringLiteral("Languages_print_confirmation_") + code);
+    }
+    QVERIFY2(findings.problems.isEmpty(), qPrintable(findings.report()));
+  }
+
+  // The settings dialogs: easy and advanced mode, the printer settings, the start and end
+  // code, and the custom profiles with their editor; for a printer with one cartridge,
+  // whose dialogs are narrower, and one with two.
+  void profileDialogs_data() { languages(); }
+  void profileDialogs()
+  {
+    QFETCH(QString, code);
+    QFETCH(QString, from);
+    Findings findings;
+    for (const QString& model : {QStringLiteral("TP-100"), QStringLiteral("TP-200")}) {
+      openIn(code, from, model);
+      if (QTest::currentTestFailed()) return;
+      const QString suffix = model.mid(3) + QLatin1Char('_') + code;
+      window->ViewProfileSettingEasymodeDlg();
+      findings.lookAtWindow("ProfileSettingEasymodeDlg", QStringLiteral("Languages_easy_mode_") + suffix);
+      window->ViewProfileSettingMultiDlg();
+      findings.lookAtWindow("ProfileSettingMultiDlg", QStringLiteral("Languages_advanced_mode_") + suffix);
+      window->ViewProfileSettingMachineDlg();
+      findings.lookAtWindow("ProfileSettingMachineDlg", QStringLiteral("Languages_printer_settings_") + suffix);
+      window->ImportProfile();
+      findings.lookAtWindow("SelectCartridgePopDialog", QStringLiteral("Languages_import_cartridge_") + suffix);
+      window->ViewProfileSettingCustomProfileDlg();
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* list = qobject_cast<CustomProfileList*>(top))
+          list->findChild<QPushButton*>(QStringLiteral("listBtn_new"))->click();
+      findings.lookAtWindow("NewCustomProfile", QStringLiteral("Languages_new_custom_profile_") + suffix);
+      findings.lookAtWindow("CustomProfileList", QStringLiteral("Languages_custom_profiles_") + suffix);
+      // The editor of a custom profile, made from the factory profile.
+      const QString folder = PathFinder::FilePathInApplictionDataLocationDirectory2(Profile::params[1]);
+      QFile::remove(folder + QStringLiteral("Languages.ini"));
+      QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/profile/") + model +
+                              QStringLiteral("/profile_setting_value_PLA.ini"),
+                          folder + QStringLiteral("Languages.ini")));
+      {
+        CustomProfileEditor editor(nullptr);
+        QVERIFY(editor.loadProfile(QStringLiteral("Languages.ini"), QStringLiteral("Languages")));
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        findings.look(editor, QStringLiteral("Languages_custom_profile_editor_") + suffix);
+      }
+      withModal([this] { window->ViewStartEndGcodeDlg(); },
+                [&](QWidget& dialog) { findings.look(dialog, QStringLiteral("Languages_start_end_code_") + suffix); });
+      cleanup();
+    }
+    QVERIFY2(findings.problems.isEmpty(), qPrintable(findings.report()));
+  }
+
+  // The editing, analysis and help dialogs: the move, scale and rotate panels, the layer
+  // colours, the thickness and overhang panel, the print orientation, the copy count and
+  // the shortcut help.
+  void editingDialogs_data() { languages(); }
+  void editingDialogs()
+  {
+    QFETCH(QString, code);
+    QFETCH(QString, from);
+    openIn(code, from);
+    if (QTest::currentTestFailed()) return;
+    window->loadModelFile(tavikp::test::dataDir() + QStringLiteral("/model/cube_ascii.stl"));
+    Findings findings;
+    for (auto [show, shot] : {std::pair<void (tavikP::*)(), const char*>{&tavikP::showMoveDialog, "move"},
+                              {&tavikP::showScaleDialog, "scale"},
+                              {&tavikP::showRotateDialog, "rotate"}}) {
+      (window.get()->*show)();
+      IconDialog* panel = window->floatingPanel();
+      QVERIFY2(panel, shot);
+      QVERIFY(QTest::qWaitForWindowExposed(panel));
+      findings.look(*panel, QStringLiteral("Languages_%1_").arg(QLatin1String(shot)) + code);
+    }
+    // The layer-colour panel of the switch beside the view.
+    window->form().btn_coloredLayer->manualMouseRelease();
+    findings.lookAtWindow("ColoredLayerDialog", QStringLiteral("Languages_layer_colours_") + code);
+    if (window->form().btn_coloredLayer->state) window->form().btn_coloredLayer->manualMouseRelease();
+    window->ShowAnalysisDialog();
+    findings.lookAtWindow("VolumAnalysisDialogClass", QStringLiteral("Languages_thickness_overhang_") + code);
+    window->DeleteAnalysisDialog();
+    window->ShowOptimizedDialog();
+    findings.lookAtWindow("OptimizedDialog", QStringLiteral("Languages_orientation_") + code);
+    withModal([this] { window->ShowMultiplyDialog(); },
+              [&](QWidget& dialog) { findings.look(dialog, QStringLiteral("Languages_copies_") + code); });
+    withModal([this] { window->ShowShortcutInfoDialog(); },
+              [&](QWidget& dialog) { findings.look(dialog, QStringLiteral("Languages_shortcuts_") + code); });
+    QVERIFY2(findings.problems.isEmpty(), qPrintable(findings.report()));
+  }
+
+  // The progress of a model load, caught while it shows, then cancelled; its title is
+  // whole beside a title bar's icon and three buttons.
+  void loadProgress_data() { languages(); }
+  void loadProgress()
+  {
+    QFETCH(QString, code);
+    QFETCH(QString, from);
+    openIn(code, from);
+    if (QTest::currentTestFailed()) return;
+    Findings findings;
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+      if (!progress || seen) return;
+      seen = true;
+      findings.look(*progress, QStringLiteral("Languages_load_progress_") + code);
+      QFont bold = progress->font();
+      bold.setBold(true);
+      const int needed = QFontMetrics(bold).horizontalAdvance(progress->windowTitle()) + 4 * 24;
+      if (progress->width() < needed)
+        findings.problems << QStringLiteral("title \"%1\" needs %2 px, has %3")
+                                 .arg(progress->windowTitle())
+                                 .arg(needed)
+                                 .arg(progress->width());
+      progress->cancel();
+    });
+    poll.start();
+    window->loadModelFile(bigModel);
+    poll.stop();
+    QVERIFY(seen);
+    QVERIFY2(findings.problems.isEmpty(), qPrintable(findings.report()));
+  }
+};
+
+TAVIKP_REGISTER_TEST(tavikPLanguagesTest);
+#include "tavikPLanguagesTest.moc"
