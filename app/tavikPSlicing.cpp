@@ -465,11 +465,10 @@ void tavikP::fitPrintString()
   const QString text = ui.printString->text();
   const QRect room = ui.printString->contentsRect();
   const int width = room.width() - std::max(ui.printString->indent(), 0);
+  // The height the wrapped text takes, with the lines as tall as the fonts that draw
+  // them: Korean, Chinese and Japanese characters come from fonts with taller lines.
   const auto height = [&](const QFont& f) {
-    const QFontMetrics metrics(f);
-    const int wrapped = metrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, text).height();
-    const int lines = (wrapped + metrics.lineSpacing() - 1) / metrics.lineSpacing();
-    return lines * metrics.lineSpacing();
+    return QFontMetrics(f).boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, text).height();
   };
   while (!text.isEmpty() && width > 0 && font.pointSize() > 8 && height(font) > room.height())
     font.setPointSize(font.pointSize() - 1);

@@ -276,6 +276,16 @@ private slots:
     QVERIFY(!window->form().printString->text().isEmpty());
     Findings findings;
     findings.look(*window, QStringLiteral("Languages_sliced_") + code);
+    // The summary's letters are made smaller only where the full size would not fit.
+    QLabel* summary = window->form().printString;
+    QFont full = summary->font();
+    full.setPointSize(summary->text().contains(QLatin1Char('\n')) ? 10 : 12);
+    const QRect room = summary->contentsRect().adjusted(summary->indent(), 0, 0, 0);
+    const QRect needed =
+        QFontMetrics(full).boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, summary->text());
+    if (needed.height() <= room.height() && summary->font().pointSize() != full.pointSize())
+      findings.problems
+          << QStringLiteral("summary at %1 points where %2 fit").arg(summary->font().pointSize()).arg(full.pointSize());
 
     commonDialog::setNonInteractive(false);
     withModal([this] { window->close(); },
@@ -379,6 +389,11 @@ private slots:
     Findings findings;
     QPointer<MyPrinters> list = window->showMyPrinters();
     QVERIFY(QTest::qWaitForWindowExposed(list.data()));
+    // Two printers as a user adds them; their names are theirs, never translated.
+    list->addCompWithCheck(QStringLiteral("Network"), QStringLiteral("Atelier"), QStringLiteral("127.0.0.2"),
+                           QStringLiteral("TP-200"), QStringLiteral("Y"));
+    list->addCompWithCheck(QStringLiteral("USB"), QStringLiteral("Desk"), QStringLiteral("SN0001"),
+                           QStringLiteral("TP-100"), QStringLiteral("N"));
     findings.look(*list, QStringLiteral("Languages_printers_") + code);
     list->close();
 
