@@ -1,5 +1,6 @@
 #include "printer/NetworkControl.h"
 
+#include "common/Diagnostics.h"
 #include "common/Logger.h"
 #include "common/Utilities.h"
 #include "printer/FilamentRemains.h"
@@ -224,6 +225,7 @@ QStringList NetworkControl::getFilaColorList(QString ip)
   Profile::machineProfile.open_material_detected = false;
   for (int n = 0; n < colors.size(); ++n) {
     QString& color = colors[n];
+    diagnostic(lcPrinter(), "rtn.at(i)%s\n", color.toUtf8().constData());
     if (color == openMaterialColor) Profile::machineProfile.open_material_detected = true;
     if (color == black) {
       color = visibleBlack;

@@ -1,6 +1,7 @@
 #include "printer/PJLControl.h"
 
 #include "common/CommonDef.h"
+#include "common/Diagnostics.h"
 #include "common/Logger.h"
 #include "printer/FilamentRemains.h"
 #include "printer/NetworkControl.h"
@@ -167,6 +168,7 @@ QList<CartData> PJLControl::getFilaInfoList(Handle transport)
 
   bool openMaterial = false;
   for (const QString& color : colors) {
+    diagnostic(lcPrinter(), "l_color.at(j):%s\n", color.toUtf8().constData());
     openMaterial = openMaterial || color == openMaterialColor;
   }
   Profile::machineProfile.open_material_detected = openMaterial;

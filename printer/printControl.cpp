@@ -1,5 +1,6 @@
 #include "printer/printControl.h"
 
+#include "common/Diagnostics.h"
 #include "common/Logger.h"
 #include "common/SettingsStore.h"
 #include "common/Utilities.h"
@@ -197,6 +198,7 @@ public:
   int freeMemory() override { return pjl.getMemory(printer); }
   bool send(const char* data, int length, bool password) override
   {
+    if (!password) diagnostic(lcPrinter(), "WriteDataToPrinter\n");
     if (!job.writeToPrinter(printer.get(), data, length)) return false;
     // Admin mode logs a block once the printer has taken it.
     if (!password && job.adminSetting == QLatin1String("Y")) job.logBlock(policy.adminLinePrefix, data, length);

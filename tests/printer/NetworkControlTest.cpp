@@ -595,7 +595,10 @@ private slots:
     }
     const QByteArray log = readFile(logPath);
     QCOMPARE(security, QStringLiteral("1,") + digest);
-    QCOMPARE(out, QByteArray("capture works\n"));
+    // The printer's traces may be on (as they are in the tests); no secret is among them.
+    QVERIFY2(out.startsWith("capture works\n"), out.constData());
+    for (const QByteArray& secret : {digest.toLatin1(), QByteArray(community)})
+      QVERIFY2(!out.contains(secret), "standard output holds a secret");
     QVERIFY(log.contains(QByteArray(">>> control::getSnmpValue() - 127.0.0.4, ") + securityOid + ", <redacted>"));
     for (const QByteArray& secret : {digest.toLatin1(), QByteArray(community)})
       QVERIFY2(!log.contains(secret), "the log holds a secret");
