@@ -17,7 +17,7 @@
 #include "profile/ConfigSettings.h"
 #include "profile/Profile.h"
 #include "ui/dialogs/Switch.h"
-#include "ui/printers/PrinterText.h"
+#include "ui/printers/PrinterAlert.h"
 #include "ui/printers/printConfirm.h"
 
 #include <QCoreApplication>
@@ -269,7 +269,7 @@ std::unique_ptr<PrintReadinessCheck> tavikP::checkPrinterReadiness(bool modelMat
 
 void tavikP::alertPlain(QWidget* parent, const QString& sentence, const QStringList& printerTexts)
 {
-  PrinterText::alert(parent, sentence, printerTexts);
+  PrinterAlert::alert(parent, sentence, printerTexts);
 }
 
 bool tavikP::checkPrinterStatus(QString status)

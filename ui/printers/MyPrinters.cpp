@@ -7,11 +7,12 @@
 #include "common/Messages.h"
 #include "common/PathFinder.h"
 #include "common/Utilities.h"
+#include "printer/PrinterText.h"
 #include "ui/dialogs/DialogPlacement.h"
 #include "ui/printers/AddIPAddress.h"
 #include "ui/printers/AddMyPrinter.h"
 #include "ui/printers/PrinterListFile.h"
-#include "ui/printers/PrinterText.h"
+#include "ui/printers/PrinterAlert.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,7 +103,7 @@ void MyPrinters::showMyPrinters()
   // The user learns which printers are missing from the list they see, and why the next
   // save leaves them out.
   for (const PrinterListFile::LeftOut& left : leftOut)
-    PrinterText::alert(this, tr("MyPrintersMsgD"), {left.printer.name, left.printer.address});
+    PrinterAlert::alert(this, tr("MyPrintersMsgD"), {left.printer.name, left.printer.address});
 }
 
 void MyPrinters::loadFile()
@@ -191,7 +192,7 @@ void MyPrinters::addComp(QString connectionType, QString printerName, QString ip
   item->setText(typeColumn, oneLine(connectionType));
   // The name is cut to what the list file holds, so that a save never writes a printer
   // that the next reading would leave out.
-  item->setText(nameColumn, PrinterListFile::fitted(oneLine(printerName)));
+  item->setText(nameColumn, PrinterText::boundedName(oneLine(printerName)));
   item->setText(modelColumn, oneLine(model));
   item->setTextAlignment(modelColumn, Qt::AlignCenter);
   item->setText(ipColumn, oneLine(ip));
@@ -223,8 +224,9 @@ void MyPrinters::addCompWithCheck(QString connectionType, QString printerName, Q
     alert(this, tr("MyPrintersMsgA"));
     return;
   }
-  const QString problem = PrinterListFile::problemOf(
-      {oneLine(connectionType), PrinterListFile::fitted(oneLine(printerName)), oneLine(model), oneLine(ip), defaultYN});
+  const QString problem =
+      PrinterListFile::problemOf({oneLine(connectionType), PrinterText::boundedName(oneLine(printerName)),
+                                  oneLine(model), oneLine(ip), defaultYN});
   if (!problem.isEmpty()) {
     Logger::GetInstance() << ">>> MyPrinters::addCompWithCheck() >>> not added: " << Utilities::OneLine(problem)
                           << std::endl;
@@ -294,7 +296,7 @@ void MyPrinters::itemDataChanged(const QModelIndex& itm, const QModelIndex& /*in
   // A name typed into the editor is held to what the list file takes, as an added one is.
   QTreeWidgetItem* edited = ui->myPrinters->topLevelItem(changed);
   if (edited && edited->text(nameColumn).size() > PrinterListFile::maxValueLength)
-    edited->setText(nameColumn, PrinterListFile::fitted(edited->text(nameColumn)));
+    edited->setText(nameColumn, PrinterText::boundedName(edited->text(nameColumn)));
   if (!isDefault(changed)) return;
   // Clearing another tick re-enters this slot for that row, which is then unticked and
   // leaves at once.

@@ -51,15 +51,6 @@ QString PrinterListFile::problemOf(const Printer& printer)
   return QString();
 }
 
-QString PrinterListFile::fitted(const QString& text)
-{
-  if (text.size() <= maxValueLength) return text;
-  int length = maxValueLength;
-  // A character outside the basic plane takes two units; it goes whole or not at all.
-  if (text.at(length - 1).isHighSurrogate()) --length;
-  return text.left(length);
-}
-
 PrinterListFile::Reading PrinterListFile::readPrinters(const QString& path, TrailingLines trailing,
                                                        QList<Printer>* printers, QString* why, QList<LeftOut>* leftOut)
 {

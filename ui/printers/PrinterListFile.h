@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printer/PrinterText.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,8 +16,8 @@ namespace PrinterListFile {
 
 // Largest file read: thousands of printers.
 constexpr qint64 maxFileBytes = qint64(1) << 20;
-// Longest value a line may hold, in characters.
-constexpr int maxValueLength = 255;
+// Longest value a line may hold, in characters: a printer's name is cut to it where it is read.
+constexpr int maxValueLength = PrinterText::maxNameLength;
 // Lines of one printer and the line of the model folder in it.
 constexpr int fieldCount = 5;
 constexpr int modelField = 2;
@@ -54,8 +56,5 @@ Reading readPrinters(const QString& path, TrailingLines trailing, QList<Printer>
 // Why the list cannot hold this printer: a value longer than maxValueLength, or a model
 // entry that would leave the profile folder; empty when it can.
 QString problemOf(const Printer& printer);
-
-// The text cut to maxValueLength characters, never inside a character.
-QString fitted(const QString& text);
 
 }  // namespace PrinterListFile

@@ -10,7 +10,7 @@ class QWidget;
 // message of the program's own. Such text may be long and hold no blank, so it is cut in
 // its middle to what a message box shows on one line, and the sentence around it wraps;
 // it is always shown as plain text, never as markup or a link.
-namespace PrinterText {
+namespace PrinterAlert {
 
 // An alert box (alert icon, OK alone, modal) saying `sentence`, whose %1, %2, ... are
 // replaced, in one pass, by the printer texts, each cut to fit the box.
@@ -24,4 +24,4 @@ QString elided(const QString& text, const QFont& font, int widthPixels);
 // first text stays as it is.
 QString substituted(const QString& sentence, const QStringList& texts);
 
-}  // namespace PrinterText
+}  // namespace PrinterAlert

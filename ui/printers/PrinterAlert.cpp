@@ -1,4 +1,4 @@
-#include "ui/printers/PrinterText.h"
+#include "ui/printers/PrinterAlert.h"
 
 #include "common/Messages.h"
 #include "common/commonDialog.h"
@@ -18,7 +18,7 @@ const int measuredEnds = 128;
 
 }  // namespace
 
-QString PrinterText::elided(const QString& text, const QFont& font, int widthPixels)
+QString PrinterAlert::elided(const QString& text, const QFont& font, int widthPixels)
 {
   QString measured = text;
   if (measured.size() > 2 * measuredEnds) {
@@ -30,7 +30,7 @@ QString PrinterText::elided(const QString& text, const QFont& font, int widthPix
   return QFontMetrics(font).elidedText(measured, Qt::ElideMiddle, widthPixels);
 }
 
-QString PrinterText::substituted(const QString& sentence, const QStringList& texts)
+QString PrinterAlert::substituted(const QString& sentence, const QStringList& texts)
 {
   QString result;
   for (int i = 0; i < sentence.size(); ++i) {
@@ -48,7 +48,7 @@ QString PrinterText::substituted(const QString& sentence, const QStringList& tex
   return result;
 }
 
-void PrinterText::alert(QWidget* parent, const QString& sentence, const QStringList& printerTexts)
+void PrinterAlert::alert(QWidget* parent, const QString& sentence, const QStringList& printerTexts)
 {
   commonDialog box(parent);
   box.setPlainText(true);
