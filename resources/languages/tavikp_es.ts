@@ -802,7 +802,7 @@
     </message>
     <message>
         <source>Add local printer</source>
-        <translation>Agregar impresora local</translation>
+        <translation>Agregar impresora USB</translation>
     </message>
     <message>
         <source>OK</source>
