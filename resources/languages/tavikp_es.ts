@@ -2093,7 +2093,7 @@
     </message>
     <message>
         <source>Standby Temperature / Preheat</source>
-        <translation>Temperatura de espera / Precalentamiento</translation>
+        <translation>Temp. de espera / Precalentamiento</translation>
     </message>
     <message>
         <source>Enable Standby Temperature</source>
