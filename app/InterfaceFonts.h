@@ -15,10 +15,13 @@ namespace InterfaceFonts {
 // other languages.
 QString familyFor(const QString& language);
 
-// The families to borrow characters from while the window speaks `language`, in order.
+// The families to borrow characters from while the window speaks `language`, in order:
+// the one for signs such as "℃" first, then the language's own.
 QStringList borrowedFamilies(const QString& language);
 
-// Makes Liberation Sans and the toolkit's default family borrow from those families. The
+// Makes Liberation Sans and the toolkit's default family borrow from those families, and
+// sets the default font in Liberation Sans where the desktop's is fixed-pitch; the style
+// leaves group-box titles room for their last letter's edge. The
 // toolkit keeps the font it borrowed a script's characters from once it drew them, so a
 // switch between Chinese and Japanese shows the Han characters of the first until the
 // program restarts.

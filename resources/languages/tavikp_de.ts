@@ -2009,7 +2009,7 @@
     </message>
     <message>
         <source>Bed Adhesion</source>
-        <translation>Haftung am Druckbett</translation>
+        <translation>Betthaftung</translation>
     </message>
     <message>
         <source>Cartridge No.</source>
@@ -2140,7 +2140,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Import Profile</source>
@@ -2720,7 +2720,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

@@ -802,7 +802,7 @@
     </message>
     <message>
         <source>Add local printer</source>
-        <translation>Agregar impresora local</translation>
+        <translation>Agregar impresora USB</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2093,7 +2093,7 @@
     </message>
     <message>
         <source>Standby Temperature / Preheat</source>
-        <translation>Temperatura de espera / Precalentamiento</translation>
+        <translation>Temp. de espera / Precalentamiento</translation>
     </message>
     <message>
         <source>Enable Standby Temperature</source>

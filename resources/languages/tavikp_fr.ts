@@ -2081,11 +2081,11 @@
     </message>
     <message>
         <source>Wipe Tower</source>
-        <translation>Tour de purge</translation>
+        <translation>Tour d&apos;essuyage</translation>
     </message>
     <message>
         <source>Enable Wipe Tower</source>
-        <translation>Activer la tour de purge</translation>
+        <translation>Activer la tour d&apos;essuyage</translation>
     </message>
     <message>
         <source>Outer Cartridge No.</source>

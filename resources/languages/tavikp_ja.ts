@@ -3086,7 +3086,7 @@
     </message>
     <message>
         <source>Cartridge</source>
-        <translation>カラー</translation>
+        <translation>カートリッジ</translation>
     </message>
     <message>
         <source>Add</source>

@@ -8,12 +8,14 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -21,6 +23,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -113,6 +116,41 @@ QStyleOptionButton buttonOption(QPushButton& button)
   return option;
 }
 
+QStyleOptionGroupBox groupBoxOption(const QGroupBox& group)
+{
+  QStyleOptionGroupBox option;
+  option.initFrom(&group);
+  option.text = group.title();
+  option.lineWidth = 1;
+  option.textAlignment = group.alignment();
+  option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+  if (group.isCheckable()) {
+    option.subControls |= QStyle::SC_GroupBoxCheckBox;
+    option.state |= group.isChecked() ? QStyle::State_On : QStyle::State_Off;
+  }
+  if (group.isFlat()) option.features |= QStyleOptionFrame::Flat;
+  return option;
+}
+
+// The width from the left of a rectangle to the right edge of the ink of `text` drawn in
+// it left-aligned, as rendered.
+int inkWidth(const QString& text, const QFont& font)
+{
+  const QFontMetrics metrics(font);
+  QImage image(metrics.horizontalAdvance(text) + 4 * metrics.height(), metrics.height(), QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  {
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, text);
+  }
+  for (int x = image.width() - 1; x >= 0; --x)
+    for (int y = 0; y < image.height(); ++y)
+      if (qAlpha(image.pixel(x, y)) > 0) return x + 1;
+  return 0;
+}
+
 QVector<Fit> fitsOf(QWidget& widget)
 {
   QVector<Fit> fits;
@@ -144,9 +182,12 @@ QVector<Fit> fitsOf(QWidget& widget)
     if (!button->text().isEmpty()) fits.append({withoutMnemonic(button->text()), button->sizeHint(), button->rect()});
   } else if (auto* group = qobject_cast<QGroupBox*>(&widget)) {
     if (group->title().isEmpty()) return fits;
-    int need = group->fontMetrics().horizontalAdvance(withoutMnemonic(group->title())) + 6;
-    if (group->isCheckable()) need += group->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 6;
-    fits.append({withoutMnemonic(group->title()), QSize(need, 0), group->rect()});
+    // The style draws the title clipped to its label's rectangle, which it measures by the
+    // font's metrics; the ink of the last letter may reach past them.
+    const QStyleOptionGroupBox option = groupBoxOption(*group);
+    const QRect label = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+    fits.append({withoutMnemonic(group->title()), QSize(inkWidth(group->title(), group->font()), 0),
+                 label.intersected(group->rect())});
   } else if (auto* tabs = qobject_cast<QTabBar*>(&widget)) {
     // A tab bar wider than its room scrolls its tabs into view: each tab need only hold
     // its own title.

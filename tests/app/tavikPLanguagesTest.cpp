@@ -21,23 +21,30 @@
 #include "ui/profiles/ProfileSettingMultiDlg.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDirIterator>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGlyphRun>
-#include <QMenuBar>
-#include <QRawFont>
-#include <QTextLayout>
-#include <QXmlStreamReader>
+#include <QHash>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMap>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPainterPath>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRawFont>
 #include <QScreen>
+#include <QSet>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QTimer>
+#include <QXmlStreamReader>
 
 #include <functional>
 #include <memory>
@@ -54,6 +61,77 @@ QAction* languageAction(tavikP& window, const QString& code)
     if (action->property("lang").toString() == code) return action;
   return nullptr;
 }
+
+// The texts of the elements named `element` in an XML file (a language file's
+// translations, a form's texts).
+QStringList textsIn(const QString& path, const QString& element)
+{
+  QStringList texts;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) qFatal("%s cannot be read", qPrintable(path));
+  for (QXmlStreamReader xml(&file); !xml.atEnd();)
+    if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == element) texts << xml.readElementText();
+  return texts;
+}
+
+// Every text the program can show in a language besides those built at run time: the
+// translations of its file and the texts of the window's forms.
+QStringList textsOfLanguage(const QString& code)
+{
+  QStringList texts = textsIn(QStringLiteral(TAVIKP_SOURCE_DIR "/resources/languages/tavikp_%1.ts").arg(code),
+                              QStringLiteral("translation"));
+  for (const char* folder : {"/app", "/ui"})
+    for (QDirIterator forms(QStringLiteral(TAVIKP_SOURCE_DIR) + QLatin1String(folder), {QStringLiteral("*.ui")},
+                            QDir::Files, QDirIterator::Subdirectories);
+         forms.hasNext();)
+      texts += textsIn(forms.next(), QStringLiteral("string"));
+  return texts;
+}
+
+// The characters of `text` that come out blank in `font`: drawn by no font of its chain,
+// or by a font whose glyph for it has no outline. Spaces and invisible marks are blank by
+// design. Each as "℃ U+2103 (WenQuanYi Micro Hei)".
+QStringList blankCharacters(const QString& text, const QFont& font)
+{
+  static QHash<QString, bool> inked;  // by font and glyph
+  QString line = text;
+  line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  QTextLayout layout(line, font);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  const QVector<uint> characters = line.toUcs4();
+  QStringList blank;
+  for (const QGlyphRun& run : layout.glyphRuns()) {
+    const QRawFont drawing = run.rawFont();
+    const QString fontName = drawing.familyName() + QLatin1Char(' ') + drawing.styleName();
+    QSet<quint32> blankByDesign;
+    for (const uint character : characters) {
+      const QString one = QString::fromUcs4(&character, 1);
+      const QChar::Category category = QChar::category(character);
+      if (QChar::isSpace(character) || category == QChar::Other_Format || category == QChar::Other_Control)
+        for (const quint32 glyph : drawing.glyphIndexesForString(one)) blankByDesign.insert(glyph);
+    }
+    for (const quint32 glyph : run.glyphIndexes()) {
+      if (blankByDesign.contains(glyph)) continue;
+      const QString key = fontName + QString::number(glyph);
+      auto found = inked.find(key);
+      if (found == inked.end()) found = inked.insert(key, glyph != 0 && !drawing.pathForGlyph(glyph).isEmpty());
+      if (found.value()) continue;
+      QString which;
+      for (const uint character : characters) {
+        const QString one = QString::fromUcs4(&character, 1);
+        if (glyph == 0 ? !drawing.supportsCharacter(character) : drawing.glyphIndexesForString(one).value(0) == glyph)
+          which += QStringLiteral("%1 U+%2 ").arg(one, QString::number(character, 16).toUpper().rightJustified(4, '0'));
+      }
+      blank << QStringLiteral("%1(%2)").arg(which, drawing.familyName());
+    }
+  }
+  return blank;
+}
+
+// The main window's width when it opens (its form's).
+constexpr int kOpeningWidth = 1024;
 
 // What a user of the language found wrong in one window: raw keys and cut texts.
 struct Findings {
@@ -84,6 +162,9 @@ struct Findings {
     if (alsoShown) texts += shownTexts(*alsoShown);
     for (const QString& key : rawKeys(texts)) problems << shot + QStringLiteral(": raw key: ") + key;
     for (const QString& cut : clippedTexts(shown)) problems << shot + QStringLiteral(": cut: ") + cut;
+    // A dialog fits on any screen the main window fits on at the width it opens with.
+    if (shown.isWindow() && !qobject_cast<QMainWindow*>(&shown) && shown.frameGeometry().width() > kOpeningWidth)
+      problems << shot + QStringLiteral(": %1 px wide").arg(shown.frameGeometry().width());
     tavikp::test::saveScreenshot(shown, shot);
   }
 
@@ -196,7 +277,10 @@ private slots:
 
   void cleanup()
   {
-    if (window) languageAction(*window, QStringLiteral("en"))->trigger();
+    if (window) {
+      languageAction(*window, QStringLiteral("en"))->trigger();
+      window->form().actionCelsius->trigger();
+    }
     window.reset();
     commonDialog::setNonInteractive(true);
     SettingsStore::setValue(QStringLiteral("lang"), QStringLiteral("en"));
@@ -257,6 +341,107 @@ private slots:
     }
     problems.removeDuplicates();
     QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 30).join('\n')));
+  }
+
+  // Every character the window can show in a language has ink in the font that draws it,
+  // in every font its widgets are set in: the texts of the language file and of the forms,
+  // and the settings dialogs' temperature labels in either unit, whose "℃" and "℉" the
+  // window's Latin fonts lack and borrow. (Japanese is reached from Chinese, whose fonts
+  // the toolkit keeps for the characters it drew.)
+  void everyCharacterIsDrawn_data()
+  {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("unit");
+    const QVector<QPair<const char*, const char*>> switches{{"ko", "en"}, {"en", "de"}, {"zh", "ko"}, {"fr", "zh"},
+                                                            {"es", "fr"}, {"ja", "zh"}, {"de", "fr"}};
+    for (const auto& [code, from] : switches)
+      for (const char* unit : {"C", "F"})
+        QTest::addRow("%s %s", code, unit) << QString::fromLatin1(code) << QString::fromLatin1(from)
+                                           << QString::fromLatin1(unit);
+  }
+  void everyCharacterIsDrawn()
+  {
+    QFETCH(QString, code);
+    QFETCH(QString, from);
+    QFETCH(QString, unit);
+    openIn(code, from);
+    if (QTest::currentTestFailed()) return;
+    (unit == QLatin1String("F") ? window->form().actionFahrenheit : window->form().actionCelsius)->trigger();
+    QCOMPARE(Profile::params[0], unit);
+    QStringList texts = textsOfLanguage(code);
+    QMap<QString, QFont> fonts;  // by family and style, as the font chain depends on no size
+    const auto read = [&](QWidget& root) {
+      for (const tavikp::test::ShownText& shown : shownTexts(root)) texts << shown.text;
+      QList<QWidget*> widgets = root.findChildren<QWidget*>();
+      widgets.prepend(&root);
+      for (QWidget* widget : widgets) {
+        const QFont& font = widget->font();
+        fonts.insert(QStringLiteral("%1 %2 %3").arg(font.family()).arg(font.weight()).arg(font.italic()), font);
+      }
+    };
+    read(*window);
+    window->ViewProfileSettingMultiDlg();
+    QWidget* advanced = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->isVisible() && top->objectName() == QLatin1String("ProfileSettingMultiDlg")) advanced = top;
+    QVERIFY(advanced);
+    read(*advanced);
+    tavikp::test::saveScreenshot(*advanced, QStringLiteral("Languages_advanced_mode_%1_%2").arg(unit, code));
+    advanced->close();
+    const QString folder = PathFinder::FilePathInApplictionDataLocationDirectory2(Profile::params[1]);
+    QFile::remove(folder + QStringLiteral("Languages.ini"));
+    QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/profile/TP-200/profile_setting_value_PLA.ini"),
+                        folder + QStringLiteral("Languages.ini")));
+    CustomProfileEditor editor(nullptr);
+    QVERIFY(editor.loadProfile(QStringLiteral("Languages.ini"), QStringLiteral("Languages")));
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    read(editor);
+    // The unit's sign is among the texts checked.
+    const QString sign = QString(QChar(unit == QLatin1String("F") ? 0x2109 : 0x2103));
+    QVERIFY2(texts.filter(sign).size() >= 2, qPrintable(sign));
+    texts.removeDuplicates();
+    QStringList problems;
+    for (const QFont& font : fonts)
+      for (const QString& text : texts)
+        for (const QString& blank : blankCharacters(text, font))
+          problems << QStringLiteral("%1 in %2: %3").arg(blank, font.family(), text.left(80));
+    problems.removeDuplicates();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 30).join('\n')));
+  }
+
+  // A Japanese desktop's default font is IPAGothic, which gives every Latin letter and
+  // every kana one width: the menus and the printer-model list, which keep the default
+  // font, are spaced as the rest of the window.
+  void defaultFontIsProportional()
+  {
+    const QFont desktop = QApplication::font();
+    const QFont typewriter(QStringLiteral("IPAGothic"), desktop.pointSize());
+    const auto evenlySpaced = [](const QFont& font) {
+      const QFontMetrics metrics(font);
+      return metrics.horizontalAdvance(QLatin1Char('i')) == metrics.horizontalAdvance(QLatin1Char('W'));
+    };
+    QVERIFY(evenlySpaced(typewriter));
+    QApplication::setFont(typewriter);
+    struct Restore {
+      QFont font;
+      ~Restore() { QApplication::setFont(font); }
+    } restore{desktop};
+    openIn(QStringLiteral("ja"), QStringLiteral("en"));
+    if (QTest::currentTestFailed()) return;
+    QStringList typewritten;
+    const auto check = [&](const QWidget& widget, const QString& what) {
+      if (evenlySpaced(widget.font())) typewritten << what + QStringLiteral(": ") + QFontInfo(widget.font()).family();
+    };
+    check(*window->menuBar(), QStringLiteral("menu bar"));
+    check(*window->form().menuFile, QStringLiteral("File menu"));
+    withModal([this] { SelectModelDialog chooser(window.get()); },
+              [&](QWidget& chooser) {
+                check(*chooser.findChild<QComboBox*>(QStringLiteral("comboBox_machineList")),
+                      QStringLiteral("model list"));
+              });
+    QVERIFY2(typewritten.isEmpty(), qPrintable(typewritten.join('\n')));
   }
 
   // The layer view of a sliced model, its summary and the close question over it.

@@ -75,6 +75,14 @@ void ColoredLayerDialog::setConnection()
   connect(ui->spinBox_equalize_num, &SpinBoxControl::enterPressed, this, &ColoredLayerDialog::equalize);
 }
 
+void ColoredLayerDialog::showEvent(QShowEvent* event)
+{
+  QDialog::showEvent(event);
+  // The first rows are added before the table has its height, when any row looks like
+  // one too many for it: the cartridge column gets back the room of the absent scroll bar.
+  if (!IsVerticalScrollBarVisible()) setColumnWidths(kCartridgeColumnWidth);
+}
+
 void ColoredLayerDialog::setUI() { setColumnWidths(kCartridgeColumnWidth); }
 
 void ColoredLayerDialog::setColumnWidths(int second)

@@ -61,6 +61,9 @@ public slots:
   void layerClicked(QTableWidgetItem* item);
   void layerChanged(QTableWidgetItem* item);
 
+protected:
+  void showEvent(QShowEvent* event) override;
+
 private:
   // The layer that row shows.
   int rowLayer(int row) const;

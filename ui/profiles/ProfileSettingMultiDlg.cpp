@@ -97,10 +97,12 @@ void ProfileSettingMultiDlg::setUI()
   const int wanted = ui->listWidget_cartridge_list->sizeHintForColumn(0) + 50;
   if (wanted > ui->widget_left->maximumWidth()) ui->widget_left->setMaximumWidth(wanted);
   // The window takes the size of its content; wide enough for every tab of the
-  // cartridge panel, so that none hides behind the tab bar's scroll buttons.
+  // cartridge panel, so that none hides behind the tab bar's scroll buttons, unless the
+  // window would then be wider than the main window opens (1024 px): there the tabs scroll.
   if (auto* tabs = ui->widget->findChild<QTabWidget*>(QStringLiteral("tabWidget_commonProfile"))) {
     const int tabsWidth = tabs->tabBar()->sizeHint().width() + 24;  // with the pages' frames
-    ui->widget->setMinimumWidth(std::max(ui->widget->minimumWidth(), tabsWidth));
+    const int besideList = ui->widget_left->maximumWidth() + 3 * 9 + 2;  // the list, the margins and the frame
+    ui->widget->setMinimumWidth(std::max(ui->widget->minimumWidth(), std::min(tabsWidth, 1024 - besideList)));
   }
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
