@@ -1760,7 +1760,7 @@
     </message>
     <message>
         <source>2016-2026 %1. All rights reserved.</source>
-        <translation>2016–26 %1. Rechte vorbehalten.</translation>
+        <translation>2016–2026 %1. Alle Rechte vorb.</translation>
     </message>
 </context>
 <context>

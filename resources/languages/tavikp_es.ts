@@ -713,7 +713,7 @@
     </message>
     <message>
         <source>2016-2026 %1. All rights reserved.</source>
-        <translation>2016-26 %1, derechos reservados</translation>
+        <translation>2016-2026 %1. Derechos reserv.</translation>
     </message>
 </context>
 <context>

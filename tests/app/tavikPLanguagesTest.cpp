@@ -38,6 +38,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
 #include <QTabWidget>
@@ -559,6 +560,8 @@ private slots:
     // The version labels read as they are in every language.
     QVERIFY2(text.contains(QLatin1String("\n\n\nVersion : ")) && text.contains(QLatin1String("\n\nOpenGL Version : ")),
              qPrintable(text));
+    // The years stand whole, as in English, however long the language's rights line is.
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("2016\\s*[-\u2013]\\s*2026"))), qPrintable(text));
     QVERIFY2(findings.problems.isEmpty(), qPrintable(findings.report()));
   }
 
