@@ -7,6 +7,8 @@
 #include "ui/profiles/ProfileSettingWidgetCommon.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -21,17 +23,37 @@ struct Panels {
   std::unique_ptr<ProfileSettingWidgetCommon> shared;
 };
 
-std::unique_ptr<Panels> openPanels(const QString& model, const QString& file)
+// The file's lines with the value alone, as an older or hand-written file gives them: the
+// editors keep the bounds of their forms, which must then follow the limits.
+QString withoutRanges(const QString& path, const QString& folder)
+{
+  QFile in(path);
+  if (!in.open(QIODevice::ReadOnly)) return QString();
+  QByteArray text;
+  for (const QByteArray& line : in.readAll().split('\n')) {
+    const QList<QByteArray> words = line.split(' ');
+    const bool ranged = words.size() == 4 && !words[0].startsWith("profile_name");
+    text += (ranged ? words[0] + ' ' + words[1] : line) + '\n';
+  }
+  const QString stripped = folder + "/without-ranges.ini";
+  QFile out(stripped);
+  if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size()) return QString();
+  return stripped;
+}
+
+std::unique_ptr<Panels> openPanels(const QString& model, const QString& file, bool ranges, const QString& scratch)
 {
   if (!panels::useModel(model)) return nullptr;
   const int cartridges = Profile::machineProfile.extruder_count.value;
   auto open = std::make_unique<Panels>();
-  const QString path = panels::profileFolder() + '/' + model + '/' + file;
+  QString path = panels::profileFolder() + '/' + model + '/' + file;
+  if (!ranges) path = withoutRanges(path, scratch);
   SliceProfile profile;
   if (!profile.SetProfileDataDefault2(path.toUtf8().constData())) return nullptr;
   open->work.assign(std::size_t(cartridges), profile);
   open->ref = open->work;
-  open->workCommon.SetProfileDataDefault2(path.toUtf8().constData());
+  // The shared values come from the cartridge's profile, as after an import.
+  open->workCommon.GetCommonProfileFromSliceProfile(&profile);
   open->refCommon = open->workCommon;
   open->cartridge = std::make_unique<ProfileSettingWidget>();
   open->cartridge->setParameter(&open->work.front(), &open->workCommon, false);
@@ -91,11 +113,13 @@ private slots:
   {
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("ranges");  // false: the file's values without their ranges
     const QDir root(panels::profileFolder());
     int rows = 0;
     for (const QString& model : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
       for (const QString& file : QDir(root.filePath(model)).entryList({"profile_setting_*.ini"}, QDir::Files)) {
-        QTest::newRow(qPrintable(model + ' ' + file)) << model << file;
+        QTest::newRow(qPrintable(model + ' ' + file)) << model << file << true;
+        QTest::newRow(qPrintable(model + ' ' + file + " without ranges")) << model << file << false;
         ++rows;
       }
     }
@@ -106,9 +130,19 @@ private slots:
   {
     QFETCH(QString, model);
     QFETCH(QString, file);
-    const auto open = openPanels(model, file);
+    QFETCH(bool, ranges);
+    QTemporaryDir scratch;
+    const auto open = openPanels(model, file, ranges, scratch.path());
     QVERIFY(open);
     const std::vector<bool> used(open->work.size(), true);
+    // A cool nozzle prints poorly but harms nothing: the limits take none of the shipped
+    // range of the print temperature.
+    if (ranges) {
+      const auto* temperature = open->cartridge->findChild<QDoubleSpinBox*>("doubleSpinBox_print_temperature");
+      QVERIFY(temperature);
+      QCOMPARE(temperature->minimum(), open->work.front().print_temperature.min);
+      QCOMPARE(temperature->maximum(), open->work.front().print_temperature.max);
+    }
     int edited = 0;
     for (QWidget* panel : {static_cast<QWidget*>(open->cartridge.get()), static_cast<QWidget*>(open->shared.get())}) {
       for (QAbstractSpinBox* editor : numberEditors(panel)) {
