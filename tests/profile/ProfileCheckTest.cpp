@@ -552,7 +552,8 @@ private slots:
     QTest::addColumn<QString>("refusedKey");  // empty: the slice goes on
     QTest::newRow("heater off, idle") << QByteArray("print_temperature: 0 0 260\n") << false << "";
     QTest::newRow("heater off, printing") << QByteArray("print_temperature: 0 0 260\n") << true << "print_temperature";
-    QTest::newRow("no nozzle, idle") << QByteArray("nozzle_size(mm): 0\n") << false << "";
+    QTest::newRow("no flow, idle") << QByteArray("filament_flow(%): 0\n") << false << "";
+    QTest::newRow("no flow, printing") << QByteArray("filament_flow(%): 0\n") << true << "filament_flow";
     QTest::newRow("speed 0, idle") << QByteArray("printer_speed(mm/s): 0\n") << false << "";
     QTest::newRow("standby at 500, idle")
         << QByteArray("initial_standby_temperature(C): 500\n") << false << "initial_standby_temperature";
