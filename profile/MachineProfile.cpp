@@ -140,7 +140,7 @@ int32_t truncated(double value)
 
 // The part of a G-code line that a printer runs: the line without its comments (from
 // ";" to the end, and each in parentheses). False when a parenthesis is never closed:
-// where the comment ends is then unknown.
+// where the comment ends is then unknown, and the part is what comes before it.
 bool commandPart(const std::string& line, std::string* command)
 {
   command->clear();
@@ -166,9 +166,8 @@ bool hasCommand(const std::string& code)
   while (start < code.size()) {
     std::size_t end = code.find('\n', start);
     if (end == std::string::npos) end = code.size();
-    if (commandPart(code.substr(start, end - start), &command) &&
-        command.find_first_not_of(" \t\r\v\f") != std::string::npos)
-      return true;
+    commandPart(code.substr(start, end - start), &command);
+    if (command.find_first_not_of(" \t\r\v\f") != std::string::npos) return true;
     start = end + 1;
   }
   return false;
@@ -311,7 +310,7 @@ bool MachineProfile::LoadStartEndDefaultCode(const char* path, StartEndFault* fa
     std::size_t start = 0;
     for (std::size_t end = text->find('\n'); end != std::string::npos; start = end + 1, end = text->find('\n', start)) {
       const std::string line = text->substr(start, end - start);
-      if (isWellFormedGCode(line)) continue;
+      if (isHarmlessGCode(line)) continue;
       found.line = line;
       return refuse(StartEndFault::Kind::BadLine);
     }
@@ -323,13 +322,13 @@ bool MachineProfile::LoadStartEndDefaultCode(const char* path, StartEndFault* fa
   return true;
 }
 
-bool MachineProfile::isWellFormedGCode(const std::string& line)
+bool MachineProfile::isHarmlessGCode(const std::string& line)
 {
   const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
   const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
   const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
   std::string text;
-  if (!commandPart(line, &text)) return false;
+  const bool closed = commandPart(line, &text);
   // A checksum ends the line a host numbered.
   text = text.substr(0, text.find('*'));
   std::size_t i = 0;
@@ -373,6 +372,9 @@ bool MachineProfile::isWellFormedGCode(const std::string& line)
   if (std::find_if(std::begin(numbered), std::end(numbered), [&](const char* c) { return command == c; }) ==
       std::end(numbered))
     return true;
+  // Where a comment never closed ends, and whether a printer reads the words after it,
+  // differs between printers.
+  if (!closed) return false;
   while (true) {
     skipBlanks();
     if (i >= text.size()) return true;

@@ -14,11 +14,6 @@
 
 namespace {
 
-// The physical limits of the settings that reach a G-code word or a size, whose breach
-// crashes, hangs, writes nonsense into the job or drives the printer where it cannot go: a
-// division by a zero nozzle, a negative skin count, negative Z, F or E, an F of 0, a heater
-// set below zero or past what it stands, a move kilometres long. They hold whether or not
-// the file writes a range beside the value, and whatever range it writes.
 // Values that stand for another setting rather than for themselves.
 enum class Stands {
   ForItself,
@@ -26,6 +21,11 @@ enum class Stands {
   NotPositiveForOther  // 0 or less is allowed: such a speed means the print speed
 };
 
+// The physical limits of the settings that reach a G-code word or a size, whose breach
+// crashes, hangs, writes nonsense into the job or drives the printer where it cannot go: a
+// division by a zero nozzle, a negative skin count, negative Z, F or E, an F of 0, a heater
+// set below zero or past what it stands, a move kilometres long. They hold whether or not
+// the file writes a range beside the value, and whatever range it writes.
 struct Limit {
   const char* key;
   double lowest;

@@ -348,7 +348,10 @@ private slots:
     QTest::newRow("letter cut off") << QByteArray("M104 S") << false;
     QTest::newRow("sign without digits") << QByteArray("G1 X-") << false;
     QTest::newRow("axis letter alone on a move") << QByteArray("G1 X Y10") << false;
-    QTest::newRow("unclosed comment") << QByteArray("G28 (home") << false;
+    QTest::newRow("unclosed comment on a move") << QByteArray("G1 X10 (to the side") << false;
+    QTest::newRow("unclosed comment on a temperature") << QByteArray("M104 S200 (hot") << false;
+    QTest::newRow("unclosed comment on homing") << QByteArray("G28 (home") << true;
+    QTest::newRow("message with an opening parenthesis") << QByteArray("M117 Heating (please wait") << true;
     QTest::newRow("temperature cut off") << QByteArray("M109 R") << false;
     QTest::newRow("bed temperature cut off") << QByteArray("M190 S ;wait") << false;
     QTest::newRow("position cut off") << QByteArray("G92 E") << false;
@@ -381,7 +384,7 @@ private slots:
   {
     QFETCH(QByteArray, line);
     QFETCH(bool, wellFormed);
-    QCOMPARE(MachineProfile::isWellFormedGCode(line.toStdString()), wellFormed);
+    QCOMPARE(MachineProfile::isHarmlessGCode(line.toStdString()), wellFormed);
   }
 
   void startEndCode()
