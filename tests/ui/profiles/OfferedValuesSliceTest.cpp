@@ -171,6 +171,26 @@ private slots:
     QVERIFY(edited >= 100);
   }
 
+  // The panel of a profile without ranges, its temperature and layer height at the lowest
+  // they offer, for a person to look at.
+  void screenshot()
+  {
+    QTemporaryDir scratch;
+    const auto open = openPanels("TP-200", "profile_setting_value_PLA.ini", false, scratch.path());
+    QVERIFY(open);
+    auto* temperature = open->cartridge->findChild<QDoubleSpinBox*>("doubleSpinBox_print_temperature");
+    auto* layer = open->cartridge->findChild<QDoubleSpinBox*>("doubleSpinBox_layer_height");
+    QVERIFY(temperature && layer);
+    temperature->setValue(temperature->minimum());
+    layer->setValue(layer->maximum());
+    QCOMPARE(temperature->text(), QString("150"));
+    QCOMPARE(layer->value(), 0.4);
+    open->cartridge->resize(900, 700);
+    open->cartridge->show();
+    QVERIFY(QTest::qWaitForWindowExposed(open->cartridge.get()));
+    QVERIFY(!tavikp::test::saveScreenshot(*open->cartridge, "OfferedValuesSliceTest_lowest").isEmpty());
+  }
+
 private:
   std::unique_ptr<panels::GlobalsGuard> globals;
 };
