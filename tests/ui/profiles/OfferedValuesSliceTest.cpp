@@ -113,14 +113,19 @@ private slots:
   {
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("file");
-    QTest::addColumn<bool>("ranges");  // false: the file's values without their ranges
+    QTest::addColumn<bool>("ranges");   // false: the file's values without their ranges
+    QTest::addColumn<QString>("unit");  // of the temperatures shown
     const QDir root(panels::profileFolder());
     int rows = 0;
     for (const QString& model : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
       for (const QString& file : QDir(root.filePath(model)).entryList({"profile_setting_*.ini"}, QDir::Files)) {
-        QTest::newRow(qPrintable(model + ' ' + file)) << model << file << true;
-        QTest::newRow(qPrintable(model + ' ' + file + " without ranges")) << model << file << false;
+        QTest::newRow(qPrintable(model + ' ' + file)) << model << file << true << "C";
+        QTest::newRow(qPrintable(model + ' ' + file + " without ranges")) << model << file << false << "C";
         ++rows;
+        if (!file.startsWith("profile_setting_value_")) continue;
+        QTest::newRow(qPrintable(model + ' ' + file + " in Fahrenheit")) << model << file << true << "F";
+        QTest::newRow(qPrintable(model + ' ' + file + " without ranges in Fahrenheit"))
+            << model << file << false << "F";
       }
     }
     QVERIFY(rows >= 30);
@@ -131,13 +136,15 @@ private slots:
     QFETCH(QString, model);
     QFETCH(QString, file);
     QFETCH(bool, ranges);
+    QFETCH(QString, unit);
+    Profile::params[0] = unit;
     QTemporaryDir scratch;
     const auto open = openPanels(model, file, ranges, scratch.path());
     QVERIFY(open);
     const std::vector<bool> used(open->work.size(), true);
     // A cool nozzle prints poorly but harms nothing: the limits take none of the shipped
     // range of the print temperature.
-    if (ranges) {
+    if (ranges && unit == "C") {
       const auto* temperature = open->cartridge->findChild<QDoubleSpinBox*>("doubleSpinBox_print_temperature");
       QVERIFY(temperature);
       QCOMPARE(temperature->minimum(), open->work.front().print_temperature.min);
@@ -175,6 +182,7 @@ private slots:
   // they offer, for a person to look at.
   void screenshot()
   {
+    Profile::params[0] = "C";
     QTemporaryDir scratch;
     const auto open = openPanels("TP-200", "profile_setting_value_PLA.ini", false, scratch.path());
     QVERIFY(open);
