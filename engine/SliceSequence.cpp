@@ -64,9 +64,12 @@ bool SliceSequence::run(std::vector<ConfigSettings>& configs)
 bool SliceSequence::runSteps(std::vector<ConfigSettings>& configs)
 {
   // A value the engine cannot use (outside its file's range, no finite number, below a
-  // physical limit) stops the slice before anything is written.
+  // physical limit) stops the slice before anything is written. A cartridge the job does
+  // not print with may be off.
+  host.getUsedCartridgeStateFromIndex();
   ProfileCheck::Fault fault;
-  if (!ProfileCheck::checkSlice(document.sliceProfiles, document.commonProfile, Profile::machineProfile, &fault)) {
+  if (!ProfileCheck::checkSlice(document.sliceProfiles, document.commonProfile, Profile::machineProfile,
+                                document.usedCartridgeStateFromIndex, &fault)) {
     showUserMessage(host.dialogParent(), fault.message());
     return fail("settings");
   }

@@ -48,8 +48,21 @@ void noteOrigin(Entry* entry, const std::string& valueText, const char* file)
   const std::vector<std::string> parts = KeyFileFormat::tokens(valueText, 3);
   if (parts.empty()) return;
   entry->file = file;
-  entry->ranged = parts.size() == 3;
+  // A range of 0 to 0 is no range: it is what this program once wrote for a value that
+  // had none, and no setting is chosen from a single 0.
+  entry->ranged = parts.size() == 3 && !(entry->min == 0 && entry->max == 0);
   KeyFileFormat::noteUnread(entry->unread, parts[0], readable(*entry, parts[0]));
+}
+
+// The entry's range is worth writing: a file gave it (even one its value breaks, which
+// the file read back must still answer for), or the program gave one that holds the
+// value. A range of 0 to 0 (no range at all), or one left from an earlier file that the
+// value no longer keeps to, would refuse the file read back for a value nobody chose
+// against it.
+template <typename Entry>
+bool rangeKept(const Entry& entry)
+{
+  return entry.ranged || (!(entry.min == 0 && entry.max == 0) && entry.min <= entry.value && entry.value <= entry.max);
 }
 
 }  // namespace
@@ -208,7 +221,7 @@ void KeyFileFormat::appendLine(std::string* text, const char* key, const Profile
 {
   *text += key;
   *text += ' ' + formatDouble(entry.value);
-  if (range) *text += ' ' + formatDouble(entry.min) + ' ' + formatDouble(entry.max);
+  if (range && rangeKept(entry)) *text += ' ' + formatDouble(entry.min) + ' ' + formatDouble(entry.max);
   *text += '\n';
 }
 
@@ -216,7 +229,7 @@ void KeyFileFormat::appendLine(std::string* text, const char* key, const Profile
 {
   *text += key;
   *text += ' ' + std::to_string(entry.value);
-  if (range) *text += ' ' + std::to_string(entry.min) + ' ' + std::to_string(entry.max);
+  if (range && rangeKept(entry)) *text += ' ' + std::to_string(entry.min) + ' ' + std::to_string(entry.max);
   *text += '\n';
 }
 
@@ -274,25 +287,41 @@ bool KeyFileFormat::readLines(const char* path, std::vector<std::string>* lines,
   QFile file;
   if (!openRegular(path, &file, refusal)) return false;
   lines->clear();
-  // Room for a line, its carriage return and line feed, and the terminating zero that
-  // readLine adds: a line that does not end within it is too long, and the rest of it is
-  // never read.
-  QByteArray line(int(maxLineBytes + 3), '\0');
-  while (!file.atEnd()) {
-    const qint64 length = file.readLine(line.data(), line.size());
+  // A line feed, a carriage return and the two together each end a line: files saved on
+  // any system read alike, and no carriage return ends up inside the G-code or the values.
+  std::string line;
+  bool afterReturn = false;  // the last character was a carriage return
+  bool open = false;         // characters, or none, after the last line end
+  char chunk[65536];
+  while (true) {
+    const qint64 length = file.read(chunk, qint64(sizeof chunk));
     if (length < 0) return refuse(Refusal::Kind::NotOpened);
-    std::size_t size = std::size_t(length);
-    const bool ended = size > 0 && line[int(size - 1)] == '\n';
-    if (ended) --size;
-    // A file saved with Windows line ends reads as one with line feeds alone; a carriage
-    // return left in a line would end up inside the G-code and the values.
-    if (size > 0 && line[int(size - 1)] == '\r') --size;
-    if (size > maxLineBytes || (!ended && !file.atEnd())) {
-      found.start.assign(line.constData(), std::min(size, Refusal::startBytes));
-      return refuse(Refusal::Kind::LongLine);
+    if (length == 0) break;
+    for (qint64 k = 0; k < length; ++k) {
+      const char c = chunk[k];
+      if (c == '\n' && afterReturn) {
+        afterReturn = false;
+        continue;
+      }
+      afterReturn = c == '\r';
+      if (c == '\n' || c == '\r') {
+        lines->push_back(std::move(line));
+        line.clear();
+        open = false;
+        continue;
+      }
+      open = true;
+      // A line that does not end within the limit is too long; the rest of it is never
+      // kept.
+      if (line.size() == maxLineBytes) {
+        found.start.assign(line, 0, Refusal::startBytes);
+        return refuse(Refusal::Kind::LongLine);
+      }
+      line += c;
     }
-    lines->emplace_back(line.constData(), size);
   }
+  // A last line without a line end counts.
+  if (open) lines->push_back(std::move(line));
   return true;
 }
 

@@ -68,7 +68,8 @@ public:
   static const char* lastingPath(const char* path);
   // readValue into the entry from the value text of a line of file (a lasting path),
   // noting that file as the value's origin; the range counts as the file's when the text
-  // gave three tokens. A text without a value leaves the entry as it was.
+  // gave three tokens and the range is other than 0 to 0. A text without a value leaves
+  // the entry as it was.
   static void readEntry(ProfileDataD* entry, const std::string& valueText, const char* messagePrefix, const char* file);
   static void readEntry(ProfileDataI* entry, const std::string& valueText, const char* messagePrefix, const char* file);
 
@@ -78,7 +79,10 @@ public:
   static void noteUnread(char (&unread)[unreadSize], const std::string& token, bool isNumber);
 
   // Appends one key-file line: the key as written, a blank, the value (with the
-  // minimum and maximum when range is set) separated by blanks, and a line feed.
+  // minimum and maximum when range is set and the entry has a range: one its file gave,
+  // or one other than 0 to 0 that holds the value) separated by blanks, and a line feed. A
+  // value without a range is written without one, so that the file read back holds it to
+  // no range it never had.
   static void appendLine(std::string* text, const char* key, const ProfileDataD& entry, bool range);
   static void appendLine(std::string* text, const char* key, const ProfileDataI& entry, bool range);
   static void appendLine(std::string* text, const char* key, const ProfileDataB& entry);
@@ -103,8 +107,8 @@ public:
   // without waiting for a pipe's writer; the reason in *refusal (NotOpened or NotRegular)
   // when it is not.
   static bool openRegular(const char* path, QFile* file, Refusal* refusal = nullptr);
-  // The lines of the file at path (UTF-8), split at line feeds, a carriage return before
-  // a line feed removed (a last line without a line feed counts). False, with the reason in
+  // The lines of the file at path (UTF-8), split at line feeds, carriage returns and the
+  // two together (a last line without a line end counts). False, with the reason in
   // *refusal when given, for a file that cannot be opened, is no regular file or holds a
   // line longer than maxLineBytes.
   static bool readLines(const char* path, std::vector<std::string>* lines, Refusal* refusal = nullptr);

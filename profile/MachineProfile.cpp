@@ -7,7 +7,9 @@
 #include "profile/MachineData.h"
 #include "profile/Profile.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -136,15 +138,36 @@ int32_t truncated(double value)
   return int32_t(std::trunc(value));
 }
 
-// True when code holds a line with anything but blanks and a comment.
+// The part of a G-code line that a printer runs: the line without its comments (from
+// ";" to the end, and each in parentheses). False when a parenthesis is never closed:
+// where the comment ends is then unknown, and the part is what comes before it.
+bool commandPart(const std::string& line, std::string* command)
+{
+  command->clear();
+  for (std::size_t i = 0; i < line.size() && line[i] != ';'; ++i) {
+    if (line[i] != '(') {
+      *command += line[i];
+      continue;
+    }
+    const std::size_t close = line.find(')', i);
+    if (close == std::string::npos) return false;
+    // The comment parts the words around it as a blank would.
+    *command += ' ';
+    i = close;
+  }
+  return true;
+}
+
+// True when code holds a line with anything but blanks and comments.
 bool hasCommand(const std::string& code)
 {
   std::size_t start = 0;
+  std::string command;
   while (start < code.size()) {
     std::size_t end = code.find('\n', start);
     if (end == std::string::npos) end = code.size();
-    const std::size_t first = code.find_first_not_of(" \t\r\v\f", start);
-    if (first < end && code[first] != ';') return true;
+    commandPart(code.substr(start, end - start), &command);
+    if (command.find_first_not_of(" \t\r\v\f") != std::string::npos) return true;
     start = end + 1;
   }
   return false;
@@ -203,7 +226,8 @@ bool MachineProfile::SetMachineDataDefault2(const char* path, MachineData* data,
     }
     for (const Line& line : lines()) {
       if (line.kind == Kind::Text || !KeyFileFormat::startsWith(key, line.key)) continue;
-      const bool ranged = t.size() == 4;
+      // A range of 0 to 0 is none, as in the profile key files.
+      const bool ranged = t.size() == 4 && !(min == 0 && max == 0);
       const std::string written = t.size() > 1 ? t[1] : std::string();
       double parsed = 0;
       const bool isNumber = KeyFileFormat::parseDouble(written, KeyFileFormat::maxMachineToken, &parsed);
@@ -266,7 +290,7 @@ bool MachineProfile::LoadStartEndDefaultCode(const char* path, StartEndFault* fa
     Logger::GetInstance() << ">>> Start_End file loading failure!!" << std::endl;
     if (found.refusal.kind != KeyFileFormat::Refusal::Kind::LongLine) return refuse(StartEndFault::Kind::NotRead);
     found.line = found.refusal.start + "...";
-    return refuse(StartEndFault::Kind::BadLine);
+    return refuse(StartEndFault::Kind::LongLine);
   }
   Logger::GetInstance() << ">>> Start_End file loading complete!!" << std::endl;
   if (fileLines.empty() || fileLines[0].find(";[START CODE]") == std::string::npos)
@@ -286,7 +310,7 @@ bool MachineProfile::LoadStartEndDefaultCode(const char* path, StartEndFault* fa
     std::size_t start = 0;
     for (std::size_t end = text->find('\n'); end != std::string::npos; start = end + 1, end = text->find('\n', start)) {
       const std::string line = text->substr(start, end - start);
-      if (isWellFormedGCode(line)) continue;
+      if (isHarmlessGCode(line)) continue;
       found.line = line;
       return refuse(StartEndFault::Kind::BadLine);
     }
@@ -298,50 +322,66 @@ bool MachineProfile::LoadStartEndDefaultCode(const char* path, StartEndFault* fa
   return true;
 }
 
-bool MachineProfile::isWellFormedGCode(const std::string& line)
+bool MachineProfile::isHarmlessGCode(const std::string& line)
 {
   const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
   const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
-  std::string command;  // the first word but a line number, upper case: "M117", "G28"
+  const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+  std::string text;
+  const bool closed = commandPart(line, &text);
+  // A checksum ends the line a host numbered.
+  text = text.substr(0, text.find('*'));
   std::size_t i = 0;
-  while (i < line.size()) {
-    const char c = line[i];
-    if (c == ';') break;
-    if (c == ' ' || c == '\t') {
-      ++i;
-      continue;
-    }
-    if (c == '(') {
-      const std::size_t close = line.find(')', i);
-      if (close == std::string::npos) return false;
-      i = close + 1;
-      continue;
-    }
-    if (!isLetter(c)) return false;
-    const char letter = char(c & ~0x20);
-    const std::size_t start = ++i;
-    if (i < line.size() && (line[i] == '+' || line[i] == '-')) ++i;
+  const auto skipBlanks = [&]() {
+    while (i < text.size() && isBlank(text[i])) ++i;
+  };
+  // The digits of a number at i, a sign and one decimal point allowed; how many.
+  const auto readNumber = [&]() {
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     std::size_t digits = 0;
-    for (; i < line.size() && isDigit(line[i]); ++i) ++digits;
-    if (i < line.size() && line[i] == '.')
-      for (++i; i < line.size() && isDigit(line[i]); ++i) ++digits;
-    if (digits == 0) {
-      const bool axisFlags = command == "G28" || command == "M18" || command == "M84";
-      if (!axisFlags || (letter != 'X' && letter != 'Y' && letter != 'Z' && letter != 'E')) return false;
-      i = start;
-      continue;
-    }
-    if (command.empty() && letter != 'N') {
-      // "G028" and "G28" are the same command.
-      const std::string number = line.substr(start, i - start);
-      const std::size_t significant = std::min(number.find_first_not_of('0'), number.size() - 1);
-      command = letter + number.substr(significant);
-      static const char* const textCommands[] = {"M117", "M118", "M23", "M28", "M30", "M32", "M928"};
-      for (const char* text : textCommands)
-        if (command == text) return true;
-    }
+    for (; i < text.size() && isDigit(text[i]); ++i) ++digits;
+    if (i < text.size() && text[i] == '.')
+      for (++i; i < text.size() && isDigit(text[i]); ++i) ++digits;
+    return digits;
+  };
+  skipBlanks();
+  if (i + 1 < text.size() && (text[i] == 'N' || text[i] == 'n') && isDigit(text[i + 1])) {
+    ++i;
+    readNumber();
+    skipBlanks();
   }
-  return true;
+  // The command: a G or M code, with its sub-code ("M862.3"); any other line (a host's
+  // macro, "@pause", "%") is passed to the printer as written.
+  if (i >= text.size() || !isLetter(text[i])) return true;
+  const char kind = char(text[i] & ~0x20);
+  if (kind != 'G' && kind != 'M') return true;
+  const std::size_t numberStart = ++i;
+  std::size_t digits = 0;
+  for (; i < text.size() && isDigit(text[i]); ++i) ++digits;
+  if (digits == 0) return true;
+  const std::string number = text.substr(numberStart, i - numberStart);
+  if (i < text.size() && text[i] == '.') return true;  // a sub-code: no move, position or heater of these
+  const std::string command = kind + number.substr(std::min(number.find_first_not_of('0'), number.size() - 1));
+  // The commands whose numbers move the head (G0 to G3), set a position (G92, M206,
+  // M851) or a temperature (M104, M109, M140, M190, M141, M191): a word of them cut off
+  // before its number moves, sets or heats to what the printer makes of nothing, often 0.
+  // The words of any other command are its own affair ("G28 W", "M115 U3.13.0", "M0 Remove
+  // the print").
+  static const char* const numbered[] = {"G0",   "G1",   "G2",   "G3",   "G92",  "M206", "M851",
+                                         "M104", "M109", "M140", "M190", "M141", "M191"};
+  if (std::find_if(std::begin(numbered), std::end(numbered), [&](const char* c) { return command == c; }) ==
+      std::end(numbered))
+    return true;
+  // Where a comment never closed ends, and whether a printer reads the words after it,
+  // differs between printers.
+  if (!closed) return false;
+  while (true) {
+    skipBlanks();
+    if (i >= text.size()) return true;
+    if (!isLetter(text[i])) return false;
+    ++i;
+    if (readNumber() == 0) return false;
+  }
 }
 
 void MachineProfile::SaveMachineProfile(const char* path)

@@ -31,26 +31,30 @@ public:
       None,
       NotRead,    // the file could not be read: refusal says why
       NoEndCode,  // no end marker, or an end code of blanks and comments only
-      BadLine,    // a line that is no well-formed G-code (or is longer than any needs to be)
+      BadLine,    // a line that would make a printer do harm (isHarmlessGCode)
+      LongLine,   // a line longer than any needs to be (KeyFileFormat::maxLineBytes)
     };
     Kind kind = Kind::None;
     KeyFileFormat::Refusal refusal;
-    std::string line;  // BadLine: the line, or the start of a long one
+    std::string line;  // BadLine: the line; LongLine: its start
   };
   // Replaces start_code and end_code of Profile::machineProfile from the file at path.
   // False, with the reason in *fault when given, when the file cannot be read, leaves the
   // end code without a command (no marker on its first line, nothing but blanks or
-  // comments: the job would end with heaters and motors on) or holds a line that is no
-  // well-formed G-code. A start code of comments only is fine: the heat-up and homing
-  // lines are written around it whatever it holds.
+  // comments: the job would end with heaters and motors on), holds a line that would harm
+  // a printer (isHarmlessGCode) or one longer than any needs to be. A start code of
+  // comments only is fine: the heat-up and homing lines are written around it whatever it
+  // holds.
   bool LoadStartEndDefaultCode(const char* path);
   bool LoadStartEndDefaultCode(const char* path, StartEndFault* fault);
-  // True when every word of the G-code line, its comment (from ";", or in parentheses)
-  // left out, is a letter with its number, as "M104 S" (cut off) is not. The argument of
-  // a command that takes text (M117 and M118 show or send a message; M23, M28, M30, M32
-  // and M928 name a file) is taken as it is; G28, M18 and M84 also take axis letters
-  // alone ("G28 X" homes X only).
-  static bool isWellFormedGCode(const std::string& line);
+  // False when the G-code line would make a printer do harm as written: a word cut off
+  // before its number ("M104 S", "G1 X-") in a command whose numbers move the head, set a
+  // position or a temperature, or such a command with a comment in parentheses never
+  // closed. The comments (from ";", and in parentheses), a leading line number and a
+  // trailing checksum are left out; every other line passes as written: other commands
+  // with their own words ("G28 W", "M115 U3.13.0", "M862.3 P \"TP-100\"", "M0 Remove the
+  // print") and a host's lines ("START_PRINT BED=60", "@pause", "%").
+  static bool isHarmlessGCode(const std::string& line);
   // Writes Profile::machineProfile as a machine file at path, replacing the old file
   // only once the new one is complete. Reports nothing.
   void SaveMachineProfile(const char* path);

@@ -14,6 +14,13 @@
 
 namespace {
 
+// Values that stand for another setting rather than for themselves.
+enum class Stands {
+  ForItself,
+  ZeroForOther,        // 0 is allowed: such a first layer is as high as the others
+  NotPositiveForOther  // 0 or less is allowed: such a speed means the print speed
+};
+
 // The physical limits of the settings that reach a G-code word or a size, whose breach
 // crashes, hangs, writes nonsense into the job or drives the printer where it cannot go: a
 // division by a zero nozzle, a negative skin count, negative Z, F or E, an F of 0, a heater
@@ -24,11 +31,20 @@ struct Limit {
   double lowest;
   bool allowed;                                              // the lowest value itself is allowed
   double highest = std::numeric_limits<double>::infinity();  // allowed itself
-  bool fallsBack = false;                                    // 0 or less is allowed: such a speed means the print speed
+  Stands stands = Stands::ForItself;
+
+  bool standsForOther(double value) const
+  {
+    return (stands == Stands::ZeroForOther && value == 0) || (stands == Stands::NotPositiveForOther && value <= 0);
+  }
 };
 
 // No hot end of these printers heats past this, and no heater cools below 0 °C.
 constexpr double hottest = 400;
+// Every filament that an FFF printer prints flows at this or above; a printing nozzle any
+// colder (a heater left off, a typing slip) waits for nothing and grinds the filament.
+// A warmer nozzle than the material likes prints poorly, but harms nothing.
+constexpr double coldestPrinting = 150;
 // No heated bed heats past this; the hot-end figure is far beyond any bed.
 constexpr double hottestBed = 150;
 // A few metres: no printer, and no length within one, is larger. Sums of a few such
@@ -48,6 +64,11 @@ constexpr double mostFlow = 500;
 // A retraction pulls the filament back a few millimetres, a tool change some more: past
 // this it leaves the extruder.
 constexpr double longestRetraction = 100;
+// A nozzle left hot over a still print for longer than this oozes and chars the
+// filament; no layer needs longer to cool, in seconds.
+constexpr double longestWait = 300;
+// No printer's Z axis steps finer; a thinner layer is the layer below printed again.
+constexpr double thinnestLayer = 0.01;
 // A Z offset corrects the bed's height by a fraction of a millimetre; this much more
 // drives the nozzle into the bed or prints in the air.
 constexpr double largestZOffset = 2;
@@ -55,8 +76,7 @@ constexpr double largestZOffset = 2;
 constexpr double largestImage = 4096;
 
 constexpr Limit limits[] = {
-    // A layer of less than the engine's micrometre is a layer of none.
-    {"layer_height", 0.001, true, widest},
+    {"layer_height", thinnestLayer, true, widest},
     {"wall_thickness", 0, true, largest},
     {"solid_layer_thickness", 0, true, largest},
     {"fill_density", 0, true, 100},
@@ -64,8 +84,7 @@ constexpr Limit limits[] = {
     // nozzle: no printing nozzle is finer than 10 µm.
     {"nozzle_size", 0.01, true, widest},
     {"printer_speed", slowest, true, fastest},
-    // A printing nozzle's lowest temperature depends on the material (checked apart).
-    {"print_temperature", 0, true, hottest},
+    {"print_temperature", coldestPrinting, true, hottest},
     {"print_bed_temperature", 0, true, hottestBed},
     {"operating_standby_temperature", 0, true, hottest},
     {"initial_standby_temperature", 0, true, hottest},
@@ -92,19 +111,20 @@ constexpr Limit limits[] = {
     {"toolchange_lowering_bed", 0, true, widest},
     {"toolchange_extra_restart_amount", -longestRetraction, true, longestRetraction},
     {"toolchange_extra_restart_speed", slowest, true, fastest},
-    {"layer0_thickness", 0, true, widest},
+    {"layer0_thickness", thinnestLayer, true, widest, Stands::ZeroForOther},
     {"layer0_width_factor", 0, false, mostFlow},
     {"object_sink", -largest, true, largest},
     {"overlap_dual", -largest, true, largest},
     {"travel_speed", slowest, true, fastest},
     {"bottom_layer_speed", slowest, true, fastest},
-    {"infill_speed", slowest, true, fastest, true},
-    {"solidarea_speed", slowest, true, fastest, true},
-    {"inset0_speed", slowest, true, fastest, true},
-    {"insetx_speed", slowest, true, fastest, true},
+    {"infill_speed", slowest, true, fastest, Stands::NotPositiveForOther},
+    {"solidarea_speed", slowest, true, fastest, Stands::NotPositiveForOther},
+    {"inset0_speed", slowest, true, fastest, Stands::NotPositiveForOther},
+    {"insetx_speed", slowest, true, fastest, Stands::NotPositiveForOther},
     {"fan_full_height", -largest, true, largest},
     {"fan_speed_regular", 0, true, 100},
     {"fan_speed_max", 0, true, 100},
+    {"cool_min_layer_time", 0, true, longestWait},
     {"cool_min_feedrate", 0, true, fastest},
     // Of the line width; past a whole width the fill overlaps the walls beyond them.
     {"infill_overlap", -100, true, 100},
@@ -155,20 +175,6 @@ constexpr Limit limits[] = {
     {"thumbnail_image_height", 0, true, largestImage},
 };
 
-// The lowest temperature at which a nozzle prints each material, in °C: a nozzle any
-// colder with material to print only grinds the filament. Lenient, as brands differ.
-struct Material {
-  const char* name;
-  double lowest;
-};
-constexpr Material materials[] = {
-    {"PLA", 170}, {"ABS", 200},  {"PETG", 200},     {"HIPS", 200},
-    {"PVA", 160}, {"PVA+", 160}, {"FLEXIBLE", 180}, {"WOOD", 170},
-};
-// For a material of which no lowest temperature is known: every filament that an FFF
-// printer prints melts above it, and a nozzle at it or below prints none.
-constexpr double coldestUnknown = 150;
-
 const Limit* limitOf(const std::string& key)
 {
   for (const Limit& limit : limits)
@@ -204,7 +210,7 @@ bool usable(const Entry& e, ProfileCheck::Fault* fault)
   } else if (std::fabs(e.value) > ProfileCheck::maxMagnitude) {
     kind = Kind::TooLarge;
     limit = ProfileCheck::maxMagnitude;
-  } else if (physical && !(physical->fallsBack && e.value <= 0) &&
+  } else if (physical && !physical->standsForOther(e.value) &&
              (physical->allowed ? e.value < physical->lowest : e.value <= physical->lowest)) {
     kind = Kind::BelowLimit;
     limit = physical->lowest;
@@ -355,20 +361,18 @@ bool ProfileCheck::check(const MachineData& machine, Fault* fault)
   return true;
 }
 
-double ProfileCheck::lowestPrintTemperature(const QString& material, bool* known)
+bool ProfileCheck::check(const SliceProfile& profile, Fault* fault, bool printing)
 {
-  for (const Material& m : materials) {
-    if (material == QLatin1String(m.name)) {
-      *known = true;
-      return m.lowest;
+  if (!printing) {
+    // An idle nozzle prints nothing, so its heater may be off; only what the start code
+    // still writes for it, its standby temperatures, must be usable.
+    for (const auto& key : SliceProfile::numericKeys()) {
+      if (key.name != "initial_standby_temperature" && key.name != "operating_standby_temperature") continue;
+      const ProfileDataD& d = profile.*key.d;
+      if (!usable({key.name, d.value, d.min, d.max, d.file, d.ranged, d.unread}, fault)) return false;
     }
+    return true;
   }
-  *known = false;
-  return coldestUnknown;
-}
-
-bool ProfileCheck::check(const SliceProfile& profile, Fault* fault)
-{
   if (!checkEntries(profile, SliceProfile::numericKeys(), fault)) return false;
   // A layer higher than the nozzle is wide leaves the nozzle's opening above the line
   // it lays: nothing sticks.
@@ -376,25 +380,35 @@ bool ProfileCheck::check(const SliceProfile& profile, Fault* fault)
   if (layer.value > profile.nozzle_size.value)
     return refuse(layer, "layer_height", Fault::Kind::AboveLimit, profile.nozzle_size.value, true, "nozzle_size",
                   fault);
-  // A nozzle too cold for its material waits for nothing (M109 S0) and then grinds the
-  // filament instead of printing it.
-  bool known = false;
-  const double coldest = lowestPrintTemperature(profile.filament_material, &known);
-  const ProfileDataD& temperature = profile.print_temperature;
-  if (known ? temperature.value < coldest : temperature.value <= coldest)
-    return refuse(temperature, "print_temperature", Fault::Kind::BelowLimit, coldest, known, nullptr, fault);
   return true;
 }
 
 bool ProfileCheck::checkSlice(const std::vector<SliceProfile>& profiles, const SliceProfileForCommon& common,
-                              const MachineData& machine, Fault* fault)
+                              const MachineData& machine, const std::vector<bool>& used, Fault* fault)
 {
   if (!check(machine, fault)) return false;
   SliceProfileForCommon shared = common;
-  for (const SliceProfile& profile : profiles) {
-    SliceProfile converted = profile;
+  for (std::size_t i = 0; i < profiles.size(); ++i) {
+    SliceProfile converted = profiles[i];
     shared.SetSliceProfileDataFromCommon(&converted);
-    if (!check(converted, fault)) return false;
+    if (!check(converted, fault, i < used.size() && used[i])) return false;
   }
+  return true;
+}
+
+bool ProfileCheck::offered(const std::string& key, int decimals, double* lowest, double* highest)
+{
+  const Limit* physical = limitOf(key);
+  if (!physical) return false;
+  const double step = std::pow(10.0, -decimals);
+  // The grid of shown values, rounded so that a limit on the grid stays on it.
+  double low = std::ceil(physical->lowest / step - 1e-9) * step;
+  if (!physical->allowed && low <= physical->lowest) low += step;
+  if (physical->stands == Stands::NotPositiveForOther)
+    low = -std::numeric_limits<double>::infinity();
+  else if (physical->stands == Stands::ZeroForOther && step >= low)
+    low = 0;  // the step from 0 reaches the limit: nothing between them can be picked
+  *lowest = low;
+  *highest = std::isinf(physical->highest) ? physical->highest : std::floor(physical->highest / step + 1e-9) * step;
   return true;
 }

@@ -12,12 +12,13 @@ class SliceProfileForCommon;
 // Finds the first printer-model or profile value that a slice cannot use: text where a
 // number goes, one outside the range written beside it in its own file, one that is no
 // finite number or too large for the engine's 32-bit micrometres, one below a physical
-// limit (a nozzle of no width, a layer of none, a negative raft or tool-change height, a
-// speed too slow to give an F above 0, no flow, a filament thinner than any sold, an
-// acceleration of 0, a printing nozzle too cold for its material) or above one (a hot end
-// past 400 °C, a bed past 150 °C, a density past 100 %, a length or machine of more than a
-// few metres, a speed or flow no printer reaches, a layer higher than the nozzle is wide,
-// an offset or start height outside the machine).
+// limit (a nozzle of no width, a layer finer than a Z step, a negative raft or tool-change
+// height, a speed too slow to give an F above 0, no flow, a filament thinner than any
+// sold, an acceleration of 0, a printing nozzle too cold for any filament) or above one (a
+// hot end past 400 °C, a bed past 150 °C, a density past 100 %, a length or machine of
+// more than a few metres, a speed or flow no printer reaches, a layer higher than the
+// nozzle is wide, an offset or start height outside the machine, a cooling wait that
+// chars the filament).
 // The readers store such values as the files give them; the slice sequence and the
 // headless driver ask here before any stage runs and stop with the fault's message.
 //
@@ -58,14 +59,18 @@ public:
   // The first unusable numeric value of the machine record, in file order; true when
   // there is none.
   static bool check(const MachineData& machine, Fault* fault);
-  // The same for a cartridge profile as the conversion reads it.
-  static bool check(const SliceProfile& profile, Fault* fault);
-  // The lowest temperature at which a nozzle prints material, in °C, and in *known
-  // whether the material is one of those whose figure is known; otherwise the figure
-  // that a printing nozzle must be above whatever it prints.
-  static double lowestPrintTemperature(const QString& material, bool* known);
+  // The same for a cartridge profile as the conversion reads it. A cartridge the job
+  // does not print with (printing false) answers only for the standby temperatures the
+  // start code writes for every nozzle: its print temperature may be 0, a heater left off.
+  static bool check(const SliceProfile& profile, Fault* fault, bool printing = true);
   // What a slice converts: the machine record, then every cartridge profile with the
-  // common values laid over a copy of it.
+  // common values laid over a copy of it; used holds one flag per cartridge, true for
+  // those the job prints with.
   static bool checkSlice(const std::vector<SliceProfile>& profiles, const SliceProfileForCommon& common,
-                         const MachineData& machine, Fault* fault);
+                         const MachineData& machine, const std::vector<bool>& used, Fault* fault);
+  // The lowest and highest value of setting key (its name without the legend) that an
+  // editor showing the given number of decimals may offer whatever the file's range: the
+  // physical limits on the editor's grid, -infinity or +infinity where a side has none.
+  // False when no limit covers the key.
+  static bool offered(const std::string& key, int decimals, double* lowest, double* highest);
 };

@@ -63,8 +63,11 @@ const char* englishText(const char* key)
        "The file %1 gives no end code. A job made without it would leave the heaters and motors on, so the "
        "printer model was not loaded."},
       {"ProfileMsg_BadGCodeLine",
-       "The file %1 holds the line \"%2\", which a printer cannot run as it is meant: every letter of a "
-       "command must be followed by its number. The printer model was not loaded."},
+       "The file %1 holds the line \"%2\", which a printer cannot run as it is meant: a command that moves "
+       "the head, sets a position or a temperature lacks a number. The printer model was not loaded."},
+      {"ProfileMsg_GCodeLineTooLong",
+       "The file %1 holds a line longer than %2 characters, far more than any G-code line needs: \"%3\". The "
+       "printer model was not loaded."},
       {"ProfileMsg_ValueTooLong",
        "The setting %2 in %1 is longer than %3 characters, far more than any setting needs. The file was "
        "not read."},
@@ -401,6 +404,9 @@ bool ProfileControl::loadProfileByMachine(QString mode, bool reloadMachine, std:
     using Kind = MachineProfile::StartEndFault::Kind;
     if (fault.kind == Kind::BadLine)
       return restore("ProfileMsg_BadGCodeLine", startEndFile, {QString::fromUtf8(fault.line.c_str())});
+    if (fault.kind == Kind::LongLine)
+      return restore("ProfileMsg_GCodeLineTooLong", startEndFile,
+                     {QString::number(KeyFileFormat::maxLineBytes), QString::fromUtf8(fault.line.c_str())});
     if (fault.kind == Kind::NotRead && fault.refusal.kind == KeyFileFormat::Refusal::Kind::NotRegular)
       return restore("ProfileMsg_FileNotRead", startEndFile);
     return restore("ProfileMsg_NoEndCode", startEndFile);
@@ -483,8 +489,10 @@ bool ProfileControl::importProfile(QString path, int cartridge, std::vector<Slic
     if (refusal) *refusal = messageText("ProfileMsg_ImportNotProfile").arg(path);
     return false;
   }
-  SliceProfile loaded;
-  // An imported file may come from an older program; what it lacks is logged below.
+  // An imported file may come from an older program; what it lacks is logged below. The
+  // keys without a built-in default keep the cartridge's values, as when any other
+  // profile is read over it.
+  SliceProfile loaded = profiles->at(size_t(cartridge));
   if (!loaded.SetProfileDataDefault2(path.toUtf8().constData())) {
     logError("importProfile: " + utf8(path) + " cannot be read");
     return false;

@@ -34,7 +34,7 @@ public:
   // cartridge count, reads its start and end G-code, then loads the easy presets (mode
   // "easy") or the recent profiles (any other mode). On failure the machine record and
   // the containers are left as they were; a folder name that is no plain name, a start
-  // and end file without an end code or with a line that is no well-formed G-code, a file
+  // and end file without an end code or with a line that would harm a printer, a file
   // with a line longer than any setting needs, and a profile that lacks a key without a
   // built-in default where the record holds no earlier value for it are refused with a
   // message.

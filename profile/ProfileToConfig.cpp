@@ -188,8 +188,8 @@ void ProfileToConfig::ConvertToConfig(SliceProfile* profile, ConfigSettings* set
   s.material = p.filament_material.toStdString();
   s.print_temperature = truncatedInt(p.print_temperature.value);
   s.standby_temperature_enabled = p.standby_temperature_enabled.value;
-  s.operating_standby_temperature = truncatedInt(p.operating_standby_temperature.value);
-  s.initial_standby_temperature = truncatedInt(p.initial_standby_temperature.value);
+  s.operating_standby_temperature = truncatedInt(std::min(p.operating_standby_temperature.value, hottestPrinting));
+  s.initial_standby_temperature = truncatedInt(std::min(p.initial_standby_temperature.value, hottestPrinting));
   s.preheatEnabled = p.preheat_enabled.value;
   s.preheatThresholdTime = truncatedInt(p.preheat_threshold_time.value);
   s.preheatCoolingRate = 10000;
@@ -488,7 +488,7 @@ std::string ProfileToConfig::GenerateStartTemperatureCode2(std::vector<SliceProf
         const SliceProfile* other = profileOf("GenerateStartTemperatureCode2", profiles, j);
         if (!other) continue;
         code += formatC(TEXT_BUFFER, "M104 T%i S%.f\t\t;Heat up the %ith nozzle without waiting\n", j,
-                        other->initial_standby_temperature.value, j);
+                        std::min(other->initial_standby_temperature.value, hottestPrinting), j);
       }
     }
   }
@@ -515,7 +515,7 @@ std::string ProfileToConfig::GenerateM109Code(std::vector<SliceProfile>* profile
   const SliceProfile* found = profileOf("GenerateM109Code", profiles, index);
   if (!found) return std::string();
   const SliceProfile& cartridge = *found;
-  const double temperature = std::min(cartridge.print_temperature.value, 250.0);
+  const double temperature = std::min(cartridge.print_temperature.value, hottestPrinting);
   if (profiles->front().platform_adhesion.value == codeOf(AdhesionType::Raft) &&
       cartridge.raft_temperature_control.value)
     return formatC(TEXT_BUFFER, ";Not applied M109 code to T%i by raft-temperature-control function\n", index);

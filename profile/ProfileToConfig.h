@@ -15,6 +15,10 @@ class SliceProfileForCommon;
 // apart from the three result texts; callers create one on the stack per request.
 class ProfileToConfig {
 public:
+  // The hottest a job sets a nozzle to while it waits for it (M109), in °C; a nozzle on
+  // standby is never set hotter than a printing one, whatever the profile asks.
+  static constexpr double hottestPrinting = 250;
+
   ProfileToConfig();
   ~ProfileToConfig();
 

@@ -373,6 +373,20 @@ const std::vector<SliceProfile::NumericKey>& SliceProfile::numericKeys()
   return table;
 }
 
+std::string SliceProfile::keyName(ProfileDataD SliceProfile::*member)
+{
+  for (const NumericKey& key : numericKeys())
+    if (key.d == member) return key.name;
+  return std::string();
+}
+
+std::string SliceProfile::keyName(ProfileDataI SliceProfile::*member)
+{
+  for (const NumericKey& key : numericKeys())
+    if (key.i == member) return key.name;
+  return std::string();
+}
+
 std::vector<std::string> SliceProfile::writtenKeyNames()
 {
   std::vector<std::string> names;

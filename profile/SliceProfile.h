@@ -16,8 +16,10 @@
 // copied member by member wherever a working or reference copy is needed. Stored as a
 // profile key file (SaveSliceProfile / SetProfileDataDefault2).
 //
-// Default construction leaves every entry zero (false) and both strings empty; the
-// built-in defaults are applied only by SetProfileDataDefault, which the reader calls.
+// Default construction leaves every entry zero (false) and both strings empty, but for
+// the speeds that SetProfileDataDefault leaves as they are: those hold the authored
+// profiles' values, as no speed of 0 slices. The built-in defaults are applied only by
+// SetProfileDataDefault, which the reader calls.
 //
 // The value-text operations (getProfileValue, SetProfileData) come from ProfileValueText;
 // a range violation is printed on standard output as "profile error : min value - ..."
@@ -46,40 +48,40 @@ public:
   ProfileDataI support_placement;       // 0 none, 1 touching the build plate, 2 everywhere
   ProfileDataI platform_adhesion;       // 0 none, 1 skirt, 2 brim, 3 raft
   ProfileDataB wipe_tower_enabled;
-  ProfileDataD wipe_tower_outer_size;             // mm
-  ProfileDataD wipe_tower_base_size;              // mm
-  ProfileDataD wipe_tower_inner_size;             // mm
-  ProfileDataD wipe_tower_fill_density;           // %
-  ProfileDataI wipe_tower_position;               // 0..7: rear left, rear centre, rear right, middle left,
-                                                  // middle right, front left, front centre, front right
-  ProfileDataD wipe_tower_raft_margin;            // mm
-  ProfileDataI wipe_tower_outer_cartridge_index;  // no key; 0 = first cartridge
-  ProfileDataI wipe_tower_inner_cartridge_index;  // no key; 0 = first cartridge
-  ProfileDataB ooze_shield;                       // read but never written
-  ProfileDataD filament_diameter;                 // mm
-  ProfileDataD filament_flow;                     // %
-  ProfileDataD retraction_speed;                  // mm/s
-  ProfileDataD retraction_amount;                 // mm
-  ProfileDataD retraction_min_travel;             // mm
-  ProfileDataI retraction_combing;                // 0 off, 1 all, 2 no skin
-  ProfileDataD retraction_minimal_extrusion;      // mm
-  ProfileDataD retraction_hop;                    // mm
-  ProfileDataD toolchange_retraction_amount;      // mm
-  ProfileDataD toolchange_retraction_speed;       // mm/s
-  ProfileDataD toolchange_lowering_bed;           // mm
-  ProfileDataD toolchange_extra_restart_amount;   // mm
-  ProfileDataD toolchange_extra_restart_speed;    // mm/s
-  ProfileDataD layer0_thickness;                  // mm
-  ProfileDataD layer0_width_factor;               // %
-  ProfileDataD object_sink;                       // mm
-  ProfileDataD overlap_dual;                      // mm
-  ProfileDataD travel_speed;                      // mm/s
-  ProfileDataD bottom_layer_speed;                // mm/s
-  ProfileDataD infill_speed;                      // mm/s
-  ProfileDataD solidarea_speed;                   // mm/s
-  ProfileDataD inset0_speed;                      // mm/s
-  ProfileDataD insetx_speed;                      // mm/s
-  ProfileDataD cool_min_layer_time;               // s
+  ProfileDataD wipe_tower_outer_size;                     // mm
+  ProfileDataD wipe_tower_base_size;                      // mm
+  ProfileDataD wipe_tower_inner_size;                     // mm
+  ProfileDataD wipe_tower_fill_density;                   // %
+  ProfileDataI wipe_tower_position;                       // 0..7: rear left, rear centre, rear right, middle left,
+                                                          // middle right, front left, front centre, front right
+  ProfileDataD wipe_tower_raft_margin;                    // mm
+  ProfileDataI wipe_tower_outer_cartridge_index;          // no key; 0 = first cartridge
+  ProfileDataI wipe_tower_inner_cartridge_index;          // no key; 0 = first cartridge
+  ProfileDataB ooze_shield;                               // read but never written
+  ProfileDataD filament_diameter;                         // mm
+  ProfileDataD filament_flow;                             // %
+  ProfileDataD retraction_speed;                          // mm/s
+  ProfileDataD retraction_amount;                         // mm
+  ProfileDataD retraction_min_travel;                     // mm
+  ProfileDataI retraction_combing;                        // 0 off, 1 all, 2 no skin
+  ProfileDataD retraction_minimal_extrusion;              // mm
+  ProfileDataD retraction_hop;                            // mm
+  ProfileDataD toolchange_retraction_amount;              // mm
+  ProfileDataD toolchange_retraction_speed;               // mm/s
+  ProfileDataD toolchange_lowering_bed;                   // mm
+  ProfileDataD toolchange_extra_restart_amount;           // mm
+  ProfileDataD toolchange_extra_restart_speed{0, 0, 20};  // mm/s
+  ProfileDataD layer0_thickness;                          // mm
+  ProfileDataD layer0_width_factor;                       // %
+  ProfileDataD object_sink;                               // mm
+  ProfileDataD overlap_dual;                              // mm
+  ProfileDataD travel_speed;                              // mm/s
+  ProfileDataD bottom_layer_speed;                        // mm/s
+  ProfileDataD infill_speed;                              // mm/s
+  ProfileDataD solidarea_speed;                           // mm/s
+  ProfileDataD inset0_speed;                              // mm/s
+  ProfileDataD insetx_speed;                              // mm/s
+  ProfileDataD cool_min_layer_time;                       // s
   ProfileDataB fan_enabled;
   ProfileDataD fan_full_height;    // mm
   ProfileDataD fan_speed_regular;  // %
@@ -106,25 +108,25 @@ public:
   ProfileDataI support_interface_pattern;  // 0 lines, 1 concentric
   ProfileDataB spiralize;
   ProfileDataB simple_mode;
-  ProfileDataI adhesion_cartridge_index;  // cartridge of skirt, brim or raft; 0 = first
-  ProfileDataI brim_line_count;           // lines
-  ProfileDataI skirt_line_count;          // lines
-  ProfileDataD skirt_gap;                 // mm
-  ProfileDataD skirt_minimal_length;      // mm
-  ProfileDataD raft_margin;               // mm
-  ProfileDataD raft_line_spacing;         // mm
-  ProfileDataD raft_base_thickness;       // mm
-  ProfileDataD raft_base_linewidth;       // mm
-  ProfileDataD raft_base_speed;           // mm/s
-  ProfileDataD raft_interface_thickness;  // mm
-  ProfileDataD raft_interface_linewidth;  // mm
-  ProfileDataD raft_interface_speed;      // mm/s
-  ProfileDataD raft_airgap_all;           // mm
-  ProfileDataD raft_airgap_layer0;        // mm
-  ProfileDataD raft_surface_layers;       // count, held as a double
-  ProfileDataD raft_surface_thickness;    // mm
-  ProfileDataD raft_surface_linewidth;    // mm
-  ProfileDataD raft_surface_speed;        // mm/s
+  ProfileDataI adhesion_cartridge_index;        // cartridge of skirt, brim or raft; 0 = first
+  ProfileDataI brim_line_count;                 // lines
+  ProfileDataI skirt_line_count;                // lines
+  ProfileDataD skirt_gap;                       // mm
+  ProfileDataD skirt_minimal_length;            // mm
+  ProfileDataD raft_margin;                     // mm
+  ProfileDataD raft_line_spacing;               // mm
+  ProfileDataD raft_base_thickness;             // mm
+  ProfileDataD raft_base_linewidth;             // mm
+  ProfileDataD raft_base_speed{0, 0, 15};       // mm/s
+  ProfileDataD raft_interface_thickness;        // mm
+  ProfileDataD raft_interface_linewidth;        // mm
+  ProfileDataD raft_interface_speed{0, 0, 25};  // mm/s
+  ProfileDataD raft_airgap_all;                 // mm
+  ProfileDataD raft_airgap_layer0;              // mm
+  ProfileDataD raft_surface_layers;             // count, held as a double
+  ProfileDataD raft_surface_thickness;          // mm
+  ProfileDataD raft_surface_linewidth;          // mm
+  ProfileDataD raft_surface_speed{0, 0, 40};    // mm/s
   ProfileDataB raft_inset_enabled;
   ProfileDataD raft_inset_offset;  // mm, 0 to 1
   ProfileDataB raft_temperature_control;
@@ -169,4 +171,7 @@ public:
   };
   // Every numeric entry that a key file carries, in file order.
   static const std::vector<NumericKey>& numericKeys();
+  // The name of the key that carries the member, legend left out; empty for none.
+  static std::string keyName(ProfileDataD SliceProfile::*member);
+  static std::string keyName(ProfileDataI SliceProfile::*member);
 };

@@ -113,15 +113,15 @@ const std::vector<Entry>& entries()
       B("raft_incline_enabled(0=Disabled,1=Enabled):", &C::raft_incline_enabled, &P::raft_incline_enabled, false),
       D("raft_base_thickness(mm):", &C::raft_base_thickness, &P::raft_base_thickness, range, 0.3, 0, 0.4),
       D("raft_base_linewidth(mm):", &C::raft_base_linewidth, &P::raft_base_linewidth, range, 1, 0, 5),
-      D("raft_base_speed(mm/s):", &C::raft_base_speed, &P::raft_base_speed, range, 0),
+      D("raft_base_speed(mm/s):", &C::raft_base_speed, &P::raft_base_speed, range, 15),
       D("raft_interface_thickness(mm):", &C::raft_interface_thickness, &P::raft_interface_thickness, range, 0.27, 0,
         0.4),
       D("raft_interface_linewidth(mm):", &C::raft_interface_linewidth, &P::raft_interface_linewidth, range, 0.4, 0, 5),
-      D("raft_interface_speed(mm/s):", &C::raft_interface_speed, &P::raft_interface_speed, range, 0),
+      D("raft_interface_speed(mm/s):", &C::raft_interface_speed, &P::raft_interface_speed, range, 25),
       D("raft_surface_layers:", &C::raft_surface_layers, &P::raft_surface_layers, range, 2, 0, 10),
       D("raft_surface_thickness(mm):", &C::raft_surface_thickness, &P::raft_surface_thickness, range, 0.3, 0, 0.4),
       D("raft_surface_linewidth(mm):", &C::raft_surface_linewidth, &P::raft_surface_linewidth, range, 0.4, 0, 5),
-      D("raft_surface_speed(mm/s):", &C::raft_surface_speed, &P::raft_surface_speed, range, 0),
+      D("raft_surface_speed(mm/s):", &C::raft_surface_speed, &P::raft_surface_speed, range, 40),
       B("fix_horrible_union_all_type_a(0=False,1=True):", &C::fix_horrible_union_all_type_a,
         &P::fix_horrible_union_all_type_a, true),
       B("fix_horrible_union_all_type_b(0=False,1=True):", &C::fix_horrible_union_all_type_b,
@@ -178,6 +178,20 @@ bool SliceProfileForCommon::SetProfileDataDefault2(const char* path)
     }
   }
   return true;
+}
+
+std::string SliceProfileForCommon::keyName(ProfileDataD SliceProfileForCommon::*member)
+{
+  for (const Entry& e : entries())
+    if (e.d == member) return e.name;
+  return std::string();
+}
+
+std::string SliceProfileForCommon::keyName(ProfileDataI SliceProfileForCommon::*member)
+{
+  for (const Entry& e : entries())
+    if (e.i == member) return e.name;
+  return std::string();
 }
 
 void SliceProfileForCommon::SaveSliceProfile(const char* path)

@@ -101,6 +101,10 @@ public:
   // The same 59 entries, whole, from the cartridge profile into this record.
   void GetCommonProfileFromSliceProfile(SliceProfile* source);
 
+  // The name of the key that carries the member, legend left out; empty for none.
+  static std::string keyName(ProfileDataD SliceProfileForCommon::*member);
+  static std::string keyName(ProfileDataI SliceProfileForCommon::*member);
+
   using ProfileValueText::SetProfileData;
   // Whole-entry copies.
   static void SetProfileData(ProfileDataD* target, ProfileDataD source);

@@ -300,7 +300,8 @@ void GCodePlanner::forceMinimalLayerTime(const std::vector<double>& minimalLayer
       static_cast<std::size_t>(currentExtruder) >= minimalFeedrates.size())
     return;
   const double minimalTime = minimalLayerTimes[static_cast<std::size_t>(currentExtruder)];
-  const int minimalFeedrate = minimalFeedrates[static_cast<std::size_t>(currentExtruder)];
+  // A minimal speed of 0 would let the factor fall to nothing and the moves to F0.
+  const int minimalFeedrate = std::max(slowestSpeed, minimalFeedrates[static_cast<std::size_t>(currentExtruder)]);
 
   IntPoint position = startPosition;
   double travelTime = 0;

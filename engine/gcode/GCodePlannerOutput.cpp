@@ -34,7 +34,8 @@ bool withinReach(IntPoint a, IntPoint b, std::int64_t reach)
 
 int GCodePlanner::outputSpeed(const GCodePathConfig& config) const
 {
-  return config.speed * (config.lineWidth != 0 ? extrudeSpeedFactor : travelSpeedFactor) / 100;
+  const int speed = config.speed * (config.lineWidth != 0 ? extrudeSpeedFactor : travelSpeedFactor) / 100;
+  return config.speed > 0 ? std::max(slowestSpeed, speed) : speed;
 }
 
 void GCodePlanner::writeGCode(bool liftHead, int layerThickness, bool firstPath)

@@ -65,12 +65,15 @@ public:
   }
 
   // The next token, NUL-terminated into out (limit + 1 bytes). A token longer than limit
-  // is consumed whole and reported through tooLong. False at the end of the file.
-  bool readToken(char* out, std::size_t limit, std::size_t& length, bool& tooLong)
+  // is consumed whole and reported through tooLong; lineEnd tells whether a line feed or
+  // carriage return came before it since the last token. False at the end of the file.
+  bool readToken(char* out, std::size_t limit, std::size_t& length, bool& tooLong, bool& lineEnd)
   {
+    lineEnd = false;
     for (;;) {
       if (pos == size && !refill()) return false;
-      while (pos < size && isSpace(static_cast<unsigned char>(block[pos]))) ++pos;
+      for (; pos < size && isSpace(static_cast<unsigned char>(block[pos])); ++pos)
+        lineEnd = lineEnd || block[pos] == '\n' || block[pos] == '\r';
       if (pos < size) break;
     }
     length = 0;
@@ -579,9 +582,20 @@ private:
     char* token = buffer.get();
     std::size_t length = 0;
     bool tooLong = false;
-    while (input.readToken(token, LIMIT, length, tooLong)) {
+    bool lineEnd = false;
+    // The rest of the line is a comment: its words ("E3D nozzle") are no G-code words.
+    bool inComment = false;
+    while (input.readToken(token, LIMIT, length, tooLong, lineEnd)) {
       if (!gcode && moveSeen) return;
+      if (lineEnd) inComment = false;
       if (tooLong) continue;
+      const bool commented = inComment;
+      // A comment begun inside a word ("X10;E5") ends the line's words after that one.
+      if (std::strchr(token, ';') != nullptr) inComment = true;
+      if (commented && token[0] != ';') {
+        if (!commentWord(token) && std::strcmp(token, "layer") == 0) layerMarker();
+        continue;
+      }
       switch (token[0]) {
         case 'X':
           current.x = parseNumber(token + 1);

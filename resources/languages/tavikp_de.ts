@@ -3161,7 +3161,11 @@
     </message>
     <message>
         <source>ProfileMsg_BadGCodeLine</source>
-        <translation>Die Datei %1 enthält die Zeile „%2“, die ein Drucker nicht wie gedacht ausführen kann: Auf jeden Buchstaben eines Befehls muss seine Zahl folgen. Das Druckermodell wurde nicht geladen.</translation>
+        <translation>Die Datei %1 enthält die Zeile „%2“, die ein Drucker nicht wie gedacht ausführen kann: Einem Befehl, der den Kopf bewegt oder eine Position oder Temperatur setzt, fehlt eine Zahl. Das Druckermodell wurde nicht geladen.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_GCodeLineTooLong</source>
+        <translation>Die Datei %1 enthält eine Zeile mit mehr als %2 Zeichen, weit mehr, als eine G-Code-Zeile braucht: „%3“. Das Druckermodell wurde nicht geladen.</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueTooLong</source>

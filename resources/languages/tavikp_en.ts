@@ -359,7 +359,11 @@
     </message>
     <message>
         <source>ProfileMsg_BadGCodeLine</source>
-        <translation>The file %1 holds the line &quot;%2&quot;, which a printer cannot run as it is meant: every letter of a command must be followed by its number. The printer model was not loaded.</translation>
+        <translation>The file %1 holds the line &quot;%2&quot;, which a printer cannot run as it is meant: a command that moves the head, sets a position or a temperature lacks a number. The printer model was not loaded.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_GCodeLineTooLong</source>
+        <translation>The file %1 holds a line longer than %2 characters, far more than any G-code line needs: &quot;%3&quot;. The printer model was not loaded.</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueTooLong</source>

@@ -359,7 +359,11 @@
     </message>
     <message>
         <source>ProfileMsg_BadGCodeLine</source>
-        <translation>El archivo %1 contiene la línea «%2», que una impresora no puede ejecutar como se pretende: cada letra de una orden debe ir seguida de su número. No se ha cargado el modelo de impresora.</translation>
+        <translation>El archivo %1 contiene la línea «%2», que una impresora no puede ejecutar como se pretende: a una orden que mueve el cabezal, fija una posición o una temperatura le falta un número. No se ha cargado el modelo de impresora.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_GCodeLineTooLong</source>
+        <translation>El archivo %1 contiene una línea de más de %2 caracteres, mucho más de lo que necesita cualquier línea de G-code: «%3». No se ha cargado el modelo de impresora.</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueTooLong</source>

@@ -3161,7 +3161,11 @@
     </message>
     <message>
         <source>ProfileMsg_BadGCodeLine</source>
-        <translation>Le fichier %1 contient la ligne « %2 », qu&apos;une imprimante ne peut pas exécuter comme prévu : chaque lettre d&apos;une commande doit être suivie de son nombre. Le modèle d&apos;imprimante n&apos;a pas été chargé.</translation>
+        <translation>Le fichier %1 contient la ligne « %2 », qu&apos;une imprimante ne peut pas exécuter comme prévu : une commande qui déplace la tête, fixe une position ou une température n&apos;a pas son nombre. Le modèle d&apos;imprimante n&apos;a pas été chargé.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_GCodeLineTooLong</source>
+        <translation>Le fichier %1 contient une ligne de plus de %2 caractères, bien plus qu&apos;aucune ligne de G-code n&apos;en demande : « %3 ». Le modèle d&apos;imprimante n&apos;a pas été chargé.</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueTooLong</source>

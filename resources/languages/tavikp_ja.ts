@@ -359,7 +359,11 @@
     </message>
     <message>
         <source>ProfileMsg_BadGCodeLine</source>
-        <translation>ファイル %1 に「%2」という行があり、プリンターが意図どおりに実行できません。コマンドの各文字のあとには数値が必要です。プリンターモデルを読み込みませんでした。</translation>
+        <translation>ファイル %1 に「%2」という行があり、プリンターが意図どおりに実行できません。ヘッドを動かす、または位置や温度を設定するコマンドに数値が欠けています。プリンターモデルを読み込みませんでした。</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_GCodeLineTooLong</source>
+        <translation>ファイル %1 に %2 文字を超える行があり、どの G-code の行にも必要な長さをはるかに超えています:「%3」。プリンターモデルを読み込みませんでした。</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueTooLong</source>

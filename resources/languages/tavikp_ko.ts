@@ -359,7 +359,11 @@
     </message>
     <message>
         <source>ProfileMsg_BadGCodeLine</source>
-        <translation>%1 파일에 "%2" 줄이 있는데, 프린터가 의도대로 실행할 수 없는 줄입니다. 명령의 각 문자 뒤에는 숫자가 와야 합니다. 프린터 모델을 불러오지 않았습니다.</translation>
+        <translation>%1 파일에 "%2" 줄이 있는데, 프린터가 의도대로 실행할 수 없는 줄입니다. 헤드를 움직이거나 위치 또는 온도를 정하는 명령에 숫자가 빠져 있습니다. 프린터 모델을 불러오지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_GCodeLineTooLong</source>
+        <translation>%1 파일에 %2자보다 긴 줄이 있습니다. 어떤 G-code 줄에도 필요한 길이를 훨씬 넘습니다: "%3". 프린터 모델을 불러오지 않았습니다.</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueTooLong</source>

@@ -359,7 +359,11 @@
     </message>
     <message>
         <source>ProfileMsg_BadGCodeLine</source>
-        <translation>文件 %1 中有一行“%2”，打印机无法按预期执行：命令中的每个字母后面都必须跟一个数字。未加载该打印机型号。</translation>
+        <translation>文件 %1 中有一行“%2”，打印机无法按预期执行：一条移动喷头、设定位置或温度的命令缺少数字。未加载该打印机型号。</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_GCodeLineTooLong</source>
+        <translation>文件 %1 中有一行超过 %2 个字符，远超任何 G-code 行所需：“%3”。未加载该打印机型号。</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueTooLong</source>

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 
 #include <sys/stat.h>
@@ -77,14 +78,14 @@ class DamagedPrinterModelTest : public QObject {
   std::unique_ptr<QTemporaryDir> installation;
   QString tool;
 
-  // A fresh copy of the authored TP-100 in the installation's profile folder, under the
-  // name given; its folder.
-  QString copyModel(const QString& name, bool windowsLineEnds = false)
+  // A fresh copy of an authored printer model (TP-100 unless named) in the installation's
+  // profile folder, under the name given; its folder.
+  QString copyModel(const QString& name, bool windowsLineEnds = false, const QString& source = "TP-100")
   {
     const QString folder = installation->filePath("profile/" + name);
     QDir(folder).removeRecursively();
     if (!QDir().mkpath(folder)) return QString();
-    const QDir authored(tavikp::profiletest::authoredProfileFolder() + "/TP-100");
+    const QDir authored(tavikp::profiletest::authoredProfileFolder() + '/' + source);
     for (const QString& file : authored.entryList(QDir::Files)) {
       QByteArray text = readFile(authored.filePath(file));
       if (windowsLineEnds && file.endsWith(".ini")) text.replace("\n", "\r\n");
@@ -158,6 +159,27 @@ private slots:
             "The file %1 holds the line \"G1 Z F1200\"");
     refused("start and end file as a pipe", startEndFile, int(Damage::Pipe), noKey, {},
             "The file %1 could not be read.");
+    // Comments in parentheses are comments, as the printer reads them.
+    refused("end code of comments in parentheses only", startEndFile, whole, noKey,
+            ";[START CODE]\nG28\n;[END CODE]\n(M104 S0)\n (M84) ; off\n", "The file %1 gives no end code.");
+    refused("temperature cut off in a file of carriage returns alone", startEndFile, whole, noKey,
+            ";[START CODE]\rG28\r;[END CODE]\rM140 S0\rM104 S\r", "The file %1 holds the line \"M104 S\"");
+    refused("position cut off", startEndFile, whole, noKey, ";[START CODE]\nG92 E\n;[END CODE]\nM104 S0\nM84\n",
+            "The file %1 holds the line \"G92 E\"");
+    refused("comment line of 4100 bytes", startEndFile, whole, noKey,
+            ";[START CODE]\nG28\n;" + QByteArray(4100, 'c') + "\n;[END CODE]\nM104 S0\nM84\n",
+            "The file %1 holds a line longer than 4096 characters, far more than any G-code line needs: \";ccc");
+    // Lines real printers take, each passed to the job as written.
+    for (const char* taken :
+         {"G28 W", "G28 O", "G29 T", "G29 A", "M420 V", "M115 U3.13.0", "M862.3 P \"TP-100\"", "M0 Remove the print",
+          "M1 Click to continue", "N10 G28*18", "START_PRINT BED=60", "@pause", "%"})
+      QTest::newRow(qPrintable(QString("start code line ") + taken))
+          << startEndFile << whole << noKey
+          << ";[START CODE]\nG21\n" + QByteArray(taken) + "\n;[END CODE]\nM104 S0\nM84\n"
+          << false << QString() << QByteArrayList{"\n" + QByteArray(taken) + "\n"};
+    QTest::newRow("carriage returns alone end lines")
+        << startEndFile << whole << noKey << QByteArray(";[START CODE]\rG28 X Y\r;[END CODE]\rM104 S0\rM84\r") << false
+        << QString() << QByteArrayList{"\nG28 X Y\n", "\nM104 S0\nM84\n"};
     QTest::newRow("start code of comments only")
         << startEndFile << whole << noKey
         << QByteArray(";[START CODE]\n; nothing of its own\n;[END CODE]\nM104 S0\nM84\n") << false << QString()
@@ -169,13 +191,13 @@ private slots:
 
     // Values no printer can take, whatever range the file writes beside them.
     refused("temperature -300 without a range", factoryProfile, line, "print_temperature", "print_temperature: -300",
-            "print_temperature in %1 is -300; it must be at least 0.");
+            "print_temperature in %1 is -300; it must be at least 150.");
     refused("temperature hot", factoryProfile, line, "print_temperature", "print_temperature: hot",
             "print_temperature in %1 is written as \"hot\", which is no number.");
     refused("temperature 450 without a range", factoryProfile, line, "print_temperature", "print_temperature: 450",
             "print_temperature in %1 is 450; it must be at most 400.");
     refused("nozzle at 0 degrees with PLA to print", factoryProfile, line, "print_temperature",
-            "print_temperature: 0 0 300", "print_temperature in %1 is 0; it must be at least 170.");
+            "print_temperature: 0 0 300", "print_temperature in %1 is 0; it must be at least 150.");
     refused("bed at 350 degrees", factoryProfile, line, "print_bed_temperature", "print_bed_temperature(C): 350 0 400",
             "print_bed_temperature in %1 is 350; it must be at most 150.");
     refused("bed temperature as text", factoryProfile, line, "print_bed_temperature", "print_bed_temperature(C): warm",
@@ -183,9 +205,17 @@ private slots:
     refused("bed temperature negative", factoryProfile, line, "print_bed_temperature", "print_bed_temperature(C): -5",
             "print_bed_temperature in %1 is -5; it must be at least 0.");
     refused("layer height 0", factoryProfile, line, "layer_height", "layer_height(mm): 0",
-            "layer_height in %1 is 0; it must be at least 0.001.");
+            "layer_height in %1 is 0; it must be at least 0.01.");
     refused("layer height 1e-9", factoryProfile, line, "layer_height", "layer_height(mm): 1e-9",
-            "layer_height in %1 is 1e-09; it must be at least 0.001.");
+            "layer_height in %1 is 1e-09; it must be at least 0.01.");
+    refused("layer height 0.001 within its range", factoryProfile, line, "layer_height",
+            "layer_height(mm): 0.001 0 0.4", "layer_height in %1 is 0.001; it must be at least 0.01.");
+    refused("first layer 0.001 within its range", factoryProfile, line, "layer0_thickness",
+            "layer0_thickness(mm): 0.001 0 0.4", "layer0_thickness in %1 is 0.001; it must be at least 0.01.");
+    refused("minimal layer time of an hour", factoryProfile, line, "cool_min_layer_time",
+            "cool_min_layer_time(sec): 3600 0 4000", "cool_min_layer_time in %1 is 3600; it must be at most 300.");
+    refused("negative minimal layer time", factoryProfile, line, "cool_min_layer_time", "cool_min_layer_time(sec): -1",
+            "cool_min_layer_time in %1 is -1; it must be at least 0.");
     refused("layer height NaN", factoryProfile, line, "layer_height", "layer_height(mm): NaN",
             "layer_height in %1 is written as \"NaN\"");
     refused("layer height above the nozzle", factoryProfile, line, "layer_height", "layer_height(mm): 0.6",
@@ -295,6 +325,79 @@ private slots:
     }
     QVERIFY2(code == 1, qPrintable(report.left(2000)));
     QVERIFY(!QFileInfo::exists(output));
+  }
+
+  // Values a file may hold, at the edges of what the slice takes, give no G-code that
+  // harms a printer: no move of F0 (or slower than 1 mm/s) however much the cooling asks,
+  // no wait beyond the longest minimal layer time, no standby above the hottest print
+  // temperature. (Layers below the thinnest are refused above.)
+  void slicejobWritesNoHarmfulGCode_data()
+  {
+    QTest::addColumn<QString>("source");           // the authored model copied
+    QTest::addColumn<QByteArrayList>("lines");     // lines of the factory profile replaced, by key
+    QTest::addColumn<QByteArrayList>("commands");  // the lines of the job checked, by their start
+    QTest::addColumn<QString>("word");             // the word checked in those lines
+    QTest::addColumn<double>("lowest");            // its number in no such line below this
+    QTest::addColumn<double>("highest");           // nor above this
+    QTest::addColumn<QByteArray>("present");       // a line start the job must hold
+    const QByteArrayList moves{"G0 ", "G1 "};
+    // The cooling asked for 1 % of the speed: F0 for every move slower than 100 mm/s.
+    QTest::newRow("no cooling speed floor, longest layers")
+        << "TP-100" << QByteArrayList{"cool_min_feedrate(%): 0 0 100", "cool_min_layer_time(sec): 300 0 600"} << moves
+        << "F" << 60.0 << 1e9 << QByteArray("G1 F60 ");
+    QTest::newRow("longest minimal layer time with head lift")
+        << "TP-100"
+        << QByteArrayList{"cool_min_layer_time(sec): 300 0 600", "cool_head_lift(0=False,1=True): 1",
+                          "cool_min_feedrate(%): 0 0 100"}
+        << QByteArrayList{"G4 "} << "P" << 0.0 << 300000.0 << QByteArray("G4 P");
+    QTest::newRow("standby at 400 on the idle nozzle")
+        << "TP-200"
+        << QByteArrayList{"initial_standby_temperature(C): 400 0 400", "operating_standby_temperature(C): 400 0 400",
+                          "standby_temperature_enabled: 1"}
+        << QByteArrayList{"M104 ", "M109 "} << "S" << 0.0 << 250.0 << QByteArray("M104 T1 S250");
+  }
+
+  void slicejobWritesNoHarmfulGCode()
+  {
+    QFETCH(QString, source);
+    QFETCH(QByteArrayList, lines);
+    QFETCH(QByteArrayList, commands);
+    QFETCH(QString, word);
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+    QFETCH(QByteArray, present);
+    const QString folder = copyModel(source, false, source);
+    QVERIFY(!folder.isEmpty());
+    const QString profile = folder + '/' + factoryProfile;
+    QByteArray text = readFile(profile);
+    for (const QByteArray& changed : lines) {
+      const QByteArray key = changed.left(changed.indexOf(':'));
+      QVERIFY2(text.contains('\n' + key + ':'), key.constData());
+      text = withLine(text, key + ':', changed);
+    }
+    QVERIFY(writeFile(profile, text));
+    QTemporaryDir work;
+    const QString output = work.filePath("cube.gcode");
+    QString report;
+    QVERIFY2(slice(source, output, &report) == 0, qPrintable(report.left(2000)));
+    const QByteArray job = readFile(output);
+    QVERIFY2(job.contains('\n' + present), present.constData());
+    int checked = 0;
+    for (const QByteArray& jobLine : job.split('\n')) {
+      const int comment = jobLine.indexOf(';');
+      const QByteArray words = comment < 0 ? jobLine : jobLine.left(comment);
+      if (std::none_of(commands.begin(), commands.end(), [&](const QByteArray& c) { return words.startsWith(c); }))
+        continue;
+      for (const QByteArray& each : words.split(' ')) {
+        if (!each.startsWith(word.toLatin1()) || each.size() < 2) continue;
+        bool number = false;
+        const double value = each.mid(1).toDouble(&number);
+        if (!number) continue;
+        ++checked;
+        QVERIFY2(value >= lowest && value <= highest, jobLine.constData());
+      }
+    }
+    QVERIFY(checked > 0);
   }
 
   // Files saved with Windows line ends slice as those with line feeds alone: no carriage

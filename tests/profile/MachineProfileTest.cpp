@@ -308,8 +308,22 @@ private slots:
     // A file cut off inside its last word would leave the heater on.
     QTest::newRow("end code cut off after a letter") << QByteArray(";[START CODE]\nG28\n;[END CODE]\nM140 S0\nM104 S")
                                                      << QByteArray("G28\n") << QByteArray("M140 S0\nM104 S\n") << false;
+    // A line that is no G or M code is a host's (a macro, "@pause") and passes as written.
     QTest::newRow("start code with a letter alone")
-        << QByteArray(";[START CODE]\nA\n;[END CODE]\nM84\n") << QByteArray("A\n") << QByteArray("M84\n") << false;
+        << QByteArray(";[START CODE]\nA\n;[END CODE]\nM84\n") << QByteArray("A\n") << QByteArray("M84\n") << true;
+    QTest::newRow("start code with a temperature cut off") << QByteArray(";[START CODE]\nM109 S\n;[END CODE]\nM84\n")
+                                                           << QByteArray("M109 S\n") << QByteArray("M84\n") << false;
+    // One reading of a line for both: a comment in parentheses is no command.
+    QTest::newRow("end code of comments in parentheses")
+        << QByteArray(";[START CODE]\nG28\n;[END CODE]\n(M104 S0)\n (M84) ;off\n") << QByteArray("G28\n")
+        << QByteArray("(M104 S0)\n (M84) ;off\n") << false;
+    QTest::newRow("end code with a command after a comment in parentheses")
+        << QByteArray(";[START CODE]\nG28\n;[END CODE]\n(off) M84\n") << QByteArray("G28\n")
+        << QByteArray("(off) M84\n") << true;
+    QTest::newRow("carriage returns alone end lines")
+        << QByteArray(";[START CODE]\rG28\r;[END CODE]\rM84\r") << QByteArray("G28\n") << QByteArray("M84\n") << true;
+    QTest::newRow("all three line ends in one file") << QByteArray(";[START CODE]\r\nG28\rG92 E0\n;[END CODE]\rM84")
+                                                     << QByteArray("G28\nG92 E0\n") << QByteArray("M84\n") << true;
     QTest::newRow("empty file") << QByteArray() << QByteArray() << QByteArray() << false;
     // Carriage returns would end up inside the G-code's lines.
     QTest::newRow("carriage returns are removed") << QByteArray(";[START CODE]\r\nG28\r\n;[END CODE]\r\nM84\r\n")
@@ -334,16 +348,43 @@ private slots:
     QTest::newRow("letter cut off") << QByteArray("M104 S") << false;
     QTest::newRow("sign without digits") << QByteArray("G1 X-") << false;
     QTest::newRow("axis letter alone on a move") << QByteArray("G1 X Y10") << false;
-    QTest::newRow("a feed rate alone on homing") << QByteArray("G28 F") << false;
-    QTest::newRow("unclosed comment") << QByteArray("G28 (home") << false;
-    QTest::newRow("no letter") << QByteArray("104 S0") << false;
+    QTest::newRow("unclosed comment on a move") << QByteArray("G1 X10 (to the side") << false;
+    QTest::newRow("unclosed comment on a temperature") << QByteArray("M104 S200 (hot") << false;
+    QTest::newRow("unclosed comment on homing") << QByteArray("G28 (home") << true;
+    QTest::newRow("message with an opening parenthesis") << QByteArray("M117 Heating (please wait") << true;
+    QTest::newRow("temperature cut off") << QByteArray("M109 R") << false;
+    QTest::newRow("bed temperature cut off") << QByteArray("M190 S ;wait") << false;
+    QTest::newRow("position cut off") << QByteArray("G92 E") << false;
+    QTest::newRow("home offset cut off") << QByteArray("M206 Z") << false;
+    QTest::newRow("arc centre cut off") << QByteArray("G2 X10 Y10 I J5") << false;
+    QTest::newRow("numbered move cut off") << QByteArray("N12 G1 X*43") << false;
+    QTest::newRow("move with a number cut after its point") << QByteArray("G1 X10.") << true;
+    QTest::newRow("move of a second number in a word") << QByteArray("G1 X1.2.3") << false;
+    QTest::newRow("command word of leading zeros cut off") << QByteArray("G01 Y") << false;
+    // Other commands take their own words as the printer reads them.
+    QTest::newRow("a feed rate alone on homing") << QByteArray("G28 F") << true;
+    QTest::newRow("home without levelling") << QByteArray("G28 W") << true;
+    QTest::newRow("home unless homed") << QByteArray("G28 O") << true;
+    QTest::newRow("probe a bed's topography") << QByteArray("G29 T") << true;
+    QTest::newRow("automatic probing") << QByteArray("G29 A") << true;
+    QTest::newRow("levelling report") << QByteArray("M420 V") << true;
+    QTest::newRow("firmware version check") << QByteArray("M115 U3.13.0") << true;
+    QTest::newRow("printer model check with a sub-code") << QByteArray("M862.3 P \"TP-100\"") << true;
+    QTest::newRow("stop with a message") << QByteArray("M0 Remove the print") << true;
+    QTest::newRow("pause with a message") << QByteArray("M1 Click to continue") << true;
+    QTest::newRow("line number and checksum") << QByteArray("N10 G28*18") << true;
+    QTest::newRow("host macro") << QByteArray("START_PRINT BED=60") << true;
+    QTest::newRow("host command") << QByteArray("@pause") << true;
+    QTest::newRow("program marker") << QByteArray("%") << true;
+    QTest::newRow("no letter, a host's") << QByteArray("104 S0") << true;
+    QTest::newRow("tool change") << QByteArray("T1") << true;
   }
 
   void wellFormedGCode()
   {
     QFETCH(QByteArray, line);
     QFETCH(bool, wellFormed);
-    QCOMPARE(MachineProfile::isWellFormedGCode(line.toStdString()), wellFormed);
+    QCOMPARE(MachineProfile::isHarmlessGCode(line.toStdString()), wellFormed);
   }
 
   void startEndCode()

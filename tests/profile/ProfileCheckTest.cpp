@@ -46,15 +46,15 @@ SliceProfile defaultProfile()
   return profile;
 }
 
-// What a slice of these cartridges checks, the common values taken from cartridge
-// `commonFrom`.
+// What a slice of these cartridges, every one of them printing, checks; the common values
+// taken from cartridge `commonFrom`.
 bool checkSlice(const std::vector<SliceProfile>& profiles, const MachineData& machine, ProfileCheck::Fault* fault,
                 std::size_t commonFrom = 0)
 {
   SliceProfileForCommon common;
   SliceProfile source = profiles.at(commonFrom);
   common.GetCommonProfileFromSliceProfile(&source);
-  return ProfileCheck::checkSlice(profiles, common, machine, fault);
+  return ProfileCheck::checkSlice(profiles, common, machine, std::vector<bool>(profiles.size(), true), fault);
 }
 
 // Reads the file at path as a machine file ("machine") or a cartridge key file over the
@@ -106,7 +106,7 @@ private slots:
     QTest::newRow("layer height below its range") << profile << QByteArray("layer_height(mm): -0.2 0.05 0.4\n")
                                                   << outside << "layer_height" << -0.2 << 0.05 << 0.4 << 0.0;
     QTest::newRow("negative layer height without a range")
-        << profile << QByteArray("layer_height(mm): -0.2\n") << below << "layer_height" << -0.2 << 0.0 << 0.0 << 0.001;
+        << profile << QByteArray("layer_height(mm): -0.2\n") << below << "layer_height" << -0.2 << 0.0 << 0.0 << 0.01;
     QTest::newRow("negative solid-layer thickness") << profile << QByteArray("solid_layer_thickness(mm): -0.8 0.2 10\n")
                                                     << outside << "solid_layer_thickness" << -0.8 << 0.2 << 10.0 << 0.0;
     QTest::newRow("negative solid-layer thickness without a range")
@@ -158,17 +158,20 @@ private slots:
                                          << "raft_margin" << 2000000.0 << 0.0 << 3000000.0 << 5000.0;
     QTest::newRow("raft base line of 2 km") << profile << QByteArray("raft_base_linewidth(mm): 2000000\n") << above
                                             << "raft_base_linewidth" << 2000000.0 << 0.0 << 0.0 << 5.0;
-    // M109 S0 with PLA to print; a material of no known temperature must be above 150 °C.
+    // M109 S0 with PLA to print; below 150 °C no filament flows, whatever the material.
     QTest::newRow("PLA nozzle at 0 within its file's range")
         << profile << QByteArray("print_temperature: 0 0 300\n") << below << "print_temperature" << 0.0 << 0.0 << 300.0
-        << 170.0;
+        << 150.0;
+    QTest::newRow("nozzle of an unknown material at 149")
+        << profile << QByteArray("filament_material: NYLON\nprint_temperature: 149\n") << below << "print_temperature"
+        << 149.0 << 0.0 << 0.0 << 150.0;
+    // A cool nozzle prints poorly but harms nothing: the files' own ranges offer these.
+    QTest::newRow("PLA nozzle at 160, the lowest its file offers")
+        << profile << QByteArray("print_temperature: 160 160 260\n") << passes << "" << 0.0 << 0.0 << 0.0 << 0.0;
     QTest::newRow("ABS nozzle at 190") << profile << QByteArray("filament_material: ABS\nprint_temperature: 190\n")
-                                       << below << "print_temperature" << 190.0 << 0.0 << 0.0 << 200.0;
+                                       << passes << "" << 0.0 << 0.0 << 0.0 << 0.0;
     QTest::newRow("nozzle of an unknown material at 150")
-        << profile << QByteArray("filament_material: NYLON\nprint_temperature: 150\n") << below << "print_temperature"
-        << 150.0 << 0.0 << 0.0 << 150.0;
-    QTest::newRow("nozzle of an unknown material at 151")
-        << profile << QByteArray("filament_material: NYLON\nprint_temperature: 151\n") << passes << "" << 0.0 << 0.0
+        << profile << QByteArray("filament_material: NYLON\nprint_temperature: 150\n") << passes << "" << 0.0 << 0.0
         << 0.0 << 0.0;
     // Negative raft and tool-change heights were written as negative Z.
     QTest::newRow("negative raft base") << profile << QByteArray("raft_base_thickness(mm): -0.3 0 0.4\n") << outside
@@ -215,6 +218,16 @@ private slots:
     QTest::newRow("thumbnail of 100000 pixels") << machine << QByteArray("thumbnail_image_width(pixel): 100000\n")
                                                 << above << "thumbnail_image_width" << 100000.0 << 0.0 << 0.0 << 4096.0;
 
+    // A range of 0 to 0 is what an older save wrote for a value without one: no range.
+    QTest::newRow("flow 100 with a range of 0 to 0")
+        << profile << QByteArray("filament_flow(%): 100 0 0\n") << passes << "" << 0.0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("temperature 190 with a range of 0 to 0")
+        << profile << QByteArray("print_temperature: 190 0 0\n") << passes << "" << 0.0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("flow 0 with a range of 0 to 0 still breaks its limit")
+        << profile << QByteArray("filament_flow(%): 0 0 0\n") << below << "filament_flow" << 0.0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("a range of no width other than 0 holds") << profile << QByteArray("fill_density(%): 20 30 30\n")
+                                                            << outside << "fill_density" << 20.0 << 30.0 << 30.0 << 0.0;
+
     // What slices today still slices.
     QTest::newRow("values on the edges of their ranges")
         << profile
@@ -228,14 +241,32 @@ private slots:
         << passes << "" << 0.0 << 0.0 << 0.0 << 0.0;
     // A layer height of 0 gave a header of Layer_Height 0 over layers 1 mm apart.
     QTest::newRow("zero layer height") << profile << QByteArray("layer_height(mm): 0\n") << below << "layer_height"
-                                       << 0.0 << 0.0 << 0.0 << 0.001;
+                                       << 0.0 << 0.0 << 0.0 << 0.01;
     QTest::newRow("layer height of 1e-9")
-        << profile << QByteArray("layer_height(mm): 1e-9\n") << below << "layer_height" << 1e-9 << 0.0 << 0.0 << 0.001;
+        << profile << QByteArray("layer_height(mm): 1e-9\n") << below << "layer_height" << 1e-9 << 0.0 << 0.0 << 0.01;
+    // 15,000 layers of 0.001 mm for a model 15 mm high, extruded at Z0.001.
+    QTest::newRow("layer height of 0.001 within its file's range")
+        << profile << QByteArray("layer_height(mm): 0.001 0 0.4\n") << below << "layer_height" << 0.001 << 0.0 << 0.4
+        << 0.01;
+    QTest::newRow("first layer of 0.001 within its file's range")
+        << profile << QByteArray("layer0_thickness(mm): 0.001 0 0.4\n") << below << "layer0_thickness" << 0.001 << 0.0
+        << 0.4 << 0.01;
+    QTest::newRow("negative first layer") << profile << QByteArray("layer0_thickness(mm): -0.3\n") << below
+                                          << "layer0_thickness" << -0.3 << 0.0 << 0.0 << 0.01;
+    QTest::newRow("first layer of 0, as high as the others")
+        << profile << QByteArray("layer0_thickness(mm): 0 0 0.4\n") << passes << "" << 0.0 << 0.0 << 0.0 << 0.0;
+    // G4 P3403547 with the nozzle hot, and a wait of less than nothing.
+    QTest::newRow("minimal layer time of an hour") << profile << QByteArray("cool_min_layer_time(sec): 3600\n") << above
+                                                   << "cool_min_layer_time" << 3600.0 << 0.0 << 0.0 << 300.0;
+    QTest::newRow("negative minimal layer time") << profile << QByteArray("cool_min_layer_time(sec): -5 -10 60\n")
+                                                 << below << "cool_min_layer_time" << -5.0 << -10.0 << 60.0 << 0.0;
+    QTest::newRow("minimal layer time of 300 s")
+        << profile << QByteArray("cool_min_layer_time(sec): 300\n") << passes << "" << 0.0 << 0.0 << 0.0 << 0.0;
     QTest::newRow("layer height above the nozzle") << profile << QByteArray("layer_height(mm): 0.6 0.05 0.8\n") << above
                                                    << "layer_height" << 0.6 << 0.05 << 0.8 << 0.4;
     // M109 S-300 and M109 S0 reached the job.
     QTest::newRow("temperature -300 without a range") << profile << QByteArray("print_temperature: -300\n") << below
-                                                      << "print_temperature" << -300.0 << 0.0 << 0.0 << 0.0;
+                                                      << "print_temperature" << -300.0 << 0.0 << 0.0 << 150.0;
     QTest::newRow("temperature 450 without a range") << profile << QByteArray("print_temperature: 450\n") << above
                                                      << "print_temperature" << 450.0 << 0.0 << 0.0 << 400.0;
     QTest::newRow("bed at 500 within its file's range")
@@ -260,7 +291,7 @@ private slots:
         << profile
         << QByteArray(
                "print_temperature: 400\nprint_bed_temperature(C): 0\nfill_density(%): 100\n"
-               "wipe_tower_fill_density(%): 0\nlayer_height(mm): 0.001\n")
+               "wipe_tower_fill_density(%): 0\nlayer_height(mm): 0.01\n")
         << passes << "" << 0.0 << 0.0 << 0.0 << 0.0;
     QTest::newRow("a number written as a number, 0 included")
         << profile << QByteArray("fill_density(%): 0 0 100\nprint_bed_temperature(C): +0.0\n") << passes << "" << 0.0
@@ -475,7 +506,7 @@ private slots:
     SliceProfileForCommon common;
     QVERIFY(common.SetProfileDataDefault2(path.toUtf8().constData()));
     ProfileCheck::Fault fault;
-    QVERIFY(!ProfileCheck::checkSlice({defaultProfile()}, common, defaultMachine(), &fault));
+    QVERIFY(!ProfileCheck::checkSlice({defaultProfile()}, common, defaultMachine(), {true}, &fault));
     QCOMPARE(fault.file, path);
     QCOMPARE(fault.key, std::string("brim_line_count"));
     QCOMPARE(fault.value, 5000.0);
@@ -505,10 +536,103 @@ private slots:
     std::vector<SliceProfile> profiles{profile};
     SliceProfileForCommon common;
     ProfileControl().setRaftProfile(&profiles, &common, -1, -1);
-    const bool usable = ProfileCheck::checkSlice(profiles, common, Profile::machineProfile, &fault);
+    const bool usable = ProfileCheck::checkSlice(profiles, common, Profile::machineProfile, {true}, &fault);
     Profile::machineProfile = saved;
     QCOMPARE(common.print_bed_temperature.value, 0.0);
     QVERIFY2(usable, qPrintable(fault.message()));
+  }
+
+  // An idle cartridge may be off: only the cartridges the job prints with answer for their
+  // print settings; the standby temperatures the start code writes for every nozzle are
+  // checked whoever prints.
+  void idleCartridgeMayBeOff_data()
+  {
+    QTest::addColumn<QByteArray>("idleLine");
+    QTest::addColumn<bool>("idlePrints");
+    QTest::addColumn<QString>("refusedKey");  // empty: the slice goes on
+    QTest::newRow("heater off, idle") << QByteArray("print_temperature: 0 0 260\n") << false << "";
+    QTest::newRow("heater off, printing") << QByteArray("print_temperature: 0 0 260\n") << true << "print_temperature";
+    QTest::newRow("no flow, idle") << QByteArray("filament_flow(%): 0\n") << false << "";
+    QTest::newRow("no flow, printing") << QByteArray("filament_flow(%): 0\n") << true << "filament_flow";
+    QTest::newRow("speed 0, idle") << QByteArray("printer_speed(mm/s): 0\n") << false << "";
+    QTest::newRow("standby at 500, idle")
+        << QByteArray("initial_standby_temperature(C): 500\n") << false << "initial_standby_temperature";
+    QTest::newRow("negative standby, idle")
+        << QByteArray("operating_standby_temperature(C): -5\n") << false << "operating_standby_temperature";
+  }
+
+  void idleCartridgeMayBeOff()
+  {
+    QFETCH(QByteArray, idleLine);
+    QFETCH(bool, idlePrints);
+    QFETCH(QString, refusedKey);
+    const QString path = write("idle.ini", idleLine);
+    std::vector<SliceProfile> profiles(2, defaultProfile());
+    QVERIFY(profiles[1].SetProfileDataDefault2(path.toUtf8().constData()));
+    SliceProfileForCommon common;
+    common.GetCommonProfileFromSliceProfile(&profiles[0]);
+    ProfileCheck::Fault fault;
+    const bool usable = ProfileCheck::checkSlice(profiles, common, defaultMachine(), {true, idlePrints}, &fault);
+    if (refusedKey.isEmpty()) {
+      QVERIFY2(usable, qPrintable(fault.message()));
+      return;
+    }
+    QVERIFY(!usable);
+    QCOMPARE(QString::fromStdString(fault.key), refusedKey);
+    QCOMPARE(fault.file, path);
+  }
+
+  // The program's own defaults are values it offers too: a record read from nothing but
+  // them (a partial import fills the rest from them) slices.
+  void builtInDefaultsPass()
+  {
+    const QString empty = write("nothing.ini", "");
+    SliceProfile profile;
+    QVERIFY(profile.SetProfileDataDefault2(empty.toUtf8().constData()));
+    SliceProfileForCommon defaults;
+    ProfileCheck::Fault fault;
+    QVERIFY2(ProfileCheck::checkSlice({profile}, defaults, defaultMachine(), {true}, &fault),
+             qPrintable(fault.message()));
+    SliceProfileForCommon common;
+    common.GetCommonProfileFromSliceProfile(&profile);
+    QVERIFY2(ProfileCheck::checkSlice({profile, profile}, common, defaultMachine(), {true, true}, &fault),
+             qPrintable(fault.message()));
+  }
+
+  // What an editor with so many decimals may offer: the limits on its grid.
+  void offeredBoundsFollowTheLimits_data()
+  {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<bool>("covered");
+    QTest::addColumn<double>("lowest");
+    QTest::addColumn<double>("highest");
+    const double none = std::numeric_limits<double>::infinity();
+    QTest::newRow("print temperature") << "print_temperature" << 0 << true << 150.0 << 400.0;
+    QTest::newRow("layer height, 2 decimals") << "layer_height" << 2 << true << 0.01 << 5.0;
+    QTest::newRow("layer height, 3 decimals") << "layer_height" << 3 << true << 0.01 << 5.0;
+    QTest::newRow("first layer, 2 decimals: 0 and then the floor") << "layer0_thickness" << 2 << true << 0.0 << 5.0;
+    QTest::newRow("first layer, 3 decimals: the floor") << "layer0_thickness" << 3 << true << 0.01 << 5.0;
+    QTest::newRow("flow above 0, whole numbers") << "filament_flow" << 0 << true << 1.0 << 500.0;
+    QTest::newRow("flow above 0, 2 decimals") << "filament_flow" << 2 << true << 0.01 << 500.0;
+    QTest::newRow("infill speed: 0 or less is the print speed") << "infill_speed" << 0 << true << -none << 1000.0;
+    QTest::newRow("minimal layer time") << "cool_min_layer_time" << 0 << true << 0.0 << 300.0;
+    QTest::newRow("filament of at least 1 mm") << "filament_diameter" << 2 << true << 1.0 << 3.5;
+    QTest::newRow("a setting no limit covers") << "preheat_threshold_time" << 0 << false << 0.0 << 0.0;
+  }
+
+  void offeredBoundsFollowTheLimits()
+  {
+    QFETCH(QString, key);
+    QFETCH(int, decimals);
+    QFETCH(bool, covered);
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+    double low = 0, high = 0;
+    QCOMPARE(ProfileCheck::offered(key.toStdString(), decimals, &low, &high), covered);
+    if (!covered) return;
+    QCOMPARE(low, lowest);
+    QCOMPARE(high, highest);
   }
 
   // Every authored printer model slices: its machine file and each of its profiles.

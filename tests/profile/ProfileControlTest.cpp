@@ -47,8 +47,8 @@ void writeProfile(const QString& path, const QString& name, const QString& mater
     if (ProfileCheck::check(profile, &fault)) break;
     for (const SliceProfile::NumericKey& key : SliceProfile::numericKeys()) {
       if (key.name != fault.key) continue;
-      const bool limited = fault.kind == ProfileCheck::Fault::Kind::BelowLimit ||
-                           fault.kind == ProfileCheck::Fault::Kind::AboveLimit;
+      const bool limited =
+          fault.kind == ProfileCheck::Fault::Kind::BelowLimit || fault.kind == ProfileCheck::Fault::Kind::AboveLimit;
       const double step = fault.kind == ProfileCheck::Fault::Kind::BelowLimit ? 1 : -1;
       const double value = !limited ? 0 : fault.limitAllowed ? fault.limit : fault.limit + step;
       if (key.d) (profile.*key.d).value = value;
@@ -532,6 +532,68 @@ private slots:
     QCOMPARE(c.profiles[0].profile_name, QString("Partial"));
     QCOMPARE(c.profiles[0].wall_thickness.value, 0.8);  // built-in default
     QVERIFY(logText().contains("partial.ini lacks 98 keys, which keep their built-in defaults: wall_thickness, "));
+  }
+
+  // A profile the user brings in without ranges (an older file, one written by hand, a
+  // few keys over the built-in defaults) goes the whole way the window takes it: import,
+  // export, import of the export, the recent save on leaving advanced mode, a restart in
+  // advanced mode from the recent files, and a slice, which refuses nothing.
+  void profileWithoutRangesSurvivesTheRoundTrip_data()
+  {
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<double>("temperature");  // what the slice then takes
+    QTest::newRow("one key without a range, TP-100") << "TP-100" << QByteArray("print_temperature: 190\n") << 190.0;
+    QTest::newRow("one key without a range, TP-200") << "TP-200" << QByteArray("print_temperature: 190\n") << 190.0;
+    QTest::newRow("several keys without ranges")
+        << "TP-100"
+        << QByteArray(
+               "print_temperature: 200\nlayer_height(mm): 0.15\nfilament_flow(%): 100\nfilament_material: "
+               "PLA\nprofile_name: By hand\n")
+        << 200.0;
+    // What an older save of this program wrote for values that had no range.
+    QTest::newRow("ranges of 0 to 0")
+        << "TP-100" << QByteArray("print_temperature: 195 0 0\nfilament_flow(%): 100 0 0\nfill_density(%): 20 0 0\n")
+        << 195.0;
+  }
+
+  void profileWithoutRangesSurvivesTheRoundTrip()
+  {
+    QFETCH(QString, model);
+    QFETCH(QByteArray, text);
+    QFETCH(double, temperature);
+    Profile::params[1] = model;
+    Containers c;
+    QVERIFY(c.control().loadProfileByMachine("advanced", true));
+    QTemporaryDir out;
+    const QString brought = out.filePath("brought.ini");
+    QVERIFY(writeFile(brought, text));
+    QString refusal;
+    QVERIFY2(c.control().importProfile(brought, 0, &refusal), qPrintable(refusal));
+    const QString exported = out.filePath("exported.ini");
+    QVERIFY(c.control().exportProfile(exported, 0));
+    QVERIFY2(c.control().importProfile(exported, 0, &refusal), qPrintable(refusal));
+
+    // The window's recent save, then a start in advanced mode.
+    for (std::size_t i = 0; i < c.profiles.size(); ++i)
+      c.profiles[i].SaveSliceProfile(
+          PathFinder::GetReceneSettingFileName(model, QStringLiteral("recent_profile_setting_value_%1").arg(i + 1))
+              .toUtf8()
+              .constData());
+    c.common.SaveSliceProfile(
+        PathFinder::GetReceneSettingFileName(model, "recent_profile_setting_common_value").toUtf8().constData());
+    Profile::machineProfile = MachineData();
+    Containers restarted;
+    QVERIFY(restarted.control().loadProfileByMachine("advanced", true));
+    QCOMPARE(restarted.profiles[0].print_temperature.value, temperature);
+    ProfileCheck::Fault fault;
+    QVERIFY2(ProfileCheck::checkSlice(restarted.profiles, restarted.common, Profile::machineProfile,
+                                      std::vector<bool>(restarted.profiles.size(), true), &fault),
+             qPrintable(fault.message()));
+    // Nothing of the round trip wrote a range of no width.
+    for (const QString& file : {exported, PathFinder::GetReceneSettingFileName(model, "recent_profile_setting_value_1"),
+                                PathFinder::GetReceneSettingFileName(model, "recent_profile_setting_common_value")})
+      QVERIFY2(!readFile(file).contains(" 0 0\n"), qPrintable(file));
   }
 
   void importOnOneCartridgeKeepsCartridgeZeroInCommon()

@@ -467,7 +467,8 @@ private slots:
     SliceProfile profile;
     profile.SetProfileDataDefault();
     const QByteArray bytes = saved(profile, file);
-    QVERIFY(bytes.startsWith("layer_height(mm): 0.4 0 0\n"));
+    // A built-in default has no range, and is written without one.
+    QVERIFY(bytes.startsWith("layer_height(mm): 0.4\n"));
     QVERIFY(bytes.endsWith("profile_name: Unknown Profile\n"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"recent.ini"});
   }

@@ -133,7 +133,8 @@ inline Reached runRoad(const QString& model, const MachineData& machine)
   }
 
   ProfileCheck::Fault fault;
-  if (!ProfileCheck::checkSlice(profiles, common, Profile::machineProfile, &fault)) {
+  if (!ProfileCheck::checkSlice(profiles, common, Profile::machineProfile, std::vector<bool>(cartridges, true),
+                                &fault)) {
     (void)fault.message();
     return Reached::CheckRefused;
   }

@@ -301,17 +301,19 @@ int slice(const SliceOptions& options, ModelReading& reading, HeadlessHost& host
 {
   std::vector<ConfigSettings> configs;
   if (!loadProfiles(options, host, configs)) return 1;
-  // A printer-model file with a value the engine cannot use ends the run here, before
-  // anything is sliced or written.
-  ProfileCheck::Fault fault;
-  if (!ProfileCheck::checkSlice(host.document.sliceProfiles, host.document.commonProfile, Profile::machineProfile,
-                                &fault)) {
-    std::fprintf(stderr, "slicejob: %s\n", fault.message().toUtf8().constData());
-    return 1;
-  }
   host.firstSkirtLineCount = configs.empty() ? 0 : configs.front().skirtLineCount;
   std::vector<ModelFile> models;
   if (!reading.take(models) || !placeModels(models, host)) return 1;
+  // A printer-model file with a value the engine cannot use ends the run here, before
+  // anything is sliced or written; only the cartridges that print the models, their
+  // support and adhesion answer for their print settings.
+  host.getUsedCartridgeStateFromIndex();
+  ProfileCheck::Fault fault;
+  if (!ProfileCheck::checkSlice(host.document.sliceProfiles, host.document.commonProfile, Profile::machineProfile,
+                                host.document.usedCartridgeStateFromIndex, &fault)) {
+    std::fprintf(stderr, "slicejob: %s\n", fault.message().toUtf8().constData());
+    return 1;
+  }
   if (!fitsPrinter(configs, host)) return 1;
 
   processor.mainWindow = &host;

@@ -4,11 +4,13 @@
 
 #include "common/Generals.h"
 #include "profile/Profile.h"
+#include "profile/ProfileCheck.h"
 
 #include <QEvent>
 #include <QFont>
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -46,10 +48,32 @@ void CustomDoubleSpinBox::setProfileValue(ProfileDataD entry)
     setMinimum(entry.min);
     setMaximum(entry.max);
   }
+  followLimits();
   setValue(entry.value);
   loadedEntry = stored;
   loadedShown = value();
   hasLoaded = true;
+}
+
+void CustomDoubleSpinBox::setLimitKey(const std::string& key) { limitKey = key; }
+
+void CustomDoubleSpinBox::followLimits()
+{
+  double lowest = 0;
+  double highest = 0;
+  if (limitKey.empty() || !ProfileCheck::offered(limitKey, decimals(), &lowest, &highest)) return;
+  if (showsFahrenheit()) {
+    lowest = Generals::convertTemperatureUnitCtoF(lowest);
+    highest = Generals::convertTemperatureUnitCtoF(highest);
+  }
+  // A file's range wholly outside the limits gives way to them.
+  double low = std::max(minimum(), lowest);
+  double high = std::min(maximum(), highest);
+  if (low > high) {
+    low = std::max(lowest, -ProfileCheck::maxMagnitude);
+    high = std::min(highest, ProfileCheck::maxMagnitude);
+  }
+  setRange(low, high);
 }
 
 void CustomDoubleSpinBox::getProfileValue(ProfileDataD* entry)

@@ -2,9 +2,15 @@
 
 #include "ui/profiles/ChangeMark.h"
 
+#include "profile/ProfileCheck.h"
+
 #include <QEvent>
 #include <QFont>
 #include <QVariant>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 CustomSpinBox::CustomSpinBox(QWidget* parent) : QSpinBox(parent) { installEventFilter(this); }
 
@@ -14,10 +20,31 @@ void CustomSpinBox::setProfileValue(ProfileDataI entry)
     setMinimum(entry.min);
     setMaximum(entry.max);
   }
+  followLimits();
   setValue(entry.value);
   loadedEntry = entry;
   loadedShown = value();
   hasLoaded = true;
+}
+
+void CustomSpinBox::setLimitKey(const std::string& key) { limitKey = key; }
+
+void CustomSpinBox::followLimits()
+{
+  double lowest = 0;
+  double highest = 0;
+  if (limitKey.empty() || !ProfileCheck::offered(limitKey, 0, &lowest, &highest)) return;
+  const auto bounded = [](double value) {
+    return int(std::clamp(value, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
+  };
+  // A file's range wholly outside the limits gives way to them.
+  int low = std::max(minimum(), bounded(std::ceil(lowest)));
+  int high = std::min(maximum(), bounded(std::floor(highest)));
+  if (low > high) {
+    low = bounded(std::ceil(lowest));
+    high = bounded(std::floor(highest));
+  }
+  setRange(low, high);
 }
 
 void CustomSpinBox::getProfileValue(ProfileDataI* entry)

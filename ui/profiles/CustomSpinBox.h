@@ -4,7 +4,10 @@
 
 #include <QSpinBox>
 
-// Editor of one integer profile entry: the entry's range when it has one, a reference
+#include <string>
+
+// Editor of one integer profile entry: the entry's range when it has one, narrowed to
+// the values a slice accepts for its setting (ProfileCheck::offered), a reference
 // value in "originalValue" where the form created it, and no stepping by the wheel.
 class CustomSpinBox : public QSpinBox {
   Q_OBJECT
@@ -12,6 +15,9 @@ class CustomSpinBox : public QSpinBox {
 public:
   explicit CustomSpinBox(QWidget* parent = nullptr);
 
+  // The setting the box edits, by its key name: from the next load on, its bounds follow
+  // that setting's limits, whatever range a file gives.
+  void setLimitKey(const std::string& key);
   void setProfileValue(ProfileDataI entry);
   // Writes value and bounds; an entry the box had to clamp goes back as loaded until
   // the shown value changes.
@@ -26,6 +32,9 @@ public slots:
   void checkValueChanged(int value);
 
 private:
+  void followLimits();
+
+  std::string limitKey;      // the setting whose limits bound the box; empty for none
   ProfileDataI loadedEntry;  // the entry as the last load gave it
   int loadedShown = 0;       // the value shown right after that load
   bool hasLoaded = false;

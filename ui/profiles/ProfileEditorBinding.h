@@ -6,6 +6,7 @@
 #include "ui/profiles/CustomSpinBox.h"
 
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 // Ties value editors to the entries of one profile record (SliceProfile or
@@ -37,6 +38,9 @@ private:
   template <class Editor, class Entry>
   void bind(Editor* editor, Entry Record::*entry)
   {
+    // A number editor offers no value that the slice's limits refuse.
+    if constexpr (std::is_same_v<Editor, CustomDoubleSpinBox> || std::is_same_v<Editor, CustomSpinBox>)
+      editor->setLimitKey(Record::keyName(entry));
     loaders.push_back([=](const Record& r) { editor->setProfileValue(r.*entry); });
     savers.push_back([=](Record* r) { editor->getProfileValue(&(r->*entry)); });
     originals.push_back([=](const Record& r) { editor->setOriginalValue((r.*entry).value); });

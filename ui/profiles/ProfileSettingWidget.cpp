@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -234,6 +235,11 @@ void ProfileSettingWidget::loadProfileCommonValue(SliceProfileForCommon common)
   const int outer = common.wipe_tower_outer_cartridge_index.value;
   common.wipe_tower_inner_cartridge_index.value = outer > 0 ? outer - 1 : 1 - outer;
   sharedEditors.load(common);
+  // The slice refuses a layer higher than the nozzle is wide, so the editor offers none;
+  // a higher value loaded stays as it is, for the slice to name.
+  QDoubleSpinBox* layer = ui->doubleSpinBox_layer_height;
+  if (workProfile && workProfile->nozzle_size.value > 0)
+    layer->setMaximum(std::max(std::min(layer->maximum(), workProfile->nozzle_size.value), layer->value()));
 }
 
 void ProfileSettingWidget::loadOriginalValue(SliceProfile profile)

@@ -95,6 +95,8 @@ class GCodePlannerOutputTest : public QObject {
 private slots:
   void writesLayerWithTypeComments();
   void appliesSpeedFactors();
+  void writesNoSpeedBelowOne_data();
+  void writesNoSpeedBelowOne();
   void addsLayerTimeToPrintTime();
   void smallLayerWait();
   void mergesRunsOfTinyPaths_data();
@@ -158,6 +160,41 @@ void GCodePlannerOutputTest::appliesSpeedFactors()
   planner.writeGCode2(false, 200, 0, nullptr, {}, {}, false);
   // 30 * 45 / 100 = 13 (integers), 150 * 50 / 100 = 75.
   QCOMPARE(w.text(), QByteArray("G0 F4500 X1.000 Y0.000\n;TYPE:FILL\n;EXTRUDER : 0\nG1 F780 X2.000 Y0.000 E0.04000\n"));
+}
+
+// However far the minimal layer time lowers the factors, every move still moves: no F0,
+// and no speed below 1 mm/s (F60).
+void GCodePlannerOutputTest::writesNoSpeedBelowOne_data()
+{
+  QTest::addColumn<int>("extrudeFactor");
+  QTest::addColumn<int>("travelFactor");
+  QTest::addColumn<QByteArray>("text");
+  QTest::newRow("1 % of 30 mm/s")
+      << 1 << 100 << QByteArray("G0 F9000 X1.000 Y0.000\n;TYPE:FILL\n;EXTRUDER : 0\nG1 F60 X2.000 Y0.000 E0.04000\n");
+  QTest::newRow("3 % of 30 mm/s")
+      << 3 << 100 << QByteArray("G0 F9000 X1.000 Y0.000\n;TYPE:FILL\n;EXTRUDER : 0\nG1 F60 X2.000 Y0.000 E0.04000\n");
+  QTest::newRow("4 % of 30 mm/s, just 1 mm/s")
+      << 4 << 100 << QByteArray("G0 F9000 X1.000 Y0.000\n;TYPE:FILL\n;EXTRUDER : 0\nG1 F60 X2.000 Y0.000 E0.04000\n");
+  QTest::newRow("7 % of 30 mm/s")
+      << 7 << 100 << QByteArray("G0 F9000 X1.000 Y0.000\n;TYPE:FILL\n;EXTRUDER : 0\nG1 F120 X2.000 Y0.000 E0.04000\n");
+  QTest::newRow("travel at 0 %")
+      << 100 << 0 << QByteArray("G0 F60 X1.000 Y0.000\n;TYPE:FILL\n;EXTRUDER : 0\nG1 F1800 X2.000 Y0.000 E0.04000\n");
+}
+
+void GCodePlannerOutputTest::writesNoSpeedBelowOne()
+{
+  QFETCH(int, extrudeFactor);
+  QFETCH(int, travelFactor);
+  QFETCH(QByteArray, text);
+  gcodetest::CapturedWriter w;
+  setUpOneCartridge(w.gcode);
+  GCodePathConfig fill(30, 400, "FILL");
+  GCodePlanner planner(w.gcode, {150}, {1500}, false);
+  planLine(planner, 0, IntPoint(1000, 0), IntPoint(2000, 0), &fill);
+  planner.extrudeSpeedFactor = extrudeFactor;
+  planner.travelSpeedFactor = travelFactor;
+  planner.writeGCode2(false, 200, 0, nullptr, {}, {}, false);
+  QCOMPARE(w.text(), text);
 }
 
 void GCodePlannerOutputTest::addsLayerTimeToPrintTime()

@@ -340,7 +340,10 @@ void GCodePlannerTest::minimalLayerTime_data()
   QTest::newRow("factor never rises") << 100 << 100 << 10.0 << 20 << 30 << 30 << 10.0 - 2.0 / 0.3 - 1.0;
   // m - travel below one second counts as one: factor 0.4 / 1, extra negative.
   QTest::newRow("little time left for extrusion") << 950 << 20 << 10.0 << 0 << 100 << 40 << 0.0;
-  QTest::newRow("never below one percent") << 0 << 1 << 1000.0 << 0 << 100 << 1 << 0.0;
+  // A minimal feed rate of 0 lets no move fall below 1 mm/s: factor 1 / 50, extra 1000 - 1 s.
+  QTest::newRow("never slower than 1 mm/s") << 0 << 1 << 1000.0 << 0 << 100 << 2 << 999.0;
+  // 5 mm/s: factor 5 / 50, extra 1000 - 0.02 / 0.1 s.
+  QTest::newRow("a minimal feed rate above the floor") << 0 << 1 << 1000.0 << 5 << 100 << 10 << 999.8;
 }
 
 void GCodePlannerTest::minimalLayerTime()

@@ -400,6 +400,12 @@ void GCodeReaderTest::movesWithoutExtrusionAreTravel_data()
   QTest::newRow("homing after the last extrusion") << QByteArray("G28 X0 Y0\n") << QString("0,0,0.2");
   QTest::newRow("a comment word that starts with E")
       << QByteArray("G1 X200 Y0 ;End of print\n") << QString("200,0,0.2");
+  // Words are read before the comment only, whatever follows the semicolon.
+  QTest::newRow("a comment word of an E and digits") << QByteArray("G1 X40 Y40 ; E3D nozzle\n") << QString("40,40,0.2");
+  QTest::newRow("a comment that starts inside a word") << QByteArray("G1 X40 Y40;E3D nozzle\n") << QString("40,40,0.2");
+  QTest::newRow("comment words of a position") << QByteArray("G1 X40 Y40 ; was X90 Y90 E5\n") << QString("40,40,0.2");
+  QTest::newRow("the line after a comment is read again")
+      << QByteArray("G1 X30 Y30 ; E1\nG1 X40 Y40\n") << QString("40,40,0.2");
 }
 
 void GCodeReaderTest::movesWithoutExtrusionAreTravel()

@@ -1,6 +1,7 @@
 #include "tests/ui/profiles/PanelFixtures.h"
 
 #include "common/Generals.h"
+#include "profile/ProfileCheck.h"
 #include "profile/ProfileToConfig.h"
 #include "ui/profiles/CustomCheckBox.h"
 #include "ui/profiles/CustomComboBox.h"
@@ -324,16 +325,22 @@ private slots:
     QVERIFY(panels::useModel("TP-200"));
     Profile::params[0] = "C";
     SliceProfile profile = panels::factoryProfile("TP-200", "PLA");
-    int expected = -1;
+    double expected = -1;
     int next = 1;
     for (const SliceProfile::NumericKey& k : SliceProfile::numericKeys()) {
       const QString name = QString::fromStdString(k.name).section(QRegExp("[(:]"), 0, 0);
       // Negative ranges for the one editor whose form range lies below 0.
-      const int value = key == "toolchange_extra_restart_amount" && name == key ? -next : next;
+      double value = key == "toolchange_extra_restart_amount" && name == key ? -next : next;
+      // Within what the slice takes, which the editors offer alone, and still unique.
+      double lowest = 0, highest = 0;
+      if (ProfileCheck::offered(name.toStdString(), 2, &lowest, &highest)) {
+        if (value > highest) value = next / 100.0;
+        if (value < lowest) value += lowest;
+      }
       if (k.d)
-        (profile.*k.d) = ProfileDataD{-99, 999, double(value), nullptr, true};
+        (profile.*k.d) = ProfileDataD{-99, 999, value, nullptr, true};
       else
-        (profile.*k.i) = ProfileDataI{-99, 999, value, nullptr, true};
+        (profile.*k.i) = ProfileDataI{-99, 999, int(value), nullptr, true};
       if (name == key) expected = value;
       ++next;
     }
@@ -350,7 +357,7 @@ private slots:
     panel.setParameter(&profile, &common, false);
     auto* box = panel.findChild<QAbstractSpinBox*>(editor);
     QVERIFY(box);
-    QCOMPARE(box->text().toDouble(), double(expected));
+    QCOMPARE(box->text().toDouble(), expected);
   }
 
   // Choosing an item stores its index in the profile entry the editor edits.

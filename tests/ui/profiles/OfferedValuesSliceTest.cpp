@@ -1,0 +1,207 @@
+#include "tests/ui/profiles/PanelFixtures.h"
+
+#include "profile/ProfileCheck.h"
+#include "ui/profiles/CustomDoubleSpinBox.h"
+#include "ui/profiles/CustomSpinBox.h"
+#include "ui/profiles/ProfileSettingWidget.h"
+#include "ui/profiles/ProfileSettingWidgetCommon.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+// The profile of a shipped preset file, with the shared values laid over the cartridges
+// the job prints with, as the dialogs of advanced mode hold them.
+struct Panels {
+  std::vector<SliceProfile> work, ref;
+  SliceProfileForCommon workCommon, refCommon;
+  std::unique_ptr<ProfileSettingWidget> cartridge;
+  std::unique_ptr<ProfileSettingWidgetCommon> shared;
+};
+
+// The file's lines with the value alone, as an older or hand-written file gives them: the
+// editors keep the bounds of their forms, which must then follow the limits.
+QString withoutRanges(const QString& path, const QString& folder)
+{
+  QFile in(path);
+  if (!in.open(QIODevice::ReadOnly)) return QString();
+  QByteArray text;
+  for (const QByteArray& line : in.readAll().split('\n')) {
+    const QList<QByteArray> words = line.split(' ');
+    const bool ranged = words.size() == 4 && !words[0].startsWith("profile_name");
+    text += (ranged ? words[0] + ' ' + words[1] : line) + '\n';
+  }
+  const QString stripped = folder + "/without-ranges.ini";
+  QFile out(stripped);
+  if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size()) return QString();
+  return stripped;
+}
+
+std::unique_ptr<Panels> openPanels(const QString& model, const QString& file, bool ranges, const QString& scratch)
+{
+  if (!panels::useModel(model)) return nullptr;
+  const int cartridges = Profile::machineProfile.extruder_count.value;
+  auto open = std::make_unique<Panels>();
+  QString path = panels::profileFolder() + '/' + model + '/' + file;
+  if (!ranges) path = withoutRanges(path, scratch);
+  SliceProfile profile;
+  if (!profile.SetProfileDataDefault2(path.toUtf8().constData())) return nullptr;
+  open->work.assign(std::size_t(cartridges), profile);
+  open->ref = open->work;
+  // The shared values come from the cartridge's profile, as after an import.
+  open->workCommon.GetCommonProfileFromSliceProfile(&profile);
+  open->refCommon = open->workCommon;
+  open->cartridge = std::make_unique<ProfileSettingWidget>();
+  open->cartridge->setParameter(&open->work.front(), &open->workCommon, false);
+  open->cartridge->loadOriginalValue(open->work.front());
+  open->cartridge->loadOriginalCommonValue(open->workCommon);
+  std::vector<int> used;
+  for (int i = 0; i < cartridges; ++i) used.push_back(i);
+  open->shared = std::make_unique<ProfileSettingWidgetCommon>();
+  open->shared->setParameter(&open->work, &open->workCommon, &open->ref, &open->refCommon, false, used);
+  open->shared->loadOriginalValue(open->refCommon);
+  return open;
+}
+
+// Every number editor of the panel.
+std::vector<QAbstractSpinBox*> numberEditors(QWidget* panel)
+{
+  std::vector<QAbstractSpinBox*> editors;
+  for (auto* box : panel->findChildren<CustomDoubleSpinBox*>()) editors.push_back(box);
+  for (auto* box : panel->findChildren<CustomSpinBox*>()) editors.push_back(box);
+  return editors;
+}
+
+double valueOf(QAbstractSpinBox* editor)
+{
+  if (auto* box = qobject_cast<QDoubleSpinBox*>(editor)) return box->value();
+  return static_cast<QSpinBox*>(editor)->value();
+}
+
+void setValue(QAbstractSpinBox* editor, double value)
+{
+  if (auto* box = qobject_cast<QDoubleSpinBox*>(editor))
+    box->setValue(value);
+  else
+    static_cast<QSpinBox*>(editor)->setValue(int(value));
+}
+
+double boundOf(QAbstractSpinBox* editor, bool highest)
+{
+  if (auto* box = qobject_cast<QDoubleSpinBox*>(editor)) return highest ? box->maximum() : box->minimum();
+  auto* box = static_cast<QSpinBox*>(editor);
+  return highest ? box->maximum() : box->minimum();
+}
+
+}  // namespace
+
+// No value a settings panel offers is refused by the slice: for every shipped printer model
+// and preset, every number editor at its lowest and at its highest value gives settings
+// that pass the slice's checks, every cartridge of the model printing.
+class OfferedValuesSliceTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void init() { globals = std::make_unique<panels::GlobalsGuard>(); }
+  void cleanup() { globals.reset(); }
+
+  void everyOfferedValueSlices_data()
+  {
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("ranges");   // false: the file's values without their ranges
+    QTest::addColumn<QString>("unit");  // of the temperatures shown
+    const QDir root(panels::profileFolder());
+    int rows = 0;
+    for (const QString& model : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+      for (const QString& file : QDir(root.filePath(model)).entryList({"profile_setting_*.ini"}, QDir::Files)) {
+        QTest::newRow(qPrintable(model + ' ' + file)) << model << file << true << "C";
+        QTest::newRow(qPrintable(model + ' ' + file + " without ranges")) << model << file << false << "C";
+        ++rows;
+        if (!file.startsWith("profile_setting_value_")) continue;
+        QTest::newRow(qPrintable(model + ' ' + file + " in Fahrenheit")) << model << file << true << "F";
+        QTest::newRow(qPrintable(model + ' ' + file + " without ranges in Fahrenheit"))
+            << model << file << false << "F";
+      }
+    }
+    QVERIFY(rows >= 30);
+  }
+
+  void everyOfferedValueSlices()
+  {
+    QFETCH(QString, model);
+    QFETCH(QString, file);
+    QFETCH(bool, ranges);
+    QFETCH(QString, unit);
+    Profile::params[0] = unit;
+    QTemporaryDir scratch;
+    const auto open = openPanels(model, file, ranges, scratch.path());
+    QVERIFY(open);
+    const std::vector<bool> used(open->work.size(), true);
+    // A cool nozzle prints poorly but harms nothing: the limits take none of the shipped
+    // range of the print temperature.
+    if (ranges && unit == "C") {
+      const auto* temperature = open->cartridge->findChild<QDoubleSpinBox*>("doubleSpinBox_print_temperature");
+      QVERIFY(temperature);
+      QCOMPARE(temperature->minimum(), open->work.front().print_temperature.min);
+      QCOMPARE(temperature->maximum(), open->work.front().print_temperature.max);
+    }
+    int edited = 0;
+    for (QWidget* panel : {static_cast<QWidget*>(open->cartridge.get()), static_cast<QWidget*>(open->shared.get())}) {
+      for (QAbstractSpinBox* editor : numberEditors(panel)) {
+        for (const bool highest : {false, true}) {
+          std::vector<SliceProfile> profiles = open->work;
+          SliceProfileForCommon common = open->workCommon;
+          const double shown = valueOf(editor);
+          setValue(editor, boundOf(editor, highest));
+          const QString offered = editor->text();
+          // As the dialogs apply an edit: the cartridge's own values, its support and
+          // adhesion values, the shared values taken from it, then the shared editors.
+          open->cartridge->saveProfileValue(&profiles.front());
+          open->shared->saveProfileSupportValue(&profiles.front());
+          open->shared->saveProfileAdhesionValue(&profiles.front());
+          for (std::size_t i = 1; i < profiles.size(); ++i) profiles[i] = profiles.front();
+          common.GetCommonProfileFromSliceProfile(&profiles.front());
+          open->cartridge->saveProfileCommonValue(&common);
+          setValue(editor, shown);
+          ProfileCheck::Fault fault;
+          QVERIFY2(ProfileCheck::checkSlice(profiles, common, Profile::machineProfile, used, &fault),
+                   qPrintable(editor->objectName() + " at " + offered + ": " + fault.message()));
+          ++edited;
+        }
+      }
+    }
+    QVERIFY(edited >= 100);
+  }
+
+  // The panel of a profile without ranges, its temperature and layer height at the lowest
+  // they offer, for a person to look at.
+  void screenshot()
+  {
+    Profile::params[0] = "C";
+    QTemporaryDir scratch;
+    const auto open = openPanels("TP-200", "profile_setting_value_PLA.ini", false, scratch.path());
+    QVERIFY(open);
+    auto* temperature = open->cartridge->findChild<QDoubleSpinBox*>("doubleSpinBox_print_temperature");
+    auto* layer = open->cartridge->findChild<QDoubleSpinBox*>("doubleSpinBox_layer_height");
+    QVERIFY(temperature && layer);
+    temperature->setValue(temperature->minimum());
+    layer->setValue(layer->maximum());
+    QCOMPARE(temperature->text(), QString("150"));
+    QCOMPARE(layer->value(), 0.4);
+    open->cartridge->resize(900, 700);
+    open->cartridge->show();
+    QVERIFY(QTest::qWaitForWindowExposed(open->cartridge.get()));
+    QVERIFY(!tavikp::test::saveScreenshot(*open->cartridge, "OfferedValuesSliceTest_lowest").isEmpty());
+  }
+
+private:
+  std::unique_ptr<panels::GlobalsGuard> globals;
+};
+
+TAVIKP_REGISTER_TEST(OfferedValuesSliceTest);
+#include "OfferedValuesSliceTest.moc"
