@@ -40,14 +40,12 @@ char32_t codePoint(const unsigned char* text, int length)
   return point;
 }
 
-// What stands for point in printable text.
+// What stands for point in printable text: the replacement character for a control
+// character or a line or paragraph separator, which every font of the window draws.
 char32_t printable(char32_t point)
 {
-  if (point < 0x20) return 0x2400 + point;
-  if (point == 0x7F) return 0x2421;
-  if (point == 0x85 || point == 0x2028 || point == 0x2029) return 0x2424;
-  if (point >= 0x80 && point < 0xA0) return 0xFFFD;
-  return point;
+  const bool control = point < 0x20 || (point >= 0x7F && point < 0xA0) || point == 0x2028 || point == 0x2029;
+  return control ? 0xFFFD : point;
 }
 
 }  // namespace

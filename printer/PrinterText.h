@@ -15,10 +15,9 @@ constexpr int maxNameLength = 255;
 
 // The bytes as printable text: UTF-8, with every byte that is not part of a valid UTF-8
 // sequence taken as its Latin-1 character, so that no byte the printer sent is dropped
-// (a byte-order mark included); then every control character is replaced by a visible
-// stand-in of its own: C0 controls and DEL by their control pictures (U+2400 to U+2421,
-// "␛" for ESC), the line breaks U+0085, U+2028 and U+2029 by "␤", any other C1 control
-// by U+FFFD. Nothing is cut.
+// (a byte-order mark included); then every control character (C0, DEL, C1, the line
+// and paragraph separators U+2028 and U+2029) is replaced by U+FFFD, one for each, so
+// that it shows and nothing after it is cut.
 QString decode(const QByteArray& bytes);
 
 // name cut to maxNameLength units, never through the middle of a character.

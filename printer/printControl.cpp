@@ -9,6 +9,7 @@
 #include "printer/PJLControl.h"
 #include "printer/PrintJobHost.h"
 #include "printer/PrintReadinessCheck.h"
+#include "printer/PrinterConnection.h"
 #include "printer/SecurityPrint.h"
 
 #include <QElapsedTimer>
@@ -66,17 +67,14 @@ std::string utf8(const QString& text) { return text.toStdString(); }
 // The transport one job goes through. A road reaches its printer, asks it the questions
 // of the checks before a job, and carries the blocks; the job around it (checks, block
 // loop, progress, cancel, messages) is the same for every road.
-class printControl::Road {
+class printControl::Road : public PrinterConnection {
 public:
-  Road(printControl& job, const RoadPolicy& policy, const QString& address) : policy(policy), address(address), job(job)
+  Road(printControl& job, const RoadPolicy& policy, const QString& address)
+      : PrinterConnection(address), policy(policy), job(job)
   {
   }
-  virtual ~Road() = default;
-  Road(const Road&) = delete;
-  Road& operator=(const Road&) = delete;
 
   const RoadPolicy& policy;
-  const QString address;  // IPv4 address, or the serial number of a USB printer
 
   // Reaches the printer; false, with the user told unless the job was cancelled or
   // stopped, when it cannot be reached.
@@ -84,8 +82,6 @@ public:
   virtual QString status() = 0;                      // state code, "3" idle
   virtual std::vector<int> remainingFilament() = 0;  // per cartridge, metres
   virtual int freeMemory() = 0;                      // megabytes
-  // True once the printer let a question go unanswered: its answers since are stand-ins.
-  virtual bool silent() const { return false; }
   // Hands one block to the printer (the security-print block when password) and returns
   // once it has taken all of it; false when it does not, with the user told unless the
   // job was cancelled.
@@ -103,7 +99,7 @@ protected:
 // the connection, so that a printer never takes a cut job, or none, for a whole one.
 class printControl::NetworkRoad : public printControl::Road {
 public:
-  NetworkRoad(printControl& job, const QString& address) : Road(job, policy, address) {}
+  NetworkRoad(printControl& job, const QString& address) : Road(job, policy, address) { asksThrough(&printer); }
   ~NetworkRoad() override
   {
     if (fd >= 0) resetConnection(fd);
@@ -139,7 +135,6 @@ public:
   QString status() override { return printer.getStatus(address); }
   std::vector<int> remainingFilament() override { return printer.getFilaRemainsList(address); }
   int freeMemory() override { return printer.getMemory(address); }
-  bool silent() const override { return printer.notAnswering(address); }
   bool send(const char* data, int length, bool password) override
   {
     job.sendingPassword = password;
@@ -530,9 +525,10 @@ int printControl::dropReplies(int fd)
 {
   // What a printer says back on its job port is of no use to the job. It is read as it
   // comes, so that it neither piles up anywhere nor stalls a printer that waits for its
-  // words to be read; the end of what it says is not the end of the job.
+  // words to be read; the end of what it says is not the end of the job. A printer that
+  // never stops talking is read in turns with the sending, so that the job still moves.
   char reply[4096];
-  while (!peerDone) {
+  for (int turn = 0; turn < 64 && !peerDone; ++turn) {
     const ssize_t got = ::recv(fd, reply, sizeof reply, MSG_DONTWAIT);
     if (got > 0) continue;
     if (got == 0) {

@@ -160,9 +160,9 @@ private:
   // connection; false, with "PrintMsgE" unless the job was cancelled, on a reset or close
   // before that or when the printer stops taking data for the rounds allowed.
   bool finishStream(int fd);
-  // Reads and drops everything the printer has sent on the job port so far; notes the
-  // end of its side (peerDone). 0 while the connection stands, else the error that
-  // ended it.
+  // Reads and drops what the printer has sent on the job port so far, at most 256 KB a
+  // call; notes the end of its side (peerDone). 0 while the connection stands, else the
+  // error that ended it.
   int dropReplies(int fd);
   // Reads how much of what the system took the printer has acknowledged, moves the
   // progress bar and the waiting notice with it; true when more was acknowledged than

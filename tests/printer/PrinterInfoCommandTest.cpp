@@ -123,11 +123,11 @@ private slots:
                             "cartridge1_used=0"};
     QTest::newRow("ready") << "127.0.0.2" << ready;
     // The ready printer with controls in its name and model: every control character
-    // stands as a visible picture, and nothing after it is cut.
+    // stands as U+FFFD, and nothing after it is cut.
     QStringList controls = ready;
     controls[0] = "address=127.0.0.35";
-    controls[2] = QStringLiteral("name=Lab\u241B[31mRED\u241B]0;pwned\u2407\u2400A\u2424B\u2424C");
-    controls[3] = QStringLiteral("model=Lab\u2401\u2402\u2400 TP-200");
+    controls[2] = QStringLiteral("name=Lab\uFFFD[31mRED\uFFFD]0;pwned\uFFFD\uFFFDA\uFFFDB\uFFFDC");
+    controls[3] = QStringLiteral("model=Lab\uFFFD\uFFFD\uFFFD TP-200");
     controls[4] = "model_folder=No Model";
     QTest::newRow("controls in the name and model") << "127.0.0.35" << controls;
     QTest::newRow("secure") << "127.0.0.31"
@@ -166,7 +166,7 @@ private slots:
     const QStringList lines = QString::fromUtf8(odd.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const QRegularExpression keyValue(QStringLiteral("^[a-z0-9_]+=.*$"));
     for (const QString& line : lines) QVERIFY2(keyValue.match(line).hasMatch(), qPrintable(line));
-    QVERIFY(lines.contains(QStringLiteral("name=Line\u240ABreak")));
+    QVERIFY(lines.contains(QStringLiteral("name=Line\uFFFDBreak")));
     QVERIFY(lines.contains(QStringLiteral("cartridges=6")));
     QVERIFY(lines.contains(QStringLiteral("open_material=yes")));
 

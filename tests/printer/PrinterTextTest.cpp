@@ -44,15 +44,15 @@ private slots:
     QTest::newRow("byte-order marks, twice")
         << QByteArray("\xef\xbb\xbf\xef\xbb\xbf") << QStringLiteral("\uFEFF\uFEFF");
     // A terminal's colour and title sequences, a bell, a zero byte and the line breaks
-    // of C1 and Unicode: every one stands as a visible character, and the rest follows.
+    // of C1 and Unicode: every one stands as U+FFFD, and the rest follows.
     QTest::newRow("terminal controls") << withZeros("Lab\x1b[31mRED\x1b]0;t\x07\x00tail\x7f")
-                                       << QString::fromUtf8("Lab\u241b[31mRED\u241b]0;t\u2407\u2400tail\u2421");
+                                       << QString::fromUtf8("Lab\uFFFD[31mRED\uFFFD]0;t\uFFFD\uFFFDtail\uFFFD");
     QTest::newRow("line breaks") << QByteArray(
                                         "a\nb\rc\xc2\x85"
                                         "d\xe2\x80\xa8"
                                         "e\xe2\x80\xa9"
                                         "f")
-                                 << QString::fromUtf8("a\u240ab\u240dc\u2424d\u2424e\u2424f");
+                                 << QString::fromUtf8("a\uFFFDb\uFFFDc\uFFFDd\uFFFDe\uFFFDf");
     QTest::newRow("C1 control in UTF-8") << QByteArray(
                                                 "a\xc2\x9b"
                                                 "b")
@@ -60,7 +60,7 @@ private slots:
     QTest::newRow("C1 control as a Latin-1 byte") << QByteArray(
                                                          "a\x85\x9b"
                                                          "b")
-                                                  << QString::fromUtf8("a\u2424\ufffdb");
+                                                  << QString::fromUtf8("a\uFFFD\ufffdb");
     QTest::newRow("quotes") << QByteArray("Tarvel \"Quoted\" Model") << QStringLiteral("Tarvel \"Quoted\" Model");
     QTest::newRow("empty") << QByteArray() << QString();
   }

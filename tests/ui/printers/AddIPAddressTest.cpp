@@ -149,7 +149,7 @@ private slots:
     // The name reaches the list printable and whole.
     QTest::newRow("a name with control characters")
         << QStringList{"127", "0", "7", "6"} << true << true << QStringList()
-        << QStringList{"Network", QStringLiteral("Lab\u241B[31mRED\u241B]0;pwned\u2407\u2400A\u2424B\u2424C"),
+        << QStringList{"Network", QStringLiteral("Lab\uFFFD[31mRED\uFFFD]0;pwned\uFFFD\uFFFDA\uFFFDB\uFFFDC"),
                        "127.0.7.6", "TP-200"}
         << true;
     // Silence is not a refusal: the device is not said to be another maker's.

@@ -122,7 +122,7 @@ private slots:
         << QStringList{two.first(), "USB|Desk|TP-100|SN-0042|N"};
     QTest::newRow("name with terminal controls")
         << block("Network", "Lab\x1b[31mRED\x07", "TP-200", "127.0.0.9", "Y")
-        << QStringList{QStringLiteral("Network|Lab\u241B[31mRED\u2407|TP-200|127.0.0.9|Y")};
+        << QStringList{QStringLiteral("Network|Lab\uFFFD[31mRED\uFFFD|TP-200|127.0.0.9|Y")};
     QTest::newRow("name ending in an unfinished UTF-8 sequence")
         << block("Network", "Lab \xe3\x83", "TP-200", "127.0.0.9", "Y")
         << QStringList{QStringLiteral("Network|Lab \u00e3\uFFFD|TP-200|127.0.0.9|Y")};
