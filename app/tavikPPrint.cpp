@@ -20,7 +20,6 @@
 #include "ui/printers/PrinterAlert.h"
 #include "ui/printers/printConfirm.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QEventLoop>
