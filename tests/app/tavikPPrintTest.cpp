@@ -185,6 +185,19 @@ class tavikPPrintTest : public QObject {
     return window;
   }
 
+  // A sliced cube's window whose print, confirmed, streams to the printer that stopped
+  // reading (127.0.8.3); null when the cube did not slice.
+  std::unique_ptr<tavikP> printingToAStalledPrinter()
+  {
+    auto window = slicedCube(QStringLiteral("TP-200"), 0);
+    if (!window) return nullptr;
+    choosePrinter(*window, QStringLiteral("Network"), QStringLiteral("127.0.8.3"), QStringLiteral("TP-200"));
+    ConfirmationAnswer confirmation(true);
+    commonDialog::clearShownMessages();
+    window->startPrint();
+    return window;
+  }
+
   static void choosePrinter(tavikP& window, const QString& type, const QString& address, const QString& model)
   {
     // Set directly: the printer-state thread that choosing starts plays no part here.
@@ -656,12 +669,8 @@ private slots:
   void cancelInTheJobsBoxEndsTheJob()
   {
     requireFakes();
-    auto window = slicedCube(QStringLiteral("TP-200"), 0);
+    auto window = printingToAStalledPrinter();
     QVERIFY(window);
-    choosePrinter(*window, QStringLiteral("Network"), QStringLiteral("127.0.8.3"), QStringLiteral("TP-200"));
-    ConfirmationAnswer confirmation(true);
-    commonDialog::clearShownMessages();
-    window->startPrint();
     QVERIFY(window->printJobRunning());
     QVERIFY(window->currentJobMessageBox());
     // The job clears an earlier Cancel when it starts; Cancel is pressed once the box
@@ -678,12 +687,8 @@ private slots:
   void theBarKeepsItsValueWhileThePrinterIsWaitedFor()
   {
     requireFakes();
-    auto window = slicedCube(QStringLiteral("TP-200"), 0);
+    auto window = printingToAStalledPrinter();
     QVERIFY(window);
-    choosePrinter(*window, QStringLiteral("Network"), QStringLiteral("127.0.8.3"), QStringLiteral("TP-200"));
-    ConfirmationAnswer confirmation(true);
-    commonDialog::clearShownMessages();
-    window->startPrint();
     QVERIFY(window->printJobRunning());
     QSignalSpy progress(window->currentPrintJob(), &printControl::sendProgressValue);
     QPointer<commonDialog> box = window->currentJobMessageBox();
