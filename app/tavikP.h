@@ -372,9 +372,6 @@ private:
   bool anyModelOutOfRange() const;
   // The message box of a check that stops an action: alert icon, OK alone, modal.
   static void alert(QWidget* parent, const QString& text);
-  // Cancel in the job's box while it waited for the printer: the wait ends for the user
-  // at once, whatever the job is waiting for, and the job is stopped.
-  void abandonJobWait();
   // Runs the printer checks of a print on their own thread while the window keeps
   // answering, with a box whose Cancel ends them; null when the user cancelled or the
   // window is closing.
@@ -420,13 +417,12 @@ private:
   QList<QPointer<FindPrinterInfo>> printerStateThreads;  // started and maybe still running
   QPointer<PrintReadinessCheck> printCheck;              // the print button's printer checks while they run
   bool printStarting = false;                            // startPrint runs: checks and questions before the job
-  bool jobBoxWaits = false;                              // the job's box only waits; its Cancel is the window's
-  bool jobAbandoned = false;                             // Cancel ended that wait: nothing more of the job shows
-  bool isSavingModel = false;                            // the save-model dialog is open
-  QPointer<IconDialog> controlDialog;                    // the floating move, scale or rotate panel
-  std::vector<int> splitVolumeIndices;                   // per model before splitting, its first piece
-  std::vector<int> splitVolumeCounts;                    // per model before splitting, its piece count
-  bool analysisPanelShown = false;    // the thickness and overhang panel is open; cleared when it is destroyed
-  QActionGroup* modeGroup = nullptr;  // Easy and Advanced, exclusive
-  QAction* aboutAction = nullptr;     // the about entry of the Help menu, made once
+  int jobProgress = 0;                  // per cent of the running job the printer has taken, as last sent
+  bool isSavingModel = false;           // the save-model dialog is open
+  QPointer<IconDialog> controlDialog;   // the floating move, scale or rotate panel
+  std::vector<int> splitVolumeIndices;  // per model before splitting, its first piece
+  std::vector<int> splitVolumeCounts;   // per model before splitting, its piece count
+  bool analysisPanelShown = false;      // the thickness and overhang panel is open; cleared when it is destroyed
+  QActionGroup* modeGroup = nullptr;    // Easy and Advanced, exclusive
+  QAction* aboutAction = nullptr;       // the about entry of the Help menu, made once
 };

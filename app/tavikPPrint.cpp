@@ -20,7 +20,6 @@
 #include "ui/printers/PrinterAlert.h"
 #include "ui/printers/printConfirm.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QEventLoop>
@@ -137,31 +136,29 @@ void tavikP::startPrint()
       alertPlain(this, tr("MainMsgJ"), {currentPrinter->printerName, address});
       return;
     }
-    // A printer that does not answer is not one that is not ready.
-    if (check->printerSilent) {
-      log(">>> tavikP::startPrint() connectionType : Network..(MainMsg_printerNoAnswer) - no SNMP answer.");
-      alert(this, tr("MainMsg_printerNoAnswer"));
-      return;
-    }
-    Logger::GetInstance() << ">>> tavikP::startPrint() connectionType : Network..(printStatus) - "
-                          << Utilities::OneLine(check->status) << std::endl;
-    if (!checkPrinterStatus(check->status)) return;
-    Logger::GetInstance() << ">>> tavikP::startPrint() connectionType : Network..(printerModel) - "
-                          << Utilities::OneLine(currentPrinter->modelFolder) << std::endl;
-    if (!sameModel()) return;
   } else {
     if (check->reached < Stage::Transport) {
       alert(this, tr("MainMsgS"));
       return;
     }
     if (check->reached < Stage::Answers) return;
-    if (!checkPrinterStatus(check->status)) return;
-    if (!sameModel()) return;
   }
+  // A printer that does not answer is not one that is not ready: its state and
+  // cartridges are stand-ins, which no later check may judge.
   if (check->printerSilent) {
+    log(">>> tavikP::startPrint() - (MainMsg_printerNoAnswer) the printer does not answer.");
     alert(this, tr("MainMsg_printerNoAnswer"));
     return;
   }
+  const bool network = type == QLatin1String("Network");
+  if (network)
+    Logger::GetInstance() << ">>> tavikP::startPrint() connectionType : Network..(printStatus) - "
+                          << Utilities::OneLine(check->status) << std::endl;
+  if (!checkPrinterStatus(check->status)) return;
+  if (network)
+    Logger::GetInstance() << ">>> tavikP::startPrint() connectionType : Network..(printerModel) - "
+                          << Utilities::OneLine(currentPrinter->modelFolder) << std::endl;
+  if (!sameModel()) return;
   if (check->reached < Stage::Cartridges) return;
   const QString security = check->security;
 
@@ -228,12 +225,10 @@ void tavikP::startPrint()
   job->passwordHash = securityOn ? confirmation.passwordHash : QString();
   job->adminSetting = getProps(QStringLiteral("admin"));
   job->connectHost(this);
-  jobBoxWaits = false;
-  jobAbandoned = false;
+  jobProgress = 0;
+  // The job's own box offers Cancel wherever the job can be cancelled; the job alone
+  // decides what a Cancel ends and what the user is told.
   connect(jobMessageBox.data(), &commonDialog::clickCancelSig, job, &printControl::threadCancel);
-  connect(jobMessageBox.data(), &commonDialog::clickCancelSig, this, [this] {
-    if (jobBoxWaits) abandonJobWait();
-  });
   connect(job, &QThread::finished, job, &QObject::deleteLater);
   job->start(QThread::InheritPriority);
 }
@@ -311,25 +306,9 @@ void tavikP::viewBrowser()
   QDesktopServices::openUrl(QUrl(QStringLiteral("http://") + address));
 }
 
-void tavikP::abandonJobWait()
-{
-  // The user's wait ends now, told in the job's own words; the job is stopped, which ends
-  // its waits for the printer within a network wait step and sends nothing more. Until it
-  // has gone, nothing it asks or tells is shown, and no new print starts.
-  log(">>> tavikP - the print job was cancelled while it waited for the printer");
-  jobAbandoned = true;
-  jobBoxWaits = false;
-  if (printJob) printJob->stopJob();
-  QTimer::singleShot(0, this, [this] {
-    showMessage(this, MessageKind::Warning, QCoreApplication::translate("printControl", "PrintMsgF"),
-                MessageButton::Ok);
-  });
-}
-
 void tavikP::setDialogContents(QString p_message, int p_type, bool p_OkVisible, bool p_cancelVisible, bool p_yesVisible,
                                bool p_noVisible, bool p_delay)
 {
-  if (jobAbandoned) return;
   showMessage(this, static_cast<MessageKind>(p_type), p_message,
               messageButtons(p_OkVisible, p_cancelVisible, p_yesVisible, p_noVisible, p_delay));
 }
@@ -338,9 +317,7 @@ void tavikP::setDialogExec(QString p_message, int p_type, bool p_OkVisible, bool
                            bool p_noVisible, bool p_delay)
 {
   const MessageButtons buttons = messageButtons(p_OkVisible, p_cancelVisible, p_yesVisible, p_noVisible, p_delay);
-  // A job the user cancelled gets No without a question.
-  const MessageAnswer answer =
-      jobAbandoned ? MessageAnswer::No : showMessage(this, static_cast<MessageKind>(p_type), p_message, buttons);
+  const MessageAnswer answer = showMessage(this, static_cast<MessageKind>(p_type), p_message, buttons);
   // The job may have ended while the question was open.
   if (!printJob) return;
   printJob->answerYes.store(answer == MessageAnswer::Yes, std::memory_order_release);
@@ -349,7 +326,7 @@ void tavikP::setDialogExec(QString p_message, int p_type, bool p_OkVisible, bool
 
 void tavikP::SliceForPrint()
 {
-  const bool sliced = !jobAbandoned && Slice();
+  const bool sliced = Slice();
   if (!printJob) return;
   printJob->sliceSucceeded.store(sliced, std::memory_order_release);
   if (sliced) printJob->filamentNeeded = processor.filamentPerCartridge;
@@ -358,24 +335,21 @@ void tavikP::SliceForPrint()
 
 void tavikP::showJobMessage(const QString& text, MessageKind kind, MessageButtons buttons)
 {
-  if (!jobMessageBox || jobAbandoned) return;
-  // Every wait the user sees can be ended: a box that only waits, with no answer to give,
-  // gets a Cancel.
-  const MessageButtons answers =
-      MessageButton::Ok | MessageButton::Cancel | MessageButton::Yes | MessageButton::No | MessageButton::Continue;
-  jobBoxWaits = !(buttons & answers);
-  if (jobBoxWaits) buttons |= MessageButton::Cancel;
+  if (!jobMessageBox) return;
   setMessage(*jobMessageBox, kind, text, buttons);
+  // A new text empties the box's bar; the job sends each value once.
+  if (kind == MessageKind::Progress) jobMessageBox->setProgressValue(jobProgress);
 }
 
 void tavikP::setJobProgress(int percent)
 {
-  if (jobMessageBox && !jobAbandoned) jobMessageBox->setProgressValue(percent);
+  jobProgress = percent;
+  if (jobMessageBox) jobMessageBox->setProgressValue(percent);
 }
 
 void tavikP::closeJobMessage()
 {
-  if (jobMessageBox && !jobAbandoned) jobMessageBox->deleteLater();
+  if (jobMessageBox) jobMessageBox->deleteLater();
 }
 
 std::vector<int> tavikP::getUsedCartIdx(SliceProfileForCommon common)

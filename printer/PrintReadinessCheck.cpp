@@ -18,23 +18,23 @@ using Step = Transport::Step;
 // A network printer: a local network address, the job port, then SNMP inquiries.
 class NetworkTransport : public Transport {
 public:
-  NetworkTransport(const PrinterData& printer, std::atomic<bool>* abandoned) : printer(printer), abandoned(abandoned)
+  NetworkTransport(const PrinterData& printer, std::atomic<bool>* abandoned)
+      : Transport(printer.address), abandoned(abandoned)
   {
     control.setAbandon(abandoned);
+    asksThrough(&control);
   }
 
   Step localLink() override { return connection.checkNetwork() ? Step::Passed : Step::Failed; }
   bool reach() override
   {
-    return connection.checkConnection(printer.address, reachTimeoutMs, abandoned) &&
+    return connection.checkConnection(address, reachTimeoutMs, abandoned) &&
            !abandoned->load(std::memory_order_acquire);
   }
-  QString state() override { return control.getStatus(printer.address); }
-  QString securityAnswer() override { return control.getSecurityPrint(printer.address); }
-  bool silent() const override { return control.notAnswering(printer.address); }
+  QString state() override { return control.getStatus(address); }
+  QString securityAnswer() override { return control.getSecurityPrint(address); }
 
 private:
-  const PrinterData& printer;
   std::atomic<bool>* abandoned;
   NetworkConnection connection;
   NetworkControl control;
@@ -43,11 +43,11 @@ private:
 // A USB printer: the attached transport, its four PJL answers, whose first gives the state.
 class UsbTransport : public Transport {
 public:
-  explicit UsbTransport(const PrinterData& printer) : printer(printer) {}
+  explicit UsbTransport(const PrinterData& printer) : Transport(printer.address) {}
 
   bool reach() override
   {
-    transport = pjl.getSelectPrinter(printer.address, false);
+    transport = pjl.getSelectPrinter(address, false);
     return transport.hasTransport();
   }
   Step preliminaryAnswers() override
@@ -62,7 +62,6 @@ public:
   QString securityAnswer() override { return pjl.getSecurityPrint(transport); }
 
 private:
-  const PrinterData& printer;
   PJLControl pjl;
   CommunicationInterface<Communication> transport;
   QStringList answers;

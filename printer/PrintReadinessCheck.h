@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printer/PrinterConnection.h"
 #include "printer/PrinterData.h"
 
 #include <QString>
@@ -57,12 +58,12 @@ public:
 
   // What the checks ask of one kind of printer connection. The sequence is the same for
   // every kind; a stage that only one kind has is a named step the others skip.
-  class Transport {
+  class Transport : public PrinterConnection {
   public:
     // How an optional step ended; Skipped when the connection has no such step.
     enum class Step { Passed, Failed, Skipped };
 
-    virtual ~Transport() = default;
+    using PrinterConnection::PrinterConnection;
     // This computer's own link to the printer (a network address), before the port.
     virtual Step localLink() { return Step::Skipped; }
     // The printer's job port answers, or the printer is attached.
@@ -73,8 +74,6 @@ public:
     virtual QString state() = 0;
     // The security-print answer.
     virtual QString securityAnswer() = 0;
-    // True once the printer let a question go unanswered; its answers since are stand-ins.
-    virtual bool silent() const { return false; }
   };
 
 protected:

@@ -31,6 +31,23 @@ int sequenceLength(const unsigned char* text, int available)
   return length;
 }
 
+// The code point of the valid sequence of length bytes at text.
+char32_t codePoint(const unsigned char* text, int length)
+{
+  static const unsigned char leadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+  char32_t point = text[0] & leadBits[length];
+  for (int k = 1; k < length; ++k) point = (point << 6) | (text[k] & 0x3F);
+  return point;
+}
+
+// What stands for point in printable text: the replacement character for a control
+// character or a line or paragraph separator, which every font of the window draws.
+char32_t printable(char32_t point)
+{
+  const bool control = point < 0x20 || (point >= 0x7F && point < 0xA0) || point == 0x2028 || point == 0x2029;
+  return control ? 0xFFFD : point;
+}
+
 }  // namespace
 
 namespace PrinterText {
@@ -41,19 +58,19 @@ QString decode(const QByteArray& bytes)
   const int size = bytes.size();
   QString decoded;
   decoded.reserve(size);
-  int run = 0;  // start of the valid UTF-8 not yet decoded
-  int at = 0;
-  while (at < size) {
+  // Decoded here, not by Qt, whose UTF-8 decoder drops a byte-order mark at the start of
+  // each piece it is given.
+  for (int at = 0; at < size;) {
     const int length = sequenceLength(text + at, size - at);
-    if (length > 0) {
-      at += length;
-      continue;
+    const char32_t point = printable(length > 0 ? codePoint(text + at, length) : text[at]);
+    if (QChar::requiresSurrogates(point)) {
+      decoded += QChar(QChar::highSurrogate(point));
+      decoded += QChar(QChar::lowSurrogate(point));
+    } else {
+      decoded += QChar(static_cast<char16_t>(point));
     }
-    decoded += QString::fromUtf8(bytes.constData() + run, at - run);
-    decoded += QChar(text[at]);
-    run = ++at;
+    at += length > 0 ? length : 1;
   }
-  decoded += QString::fromUtf8(bytes.constData() + run, size - run);
   return decoded;
 }
 

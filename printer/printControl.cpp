@@ -9,13 +9,13 @@
 #include "printer/PJLControl.h"
 #include "printer/PrintJobHost.h"
 #include "printer/PrintReadinessCheck.h"
+#include "printer/PrinterConnection.h"
 #include "printer/SecurityPrint.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
-#include <QTcpSocket>
 
 #include <algorithm>
 #include <cerrno>
@@ -45,18 +45,18 @@ const int waitSliceMs = 100;
 const qint64 stallNoticeMs = 5000;
 
 // Bytes handed to the kernel that the printer has not acknowledged yet; -1 when unknown.
-int unacknowledged(qintptr fd)
+int unacknowledged(int fd)
 {
   int queued = 0;
-  return ::ioctl(static_cast<int>(fd), SIOCOUTQ, &queued) == 0 ? queued : -1;
+  return ::ioctl(fd, SIOCOUTQ, &queued) == 0 ? queued : -1;
 }
 
 // The error the connection ended with (a reset, a broken pipe), or 0.
-int connectionError(qintptr fd)
+int connectionError(int fd)
 {
   int error = 0;
   socklen_t length = sizeof error;
-  if (::getsockopt(static_cast<int>(fd), SOL_SOCKET, SO_ERROR, &error, &length) != 0) return errno;
+  if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0) return errno;
   return error;
 }
 
@@ -67,17 +67,14 @@ std::string utf8(const QString& text) { return text.toStdString(); }
 // The transport one job goes through. A road reaches its printer, asks it the questions
 // of the checks before a job, and carries the blocks; the job around it (checks, block
 // loop, progress, cancel, messages) is the same for every road.
-class printControl::Road {
+class printControl::Road : public PrinterConnection {
 public:
-  Road(printControl& job, const RoadPolicy& policy, const QString& address) : policy(policy), address(address), job(job)
+  Road(printControl& job, const RoadPolicy& policy, const QString& address)
+      : PrinterConnection(address), policy(policy), job(job)
   {
   }
-  virtual ~Road() = default;
-  Road(const Road&) = delete;
-  Road& operator=(const Road&) = delete;
 
   const RoadPolicy& policy;
-  const QString address;  // IPv4 address, or the serial number of a USB printer
 
   // Reaches the printer; false, with the user told unless the job was cancelled or
   // stopped, when it cannot be reached.
@@ -85,31 +82,28 @@ public:
   virtual QString status() = 0;                      // state code, "3" idle
   virtual std::vector<int> remainingFilament() = 0;  // per cartridge, metres
   virtual int freeMemory() = 0;                      // megabytes
-  // True once the printer let a question go unanswered: its answers since are stand-ins.
-  virtual bool silent() const { return false; }
-  // Hands one block to the printer (the security-print block when password); false when
-  // it does not go, with the user told unless the job was cancelled.
+  // Hands one block to the printer (the security-print block when password) and returns
+  // once it has taken all of it; false when it does not, with the user told unless the
+  // job was cancelled.
   virtual bool send(const char* data, int length, bool password) = 0;
-  // Waits until what send handed over has left; false as for send.
-  virtual bool wait() = 0;
   // After the last block: true once the printer has taken the whole job.
   virtual bool finish() = 0;
-  // The job ends early: whatever is still on its way is dropped.
-  virtual void cancel() = 0;
-  // A check refused the job: the printer is let go in the ordinary way.
-  virtual void close() = 0;
 
 protected:
   printControl& job;
 };
 
-// A job on TCP port 9100. Each block is handed to the socket and waited for until it has
-// left; the job counts as sent only once the printer has acknowledged every byte and
-// closed its side. An early end resets the connection, so that the printer never takes
-// a cut job for a whole one.
+// A job on TCP port 9100, through a plain socket of the job's own. Each block is handed
+// to the system as the printer takes it; the job counts as sent only once the printer has
+// acknowledged every byte. Any other end (a refusal, a failure, Cancel, a stop) resets
+// the connection, so that a printer never takes a cut job, or none, for a whole one.
 class printControl::NetworkRoad : public printControl::Road {
 public:
-  NetworkRoad(printControl& job, const QString& address) : Road(job, policy, address) {}
+  NetworkRoad(printControl& job, const QString& address) : Road(job, policy, address) { asksThrough(&printer); }
+  ~NetworkRoad() override
+  {
+    if (fd >= 0) resetConnection(fd);
+  }
 
   static const RoadPolicy policy;
 
@@ -125,14 +119,12 @@ public:
     // Only an address is connected to: a name would be looked up, and a USB serial number
     // must never reach a name server. The whole wait is spent on one attempt, which only
     // Cancel and the window's closing cut short.
-    const int fd = NetworkConnection::isIPv4Address(address)
-                       ? NetworkConnection::connectWithin(QHostAddress(address).toIPv4Address(), jobPort, connectWaitMs,
-                                                          &job.waitsAbandoned)
-                       : -1;
-    const bool connected = fd >= 0 && socket.setSocketDescriptor(fd);
-    if (fd >= 0 && !connected) ::close(fd);
+    fd = NetworkConnection::isIPv4Address(address)
+             ? NetworkConnection::connectWithin(QHostAddress(address).toIPv4Address(), jobPort, connectWaitMs,
+                                                &job.waitsAbandoned)
+             : -1;
     if (job.cancelled()) return false;
-    if (!connected) {
+    if (fd < 0) {
       Logger::GetInstance() << at + ", (PrintMsgB)" << std::endl;
       job.tell("PrintMsgB", MessageKind::Error);
       return false;
@@ -143,26 +135,23 @@ public:
   QString status() override { return printer.getStatus(address); }
   std::vector<int> remainingFilament() override { return printer.getFilaRemainsList(address); }
   int freeMemory() override { return printer.getMemory(address); }
-  bool silent() const override { return printer.notAnswering(address); }
   bool send(const char* data, int length, bool password) override
   {
     job.sendingPassword = password;
-    const bool written = job.WriteDataToSocket(&socket, data, length);
+    const bool written = job.WriteDataToSocket(fd, data, length);
     job.sendingPassword = false;
     return written;
   }
-  bool wait() override { return job.WaitForSocketWrite(&socket); }
   bool finish() override
   {
-    if (!job.finishStream(socket)) return false;
-    socket.abort();
+    if (!job.finishStream(fd)) return false;
+    ::close(fd);
+    fd = -1;
     return true;
   }
-  void cancel() override { dropConnection(socket); }
-  void close() override { socket.close(); }
 
 private:
-  QTcpSocket socket;
+  int fd = -1;  // the connection to the job port, non-blocking; -1 once closed
   NetworkControl printer;
 };
 
@@ -204,10 +193,7 @@ public:
     if (!password && job.adminSetting == QLatin1String("Y")) job.logBlock(policy.adminLinePrefix, data, length);
     return true;
   }
-  bool wait() override { return true; }
   bool finish() override { return true; }
-  void cancel() override {}
-  void close() override {}
 
 private:
   PJLControl pjl;
@@ -299,7 +285,6 @@ bool printControl::waitForRequest()
 void printControl::run()
 {
   Logger::GetInstance() << ">>> printControl::run() - " + utf8(connectionType) + " printStart.." << std::endl;
-  if (layerViewerMode) tell("PrintMsgA", MessageKind::Notice, MessageButton::Cancel | MessageButton::Busy);
   // cancelRequested is not cleared: a job never runs twice, and a Cancel pressed while
   // the thread was starting must still count.
   sliceSucceeded.store(false, std::memory_order_release);
@@ -402,69 +387,58 @@ void printControl::logBlock(const char* prefix, const char* data, int length)
   if (!kept.empty()) Logger::GetInstance() << prefix + kept << std::endl;
 }
 
-bool printControl::WriteDataToSocket(QTcpSocket* socket, const char* data, int length)
+bool printControl::WriteDataToSocket(int fd, const char* data, int length)
 {
   if (adminSetting == QLatin1String("Y") && !sendingPassword)
     logBlock(NetworkRoad::policy.adminLinePrefix, data, length);
-  qint64 remaining = length;
-  const char* next = data;
-  while (true) {
-    const qint64 count = socket->write(next, remaining);
-    if (count < 0) {
-      if (cancelled()) return false;
-      Logger::GetInstance() << ">>> printControl::WriteDataToSocket - socket write fails\n";
-      tell("PrintMsgE", MessageKind::Error);
-      return false;
-    }
-    handedToSocket += count;
-    if (cancelled()) return false;
-    Logger::GetInstance() << ">>> printControl::WriteDataToSocket - Sent Length =" << count
-                          << " length to send = " << remaining << std::endl;
-    next += count;
-    remaining -= count;
-    if (remaining <= 0) {
-      Logger::GetInstance() << ">>> printControl::WriteDataToSocket Success!!!" << std::endl;
-      return true;
-    }
-  }
-}
-
-bool printControl::WaitForSocketWrite(QTcpSocket* socket)
-{
+  int done = 0;
   for (int round = 0; round < writeRounds; ++round) {
-    // One round: at most writeRoundMs without the printer acknowledging a byte.
+    // One round: at most writeRoundMs in which the printer takes no byte.
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < writeRoundMs) {
-      if (connectionLost(socket)) {
-        // Qt empties its buffer when the connection goes: nothing left is no success then.
+      if (cancelled()) return false;
+      int ended = dropReplies(fd);
+      if (ended == 0) {
+        const ssize_t count =
+            ::send(fd, data + done, static_cast<std::size_t>(length - done), MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (count > 0) {
+          handedToSocket += count;
+          done += static_cast<int>(count);
+          waited.restart();
+        } else if (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+          ended = errno;
+        }
+      }
+      if (ended != 0) {
         if (cancelled()) return false;
-        Logger::GetInstance() << ">>> printControl::WaitForSocketWrite - Wait for write fails\n";
+        Logger::GetInstance() << ">>> printControl::WriteDataToSocket - socket write fails: " << std::strerror(ended)
+                              << std::endl;
         tell("PrintMsgE", MessageKind::Error);
         return false;
       }
-      if (noteAcknowledged(socket->socketDescriptor(), socket->bytesToWrite())) waited.restart();
-      if (socket->bytesToWrite() == 0) {
-        Logger::GetInstance() << "WaitForSocketWrite Success" << std::endl;
+      noteAcknowledged(fd);
+      if (done == length) {
+        Logger::GetInstance() << ">>> printControl::WriteDataToSocket - Sent Length =" << length << std::endl;
         return true;
       }
-      if (cancelled()) return false;
-      socket->waitForBytesWritten(waitSliceMs);
+      // Woken as soon as the printer makes room or says something.
+      pollfd ready{fd, static_cast<short>(POLLOUT | (peerDone ? 0 : POLLIN)), 0};
+      ::poll(&ready, 1, waitSliceMs);
     }
   }
-  Logger::GetInstance() << ">>> printControl::WaitForSocketWrite - Wait for write fails\n";
+  Logger::GetInstance() << ">>> printControl::WriteDataToSocket - the printer took nothing for too long" << std::endl;
   tell("PrintMsgE", MessageKind::Error);
   return false;
 }
 
-bool printControl::noteAcknowledged(qintptr fd, qint64 inSocket)
+bool printControl::noteAcknowledged(int fd)
 {
-  const int queued = fd >= 0 ? unacknowledged(fd) : -1;
+  const int queued = unacknowledged(fd);
   if (queued < 0) return false;
-  // What the system took from the socket, less what it still waits to see acknowledged;
-  // the end of the stream, once queued, counts as one byte of that queue.
-  const qint64 taken = handedToSocket - inSocket;
-  const qint64 acknowledged = taken - std::max<qint64>(0, queued - (endQueued ? 1 : 0));
+  // What the system took, less what it still waits to see acknowledged; the end of the
+  // stream, once queued, counts as one byte of that queue.
+  const qint64 acknowledged = handedToSocket - std::max<qint64>(0, queued - (endQueued ? 1 : 0));
   const bool moved = acknowledged > acknowledgedSeen;
   if (moved) acknowledgedSeen = acknowledged;
   noteProgress(moved);
@@ -482,15 +456,12 @@ void printControl::showProgress(qint64 fileBytes)
   emit sendProgressValue(progressShown);
 }
 
-void printControl::dropConnection(QTcpSocket& socket)
+void printControl::resetConnection(int fd)
 {
-  const qintptr fd = socket.socketDescriptor();
-  if (fd >= 0) {
-    // A close with a zero linger time discards what is still queued and resets.
-    const linger abortive{1, 0};
-    ::setsockopt(static_cast<int>(fd), SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
-  }
-  socket.abort();
+  // A close with a zero linger time discards what is still queued and resets.
+  const linger abortive{1, 0};
+  ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
+  ::close(fd);
 }
 
 void printControl::noteProgress(bool moved)
@@ -498,10 +469,8 @@ void printControl::noteProgress(bool moved)
   if (moved) {
     sinceProgress.restart();
     if (!stallShown) return;
-    // The box goes back to the progress bar, which a new text resets to 0.
     stallShown = false;
     post(&printControl::sendDialogContents, tr("PrintMsgD"), MessageKind::Progress, MessageButton::Cancel);
-    emit sendProgressValue(progressShown);
     return;
   }
   if (stallShown || sinceProgress.elapsed() < stallNoticeMs) return;
@@ -509,41 +478,25 @@ void printControl::noteProgress(bool moved)
   Logger::GetInstance() << ">>> printControl - the printer takes no data, waiting" << std::endl;
   post(&printControl::sendDialogContents, tr("PrintMsg_waitingForPrinter"), MessageKind::Progress,
        MessageButton::Cancel);
-  emit sendProgressValue(progressShown);
 }
 
-bool printControl::connectionLost(QTcpSocket* socket)
+bool printControl::finishStream(int fd)
 {
-  if (socket->state() == QAbstractSocket::ConnectedState) return false;
-  Logger::GetInstance() << ">>> printControl - the printer dropped the connection: "
-                        << Utilities::OneLine(socket->errorString()) << std::endl;
-  return true;
-}
-
-bool printControl::finishStream(QTcpSocket& socket)
-{
-  const int fd = static_cast<int>(socket.socketDescriptor());
-  if (fd < 0) {
-    Logger::GetInstance() << ">>> printControl::finishStream - the connection is gone" << std::endl;
-    tell("PrintMsgE", MessageKind::Error);
-    return false;
-  }
   // The printer learns that nothing more comes. A connection it has already reset takes
   // no end any more, but may still have taken every byte.
   endQueued = ::shutdown(fd, SHUT_WR) == 0;
   if (!endQueued) Logger::GetInstance() << ">>> printControl::finishStream - " << std::strerror(errno) << std::endl;
-  bool peerClosed = false;
   int ended = 0;  // the error that ended the connection, once seen
   for (int round = 0; round < writeRounds; ++round) {
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < writeRoundMs) {
-      if (noteAcknowledged(fd, 0)) waited.restart();
+      if (noteAcknowledged(fd)) waited.restart();
       // The job counts as sent once the printer has acknowledged its every byte, however
       // it ends the connection afterwards; a reset before that means it did not take the
       // whole job.
       if (acknowledgedSeen >= handedToSocket) {
-        discardReplies(fd);
+        dropReplies(fd);
         Logger::GetInstance() << "finishStream Success" << std::endl;
         return true;
       }
@@ -555,16 +508,12 @@ bool printControl::finishStream(QTcpSocket& socket)
         return false;
       }
       if (cancelled()) return false;
-      pollfd ready{fd, static_cast<short>(peerClosed ? 0 : POLLIN), 0};
+      pollfd ready{fd, static_cast<short>(peerDone ? 0 : POLLIN), 0};
       const int polled = ::poll(&ready, 1, waitSliceMs);
       // Once both sides are closed the descriptor reports a hang-up at once on every
       // poll; the short pause keeps the wait for the last acknowledgement from spinning.
-      if (polled > 0 && peerClosed) QThread::msleep(5);
-      if (polled > 0 && !peerClosed && (ready.revents & (POLLIN | POLLHUP | POLLERR))) {
-        const int read = discardReplies(fd);
-        if (read == 0) peerClosed = true;
-        if (read != 0 && read != EAGAIN) ended = read;
-      }
+      if (polled > 0 && peerDone) QThread::msleep(5);
+      if (polled > 0 && !peerDone) ended = dropReplies(fd);
     }
   }
   Logger::GetInstance() << ">>> printControl::finishStream - the printer never finished taking the job" << std::endl;
@@ -572,18 +521,25 @@ bool printControl::finishStream(QTcpSocket& socket)
   return false;
 }
 
-int printControl::discardReplies(int fd)
+int printControl::dropReplies(int fd)
 {
-  // What a printer says back on its job port is of no use to the job, but left unread it
-  // would turn the closing of the connection into a reset.
+  // What a printer says back on its job port is of no use to the job. It is read as it
+  // comes, so that it neither piles up anywhere nor stalls a printer that waits for its
+  // words to be read; the end of what it says is not the end of the job. A printer that
+  // never stops talking is read in turns with the sending, so that the job still moves.
   char reply[4096];
-  while (true) {
+  for (int turn = 0; turn < 64 && !peerDone; ++turn) {
     const ssize_t got = ::recv(fd, reply, sizeof reply, MSG_DONTWAIT);
     if (got > 0) continue;
-    if (got == 0) return 0;
+    if (got == 0) {
+      peerDone = true;
+      Logger::GetInstance() << ">>> printControl - the printer has ended its side of the connection" << std::endl;
+      break;
+    }
     if (errno == EINTR) continue;
-    return errno == EWOULDBLOCK ? EAGAIN : errno;
+    return errno == EAGAIN || errno == EWOULDBLOCK ? 0 : errno;
   }
+  return 0;
 }
 
 bool printControl::writeToPrinter(Communication* transport, const char* data, int length)
@@ -636,12 +592,12 @@ bool printControl::sendJob(Road& road, const QString& file)
   handedToSocket = 0;
   acknowledgedSeen = 0;
   endQueued = false;
+  peerDone = false;
   const QByteArray passwordBlock = passwordHash.isEmpty() ? QByteArray() : SecurityPrint::jobPrefix(passwordHash);
   prefixBytes = passwordBlock.size();
   if (!passwordBlock.isEmpty()) {
     if (!road.send(passwordBlock.constData(), passwordBlock.size(), true))
       return endEarly(road, "writeDataToSocket", false);
-    if (!road.wait()) return endEarly(road, "waitForSocketWrite", false);
   }
   if (cancelled()) return endEarly(road, "cancel", true);
 
@@ -652,7 +608,6 @@ bool printControl::sendJob(Road& road, const QString& file)
     const qint64 count = job.read(block.data(), blockSize);
     if (count < 0) {
       if (policy.logsEachStep) Logger::GetInstance() << at + ", job file read fails" << std::endl;
-      road.cancel();
       tell("PrintMsg_fileUnreadable", MessageKind::Error);
       return false;
     }
@@ -665,12 +620,8 @@ bool printControl::sendJob(Road& road, const QString& file)
     }
     if (!road.send(block.constData(), static_cast<int>(count), false))
       return endEarly(road, "writeDataToSocket", false);
-    if (!road.wait()) return endEarly(road, "waitForSocketWrite", false);
     sent += count;
-    if (!policy.countsAcknowledged) {
-      progressShown = static_cast<int>(std::trunc(static_cast<double>(sent) / static_cast<double>(size) * 100));
-      emit sendProgressValue(progressShown);
-    }
+    if (!policy.countsAcknowledged) showProgress(sent);
     if (cancelled()) return endEarly(road, "cancel", true);
   }
 }
@@ -695,10 +646,7 @@ bool printControl::printerReady(Road& road, qint64 size)
   const QString state = road.status();
   if (interrupted()) return false;
   if (policy.logsEachStep) Logger::GetInstance() << at + ", printStatus - " + Utilities::OneLine(state) << std::endl;
-  if (!checkPrinterStatus(state)) {
-    road.close();
-    return false;
-  }
+  if (!checkPrinterStatus(state)) return false;
 
   const std::vector<int> remaining = road.remainingFilament();
   if (interrupted()) return false;
@@ -711,7 +659,6 @@ bool printControl::printerReady(Road& road, qint64 size)
   if (megabytes(size) > memory) {
     if (policy.logsEachStep) Logger::GetInstance() << at + ", (PrintMsgI) memory over.." << std::endl;
     tell("PrintMsgI", MessageKind::Warning);
-    road.close();
     return false;
   }
   return true;
@@ -723,13 +670,11 @@ bool printControl::notAnswering(Road& road)
     Logger::GetInstance() << road.policy.logPrefix + utf8(road.address) + ", (MainMsg_printerNoAnswer) no answer"
                           << std::endl;
   tell("MainMsg_printerNoAnswer", MessageKind::Warning);
-  road.close();
   return false;
 }
 
 bool printControl::endEarly(Road& road, const char* step, bool userCancel)
 {
-  road.cancel();
   const RoadPolicy& policy = road.policy;
   const std::string at = policy.logPrefix + utf8(road.address);
   if (userCancel || (policy.failedSendMayBeCancel && cancelled())) {

@@ -14,7 +14,6 @@
 
 class PrintJobHost;
 class QFile;
-class QTcpSocket;
 
 // One print job on a thread of its own: it asks the window to slice when the slice on
 // show is not current, checks the printer (state, filament of each used cartridge,
@@ -32,7 +31,9 @@ class QTcpSocket;
 // network printer whose SNMP agent lets a question go unanswered ends the job with
 // "MainMsg_printerNoAnswer", never with a status message. On the network the progress
 // counts the bytes the printer has acknowledged, and the job counts as sent once it has
-// acknowledged every byte, whether it then closes or resets the connection.
+// acknowledged every byte, whether it then closes or resets the connection. What the
+// printer says back is read and dropped as it comes, and its end of its own side does
+// not end the job. A job that ends any other way resets the connection.
 class printControl : public QThread {
   Q_OBJECT
 
@@ -72,15 +73,13 @@ public:
   bool fileControl(QString file);
   bool fileToNetworkPrinter(QString file, QString address);
   bool fileToUSBPrinter(QString file, QString serial);
-  // Hands length bytes to the socket; false, with "PrintMsgE" unless the job was
-  // cancelled, when the socket refuses them.
-  bool WriteDataToSocket(QTcpSocket* socket, const char* data, int length);
-  // Waits until the socket has handed everything it holds to the system; false, with
-  // "PrintMsgE" unless the job was cancelled, when the connection goes or the printer
-  // acknowledges nothing for the rounds allowed. Progress follows what the printer
-  // acknowledges; a printer that acknowledges nothing for a while is shown as waited
-  // for; Cancel ends the wait at once.
-  bool WaitForSocketWrite(QTcpSocket* socket);
+  // Hands length bytes to the system for the connection fd (non-blocking), waiting as
+  // long as the printer takes them, and drops what the printer says meanwhile; false,
+  // with "PrintMsgE" unless the job was cancelled, when the connection fails or the
+  // printer takes nothing for the rounds allowed. Progress follows what the printer
+  // acknowledges; a printer that takes nothing for a while is shown as waited for;
+  // Cancel ends the wait at once.
+  bool WriteDataToSocket(int fd, const char* data, int length);
   // True for the states that take a job ("3" idle, "4" printing); otherwise shows the
   // state's message and returns false.
   bool checkPrinterStatus(QString status);
@@ -160,35 +159,34 @@ private:
   // acknowledged every byte, which makes the job sent however the printer then ends the
   // connection; false, with "PrintMsgE" unless the job was cancelled, on a reset or close
   // before that or when the printer stops taking data for the rounds allowed.
-  bool finishStream(QTcpSocket& socket);
-  // Reads and drops what the printer sent on the job port: 0 once it has closed its
-  // side, EAGAIN when nothing more is there for now, else the error that ended the
-  // connection.
-  static int discardReplies(int fd);
-  // Reads how much of what the socket took the printer has acknowledged (inSocket bytes
-  // still wait in the socket's own buffer), moves the progress bar and the waiting
-  // notice with it; true when more was acknowledged than before.
-  bool noteAcknowledged(qintptr fd, qint64 inSocket);
+  bool finishStream(int fd);
+  // Reads and drops what the printer has sent on the job port so far, at most 256 KB a
+  // call; notes the end of its side (peerDone). 0 while the connection stands, else the
+  // error that ended it.
+  int dropReplies(int fd);
+  // Reads how much of what the system took the printer has acknowledged, moves the
+  // progress bar and the waiting notice with it; true when more was acknowledged than
+  // before.
+  bool noteAcknowledged(int fd);
   // Sends the progress value of fileBytes of the job when it is above the one shown.
   void showProgress(qint64 fileBytes);
-  // Resets the connection, discarding whatever is still queued for the printer.
-  static void dropConnection(QTcpSocket& socket);
-  // True, with a log line, once the connection is no longer up.
-  static bool connectionLost(QTcpSocket* socket);
+  // Closes the connection with a reset, discarding whatever is still queued for the printer.
+  static void resetConnection(int fd);
   // Keeps the box's text in step with the printer: "waiting for the printer" after
   // stallNoticeMs without progress, the progress bar again once data moves.
   void noteProgress(bool moved);
 
   std::atomic<bool> stopRequested{false};
   std::atomic<bool> waitsAbandoned{false};  // Cancel or a stop: every wait on the printer ends
-  bool sendingPassword = false;  // the block on its way is the security-print block
-  QByteArray logCarry;           // admin log: the unfinished last line of the blocks so far
-  int progressShown = 0;         // the last progress value sent, per cent
-  bool stallShown = false;       // the box says the job waits for the printer
-  QElapsedTimer sinceProgress;   // since the printer last took data
-  qint64 jobBytes = 0;           // size of the job file
-  qint64 prefixBytes = 0;        // the security-print block ahead of the file, 0 or 42
-  qint64 handedToSocket = 0;     // bytes given to the socket, security block included
-  qint64 acknowledgedSeen = 0;   // of those, the most the printer has acknowledged so far
-  bool endQueued = false;        // the end of the stream went to the printer after the last byte
+  bool sendingPassword = false;             // the block on its way is the security-print block
+  QByteArray logCarry;                      // admin log: the unfinished last line of the blocks so far
+  int progressShown = 0;                    // the last progress value sent, per cent
+  bool stallShown = false;                  // the box says the job waits for the printer
+  QElapsedTimer sinceProgress;              // since the printer last took data
+  qint64 jobBytes = 0;                      // size of the job file
+  qint64 prefixBytes = 0;                   // the security-print block ahead of the file, 0 or 42
+  qint64 handedToSocket = 0;                // bytes the system took, security block included
+  qint64 acknowledgedSeen = 0;              // of those, the most the printer has acknowledged so far
+  bool endQueued = false;                   // the end of the stream went to the printer after the last byte
+  bool peerDone = false;                    // the printer has ended its side: it says nothing more
 };

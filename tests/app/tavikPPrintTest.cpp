@@ -28,6 +28,8 @@
 #include <QLabel>
 #include <QFile>
 #include <QPointer>
+#include <QSignalSpy>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -180,6 +182,19 @@ class tavikPPrintTest : public QObject {
     for (VolumePart& part : window->document().dataStorage.volumes.front().parts) part.cartridgeIdx = cartridge;
     window->form().layerViewer->click();
     if (!window->form().layerViewer->isChecked()) return nullptr;
+    return window;
+  }
+
+  // A sliced cube's window whose print, confirmed, streams to the printer that stopped
+  // reading (127.0.8.3); null when the cube did not slice.
+  std::unique_ptr<tavikP> printingToAStalledPrinter()
+  {
+    auto window = slicedCube(QStringLiteral("TP-200"), 0);
+    if (!window) return nullptr;
+    choosePrinter(*window, QStringLiteral("Network"), QStringLiteral("127.0.8.3"), QStringLiteral("TP-200"));
+    ConfirmationAnswer confirmation(true);
+    commonDialog::clearShownMessages();
+    window->startPrint();
     return window;
   }
 
@@ -654,12 +669,8 @@ private slots:
   void cancelInTheJobsBoxEndsTheJob()
   {
     requireFakes();
-    auto window = slicedCube(QStringLiteral("TP-200"), 0);
+    auto window = printingToAStalledPrinter();
     QVERIFY(window);
-    choosePrinter(*window, QStringLiteral("Network"), QStringLiteral("127.0.8.3"), QStringLiteral("TP-200"));
-    ConfirmationAnswer confirmation(true);
-    commonDialog::clearShownMessages();
-    window->startPrint();
     QVERIFY(window->printJobRunning());
     QVERIFY(window->currentJobMessageBox());
     // The job clears an earlier Cancel when it starts; Cancel is pressed once the box
@@ -669,6 +680,32 @@ private slots:
     QTRY_VERIFY_WITH_TIMEOUT(!window->currentPrintJob(), 60000);
     QVERIFY2(shown("PrintMsgF", "printControl"), qPrintable(commonDialog::shownMessages().join('|')));
     QVERIFY(!shown("PrintMsgG", "printControl"));
+  }
+
+  // The job sends each progress value once; when the box's text turns to waiting for a
+  // printer that stopped reading, its bar keeps the value last sent.
+  void theBarKeepsItsValueWhileThePrinterIsWaitedFor()
+  {
+    requireFakes();
+    auto window = printingToAStalledPrinter();
+    QVERIFY(window);
+    QVERIFY(window->printJobRunning());
+    QSignalSpy progress(window->currentPrintJob(), &printControl::sendProgressValue);
+    QPointer<commonDialog> box = window->currentJobMessageBox();
+    QVERIFY(box);
+    QTRY_VERIFY_WITH_TIMEOUT(shown("PrintMsg_waitingForPrinter", "printControl"), 60000);
+    QCoreApplication::processEvents();
+    auto* bar = box->findChild<QProgressBar*>(QStringLiteral("progressBar"));
+    QVERIFY(bar && !bar->isHidden());
+    for (int i = 1; i < progress.size(); ++i)
+      QVERIFY(progress.at(i).first().toInt() > progress.at(i - 1).first().toInt());
+    QCOMPARE(bar->value(), progress.isEmpty() ? 0 : progress.last().first().toInt());
+    // A headless run never shows the box; shown here, as a user sees it.
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.data()));
+    tavikp::test::saveScreenshot(*box, QStringLiteral("tavikPPrint_jobWaitsForThePrinter"));
+    box->clickCancel();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->currentPrintJob(), 60000);
   }
 
   // While the printer checks wait for a printer whose SNMP agent never answers, the window

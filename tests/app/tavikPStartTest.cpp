@@ -244,7 +244,8 @@ private slots:
   // At start a printer list past its size bound is not read at all, so no megabytes of a
   // name are laid out; a printer of it whose values are past their bounds is left out, so
   // no model is loaded from outside the installed ones, and the list's other printers
-  // stay: the default among them becomes the current printer.
+  // stay: the default among them becomes the current printer. A name longer than the
+  // list keeps is cut, not a reason to leave its printer out.
   void printerListPastItsBoundsAtStart_data()
   {
     QTest::addColumn<QByteArray>("file");
@@ -257,10 +258,8 @@ private slots:
         << printer(QByteArray(2 << 20, 'n'), "TP-200", "Y")
         << ">>> getDefaultPrinter: the printer list is not read: the file holds 2097180 bytes, more than 1048576"
         << "TP-100";
-    QTest::newRow("printer name of 300 characters")
-        << printer(QByteArray(300, 'n'), "TP-200", "Y")
-        << ">>> getDefaultPrinter: left out the printer of line 1: value 2 holds 300 characters, more than 255"
-        << "TP-100";
+    QTest::newRow("printer name of 300 characters, kept") << printer(QByteArray(300, 'n'), "TP-200", "Y") << ""
+                                                          << "TP-200";
     QTest::newRow("model leaving the profile folder")
         << printer("Lab", "../../evilmodel", "Y")
         << ">>> getDefaultPrinter: left out the printer of line 1: the model folder \"../../evilmodel\""
@@ -291,6 +290,7 @@ private slots:
     QCOMPARE(installed.exitCode, 0);
     QVERIFY(installed.stderrText.contains(QLatin1String("window shown")));
     QVERIFY2(installed.log().contains(logLine), qPrintable(installed.log().right(1500)));
+    QCOMPARE(installed.log().contains(QLatin1String("left out")), logLine.contains(QLatin1String("left out")));
     QCOMPARE(installed.setting(QStringLiteral("model")), model);
   }
 

@@ -278,7 +278,8 @@ private slots:
     // Odd answers: no hrDeviceDescr, empty name, garbage, lists of different lengths.
     row("127.0.0.6", "checkTarvelMachine", "true");
     row("127.0.0.6", "getCategory", "3D Machine");
-    row("127.0.0.6", "getUserPrinterName", "Line\nBreak");
+    // A line break in a text stands as U+FFFD.
+    row("127.0.0.6", "getUserPrinterName", "Line\uFFFDBreak");
     row("127.0.0.6", "getStatus", "2");
     row("127.0.0.6", "getMemory", "0");
     row("127.0.0.6", "getSecurityPrint", "0,0000");
@@ -452,9 +453,9 @@ private slots:
     const QString logPath = PathFinder::FilePathInApplictionDataLocationDirectory(QStringLiteral("Logger.log"));
     const qint64 before = readFile(logPath).size();
     NetworkControl control;
-    QCOMPARE(control.getPrinterName("127.0.0.6"), QStringLiteral("Line\nBreak"));
+    QCOMPARE(control.getPrinterName("127.0.0.6"), QStringLiteral("Line\uFFFDBreak"));
     const QByteArray added = readFile(logPath).mid(before);
-    QVERIFY2(added.startsWith(">>> control::getSnmpValue() - 127.0.0.6, 1.3.6.1.2.1.43.5.1.1.16.1, Line Break ("),
+    QVERIFY2(added.startsWith(">>> control::getSnmpValue() - 127.0.0.6, 1.3.6.1.2.1.43.5.1.1.16.1, Line\uFFFDBreak ("),
              added.constData());
     QCOMPARE(added.count('\n'), 1);
   }

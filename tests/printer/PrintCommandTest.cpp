@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
 #include <vector>
@@ -25,7 +26,7 @@
 
 namespace {
 
-// This class's fake printers live in 127.0.9.21 to 127.0.9.31; no other test uses them.
+// This class's fake printers live in 127.0.9.21 to 127.0.9.34; no other test uses them.
 const char salt[] = "SHELLPRINT01234";
 const char password[] = "from-the-shell";
 
@@ -55,6 +56,30 @@ Run printjob(const QStringList& arguments)
   run.out = process.readAllStandardOutput();
   run.err = process.readAllStandardError();
   return run;
+}
+
+// The most memory the running process has held so far, in kilobytes; 0 once it is gone.
+qint64 peakMemoryKb(qint64 pid)
+{
+  QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLongLong();
+  }
+  return 0;
+}
+
+// Standard output's progress lines each rise above the one before: no value twice.
+bool progressRises(const QByteArray& out)
+{
+  int previous = -1;
+  for (const QByteArray& line : out.split('\n')) {
+    if (!line.startsWith("progress ")) continue;
+    const int value = line.mid(9, line.size() - 10).toInt();
+    if (value <= previous) return false;
+    previous = value;
+  }
+  return true;
 }
 
 }  // namespace
@@ -146,6 +171,9 @@ private slots:
     QProcessEnvironment hangs;
     hangs.insert("FAKEPRINTER_HANG", "1.3.6.1.2.1.25.3.5.1.1.1");
     fakes.push_back(std::make_unique<FakePrinter>("127.0.9.31", "ready", hangs));
+    fakes.push_back(std::make_unique<FakePrinter>("127.0.9.32", "ready", peer("halfclose:1048576")));
+    fakes.push_back(std::make_unique<FakePrinter>("127.0.9.33", "ready", peer("halfclose:0")));
+    fakes.push_back(std::make_unique<FakePrinter>("127.0.9.34", "ready", peer("slow:2000000,talkback:104857600")));
     for (const auto& [name, size] : {std::pair<const char*, int>{"small", 20000}, {"large", 4 * 1024 * 1024}}) {
       QByteArray& bytes = sized[name];
       for (int line = 0; bytes.size() < size; ++line)
@@ -155,6 +183,10 @@ private slots:
       QVERIFY(job.open(QIODevice::WriteOnly));
       QCOMPARE(job.write(bytes), qint64(bytes.size()));
     }
+    // A job file whose every read fails, as a failing disk's would: reading this
+    // process's own memory at address 0. The printer holds the security block alone.
+    QVERIFY(QFile::link("/proc/self/mem", files.filePath("unreadable.gcode")));
+    sized["unreadable"] = ";PASSWORD:" + printerDigest();
     QString error;
     QVERIFY2(FakePrinter::startAll(fakes, &error), qPrintable(error));
   }
@@ -202,28 +234,32 @@ private slots:
       QVERIFY(progress.captured(1).toInt() > previous);
       previous = progress.captured(1).toInt();
     }
+    QCOMPARE(run.err.count("Preparing the print job"), 1);
     QVERIFY(!run.out.contains(prefix.isEmpty() ? QByteArray("PASSWORD") : prefix.mid(10)));
     QVERIFY(!run.err.contains(printerDigest()));
   }
 
   // Every refusal exits with 1 and names its message key with its English text; nothing
-  // of the job reaches the printer.
+  // of the job reaches the printer, and a connection the job made is reset, never closed
+  // as an empty job.
   void refusalNamesItsMessage_data()
   {
     QTest::addColumn<QString>("address");
     QTest::addColumn<QStringList>("extra");
     QTest::addColumn<QString>("key");
-    QTest::newRow("no password") << "127.0.9.22" << QStringList{} << "PrintConfirmMsg_enterPassword";
+    QTest::addColumn<int>("connections");  // to the job port, each ended with a reset
+    QTest::newRow("no password") << "127.0.9.22" << QStringList{} << "PrintConfirmMsg_enterPassword" << 0;
     QTest::newRow("wrong password") << "127.0.9.22" << QStringList{"--password", "guess"}
-                                    << "PrintConfirmMsg_checkAgain";
-    QTest::newRow("bed levelling") << "127.0.9.23" << QStringList{} << "MainMsg_bedLevelling_req";
-    QTest::newRow("file missing") << "127.0.9.21" << QStringList{"--missing"} << "PrintMsg_fileUnreadable";
+                                    << "PrintConfirmMsg_checkAgain" << 0;
+    QTest::newRow("bed levelling") << "127.0.9.23" << QStringList{} << "MainMsg_bedLevelling_req" << 1;
+    QTest::newRow("file missing") << "127.0.9.21" << QStringList{"--missing"} << "PrintMsg_fileUnreadable" << 0;
   }
   void refusalNamesItsMessage()
   {
     QFETCH(QString, address);
     QFETCH(QStringList, extra);
     QFETCH(QString, key);
+    QFETCH(int, connections);
     QString file = gcodePath;
     if (extra == QStringList{"--missing"}) {
       file = files.filePath("missing.gcode");
@@ -239,40 +275,63 @@ private slots:
     QVERIFY2(match.hasMatch(), run.err.constData());
     QVERIFY2(match.captured(1) != key, "the message has no English text");
     QVERIFY(!run.out.contains("progress"));
-    for (const QByteArray& sent : fake(address).capturesSince(before)) QCOMPARE(sent, QByteArray());
+    const QList<QByteArray> sent = fake(address).capturesSince(before, connections);
+    QCOMPARE(sent.size(), connections);
+    for (const QByteArray& bytes : sent) QCOMPARE(bytes, QByteArray());
+    QCOMPARE(fake(address).resetsSince(before), connections);
   }
 
   // The exit code says whether the printer took every byte: 0 only then; a printer that
   // closes or resets part-way fails with "PrintMsgE", one that stops reading is waited
   // for until the driver is told to stop (the job is then cancelled with a reset), one
-  // whose SNMP is silent is refused before a byte goes.
+  // whose SNMP is silent is refused before a byte goes. A printer that ends its own
+  // sending side, at once or part-way, still gets the whole job; one that talks back
+  // while it reads costs no more memory than a quiet one. Every job that does not end
+  // sent ends with a reset, never with an end of stream the printer could take for a
+  // whole job; each progress value is printed once.
   void exitCodeFollowsWhatThePrinterTook_data()
   {
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("job");
-    QTest::addColumn<QString>("key");   // the message of a failure; empty: success
-    QTest::addColumn<int>("received");  // bytes the printer must hold; -1: not looked at
+    QTest::addColumn<QStringList>("extra");
+    QTest::addColumn<QString>("key");       // the message of a failure; empty: success
+    QTest::addColumn<int>("received");      // bytes the printer must hold; -1: not looked at
+    QTest::addColumn<QString>("ending");    // how the printer saw the end: "end of stream", "reset"; empty: either
+    QTest::addColumn<bool>("quietMemory");  // peak memory within a few MB of a quiet printer's job
+    const QStringList none;
     for (const char* job : {"small", "large"}) {
       const QByteArray tag(job);
       const int size = tag == "small" ? 20000 : 4 * 1024 * 1024;
-      QTest::newRow(tag + ", closes after 1 KB") << "127.0.9.25" << job << "PrintMsgE" << 1024;
-      QTest::newRow(tag + ", resets after 1 KB") << "127.0.9.26" << job << "PrintMsgE" << 1024;
-      QTest::newRow(tag + ", reads slowly") << "127.0.9.27" << job << "" << size;
-      QTest::newRow(tag + ", slow first handshake") << "127.0.9.28" << job << "" << size;
-      QTest::newRow(tag + ", never reads") << "127.0.9.29" << job << "PrintMsgF" << -1;
-      QTest::newRow(tag + ", silent SNMP") << "127.0.9.30" << job << "MainMsg_printerNoAnswer" << 0;
+      QTest::newRow(tag + ", closes after 1 KB") << "127.0.9.25" << job << none << "PrintMsgE" << 1024 << "" << false;
+      QTest::newRow(tag + ", resets after 1 KB") << "127.0.9.26" << job << none << "PrintMsgE" << 1024 << "" << false;
+      QTest::newRow(tag + ", reads slowly") << "127.0.9.27" << job << none << "" << size << "end of stream" << false;
+      QTest::newRow(tag + ", slow first handshake")
+          << "127.0.9.28" << job << none << "" << size << "end of stream" << false;
+      QTest::newRow(tag + ", never reads") << "127.0.9.29" << job << none << "PrintMsgF" << -1 << "" << false;
+      QTest::newRow(tag + ", silent SNMP")
+          << "127.0.9.30" << job << none << "MainMsg_printerNoAnswer" << 0 << "" << false;
+      QTest::newRow(tag + ", half-closes after 1 MB")
+          << "127.0.9.32" << job << none << "" << size << "end of stream" << false;
+      QTest::newRow(tag + ", half-closes at accept")
+          << "127.0.9.33" << job << none << "" << size << "end of stream" << false;
+      QTest::newRow(tag + ", talks back 100 MB while reading slowly")
+          << "127.0.9.34" << job << none << "" << size << "" << true;
     }
+    QTest::newRow("job file fails after the security block")
+        << "127.0.9.22"
+        << "unreadable" << QStringList{"--password", password} << "PrintMsg_fileUnreadable"
+        << int(sized.value("unreadable").size()) << "reset" << false;
   }
   void exitCodeFollowsWhatThePrinterTook()
   {
     QFETCH(QString, address);
     QFETCH(QString, job);
+    QFETCH(QStringList, extra);
     QFETCH(QString, key);
     QFETCH(int, received);
-    const QStringList before = fake(address).captures();
+    QFETCH(QString, ending);
+    QFETCH(bool, quietMemory);
 
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // A short SNMP wait keeps the silent agent quick; the answering ones reply within it.
     QTemporaryDir configHome;
     QVERIFY(configHome.isValid());
@@ -281,27 +340,53 @@ private slots:
                       QSettings::IniFormat);
       store.setValue(SnmpSettings::timeoutKey, "2000");
       store.setValue(SnmpSettings::retriesKey, "0");
+      store.setValue(SecurityPrint::saltKey, salt);
     }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CONFIG_HOME", configHome.path());
-    process.setProcessEnvironment(environment);
-    process.start(tavikp::test::buildDir() + "/bin/printjob",
-                  {"print", files.filePath(job + ".gcode"), "--address", address});
-    QVERIFY(process.waitForStarted());
+    // The job to a quiet printer that reads as slowly, for the memory it takes.
+    const auto print = [&](const QString& to, qint64* peakKb) {
+      auto process = std::make_unique<QProcess>();
+      process->setProcessEnvironment(environment);
+      process->start(tavikp::test::buildDir() + "/bin/printjob",
+                     QStringList{"print", files.filePath(job + ".gcode"), "--address", to} + extra);
+      if (!process->waitForStarted()) return process;
+      while (peakKb && !process->waitForFinished(20)) *peakKb = std::max(*peakKb, peakMemoryKb(process->processId()));
+      return process;
+    };
+    // Sampling may already have seen the end.
+    const auto ended = [](QProcess& process) {
+      return process.state() == QProcess::NotRunning || process.waitForFinished(120000);
+    };
+    qint64 quietKb = 0;
+    if (quietMemory) QVERIFY(ended(*print("127.0.9.27", &quietKb)));
+
+    const QStringList before = fake(address).captures();
+    qint64 peakKb = 0;
+    const std::unique_ptr<QProcess> process = print(address, key.isEmpty() ? &peakKb : nullptr);
     QByteArray err;
     if (key == "PrintMsgF") {
       // The driver is stopped as a user stops it once the printer is shown as waited for.
-      QVERIFY(waitForError(process, "Waiting for the printer", &err, 60000));
-      process.terminate();
+      QVERIFY(waitForError(*process, "Waiting for the printer", &err, 60000));
+      process->terminate();
     }
-    QVERIFY(process.waitForFinished(120000));
-    err += process.readAllStandardError();
-    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(process.exitCode(), key.isEmpty() ? 0 : 1);
+    QVERIFY(ended(*process));
+    err += process->readAllStandardError();
+    const QByteArray out = process->readAllStandardOutput();
+    QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process->exitCode(), key.isEmpty() ? 0 : 1);
     if (!key.isEmpty()) QVERIFY2(err.contains("printjob: " + key.toLatin1() + ": "), err.constData());
     // The shell has no Cancel button to press.
     if (key == "PrintMsgF") QVERIFY2(err.contains("Press Ctrl-C") && !err.contains("Press Cancel"), err.constData());
+    QVERIFY2(progressRises(out), out.constData());
+    if (quietMemory) {
+      QVERIFY(quietKb > 0 && peakKb > 0);
+      QVERIFY2(peakKb < quietKb + 4096, qPrintable(QString("%1 KB against %2 KB").arg(peakKb).arg(quietKb)));
+    }
     if (received < 0) return;
     const QList<QByteArray> sent = fake(address).capturesSince(before, received > 0 ? 1 : 0);
+    if (ending == "reset") QCOMPARE(fake(address).resetsSince(before), sent.size());
+    if (ending == "end of stream") QCOMPARE(fake(address).resetsSince(before), 0);
     if (received == 0) {
       for (const QByteArray& bytes : sent) QCOMPARE(bytes, QByteArray());
       return;
@@ -397,6 +482,8 @@ private slots:
       QVERIFY(run.out.contains("progress 100%"));
     } else {
       QCOMPARE(sent.at(0), QByteArray());
+      // A job the user chose not to print is broken off, not closed as an empty one.
+      QCOMPARE(fake(address).resetsSince(before), 1);
       QVERIFY(run.err.contains("printjob: PrintMsgC: "));
     }
   }

@@ -81,6 +81,14 @@ private slots:
     QProcessEnvironment silentAgent;
     silentAgent.insert(QStringLiteral("FAKEPRINTER_SNMP"), QStringLiteral("silent"));
     fakes.push_back(std::make_unique<FakePrinter>(QStringLiteral("127.0.0.34"), QStringLiteral("ready"), silentAgent));
+    // A name with a terminal's colour and title sequences, a bell, a zero byte and the
+    // line breaks U+0085 and U+2028; a model name with controls and a zero byte inside.
+    QProcessEnvironment controls;
+    controls.insert(QStringLiteral("FAKEPRINTER_EXTRA"),
+                    QStringLiteral("1.3.6.1.2.1.1.5.0 octet 4c 61 62 1b 5b 33 31 6d 52 45 44 1b 5d 30 3b 70 77 6e 65 "
+                                   "64 07 00 41 c2 85 42 e2 80 a8 43\n"
+                                   "1.3.6.1.2.1.43.5.1.1.16.1 octet 4c 61 62 01 02 00 20 54 50 2d 32 30 30"));
+    fakes.push_back(std::make_unique<FakePrinter>(QStringLiteral("127.0.0.35"), QStringLiteral("ready"), controls));
     QString error;
     QVERIFY2(FakePrinter::startAll(fakes, &error), qPrintable(error));
   }
@@ -95,25 +103,33 @@ private slots:
   {
     QTest::addColumn<QString>("address");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("ready") << "127.0.0.2"
-                           << QStringList{"address=127.0.0.2",
-                                          "vendor_check=yes",
-                                          "name=Lab Printer 1",
-                                          "model=Tarvel TP-200",
-                                          "model_folder=TP-200",
-                                          "status=3",
-                                          "memory=512",
-                                          "security=off",
-                                          "open_material=no",
-                                          "cartridges=2",
-                                          "cartridge0_material=PLA",
-                                          "cartridge0_color=255,0,0",
-                                          "cartridge0_length=1000",
-                                          "cartridge0_used=250",
-                                          "cartridge1_material=ABS",
-                                          "cartridge1_color=30,30,30",
-                                          "cartridge1_length=800",
-                                          "cartridge1_used=0"};
+    const QStringList ready{"address=127.0.0.2",
+                            "vendor_check=yes",
+                            "name=Lab Printer 1",
+                            "model=Tarvel TP-200",
+                            "model_folder=TP-200",
+                            "status=3",
+                            "memory=512",
+                            "security=off",
+                            "open_material=no",
+                            "cartridges=2",
+                            "cartridge0_material=PLA",
+                            "cartridge0_color=255,0,0",
+                            "cartridge0_length=1000",
+                            "cartridge0_used=250",
+                            "cartridge1_material=ABS",
+                            "cartridge1_color=30,30,30",
+                            "cartridge1_length=800",
+                            "cartridge1_used=0"};
+    QTest::newRow("ready") << "127.0.0.2" << ready;
+    // The ready printer with controls in its name and model: every control character
+    // stands as U+FFFD, and nothing after it is cut.
+    QStringList controls = ready;
+    controls[0] = "address=127.0.0.35";
+    controls[2] = QStringLiteral("name=Lab\uFFFD[31mRED\uFFFD]0;pwned\uFFFD\uFFFDA\uFFFDB\uFFFDC");
+    controls[3] = QStringLiteral("model=Lab\uFFFD\uFFFD\uFFFD TP-200");
+    controls[4] = "model_folder=No Model";
+    QTest::newRow("controls in the name and model") << "127.0.0.35" << controls;
     QTest::newRow("secure") << "127.0.0.31"
                             << QStringList{"address=127.0.0.31",
                                            "vendor_check=yes",
@@ -137,6 +153,8 @@ private slots:
     const Run run = printjob({QStringLiteral("printer-info"), address});
     QVERIFY2(run.exitCode == 0, run.err.constData());
     QCOMPARE(QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts), lines);
+    // Nothing a terminal or a line reader acts on.
+    for (const char control : {'\x1b', '\x07', '\0', '\r'}) QVERIFY(!run.out.contains(control));
   }
 
   // Every line stays one key=value line, whatever the printer's texts hold, and the
@@ -148,7 +166,7 @@ private slots:
     const QStringList lines = QString::fromUtf8(odd.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const QRegularExpression keyValue(QStringLiteral("^[a-z0-9_]+=.*$"));
     for (const QString& line : lines) QVERIFY2(keyValue.match(line).hasMatch(), qPrintable(line));
-    QVERIFY(lines.contains(QStringLiteral("name=Line Break")));
+    QVERIFY(lines.contains(QStringLiteral("name=Line\uFFFDBreak")));
     QVERIFY(lines.contains(QStringLiteral("cartridges=6")));
     QVERIFY(lines.contains(QStringLiteral("open_material=yes")));
 

@@ -2,8 +2,20 @@
 
 #include "printer/PrinterText.h"
 
+namespace {
+
+// The bytes of a literal, zero bytes included.
+template <int size>
+QByteArray withZeros(const char (&text)[size])
+{
+  return QByteArray(text, size - 1);
+}
+
+}  // namespace
+
 // Text from a printer's bytes: UTF-8 where the bytes are UTF-8, every other byte as its
-// Latin-1 character; names cut to the printer list's limit.
+// Latin-1 character, control characters as visible stand-ins; names cut to the printer
+// list's limit.
 class PrinterTextTest : public QObject {
   Q_OBJECT
 
@@ -19,10 +31,36 @@ private slots:
     QTest::newRow("Latin-1 byte") << QByteArray("PL\xc1") << QString::fromUtf8("PL\u00c1");
     QTest::newRow("Latin-1 byte after UTF-8")
         << QByteArray("B\xc3\xbcro \xff") << QString::fromUtf8("B\u00fcro \u00ff");
-    QTest::newRow("sequence cut at the end") << QByteArray("ab\xe3\x83") << QString::fromUtf8("ab\u00e3\u0083");
+    // Bytes read as Latin-1 that are C1 controls stand as U+FFFD, one for each.
+    QTest::newRow("sequence cut at the end") << QByteArray("ab\xe3\x83") << QString::fromUtf8("ab\u00e3\ufffd");
     QTest::newRow("overlong form") << QByteArray("\xc0\xaf") << QString::fromUtf8("\u00c0\u00af");
-    QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80") << QString::fromUtf8("\u00ed\u00a0\u0080");
-    QTest::newRow("past U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << QString::fromUtf8("\u00f4\u0090\u0080\u0080");
+    QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80") << QString::fromUtf8("\u00ed\u00a0\ufffd");
+    QTest::newRow("past U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << QString::fromUtf8("\u00f4\ufffd\ufffd\ufffd");
+    // Expected texts with a byte-order mark are written in UTF-16: Qt's UTF-8 decoding
+    // would drop it.
+    QTest::newRow("byte-order mark at the start") << QByteArray("\xef\xbb\xbfLab") << QStringLiteral("\uFEFFLab");
+    QTest::newRow("byte-order mark after a Latin-1 byte")
+        << QByteArray("PL\xc1\xef\xbb\xbfX") << QStringLiteral("PL\u00C1\uFEFFX");
+    QTest::newRow("byte-order marks, twice")
+        << QByteArray("\xef\xbb\xbf\xef\xbb\xbf") << QStringLiteral("\uFEFF\uFEFF");
+    // A terminal's colour and title sequences, a bell, a zero byte and the line breaks
+    // of C1 and Unicode: every one stands as U+FFFD, and the rest follows.
+    QTest::newRow("terminal controls") << withZeros("Lab\x1b[31mRED\x1b]0;t\x07\x00tail\x7f")
+                                       << QString::fromUtf8("Lab\uFFFD[31mRED\uFFFD]0;t\uFFFD\uFFFDtail\uFFFD");
+    QTest::newRow("line breaks") << QByteArray(
+                                        "a\nb\rc\xc2\x85"
+                                        "d\xe2\x80\xa8"
+                                        "e\xe2\x80\xa9"
+                                        "f")
+                                 << QString::fromUtf8("a\uFFFDb\uFFFDc\uFFFDd\uFFFDe\uFFFDf");
+    QTest::newRow("C1 control in UTF-8") << QByteArray(
+                                                "a\xc2\x9b"
+                                                "b")
+                                         << QString::fromUtf8("a\ufffdb");
+    QTest::newRow("C1 control as a Latin-1 byte") << QByteArray(
+                                                         "a\x85\x9b"
+                                                         "b")
+                                                  << QString::fromUtf8("a\uFFFD\ufffdb");
     QTest::newRow("quotes") << QByteArray("Tarvel \"Quoted\" Model") << QStringLiteral("Tarvel \"Quoted\" Model");
     QTest::newRow("empty") << QByteArray() << QString();
   }

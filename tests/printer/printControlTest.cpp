@@ -483,7 +483,8 @@ private slots:
   // part-way fails the job with "PrintMsgE", one that resets only after acknowledging the
   // whole job has it, one that reads slowly or answers the first handshake late gets the
   // whole job, one that stops reading is shown as waited for until Cancel ends the job
-  // with a reset, and one whose SNMP is silent is refused, as not answering, before any byte.
+  // with a reset, and one whose SNMP is silent is refused, as not answering, before any
+  // byte, with a reset.
   void judgesTheJobByWhatThePrinterTook_data()
   {
     QTest::addColumn<QString>("address");
@@ -539,11 +540,13 @@ private slots:
     }
     if (received < 0) return;
     const QList<QByteArray> sent = fake(address)->capturesSince(before, 1);
+    QCOMPARE(sent.size(), 1);
     if (received == 0) {
-      for (const QByteArray& bytes : sent) QCOMPARE(bytes, QByteArray());
+      // Refused after connecting: the printer sees a reset, not an empty job.
+      QCOMPARE(sent.at(0), QByteArray());
+      QCOMPARE(fake(address)->resetsSince(before), 1);
       return;
     }
-    QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.at(0).size(), received);
     QVERIFY(sent.at(0) == content.left(static_cast<int>(received)));
     QCOMPARE(fake(address)->resetsSince(before), 0);

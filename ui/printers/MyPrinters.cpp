@@ -7,7 +7,6 @@
 #include "common/Messages.h"
 #include "common/PathFinder.h"
 #include "common/Utilities.h"
-#include "printer/PrinterText.h"
 #include "ui/dialogs/DialogPlacement.h"
 #include "ui/printers/AddIPAddress.h"
 #include "ui/printers/AddMyPrinter.h"
@@ -190,9 +189,7 @@ void MyPrinters::addComp(QString connectionType, QString printerName, QString ip
   auto* item = new QTreeWidgetItem(ui->myPrinters);
   item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
   item->setText(typeColumn, oneLine(connectionType));
-  // The name is cut to what the list file holds, so that a save never writes a printer
-  // that the next reading would leave out.
-  item->setText(nameColumn, PrinterText::boundedName(oneLine(printerName)));
+  item->setText(nameColumn, PrinterListFile::listedName(printerName));
   item->setText(modelColumn, oneLine(model));
   item->setTextAlignment(modelColumn, Qt::AlignCenter);
   item->setText(ipColumn, oneLine(ip));
@@ -224,9 +221,8 @@ void MyPrinters::addCompWithCheck(QString connectionType, QString printerName, Q
     alert(this, tr("MyPrintersMsgA"));
     return;
   }
-  const QString problem =
-      PrinterListFile::problemOf({oneLine(connectionType), PrinterText::boundedName(oneLine(printerName)),
-                                  oneLine(model), oneLine(ip), defaultYN});
+  const QString problem = PrinterListFile::problemOf(
+      {oneLine(connectionType), PrinterListFile::listedName(printerName), oneLine(model), oneLine(ip), defaultYN});
   if (!problem.isEmpty()) {
     Logger::GetInstance() << ">>> MyPrinters::addCompWithCheck() >>> not added: " << Utilities::OneLine(problem)
                           << std::endl;
@@ -293,10 +289,13 @@ void MyPrinters::itemDataChanged(const QModelIndex& itm, const QModelIndex& /*in
 {
   if (buildingRow) return;
   const int changed = itm.row();
-  // A name typed into the editor is held to what the list file takes, as an added one is.
+  // A name typed into the editor is kept as an added one is; the change re-enters this
+  // slot once with the kept name, which stays.
   QTreeWidgetItem* edited = ui->myPrinters->topLevelItem(changed);
-  if (edited && edited->text(nameColumn).size() > PrinterListFile::maxValueLength)
-    edited->setText(nameColumn, PrinterText::boundedName(edited->text(nameColumn)));
+  if (edited) {
+    const QString kept = PrinterListFile::listedName(edited->text(nameColumn));
+    if (kept != edited->text(nameColumn)) edited->setText(nameColumn, kept);
+  }
   if (!isDefault(changed)) return;
   // Clearing another tick re-enters this slot for that row, which is then unticked and
   // leaves at once.

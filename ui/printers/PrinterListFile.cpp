@@ -1,9 +1,9 @@
 #include "ui/printers/PrinterListFile.h"
 
+#include "common/Utilities.h"
 #include "profile/ProfileControl.h"
 
 #include <QFile>
-#include <QTextStream>
 
 namespace {
 
@@ -25,13 +25,23 @@ PrinterListFile::Reading readLines(const QString& path, QStringList* lines, QStr
     *why = QStringLiteral("the file grew past %1 bytes").arg(maxFileBytes);
     return Reading::Refused;
   }
-  QTextStream in(content);
-  in.setCodec("UTF-8");
-  while (!in.atEnd()) lines->append(in.readLine());
+  // Each line is decoded on its own and wholly, so that a byte that begins no valid
+  // character (the end of a file cut short) costs nothing but itself.
+  QList<QByteArray> raw = content.split('\n');
+  if (raw.last().isEmpty()) raw.removeLast();
+  for (QByteArray& line : raw) {
+    if (line.endsWith('\r')) line.chop(1);
+    lines->append(PrinterText::decode(line));
+  }
   return Reading::Read;
 }
 
 }  // namespace
+
+QString PrinterListFile::listedName(const QString& name)
+{
+  return PrinterText::boundedName(QString::fromStdString(Utilities::OneLine(name)));
+}
 
 QString PrinterListFile::problemOf(const Printer& printer)
 {
@@ -64,8 +74,8 @@ PrinterListFile::Reading PrinterListFile::readPrinters(const QString& path, Trai
     return Reading::Refused;
   }
   for (int first = 0; first + fieldCount <= lines.size(); first += fieldCount) {
-    const Printer printer{lines.at(first), lines.at(first + 1), lines.at(first + modelField), lines.at(first + 3),
-                          lines.at(first + 4)};
+    const Printer printer{lines.at(first), listedName(lines.at(first + 1)), lines.at(first + modelField),
+                          lines.at(first + 3), lines.at(first + 4)};
     const QString problem = problemOf(printer);
     if (problem.isEmpty())
       printers->append(printer);

@@ -7,16 +7,18 @@
 #include <QStringList>
 
 // Reading of the printer list file, myPrinters.ini: one value a line, five lines a
-// printer (type, name, model folder, address, default flag). Its values end up in list
-// rows, the window's title bar and paths, so what is read is bounded: a file past the
-// size bound, or whose lines are no whole printers, was not written by this program and
-// is not read at all; a printer whose values are past their bounds is left out, and the
+// printer (type, name, model folder, address, default flag), each line decoded as a
+// printer's text is (PrinterText::decode), so that no byte of it is lost. Its values end
+// up in list rows, the window's title bar and paths, so what is read is bounded: a file
+// past the size bound, or whose lines are no whole printers, was not written by this
+// program and is not read at all; a name is cut as every name the list takes is
+// (listedName); a printer whose other values are past their bounds is left out, and the
 // others are read as usual, so that one bad entry never costs the user the rest.
 namespace PrinterListFile {
 
 // Largest file read: thousands of printers.
 constexpr qint64 maxFileBytes = qint64(1) << 20;
-// Longest value a line may hold, in characters: a printer's name is cut to it where it is read.
+// Longest value a line may hold, in characters: a printer's name is cut to it (listedName).
 constexpr int maxValueLength = PrinterText::maxNameLength;
 // Lines of one printer and the line of the model folder in it.
 constexpr int fieldCount = 5;
@@ -52,6 +54,11 @@ enum class TrailingLines { Ignore, Refuse };
 // cannot hold go to *leftOut (when given) instead of *printers.
 Reading readPrinters(const QString& path, TrailingLines trailing, QList<Printer>* printers, QString* why,
                      QList<LeftOut>* leftOut = nullptr);
+
+// A printer's name as the list keeps it: on one line (a line break becomes a blank), cut
+// to maxValueLength by PrinterText::boundedName. The file, adding and editing a printer
+// all keep names through it, so that what one road keeps another never drops.
+QString listedName(const QString& name);
 
 // Why the list cannot hold this printer: a value longer than maxValueLength, or a model
 // entry that would leave the profile folder; empty when it can.

@@ -37,6 +37,7 @@ const char printerAddress[] = "127.0.7.2";
 const char otherVendorAddress[] = "127.0.7.3";
 const char silentAgentAddress[] = "127.0.7.4";  // takes connections, its SNMP agent never answers
 const char slowAcceptAddress[] = "127.0.7.5";   // takes a connection only at the second handshake
+const char controlsAddress[] = "127.0.7.6";     // a name full of control characters
 
 // Lines of the program log that record a connection attempt to the job port.
 int probesLogged()
@@ -89,6 +90,13 @@ private slots:
     slowAccept.insert(QStringLiteral("FAKEPRINTER_PEER"), QStringLiteral("handshake:300"));
     fakes.push_back(
         std::make_unique<FakePrinter>(QString::fromLatin1(slowAcceptAddress), QStringLiteral("ready"), slowAccept));
+    // Colour and title sequences, a bell, a zero byte and the line breaks U+0085 and U+2028.
+    QProcessEnvironment controls;
+    controls.insert(QStringLiteral("FAKEPRINTER_EXTRA"),
+                    QStringLiteral("1.3.6.1.2.1.1.5.0 octet 4c 61 62 1b 5b 33 31 6d 52 45 44 1b 5d 30 3b 70 77 6e 65 "
+                                   "64 07 00 41 c2 85 42 e2 80 a8 43"));
+    fakes.push_back(
+        std::make_unique<FakePrinter>(QString::fromLatin1(controlsAddress), QStringLiteral("ready"), controls));
     QString error;
     QVERIFY2(FakePrinter::startAll(fakes, &error), qPrintable(error));
   }
@@ -138,6 +146,12 @@ private slots:
     QTest::newRow("a printer slow to take a connection")
         << QStringList{"127", "0", "7", "5"} << true << true << QStringList()
         << QStringList{"Network", "Lab Printer 1", "127.0.7.5", "TP-200"} << true;
+    // The name reaches the list printable and whole.
+    QTest::newRow("a name with control characters")
+        << QStringList{"127", "0", "7", "6"} << true << true << QStringList()
+        << QStringList{"Network", QStringLiteral("Lab\uFFFD[31mRED\uFFFD]0;pwned\uFFFD\uFFFDA\uFFFDB\uFFFDC"),
+                       "127.0.7.6", "TP-200"}
+        << true;
     // Silence is not a refusal: the device is not said to be another maker's.
     QTest::newRow("an SNMP agent that never answers")
         << QStringList{"127", "0", "7", "4"} << true << true << QStringList{"AddIPAddressMsg_noAnswer"} << QStringList()

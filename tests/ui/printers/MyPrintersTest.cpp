@@ -116,6 +116,16 @@ private slots:
                                             block("USB", "Desk", "TP-100", "SN-0042", "Y", "\r\n")
                                      << two;
     QTest::newRow("last value without line feed") << lab + desk.left(desk.size() - 1) << two;
+    // A byte that begins a character the file never finishes is kept as the one byte.
+    QTest::newRow("last value an unfinished UTF-8 sequence without line feed")
+        << lab + block("USB", "Desk", "TP-100", "SN-0042", "\xdf", "\n").chopped(1)
+        << QStringList{two.first(), "USB|Desk|TP-100|SN-0042|N"};
+    QTest::newRow("name with terminal controls")
+        << block("Network", "Lab\x1b[31mRED\x07", "TP-200", "127.0.0.9", "Y")
+        << QStringList{QStringLiteral("Network|Lab\uFFFD[31mRED\uFFFD|TP-200|127.0.0.9|Y")};
+    QTest::newRow("name ending in an unfinished UTF-8 sequence")
+        << block("Network", "Lab \xe3\x83", "TP-200", "127.0.0.9", "Y")
+        << QStringList{QStringLiteral("Network|Lab \u00e3\uFFFD|TP-200|127.0.0.9|Y")};
     QTest::newRow("nine lines") << lab + desk.left(desk.lastIndexOf("SN-0042")) << QStringList();
     QTest::newRow("an extra empty line") << lab + desk + "\n" << QStringList();
     QTest::newRow("empty file") << QByteArray() << QStringList();
@@ -230,17 +240,20 @@ private slots:
 
   // A printer of the file that the list cannot hold is left out, and only that one: the
   // others are listed, the user is told which printer is missing, and saving keeps the
-  // others instead of setting the whole file aside.
+  // others instead of setting the whole file aside. A name longer than the list keeps
+  // costs nothing: it is cut as an added or edited name is, and saved cut.
   void oneBadPrinterCostsOnlyItself_data()
   {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("kept");
     QTest::addColumn<QStringList>("notes");  // name and address each note must show
-    const QByteArray longName = "Workshop " + QByteArray(247, 'n');
+    const QByteArray longName = "Workshop " + QByteArray(291, 'n');
     const QStringList both{"Network|Lab Printer 1|TP-200|127.0.0.9|N", "USB|Desk|TP-100|SN-0042|Y"};
-    QTest::newRow("printer name of 256 characters, between two good printers")
-        << lab + block("Network", longName.constData(), "TP-200", "127.0.0.7", "N") + desk << both
-        << QStringList{"Workshop|127.0.0.7"};
+    QTest::newRow("printer name of 300 characters, between two good printers: kept, cut")
+        << lab + block("Network", longName.constData(), "TP-200", "127.0.0.7", "N") + desk
+        << QStringList{both.first(), "Network|" + QString::fromLatin1(longName.left(255)) + "|TP-200|127.0.0.7|N",
+                       both.last()}
+        << QStringList();
     QTest::newRow("serial number of 300 characters, first")
         << block("USB", "Bench", "TP-100", QByteArray(300, '7').constData(), "Y") + lab + desk << both
         << QStringList{"Bench|777"};
@@ -250,8 +263,8 @@ private slots:
     QTest::newRow("model of two dots, last")
         << lab + desk + block("USB", "Dots", "..", "SN-1", "Y") << both << QStringList{"Dots|SN-1"};
     QTest::newRow("two bad printers") << block("USB", "Dots", "..", "SN-1", "Y") + lab +
-                                             block("Network", longName.constData(), "TP-200", "127.0.0.7", "N")
-                                      << QStringList{both.first()} << QStringList{"Dots|SN-1", "Workshop|127.0.0.7"};
+                                             block("USB", "Bench", "TP-100", QByteArray(300, '7').constData(), "N")
+                                      << QStringList{both.first()} << QStringList{"Dots|SN-1", "Bench|777"};
   }
 
   void oneBadPrinterCostsOnlyItself()

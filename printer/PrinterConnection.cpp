@@ -1,0 +1,3 @@
+#include "printer/PrinterConnection.h"
+
+PrinterConnection::~PrinterConnection() = default;
