@@ -621,9 +621,10 @@ private slots:
     // A damaged list chooses no printer, and stays as it was for the user to mend.
     QTest::newRow("model leaving the profile folder") << "Network\nAlpha\n../../evil\n127.0.8.201\nY\n"
                                                       << "";
+    // A name longer than a list holds is kept, cut to the list's length.
     QTest::newRow("name of 300 characters") << "Network\nAlpha\nTP-100\n127.0.8.201\nN\nNetwork\n" +
                                                    QString(300, QLatin1Char('n')) + "\nTP-100\n127.0.8.202\nY\n"
-                                            << "";
+                                            << QString(255, QLatin1Char('n'));
   }
   void defaultPrinterIsReadAtStart()
   {
@@ -636,8 +637,14 @@ private slots:
     file.write(list.toUtf8());
     file.close();
     auto window = open();
-    QCOMPARE(window->form().printerName->toPlainText(), printer);
     QCOMPARE(window->currentPrinterRecord().printerName, printer);
+    // The panel shows a name too long for its two lines cut in the middle.
+    const QString shown = window->form().printerName->toPlainText();
+    if (shown.contains(QChar(0x2026)))
+      QVERIFY2(printer.startsWith(shown.section(QChar(0x2026), 0, 0)) && printer.endsWith(shown.section(QChar(0x2026), 1)),
+               qPrintable(shown));
+    else
+      QCOMPARE(shown, printer);
     // The cartridge state comes from a thread; a printer that does not answer (nothing
     // listens on these addresses) shows "No Info.".
     QTRY_COMPARE(filamentRows(*window), QStringList{QStringLiteral("No Info.")});

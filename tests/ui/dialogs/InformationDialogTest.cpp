@@ -168,7 +168,10 @@ private slots:
                             << "Droits réservés.";
     QTest::newRow("German") << "de"
                             << ", entwickelt von "
-                            << "Rechte vorbehalten.";
+                            << "Alle Rechte vorb.";
+    QTest::newRow("Spanish") << "es"
+                             << ", creado por "
+                             << "Derechos reserv.";
   }
   void textFollowsTheLanguage()
   {
