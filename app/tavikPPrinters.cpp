@@ -23,11 +23,14 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSpacerItem>
+#include <QTextBlockFormat>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextStream>
@@ -116,13 +119,21 @@ void tavikP::showPrinterName()
   if (!panel->findChild<QObject*>(QString::fromLatin1(kNameWatcher), Qt::FindDirectChildrenOnly))
     (new SizeWatcher(panel, [this] { showPrinterName(); }))->setObjectName(QString::fromLatin1(kNameWatcher));
   // A name from the printer list is shown as text, never as markup; the panel's two lines
-  // take it when the space above and below them is kept small.
-  const auto show = [panel](const QString& text) {
+  // take it when the space above and below them is kept small. Every line is as high as
+  // the panel's own font makes it: a sign borrowed from a font with taller lines ("\uFFFD"
+  // for a control character, "\u2103") would otherwise leave room for one line only.
+  const int lineHeight = QFontMetrics(panel->font()).lineSpacing();
+  const auto show = [panel, lineHeight](const QString& text) {
     panel->setPlainText(text);
     QTextFrameFormat frame = panel->document()->rootFrame()->frameFormat();
     frame.setTopMargin(1);
     frame.setBottomMargin(1);
     panel->document()->rootFrame()->setFrameFormat(frame);
+    QTextCursor all(panel->document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat lines;
+    lines.setLineHeight(lineHeight, QTextBlockFormat::FixedHeight);
+    all.mergeBlockFormat(lines);
   };
   const QString name = currentPrinter->printerName;
   show(name);

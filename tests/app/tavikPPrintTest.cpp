@@ -835,6 +835,9 @@ private slots:
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("cut");
     QTest::newRow("UTF-8 name") << QStringLiteral("K\u00fcche \u041f\u0440\u0438\u043d\u0442\u0435\u0440") << false;
+    // Signs that Liberation Sans lacks come from fonts with taller lines.
+    QTest::newRow("replaced control character") << QStringLiteral("Lab\uFFFDX") << false;
+    QTest::newRow("Korean name with a sign") << QStringLiteral("\uc791\uc5c5\uc2e4 \u2103 \ud504\ub9b0\ud130") << false;
     QTest::newRow("long name without a blank") << QStringLiteral("Workshop") + QString(247, QLatin1Char('w')) << true;
     QTest::newRow("long name with blanks")
         << QStringLiteral(
