@@ -700,8 +700,10 @@ private slots:
     for (int i = 1; i < progress.size(); ++i)
       QVERIFY(progress.at(i).first().toInt() > progress.at(i - 1).first().toInt());
     QCOMPARE(bar->value(), progress.isEmpty() ? 0 : progress.last().first().toInt());
-    // A headless run never shows the box; shown here, as a user sees it.
+    // A headless run never shows the box, nor fits it to its text; shown here, as a user
+    // sees it.
     box->show();
+    box->adjustSize();
     QVERIFY(QTest::qWaitForWindowExposed(box.data()));
     tavikp::test::saveScreenshot(*box, QStringLiteral("tavikPPrint_jobWaitsForThePrinter"));
     box->clickCancel();

@@ -432,6 +432,37 @@ private slots:
     d.close();
   }
 
+  // A box already shown grows with new contents that need more lines, as the print job's
+  // box does when its short notice becomes a longer one.
+  void longerContentsAreShownWhole_data()
+  {
+    QTest::addColumn<int>("kind");
+    QTest::newRow("progress") << 5;
+    QTest::newRow("alert") << 2;
+  }
+  void longerContentsAreShownWhole()
+  {
+    QFETCH(int, kind);
+    QWidget parent;
+    commonDialog d(&parent);
+    d.setDialogContents("Preparing the print job...", kind, false, true);
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    d.setDialogContents("Waiting for the printer to take more of the job. Press Cancel to stop the job.", kind,
+                        false, true);
+    QCoreApplication::processEvents();
+    auto* label = d.findChild<QLabel*>("Message");
+    const QRect room = label->contentsRect();
+    const QRect needed = label->fontMetrics().boundingRect(room, int(label->alignment()) | Qt::TextWordWrap,
+                                                           label->text());
+    QVERIFY2(needed.height() <= room.height() && needed.width() <= room.width(),
+             qPrintable(QStringLiteral("%1x%2 needed, %3x%4 given")
+                            .arg(needed.width())
+                            .arg(needed.height())
+                            .arg(room.width())
+                            .arg(room.height())));
+    d.close();
+  }
+
   void busyNoticeSpinsWithoutIconOrButtons()
   {
     QWidget parent;
