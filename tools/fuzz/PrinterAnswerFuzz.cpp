@@ -1,13 +1,18 @@
 // Feeds arbitrary bytes to the code that reads what a printer answers: PJL replies that a
 // USB printer sends through the transport (the scripted printer of the tests stands in for
-// the device), and SNMP values as the library prints them. The first byte picks the road;
-// for PJL the rest is split at NUL bytes into the replies the printer gives, one per read,
-// to every inquiry. A crash, a sanitizer report or a result outside what the readers
-// promise is a finding; keep the input as a row of the PJL or SNMP tests in tests/printer/.
+// the device), and SNMP variables as the network library hands them over. The first byte
+// picks the road. For PJL the rest is split at NUL bytes into the replies the printer
+// gives, one per read, to every inquiry. For SNMP the next byte picks the variable's type
+// and the rest is its value (an octet string's bytes, a number's bytes in machine order);
+// the value is then read as the program reads answers: as printer text, a printer name,
+// the security-print flag and the online state. A crash, a sanitizer report or a result
+// outside what the readers promise is a finding; keep the input as a row of the PJL, SNMP
+// or printer-text tests in tests/printer/.
 #include "common/Logger.h"
 #include "common/PathFinder.h"
 #include "printer/PJLCommandHandler.h"
 #include "printer/PJLControl.h"
+#include "printer/PrinterText.h"
 #include "printer/SNMPMultiThread.h"
 #include "printer/SecurityPrint.h"
 #include "profile/CartridgeInfo.h"
@@ -19,9 +24,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <stdexcept>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -63,20 +69,73 @@ void pjlRoad(const QByteArray& input)
   control.ParsePJL(buffer.data(), buffer.size(), QStringLiteral("FILACOLOR"));
 }
 
+// The types an answer's variable may have: those that carry a value and those that do not.
+const u_char answerTypes[] = {ASN_OCTET_STR,     ASN_INTEGER,         ASN_COUNTER,      ASN_GAUGE,     ASN_TIMETICKS,
+                              ASN_UINTEGER,      ASN_COUNTER64,       ASN_NULL,         ASN_IPADDRESS, ASN_OBJECT_ID,
+                              SNMP_NOSUCHOBJECT, SNMP_NOSUCHINSTANCE, SNMP_ENDOFMIBVIEW};
+
+// A number as valueOf gives it: decimal digits, a minus sign only where the type is signed.
+bool isDecimal(const std::string& text, bool signedType)
+{
+  const std::size_t sign = signedType && !text.empty() && text[0] == '-' ? 1 : 0;
+  return text.size() > sign && text.size() <= 20 &&
+         std::all_of(text.begin() + long(sign), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The answer's bytes as the program reads them. Text keeps every byte (nothing dropped,
+// nothing replaced) and valid UTF-8 reads as UTF-8; a name never grows past the list's
+// limit nor splits a character.
+void readAsText(const QByteArray& bytes)
+{
+  const QString text = PrinterText::decode(bytes);
+  if (text.isEmpty() != bytes.isEmpty() || text.size() > bytes.size()) std::abort();
+  if (text.contains(QChar(QChar::ReplacementCharacter)) && !bytes.contains("\xef\xbf\xbd")) std::abort();
+  const QString utf8 = QString::fromUtf8(bytes);
+  if (utf8.toUtf8() == bytes && text != utf8) std::abort();
+  const QString name = PrinterText::boundedName(text);
+  if (name.size() > PrinterText::maxNameLength || !text.startsWith(name)) std::abort();
+  if (name.size() < std::min(text.size(), PrinterText::maxNameLength) - 1) std::abort();
+  if (name.size() < text.size() && !name.isEmpty() && name.back().isHighSurrogate()) std::abort();
+  QString expected;
+  if (SecurityPrint::isOn(text, &expected) && expected.size() >= text.size()) std::abort();
+  if (PJLControl::statusOfOnlineAnswer(text).isEmpty()) std::abort();
+}
+
 void snmpRoad(const QByteArray& input)
 {
-  const std::string printed = input.toStdString();
-  const std::string cut = SNMPMultiThread::cutPrinted(printed);
-  if (cut.size() > printed.size()) std::abort();
-  std::string answer = printed;
-  try {
-    SNMPMultiThread::cutAnswer(answer);
-  } catch (const std::runtime_error&) {
-    // The agent's "no such object": the caller's own path.
+  if (input.isEmpty()) return;
+  const u_char type = answerTypes[std::uint8_t(input[0]) % (sizeof answerTypes / sizeof answerTypes[0])];
+  const QByteArray bytes = input.mid(1);
+  // A number's bytes fill a long (or counter64) from the lowest byte; the rest stays 0.
+  long integer = 0;
+  counter64 wide{0, 0};
+  const oid name[] = {1, 3, 6, 1, 2, 1, 1, 5, 0};
+  netsnmp_variable_list* list = nullptr;
+  if (type == ASN_COUNTER64) {
+    std::memcpy(&wide, bytes.constData(), std::min(std::size_t(bytes.size()), sizeof wide));
+    snmp_varlist_add_variable(&list, name, OID_LENGTH(name), type, &wide, sizeof wide);
+  } else if (type == ASN_INTEGER || type == ASN_COUNTER || type == ASN_GAUGE || type == ASN_TIMETICKS ||
+             type == ASN_UINTEGER) {
+    std::memcpy(&integer, bytes.constData(), std::min(std::size_t(bytes.size()), sizeof integer));
+    snmp_varlist_add_variable(&list, name, OID_LENGTH(name), type, &integer, sizeof integer);
+  } else {
+    snmp_varlist_add_variable(&list, name, OID_LENGTH(name), type, bytes.constData(), std::size_t(bytes.size()));
   }
-  QString expected;
-  SecurityPrint::isOn(QString::fromStdString(cut), &expected);
-  PJLControl::statusOfOnlineAnswer(QString::fromStdString(cut));
+  // The library refuses a value that does not fit the type (an address of other than four
+  // bytes): no answer.
+  if (!list) return;
+  std::string value = "untouched";
+  const bool has = SNMPMultiThread::valueOf(*list, &value);
+  snmp_free_varbind(list);
+  if (type == ASN_OCTET_STR) {
+    if (!has || value != bytes.toStdString()) std::abort();
+  } else if (type == ASN_COUNTER64 || type == ASN_INTEGER || type == ASN_COUNTER || type == ASN_GAUGE ||
+             type == ASN_TIMETICKS || type == ASN_UINTEGER) {
+    if (!has || !isDecimal(value, type == ASN_INTEGER)) std::abort();
+  } else if (has || value != "untouched") {
+    std::abort();
+  }
+  if (has) readAsText(QByteArray::fromStdString(value));
 }
 
 }  // namespace

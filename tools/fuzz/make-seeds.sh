@@ -7,8 +7,8 @@
 #                the target reads them: every key file of each authored printer model
 #                with that model's machine file and profile list, and the factory PLA
 #                profile of each model with the machine file and list of every other
-#   OUT/printer  for printer_answer_fuzz: framed PJL replies (first byte 0) and SNMP values
-#                as the library prints them (first byte 1)
+#   OUT/printer  for printer_answer_fuzz: framed PJL replies (first byte 0) and SNMP
+#                variables (first byte 1, then the type's index and the value's bytes)
 set -euo pipefail
 out=$1
 mkdir -p "$out/model" "$out/profile" "$out/printer"
@@ -48,6 +48,19 @@ pjl lengths FILALENGTH 300:250
 pjl used FILAUSED 10:20
 pjl security SECURITYPRINT '1,0a1b2c'
 pjl name MECHNAME 'Lab Printer 1'
-printf '\001STRING: "TARVEL"' >"$out/printer/snmp-string"
-printf '\001INTEGER: 3' >"$out/printer/snmp-integer"
-printf '\001No Such Object available on this agent at this OID' >"$out/printer/snmp-none"
+snmp() {  # snmp NAME TYPE VALUE: a variable of the answer type at index TYPE of the target's
+          # table (0 octet string, 1 integer, 6 counter64, 10 no such object) with VALUE's
+          # bytes (printf escapes), a number's lowest byte first
+  printf "\\001\\$(printf '%03o' "$2")$3" >"$out/printer/$1"
+}
+snmp vendor 0 'TARVEL'
+snmp category 0 '3D Machine'
+snmp name-utf8 0 '\354\213\234\354\240\234\355\222\210 1'
+snmp name-latin1 0 'Labor PL\301'
+snmp security 0 '1,0a1b2c3d4e5f60718293a4b5c6d7e8f9'
+snmp colours 0 '255,0,0:0,0,255'
+snmp lengths 0 '300:250'
+snmp state 1 '\003\000\000\000\000\000\000\000'
+snmp memory 1 '\000\000\020\000\000\000\000\000'
+snmp counter64 6 '\002\000\000\000\000\000\000\000\001\000\000\000\000\000\000\000'
+snmp none 10 ''
