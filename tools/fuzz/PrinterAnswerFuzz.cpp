@@ -82,16 +82,28 @@ bool isDecimal(const std::string& text, bool signedType)
          std::all_of(text.begin() + long(sign), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// The answer's bytes as the program reads them. Text keeps every byte (nothing dropped,
-// nothing replaced) and valid UTF-8 reads as UTF-8; a name never grows past the list's
-// limit nor splits a character.
+// Whether a character would steer a terminal or break a line: C0, DEL, C1 and the line
+// and paragraph separators.
+bool isControl(QChar c)
+{
+  const ushort u = c.unicode();
+  return u < 0x20 || (u >= 0x7f && u <= 0x9f) || u == 0x2028 || u == 0x2029;
+}
+
+// The answer's bytes as the program reads them. Text keeps every byte (nothing dropped),
+// shows no control character (each replaced by one U+FFFD) and reads valid UTF-8 as UTF-8
+// otherwise; a name never grows past the list's limit nor splits a character.
 void readAsText(const QByteArray& bytes)
 {
   const QString text = PrinterText::decode(bytes);
   if (text.isEmpty() != bytes.isEmpty() || text.size() > bytes.size()) std::abort();
-  if (text.contains(QChar(QChar::ReplacementCharacter)) && !bytes.contains("\xef\xbf\xbd")) std::abort();
+  if (std::any_of(text.begin(), text.end(), isControl)) std::abort();
   const QString utf8 = QString::fromUtf8(bytes);
-  if (utf8.toUtf8() == bytes && text != utf8) std::abort();
+  if (utf8.toUtf8() == bytes) {
+    if (text.size() != utf8.size()) std::abort();
+    for (int i = 0; i < text.size(); ++i)
+      if (text[i] != utf8[i] && !(isControl(utf8[i]) && text[i] == QChar(QChar::ReplacementCharacter))) std::abort();
+  }
   const QString name = PrinterText::boundedName(text);
   if (name.size() > PrinterText::maxNameLength || !text.startsWith(name)) std::abort();
   if (name.size() < std::min(text.size(), PrinterText::maxNameLength) - 1) std::abort();
