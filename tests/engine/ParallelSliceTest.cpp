@@ -188,11 +188,17 @@ private slots:
     if (scene.headLift) QVERIFY(one.count(";Small layer, adding delay of") > 10);
     // One thread plans every layer once, from the end of the layer before.
     QCOMPARE(plansMade, layers);
-    const QByteArray many = sliceWith(scene, manyThreads(), &failure, &plansMade, &layers);
-    QVERIFY2(!many.isEmpty(), qPrintable(QString("%1 threads: %2").arg(manyThreads()).arg(failure)));
-    QVERIFY2(one == many, qPrintable(firstDifference(one, many)));
-    QVERIFY(plansMade >= layers);
-    // The row shows that plans made from a wrong guess are replaced.
+    // The row of failing guesses shows that plans made from a wrong guess are replaced.
+    // Whether a thread plans a layer before the one below it has ended is the scheduler's
+    // choice: a busy machine may run the threads one after another, so the slice is
+    // repeated until some layer was planned from a guess.
+    for (int run = 0; run < (scene.guessesFail ? 20 : 1); ++run) {
+      const QByteArray many = sliceWith(scene, manyThreads(), &failure, &plansMade, &layers);
+      QVERIFY2(!many.isEmpty(), qPrintable(QString("%1 threads: %2").arg(manyThreads()).arg(failure)));
+      QVERIFY2(one == many, qPrintable(firstDifference(one, many)));
+      QVERIFY(plansMade >= layers);
+      if (plansMade > layers) break;
+    }
     if (scene.guessesFail) QVERIFY2(plansMade > layers, qPrintable(QString("%1 plans").arg(plansMade)));
   }
 
