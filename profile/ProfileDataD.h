@@ -10,6 +10,9 @@ struct ProfileDataD {
   const char* file = nullptr;  // key file the value was read from (KeyFileFormat::lastingPath),
                                // null when the program set it
   bool ranged = false;         // min and max were written beside the value on that file's line
+  // Whether min and max bound the value at all: a stored range of 0 to 0 is none, and then
+  // neither caps nor floors anything. Readers of min or max ask this first.
+  bool hasRange() const { return ranged; }
   // The value token as that file wrote it when it was no number (the reader stored 0 for
   // it), cut to fit; empty otherwise. It stands only while the value is still that 0.
   char unread[32] = {};
