@@ -82,6 +82,7 @@ private slots:
   void unwritableFileReportsFailure_data();
   void unwritableFileReportsFailure();
   void numbersAreWrittenAsPrintfWritesThem();
+  void failedFileOfSeveralReplacesNone_data();
   void failedFileOfSeveralReplacesNone();
 
 private:
@@ -419,29 +420,50 @@ void ModelIOWriteTest::numbersAreWrittenAsPrintfWritesThem()
 }
 
 // A save of several files replaces none of them when one cannot be written, even after
-// the others' text was written whole.
+// the others' text was written whole: a folder where the second file would go, or a disk
+// that fills while the second file is written.
+void ModelIOWriteTest::failedFileOfSeveralReplacesNone_data()
+{
+  QTest::addColumn<bool>("fullDisk");
+  QTest::newRow("folder in place of the second file") << false;
+  QTest::newRow("disk full in the second file") << true;
+}
+
 void ModelIOWriteTest::failedFileOfSeveralReplacesNone()
 {
+  QFETCH(bool, fullDisk);
   std::vector<Volume> models = load(fixture("cube_ascii.stl"));
   std::vector<Volume> second = load(fixture("cube_ascii.stl"));
   models.push_back(second.front());
   DataStorage scene;
   addToScene(scene, models);
   const QTemporaryDir local;
-  const std::string first = local.filePath("a.stl").toStdString();
+  const std::vector<std::string> paths{local.filePath("a.stl").toStdString(), local.filePath("a_1.stl").toStdString()};
   QVERIFY(writeFile(local.filePath("a.stl"), "the user's earlier file"));
-  QVERIFY(QDir(local.path()).mkpath("a_1.stl"));
+  QVERIFY(writeFile(local.filePath("a_1.stl"), "the user's earlier file"));
   std::vector<PlacedMesh> meshes;
   for (const Volume& volume : scene.volumes) meshes.push_back(PlacedMesh::world(volume));
   std::atomic<int> percent{-1};
-  QVERIFY(!ModelIO::writePlacedSTL({first, local.filePath("a_1.stl").toStdString()}, meshes, &percent));
+  if (fullDisk) {
+    // The first file's text fits below the limit, the second's, four times as long, does
+    // not, though it is short enough to sit in the file's buffer until it is flushed.
+    const auto faces = meshes[1].faces;
+    for (int i = 0; i < 3; ++i) meshes[1].faces.insert(meshes[1].faces.end(), faces.begin(), faces.end());
+    QVERIFY(!tavikp::test::onFullDisk(6000, [&] { return ModelIO::writePlacedSTL(paths, meshes, &percent); }));
+  } else {
+    QVERIFY(QFile::remove(local.filePath("a_1.stl")));
+    QVERIFY(QDir(local.path()).mkpath("a_1.stl"));
+    QVERIFY(!ModelIO::writePlacedSTL(paths, meshes, &percent));
+  }
   QCOMPARE(readFile(local.filePath("a.stl")), QByteArray("the user's earlier file"));
-  QCOMPARE(QDir(local.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.stl"});
+  if (fullDisk) QCOMPARE(readFile(local.filePath("a_1.stl")), QByteArray("the user's earlier file"));
+  QCOMPARE(QDir(local.path()).entryList(QDir::Files | QDir::Hidden).size(), fullDisk ? 2 : 1);
   // Both written: the files hold what the one-model writer writes, and the share done
   // reached its end.
-  QVERIFY(QDir(local.path()).rmdir("a_1.stl"));
-  QVERIFY(ModelIO::writePlacedSTL({first, local.filePath("a_1.stl").toStdString()}, meshes, &percent));
+  if (!fullDisk) QVERIFY(QDir(local.path()).rmdir("a_1.stl"));
+  QVERIFY(ModelIO::writePlacedSTL(paths, meshes, &percent));
   QCOMPARE(percent.load(), 100);
+  if (fullDisk) return;
   const QString single = local.filePath("single.stl");
   QVERIFY(ModelIO::writeVolumeSTL_globalCoordinate(single.toUtf8().constData(), &scene.volumes.back()));
   QByteArray alone = readFile(single);
