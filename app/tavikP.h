@@ -117,6 +117,12 @@ public:
   // nothing. A file that cannot be read is named in a message; a cancelled load changes
   // nothing.
   void loadModelFile(QString path);
+  // The files a save of `count` models as STL under the chosen name writes: the chosen
+  // folder and base name with ".stl" for the first model, "_1.stl", "_2.stl", ... after it.
+  static QStringList stlFileNames(const QString& chosen, int count);
+  // True when none of the files exists, or the user agreed to replace those that do
+  // (asked once, naming them, with No as the default).
+  bool mayReplace(const QStringList& targets);
   // Shows a G-code file in the layer view.
   void LoadPathfromGCode(QString path);
   // Shows or hides the cartridge-panel button for the current view mode.

@@ -5,7 +5,9 @@
 #include "common/DialogFrame.h"
 #include "common/Logger.h"
 #include "common/Messages.h"
+#include "common/WorkWithProgress.h"
 #include "model/ModelIO.h"
+#include "model/PlacedMesh.h"
 #include "ui/dialogs/MultiplyDialog.h"
 #include "ui/dialogs/VolumeAnalysisDialog.h"
 #include "ui/dialogs/Switch.h"
@@ -188,18 +190,29 @@ void tavikP::SaveModelFile()
   const QFileInfo source(doc.dataStorage.getFullFileName());
   const QString proposal =
       source.fileName().isEmpty() ? QString() : source.absolutePath() + QLatin1Char('/') + source.completeBaseName();
+  const QString stlFilter = QStringLiteral("Stereolithography (*.stl) ");
+  const QString amfFilter = QStringLiteral("Additive Manufacturing File (*.amf)");
+  QString filter;
   isSavingModel = true;
-  const QString name =
-      QFileDialog::getSaveFileName(this, tr("Save 3D model as"), proposal,
-                                   QStringLiteral("Stereolithography (*.stl) ;;Additive Manufacturing File (*.amf)"),
-                                   nullptr, QFileDialog::DontUseNativeDialog);
+  // The dialog's own question about an existing file would come before the suffix is
+  // added and would miss the numbered files; the window asks once, about all of them.
+  QString name =
+      QFileDialog::getSaveFileName(this, tr("Save 3D model as"), proposal, stlFilter + QStringLiteral(";;") + amfFilter,
+                                   &filter, QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
   isSavingModel = false;
   if (name.isEmpty()) return;
+  // A name without a suffix is saved with the chosen filter's, so that the files asked
+  // about are the files written.
+  if (QFileInfo(name).suffix().isEmpty()) name += filter == amfFilter ? QStringLiteral(".amf") : QStringLiteral(".stl");
   diagnostic(lcApp(), "Save Model : %s\n", name.toUtf8().constData());
   Logger::GetInstance() << "Save Model : " << name.toStdString() << std::endl;
-  bool saved = false;
   // A user who types part.AMF means AMF.
-  if (name.endsWith(QLatin1String("amf"), Qt::CaseInsensitive)) {
+  const bool amf = name.endsWith(QLatin1String("amf"), Qt::CaseInsensitive);
+  const QStringList targets =
+      amf ? QStringList{name} : stlFileNames(name, static_cast<int>(doc.dataStorage.volumes.size()));
+  if (!mayReplace(targets)) return;
+  bool saved = false;
+  if (amf) {
     saved = saveAMF(name);
   } else {
     diagnostic(lcApp(), "Save STL : \n");
@@ -211,22 +224,71 @@ void tavikP::SaveModelFile()
     tell(this, MessageKind::Warning, tr("MainMsg_SaveModel_Fail"));
 }
 
+QStringList tavikP::stlFileNames(const QString& chosen, int count)
+{
+  const QString stem = chosen.left(chosen.lastIndexOf(QLatin1Char('/')) + 1) + QFileInfo(chosen).completeBaseName();
+  QStringList names;
+  for (int i = 0; i < count; ++i)
+    names << (i == 0 ? stem + QStringLiteral(".stl") : stem + QStringLiteral("_%1.stl").arg(i));
+  return names;
+}
+
+bool tavikP::mayReplace(const QStringList& targets)
+{
+  QStringList existing;
+  for (const QString& path : targets)
+    if (QFileInfo::exists(path)) existing << QFileInfo(path).fileName();
+  if (existing.isEmpty()) return true;
+  if (existing.size() == 1) return askNoByDefault(this, tr("MainMsg_SaveModel_ReplaceOne").arg(existing.first()));
+  // A scene of many copies would make a box taller than the screen.
+  constexpr int kNamesShown = 10;
+  if (existing.size() > kNamesShown) {
+    existing.erase(existing.begin() + kNamesShown, existing.end());
+    existing << QStringLiteral("\u2026");
+  }
+  return askNoByDefault(this, tr("MainMsg_SaveModel_ReplaceMany").arg(existing.join(QLatin1Char('\n'))));
+}
+
+namespace {
+
+// Scenes with more faces than this show the save's progress at once; a save of fewer
+// shows it only when it takes more than a moment.
+constexpr std::size_t kLargeSaveFaces = 50000;
+
+// The scene's models as they are placed now: the save writes these copies on a thread of
+// its own, so that nothing done to the scene meanwhile reaches the files.
+std::vector<PlacedMesh> placedModels(const DataStorage& scene, bool* large)
+{
+  std::vector<PlacedMesh> meshes;
+  std::size_t faces = 0;
+  for (const Volume& model : scene.volumes) {
+    meshes.push_back(PlacedMesh::world(model));
+    faces += meshes.back().faces.size();
+  }
+  *large = faces > kLargeSaveFaces;
+  return meshes;
+}
+
+}  // namespace
+
 bool tavikP::saveAMF(QString filename)
 {
-  return ModelIO::writeVolumeAMF(filename.toUtf8().constData(), doc.dataStorage.volumes);
+  bool large = false;
+  const std::vector<PlacedMesh> meshes = placedModels(doc.dataStorage, &large);
+  const std::string path = filename.toUtf8().toStdString();
+  return workWithProgress(this, QObject::tr("Saving model.."), large,
+                          [&](std::atomic<int>& percent) { return ModelIO::writePlacedAMF(path, meshes, &percent); });
 }
 
 bool tavikP::saveSTL(QString filename)
 {
-  const QFileInfo chosen(filename);
-  const QString stem = filename.left(filename.lastIndexOf(QLatin1Char('/')) + 1) + chosen.completeBaseName();
-  int i = 0;
-  for (const Volume& model : doc.dataStorage.volumes) {
-    const QString path = i == 0 ? stem + QStringLiteral(".stl") : stem + QStringLiteral("_%1.stl").arg(i);
-    if (!ModelIO::writeVolumeSTL_globalCoordinate(path.toUtf8().constData(), &model)) return false;
-    ++i;
-  }
-  return true;
+  bool large = false;
+  const std::vector<PlacedMesh> meshes = placedModels(doc.dataStorage, &large);
+  std::vector<std::string> paths;
+  for (const QString& name : stlFileNames(filename, static_cast<int>(meshes.size())))
+    paths.push_back(name.toUtf8().toStdString());
+  return workWithProgress(this, QObject::tr("Saving model.."), large,
+                          [&](std::atomic<int>& percent) { return ModelIO::writePlacedSTL(paths, meshes, &percent); });
 }
 
 void tavikP::dragEnterEvent(QDragEnterEvent* event)

@@ -1,6 +1,6 @@
-// Speed of reading and slicing the benchmark model; loading, and measuring the loaded
-// model, on one thread and on every thread OpenMP is set to (BM_LoadBenchy/threads:1 and
-// /threads:0, BM_MeasureBenchy likewise):
+// Speed of reading, saving and slicing the benchmark model; loading, and measuring the
+// loaded model, on one thread and on every thread OpenMP is set to (BM_LoadBenchy/threads:1
+// and /threads:0, BM_MeasureBenchy likewise); saving it as the window's STL and AMF:
 //   build/bin/bench_model [--benchmark_filter=...]
 // The model is ../shared/bench/benchy.stl (binary STL, 225,154 facets).
 #include "common/Diagnostics.h"
@@ -8,6 +8,10 @@
 #include "engine/Slicer.h"
 #include "model/ModelIO.h"
 #include "model/Volume.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -90,6 +94,30 @@ void BM_MeasureBenchy(benchmark::State& state)
   state.counters["threads"] = threads;
 }
 BENCHMARK(BM_MeasureBenchy)->ArgName("threads")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// Saving the placed model as one ASCII STL file, or as AMF, as File > Save model does: world
+// positions, text and the file's replacement, into a fresh folder beside the build.
+void BM_SaveBenchy(benchmark::State& state)
+{
+  Volume* volume = slicedModel(state);
+  if (!volume) return;
+  const bool amf = state.range(0) == 1;
+  const QTemporaryDir folder(QDir::currentPath() + QStringLiteral("/bench-save-XXXXXX"));
+  const QByteArray path =
+      (folder.path() + (amf ? QStringLiteral("/benchy.amf") : QStringLiteral("/benchy.stl"))).toUtf8();
+  std::list<Volume> scene{*volume};
+  scene.front().init();
+  for (auto _ : state) {
+    const bool written = amf ? ModelIO::writeVolumeAMF(path.constData(), scene)
+                             : ModelIO::writeVolumeSTL_globalCoordinate(path.constData(), &scene.front());
+    if (!written) {
+      state.SkipWithError("cannot write the saved model");
+      return;
+    }
+  }
+  state.counters["file_MB"] = static_cast<double>(QFileInfo(QString::fromUtf8(path)).size()) / 1e6;
+}
+BENCHMARK(BM_SaveBenchy)->ArgName("amf")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // Cutting into 0.2 mm planes and chaining each plane's polygons.
 void BM_SliceBenchy(benchmark::State& state)

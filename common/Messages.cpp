@@ -37,6 +37,16 @@ bool ask(QWidget* parent, const QString& text)
   return showMessage(parent, MessageKind::Question, text, MessageButton::Yes | MessageButton::No) == MessageAnswer::Yes;
 }
 
+bool askNoByDefault(QWidget* parent, const QString& text)
+{
+  commonDialog box(parent);
+  box.setPlainText(true);
+  setMessage(box, MessageKind::Question, text, MessageButton::Yes | MessageButton::No);
+  box.makeNoTheDefault();
+  box.exec();
+  return answerOf(box) == MessageAnswer::Yes;
+}
+
 void setMessage(commonDialog& box, MessageKind kind, const QString& text, MessageButtons buttons)
 {
   box.setDialogContents(text, static_cast<int>(kind), buttons.testFlag(MessageButton::Ok),

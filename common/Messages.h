@@ -42,6 +42,11 @@ void tell(QWidget* parent, MessageKind kind, const QString& text);
 // A modal question with Yes and No; true when the user chose Yes (or pressed Return).
 bool ask(QWidget* parent, const QString& text);
 
+// A modal question whose Yes cannot be undone (replacing the user's files): No is the
+// default, for Return and for a headless run. The text is shown as it is, never as
+// markup, since it may name files. True only when the user chose Yes.
+bool askNoByDefault(QWidget* parent, const QString& text);
+
 // Fills a box and shows it without blocking: for a box that stays open while work goes
 // on (a job's progress, a busy notice) or that needs more before it runs (a check box,
 // plain text), after which the caller runs exec() itself.

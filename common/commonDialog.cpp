@@ -130,7 +130,7 @@ int commonDialog::exec()
   };
   switch (nonInteractiveAnswer.load()) {
     case Answer::Default:
-      if (answerDefault()) diagnosticError("commonDialog: answered %s\n", clickedOk ? "OK" : "Yes");
+      if (answerDefault()) diagnosticError("commonDialog: answered %s\n", clickedOk ? "OK" : clickedNo ? "No" : "Yes");
       break;
     case Answer::Ok:
       press(ui->buttonOK, &commonDialog::clickOk, this);
@@ -158,11 +158,24 @@ bool commonDialog::answerDefault()
     clickOk();
     return true;
   }
+  if (noIsDefault && !ui->buttonNo->isHidden()) {
+    clickNo();
+    return true;
+  }
   if (!ui->buttonYes->isHidden()) {
     clickYes();
     return true;
   }
   return false;
+}
+
+void commonDialog::makeNoTheDefault()
+{
+  noIsDefault = true;
+  ui->buttonYes->setDefault(false);
+  ui->buttonNo->setDefault(true);
+  // A focused Yes would take the space bar.
+  ui->buttonNo->setFocus();
 }
 
 void commonDialog::setPlainText(bool on) { ui->Message->setTextFormat(on ? Qt::PlainText : Qt::AutoText); }
@@ -196,6 +209,7 @@ void commonDialog::setDialogContents(QString p_message, int p_type, bool p_OkVis
   clickedYes = false;
   clickedNo = false;
   clickedContinue = false;
+  noIsDefault = false;
 
   if (isHidden() && !headless) show();
 

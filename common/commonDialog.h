@@ -15,8 +15,8 @@ class commonDialog;
 // The program's one message, question and progress dialog. Message kinds (p_type):
 // 1 information, 2 alert, 3 error, 4 confirmation, 5 progress bar, anything else no
 // icon. Callers read the public flags after the dialog has closed; exec() itself always
-// ends rejected. Return and Enter act as OK when it is shown, else as Yes; no other key
-// closes the dialog.
+// ends rejected. Return and Enter act as OK when it is shown, else as Yes (as No after
+// makeNoTheDefault()); no other key closes the dialog.
 class commonDialog : public QDialog {
   Q_OBJECT
 
@@ -32,6 +32,10 @@ public:
   // Shows the message as plain text, never as markup: for messages that carry text from
   // outside the program (a printer's name or material). Off: Qt decides.
   void setPlainText(bool on);
+  // For a question whose Yes cannot be undone: Return and Enter, and a headless run's
+  // default answer, choose No while No is shown. Call after setDialogContents, which
+  // makes Yes the default again.
+  void makeNoTheDefault();
   // Applies the form's translated texts again; this empties the message and the check
   // box text.
   void reUI();
@@ -93,7 +97,7 @@ protected:
 
 private:
   void init();
-  // The answer of Return/Enter; false when neither OK nor Yes is shown.
+  // The answer of Return/Enter; false when it names no button that is shown.
   bool answerDefault();
   // Logs the button, sets its flag, emits its signal and closes the dialog.
   void answer(const char* button, bool& flag, void (commonDialog::*signal)());
@@ -102,6 +106,7 @@ private:
   ProgressIndicator spinner;  // busy spinner, in the form's delay area
   int pressX = 0;             // last mouse-press point, dialog coordinates
   int pressY = 0;
+  bool noIsDefault = false;  // Return answers No instead of Yes
 
   static std::atomic<bool> nonInteractive;
   static std::atomic<Answer> nonInteractiveAnswer;

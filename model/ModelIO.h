@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -19,6 +20,7 @@
 class TiXmlElement;
 class TiXmlNode;
 class Volume;
+struct PlacedMesh;
 
 // Reads one model file (STL ASCII or binary, PLY ASCII or binary in either byte order, OBJ,
 // AMF plain or zipped) into triangle meshes with edge neighbours, and writes models as ASCII
@@ -104,6 +106,14 @@ public:
   static bool writeVolumeSTL_globalCoordinate_All(const char* path, const std::list<Volume>& volumes);
   // ASCII PLY of the as-loaded positions.
   static bool writeVolumePly(const char* path, const Volume* volume);
+  // The same text from copies of the models, for a save that runs on a thread of its own;
+  // `percent`, when given, follows the share of the text written, 0 to 100. The STL
+  // writer writes meshes[i] to paths[i] (UTF-8) and replaces no file before every file
+  // was written whole, so that a failure part way leaves all of them as they were.
+  static bool writePlacedSTL(const std::vector<std::string>& paths, const std::vector<PlacedMesh>& meshes,
+                             std::atomic<int>* percent = nullptr);
+  static bool writePlacedAMF(const std::string& path, const std::vector<PlacedMesh>& meshes,
+                             std::atomic<int>* percent = nullptr);
   // One world position per vertex, in vertex order, millimetres. A model whose view is not
   // bound to it (a copy not yet given init()) is placed by a view bound to it for the call.
   static std::vector<FPoint3> worldPositions(const Volume& volume);

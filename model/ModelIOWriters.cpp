@@ -1,30 +1,34 @@
-// The writers of ModelIO: ASCII STL, AMF and ASCII PLY text in the C locale, each file
-// replaced only once it was written whole.
+// The writers of ModelIO: ASCII STL, AMF and ASCII PLY text, each file replaced only once
+// it was written whole.
 #include "model/ModelIO.h"
 
-#include "common/CLocale.h"
 #include "common/Diagnostics.h"
 #include "common/Utilities.h"
+#include "model/PlacedMesh.h"
 #include "model/Volume.h"
 
 #include <QSaveFile>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace {
 
-// A text file written in the C locale. The text goes to a temporary file beside the target,
-// which replaces the target only when everything was written.
+// A text file. The text goes to a temporary file beside the target, which replaces the
+// target only at commit(), when everything was written. Numbers are formatted without
+// printf: a saved model holds millions of them, and printf's locale-aware conversion
+// costs several times the rest of the save; the text is the same byte for byte.
 class TextFileWriter {
 public:
-  explicit TextFileWriter(const char* path) : file(QString::fromUtf8(path))
+  explicit TextFileWriter(const std::string& path) : file(QString::fromStdString(path))
   {
     ok = file.open(QIODevice::WriteOnly);
-    if (!ok) diagnosticError("cannot create %s\n", path);
+    if (!ok) diagnosticError("cannot create %s\n", path.c_str());
     buffer.reserve(flushSize + 1024);
   }
   TextFileWriter(const TextFileWriter&) = delete;
@@ -32,38 +36,48 @@ public:
 
   bool isOpen() const { return ok; }
 
-  __attribute__((format(printf, 2, 3))) void print(const char* format, ...)
+  TextFileWriter& operator<<(std::string_view text)
   {
-    if (!ok) return;
-    char line[256];
-    va_list args;
-    va_start(args, format);
-    const int length = std::vsnprintf(line, sizeof line, format, args);
-    va_end(args);
-    if (length < 0) {
-      ok = false;
-      return;
-    }
-    if (static_cast<std::size_t>(length) < sizeof line) {
-      buffer.append(line, static_cast<std::size_t>(length));
-    } else {
-      std::vector<char> longer(static_cast<std::size_t>(length) + 1);
-      va_start(args, format);
-      std::vsnprintf(longer.data(), longer.size(), format, args);
-      va_end(args);
-      buffer.append(longer.data(), static_cast<std::size_t>(length));
-    }
+    buffer.append(text);
     if (buffer.size() >= flushSize) flush();
+    return *this;
   }
 
-  // True when the whole text reached the file.
-  bool commit()
+  // As printf's "%f" and "%lf" in the C locale: six digits after the point.
+  TextFileWriter& operator<<(double value)
+  {
+    char digits[400];  // the longest double in fixed notation: 309 digits, a sign and 7
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 6);
+    return *this << std::string_view(digits, static_cast<std::size_t>(end.ptr - digits));
+  }
+
+  // As printf's "%d".
+  TextFileWriter& operator<<(long long value)
+  {
+    char digits[24];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+    return *this << std::string_view(digits, static_cast<std::size_t>(end.ptr - digits));
+  }
+  TextFileWriter& operator<<(int value) { return *this << static_cast<long long>(value); }
+  TextFileWriter& operator<<(std::size_t value) { return *this << static_cast<long long>(value); }
+
+  // Writes what is left and lets go of the buffer; true when the whole text reached the
+  // temporary file on disk, not only the file's own buffer, so that a full disk shows
+  // here, before any file of a save replaces its target.
+  bool finish()
   {
     flush();
-    if (!ok)
-      file.cancelWriting();
-    else if (Utilities::CommitWhole(file, written))
-      return true;
+    buffer = std::string();
+    ok = ok && file.flush() && file.size() == written;
+    return ok;
+  }
+
+  // Renames the temporary file over the target; true when the whole text is there.
+  // Without it the temporary file is removed and the target stays as it was.
+  bool commit()
+  {
+    if (finish() && Utilities::CommitWhole(file, written)) return true;
+    file.cancelWriting();
     diagnosticError("cannot write %s\n", file.fileName().toUtf8().constData());
     return false;
   }
@@ -79,64 +93,87 @@ private:
 
   static constexpr std::size_t flushSize = std::size_t(1) << 20;
   QSaveFile file;
-  ScopedCLocale numbersWithPoint;
   std::string buffer;
   qint64 written = 0;  // bytes handed to the file
   bool ok = false;
 };
 
-// The facets of one model at the given positions, one per vertex; false when there are
-// not as many positions as vertices.
-bool printStlFacets(TextFileWriter& out, const Volume& volume, const std::vector<FPoint3>& positions)
-{
-  if (positions.size() != volume.vertices.size()) {
-    diagnosticError("the model has %zu vertices but %zu positions\n", volume.vertices.size(), positions.size());
-    return false;
+// Counts written faces and vertices against the whole and keeps `percent` at the share
+// done, for a caller on another thread.
+class Progress {
+public:
+  Progress(std::atomic<int>* percent, std::int64_t total) : percent(percent), total(std::max<std::int64_t>(total, 1))
+  {
+    if (percent) percent->store(0, std::memory_order_relaxed);
   }
-  for (const VolumeFace& face : volume.faces) {
-    const FPoint3& p0 = positions[static_cast<std::size_t>(face.vertexIdx[0])];
-    const FPoint3& p1 = positions[static_cast<std::size_t>(face.vertexIdx[1])];
-    const FPoint3& p2 = positions[static_cast<std::size_t>(face.vertexIdx[2])];
+  void add(std::int64_t units)
+  {
+    done += units;
+    if (percent && (done >= next || done >= total)) {
+      percent->store(static_cast<int>(std::min<std::int64_t>(100, done * 100 / total)), std::memory_order_relaxed);
+      next = done + total / 200 + 1;
+    }
+  }
+
+private:
+  std::atomic<int>* percent;
+  std::int64_t total;
+  std::int64_t done = 0;
+  std::int64_t next = 0;
+};
+
+// False, with a word on standard error, when a face names a vertex the mesh does not have.
+bool facesInRange(const PlacedMesh& mesh)
+{
+  const auto count = static_cast<std::int64_t>(mesh.positions.size());
+  for (const auto& face : mesh.faces)
+    for (const std::int32_t corner : face)
+      if (corner < 0 || corner >= count) {
+        diagnosticError("a face names vertex %d of %lld\n", corner, static_cast<long long>(count));
+        return false;
+      }
+  return true;
+}
+
+void printStlFacets(TextFileWriter& out, const PlacedMesh& mesh, Progress& progress)
+{
+  for (const auto& face : mesh.faces) {
+    const FPoint3& p0 = mesh.positions[static_cast<std::size_t>(face[0])];
+    const FPoint3& p1 = mesh.positions[static_cast<std::size_t>(face[1])];
+    const FPoint3& p2 = mesh.positions[static_cast<std::size_t>(face[2])];
     const FPoint3 a(p1.x - p0.x, p1.y - p0.y, p1.z - p0.z);
     const FPoint3 b(p2.x - p0.x, p2.y - p0.y, p2.z - p0.z);
     FPoint3 n(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
     // A face without area has no direction: its normal prints as not-a-number.
     const double length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
     n = FPoint3(n.x / length, n.y / length, n.z / length);
-    out.print("\t%s %lf %lf %lf\n", "facet normal", n.x, n.y, n.z);
-    out.print("\t\t%s\n", "outer loop");
-    for (const FPoint3* p : {&p0, &p1, &p2}) out.print("\t\t\t%s %lf %lf %lf\n", "vertex", p->x, p->y, p->z);
-    out.print("\t\t%s\n", "endloop");
-    out.print("\t%s\n", "endfacet");
+    out << "\tfacet normal " << n.x << " " << n.y << " " << n.z << "\n\t\touter loop\n";
+    for (const FPoint3* p : {&p0, &p1, &p2}) out << "\t\t\tvertex " << p->x << " " << p->y << " " << p->z << "\n";
+    out << "\t\tendloop\n\tendfacet\n";
+    progress.add(1);
   }
-  return true;
 }
 
-std::vector<FPoint3> loadedPositions(const Volume& volume)
+// One ASCII STL file of the meshes, uncommitted; false when it could not be written.
+bool printStl(TextFileWriter& out, const std::string& path, const std::vector<const PlacedMesh*>& meshes,
+              Progress& progress)
 {
-  std::vector<FPoint3> positions;
-  positions.reserve(volume.vertices.size());
-  for (const VolumeVertex& v : volume.vertices) positions.push_back(v.loadedPos);
-  return positions;
-}
-
-bool writeStl(const char* path, const std::list<const Volume*>& volumes, bool world)
-{
-  // Positions first, so that nothing is created for a model that cannot be placed.
-  std::vector<std::vector<FPoint3>> positions;
-  for (const Volume* volume : volumes)
-    positions.push_back(world ? ModelIO::worldPositions(*volume) : loadedPositions(*volume));
-  TextFileWriter out(path);
   if (!out.isOpen()) return false;
   // The path names the solid; its lines must stay one line each.
-  const std::string name = Utilities::OneLine(std::string(path));
-  out.print("%s %s\n", "solid", name.c_str());
-  auto position = positions.begin();
-  for (const Volume* volume : volumes) {
-    if (!printStlFacets(out, *volume, *position++)) return false;
-  }
-  out.print("%s %s\n", "endsolid", name.c_str());
-  return out.commit();
+  const std::string name = Utilities::OneLine(path);
+  out << "solid " << name << "\n";
+  for (const PlacedMesh* mesh : meshes) printStlFacets(out, *mesh, progress);
+  out << "endsolid " << name << "\n";
+  return out.finish();
+}
+
+bool writeStl(const std::string& path, const std::vector<const PlacedMesh*>& meshes)
+{
+  for (const PlacedMesh* mesh : meshes)
+    if (!facesInRange(*mesh)) return false;
+  TextFileWriter out(path);
+  Progress progress(nullptr, 0);
+  return printStl(out, path, meshes, progress) && out.commit();
 }
 
 }  // namespace
@@ -163,90 +200,120 @@ std::vector<FPoint3> ModelIO::worldPositions(const Volume& volume)
 
 bool ModelIO::writeVolumeSTL_globalCoordinate(const char* path, const Volume* volume)
 {
-  return volume && writeStl(path, {volume}, true);
+  if (!volume) return false;
+  const PlacedMesh mesh = PlacedMesh::world(*volume);
+  return writeStl(path, {&mesh});
 }
 
 bool ModelIO::writeVolumeSTL(const char* path, const Volume* volume)
 {
-  return volume && writeStl(path, {volume}, false);
+  if (!volume) return false;
+  const PlacedMesh mesh = PlacedMesh::loaded(*volume);
+  return writeStl(path, {&mesh});
 }
 
 bool ModelIO::writeVolumeSTL_globalCoordinate_All(const char* path, const std::list<Volume>& volumes)
 {
-  std::list<const Volume*> models;
-  for (const Volume& volume : volumes) models.push_back(&volume);
-  return writeStl(path, models, true);
+  std::vector<PlacedMesh> meshes;
+  std::vector<const PlacedMesh*> order;
+  meshes.reserve(volumes.size());
+  for (const Volume& volume : volumes) meshes.push_back(PlacedMesh::world(volume));
+  for (const PlacedMesh& mesh : meshes) order.push_back(&mesh);
+  return writeStl(path, order);
+}
+
+bool ModelIO::writePlacedSTL(const std::vector<std::string>& paths, const std::vector<PlacedMesh>& meshes,
+                             std::atomic<int>* percent)
+{
+  if (paths.size() != meshes.size()) return false;
+  std::int64_t faces = 0;
+  for (const PlacedMesh& mesh : meshes) {
+    if (!facesInRange(mesh)) return false;
+    faces += static_cast<std::int64_t>(mesh.faces.size());
+  }
+  Progress progress(percent, faces);
+  // Every file is written before any replaces its target, so that a failure part way
+  // leaves all of the user's files as they were.
+  std::vector<std::unique_ptr<TextFileWriter>> files;
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    files.push_back(std::make_unique<TextFileWriter>(paths[i]));
+    if (!printStl(*files.back(), paths[i], {&meshes[i]}, progress)) return false;
+  }
+  for (const auto& file : files)
+    if (!file->commit()) return false;
+  return true;
 }
 
 bool ModelIO::writeVolumeAMF(const char* path, const std::list<Volume>& volumes)
 {
-  std::vector<std::vector<FPoint3>> positions;
-  for (const Volume& volume : volumes) {
-    positions.push_back(worldPositions(volume));
-    if (positions.back().size() != volume.vertices.size()) {
-      diagnosticError("the model has %zu vertices but %zu positions\n", volume.vertices.size(),
-                      positions.back().size());
-      return false;
-    }
+  std::vector<PlacedMesh> meshes;
+  meshes.reserve(volumes.size());
+  for (const Volume& volume : volumes) meshes.push_back(PlacedMesh::world(volume));
+  return writePlacedAMF(path, meshes);
+}
+
+bool ModelIO::writePlacedAMF(const std::string& path, const std::vector<PlacedMesh>& meshes, std::atomic<int>* percent)
+{
+  std::int64_t units = 0;
+  for (const PlacedMesh& mesh : meshes) {
+    if (!facesInRange(mesh)) return false;
+    units += static_cast<std::int64_t>(mesh.positions.size() + mesh.faces.size());
   }
+  Progress progress(percent, units);
   TextFileWriter out(path);
   if (!out.isOpen()) return false;
-  out.print("<?xml version=\"1.0\"?>\n");
-  out.print("<amf>\n");
+  out << "<?xml version=\"1.0\"?>\n<amf>\n";
   // Material ids run 0, 1, 2 over every coloured part of the file, so that the parts of
   // two models never share an id by accident.
-  QList<QColor> materials;
-  auto position = positions.begin();
-  for (const Volume& volume : volumes) {
-    out.print("  <object>\n");
-    out.print("    <mesh>\n");
-    out.print("      <vertices>\n");
-    for (const FPoint3& p : *position++) {
-      out.print("        <vertex>\n");
-      out.print("          <coordinates>\n");
-      out.print("            <x>%f</x>\n", p.x);
-      out.print("            <y>%f</y>\n", p.y);
-      out.print("            <z>%f</z>\n", p.z);
-      out.print("          </coordinates>\n");
-      out.print("        </vertex>\n");
+  std::vector<QColor> materials;
+  for (const PlacedMesh& mesh : meshes) {
+    out << "  <object>\n    <mesh>\n      <vertices>\n";
+    for (const FPoint3& p : mesh.positions) {
+      out << "        <vertex>\n          <coordinates>\n";
+      out << "            <x>" << p.x << "</x>\n";
+      out << "            <y>" << p.y << "</y>\n";
+      out << "            <z>" << p.z << "</z>\n";
+      out << "          </coordinates>\n        </vertex>\n";
+      progress.add(1);
     }
-    out.print("      </vertices>\n");
+    out << "      </vertices>\n";
     // Every face is written: a model without part records gets one plain volume, and the
     // last volume also takes faces that lie past the recorded part ends.
-    const std::vector<VolumePart> parts = volume.parts.empty() ? std::vector<VolumePart>(1) : volume.parts;
+    const std::vector<VolumePart> parts = mesh.parts.empty() ? std::vector<VolumePart>(1) : mesh.parts;
     std::size_t begin = 0;
     for (std::size_t k = 0; k < parts.size(); ++k) {
       const VolumePart& part = parts[k];
       if (part.materialId != -1 && part.color.alpha() != 0) {
-        out.print("      <volume materialid = \"%d\">\n", materials.size());
-        materials.append(part.color);
+        out << "      <volume materialid = \"" << materials.size() << "\">\n";
+        materials.push_back(part.color);
       } else {
-        out.print("      <volume>\n");
+        out << "      <volume>\n";
       }
       const std::size_t end = k + 1 == parts.size()
-                                  ? volume.faces.size()
-                                  : std::min(static_cast<std::size_t>(std::max(part.faceEnd, 0)), volume.faces.size());
+                                  ? mesh.faces.size()
+                                  : std::min(static_cast<std::size_t>(std::max(part.faceEnd, 0)), mesh.faces.size());
       for (std::size_t f = begin; f < end; ++f) {
-        const VolumeFace& face = volume.faces[f];
-        out.print("        <triangle>\n");
-        out.print("          <v1>%d</v1>\n", face.vertexIdx[0]);
-        out.print("          <v2>%d</v2>\n", face.vertexIdx[1]);
-        out.print("          <v3>%d</v3>\n", face.vertexIdx[2]);
-        out.print("        </triangle>\n");
+        const auto& face = mesh.faces[f];
+        out << "        <triangle>\n";
+        out << "          <v1>" << face[0] << "</v1>\n";
+        out << "          <v2>" << face[1] << "</v2>\n";
+        out << "          <v3>" << face[2] << "</v3>\n";
+        out << "        </triangle>\n";
+        progress.add(1);
       }
       begin = std::max(begin, end);
-      out.print("      </volume>\n");
+      out << "      </volume>\n";
     }
-    out.print("    </mesh>\n");
-    out.print("  </object>\n");
+    out << "    </mesh>\n  </object>\n";
   }
-  for (int i = 0; i < materials.size(); ++i) {
+  for (std::size_t i = 0; i < materials.size(); ++i) {
     const QColor& colour = materials[i];
-    out.print("  <material id= \"%d\">\n", i);
-    out.print("    <color><r>%f</r><g>%f</g><b>%f</b></color>\n", colour.redF(), colour.greenF(), colour.blueF());
-    out.print("  </material>\n");
+    out << "  <material id= \"" << i << "\">\n";
+    out << "    <color><r>" << colour.redF() << "</r><g>" << colour.greenF() << "</g><b>" << colour.blueF()
+        << "</b></color>\n";
+    out << "  </material>\n";
   }
-  out.print("</amf>\n");
+  out << "</amf>\n";
   return out.commit();
 }
 
@@ -255,19 +322,14 @@ bool ModelIO::writeVolumePly(const char* path, const Volume* volume)
   if (!volume) return false;
   TextFileWriter out(path);
   if (!out.isOpen()) return false;
-  out.print("ply\n");
-  out.print("format ascii 1.0\n");
-  out.print("comment VCGLIB generated\n");
-  out.print("element vertex %zu\n", volume->vertices.size());
-  out.print("property float x\n");
-  out.print("property float y\n");
-  out.print("property float z\n");
-  out.print("element face %zu\n", volume->faces.size());
-  out.print("property list uchar int vertex_indices\n");
-  out.print("end_header\n");
+  out << "ply\nformat ascii 1.0\ncomment VCGLIB generated\n";
+  out << "element vertex " << volume->vertices.size() << "\n";
+  out << "property float x\nproperty float y\nproperty float z\n";
+  out << "element face " << volume->faces.size() << "\n";
+  out << "property list uchar int vertex_indices\nend_header\n";
   for (const VolumeVertex& v : volume->vertices)
-    out.print("%lf %lf %lf\n", v.loadedPos.x, v.loadedPos.y, v.loadedPos.z);
+    out << v.loadedPos.x << " " << v.loadedPos.y << " " << v.loadedPos.z << "\n";
   for (const VolumeFace& face : volume->faces)
-    out.print("3 %d %d %d\n", face.vertexIdx[0], face.vertexIdx[1], face.vertexIdx[2]);
+    out << "3 " << face.vertexIdx[0] << " " << face.vertexIdx[1] << " " << face.vertexIdx[2] << "\n";
   return out.commit();
 }

@@ -387,6 +387,17 @@
         <translation>Das Modell konnte nicht gespeichert werden. Vorhandene Dateien sind unverändert.</translation>
     </message>
     <message>
+        <source>MainMsg_SaveModel_ReplaceOne</source>
+        <translation>%1 ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>MainMsg_SaveModel_ReplaceMany</source>
+        <translation>Diese Dateien sind bereits vorhanden:
+%1
+Möchten Sie sie ersetzen?</translation>
+    </message>
+    <message>
         <source>MainMsg_noLoaded</source>
         <translation>Laden Sie zuerst ein Modell.</translation>
     </message>
@@ -560,6 +571,10 @@
     <message>
         <source>Saving G-code..</source>
         <translation>G-Code wird gespeichert..</translation>
+    </message>
+    <message>
+        <source>Saving model..</source>
+        <translation>Modell wird gespeichert..</translation>
     </message>
 </context>
 <context>

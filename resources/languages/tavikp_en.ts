@@ -187,6 +187,17 @@
         <translation>The model could not be saved. The files already on disk are unchanged.</translation>
     </message>
     <message>
+        <source>MainMsg_SaveModel_ReplaceOne</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>MainMsg_SaveModel_ReplaceMany</source>
+        <translation>These files already exist:
+%1
+Do you want to replace them?</translation>
+    </message>
+    <message>
         <source>MainMsg_noLoaded</source>
         <translation>Load a model first.</translation>
     </message>
@@ -1174,6 +1185,10 @@
     <message>
         <source>Saving G-code..</source>
         <translation>Saving G-code..</translation>
+    </message>
+    <message>
+        <source>Saving model..</source>
+        <translation>Saving model..</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,17 @@
         <translation>No se pudo guardar el modelo. Los archivos que ya estaban en el disco no se han modificado.</translation>
     </message>
     <message>
+        <source>MainMsg_SaveModel_ReplaceOne</source>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>MainMsg_SaveModel_ReplaceMany</source>
+        <translation>Estos archivos ya existen:
+%1
+¿Desea reemplazarlos?</translation>
+    </message>
+    <message>
         <source>MainMsg_noLoaded</source>
         <translation>Cargue primero un modelo.</translation>
     </message>
@@ -1174,6 +1185,10 @@
     <message>
         <source>Saving G-code..</source>
         <translation>Guardando G-code..</translation>
+    </message>
+    <message>
+        <source>Saving model..</source>
+        <translation>Guardando modelo..</translation>
     </message>
 </context>
 <context>

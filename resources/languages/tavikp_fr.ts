@@ -387,6 +387,17 @@
         <translation>Le modèle n'a pas pu être enregistré. Les fichiers déjà présents sont inchangés.</translation>
     </message>
     <message>
+        <source>MainMsg_SaveModel_ReplaceOne</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>MainMsg_SaveModel_ReplaceMany</source>
+        <translation>Ces fichiers existent déjà :
+%1
+Voulez-vous les remplacer ?</translation>
+    </message>
+    <message>
         <source>MainMsg_noLoaded</source>
         <translation>Chargez d'abord un modèle.</translation>
     </message>
@@ -560,6 +571,10 @@
     <message>
         <source>Saving G-code..</source>
         <translation>Enregistrement du G-code..</translation>
+    </message>
+    <message>
+        <source>Saving model..</source>
+        <translation>Enregistrement du modèle..</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,17 @@
         <translation>モデルを保存できませんでした。ディスク上の既存のファイルは変更されていません。</translation>
     </message>
     <message>
+        <source>MainMsg_SaveModel_ReplaceOne</source>
+        <translation>%1 は既に存在します。
+置き換えますか？</translation>
+    </message>
+    <message>
+        <source>MainMsg_SaveModel_ReplaceMany</source>
+        <translation>次のファイルは既に存在します:
+%1
+置き換えますか？</translation>
+    </message>
+    <message>
         <source>MainMsg_noLoaded</source>
         <translation>先にモデルを読み込んでください。</translation>
     </message>
@@ -1174,6 +1185,10 @@
     <message>
         <source>Saving G-code..</source>
         <translation>G-code を保存中..</translation>
+    </message>
+    <message>
+        <source>Saving model..</source>
+        <translation>モデルを保存中..</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,17 @@
         <translation>모델을 저장하지 못했습니다. 디스크에 이미 있는 파일은 변경되지 않았습니다.</translation>
     </message>
     <message>
+        <source>MainMsg_SaveModel_ReplaceOne</source>
+        <translation>%1 파일이 이미 있습니다.
+바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>MainMsg_SaveModel_ReplaceMany</source>
+        <translation>다음 파일이 이미 있습니다:
+%1
+바꾸시겠습니까?</translation>
+    </message>
+    <message>
         <source>MainMsg_noLoaded</source>
         <translation>먼저 모델을 불러오십시오.</translation>
     </message>
@@ -1174,6 +1185,10 @@
     <message>
         <source>Saving G-code..</source>
         <translation>G-code 저장 중..</translation>
+    </message>
+    <message>
+        <source>Saving model..</source>
+        <translation>모델 저장 중..</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,17 @@
         <translation>无法保存模型。磁盘上已有的文件未被更改。</translation>
     </message>
     <message>
+        <source>MainMsg_SaveModel_ReplaceOne</source>
+        <translation>%1 已存在。
+要替换它吗？</translation>
+    </message>
+    <message>
+        <source>MainMsg_SaveModel_ReplaceMany</source>
+        <translation>以下文件已存在：
+%1
+要替换它们吗？</translation>
+    </message>
+    <message>
         <source>MainMsg_noLoaded</source>
         <translation>请先加载模型。</translation>
     </message>
@@ -1174,6 +1185,10 @@
     <message>
         <source>Saving G-code..</source>
         <translation>正在保存 G-code..</translation>
+    </message>
+    <message>
+        <source>Saving model..</source>
+        <translation>正在保存模型..</translation>
     </message>
 </context>
 <context>

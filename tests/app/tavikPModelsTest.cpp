@@ -1,5 +1,6 @@
 #include "app/tavikP.h"
 #include "tests/app/ModelFiles.h"
+#include "tests/app/ShownTexts.h"
 #include "tests/app/WindowFixture.h"
 #include "tests/support/TestSupport.h"
 
@@ -13,7 +14,10 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
+#include <QMap>
 #include <QMimeData>
+#include <QOpenGLWidget>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -41,16 +45,24 @@ bool shown(const QString& key)
   return false;
 }
 
+// Acts on the next Qt file dialog once it is up.
+void onFileDialog(const std::function<void(QFileDialog*)>& act)
+{
+  QTimer::singleShot(20, [act] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) {
+      onFileDialog(act);
+      return;
+    }
+    act(dialog);
+  });
+}
+
 // Answers the next Qt file dialog with `name`, or cancels it when `name` is empty, and
 // reports the name the dialog proposed.
 void answerFileDialog(const QString& name, QString* proposed)
 {
-  QTimer::singleShot(20, [name, proposed] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (!dialog) {
-      answerFileDialog(name, proposed);
-      return;
-    }
+  onFileDialog([name, proposed](QFileDialog* dialog) {
     if (proposed && !dialog->selectedFiles().isEmpty()) *proposed = dialog->selectedFiles().first();
     if (name.isEmpty()) {
       dialog->reject();
@@ -319,6 +331,254 @@ private slots:
     QVERIFY(!window->saveSTL(stem + QStringLiteral(".stl")));
     QVERIFY(QFileInfo(stem + QStringLiteral("_1.stl")).isDir());
     QVERIFY(!window->saveAMF(stem + QStringLiteral("_1.stl")));
+  }
+
+  // Nothing on disk is replaced unasked: the model's own file taken back with the proposed
+  // name (no suffix), a numbered file of a later model, and a name typed without a suffix
+  // each bring one question naming the files, whose default is No. No writes nothing;
+  // Yes replaces them.
+  void saveAsksBeforeReplacingFiles_data()
+  {
+    QTest::addColumn<QString>("scene");         // model files loaded, in order, from the fixtures
+    QTest::addColumn<QString>("chosen");        // typed into the dialog; empty: the proposal
+    QTest::addColumn<bool>("amfFilter");        // the AMF filter chosen in the dialog
+    QTest::addColumn<QStringList>("existing");  // files on disk before the save
+    QTest::addColumn<QStringList>("asked");     // names the question shows
+    QTest::addColumn<bool>("yes");
+    for (const bool yes : {false, true}) {
+      const QString tag = yes ? QStringLiteral(", Yes") : QStringLiteral(", Return");
+      QTest::newRow(qPrintable("own file, proposed name" + tag))
+          << "own/cube.stl"
+          << "" << false << QStringList{"own/cube.stl"} << QStringList{"cube.stl"} << yes;
+      QTest::newRow(qPrintable("second model's numbered file" + tag))
+          << "cube_ascii.stl cube_ascii.stl"
+          << "pair.stl" << false << QStringList{"pair_1.stl"} << QStringList{"pair_1.stl"} << yes;
+      QTest::newRow(qPrintable("typed without suffix, STL filter" + tag))
+          << "cube_ascii.stl cube_ascii.stl"
+          << "typed" << false << QStringList{"typed.stl", "typed_1.stl"} << QStringList{"typed.stl", "typed_1.stl"}
+          << yes;
+      QTest::newRow(qPrintable("typed without suffix, AMF filter" + tag))
+          << "cube_ascii.stl"
+          << "typed" << true << QStringList{"typed.amf"} << QStringList{"typed.amf"} << yes;
+    }
+  }
+  void saveAsksBeforeReplacingFiles()
+  {
+    QFETCH(QString, scene);
+    QFETCH(QString, chosen);
+    QFETCH(bool, amfFilter);
+    QFETCH(QStringList, existing);
+    QFETCH(QStringList, asked);
+    QFETCH(bool, yes);
+    const QTemporaryDir local;
+    QDir(local.path()).mkpath(QStringLiteral("own"));
+    const QByteArray earlier("bytes the user had before the save");
+    QVERIFY(QFile::copy(data(QStringLiteral("cube_binary.stl")), local.filePath(QStringLiteral("own/cube.stl"))));
+    QMap<QString, QByteArray> before;
+    for (const QString& name : existing) {
+      if (name == QStringLiteral("own/cube.stl")) {
+        QFile own(local.filePath(name));
+        QVERIFY(own.open(QIODevice::ReadOnly));
+        before[name] = own.readAll();
+        continue;
+      }
+      QFile file(local.filePath(name));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      QCOMPARE(file.write(earlier), qint64(earlier.size()));
+      before[name] = earlier;
+    }
+    auto window = open();
+    for (const QString& model : scene.split(QLatin1Char(' ')))
+      window->loadModelFile(model.startsWith(QStringLiteral("own/")) ? local.filePath(model) : data(model));
+    const QStringList filesBefore = QDir(local.path()).entryList(QDir::Files | QDir::Hidden);
+    commonDialog::clearShownMessages();
+    commonDialog::setNonInteractiveAnswer(yes ? commonDialog::Answer::Yes : commonDialog::Answer::Default);
+
+    onFileDialog([&](QFileDialog* dialog) {
+      if (amfFilter) dialog->selectNameFilter(QStringLiteral("Additive Manufacturing File (*.amf)"));
+      if (!chosen.isEmpty()) dialog->selectFile(local.filePath(chosen));
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+    window->SaveModelFile();
+
+    // One question, naming exactly the files that exist.
+    const QString one = QCoreApplication::translate("tavikP", "MainMsg_SaveModel_ReplaceOne");
+    const QString many = QCoreApplication::translate("tavikP", "MainMsg_SaveModel_ReplaceMany");
+    const QStringList shownTexts = commonDialog::shownMessages();
+    QVERIFY2(!shownTexts.isEmpty(), "nothing was asked");
+    const QString expected = asked.size() == 1 ? one.arg(asked.first()) : many.arg(asked.join(QLatin1Char('\n')));
+    QCOMPARE(shownTexts.first(), expected);
+    QCOMPARE(shownTexts.size(), yes ? 2 : 1);
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+      QFile file(local.filePath(it.key()));
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      const QByteArray now = file.readAll();
+      if (yes) {
+        QVERIFY2(now != it.value(), qPrintable(it.key()));
+        QVERIFY(now.startsWith(amfFilter ? "<?xml" : "solid"));
+      } else {
+        QCOMPARE(now, it.value());
+      }
+    }
+    if (yes) {
+      QVERIFY(shown(QStringLiteral("MainMsg_SaveModel")));
+    } else {
+      // No wrote nothing at all, not even the files that did not exist.
+      QCOMPARE(QDir(local.path()).entryList(QDir::Files | QDir::Hidden), filesBefore);
+    }
+  }
+
+  // A save that fails part way leaves every file it would have replaced as it was, tells
+  // the user and reports failure: here the second model's file cannot be written, after
+  // the first one's text was.
+  void failedSaveReplacesNothing()
+  {
+    const QTemporaryDir local;
+    const QString stem = local.filePath(QStringLiteral("kept"));
+    const QByteArray earlier("the user's earlier file");
+    {
+      QFile first(stem + QStringLiteral(".stl"));
+      QVERIFY(first.open(QIODevice::WriteOnly));
+      QCOMPARE(first.write(earlier), qint64(earlier.size()));
+    }
+    QDir().mkpath(stem + QStringLiteral("_1.stl"));
+    auto window = open();
+    window->loadModelFile(data(QStringLiteral("cube_ascii.stl")));
+    window->loadModelFile(data(QStringLiteral("cube_ascii.stl")));
+    commonDialog::clearShownMessages();
+    commonDialog::setNonInteractiveAnswer(commonDialog::Answer::Yes);
+    answerFileDialog(stem + QStringLiteral(".stl"), nullptr);
+    window->SaveModelFile();
+    QVERIFY(shown(QStringLiteral("MainMsg_SaveModel_Fail")));
+    QVERIFY(!shown(QStringLiteral("MainMsg_SaveModel")));
+    QFile first(stem + QStringLiteral(".stl"));
+    QVERIFY(first.open(QIODevice::ReadOnly));
+    QCOMPARE(first.readAll(), earlier);
+    QCOMPARE(QDir(local.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.stl"});
+  }
+
+  // The same when the disk fills while a file is written (a file-size limit stands in
+  // for a full disk): the files on disk keep their bytes and nothing is left beside them.
+  void saveCutOffByAFullDiskKeepsTheFiles_data()
+  {
+    QTest::addColumn<bool>("amf");
+    QTest::newRow("STL") << false;
+    QTest::newRow("AMF") << true;
+  }
+  void saveCutOffByAFullDiskKeepsTheFiles()
+  {
+    QFETCH(bool, amf);
+    const QTemporaryDir local;
+    const QString stem = local.filePath(QStringLiteral("full"));
+    const QStringList names = amf ? QStringList{stem + QStringLiteral(".amf")}
+                                  : QStringList{stem + QStringLiteral(".stl"), stem + QStringLiteral("_1.stl")};
+    const QByteArray earlier("the user's earlier file");
+    for (const QString& name : names) {
+      QFile file(name);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      QCOMPARE(file.write(earlier), qint64(earlier.size()));
+    }
+    auto window = open();
+    // A cube's text fits below the limit, the second model's does not.
+    window->loadModelFile(data(QStringLiteral("cube_ascii.stl")));
+    const QString four = folder.filePath(QStringLiteral("four_boxes.stl"));
+    QVERIFY(tavikp::test::writeBoxes(
+        four, {{0, 0, 0, 5, 5, 5}, {10, 0, 0, 5, 5, 5}, {0, 10, 0, 5, 5, 5}, {10, 10, 0, 5, 5, 5}}));
+    window->loadModelFile(four);
+    QCOMPARE(int(window->document().dataStorage.volumes.size()), 2);
+    const bool saved = tavikp::test::onFullDisk(
+        6000, [&] { return amf ? window->saveAMF(names.first()) : window->saveSTL(names.first()); });
+    QVERIFY(!saved);
+    for (const QString& name : names) {
+      QFile file(name);
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      QCOMPARE(file.readAll(), earlier);
+    }
+    QCOMPARE(QDir(local.path()).entryList(QDir::Files | QDir::Hidden).size(), names.size());
+  }
+
+  // Saving a large scene shows its progress at once and leaves the window drawing while
+  // the text is written on a thread of its own.
+  void largeSaveShowsProgressAndKeepsDrawing()
+  {
+    if (tavikp::test::benchDir().isEmpty()) QSKIP("the benchmark model is not on this machine");
+    auto window = open();
+    window->loadModelFile(tavikp::test::benchDir() + QStringLiteral("/benchy.stl"));
+    QCOMPARE(int(window->document().dataStorage.volumes.size()), 1);
+    Viewer& viewer = *window->form().viewer;
+    int frames = 0;
+    int framesWhileSaving = 0;
+    bool progressSeen = false;
+    QTimer poll;
+    connect(&viewer, &QOpenGLWidget::frameSwapped, &poll, [&] { ++frames; });
+    connect(&poll, &QTimer::timeout, [&] {
+      auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+      if (!progress || !progress->isVisible()) return;
+      if (!progressSeen) tavikp::test::saveScreenshot(*progress, QStringLiteral("tavikPModels_save_progress"));
+      progressSeen = true;
+      framesWhileSaving = frames;
+      viewer.update();
+    });
+    poll.start(10);
+    const QTemporaryDir local;
+    const QString path = local.filePath(QStringLiteral("benchy.stl"));
+    const bool saved = window->saveSTL(path);
+    poll.stop();
+    QVERIFY(saved);
+    QVERIFY(progressSeen);
+    QVERIFY2(framesWhileSaving > 0, "the view drew nothing while the model was saved");
+    // The written model is the scene's, whole.
+    ModelIO reader;
+    std::vector<Volume> back;
+    QVERIFY(reader.loadModel(path.toUtf8().constData(), back));
+    QCOMPARE(back.front().faces.size(), window->document().dataStorage.volumes.front().faces.size());
+  }
+
+  // The question names the files legibly in each language, with No as its default.
+  void replaceQuestionInEachLanguage_data()
+  {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en";
+    QTest::newRow("German") << "de";
+    QTest::newRow("Japanese") << "ja";
+    QTest::newRow("Chinese") << "zh";
+  }
+  void replaceQuestionInEachLanguage()
+  {
+    QFETCH(QString, language);
+    SettingsStore::setValue(QStringLiteral("lang"), language);
+    const auto english = qScopeGuard([] {
+      SettingsStore::setValue(QStringLiteral("lang"), QStringLiteral("en"));
+      commonDialog::setNonInteractive(true);
+    });
+    auto window = open();
+    const QTemporaryDir local;
+    QStringList targets = tavikP::stlFileNames(local.filePath(QStringLiteral("benchy_copy.stl")), 3);
+    for (const QString& name : targets) {
+      QFile file(name);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    commonDialog::setNonInteractive(false);
+    QString text;
+    QString defaultButton;
+    QStringList cut;
+    QTimer::singleShot(100, [&] {
+      auto* box = qobject_cast<commonDialog*>(QApplication::activeModalWidget());
+      if (!box) return;
+      auto* message = box->findChild<QLabel*>(QStringLiteral("Message"));
+      text = message->text();
+      cut = tavikp::test::clippedTexts(*box);
+      for (auto* button : box->findChildren<QPushButton*>())
+        if (button->isVisibleTo(box) && button->isDefault()) defaultButton = button->objectName();
+      tavikp::test::saveScreenshot(*box, "tavikPModels_replace_question_" + language);
+      QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+    });
+    QVERIFY(!window->mayReplace(targets));
+    QCOMPARE(defaultButton, QStringLiteral("buttonNo"));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('|'))));
+    for (const QString& name : {QStringLiteral("benchy_copy.stl"), QStringLiteral("benchy_copy_2.stl")})
+      QVERIFY2(text.contains(name), qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("MainMsg")));
   }
 
   void dropLoadsModelsAndSkipsOtherFiles()

@@ -3,8 +3,11 @@
 #include "common/Messages.h"
 #include "common/commonDialog.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -144,24 +147,65 @@ private slots:
     QCOMPARE(commonDialog::shownMessages(), QStringList{"Layer 3 is empty"});
   }
 
+  // A question whose Yes cannot be undone has No as its default: there only a Yes that
+  // was chosen says yes.
   void askIsTrueOnlyForYes_data()
   {
     QTest::addColumn<commonDialog::Answer>("chosen");
+    QTest::addColumn<bool>("noByDefault");
     QTest::addColumn<bool>("yes");
-    QTest::newRow("Return") << commonDialog::Answer::Default << true;
-    QTest::newRow("Yes") << commonDialog::Answer::Yes << true;
-    QTest::newRow("No") << commonDialog::Answer::No << false;
+    QTest::newRow("Return") << commonDialog::Answer::Default << false << true;
+    QTest::newRow("Yes") << commonDialog::Answer::Yes << false << true;
+    QTest::newRow("No") << commonDialog::Answer::No << false << false;
     // OK is not shown on a question: the box closes unanswered.
-    QTest::newRow("OK not shown") << commonDialog::Answer::Ok << false;
+    QTest::newRow("OK not shown") << commonDialog::Answer::Ok << false << false;
+    QTest::newRow("Return, No by default") << commonDialog::Answer::Default << true << false;
+    QTest::newRow("Yes, No by default") << commonDialog::Answer::Yes << true << true;
+    QTest::newRow("No, No by default") << commonDialog::Answer::No << true << false;
   }
   void askIsTrueOnlyForYes()
   {
     QFETCH(commonDialog::Answer, chosen);
+    QFETCH(bool, noByDefault);
     QFETCH(bool, yes);
     const Headless headless(chosen);
     QWidget parent;
-    QCOMPARE(ask(&parent, "MainMsgR"), yes);
+    QCOMPARE(noByDefault ? askNoByDefault(&parent, "MainMsgR") : ask(&parent, "MainMsgR"), yes);
     QCOMPARE(commonDialog::shownMessages(), QStringList{"MainMsgR"});
+  }
+
+  // On a shown box the user's Return lands on No, whichever widget has the focus, and the
+  // text is shown as written; a click on Yes still says yes.
+  void askNoByDefaultOnScreen_data()
+  {
+    QTest::addColumn<bool>("pressYes");
+    QTest::newRow("Return") << false;
+    QTest::newRow("click on Yes") << true;
+  }
+  void askNoByDefaultOnScreen()
+  {
+    QFETCH(bool, pressYes);
+    QWidget parent;
+    parent.show();
+    QString defaultButton;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(50, [&] {
+      auto* box = qobject_cast<commonDialog*>(QApplication::activeModalWidget());
+      if (!box) return;
+      for (auto* button : box->findChildren<QPushButton*>())
+        if (button->isVisibleTo(box) && button->isDefault()) defaultButton = button->objectName();
+      format = box->findChild<QLabel*>(QStringLiteral("Message"))->textFormat();
+      if (pressYes) {
+        box->findChild<QPushButton*>(QStringLiteral("buttonYes"))->click();
+        return;
+      }
+      QWidget* focus = box->focusWidget() ? box->focusWidget() : box;
+      QTest::keyClick(focus, Qt::Key_Return);
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    QCOMPARE(askNoByDefault(&parent, "<b>part.stl</b> already exists."), pressYes);
+    QCOMPARE(defaultButton, QStringLiteral("buttonNo"));
+    QCOMPARE(format, Qt::PlainText);
   }
 
   // A message needs no answer; whatever the headless run chooses, it is shown once and

@@ -7,25 +7,12 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 
-#include <csignal>
-#include <sys/resource.h>
-
 namespace {
-// Runs `fn` with a 4 KiB file-size limit, which stands in for a full disk: writes past it
-// fail as they would with ENOSPC.
+// Runs `fn` with a 4 KiB file-size limit, which stands in for a full disk.
 template <typename Fn>
 bool onFullDisk(Fn fn)
 {
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit previous;
-  getrlimit(RLIMIT_FSIZE, &previous);
-  rlimit small = previous;
-  small.rlim_cur = 4096;
-  setrlimit(RLIMIT_FSIZE, &small);
-  const bool result = fn();
-  setrlimit(RLIMIT_FSIZE, &previous);
-  std::signal(SIGXFSZ, previousHandler);
-  return result;
+  return tavikp::test::onFullDisk(4096, fn);
 }
 }  // namespace
 

@@ -3,17 +3,19 @@
 #include "common/PathFinder.h"
 #include "model/DataStorage.h"
 #include "model/ModelIO.h"
+#include "model/PlacedMesh.h"
 #include "model/Volume.h"
 #include "tests/model/MeshFileFixtures.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-
+#include <atomic>
 #include <cmath>
-#include <csignal>
+#include <cstdio>
 #include <functional>
+#include <iterator>
+#include <limits>
 #include <memory>
 
 using modeltest::fixture;
@@ -79,6 +81,9 @@ private slots:
   void writesDecimalPointsUnderAnyLocale();
   void unwritableFileReportsFailure_data();
   void unwritableFileReportsFailure();
+  void numbersAreWrittenAsPrintfWritesThem();
+  void failedFileOfSeveralReplacesNone_data();
+  void failedFileOfSeveralReplacesNone();
 
 private:
   QTemporaryDir temp;
@@ -354,27 +359,116 @@ void ModelIOWriteTest::unwritableFileReportsFailure()
       {"AMF", [&] { return ModelIO::writeVolumeAMF(file.constData(), scene.volumes); }},
       {"PLY", [&] { return ModelIO::writeVolumePly(file.constData(), first); }}};
   for (const auto& [name, write] : writers) {
-    bool written;
-    if (target == "full") {
-      // A file-size limit stands in for a full disk: writes past it fail.
-      const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-      rlimit previous;
-      QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
-      rlimit small = previous;
-      small.rlim_cur = 200;
-      QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-      written = write();
-      setrlimit(RLIMIT_FSIZE, &previous);
-      std::signal(SIGXFSZ, previousHandler);
-    } else {
-      written = write();
-    }
+    // A file-size limit stands in for a full disk: writes past it fail.
+    const bool written = target == "full" ? tavikp::test::onFullDisk(200, write) : write();
     QVERIFY2(!written, name);
   }
   if (target == "full") QCOMPARE(readFile(path), QByteArray("the user's earlier file"));
   if (target == "folder") QVERIFY(QFileInfo(path).isDir());
   // No temporary file is left behind.
   QCOMPARE(QDir(local.path()).entryList(QDir::Files | QDir::Hidden).size(), target == "full" ? 1 : 0);
+}
+
+// The writers format numbers themselves, for speed; the text must stay what printf's
+// "%lf" and "%d" give, on the values where a formatter goes wrong: rounding at the sixth
+// digit, signs of zero and of tiny values, huge values, infinities and not-a-number.
+void ModelIOWriteTest::numbersAreWrittenAsPrintfWritesThem()
+{
+  const double values[] = {0.0,
+                           -0.0,
+                           0.5e-6,
+                           1.5e-6,
+                           2.5e-6,
+                           -4e-7,
+                           0.1234565,
+                           0.1234575,
+                           9.9999995,
+                           -9.9999996,
+                           1.0 / 3.0,
+                           123456789.123456789,
+                           1e20,
+                           -1e300,
+                           std::numeric_limits<double>::max(),
+                           std::numeric_limits<double>::denorm_min(),
+                           std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN(),
+                           -std::numeric_limits<double>::quiet_NaN()};
+  Volume model;
+  for (std::size_t i = 0; i + 2 < std::size(values); ++i) {
+    VolumeVertex v;
+    v.loadedPos = FPoint3(values[i], values[i + 1], values[i + 2]);
+    model.vertices.push_back(v);
+  }
+  VolumeFace face;
+  face.vertexIdx[0] = 0;
+  face.vertexIdx[1] = 2147483;
+  face.vertexIdx[2] = -17;
+  model.faces.push_back(face);
+  const QString path = temp.filePath("numbers.ply");
+  QVERIFY(ModelIO::writeVolumePly(path.toUtf8().constData(), &model));
+  QList<QByteArray> lines = readFile(path).split('\n');
+  const int header = 10;
+  QCOMPARE(lines.size(), header + int(model.vertices.size()) + 2);
+  for (std::size_t i = 0; i < model.vertices.size(); ++i) {
+    const FPoint3& p = model.vertices[i].loadedPos;
+    char expected[1200];
+    std::snprintf(expected, sizeof expected, "%lf %lf %lf", p.x, p.y, p.z);
+    QCOMPARE(lines[header + int(i)], QByteArray(expected));
+  }
+  QCOMPARE(lines[header + int(model.vertices.size())], QByteArray("3 0 2147483 -17"));
+}
+
+// A save of several files replaces none of them when one cannot be written, even after
+// the others' text was written whole: a folder where the second file would go, or a disk
+// that fills while the second file is written.
+void ModelIOWriteTest::failedFileOfSeveralReplacesNone_data()
+{
+  QTest::addColumn<bool>("fullDisk");
+  QTest::newRow("folder in place of the second file") << false;
+  QTest::newRow("disk full in the second file") << true;
+}
+
+void ModelIOWriteTest::failedFileOfSeveralReplacesNone()
+{
+  QFETCH(bool, fullDisk);
+  std::vector<Volume> models = load(fixture("cube_ascii.stl"));
+  std::vector<Volume> second = load(fixture("cube_ascii.stl"));
+  models.push_back(second.front());
+  DataStorage scene;
+  addToScene(scene, models);
+  const QTemporaryDir local;
+  const std::vector<std::string> paths{local.filePath("a.stl").toStdString(), local.filePath("a_1.stl").toStdString()};
+  QVERIFY(writeFile(local.filePath("a.stl"), "the user's earlier file"));
+  QVERIFY(writeFile(local.filePath("a_1.stl"), "the user's earlier file"));
+  std::vector<PlacedMesh> meshes;
+  for (const Volume& volume : scene.volumes) meshes.push_back(PlacedMesh::world(volume));
+  std::atomic<int> percent{-1};
+  if (fullDisk) {
+    // The first file's text fits below the limit, the second's, four times as long, does
+    // not, though it is short enough to sit in the file's buffer until it is flushed.
+    const auto faces = meshes[1].faces;
+    for (int i = 0; i < 3; ++i) meshes[1].faces.insert(meshes[1].faces.end(), faces.begin(), faces.end());
+    QVERIFY(!tavikp::test::onFullDisk(6000, [&] { return ModelIO::writePlacedSTL(paths, meshes, &percent); }));
+  } else {
+    QVERIFY(QFile::remove(local.filePath("a_1.stl")));
+    QVERIFY(QDir(local.path()).mkpath("a_1.stl"));
+    QVERIFY(!ModelIO::writePlacedSTL(paths, meshes, &percent));
+  }
+  QCOMPARE(readFile(local.filePath("a.stl")), QByteArray("the user's earlier file"));
+  if (fullDisk) QCOMPARE(readFile(local.filePath("a_1.stl")), QByteArray("the user's earlier file"));
+  QCOMPARE(QDir(local.path()).entryList(QDir::Files | QDir::Hidden).size(), fullDisk ? 2 : 1);
+  // Both written: the files hold what the one-model writer writes, and the share done
+  // reached its end.
+  if (!fullDisk) QVERIFY(QDir(local.path()).rmdir("a_1.stl"));
+  QVERIFY(ModelIO::writePlacedSTL(paths, meshes, &percent));
+  QCOMPARE(percent.load(), 100);
+  if (fullDisk) return;
+  const QString single = local.filePath("single.stl");
+  QVERIFY(ModelIO::writeVolumeSTL_globalCoordinate(single.toUtf8().constData(), &scene.volumes.back()));
+  QByteArray alone = readFile(single);
+  alone.replace(single.toUtf8(), local.filePath("a_1.stl").toUtf8());
+  QCOMPARE(readFile(local.filePath("a_1.stl")), alone);
 }
 
 TAVIKP_REGISTER_TEST(ModelIOWriteTest);

@@ -7,7 +7,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 #include <clocale>
+#include <csignal>
 
 namespace tavikp::test {
 
@@ -52,6 +55,20 @@ QString saveScreenshot(const QPixmap& image, const QString& name)
   const QString file = folder + QLatin1Char('/') + name + QStringLiteral(".png");
   if (!QDir().mkpath(folder) || !image.save(file)) return QString();
   return file;
+}
+
+bool onFullDisk(long bytes, const std::function<bool()>& fn)
+{
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit previous;
+  getrlimit(RLIMIT_FSIZE, &previous);
+  rlimit small = previous;
+  small.rlim_cur = static_cast<rlim_t>(bytes);
+  setrlimit(RLIMIT_FSIZE, &small);
+  const bool result = fn();
+  setrlimit(RLIMIT_FSIZE, &previous);
+  std::signal(SIGXFSZ, previousHandler);
+  return result;
 }
 
 ScopedLocale::ScopedLocale(const char* name) : previousQt_(QLocale())

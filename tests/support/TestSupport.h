@@ -51,6 +51,11 @@ private:
   bool available_ = false;
 };
 
+// Runs `fn` with the process's file-size limit at `bytes`, which stands in for a full disk:
+// writes past it fail as they would with ENOSPC (root ignores folder permissions, not
+// this). Returns what `fn` returned.
+bool onFullDisk(long bytes, const std::function<bool()>& fn);
+
 using TestFactory = std::function<QObject*()>;
 // Adds a test class to the folder's test executable; used by TAVIKP_REGISTER_TEST.
 bool registerTest(const char* name, TestFactory factory);
