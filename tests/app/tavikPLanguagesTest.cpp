@@ -286,11 +286,12 @@ class tavikPLanguagesTest : public QObject {
   };
 
   // Looks at every text of the language file and of the forms and every shown text in
-  // every font the widgets are set in and in the default font (the menus', Qt's own
-  // boxes'): a character without ink in the font that draws it; for Korean, Chinese and
-  // Japanese, a character of that writing drawn by another font than the language's own,
-  // or a word drawn in two such fonts. The language menu names each language in that
-  // language's font. The advanced-mode dialog is saved as the screenshot `shot`.
+  // every font the widgets are set in, the about box's among them, and in the default font
+  // (the menus', Qt's own boxes'): a character without ink in the font that draws it; for
+  // Korean, Chinese and Japanese, a character of that writing drawn by another font than
+  // the language's own, or a word drawn in two such fonts. The language menu names each
+  // language in that language's font. The advanced-mode dialog is saved as the screenshot
+  // `shot`.
   Letters lettersAsDrawn(const QString& code, const QString& shot)
   {
     Letters letters;
@@ -334,6 +335,10 @@ class tavikPLanguagesTest : public QObject {
       if (!QTest::qWaitForWindowExposed(&editor)) letters.problems << QStringLiteral("the editor was not exposed");
       read(editor);
     }
+    // The about box, whose Japanese and Chinese lines hold full-width brackets.
+    for (QAction* action : window->form().menuHelp->actions())
+      if (action->menuRole() == QAction::AboutRole)
+        withModal([action] { action->trigger(); }, [&read](QWidget& box) { read(box); });
     letters.texts.removeDuplicates();
     for (const QFont& font : fonts)
       for (const QString& text : letters.texts)
