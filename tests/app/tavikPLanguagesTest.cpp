@@ -133,14 +133,16 @@ QStringList blankCharacters(const QString& text, const QFont& font)
 }
 
 // The Korean, Chinese and Japanese characters of `texts` that `font` draws with another font
-// than `own` (by any of its names), and the words it draws with two such fonts.
-QStringList lettersFromOtherFonts(const QStringList& texts, const QFont& font, const QString& own)
+// than `own` (by any of its names), and the words it draws with two such fonts; `looked`
+// counts the characters looked at.
+QStringList lettersFromOtherFonts(const QStringList& texts, const QFont& font, const QString& own, int& looked)
 {
   const QStringList names{own, QFontInfo(QFont(own)).family()};
   QStringList problems;
   for (const QString& text : texts) {
     QMap<QString, QSet<QString>> fontsOfWord;
     for (const tavikp::test::DrawnCharacter& drawn : tavikp::test::cjkCharactersDrawn(text, font)) {
+      ++looked;
       fontsOfWord[drawn.word].insert(drawn.family);
       if (!names.contains(drawn.family, Qt::CaseInsensitive))
         problems << QStringLiteral("%1 U+%2 drawn with %3, not %4, in %5: %6")
@@ -278,8 +280,8 @@ class tavikPLanguagesTest : public QObject {
                             << "fr";
   }
 
-  // What a user finds wrong with the characters of the window, its advanced-mode dialog
-  // and the custom profile editor in `code`, and the texts looked at.
+  // What a user finds wrong with the characters of the window, its advanced-mode dialog,
+  // the custom profile editor and the about box in `code`, and the texts looked at.
   struct Letters {
     QStringList texts;
     QStringList problems;
@@ -346,15 +348,20 @@ class tavikPLanguagesTest : public QObject {
           letters.problems << QStringLiteral("%1 in %2: %3").arg(blank, font.family(), text.left(80));
     const QString own = InterfaceFonts::familyFor(code);
     if (!own.isEmpty()) {
+      int looked = 0;
       QStringList ownTexts = letters.texts;
       QMenu& menu = *window->form().menuLanguage;
       for (QAction* action : menu.actions()) {
         ownTexts.removeAll(action->text());
         const QString family = InterfaceFonts::familyFor(action->property("lang").toString());
         if (!family.isEmpty())
-          letters.problems << lettersFromOtherFonts({action->text()}, action->font().resolve(menu.font()), family);
+          letters.problems << lettersFromOtherFonts({action->text()}, action->font().resolve(menu.font()), family,
+                                                    looked);
       }
-      for (const QFont& font : fonts) letters.problems << lettersFromOtherFonts(ownTexts, font, own);
+      for (const QFont& font : fonts) letters.problems << lettersFromOtherFonts(ownTexts, font, own, looked);
+      // Thousands of the language's characters in each font, or the check saw none.
+      if (looked < 1000 * fonts.size())
+        letters.problems << QStringLiteral("only %1 characters looked at in %2 fonts").arg(looked).arg(fonts.size());
     }
     letters.problems.removeDuplicates();
     return letters;
