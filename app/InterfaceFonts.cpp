@@ -1,11 +1,14 @@
 #include "app/InterfaceFonts.h"
 
 #include <QApplication>
-#include <QProxyStyle>
-#include <QStyleOptionComplex>
+#include <QEvent>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QProxyStyle>
+#include <QRawFont>
+#include <QStyleOptionComplex>
+#include <QWidget>
 
 namespace {
 
@@ -27,6 +30,30 @@ bool typewriterSpaced(const QFont& font)
 {
   const QFontMetrics metrics(font);
   return metrics.horizontalAdvance(QLatin1Char('i')) == metrics.horizontalAdvance(QLatin1Char('W'));
+}
+
+// Whether the font itself has Hangul, kana or Han characters. A Korean, Chinese or
+// Japanese desktop makes its own language's font the default, which would then draw every
+// language's characters in its shapes.
+bool drawsCjkItself(const QFont& font)
+{
+  QFont alone = font;
+  alone.setStyleStrategy(QFont::NoFontMerging);
+  const QRawFont raw = QRawFont::fromFont(alone);
+  for (const char32_t character : {U'\uAC00', U'\u3042', U'\u4E00'})
+    if (raw.supportsCharacter(character)) return true;
+  return false;
+}
+
+// Every font keeps, per script, the fonts it borrowed from when it first drew that
+// script's characters, and the toolkit shares those choices among fonts of one family and
+// size, whatever order the family borrows in now. Forgetting them all makes each font
+// borrow again in the current order; the widgets then lay out their texts again.
+void forgetBorrowedFonts()
+{
+  QFont::cleanup();
+  QEvent change(QEvent::FontChange);
+  for (QWidget* widget : QApplication::allWidgets()) QApplication::sendEvent(widget, &change);
 }
 
 // The style measures a group box's title by the font's whole-pixel metrics and clips the
@@ -76,21 +103,31 @@ void InterfaceFonts::use(const QString& language)
 {
   // The toolkit's default family may be an alias ("Sans Serif"): an alias that borrows
   // would stand for the first family it borrows from, Latin letters and all. The default
-  // font names the family the alias stands for instead. A Japanese desktop's default is
-  // the fixed-pitch IPAGothic, which spaces kana and Latin letters like a typewriter: the
-  // menus and the dialogs that keep the default font are set in the window's family then.
+  // font names the family the alias stands for instead. Where that family has Korean,
+  // Chinese or Japanese characters of its own (the desktop speaks one of those languages;
+  // a Japanese desktop's IPAGothic also spaces kana and Latin letters like a typewriter),
+  // or is fixed-pitch, the menus and the dialogs that keep the default font are set in the
+  // window's family, which borrows them from the chosen language's font.
   if (!dynamic_cast<WholeTitleStyle*>(QApplication::style()))
     QApplication::setStyle(new WholeTitleStyle(QApplication::style()->objectName()));
   QFont standard = QApplication::font();
-  const QString resolved = typewriterSpaced(standard) ? kWindowFamily : QFontInfo(standard).family();
+  const QString resolved =
+      typewriterSpaced(standard) || drawsCjkItself(standard) ? kWindowFamily : QFontInfo(standard).family();
   if (standard.family() != resolved) {
     standard.setFamily(resolved);
     QApplication::setFont(standard);
   }
+  bool reordered = false;
   for (const QString& family : {kWindowFamily, resolved}) {
     QStringList borrowed = borrowedFamilies(language);
     borrowed.removeAll(family);
+    // The toolkit keeps the names in lower case.
+    QStringList asKept;
+    for (const QString& name : borrowed) asKept << name.toLower();
+    if (QFont::substitutes(family) == asKept) continue;
+    reordered = true;
     QFont::removeSubstitutions(family);
     QFont::insertSubstitutions(family, borrowed);
   }
+  if (reordered) forgetBorrowedFonts();
 }

@@ -20,11 +20,11 @@ QString familyFor(const QString& language);
 QStringList borrowedFamilies(const QString& language);
 
 // Makes Liberation Sans and the toolkit's default family borrow from those families, and
-// sets the default font in Liberation Sans where the desktop's is fixed-pitch; the style
-// leaves group-box titles room for their last letter's edge. The
-// toolkit keeps the font it borrowed a script's characters from once it drew them, so a
-// switch between Chinese and Japanese shows the Han characters of the first until the
-// program restarts.
+// sets the default font in Liberation Sans where the desktop's is fixed-pitch or has
+// Korean, Chinese or Japanese characters of its own, so the desktop's language decides
+// no shapes; the style leaves group-box titles room for their last letter's edge. After a
+// switch every font borrows anew and every widget lays its texts out again, so each text
+// is drawn in the new language's font at once.
 void use(const QString& language);
 
 }  // namespace InterfaceFonts

@@ -1424,7 +1424,7 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Overhang Angle (deg)</source>
-        <translation>Angle de surplomb (degrés)</translation>
+        <translation>Angle de surplomb (°)</translation>
     </message>
     <message>
         <source>support_overhang_angle_tooltip</source>
@@ -2590,15 +2590,15 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>Axis X (deg)</source>
-        <translation>Axe X (deg)</translation>
+        <translation>Axe X (°)</translation>
     </message>
     <message>
         <source>Axis Y (deg)</source>
-        <translation>Axe Y (deg)</translation>
+        <translation>Axe Y (°)</translation>
     </message>
     <message>
         <source>Axis Z (deg)</source>
-        <translation>Axe Z (deg)</translation>
+        <translation>Axe Z (°)</translation>
     </message>
     <message>
         <source>+ 90</source>

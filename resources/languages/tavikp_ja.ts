@@ -374,7 +374,7 @@
     </message>
     <message>
         <source>ProfileMsg_GCodeLineTooLong</source>
-        <translation>ファイル %1 に %2 文字を超える行があり、どの G-code の行にも必要な長さをはるかに超えています:「%3」。プリンターモデルを読み込みませんでした。</translation>
+        <translation>ファイル %1 に %2 文字を超える行があり、どの G-code の行にも必要な長さをはるかに超えています：「%3」。プリンターモデルを読み込みませんでした。</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueTooLong</source>

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QImage>
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStyle>
@@ -27,9 +29,12 @@
 #include <QTabBar>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QXmlStreamReader>
+
+#include <algorithm>
 
 namespace tavikp::test {
 
@@ -332,6 +337,50 @@ QStringList clippedTexts(QWidget& root)
     }
   }
   return clipped;
+}
+
+bool isCjk(uint character)
+{
+  const auto within = [character](uint first, uint last) { return character >= first && character <= last; };
+  return within(0x1100, 0x11FF) || within(0x3000, 0x303F) || within(0x3040, 0x30FF) || within(0x3130, 0x318F) ||
+         within(0x31F0, 0x31FF) || within(0x3400, 0x4DBF) || within(0x4E00, 0x9FFF) || within(0xA960, 0xA97F) ||
+         within(0xAC00, 0xD7FF) || within(0xF900, 0xFAFF) || within(0xFF00, 0xFFEF) || within(0x20000, 0x3FFFF);
+}
+
+QVector<DrawnCharacter> cjkCharactersDrawn(const QString& text, const QFont& font)
+{
+  QVector<DrawnCharacter> drawn;
+  QString line = text;
+  line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  const QVector<uint> characters = line.toUcs4();
+  if (std::none_of(characters.begin(), characters.end(), isCjk)) return drawn;
+  QTextLayout layout(line, font);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  const auto characterAt = [&line](int at) {
+    return line.at(at).isHighSurrogate() && at + 1 < line.size() ? QChar::surrogateToUcs4(line.at(at), line.at(at + 1))
+                                                                 : uint(line.at(at).unicode());
+  };
+  for (int start = 0; start < line.size();) {
+    int end = start;
+    while (end < line.size() && !QChar::isSpace(characterAt(end))) end += characterAt(end) > 0xFFFF ? 2 : 1;
+    const QString word = line.mid(start, end - start);
+    for (int at = start; at < end;) {
+      const uint character = characterAt(at);
+      const int length = character > 0xFFFF ? 2 : 1;
+      if (isCjk(character)) {
+        // The first font of a family that borrows names itself with the families it
+        // borrows from ("Liberation Sans,dejavu sans,...").
+        const QList<QGlyphRun> runs = layout.glyphRuns(at, length);
+        drawn.append(
+            {character, runs.isEmpty() ? QString() : runs.first().rawFont().familyName().section(',', 0, 0), word});
+      }
+      at += length;
+    }
+    start = end + 1;
+  }
+  return drawn;
 }
 
 }  // namespace tavikp::test

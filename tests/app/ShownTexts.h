@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVector>
 
+class QFont;
 class QWidget;
 
 namespace tavikp::test {
@@ -29,5 +30,22 @@ QStringList rawKeys(const QVector<ShownText>& texts);
 // cut off: each as where it is, its text and the room it needed and got. Texts in the
 // scrolled part of a scroll area count as shown whole.
 QStringList clippedTexts(QWidget& root);
+
+// Whether the character belongs to Korean, Chinese or Japanese writing: Hangul, kana, Han
+// characters, and those languages' punctuation and full-width forms.
+bool isCjk(uint character);
+
+// One such character of a text as the toolkit draws it: the family of the font its glyph
+// comes from (a localised name where the desktop's language gives one) and the word,
+// between blanks, it stands in.
+struct DrawnCharacter {
+  uint character;
+  QString family;
+  QString word;
+};
+
+// The Korean, Chinese and Japanese characters of `text`, laid out on one line in `font`,
+// each with the font that draws it, read from the layout's glyph runs.
+QVector<DrawnCharacter> cjkCharactersDrawn(const QString& text, const QFont& font);
 
 }  // namespace tavikp::test

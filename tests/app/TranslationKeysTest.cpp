@@ -182,6 +182,42 @@ private slots:
              qPrintable(QStringLiteral("placeholders differ from English:\n  ") + placeholdersDiffer.join("\n  ")));
   }
 
+  // A unit that English writes in parentheses at the end of its texts ("(deg)", "(mm/s)")
+  // reads one way in each language, and Chinese and Japanese put their own full-width colon
+  // next to their own characters, as their other texts do.
+  void unitsAndColonsAreWrittenOneWay_data()
+  {
+    QTest::addColumn<QString>("language");
+    for (const QString& language : kLanguages) QTest::newRow(qPrintable(language)) << language;
+  }
+  void unitsAndColonsAreWrittenOneWay()
+  {
+    QFETCH(QString, language);
+    const TranslationFile ts = readTranslations(tsPath(language));
+    QVERIFY2(ts.error.isEmpty(), qPrintable(ts.error));
+    static const QRegularExpression englishUnit(QStringLiteral("\\(([^()]+)\\)\\s*$"));
+    static const QRegularExpression unit(QStringLiteral("[(\uFF08][^()\uFF08\uFF09]*[)\uFF09]\\s*$"));
+    std::map<QString, QSet<QString>> forms;  // by the English unit
+    for (const auto& [key, englishText] : english.finished) {
+      const QRegularExpressionMatch english = englishUnit.match(englishText);
+      const auto found = ts.finished.find(key);
+      if (!english.hasMatch() || found == ts.finished.end()) continue;
+      forms[english.captured(1)].insert(unit.match(found->second).captured().trimmed());
+    }
+    QVERIFY(forms.count(QStringLiteral("deg")));
+    QStringList mixed;
+    for (const auto& [englishForm, own] : forms)
+      if (own.size() > 1) mixed << QStringLiteral("(%1): %2").arg(englishForm, QStringList(own.values()).join(", "));
+    QVERIFY2(mixed.isEmpty(), qPrintable(mixed.join('\n')));
+    if (language != QLatin1String("zh") && language != QLatin1String("ja")) return;
+    static const QRegularExpression asciiColon(
+        QStringLiteral("[\u3000-\u30FF\u4E00-\u9FFF\uFF00-\uFFEF]:|:[\u3000-\u30FF\u4E00-\u9FFF\uFF00-\uFFEF]"));
+    QStringList colons;
+    for (const auto& [key, text] : ts.finished)
+      if (text.contains(asciiColon)) colons << describe(key) + QStringLiteral(": ") + text;
+    QVERIFY2(colons.isEmpty(), qPrintable(colons.join('\n')));
+  }
+
   // The build compiles every language's file beside the program, from its present text.
   void compiledFileMatchesItsSource_data()
   {

@@ -29,6 +29,7 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QLabel>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMap>
 #include <QMenu>
@@ -129,6 +130,32 @@ QStringList blankCharacters(const QString& text, const QFont& font)
     }
   }
   return blank;
+}
+
+// The Korean, Chinese and Japanese characters of `texts` that `font` draws with another font
+// than `own` (by any of its names), and the words it draws with two such fonts; `looked`
+// counts the characters looked at.
+QStringList lettersFromOtherFonts(const QStringList& texts, const QFont& font, const QString& own, int& looked)
+{
+  const QStringList names{own, QFontInfo(QFont(own)).family()};
+  QStringList problems;
+  for (const QString& text : texts) {
+    QMap<QString, QSet<QString>> fontsOfWord;
+    for (const tavikp::test::DrawnCharacter& drawn : tavikp::test::cjkCharactersDrawn(text, font)) {
+      ++looked;
+      fontsOfWord[drawn.word].insert(drawn.family);
+      if (!names.contains(drawn.family, Qt::CaseInsensitive))
+        problems << QStringLiteral("%1 U+%2 drawn with %3, not %4, in %5: %6")
+                        .arg(QString::fromUcs4(&drawn.character, 1), QString::number(drawn.character, 16).toUpper(),
+                             drawn.family, own, font.family(), text.left(80));
+    }
+    for (auto word = fontsOfWord.cbegin(); word != fontsOfWord.cend(); ++word)
+      if (word->size() > 1)
+        problems << QStringLiteral("\"%1\" drawn with %2 in %3: %4")
+                        .arg(word.key(), QStringList(word->values()).join(QStringLiteral(" and ")), font.family(),
+                             text.left(80));
+  }
+  return problems;
 }
 
 // The main window's width when it opens (its form's).
@@ -253,6 +280,93 @@ class tavikPLanguagesTest : public QObject {
                             << "fr";
   }
 
+  // What a user finds wrong with the characters of the window, its advanced-mode dialog,
+  // the custom profile editor and the about box in `code`, and the texts looked at.
+  struct Letters {
+    QStringList texts;
+    QStringList problems;
+  };
+
+  // Looks at every text of the language file and of the forms and every shown text in
+  // every font the widgets are set in, the about box's among them, and in the default font
+  // (the menus', Qt's own boxes'): a character without ink in the font that draws it; for
+  // Korean, Chinese and Japanese, a character of that writing drawn by another font than
+  // the language's own, or a word drawn in two such fonts. The language menu names each
+  // language in that language's font. The advanced-mode dialog is saved as the screenshot
+  // `shot`.
+  Letters lettersAsDrawn(const QString& code, const QString& shot)
+  {
+    Letters letters;
+    letters.texts = textsOfLanguage(code);
+    QMap<QString, QFont> fonts;  // by family, style and size
+    const auto note = [&fonts](const QFont& font) {
+      fonts.insert(
+          QStringLiteral("%1 %2 %3 %4").arg(font.family()).arg(font.weight()).arg(font.italic()).arg(font.pointSizeF()),
+          font);
+    };
+    const auto read = [&](QWidget& root) {
+      for (const tavikp::test::ShownText& shown : shownTexts(root)) letters.texts << shown.text;
+      QList<QWidget*> widgets = root.findChildren<QWidget*>();
+      widgets.prepend(&root);
+      for (QWidget* widget : widgets) note(widget->font());
+    };
+    for (const char* kind : {"QMenu", "QMessageBox", "QDialog"}) note(QApplication::font(kind));
+    read(*window);
+    window->ViewProfileSettingMultiDlg();
+    QWidget* advanced = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->isVisible() && top->objectName() == QLatin1String("ProfileSettingMultiDlg")) advanced = top;
+    if (!advanced) {
+      letters.problems << QStringLiteral("the advanced-mode dialog was not shown");
+      return letters;
+    }
+    read(*advanced);
+    tavikp::test::saveScreenshot(*advanced, shot);
+    advanced->close();
+    const QString folder = PathFinder::FilePathInApplictionDataLocationDirectory2(Profile::params[1]);
+    QFile::remove(folder + QStringLiteral("Languages.ini"));
+    if (!QFile::copy(
+            QCoreApplication::applicationDirPath() + QStringLiteral("/profile/TP-200/profile_setting_value_PLA.ini"),
+            folder + QStringLiteral("Languages.ini")))
+      letters.problems << QStringLiteral("the custom profile was not made");
+    {
+      CustomProfileEditor editor(nullptr);
+      if (!editor.loadProfile(QStringLiteral("Languages.ini"), QStringLiteral("Languages")))
+        letters.problems << QStringLiteral("the custom profile editor did not load");
+      editor.show();
+      if (!QTest::qWaitForWindowExposed(&editor)) letters.problems << QStringLiteral("the editor was not exposed");
+      read(editor);
+    }
+    // The about box, whose Japanese and Chinese lines hold full-width brackets.
+    for (QAction* action : window->form().menuHelp->actions())
+      if (action->menuRole() == QAction::AboutRole)
+        withModal([action] { action->trigger(); }, [&read](QWidget& box) { read(box); });
+    letters.texts.removeDuplicates();
+    for (const QFont& font : fonts)
+      for (const QString& text : letters.texts)
+        for (const QString& blank : blankCharacters(text, font))
+          letters.problems << QStringLiteral("%1 in %2: %3").arg(blank, font.family(), text.left(80));
+    const QString own = InterfaceFonts::familyFor(code);
+    if (!own.isEmpty()) {
+      int looked = 0;
+      QStringList ownTexts = letters.texts;
+      QMenu& menu = *window->form().menuLanguage;
+      for (QAction* action : menu.actions()) {
+        ownTexts.removeAll(action->text());
+        const QString family = InterfaceFonts::familyFor(action->property("lang").toString());
+        if (!family.isEmpty())
+          letters.problems << lettersFromOtherFonts({action->text()}, action->font().resolve(menu.font()), family,
+                                                    looked);
+      }
+      for (const QFont& font : fonts) letters.problems << lettersFromOtherFonts(ownTexts, font, own, looked);
+      // Thousands of the language's characters in each font, or the check saw none.
+      if (looked < 1000 * fonts.size())
+        letters.problems << QStringLiteral("only %1 characters looked at in %2 fonts").arg(looked).arg(fonts.size());
+    }
+    letters.problems.removeDuplicates();
+    return letters;
+  }
+
 private slots:
   void initTestCase()
   {
@@ -287,11 +401,44 @@ private slots:
     SettingsStore::setValue(QStringLiteral("lang"), QStringLiteral("en"));
   }
 
+  // Korean, Chinese and Japanese characters come from the chosen language's own font, in
+  // every widget and in the default font of the menus and Qt's own boxes, on a start in
+  // that language and after each switch among the three, whatever the desktop's language:
+  // CTest also runs each row in a process of its own on a C, Korean, Chinese and Japanese
+  // desktop. Between them the rows switch once each way between every two of the three.
+  void cjkLettersFollowTheLanguage_data()
+  {
+    QTest::addColumn<QStringList>("languages");  // the start's, then each switched to in turn
+    QTest::newRow("ko") << QStringList{"ko", "zh", "ko", "ja"};
+    QTest::newRow("zh") << QStringList{"zh", "ja", "zh"};
+    QTest::newRow("ja") << QStringList{"ja", "ko"};
+  }
+  void cjkLettersFollowTheLanguage()
+  {
+    QFETCH(QStringList, languages);
+    SettingsStore::setValue(QStringLiteral("lang"), languages.first());
+    window = tavikp::test::openWindow(QStringLiteral("TP-200"));
+    const QString desktop = QLocale::system().name();
+    QStringList problems;
+    for (int step = 0; step < languages.size(); ++step) {
+      const QString& code = languages.at(step);
+      if (step > 0) languageAction(*window, code)->trigger();
+      QCOMPARE(SettingsStore::value(QStringLiteral("lang")), code);
+      // As Languages_letters_<desktop>_<start language>_<step>_<language now>.
+      const QString shot =
+          QStringLiteral("Languages_letters_%1_%2_%3_%4").arg(desktop, languages.first(), QString::number(step), code);
+      tavikp::test::saveScreenshot(*window, shot);
+      const QString stage = (step == 0 ? QStringLiteral("start in ") : QStringLiteral("switch to ")) + code;
+      for (const QString& problem : lettersAsDrawn(code, shot + QStringLiteral("_advanced_mode")).problems)
+        problems << stage + QStringLiteral(": ") + problem;
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 40).join('\n')));
+  }
+
   // Every Korean, Chinese and Japanese text is drawn with real characters, not empty
   // boxes, in the window's Liberation Sans, in lines no taller than Latin ones, and in the
-  // toolkit's default font of its menus. (Which of the three fonts draws Han characters
-  // depends on the language that drew them first in this process; a whole start in each
-  // language is checked by the start test.)
+  // toolkit's default font of its menus. (Which of the three fonts draws them is checked
+  // by cjkLettersFollowTheLanguage.)
   void cjkTextsHaveTheirCharacters_data()
   {
     QTest::addColumn<QString>("code");
@@ -347,8 +494,9 @@ private slots:
   // Every character the window can show in a language has ink in the font that draws it,
   // in every font its widgets are set in: the texts of the language file and of the forms,
   // and the settings dialogs' temperature labels in either unit, whose "℃" and "℉" the
-  // window's Latin fonts lack and borrow. (Japanese is reached from Chinese, whose fonts
-  // the toolkit keeps for the characters it drew.)
+  // window's Latin fonts lack and borrow. Korean, Chinese and Japanese characters come from
+  // the language's own font, also where a row reaches its language from another of the
+  // three (Japanese from Chinese).
   void everyCharacterIsDrawn_data()
   {
     QTest::addColumn<QString>("code");
@@ -358,8 +506,8 @@ private slots:
                                                             {"es", "fr"}, {"ja", "zh"}, {"de", "fr"}};
     for (const auto& [code, from] : switches)
       for (const char* unit : {"C", "F"})
-        QTest::addRow("%s %s", code, unit) << QString::fromLatin1(code) << QString::fromLatin1(from)
-                                           << QString::fromLatin1(unit);
+        QTest::addRow("%s %s", code, unit)
+            << QString::fromLatin1(code) << QString::fromLatin1(from) << QString::fromLatin1(unit);
   }
   void everyCharacterIsDrawn()
   {
@@ -370,46 +518,11 @@ private slots:
     if (QTest::currentTestFailed()) return;
     (unit == QLatin1String("F") ? window->form().actionFahrenheit : window->form().actionCelsius)->trigger();
     QCOMPARE(Profile::params[0], unit);
-    QStringList texts = textsOfLanguage(code);
-    QMap<QString, QFont> fonts;  // by family and style, as the font chain depends on no size
-    const auto read = [&](QWidget& root) {
-      for (const tavikp::test::ShownText& shown : shownTexts(root)) texts << shown.text;
-      QList<QWidget*> widgets = root.findChildren<QWidget*>();
-      widgets.prepend(&root);
-      for (QWidget* widget : widgets) {
-        const QFont& font = widget->font();
-        fonts.insert(QStringLiteral("%1 %2 %3").arg(font.family()).arg(font.weight()).arg(font.italic()), font);
-      }
-    };
-    read(*window);
-    window->ViewProfileSettingMultiDlg();
-    QWidget* advanced = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-      if (top->isVisible() && top->objectName() == QLatin1String("ProfileSettingMultiDlg")) advanced = top;
-    QVERIFY(advanced);
-    read(*advanced);
-    tavikp::test::saveScreenshot(*advanced, QStringLiteral("Languages_advanced_mode_%1_%2").arg(unit, code));
-    advanced->close();
-    const QString folder = PathFinder::FilePathInApplictionDataLocationDirectory2(Profile::params[1]);
-    QFile::remove(folder + QStringLiteral("Languages.ini"));
-    QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/profile/TP-200/profile_setting_value_PLA.ini"),
-                        folder + QStringLiteral("Languages.ini")));
-    CustomProfileEditor editor(nullptr);
-    QVERIFY(editor.loadProfile(QStringLiteral("Languages.ini"), QStringLiteral("Languages")));
-    editor.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&editor));
-    read(editor);
+    const Letters letters = lettersAsDrawn(code, QStringLiteral("Languages_advanced_mode_%1_%2").arg(unit, code));
     // The unit's sign is among the texts checked.
     const QString sign = QString(QChar(unit == QLatin1String("F") ? 0x2109 : 0x2103));
-    QVERIFY2(texts.filter(sign).size() >= 2, qPrintable(sign));
-    texts.removeDuplicates();
-    QStringList problems;
-    for (const QFont& font : fonts)
-      for (const QString& text : texts)
-        for (const QString& blank : blankCharacters(text, font))
-          problems << QStringLiteral("%1 in %2: %3").arg(blank, font.family(), text.left(80));
-    problems.removeDuplicates();
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 30).join('\n')));
+    QVERIFY2(letters.texts.filter(sign).size() >= 2, qPrintable(sign));
+    QVERIFY2(letters.problems.isEmpty(), qPrintable(letters.problems.mid(0, 30).join('\n')));
   }
 
   // A Japanese desktop's default font is IPAGothic, which gives every Latin letter and
