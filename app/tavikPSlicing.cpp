@@ -9,6 +9,7 @@
 #include "common/Generals.h"
 #include "common/Logger.h"
 #include "common/Messages.h"
+#include "common/Utilities.h"
 #include "common/commonDialog.h"
 #include "engine/SliceSequence.h"
 #include "engine/gcode/GCodeReader.h"
@@ -31,6 +32,7 @@
 #include <QIcon>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -565,8 +567,10 @@ bool tavikP::copyFileWithProgress(const char* source, const char* destination)
   }
   const int size = getFileSize(in);
   diagnostic(lcApp(), "file size = %d\n", size);
-  std::FILE* out = std::fopen(destination, "wb");
-  if (!out) {
+  // Written beside the destination and renamed over it only when whole: a failed or
+  // cancelled save over an existing file must leave that file as it was.
+  QSaveFile out(QString::fromUtf8(destination));
+  if (!out.open(QIODevice::WriteOnly)) {
     std::fclose(in);
     diagnosticError("Check the destination file : (%s)\n", destination);
     // A save that silently fails would let the user believe the job is on disk.
@@ -574,30 +578,28 @@ bool tavikP::copyFileWithProgress(const char* source, const char* destination)
     return false;
   }
   char block[1024];
-  long long total = 0;
+  qint64 total = 0;
   bool failed = false;
   for (;;) {
     const std::size_t got = std::fread(block, 1, sizeof block, in);
     if (got == 0) break;
-    if (std::fwrite(block, 1, got, out) != got) {
+    if (out.write(block, static_cast<qint64>(got)) != static_cast<qint64>(got)) {
       failed = true;
       break;
     }
-    total += static_cast<long long>(got);
+    total += static_cast<qint64>(got);
     // A file that grew, or could not be measured, must not push the bar past its end.
     if (size > 0) progress.setValue(static_cast<int>(std::min(1.0, static_cast<double>(total) / size) * 100));
     if (progress.wasCanceled()) {
-      std::fclose(out);
+      out.cancelWriting();
       std::fclose(in);
-      std::remove(destination);
       return false;
     }
   }
   failed = failed || std::ferror(in) != 0;
-  const bool closed = std::fclose(out) == 0;
   std::fclose(in);
-  if (failed || !closed) {
-    std::remove(destination);
+  if (failed) out.cancelWriting();
+  if (failed || !Utilities::CommitWhole(out, total)) {
     tell(this, MessageKind::Warning, tr("MainMsg_SaveGCode_Fail").arg(QString::fromUtf8(destination)));
     return false;
   }

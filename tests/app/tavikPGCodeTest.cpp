@@ -3,10 +3,12 @@
 #include "tests/app/WindowFixture.h"
 #include "tests/support/TestSupport.h"
 
+#include "common/Utilities.h"
 #include "common/commonDialog.h"
 #include "ui/dialogs/Switch.h"
 #include "view/Viewer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QScopeGuard>
@@ -89,33 +91,64 @@ private slots:
   {
     QTest::addColumn<int>("size");
     QTest::addColumn<bool>("cancel");
+    QTest::addColumn<bool>("existing");
     QTest::addColumn<bool>("copied");
-    QTest::newRow("two blocks") << 1025 << false << true;
-    QTest::newRow("empty file") << 0 << false << true;
-    QTest::newRow("cancelled") << 5000 << true << false;
+    QTest::newRow("two blocks") << 1025 << false << false << true;
+    QTest::newRow("empty file") << 0 << false << false << true;
+    QTest::newRow("cancelled") << 5000 << true << false << false;
+    QTest::newRow("over an existing file") << 3000 << false << true << true;
+    QTest::newRow("cancelled over an existing file") << 5000 << true << true << false;
   }
 
   void copyShowsProgressAndCancels()
   {
     QFETCH(int, size);
     QFETCH(bool, cancel);
+    QFETCH(bool, existing);
     QFETCH(bool, copied);
     auto window = tavikp::test::openWindow();
     const QString source = folder.filePath(QStringLiteral("source.gcode"));
     const QString destination = folder.filePath(QStringLiteral("copy.gcode"));
     QFile::remove(destination);
+    const QByteArray before("; the user's own job\n");
+    if (existing) QVERIFY(Utilities::WriteWholeFile(destination, before.constData(), before.size()));
     QVERIFY(writeBytes(source, size));
     ProgressWatcher watcher(cancel);
     QCOMPARE(window->copyFileWithProgress(source.toUtf8().constData(), destination.toUtf8().constData()), copied);
     if (copied) {
       QCOMPARE(readFile(destination), readFile(source));
+    } else if (existing) {
+      // A cancelled save leaves the file it was to replace as it was.
+      QCOMPARE(readFile(destination), before);
     } else {
       QVERIFY(!QFileInfo::exists(destination));
     }
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).filter(QStringLiteral("copy.gcode")),
+             QStringList(copied || existing ? QStringList{QStringLiteral("copy.gcode")} : QStringList{}));
     if (size == 1025) {
       // The first block of 1024 bytes is 99 % of the file, the second the rest.
       QCOMPARE(watcher.values.mid(watcher.values.indexOf(99), 2), (QVector<int>{99, 100}));
     }
+  }
+
+  // A disk that fills during the save fails it, says so, and leaves the file it was to
+  // replace whole.
+  void copyCutOffByAFullDiskKeepsTheFile()
+  {
+    auto window = tavikp::test::openWindow();
+    const QString source = folder.filePath(QStringLiteral("large.gcode"));
+    const QString destination = folder.filePath(QStringLiteral("kept.gcode"));
+    QVERIFY(writeBytes(source, 300000));
+    const QByteArray before("; the user's own job\n");
+    QVERIFY(Utilities::WriteWholeFile(destination, before.constData(), before.size()));
+    const bool copied = tavikp::test::onFullDisk(100000, [&] {
+      return window->copyFileWithProgress(source.toUtf8().constData(), destination.toUtf8().constData());
+    });
+    QVERIFY(!copied);
+    QVERIFY(tavikp::test::shownMessage("MainMsg_SaveGCode_Fail"));
+    QCOMPARE(readFile(destination), before);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).filter(QStringLiteral("kept.gcode")),
+             QStringList{QStringLiteral("kept.gcode")});
   }
 
   // A copy that cannot be made fails and tells the user why: a save must never end in
