@@ -63,7 +63,8 @@ public:
   bool resetProfile();
   bool resetProfile(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common,
                     std::vector<ConfigSettings>* configs);
-  // Replaces cartridge profile `cartridge` by the key file at path. False, with nothing
+  // Reads the key file at path over cartridge profile `cartridge` as it is now (with the
+  // common values laid over it): a key the file does not give keeps its value. False, with nothing
   // changed, for an unreadable file, an unknown cartridge, a non-PLA cartridge on a model
   // without material selection, a file that gives none of a profile's keys, or a value a
   // slice would refuse; for the last two *refusal (when given) gets the user's message.
