@@ -41,7 +41,7 @@ struct Limit {
   }
 };
 
-// The hot end's limit; and no heater cools below 0 °C.
+// No hot end heats past hottestNozzle, and no heater cools below 0 °C.
 constexpr double hottest = ProfileCheck::hottestNozzle;
 // Every filament that an FFF printer prints flows at this or above; a printing nozzle any
 // colder (a heater left off, a typing slip) waits for nothing and grinds the filament.
