@@ -683,9 +683,10 @@ void FFFProcessor::writeRaftGCode(DataStorage& scene)
 
   const int temperature = r.print_temperature;
   const std::size_t profileIndex = static_cast<std::size_t>(a);
-  const double maximum = profileIndex < document->sliceProfiles.size()
-                             ? document->sliceProfiles[profileIndex].print_temperature.max
-                             : static_cast<double>(temperature);
+  const double maximum =
+      profileIndex < document->sliceProfiles.size()
+          ? ProfileToConfig::raftTemperatureCeiling(document->sliceProfiles[profileIndex].print_temperature)
+          : static_cast<double>(temperature);
   const bool hotMaterial = r.material == "PLA" || r.material == "ETC";
   const auto writeTemperature = [&](const char* command, int value) {
     line.clear();

@@ -48,9 +48,10 @@ void noteOrigin(Entry* entry, const std::string& valueText, const char* file)
   const std::vector<std::string> parts = KeyFileFormat::tokens(valueText, 3);
   if (parts.empty()) return;
   entry->file = file;
-  // A range of 0 to 0 is no range: it is what this program once wrote for a value that
-  // had none, and no setting is chosen from a single 0.
-  entry->ranged = parts.size() == 3 && !(entry->min == 0 && entry->max == 0);
+  if (parts.size() == 3)
+    entry->setRange(entry->min, entry->max);
+  else
+    entry->ranged = false;
   KeyFileFormat::noteUnread(entry->unread, parts[0], readable(*entry, parts[0]));
 }
 
@@ -62,7 +63,8 @@ void noteOrigin(Entry* entry, const std::string& valueText, const char* file)
 template <typename Entry>
 bool rangeKept(const Entry& entry)
 {
-  return entry.ranged || (!(entry.min == 0 && entry.max == 0) && entry.min <= entry.value && entry.value <= entry.max);
+  return entry.hasRange() ||
+         (ProfileDataD::isRange(entry.min, entry.max) && entry.min <= entry.value && entry.value <= entry.max);
 }
 
 }  // namespace

@@ -226,18 +226,18 @@ bool MachineProfile::SetMachineDataDefault2(const char* path, MachineData* data,
     }
     for (const Line& line : lines()) {
       if (line.kind == Kind::Text || !KeyFileFormat::startsWith(key, line.key)) continue;
-      // A range of 0 to 0 is none, as in the profile key files.
-      const bool ranged = t.size() == 4 && !(min == 0 && max == 0);
       const std::string written = t.size() > 1 ? t[1] : std::string();
       double parsed = 0;
       const bool isNumber = KeyFileFormat::parseDouble(written, KeyFileFormat::maxMachineToken, &parsed);
       switch (line.kind) {
         case Kind::IntRange:
-          data->*line.i = {truncated(min), truncated(max), truncated(value), file, ranged};
+          data->*line.i = {0, 0, truncated(value), file};
+          (data->*line.i).setRange(truncated(min), truncated(max));
           KeyFileFormat::noteUnread((data->*line.i).unread, written, isNumber);
           break;
         case Kind::DoubleRange:
-          data->*line.d = {min, max, value, file, ranged};
+          data->*line.d = {0, 0, value, file};
+          (data->*line.d).setRange(min, max);
           KeyFileFormat::noteUnread((data->*line.d).unread, written, isNumber);
           break;
         case Kind::DoubleValue:
@@ -380,6 +380,8 @@ bool MachineProfile::isHarmlessGCode(const std::string& line)
     if (i >= text.size()) return true;
     if (!isLetter(text[i])) return false;
     ++i;
+    // Firmware skips blanks between a word's letter and its number ("Y 145").
+    skipBlanks();
     if (readNumber() == 0) return false;
   }
 }

@@ -50,10 +50,11 @@ public:
   // False when the G-code line would make a printer do harm as written: a word cut off
   // before its number ("M104 S", "G1 X-") in a command whose numbers move the head, set a
   // position or a temperature, or such a command with a comment in parentheses never
-  // closed. The comments (from ";", and in parentheses), a leading line number and a
-  // trailing checksum are left out; every other line passes as written: other commands
-  // with their own words ("G28 W", "M115 U3.13.0", "M862.3 P \"TP-100\"", "M0 Remove the
-  // print") and a host's lines ("START_PRINT BED=60", "@pause", "%").
+  // closed. Blanks between a word's letter and its number are skipped, as firmware skips
+  // them ("G1 X145 Y 145"). The comments (from ";", and in parentheses), a leading line
+  // number and a trailing checksum are left out; every other line passes as written:
+  // other commands with their own words ("G28 W", "M115 U3.13.0", "M862.3 P \"TP-100\"",
+  // "M0 Remove the print") and a host's lines ("START_PRINT BED=60", "@pause", "%").
   static bool isHarmlessGCode(const std::string& line);
   // Writes Profile::machineProfile as a machine file at path, replacing the old file
   // only once the new one is complete. Reports nothing.

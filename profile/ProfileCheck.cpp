@@ -1,8 +1,10 @@
 #include "profile/ProfileCheck.h"
 
+#include "common/Generals.h"
 #include "common/UserMessage.h"
 #include "profile/MachineData.h"
 #include "profile/MachineProfile.h"
+#include "profile/Profile.h"
 #include "profile/SliceProfile.h"
 #include "profile/SliceProfileForCommon.h"
 
@@ -39,8 +41,8 @@ struct Limit {
   }
 };
 
-// No hot end of these printers heats past this, and no heater cools below 0 °C.
-constexpr double hottest = 400;
+// No hot end heats past hottestNozzle, and no heater cools below 0 °C.
+constexpr double hottest = ProfileCheck::hottestNozzle;
 // Every filament that an FFF printer prints flows at this or above; a printing nozzle any
 // colder (a heater left off, a typing slip) waits for nothing and grinds the filament.
 // A warmer nozzle than the material likes prints poorly, but harms nothing.
@@ -55,9 +57,7 @@ constexpr double widest = 5;
 // No FFF printer moves faster, in mm/s, nor accelerates harder, in mm/s².
 constexpr double fastest = 1000;
 constexpr double strongest = 100000;
-// The engine holds speeds in whole mm/s, so a slower one is an F of 0: a move that never
-// ends.
-constexpr double slowest = 1;
+constexpr double slowest = ProfileCheck::slowestSpeed;
 // Extrusion beyond five times the line's volume, or a line five times as wide as the
 // nozzle lays it, is no print.
 constexpr double mostFlow = 500;
@@ -189,7 +189,7 @@ struct Entry {
   double min;
   double max;
   const char* file;
-  bool ranged;
+  bool hasRange;       // min and max bound the value
   const char* unread;  // the value as its file wrote it when that was no number
 };
 
@@ -205,7 +205,7 @@ bool usable(const Entry& e, ProfileCheck::Fault* fault)
     kind = Kind::NotNumber;
   } else if (!std::isfinite(e.value)) {
     kind = Kind::NotFinite;
-  } else if (e.ranged && (e.value < e.min || e.value > e.max)) {
+  } else if (e.hasRange && (e.value < e.min || e.value > e.max)) {
     kind = Kind::OutsideRange;
   } else if (std::fabs(e.value) > ProfileCheck::maxMagnitude) {
     kind = Kind::TooLarge;
@@ -226,8 +226,8 @@ bool usable(const Entry& e, ProfileCheck::Fault* fault)
   fault->key = e.key;
   fault->value = e.value;
   fault->written = kind == Kind::NotNumber ? QString::fromUtf8(e.unread) : QString();
-  fault->min = e.ranged ? e.min : 0;
-  fault->max = e.ranged ? e.max : 0;
+  fault->min = e.hasRange ? e.min : 0;
+  fault->max = e.hasRange ? e.max : 0;
   fault->limit = limit;
   fault->limitAllowed = limitAllowed;
   fault->limitKey.clear();
@@ -240,10 +240,10 @@ bool checkEntries(const Record& record, const Keys& keys, ProfileCheck::Fault* f
   for (const auto& key : keys) {
     if (key.d) {
       const ProfileDataD& d = record.*key.d;
-      if (!usable({key.name, d.value, d.min, d.max, d.file, d.ranged, d.unread}, fault)) return false;
+      if (!usable({key.name, d.value, d.min, d.max, d.file, d.hasRange(), d.unread}, fault)) return false;
     } else {
       const ProfileDataI& i = record.*key.i;
-      if (!usable({key.name, double(i.value), double(i.min), double(i.max), i.file, i.ranged, i.unread}, fault))
+      if (!usable({key.name, double(i.value), double(i.min), double(i.max), i.file, i.hasRange(), i.unread}, fault))
         return false;
     }
   }
@@ -264,7 +264,27 @@ QString number(double value)
 
 QString translated(const char* key, const char* english) { return translatedOr("ProfileCheck", key, english); }
 
+bool isTemperature(const std::string& key)
+{
+  return key == "print_temperature" || key == "print_bed_temperature" || key == "operating_standby_temperature" ||
+         key == "initial_standby_temperature";
+}
+
+// A value of setting key as the user reads it: a temperature with its unit, in degrees
+// Fahrenheit (to two decimals) for a user who chose them; any other value as held.
+QString shown(const std::string& key, double value)
+{
+  if (!isTemperature(key)) return number(value);
+  if (Profile::params[0] == QLatin1String("F"))
+    // Adding 0 turns a rounded -0 into 0.
+    return number(std::round(Generals::convertTemperatureUnitCtoF(value) * 100) / 100 + 0.0) +
+           QStringLiteral(" \u00b0F");
+  return number(value) + QStringLiteral(" \u00b0C");
+}
+
 }  // namespace
+
+QString ProfileCheck::Fault::shownValue() const { return kind == Kind::NotNumber ? written : shown(key, value); }
 
 QString ProfileCheck::Fault::message() const
 {
@@ -275,7 +295,7 @@ QString ProfileCheck::Fault::message() const
       text = translated("ProfileMsg_ValueOutsideRange",
                         "The setting %1 in %2 is %3, outside the range %4 to %5 written beside it. "
                         "Slicing stopped.")
-                 .arg(QString::fromStdString(key), where, number(value), number(min), number(max));
+                 .arg(QString::fromStdString(key), where, shown(key, value), shown(key, min), shown(key, max));
       break;
     case Kind::NotNumber:
       text = translated("ProfileMsg_ValueNotNumber",
@@ -285,11 +305,11 @@ QString ProfileCheck::Fault::message() const
     case Kind::AboveLimit:
       text = (limitKey.empty() ? translated("ProfileMsg_ValueAboveMaximum",
                                             "The setting %1 in %2 is %3; it must be at most %4. Slicing stopped.")
-                                     .arg(QString::fromStdString(key), where, number(value), number(limit))
+                                     .arg(QString::fromStdString(key), where, shown(key, value), shown(key, limit))
                                : translated("ProfileMsg_ValueAboveSetting",
                                             "The setting %1 in %2 is %3; it must be at most %4, the value of %5. "
                                             "Slicing stopped.")
-                                     .arg(QString::fromStdString(key), where, number(value), number(limit),
+                                     .arg(QString::fromStdString(key), where, shown(key, value), shown(key, limit),
                                           QString::fromStdString(limitKey)));
       break;
     case Kind::NotFinite:
@@ -308,7 +328,7 @@ QString ProfileCheck::Fault::message() const
                            : translated("ProfileMsg_ValueNotAboveMinimum",
                                         "The setting %1 in %2 is %3; it must be greater than %4. "
                                         "Slicing stopped."))
-                 .arg(QString::fromStdString(key), where, number(value), number(limit));
+                 .arg(QString::fromStdString(key), where, shown(key, value), shown(key, limit));
       break;
   }
   return text;
@@ -326,8 +346,8 @@ bool refuse(const Entry& entry, const char* key, ProfileCheck::Fault::Kind kind,
   fault->key = key;
   fault->value = entry.value;
   fault->written.clear();
-  fault->min = entry.ranged ? entry.min : 0;
-  fault->max = entry.ranged ? entry.max : 0;
+  fault->min = entry.hasRange() ? entry.min : 0;
+  fault->max = entry.hasRange() ? entry.max : 0;
   fault->limit = limit;
   fault->limitAllowed = limitAllowed;
   fault->limitKey = limitKey ? limitKey : "";
@@ -369,7 +389,7 @@ bool ProfileCheck::check(const SliceProfile& profile, Fault* fault, bool printin
     for (const auto& key : SliceProfile::numericKeys()) {
       if (key.name != "initial_standby_temperature" && key.name != "operating_standby_temperature") continue;
       const ProfileDataD& d = profile.*key.d;
-      if (!usable({key.name, d.value, d.min, d.max, d.file, d.ranged, d.unread}, fault)) return false;
+      if (!usable({key.name, d.value, d.min, d.max, d.file, d.hasRange(), d.unread}, fault)) return false;
     }
     return true;
   }

@@ -48,13 +48,23 @@ public:
     std::string limitKey;      // AboveLimit: the setting whose value is the limit, if any
 
     // The user's message, translated: the setting, the file, the value and the range
-    // or limit it breaks, and that slicing stopped.
+    // or limit it breaks, and that slicing stopped. Temperatures are given with their
+    // unit, in °F when the user chose Fahrenheit (Profile::params).
     QString message() const;
+    // The value as message() gives it: as its file wrote it when that was no number, a
+    // temperature with its unit.
+    QString shownValue() const;
   };
 
   // Largest magnitude of any numeric setting: a length of that many millimetres still
   // fits the engine's 32-bit micrometres.
   static constexpr double maxMagnitude = 2147483;
+  // No hot end of these printers heats past this, in °C.
+  static constexpr double hottestNozzle = 400;
+  // The slowest speed a setting may ask for, and the slowest the planner writes a move
+  // however much the minimal layer time asks, in mm/s: the engine holds speeds in whole
+  // mm/s, so a slower one is an F of 0, a move that never ends.
+  static constexpr int slowestSpeed = 1;
 
   // The first unusable numeric value of the machine record, in file order; true when
   // there is none.

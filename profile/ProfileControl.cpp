@@ -204,7 +204,7 @@ void logImportFindings(const QString& path, const SliceProfile& loaded, int cart
   const QStringList missing = missingKeys(path);
   if (!missing.isEmpty())
     logError("importProfile: " + utf8(path) + " lacks " + std::to_string(missing.size()) +
-             " keys, which keep their built-in defaults: " + utf8(missing.join(QStringLiteral(", "))));
+             " keys, which keep the cartridge's values: " + utf8(missing.join(QStringLiteral(", "))));
   const int support = loaded.support_cartridge_index.value;
   const int adhesion = loaded.adhesion_cartridge_index.value;
   if (support < 0 || support >= cartridges || adhesion < 0 || adhesion >= cartridges)
@@ -489,11 +489,13 @@ bool ProfileControl::importProfile(QString path, int cartridge, std::vector<Slic
     if (refusal) *refusal = messageText("ProfileMsg_ImportNotProfile").arg(path);
     return false;
   }
-  // An imported file may come from an older program; what it lacks is logged below. The
-  // keys without a built-in default keep the cartridge's values, as when any other
-  // profile is read over it.
+  // An import starts from the cartridge's current profile, as the panels show it and the
+  // next slice prints it: its own values with the common ones laid over them. A key the
+  // file does not give (it may come from an older program; the log says which) keeps its
+  // value there.
   SliceProfile loaded = profiles->at(size_t(cartridge));
-  if (!loaded.SetProfileDataDefault2(path.toUtf8().constData())) {
+  common->SetSliceProfileDataFromCommon(&loaded);
+  if (!loaded.ReadProfileOver(path.toUtf8().constData())) {
     logError("importProfile: " + utf8(path) + " cannot be read");
     return false;
   }
@@ -524,10 +526,9 @@ bool ProfileControl::importProfile(QString path, int cartridge, std::vector<Slic
   ProfileCheck::Fault fault;
   if (!ProfileCheck::check(converted, &fault) && QFileInfo(fault.file) == QFileInfo(path)) {
     logError("importProfile: " + utf8(path) + ": " + utf8(fault.message()));
-    const QString value =
-        fault.kind == ProfileCheck::Fault::Kind::NotNumber ? fault.written : QString::number(fault.value);
     if (refusal)
-      *refusal = messageText("ProfileMsg_ImportBadValue").arg(path, QString::fromStdString(fault.key), value);
+      *refusal =
+          messageText("ProfileMsg_ImportBadValue").arg(path, QString::fromStdString(fault.key), fault.shownValue());
     return false;
   }
   *profiles = std::move(workProfiles);

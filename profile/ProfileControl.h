@@ -63,10 +63,12 @@ public:
   bool resetProfile();
   bool resetProfile(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common,
                     std::vector<ConfigSettings>* configs);
-  // Replaces cartridge profile `cartridge` by the key file at path. False, with nothing
-  // changed, for an unreadable file, an unknown cartridge, a non-PLA cartridge on a model
-  // without material selection, a file that gives none of a profile's keys, or a value a
-  // slice would refuse; for the last two *refusal (when given) gets the user's message.
+  // Reads the key file at path over cartridge profile `cartridge` as it is now (with the
+  // common values laid over it): a key the file does not give keeps its value. False,
+  // with nothing changed, for an unreadable file, an unknown cartridge, a non-PLA
+  // cartridge on a model without material selection, a file that gives none of a
+  // profile's keys, or a value a slice would refuse; for the last two *refusal (when
+  // given) gets the user's message.
   bool importProfile(QString path, int cartridge, QString* refusal = nullptr);
   bool importProfile(QString path, int cartridge, std::vector<SliceProfile>* profiles, SliceProfileForCommon* common,
                      std::vector<ConfigSettings>* configs, QString* refusal = nullptr);

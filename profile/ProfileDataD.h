@@ -13,6 +13,17 @@ struct ProfileDataD {
   // Whether min and max bound the value at all: a stored range of 0 to 0 is none, and then
   // neither caps nor floors anything. Readers of min or max ask this first.
   bool hasRange() const { return ranged; }
+  // Takes low and high as the range the value answers to. A range of 0 to 0 is none: it is
+  // what this program once wrote for a value that had none, and no setting is chosen from a
+  // single 0.
+  void setRange(double low, double high)
+  {
+    min = low;
+    max = high;
+    ranged = isRange(low, high);
+  }
+  // Whether low and high would make a range (setRange).
+  static bool isRange(double low, double high) { return !(low == 0 && high == 0); }
   // The value token as that file wrote it when it was no number (the reader stored 0 for
   // it), cut to fit; empty otherwise. It stands only while the value is still that 0.
   char unread[32] = {};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "profile/ProfileDataD.h"
+
 #include <cstdint>
 
 // One numeric profile entry held as a 32-bit integer (counts, codes, percentages), with
@@ -15,6 +17,13 @@ struct ProfileDataI {
   // Whether min and max bound the value at all: a stored range of 0 to 0 is none, and then
   // neither caps nor floors anything. Readers of min or max ask this first.
   bool hasRange() const { return ranged; }
+  // As ProfileDataD::setRange.
+  void setRange(int32_t low, int32_t high)
+  {
+    min = low;
+    max = high;
+    ranged = ProfileDataD::isRange(low, high);
+  }
   // The value token as that file wrote it when it was no number (the reader stored 0 for
   // it), cut to fit; empty otherwise. It stands only while the value is still that 0.
   char unread[32] = {};

@@ -10,6 +10,7 @@
 #include "profile/ConfigSettings.h"
 #include "profile/MachineData.h"
 #include "profile/Profile.h"
+#include "profile/ProfileCheck.h"
 #include "profile/SliceProfile.h"
 #include "profile/SliceProfileForCommon.h"
 
@@ -188,8 +189,8 @@ void ProfileToConfig::ConvertToConfig(SliceProfile* profile, ConfigSettings* set
   s.material = p.filament_material.toStdString();
   s.print_temperature = truncatedInt(p.print_temperature.value);
   s.standby_temperature_enabled = p.standby_temperature_enabled.value;
-  s.operating_standby_temperature = truncatedInt(std::min(p.operating_standby_temperature.value, hottestPrinting));
-  s.initial_standby_temperature = truncatedInt(std::min(p.initial_standby_temperature.value, hottestPrinting));
+  s.operating_standby_temperature = truncatedInt(p.operating_standby_temperature.value);
+  s.initial_standby_temperature = truncatedInt(p.initial_standby_temperature.value);
   s.preheatEnabled = p.preheat_enabled.value;
   s.preheatThresholdTime = truncatedInt(p.preheat_threshold_time.value);
   s.preheatCoolingRate = 10000;
@@ -355,7 +356,8 @@ void ProfileToConfig::ConvertToConfig(SliceProfile* profile, ConfigSettings* set
   }
 
   // Wipe tower and ooze shield.
-  s.wipeTowerEnabled = p.wipe_tower_enabled.value;
+  // A printer of one cartridge wipes nothing: its panel offers no tower, whatever a file holds.
+  s.wipeTowerEnabled = p.wipe_tower_enabled.value && m.extruder_count.value >= 2;
   s.wipeTowerLineDistance = lineDistance(p.wipe_tower_fill_density.value);
   s.wipeTowerOuterSize = um(p.wipe_tower_outer_size.value);
   s.wipeTowerBaseSize = um(p.wipe_tower_base_size.value);
@@ -488,7 +490,7 @@ std::string ProfileToConfig::GenerateStartTemperatureCode2(std::vector<SliceProf
         const SliceProfile* other = profileOf("GenerateStartTemperatureCode2", profiles, j);
         if (!other) continue;
         code += formatC(TEXT_BUFFER, "M104 T%i S%.f\t\t;Heat up the %ith nozzle without waiting\n", j,
-                        std::min(other->initial_standby_temperature.value, hottestPrinting), j);
+                        other->initial_standby_temperature.value, j);
       }
     }
   }
@@ -504,10 +506,14 @@ std::string ProfileToConfig::GenerateM104Code(std::vector<SliceProfile>* profile
   if (profiles->front().platform_adhesion.value == codeOf(AdhesionType::Raft) &&
       cartridge.raft_temperature_control.value && index == cartridge.adhesion_cartridge_index.value)
     temperature += raftTemperatureRaise(cartridge.filament_material);
-  // The entry's range maximum caps the raised temperature. A profile line without a
-  // range leaves the maximum at 0, which would mean a cold nozzle, so it caps nothing.
-  if (cartridge.print_temperature.max > 0) temperature = std::min(temperature, cartridge.print_temperature.max);
+  temperature = std::min(temperature, raftTemperatureCeiling(cartridge.print_temperature));
   return formatC(TEXT_BUFFER, "M104 T%i S%.f\t\t;Heat up the %ith nozzle without waiting\n", index, temperature, index);
+}
+
+double ProfileToConfig::raftTemperatureCeiling(const ProfileDataD& printTemperature)
+{
+  const double hottest = ProfileCheck::hottestNozzle;
+  return printTemperature.hasRange() ? std::min(printTemperature.max, hottest) : hottest;
 }
 
 std::string ProfileToConfig::GenerateM109Code(std::vector<SliceProfile>* profiles, int index)
@@ -515,7 +521,7 @@ std::string ProfileToConfig::GenerateM109Code(std::vector<SliceProfile>* profile
   const SliceProfile* found = profileOf("GenerateM109Code", profiles, index);
   if (!found) return std::string();
   const SliceProfile& cartridge = *found;
-  const double temperature = std::min(cartridge.print_temperature.value, hottestPrinting);
+  const double temperature = cartridge.print_temperature.value;
   if (profiles->front().platform_adhesion.value == codeOf(AdhesionType::Raft) &&
       cartridge.raft_temperature_control.value)
     return formatC(TEXT_BUFFER, ";Not applied M109 code to T%i by raft-temperature-control function\n", index);

@@ -7,6 +7,7 @@
 
 class ConfigSettings;
 class MachineData;
+struct ProfileDataD;
 class SliceProfile;
 class SliceProfileForCommon;
 
@@ -15,9 +16,11 @@ class SliceProfileForCommon;
 // apart from the three result texts; callers create one on the stack per request.
 class ProfileToConfig {
 public:
-  // The hottest a job sets a nozzle to while it waits for it (M109), in °C; a nozzle on
-  // standby is never set hotter than a printing one, whatever the profile asks.
-  static constexpr double hottestPrinting = 250;
+  // The hottest the raft's raised nozzle temperature may go for a print temperature entry,
+  // in °C: its range maximum where it has a range, and never past what any hot end stands.
+  // The print temperature itself is written as it is set; the slice refuses one that
+  // breaks its range or the hot end's limit (ProfileCheck).
+  static double raftTemperatureCeiling(const ProfileDataD& printTemperature);
 
   ProfileToConfig();
   ~ProfileToConfig();

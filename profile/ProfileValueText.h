@@ -31,13 +31,15 @@ public:
   static void getProfileValue(std::string text, bool* value) { KeyFileFormat::readValue(text, value); }
 
   static void SetProfileData(QString* target, std::string text) { *target = KeyFileFormat::readText(text); }
+  // As a key-file reader reads the text, from no file: three tokens give the entry its
+  // range (none for 0 to 0), fewer leave it without one.
   static void SetProfileData(ProfileDataD* entry, std::string text)
   {
-    getProfileValue(std::move(text), &entry->value, &entry->min, &entry->max);
+    KeyFileFormat::readEntry(entry, text, RangeMessage, nullptr);
   }
   static void SetProfileData(ProfileDataI* entry, std::string text)
   {
-    getProfileValue(std::move(text), &entry->value, &entry->min, &entry->max);
+    KeyFileFormat::readEntry(entry, text, RangeMessage, nullptr);
   }
   static void SetProfileData(ProfileDataB* entry, std::string text) { getProfileValue(std::move(text), &entry->value); }
 

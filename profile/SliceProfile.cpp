@@ -289,6 +289,13 @@ bool SliceProfile::SetProfileDataDefault2(const char* path) { return SetProfileD
 bool SliceProfile::SetProfileDataDefault2(const char* path, ReadReport* report)
 {
   SetProfileDataDefault();
+  return readKeyFile(path, report, true);
+}
+
+bool SliceProfile::ReadProfileOver(const char* path, ReadReport* report) { return readKeyFile(path, report, false); }
+
+bool SliceProfile::readKeyFile(const char* path, ReadReport* report, bool defaultsApplied)
+{
   ReadReport found;
 
   std::vector<std::string> lines;
@@ -324,9 +331,9 @@ bool SliceProfile::SetProfileDataDefault2(const char* path, ReadReport* report)
   for (std::size_t n = 0; n < keys().size(); ++n) {
     const Key& k = keys()[n];
     if (given[n] || !k.writtenOut) continue;
-    (k.builtInDefault         ? found.withDefault
-     : keysWithoutDefaultRead ? found.keptEarlier
-                              : found.withoutValue)
+    (k.builtInDefault && defaultsApplied          ? found.withDefault
+     : keysWithoutDefaultRead || !defaultsApplied ? found.keptEarlier
+                                                  : found.withoutValue)
         .push_back(k.name);
   }
   keysWithoutDefaultRead = keysWithoutDefaultRead || found.withoutValue.empty();

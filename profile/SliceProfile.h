@@ -158,6 +158,10 @@ public:
   };
   // The same, reporting into report (when given).
   bool SetProfileDataDefault2(const char* path, ReadReport* report);
+  // Reads the profile key file at path (UTF-8) over the record as it is, without the
+  // built-in defaults: a key the file does not give keeps its value, range and origin
+  // (reported as kept). False, with the record unchanged, when the file cannot be read.
+  bool ReadProfileOver(const char* path, ReadReport* report = nullptr);
   // Writes the record as a profile key file at path (UTF-8), replacing the old file
   // only once the new one is complete. Reports nothing.
   void SaveSliceProfile(const char* path);
@@ -174,4 +178,9 @@ public:
   // The name of the key that carries the member, legend left out; empty for none.
   static std::string keyName(ProfileDataD SliceProfile::*member);
   static std::string keyName(ProfileDataI SliceProfile::*member);
+
+private:
+  // The reading of both readers; defaultsApplied tells whether the keys with a built-in
+  // default took it before the read.
+  bool readKeyFile(const char* path, ReadReport* report, bool defaultsApplied);
 };

@@ -1,6 +1,7 @@
 #include "engine/gcode/GCodePlanner.h"
 
 #include "engine/gcode/PathOrderOptimizer.h"
+#include "profile/ProfileCheck.h"
 
 #include <algorithm>
 #include <cmath>
@@ -301,7 +302,8 @@ void GCodePlanner::forceMinimalLayerTime(const std::vector<double>& minimalLayer
     return;
   const double minimalTime = minimalLayerTimes[static_cast<std::size_t>(currentExtruder)];
   // A minimal speed of 0 would let the factor fall to nothing and the moves to F0.
-  const int minimalFeedrate = std::max(slowestSpeed, minimalFeedrates[static_cast<std::size_t>(currentExtruder)]);
+  const int minimalFeedrate =
+      std::max(ProfileCheck::slowestSpeed, minimalFeedrates[static_cast<std::size_t>(currentExtruder)]);
 
   IntPoint position = startPosition;
   double travelTime = 0;

@@ -27,10 +27,6 @@ namespace engine {
 // One planner lives for one layer: construct, add, forceMinimalLayerTime, write.
 class GCodePlanner {
 public:
-  // No move is written slower, in mm/s, however much the minimal layer time asks: the
-  // settings allow no slower speed, and an F of 0 is a move that never ends.
-  static constexpr int slowestSpeed = 1;
-
   GCodePlanner(GCodeExport& gcode, const std::vector<int>& travelSpeeds,
                const std::vector<int>& retractionMinimalDistances, bool spiralize);
   // A planner for a layer that starts with the nozzle at start and the cartridge

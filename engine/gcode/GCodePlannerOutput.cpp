@@ -3,6 +3,7 @@
 #include "common/Cartridge.h"
 #include "engine/gcode/GCodeLine.h"
 #include "engine/gcode/PathType.h"
+#include "profile/ProfileCheck.h"
 
 #include <array>
 #include <cmath>
@@ -35,7 +36,7 @@ bool withinReach(IntPoint a, IntPoint b, std::int64_t reach)
 int GCodePlanner::outputSpeed(const GCodePathConfig& config) const
 {
   const int speed = config.speed * (config.lineWidth != 0 ? extrudeSpeedFactor : travelSpeedFactor) / 100;
-  return config.speed > 0 ? std::max(slowestSpeed, speed) : speed;
+  return config.speed > 0 ? std::max(ProfileCheck::slowestSpeed, speed) : speed;
 }
 
 void GCodePlanner::writeGCode(bool liftHead, int layerThickness, bool firstPath)

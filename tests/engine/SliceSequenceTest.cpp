@@ -575,6 +575,35 @@ private slots:
     }
   }
 
+  // A printer model of one cartridge has nothing to wipe: a profile imported with the tower
+  // on slices as one with it off, and the other model's tower is still printed.
+  void wipeTowerOnlyWithTwoCartridges_data()
+  {
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("tower");
+    QTest::newRow("one cartridge") << "TP-100" << false;
+    QTest::newRow("two cartridges") << "TP-200" << true;
+  }
+
+  void wipeTowerOnlyWithTwoCartridges()
+  {
+    QFETCH(QString, model);
+    QFETCH(bool, tower);
+    const QString path = environment.dataFile("tower.ini");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("wipe_tower_enabled(0=False,1=True): 1\n");
+    file.close();
+    SliceRig rig;
+    QVERIFY(rig.loadPrinter(model));
+    rig.host.addModel(boxAt(105, 100, 3, 3, 3));
+    QVERIFY(ProfileControl(&rig.host.sliceProfiles, &rig.host.commonProfile, &rig.configs).importProfile(path, 0));
+    QVERIFY(rig.host.commonProfile.wipe_tower_enabled.value);
+    QByteArray gcode;
+    QVERIFY2(rig.slice(&gcode), qPrintable(rig.failedStep));
+    QCOMPARE(gcode.contains(";TYPE:WIPE_TOWER"), tower);
+  }
+
   // The wipe tower's thinning fill above layer 6: the spacing of lines of the edge
   // width at the layer's percentage, with no overflow for widths no int can hold.
   void wipeTowerLineSpacingStaysInRange_data()

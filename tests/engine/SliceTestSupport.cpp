@@ -79,10 +79,14 @@ QList<QByteArray> bodyLines(const QByteArray& gcode)
   return body;
 }
 
-namespace {
+QList<QByteArray> commandWords(QByteArray line)
+{
+  const int comment = line.indexOf(';');
+  if (comment >= 0) line.truncate(comment);
+  return line.simplified().split(' ');
+}
 
-// The value after the letter in a G-code line's words, when the word is there.
-bool word(const QList<QByteArray>& words, char letter, double* value)
+bool wordValue(const QList<QByteArray>& words, char letter, double* value)
 {
   for (const QByteArray& w : words) {
     if (w.size() > 1 && w.at(0) == letter) {
@@ -93,8 +97,6 @@ bool word(const QList<QByteArray>& words, char letter, double* value)
   }
   return false;
 }
-
-}  // namespace
 
 Replay replay(const QByteArray& gcode)
 {
@@ -127,25 +129,25 @@ Replay replay(const QByteArray& gcode)
     }
     double v = 0;
     if (command == "G92") {
-      if (word(words, 'E', &v)) {
+      if (wordValue(words, 'E', &v)) {
         closeSegment();
         e = segmentStart = segmentMax = v;
       }
       continue;
     }
     if (command != "G0" && command != "G1") continue;
-    const bool hasX = word(words, 'X', &v);
+    const bool hasX = wordValue(words, 'X', &v);
     if (hasX) x = v;
-    const bool hasY = word(words, 'Y', &v);
+    const bool hasY = wordValue(words, 'Y', &v);
     if (hasY) y = v;
-    if (word(words, 'Z', &v)) z = v;
+    if (wordValue(words, 'Z', &v)) z = v;
     if (hasX || hasY) {
       result.minX = std::min(result.minX, x);
       result.maxX = std::max(result.maxX, x);
       result.minY = std::min(result.minY, y);
       result.maxY = std::max(result.maxY, y);
     }
-    if (!word(words, 'E', &v)) continue;
+    if (!wordValue(words, 'E', &v)) continue;
     const bool moves = hasX || hasY;
     if (moves && v < e - 1e-9)
       result.faults.append(

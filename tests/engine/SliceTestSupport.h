@@ -45,6 +45,12 @@ QMap<QString, QString> headerFacts(const QByteArray& gcode);
 // The lines of the body, from the layer-count comment to the end code.
 QList<QByteArray> bodyLines(const QByteArray& gcode);
 
+// The words of a G-code line before its comment, blanks folded.
+QList<QByteArray> commandWords(QByteArray line);
+// The number after the letter in the first of the words that starts with it; false when
+// none does or its number does not read.
+bool wordValue(const QList<QByteArray>& words, char letter, double* value);
+
 // What a G-code file does, replayed move by move in absolute coordinates (stopping at a
 // switch to relative positioning, where the end code parks the head).
 struct Replay {

@@ -170,9 +170,9 @@ private slots:
             ";[START CODE]\nG28\n;" + QByteArray(4100, 'c') + "\n;[END CODE]\nM104 S0\nM84\n",
             "The file %1 holds a line longer than 4096 characters, far more than any G-code line needs: \";ccc");
     // Lines real printers take, each passed to the job as written.
-    for (const char* taken :
-         {"G28 W", "G28 O", "G29 T", "G29 A", "M420 V", "M115 U3.13.0", "M862.3 P \"TP-100\"", "M0 Remove the print",
-          "M1 Click to continue", "N10 G28*18", "START_PRINT BED=60", "@pause", "%"})
+    for (const char* taken : {"G28 W", "G28 O", "G29 T", "G29 A", "M420 V", "M115 U3.13.0", "M862.3 P \"TP-100\"",
+                              "M0 Remove the print", "M1 Click to continue", "N10 G28*18", "START_PRINT BED=60",
+                              "@pause", "%", "G1 X145 Y 145", "M104 S 200", "G92 E 0", "G1 X 10 Y 20"})
       QTest::newRow(qPrintable(QString("start code line ") + taken))
           << startEndFile << whole << noKey
           << ";[START CODE]\nG21\n" + QByteArray(taken) + "\n;[END CODE]\nM104 S0\nM84\n"
@@ -191,19 +191,19 @@ private slots:
 
     // Values no printer can take, whatever range the file writes beside them.
     refused("temperature -300 without a range", factoryProfile, line, "print_temperature", "print_temperature: -300",
-            "print_temperature in %1 is -300; it must be at least 150.");
+            "print_temperature in %1 is -300 °C; it must be at least 150 °C.");
     refused("temperature hot", factoryProfile, line, "print_temperature", "print_temperature: hot",
             "print_temperature in %1 is written as \"hot\", which is no number.");
     refused("temperature 450 without a range", factoryProfile, line, "print_temperature", "print_temperature: 450",
-            "print_temperature in %1 is 450; it must be at most 400.");
+            "print_temperature in %1 is 450 °C; it must be at most 400 °C.");
     refused("nozzle at 0 degrees with PLA to print", factoryProfile, line, "print_temperature",
-            "print_temperature: 0 0 300", "print_temperature in %1 is 0; it must be at least 150.");
+            "print_temperature: 0 0 300", "print_temperature in %1 is 0 °C; it must be at least 150 °C.");
     refused("bed at 350 degrees", factoryProfile, line, "print_bed_temperature", "print_bed_temperature(C): 350 0 400",
-            "print_bed_temperature in %1 is 350; it must be at most 150.");
+            "print_bed_temperature in %1 is 350 °C; it must be at most 150 °C.");
     refused("bed temperature as text", factoryProfile, line, "print_bed_temperature", "print_bed_temperature(C): warm",
             "print_bed_temperature in %1 is written as \"warm\", which is no number.");
     refused("bed temperature negative", factoryProfile, line, "print_bed_temperature", "print_bed_temperature(C): -5",
-            "print_bed_temperature in %1 is -5; it must be at least 0.");
+            "print_bed_temperature in %1 is -5 °C; it must be at least 0 °C.");
     refused("layer height 0", factoryProfile, line, "layer_height", "layer_height(mm): 0",
             "layer_height in %1 is 0; it must be at least 0.01.");
     refused("layer height 1e-9", factoryProfile, line, "layer_height", "layer_height(mm): 1e-9",
@@ -329,8 +329,8 @@ private slots:
 
   // Values a file may hold, at the edges of what the slice takes, give no G-code that
   // harms a printer: no move of F0 (or slower than 1 mm/s) however much the cooling asks,
-  // no wait beyond the longest minimal layer time, no standby above the hottest print
-  // temperature. (Layers below the thinnest are refused above.)
+  // no wait beyond the longest minimal layer time, no nozzle past what a hot end stands, and
+  // the standby temperature as it is set. (Layers below the thinnest are refused above.)
   void slicejobWritesNoHarmfulGCode_data()
   {
     QTest::addColumn<QString>("source");           // the authored model copied
@@ -354,7 +354,7 @@ private slots:
         << "TP-200"
         << QByteArrayList{"initial_standby_temperature(C): 400 0 400", "operating_standby_temperature(C): 400 0 400",
                           "standby_temperature_enabled: 1"}
-        << QByteArrayList{"M104 ", "M109 "} << "S" << 0.0 << 250.0 << QByteArray("M104 T1 S250");
+        << QByteArrayList{"M104 ", "M109 "} << "S" << 0.0 << 400.0 << QByteArray("M104 T1 S400");
   }
 
   void slicejobWritesNoHarmfulGCode()

@@ -345,7 +345,13 @@ private slots:
     QTest::newRow("home X and Y only") << QByteArray("G28 X Y") << true;
     QTest::newRow("motors off for X") << QByteArray("M84 X") << true;
     QTest::newRow("message text") << QByteArray("M117 Heating up, please wait") << true;
+    // Firmware skips blanks between a word's letter and its number.
+    QTest::newRow("blank inside a move's word") << QByteArray("G1 X145 Y 145") << true;
+    QTest::newRow("blank inside a temperature's word") << QByteArray("M104 S 200") << true;
+    QTest::newRow("blank inside a position's word") << QByteArray("G92 E 0") << true;
+    QTest::newRow("blanks inside every word of a move") << QByteArray("G1 X 10 Y\t20") << true;
     QTest::newRow("letter cut off") << QByteArray("M104 S") << false;
+    QTest::newRow("letter followed by blanks alone") << QByteArray("G1 X10 Y   ") << false;
     QTest::newRow("sign without digits") << QByteArray("G1 X-") << false;
     QTest::newRow("axis letter alone on a move") << QByteArray("G1 X Y10") << false;
     QTest::newRow("unclosed comment on a move") << QByteArray("G1 X10 (to the side") << false;

@@ -417,8 +417,9 @@ private slots:
     QTest::newRow("greater than")
         << QByteArray("filament_flow(%): 0\n")
         << "The setting filament_flow in %1 is 0; it must be greater than 0. Slicing stopped.";
-    QTest::newRow("at most") << QByteArray("print_temperature: 450\n")
-                             << "The setting print_temperature in %1 is 450; it must be at most 400. Slicing stopped.";
+    QTest::newRow("at most")
+        << QByteArray("print_temperature: 450\n")
+        << "The setting print_temperature in %1 is 450 °C; it must be at most 400 °C. Slicing stopped.";
     QTest::newRow("at most another setting")
         << QByteArray("layer_height(mm): 0.5\nnozzle_size(mm): 0.35\n")
         << "The setting layer_height in %1 is 0.5; it must be at most 0.35, the value of nozzle_size. "
@@ -440,6 +441,52 @@ private slots:
     ProfileCheck::Fault fault;
     QVERIFY(!checkSlice({profile}, defaultMachine(), &fault));
     QCOMPARE(fault.message(), message.arg(path));
+  }
+
+  // A refusal gives a temperature with its unit, in the unit the user chose; other values
+  // as the file holds them.
+  void messageGivesTemperaturesInTheUsersUnit_data()
+  {
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("above the hot end's limit, Fahrenheit")
+        << "F" << QByteArray("print_temperature: 450\n")
+        << "The setting print_temperature in %1 is 842 °F; it must be at most 752 °F. Slicing stopped.";
+    QTest::newRow("below the printing floor, Fahrenheit")
+        << "F" << QByteArray("print_temperature: 140.5 100 300\n")
+        << "The setting print_temperature in %1 is 284.9 °F; it must be at least 302 °F. Slicing stopped.";
+    QTest::newRow("outside its range, Fahrenheit")
+        << "F" << QByteArray("print_bed_temperature(C): 120 0 110\n")
+        << "The setting print_bed_temperature in %1 is 248 °F, outside the range 32 °F to 230 °F written beside it. "
+           "Slicing stopped.";
+    QTest::newRow("standby above the limit, Fahrenheit")
+        << "F" << QByteArray("initial_standby_temperature(C): 401\n")
+        << "The setting initial_standby_temperature in %1 is 753.8 °F; it must be at most 752 °F. Slicing stopped.";
+    QTest::newRow("above the hot end's limit, Celsius")
+        << "C" << QByteArray("print_temperature: 450\n")
+        << "The setting print_temperature in %1 is 450 °C; it must be at most 400 °C. Slicing stopped.";
+    QTest::newRow("no temperature, Fahrenheit")
+        << "F" << QByteArray("layer_height(mm): 0.5\nnozzle_size(mm): 0.35\n")
+        << "The setting layer_height in %1 is 0.5; it must be at most 0.35, the value of nozzle_size. "
+           "Slicing stopped.";
+  }
+
+  void messageGivesTemperaturesInTheUsersUnit()
+  {
+    QFETCH(QString, unit);
+    QFETCH(QByteArray, line);
+    QFETCH(QString, message);
+    const QString path = write("unit.ini", line);
+    SliceProfile profile = defaultProfile();
+    QVERIFY(profile.SetProfileDataDefault2(path.toUtf8().constData()));
+    ProfileCheck::Fault fault;
+    QVERIFY(!checkSlice({profile}, defaultMachine(), &fault));
+    const QString saved = Profile::params[0];
+    Profile::params[0] = unit;
+    const QString shown = fault.message();
+    Profile::params[0] = saved;
+    QCOMPARE(shown, message.arg(path));
   }
 
   void valueThatIsNoFiniteNumberIsRefused_data()

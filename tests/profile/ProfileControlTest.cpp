@@ -140,7 +140,37 @@ struct Containers {
   SliceProfileForCommon common;
   std::vector<ConfigSettings> configs;
   ProfileControl control() { return ProfileControl(&profiles, &common, &configs); }
+  // The printer model's profiles as the window loads them in advanced mode.
+  bool loadAdvanced(const QString& model)
+  {
+    Profile::params[1] = model;
+    return control().loadProfileByMachine("advanced", true);
+  }
 };
+
+// The key file a profile record writes.
+template <typename Record>
+QByteArray keyFileOf(Record record)
+{
+  QTemporaryDir dir;
+  const QString path = dir.filePath("record.ini");
+  record.SaveSliceProfile(path.toUtf8().constData());
+  return readFile(path);
+}
+
+// The keys, legends left out, whose lines differ between two key files of one kind.
+QByteArrayList changedKeys(const QByteArray& before, const QByteArray& after)
+{
+  const QByteArrayList a = before.split('\n'), b = after.split('\n');
+  QByteArrayList keys;
+  for (int i = 0; i < std::max(a.size(), b.size()); ++i) {
+    if (a.value(i) == b.value(i)) continue;
+    const QByteArray line = i < b.size() ? b[i] : a[i];
+    const int end = line.indexOf('(') >= 0 ? line.indexOf('(') : line.indexOf(':');
+    keys.append(line.left(end));
+  }
+  return keys;
+}
 
 // Every value of the containers as bytes, to show that a failed operation changed
 // nothing: the key files of the profiles and every keyed engine setting.
@@ -527,11 +557,76 @@ private slots:
     QTemporaryDir out;
     const QString path = out.filePath("partial.ini");
     QVERIFY(writeFile(path, "layer_height(mm): 0.1 0.05 0.4\nfilament_material: PLA\nprofile_name: Partial\n"));
+    const double wallThickness = c.profiles[0].wall_thickness.value;
     QVERIFY(c.control().importProfile(path, 0));
     QCOMPARE(c.profiles[0].layer_height.value, 0.1);
     QCOMPARE(c.profiles[0].profile_name, QString("Partial"));
-    QCOMPARE(c.profiles[0].wall_thickness.value, 0.8);  // built-in default
-    QVERIFY(logText().contains("partial.ini lacks 98 keys, which keep their built-in defaults: wall_thickness, "));
+    QCOMPARE(c.profiles[0].wall_thickness.value, wallThickness);  // the cartridge's own
+    QVERIFY(logText().contains("partial.ini lacks 98 keys, which keep the cartridge's values: wall_thickness, "));
+  }
+
+  // An import starts from the cartridge's current profile, the common values the user
+  // chose laid over it: a file of three keys changes those three values, and of the
+  // common profile the one it shares; nothing takes a built-in default.
+  void importOfAFewKeysChangesOnlyThose_data()
+  {
+    QTest::addColumn<QString>("model");
+    QTest::newRow("one cartridge") << "TP-100";
+    QTest::newRow("two cartridges") << "TP-200";
+  }
+
+  void importOfAFewKeysChangesOnlyThose()
+  {
+    QFETCH(QString, model);
+    Containers c;
+    QVERIFY(c.loadAdvanced(model));
+    // Choices of the common panel that the file does not name, and whose built-in
+    // defaults differ.
+    c.common.print_bed_temperature.value = 65;
+    c.common.layer0_thickness.value = 0.3;
+    c.control().updateConfigForMultiCartridge();
+    const auto seen = [&c]() {
+      SliceProfile profile = c.profiles[0];
+      c.common.SetSliceProfileDataFromCommon(&profile);
+      return keyFileOf(profile);
+    };
+    const QByteArray profileBefore = seen();
+    const QByteArray commonBefore = keyFileOf(c.common);
+
+    QTemporaryDir out;
+    const QString path = out.filePath("three.ini");
+    QVERIFY(writeFile(path, "print_temperature: 217 160 260\nfill_density(%): 37 0 100\nbrim_line_count: 13 0 999\n"));
+    QString refusal;
+    QVERIFY2(c.control().importProfile(path, 0, &refusal), qPrintable(refusal));
+    QCOMPARE(changedKeys(profileBefore, seen()),
+             QByteArrayList({"fill_density", "print_temperature", "brim_line_count"}));
+    QCOMPARE(changedKeys(commonBefore, keyFileOf(c.common)), QByteArrayList({"brim_line_count"}));
+    QCOMPARE(c.profiles[0].print_temperature.value, 217.0);
+    QCOMPARE(c.common.print_bed_temperature.value, 65.0);
+    QCOMPARE(c.common.layer0_thickness.value, 0.3);
+    QCOMPARE(c.configs[0].print_temperature, 217);
+  }
+
+  // A printer model of one cartridge prints no wipe tower, whatever its profile holds.
+  void oneCartridgeModelConvertsNoWipeTower_data()
+  {
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("tower");
+    QTest::newRow("one cartridge") << "TP-100" << false;
+    QTest::newRow("two cartridges") << "TP-200" << true;
+  }
+
+  void oneCartridgeModelConvertsNoWipeTower()
+  {
+    QFETCH(QString, model);
+    QFETCH(bool, tower);
+    Containers c;
+    QVERIFY(c.loadAdvanced(model));
+    QTemporaryDir out;
+    QVERIFY(writeFile(out.filePath("tower.ini"), "wipe_tower_enabled(0=False,1=True): 1\n"));
+    QVERIFY(c.control().importProfile(out.filePath("tower.ini"), 0));
+    QVERIFY(c.common.wipe_tower_enabled.value);
+    for (const ConfigSettings& config : c.configs) QCOMPARE(config.wipeTowerEnabled != 0, tower);
   }
 
   // A profile the user brings in without ranges (an older file, one written by hand, a

@@ -140,6 +140,41 @@ private slots:
     }
   }
 
+  // Whether an entry has a range is decided by the entry: three tokens give one unless
+  // they make the range 0 to 0, fewer leave none, whatever the entry held.
+  void entryHasTheRangeItsTextGives_data()
+  {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("hasRange");
+    for (const QString kind : {"D", "I"}) {
+      QTest::addRow("%s, value and range", qPrintable(kind)) << kind << QByteArray("205 160 260") << true;
+      QTest::addRow("%s, range 0 to 0", qPrintable(kind)) << kind << QByteArray("205 0 0") << false;
+      QTest::addRow("%s, range ending at 0", qPrintable(kind)) << kind << QByteArray("-6 -10 0") << true;
+      QTest::addRow("%s, value alone", qPrintable(kind)) << kind << QByteArray("205") << false;
+      QTest::addRow("%s, value and one bound", qPrintable(kind)) << kind << QByteArray("205 160") << false;
+    }
+  }
+
+  void entryHasTheRangeItsTextGives()
+  {
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, text);
+    QFETCH(bool, hasRange);
+    StdoutCapture capture;
+    if (kind == "D") {
+      ProfileDataD entry;
+      entry.setRange(150, 250);
+      SliceProfile::SetProfileData(&entry, text.toStdString());
+      QCOMPARE(entry.hasRange(), hasRange);
+    } else {
+      ProfileDataI entry;
+      entry.setRange(150, 250);
+      SliceProfile::SetProfileData(&entry, text.toStdString());
+      QCOMPARE(entry.hasRange(), hasRange);
+    }
+  }
+
   void splitWithoutRangeTexts()
   {
     QString value = "old", min = "old min";

@@ -31,7 +31,8 @@ Profiles makeProfiles(int count)
   for (size_t i = 0; i < profiles.size(); ++i) {
     SliceProfile& p = profiles[i];
     p.SetProfileDataDefault();
-    p.print_temperature = ProfileDataD{150, 250, 210.0 + 10 * double(i)};
+    p.print_temperature.value = 210.0 + 10 * double(i);
+    p.print_temperature.setRange(150, 250);
     p.initial_standby_temperature.value = 150 + 10 * double(i);
     p.print_bed_temperature.value = 60;
     p.platform_adhesion.value = 2;
@@ -173,7 +174,7 @@ private slots:
     QTest::newRow("raft temperature control on the raft cartridge")
         << 2 << true << false << "11" << QVector<int>{} << ProfilesSetup([](Profiles& p) {
              p[0].platform_adhesion.value = 3;
-             p[0].print_temperature.max = 230;
+             p[0].print_temperature.setRange(150, 230);
            })
         << text(bedLine(60) + nozzleLine(0, 230) + nozzleLine(1, 220) + "\n")
         << text(waitBedLine(60) + ";Not applied M109 code to T0 by raft-temperature-control function\n" +
@@ -182,26 +183,41 @@ private slots:
         << 1 << true << false << "1" << QVector<int>{} << ProfilesSetup([](Profiles& p) {
              p[0].platform_adhesion.value = 3;
              p[0].filament_material = QStringLiteral("ABS");
-             p[0].print_temperature = ProfileDataD{150, 260, 230};
+             p[0].print_temperature.value = 230;
+             p[0].print_temperature.setRange(150, 260);
            })
         << text(bedLine(60) + nozzleLine(0, 250) + "\n")
         << text(waitBedLine(60) + ";Not applied M109 code to T0 by raft-temperature-control function\n\n");
-    QTest::newRow("hot nozzle: wait capped at 250")
+    // The nozzle heats to what the user set and the job waits for that, not for less.
+    QTest::newRow("hot nozzle: the wait is for the temperature set")
         << 1 << true << false << "1" << QVector<int>{} << ProfilesSetup([](Profiles& p) {
-             p[0].print_temperature = ProfileDataD{150, 280, 260};
+             p[0].print_temperature.value = 260;
+             p[0].print_temperature.setRange(150, 280);
            })
-        << text(bedLine(60) + nozzleLine(0, 260) + "\n") << text(waitBedLine(60) + waitNozzleLine(0, 250) + "\n");
-    QTest::newRow("hot nozzle capped by its range")
+        << text(bedLine(60) + nozzleLine(0, 260) + "\n") << text(waitBedLine(60) + waitNozzleLine(0, 260) + "\n");
+    QTest::newRow("raft raise capped at the hottest a hot end stands")
         << 1 << true << false << "1" << QVector<int>{} << ProfilesSetup([](Profiles& p) {
-             p[0].print_temperature = ProfileDataD{150, 255, 260};
+             p[0].platform_adhesion.value = 3;
+             p[0].print_temperature.value = 390;
+             p[0].print_temperature.setRange(150, 500);
            })
-        << text(bedLine(60) + nozzleLine(0, 255) + "\n") << text(waitBedLine(60) + waitNozzleLine(0, 250) + "\n");
-    // A profile line without a range leaves the maximum 0; that must not mean a cold nozzle.
+        << text(bedLine(60) + nozzleLine(0, 400) + "\n")
+        << text(waitBedLine(60) + ";Not applied M109 code to T0 by raft-temperature-control function\n\n");
+    // A profile line without a range, or with the range 0 to 0 that stands for none, must
+    // not mean a cold nozzle.
     QTest::newRow("temperature without a range is not capped")
         << 1 << true << false << "1" << QVector<int>{} << ProfilesSetup([](Profiles& p) {
              p[0].print_temperature = ProfileDataD{0, 0, 210};
            })
         << text(bedLine(60) + nozzleLine(0, 210) + "\n") << text(waitBedLine(60) + waitNozzleLine(0, 210) + "\n");
+    QTest::newRow("raft raise with the range 0 to 0")
+        << 1 << true << false << "1" << QVector<int>{} << ProfilesSetup([](Profiles& p) {
+             p[0].platform_adhesion.value = 3;
+             p[0].print_temperature.value = 205;
+             p[0].print_temperature.setRange(0, 0);
+           })
+        << text(bedLine(60) + nozzleLine(0, 235) + "\n")
+        << text(waitBedLine(60) + ";Not applied M109 code to T0 by raft-temperature-control function\n\n");
     QTest::newRow("three cartridges used: no nozzle in the first block")
         << 2 << true << false << "111" << QVector<int>{} << asMade << text(bedLine(60) + "\n")
         << text(waitBedLine(60) + waitNozzleLine(0, 210) + nozzleLine(1, 160) + "\n");
@@ -306,8 +322,7 @@ private slots:
     const int bed = int(common.print_bed_temperature.value);
     QVERIFY(temperature0 > 0 && temperature1 > 0 && standby0 > 0 && bed > 0);
     const std::string block1 = bedLine(bed) + nozzleLine(0, temperature0) + nozzleLine(1, temperature1) + "\n";
-    const std::string block2 =
-        waitBedLine(bed) + waitNozzleLine(1, std::min(temperature1, 250)) + nozzleLine(0, standby0) + "\n";
+    const std::string block2 = waitBedLine(bed) + waitNozzleLine(1, temperature1) + nozzleLine(0, standby0) + "\n";
     QCOMPARE(configs.size(), size_t(2));
     for (const ConfigSettings& config : configs)
       QCOMPARE(config.startCode,
