@@ -284,8 +284,9 @@ private slots:
     Profile::params[0] = unit;
     panels::ScopedLanguage translation(language);
     QVERIFY(translation.isLoaded());
-    const auto open =
-        panels::openPanels(userProfile({"print_temperature=450", "layer_height=0.6"}, {"print_temperature=150..500"}));
+    const auto open = panels::openPanels(
+        userProfile({"print_temperature=450", "layer_height=0.6", "platform_adhesion=2", "brim_line_count=1500"},
+                    {"print_temperature=150..500", "brim_line_count=0..2000"}));
     QVERIFY(open);
     auto* box = open->cartridge->findChild<CustomDoubleSpinBox*>("doubleSpinBox_print_temperature");
     QVERIFY(box);
@@ -313,6 +314,20 @@ private slots:
     QVERIFY(QTest::qWaitForWindowExposed(tip));
     QVERIFY(!tavikp::test::saveScreenshot(*tip, shot + "_tooltip").isEmpty());
     QToolTip::hideText();
+
+    // A marked whole-number editor: the brim's line count.
+    auto* brim = open->shared->findChild<QAbstractSpinBox*>("spinBox_brim_line_count");
+    QVERIFY(brim);
+    QVERIFY(markOf(brim).contains("1000"));
+    auto* tabs = open->shared->findChild<QTabWidget*>("tabWidget");
+    QVERIFY(tabs);
+    for (int page = 0; page < tabs->count(); ++page)
+      if (tabs->widget(page)->isAncestorOf(brim)) tabs->setCurrentIndex(page);
+    open->shared->resize(900, 700);
+    open->shared->show();
+    QVERIFY(QTest::qWaitForWindowExposed(open->shared.get()));
+    QVERIFY(brim->isVisible());
+    QVERIFY(!tavikp::test::saveScreenshot(*open->shared, shot + "_adhesion").isEmpty());
   }
 
 private:
