@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -364,6 +365,17 @@ bool withinSize(const ProfileDataI& offset, const char* key, const ProfileDataI&
   return true;
 }
 
+// A layer higher than the nozzle is wide leaves the nozzle's opening above the line it
+// lays: nothing sticks.
+bool layerFitsNozzle(const SliceProfile& profile, ProfileCheck::Fault* fault)
+{
+  const ProfileDataD& layer = profile.layer_height;
+  if (layer.value > profile.nozzle_size.value)
+    return refuse(layer, "layer_height", ProfileCheck::Fault::Kind::AboveLimit, profile.nozzle_size.value, true,
+                  "nozzle_size", fault);
+  return true;
+}
+
 }  // namespace
 
 bool ProfileCheck::check(const MachineData& machine, Fault* fault)
@@ -394,13 +406,7 @@ bool ProfileCheck::check(const SliceProfile& profile, Fault* fault, bool printin
     return true;
   }
   if (!checkEntries(profile, SliceProfile::numericKeys(), fault)) return false;
-  // A layer higher than the nozzle is wide leaves the nozzle's opening above the line
-  // it lays: nothing sticks.
-  const ProfileDataD& layer = profile.layer_height;
-  if (layer.value > profile.nozzle_size.value)
-    return refuse(layer, "layer_height", Fault::Kind::AboveLimit, profile.nozzle_size.value, true, "nozzle_size",
-                  fault);
-  return true;
+  return layerFitsNozzle(profile, fault);
 }
 
 bool ProfileCheck::checkSlice(const std::vector<SliceProfile>& profiles, const SliceProfileForCommon& common,
@@ -430,5 +436,13 @@ bool ProfileCheck::offered(const std::string& key, int decimals, double* lowest,
     low = 0;  // the step from 0 reaches the limit: nothing between them can be picked
   *lowest = low;
   *highest = std::isinf(physical->highest) ? physical->highest : std::floor(physical->highest / step + 1e-9) * step;
+  return true;
+}
+
+bool ProfileCheck::checkSetting(const SliceProfile& profile, const std::string& key, Fault* fault)
+{
+  for (const auto& k : SliceProfile::numericKeys())
+    if (k.name == key && !checkEntries(profile, std::array{k}, fault)) return false;
+  if (key == "layer_height") return layerFitsNozzle(profile, fault);
   return true;
 }

@@ -1340,6 +1340,26 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Dieser Wert ist höher als empfohlen; die erste Schicht haftet eventuell nicht am Bett.</translation>
     </message>
     <message>
+        <source>SettingMsgRefusedAtMost</source>
+        <translation>Beim Slicen wird dieser Wert abgelehnt: Er darf höchstens %1 sein.</translation>
+    </message>
+    <message>
+        <source>SettingMsgRefusedAtLeast</source>
+        <translation>Beim Slicen wird dieser Wert abgelehnt: Er muss mindestens %1 sein.</translation>
+    </message>
+    <message>
+        <source>SettingMsgRefusedAbove</source>
+        <translation>Beim Slicen wird dieser Wert abgelehnt: Er muss größer als %1 sein.</translation>
+    </message>
+    <message>
+        <source>SettingMsgRefusedOutsideRange</source>
+        <translation>Beim Slicen wird dieser Wert abgelehnt: Er muss zwischen %1 und %2 liegen, dem Bereich aus seinem Profil.</translation>
+    </message>
+    <message>
+        <source>SettingMsgRefusedNoNumber</source>
+        <translation>Beim Slicen wird dieser Wert abgelehnt: Sein Profil enthält hier keine verwendbare Zahl.</translation>
+    </message>
+    <message>
         <source>MSG_wipeTowerWarning</source>
         <translation>Die Größen des Reinigungsturms passen nicht: Die Basis muss größer als der äußere Teil und der innere Teil kleiner als der äußere sein, jeweils um fünf Linienbreiten je Seite.</translation>
     </message>

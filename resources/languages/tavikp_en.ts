@@ -2355,6 +2355,26 @@ Do you want to replace them?</translation>
         <translation>This value is higher than recommended; the first layer may not stick to the bed.</translation>
     </message>
     <message>
+        <source>SettingMsgRefusedAtMost</source>
+        <translation>Slicing refuses this value: it must be at most %1.</translation>
+    </message>
+    <message>
+        <source>SettingMsgRefusedAtLeast</source>
+        <translation>Slicing refuses this value: it must be at least %1.</translation>
+    </message>
+    <message>
+        <source>SettingMsgRefusedAbove</source>
+        <translation>Slicing refuses this value: it must be greater than %1.</translation>
+    </message>
+    <message>
+        <source>SettingMsgRefusedOutsideRange</source>
+        <translation>Slicing refuses this value: it must lie between %1 and %2, the range its profile gives.</translation>
+    </message>
+    <message>
+        <source>SettingMsgRefusedNoNumber</source>
+        <translation>Slicing refuses this value: its profile holds no usable number here.</translation>
+    </message>
+    <message>
         <source>MSG_wipeTowerWarning</source>
         <translation>The wipe tower sizes do not fit: the base must be larger than the outer part, and the inner part smaller than the outer part, by five line widths on each side.</translation>
     </message>

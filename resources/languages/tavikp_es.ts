@@ -2355,6 +2355,26 @@
         <translation>Este valor es mayor que el recomendado; la primera capa podría no adherirse a la cama.</translation>
     </message>
     <message>
+        <source>SettingMsgRefusedAtMost</source>
+        <translation>El laminado rechaza este valor: debe ser como máximo %1.</translation>
+    </message>
+    <message>
+        <source>SettingMsgRefusedAtLeast</source>
+        <translation>El laminado rechaza este valor: debe ser como mínimo %1.</translation>
+    </message>
+    <message>
+        <source>SettingMsgRefusedAbove</source>
+        <translation>El laminado rechaza este valor: debe ser mayor que %1.</translation>
+    </message>
+    <message>
+        <source>SettingMsgRefusedOutsideRange</source>
+        <translation>El laminado rechaza este valor: debe estar entre %1 y %2, el rango que indica su perfil.</translation>
+    </message>
+    <message>
+        <source>SettingMsgRefusedNoNumber</source>
+        <translation>El laminado rechaza este valor: su perfil no contiene aquí ningún número utilizable.</translation>
+    </message>
+    <message>
         <source>MSG_wipeTowerWarning</source>
         <translation>Los tamaños de la torre de purga no encajan: la base debe ser mayor que la parte exterior, y la parte interior menor que la exterior, en cinco anchos de línea por cada lado.</translation>
     </message>

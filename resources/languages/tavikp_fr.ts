@@ -1340,6 +1340,26 @@ Voulez-vous les remplacer ?</translation>
         <translation>Cette valeur dépasse la valeur recommandée ; la première couche risque de ne pas adhérer au plateau.</translation>
     </message>
     <message>
+        <source>SettingMsgRefusedAtMost</source>
+        <translation>Le découpage refuse cette valeur : elle doit valoir au plus %1.</translation>
+    </message>
+    <message>
+        <source>SettingMsgRefusedAtLeast</source>
+        <translation>Le découpage refuse cette valeur : elle doit valoir au moins %1.</translation>
+    </message>
+    <message>
+        <source>SettingMsgRefusedAbove</source>
+        <translation>Le découpage refuse cette valeur : elle doit être supérieure à %1.</translation>
+    </message>
+    <message>
+        <source>SettingMsgRefusedOutsideRange</source>
+        <translation>Le découpage refuse cette valeur : elle doit être comprise entre %1 et %2, la plage que donne son profil.</translation>
+    </message>
+    <message>
+        <source>SettingMsgRefusedNoNumber</source>
+        <translation>Le découpage refuse cette valeur : son profil ne contient ici aucun nombre utilisable.</translation>
+    </message>
+    <message>
         <source>MSG_wipeTowerWarning</source>
         <translation>Les dimensions de la tour d&apos;essuyage ne conviennent pas : la base doit dépasser la partie extérieure, et la partie intérieure être plus petite que l&apos;extérieure, de cinq largeurs de ligne de chaque côté.</translation>
     </message>

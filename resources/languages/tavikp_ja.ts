@@ -2355,6 +2355,26 @@
         <translation>この値は推奨値より高くなっています。1層目がベッドに密着しないおそれがあります。</translation>
     </message>
     <message>
+        <source>SettingMsgRefusedAtMost</source>
+        <translation>スライスではこの値を使用できません。%1 以下にしてください。</translation>
+    </message>
+    <message>
+        <source>SettingMsgRefusedAtLeast</source>
+        <translation>スライスではこの値を使用できません。%1 以上にしてください。</translation>
+    </message>
+    <message>
+        <source>SettingMsgRefusedAbove</source>
+        <translation>スライスではこの値を使用できません。%1 より大きくしてください。</translation>
+    </message>
+    <message>
+        <source>SettingMsgRefusedOutsideRange</source>
+        <translation>スライスではこの値を使用できません。プロファイルで指定された範囲 %1～%2 に収めてください。</translation>
+    </message>
+    <message>
+        <source>SettingMsgRefusedNoNumber</source>
+        <translation>スライスではこの値を使用できません。プロファイルのこの値は有効な数値ではありません。</translation>
+    </message>
+    <message>
         <source>MSG_wipeTowerWarning</source>
         <translation>ワイプタワーのサイズが適切ではありません。ベースは外側部分より大きく、内側部分は外側部分より小さくする必要があり、その差は各辺でライン幅5本分以上必要です。</translation>
     </message>

@@ -2355,6 +2355,26 @@
         <translation>권장값보다 높은 값입니다. 첫 레이어가 베드에 붙지 않을 수 있습니다.</translation>
     </message>
     <message>
+        <source>SettingMsgRefusedAtMost</source>
+        <translation>슬라이싱에서 이 값을 사용할 수 없습니다. %1 이하여야 합니다.</translation>
+    </message>
+    <message>
+        <source>SettingMsgRefusedAtLeast</source>
+        <translation>슬라이싱에서 이 값을 사용할 수 없습니다. %1 이상이어야 합니다.</translation>
+    </message>
+    <message>
+        <source>SettingMsgRefusedAbove</source>
+        <translation>슬라이싱에서 이 값을 사용할 수 없습니다. %1보다 커야 합니다.</translation>
+    </message>
+    <message>
+        <source>SettingMsgRefusedOutsideRange</source>
+        <translation>슬라이싱에서 이 값을 사용할 수 없습니다. 프로파일에 지정된 범위인 %1에서 %2 사이여야 합니다.</translation>
+    </message>
+    <message>
+        <source>SettingMsgRefusedNoNumber</source>
+        <translation>슬라이싱에서 이 값을 사용할 수 없습니다. 프로파일의 이 값은 사용할 수 있는 숫자가 아닙니다.</translation>
+    </message>
+    <message>
         <source>MSG_wipeTowerWarning</source>
         <translation>와이프 타워 크기가 맞지 않습니다. 베이스는 바깥쪽 부분보다 크고 안쪽 부분은 바깥쪽 부분보다 작아야 하며, 그 차이는 각 변에서 선 너비의 5배 이상이어야 합니다.</translation>
     </message>

@@ -2355,6 +2355,26 @@
         <translation>此值高于推荐值，首层可能无法粘附在平台上。</translation>
     </message>
     <message>
+        <source>SettingMsgRefusedAtMost</source>
+        <translation>切片将拒绝此值：不得大于 %1。</translation>
+    </message>
+    <message>
+        <source>SettingMsgRefusedAtLeast</source>
+        <translation>切片将拒绝此值：不得小于 %1。</translation>
+    </message>
+    <message>
+        <source>SettingMsgRefusedAbove</source>
+        <translation>切片将拒绝此值：必须大于 %1。</translation>
+    </message>
+    <message>
+        <source>SettingMsgRefusedOutsideRange</source>
+        <translation>切片将拒绝此值：必须介于配置文件给定的范围 %1 到 %2 之间。</translation>
+    </message>
+    <message>
+        <source>SettingMsgRefusedNoNumber</source>
+        <translation>切片将拒绝此值：配置文件在此处没有可用的数字。</translation>
+    </message>
+    <message>
         <source>MSG_wipeTowerWarning</source>
         <translation>擦拭塔尺寸不匹配：底座必须比外层部分大，内层部分必须比外层部分小，且每边相差五个线宽。</translation>
     </message>

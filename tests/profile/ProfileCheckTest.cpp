@@ -704,6 +704,41 @@ private slots:
     }
     QVERIFY(checked >= 20);
   }
+
+  // One setting answers for itself, as the whole check would for it alone, whatever else
+  // the profile breaks first: its range, its limits, and the limit another setting sets.
+  void oneSettingAnswersForItself_data()
+  {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("kind");  // passes, or the fault's kind
+    QTest::addColumn<double>("limit");
+    QTest::newRow("layer above the nozzle, found after an earlier fault")
+        << "layer_height" << int(Kind::AboveLimit) << 0.4;
+    QTest::newRow("the earlier fault itself") << "travel_speed" << int(Kind::AboveLimit) << 1000.0;
+    QTest::newRow("outside its written range") << "print_temperature" << int(Kind::OutsideRange) << 0.0;
+    QTest::newRow("within its limits") << "printer_speed" << passes << 0.0;
+    QTest::newRow("no numeric setting") << "profile_name" << passes << 0.0;
+  }
+  void oneSettingAnswersForItself()
+  {
+    QFETCH(QString, key);
+    QFETCH(int, kind);
+    QFETCH(double, limit);
+    SliceProfile profile = defaultProfile();
+    profile.layer_height.value = 0.6;
+    profile.nozzle_size.value = 0.4;
+    profile.travel_speed.value = 2000;
+    profile.print_temperature = {160, 240, 250, nullptr, true};
+    ProfileCheck::Fault fault;
+    QVERIFY(!ProfileCheck::check(profile, &fault));
+    QCOMPARE(fault.key, std::string("print_temperature"));
+    fault = ProfileCheck::Fault();
+    QCOMPARE(ProfileCheck::checkSetting(profile, key.toStdString(), &fault), kind == passes);
+    if (kind == passes) return;
+    QCOMPARE(fault.key, key.toStdString());
+    QCOMPARE(int(fault.kind), kind);
+    QCOMPARE(fault.limit, limit);
+  }
 };
 
 TAVIKP_REGISTER_TEST(ProfileCheckTest);

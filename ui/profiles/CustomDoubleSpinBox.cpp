@@ -1,16 +1,15 @@
 #include "ui/profiles/CustomDoubleSpinBox.h"
 
 #include "ui/profiles/ChangeMark.h"
+#include "ui/profiles/RefusalMark.h"
 
 #include "common/Generals.h"
 #include "profile/Profile.h"
-#include "profile/ProfileCheck.h"
 
 #include <QEvent>
 #include <QFont>
 #include <QVariant>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -28,6 +27,7 @@ bool isTemperatureName(const QString& name)
 CustomDoubleSpinBox::CustomDoubleSpinBox(QWidget* parent) : QDoubleSpinBox(parent)
 {
   connect(this, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &CustomDoubleSpinBox::checkValueChanged);
+  connect(this, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &CustomDoubleSpinBox::settleRange);
   installEventFilter(this);
 }
 
@@ -44,12 +44,9 @@ void CustomDoubleSpinBox::setProfileValue(ProfileDataD entry)
     entry.min = Generals::convertTemperatureUnitCtoF(entry.min);
     entry.max = Generals::convertTemperatureUnitCtoF(entry.max);
   }
-  if (entry.min != entry.max) {
-    setMinimum(entry.min);
-    setMaximum(entry.max);
-  }
-  followLimits();
-  setValue(entry.value);
+  offered.start(minimum(), maximum());
+  offered.follow(entry.hasRange(), entry.min, entry.max, limitKey, decimals(), showsFahrenheit());
+  showHeld(entry.value);
   loadedEntry = stored;
   loadedShown = value();
   hasLoaded = true;
@@ -57,23 +54,30 @@ void CustomDoubleSpinBox::setProfileValue(ProfileDataD entry)
 
 void CustomDoubleSpinBox::setLimitKey(const std::string& key) { limitKey = key; }
 
-void CustomDoubleSpinBox::followLimits()
+void CustomDoubleSpinBox::showHeld(double held)
 {
-  double lowest = 0;
-  double highest = 0;
-  if (limitKey.empty() || !ProfileCheck::offered(limitKey, decimals(), &lowest, &highest)) return;
-  if (showsFahrenheit()) {
-    lowest = Generals::convertTemperatureUnitCtoF(lowest);
-    highest = Generals::convertTemperatureUnitCtoF(highest);
-  }
-  // A file's range wholly outside the limits gives way to them.
-  double low = std::max(minimum(), lowest);
-  double high = std::min(maximum(), highest);
-  if (low > high) {
-    low = std::max(lowest, -ProfileCheck::maxMagnitude);
-    high = std::min(highest, ProfileCheck::maxMagnitude);
-  }
-  setRange(low, high);
+  offered.start(minimum(), maximum());
+  showing = true;
+  setRange(offered.lowestShowing(held), offered.highestShowing(held));
+  setValue(held);
+  showing = false;
+}
+
+void CustomDoubleSpinBox::settleRange()
+{
+  if (!showing && offered.holds(value())) setRange(offered.lowest(), offered.highest());
+}
+
+void CustomDoubleSpinBox::offerAtMost(double high)
+{
+  offered.start(minimum(), maximum());
+  offered.atMost(high);
+  showHeld(value());
+}
+
+void CustomDoubleSpinBox::markRefusal(const ProfileCheck::Fault* fault)
+{
+  showRefusal(this, fault ? refusalText(*fault, showsFahrenheit(), isTemperatureName(objectName())) : QString());
 }
 
 void CustomDoubleSpinBox::getProfileValue(ProfileDataD* entry)
@@ -84,9 +88,10 @@ void CustomDoubleSpinBox::getProfileValue(ProfileDataD* entry)
     entry->max = loadedEntry.max;
     return;
   }
+  offered.start(minimum(), maximum());
   double shown = value();
-  double high = maximum();
-  double low = minimum();
+  double high = offered.highest();
+  double low = offered.lowest();
   if (showsFahrenheit()) {
     shown = Generals::convertTemperatureUnitFtoC(shown);
     high = Generals::convertTemperatureUnitFtoC(high);
@@ -108,7 +113,7 @@ void CustomDoubleSpinBox::setOriginalValue(double value)
 void CustomDoubleSpinBox::resetValue()
 {
   const QVariant original = property(kOriginalValueProperty);
-  if (original.isValid()) setValue(original.toDouble());
+  if (original.isValid()) showHeld(original.toDouble());
 }
 
 void CustomDoubleSpinBox::checkValueChanged(double)
@@ -124,4 +129,10 @@ bool CustomDoubleSpinBox::eventFilter(QObject* watched, QEvent* event)
     return true;
   }
   return QDoubleSpinBox::eventFilter(watched, event);
+}
+
+void CustomDoubleSpinBox::paintEvent(QPaintEvent* event)
+{
+  QDoubleSpinBox::paintEvent(event);
+  paintRefusalFrame(this);
 }

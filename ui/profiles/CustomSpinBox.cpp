@@ -1,8 +1,7 @@
 #include "ui/profiles/CustomSpinBox.h"
 
 #include "ui/profiles/ChangeMark.h"
-
-#include "profile/ProfileCheck.h"
+#include "ui/profiles/RefusalMark.h"
 
 #include <QEvent>
 #include <QFont>
@@ -12,16 +11,26 @@
 #include <cmath>
 #include <limits>
 
-CustomSpinBox::CustomSpinBox(QWidget* parent) : QSpinBox(parent) { installEventFilter(this); }
+namespace {
+// A bound of the offered range as the box holds it.
+int whole(double value)
+{
+  return int(
+      std::clamp(std::round(value), double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
+}
+}  // namespace
+
+CustomSpinBox::CustomSpinBox(QWidget* parent) : QSpinBox(parent)
+{
+  connect(this, QOverload<int>::of(&QSpinBox::valueChanged), this, &CustomSpinBox::settleRange);
+  installEventFilter(this);
+}
 
 void CustomSpinBox::setProfileValue(ProfileDataI entry)
 {
-  if (entry.min != entry.max) {
-    setMinimum(entry.min);
-    setMaximum(entry.max);
-  }
-  followLimits();
-  setValue(entry.value);
+  offered.start(minimum(), maximum());
+  offered.follow(entry.hasRange(), entry.min, entry.max, limitKey, 0, false);
+  showHeld(entry.value);
   loadedEntry = entry;
   loadedShown = value();
   hasLoaded = true;
@@ -29,22 +38,27 @@ void CustomSpinBox::setProfileValue(ProfileDataI entry)
 
 void CustomSpinBox::setLimitKey(const std::string& key) { limitKey = key; }
 
-void CustomSpinBox::followLimits()
+void CustomSpinBox::showHeld(int held)
 {
-  double lowest = 0;
-  double highest = 0;
-  if (limitKey.empty() || !ProfileCheck::offered(limitKey, 0, &lowest, &highest)) return;
-  const auto bounded = [](double value) {
-    return int(std::clamp(value, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
-  };
-  // A file's range wholly outside the limits gives way to them.
-  int low = std::max(minimum(), bounded(std::ceil(lowest)));
-  int high = std::min(maximum(), bounded(std::floor(highest)));
-  if (low > high) {
-    low = bounded(std::ceil(lowest));
-    high = bounded(std::floor(highest));
-  }
-  setRange(low, high);
+  offered.start(minimum(), maximum());
+  showing = true;
+  setRange(whole(offered.lowestShowing(held)), whole(offered.highestShowing(held)));
+  setValue(held);
+  showing = false;
+}
+
+void CustomSpinBox::settleRange()
+{
+  if (!showing && offered.holds(value())) setRange(offeredMinimum(), offeredMaximum());
+}
+
+int CustomSpinBox::offeredMinimum() const { return whole(offered.lowest()); }
+
+int CustomSpinBox::offeredMaximum() const { return whole(offered.highest()); }
+
+void CustomSpinBox::markRefusal(const ProfileCheck::Fault* fault)
+{
+  showRefusal(this, fault ? refusalText(*fault, false, false) : QString());
 }
 
 void CustomSpinBox::getProfileValue(ProfileDataI* entry)
@@ -55,9 +69,10 @@ void CustomSpinBox::getProfileValue(ProfileDataI* entry)
     entry->min = loadedEntry.min;
     return;
   }
+  offered.start(minimum(), maximum());
   entry->value = value();
-  entry->max = maximum();
-  entry->min = minimum();
+  entry->max = offeredMaximum();
+  entry->min = offeredMinimum();
 }
 
 void CustomSpinBox::setOriginalValue(int value)
@@ -70,7 +85,7 @@ void CustomSpinBox::setOriginalValue(int value)
 void CustomSpinBox::resetValue()
 {
   const QVariant original = property(kOriginalValueProperty);
-  if (original.isValid()) setValue(original.toInt());
+  if (original.isValid()) showHeld(original.toInt());
 }
 
 void CustomSpinBox::checkValueChanged(int value)
@@ -86,4 +101,10 @@ bool CustomSpinBox::eventFilter(QObject* watched, QEvent* event)
     return true;
   }
   return QSpinBox::eventFilter(watched, event);
+}
+
+void CustomSpinBox::paintEvent(QPaintEvent* event)
+{
+  QSpinBox::paintEvent(event);
+  paintRefusalFrame(this);
 }

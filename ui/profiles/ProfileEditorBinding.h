@@ -5,7 +5,11 @@
 #include "ui/profiles/CustomDoubleSpinBox.h"
 #include "ui/profiles/CustomSpinBox.h"
 
+#include "profile/ProfileCheck.h"
+#include "profile/SliceProfile.h"
+
 #include <functional>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -32,6 +36,12 @@ public:
   {
     for (const auto& f : originals) f(record);
   }
+  // Marks each number editor whose setting a slice printing with profile (as a save would
+  // write it, the common values laid over) refuses, and clears the mark of the others.
+  void markRefusals(const SliceProfile& profile) const
+  {
+    for (const auto& f : markers) f(profile);
+  }
   int size() const { return static_cast<int>(loaders.size()); }
 
 private:
@@ -39,8 +49,14 @@ private:
   void bind(Editor* editor, Entry Record::*entry)
   {
     // A number editor offers no value that the slice's limits refuse.
-    if constexpr (std::is_same_v<Editor, CustomDoubleSpinBox> || std::is_same_v<Editor, CustomSpinBox>)
-      editor->setLimitKey(Record::keyName(entry));
+    if constexpr (std::is_same_v<Editor, CustomDoubleSpinBox> || std::is_same_v<Editor, CustomSpinBox>) {
+      const std::string key = Record::keyName(entry);
+      editor->setLimitKey(key);
+      markers.push_back([=](const SliceProfile& profile) {
+        ProfileCheck::Fault fault;
+        editor->markRefusal(ProfileCheck::checkSetting(profile, key, &fault) ? nullptr : &fault);
+      });
+    }
     loaders.push_back([=](const Record& r) { editor->setProfileValue(r.*entry); });
     savers.push_back([=](Record* r) { editor->getProfileValue(&(r->*entry)); });
     originals.push_back([=](const Record& r) { editor->setOriginalValue((r.*entry).value); });
@@ -49,4 +65,5 @@ private:
   std::vector<std::function<void(const Record&)>> loaders;
   std::vector<std::function<void(Record*)>> savers;
   std::vector<std::function<void(const Record&)>> originals;
+  std::vector<std::function<void(const SliceProfile&)>> markers;
 };

@@ -160,6 +160,10 @@ void ProfileSettingWidget::setConnection()
           &ProfileSettingWidget::comboBox_profileNameList_currentIndexChanged);
   connect(ui->comboBox_profileNameList, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
           &ProfileSettingWidget::comboBox_profileNameList_change_forUI);
+  for (CustomDoubleSpinBox* box : findChildren<CustomDoubleSpinBox*>())
+    connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &ProfileSettingWidget::markRefusedValues);
+  for (CustomSpinBox* box : findChildren<CustomSpinBox*>())
+    connect(box, QOverload<int>::of(&QSpinBox::valueChanged), this, &ProfileSettingWidget::markRefusedValues);
   connect(ui->pushButton_edit, &QPushButton::clicked, this, &ProfileSettingWidget::pushButton_edit_clicked_sig);
   connect(ui->pushButton_reset, &QPushButton::clicked, this, &ProfileSettingWidget::pushButton_reset_clicked_sig);
   connect(ui->comboBox_wipetower_outer_cartridge_index, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -227,6 +231,7 @@ void ProfileSettingWidget::loadProfileValue(SliceProfile profile)
   cartridgeEditors.load(profile);
   ui->comboBox_Material->setProfileValue(profile.filament_material);
   isLoading = false;
+  markRefusedValues();
 }
 
 void ProfileSettingWidget::loadProfileCommonValue(SliceProfileForCommon common)
@@ -236,10 +241,10 @@ void ProfileSettingWidget::loadProfileCommonValue(SliceProfileForCommon common)
   common.wipe_tower_inner_cartridge_index.value = outer > 0 ? outer - 1 : 1 - outer;
   sharedEditors.load(common);
   // The slice refuses a layer higher than the nozzle is wide, so the editor offers none;
-  // a higher value loaded stays as it is, for the slice to name.
-  QDoubleSpinBox* layer = ui->doubleSpinBox_layer_height;
+  // a higher value loaded stays as it is, marked.
   if (workProfile && workProfile->nozzle_size.value > 0)
-    layer->setMaximum(std::max(std::min(layer->maximum(), workProfile->nozzle_size.value), layer->value()));
+    ui->doubleSpinBox_layer_height->offerAtMost(workProfile->nozzle_size.value);
+  markRefusedValues();
 }
 
 void ProfileSettingWidget::loadOriginalValue(SliceProfile profile)
@@ -436,6 +441,19 @@ void ProfileSettingWidget::setRaftValue()
   ui->doubleSpinBox_layer0_width_factor->setProfileValue(workCommon->layer0_width_factor);
   ui->doubleSpinBox_print_bed_temperature->setOriginalValue(workCommon->print_bed_temperature.value);
   ui->doubleSpinBox_layer0_width_factor->setOriginalValue(workCommon->layer0_width_factor.value);
+  markRefusedValues();
+}
+
+void ProfileSettingWidget::markRefusedValues()
+{
+  if (!workProfile || !workCommon) return;
+  SliceProfile shown = shownProfile;
+  cartridgeEditors.save(&shown);
+  SliceProfileForCommon common = *workCommon;
+  sharedEditors.save(&common);
+  common.SetSliceProfileDataFromCommon(&shown);
+  cartridgeEditors.markRefusals(shown);
+  sharedEditors.markRefusals(shown);
 }
 
 void ProfileSettingWidget::setCommonValue()

@@ -61,6 +61,8 @@ public slots:
   void checkBox_preheat_enabled_toggled(bool check);
   void pushButton_reset_clicked();
   void comboBox_wipetower_cartridgeIndex_currentIndexChanged(int idx);
+  // Marks every number editor whose value, as a save would write it, a slice would refuse.
+  void markRefusedValues();
 
 signals:
   void enableApplyButton(bool enable);

@@ -111,6 +111,10 @@ void ProfileSettingWidgetCommon::setConnection()
           &Self::comboBox_adhesion_cart_index_currentIndexChanged);
   connect(ui->comboBox_support_cart_index, indexChanged, this, &Self::comboBox_support_cart_index_currentIndexChanged);
   connect(this, &Self::pushButton_reset_clicked_sig, this, &Self::pushButton_reset_clicked);
+  for (CustomDoubleSpinBox* box : findChildren<CustomDoubleSpinBox*>())
+    connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &Self::markRefusedValues);
+  for (CustomSpinBox* box : findChildren<CustomSpinBox*>())
+    connect(box, QOverload<int>::of(&QSpinBox::valueChanged), this, &Self::markRefusedValues);
 }
 
 void ProfileSettingWidgetCommon::setParameter(std::vector<SliceProfile>* work, SliceProfileForCommon* common,
@@ -202,6 +206,7 @@ void ProfileSettingWidgetCommon::loadProfileCommonValue(SliceProfileForCommon co
   adhesionShared.load(common);
   airgapShared.load(common);
   isLoading = false;
+  markRefusedValues();
 }
 
 void ProfileSettingWidgetCommon::loadProfileCommonValue()
@@ -278,6 +283,7 @@ void ProfileSettingWidgetCommon::resetProfileSupportValue(int placement, int car
   if (!workCommon || !workProfileAt(cartridge)) return;
   ProfileControl().setSupportProfile(workProfiles, workCommon, placement, cartridge);
   supportShared.load(*workCommon);
+  markRefusedValues();
 }
 
 void ProfileSettingWidgetCommon::resetOriginalSupportValue(int placement, int cartridge)
@@ -309,6 +315,7 @@ void ProfileSettingWidgetCommon::resetProfileAdhesionValue(int type, int cartrid
   if (!workCommon || !workProfileAt(cartridge)) return;
   deriveAdhesion(workProfiles, workCommon, type, cartridge);
   adhesionShared.load(*workCommon);
+  markRefusedValues();
 }
 
 void ProfileSettingWidgetCommon::resetOriginalAdhesionValue(int type, int cartridge)
@@ -333,6 +340,7 @@ void ProfileSettingWidgetCommon::resetProfileCommonValue()
   if (!workProfiles || !workCommon || workProfiles->empty()) return;
   ProfileControl().setCommonProfile(workProfiles, workCommon, usedInside(workProfiles));
   airgapShared.load(*workCommon);
+  markRefusedValues();
   emit commonValueChanged();
 }
 
@@ -485,6 +493,23 @@ void ProfileSettingWidgetCommon::checkMessage()
   }
   box->blockSignals(wasBlocked);
   box->setProperty("isChangedValue", false);
+}
+
+void ProfileSettingWidgetCommon::markRefusedValues()
+{
+  if (!workCommon) return;
+  const SliceProfile* cartridge = workProfileAt(ui->comboBox_adhesion_cart_index->currentIndex());
+  if (!cartridge) cartridge = workProfileAt(0);
+  if (!cartridge) return;
+  SliceProfile shown = *cartridge;
+  SliceProfileForCommon common = *workCommon;
+  supportShared.save(&common);
+  adhesionShared.save(&common);
+  airgapShared.save(&common);
+  common.SetSliceProfileDataFromCommon(&shown);
+  supportShared.markRefusals(shown);
+  adhesionShared.markRefusals(shown);
+  airgapShared.markRefusals(shown);
 }
 
 void ProfileSettingWidgetCommon::pushButton_reset_clicked()

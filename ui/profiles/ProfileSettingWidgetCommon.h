@@ -76,6 +76,9 @@ public slots:
   void comboBox_support_currentIndexChanged(int idx);
   void warningMessageBedAdhesionType(int type);
   void pushButton_reset_clicked();
+  // Marks every number editor whose value, as a save would write it, a slice printing
+  // with the adhesion cartridge would refuse.
+  void markRefusedValues();
 
 signals:
   void enableApplyButton(bool enable);

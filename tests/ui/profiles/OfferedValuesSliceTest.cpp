@@ -3,25 +3,12 @@
 #include "profile/ProfileCheck.h"
 #include "ui/profiles/CustomDoubleSpinBox.h"
 #include "ui/profiles/CustomSpinBox.h"
-#include "ui/profiles/ProfileSettingWidget.h"
-#include "ui/profiles/ProfileSettingWidgetCommon.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <memory>
-
 namespace {
-
-// The profile of a shipped preset file, with the shared values laid over the cartridges
-// the job prints with, as the dialogs of advanced mode hold them.
-struct Panels {
-  std::vector<SliceProfile> work, ref;
-  SliceProfileForCommon workCommon, refCommon;
-  std::unique_ptr<ProfileSettingWidget> cartridge;
-  std::unique_ptr<ProfileSettingWidgetCommon> shared;
-};
 
 // The file's lines with the value alone, as an older or hand-written file gives them: the
 // editors keep the bounds of their forms, which must then follow the limits.
@@ -41,30 +28,15 @@ QString withoutRanges(const QString& path, const QString& folder)
   return stripped;
 }
 
-std::unique_ptr<Panels> openPanels(const QString& model, const QString& file, bool ranges, const QString& scratch)
+std::unique_ptr<panels::OpenPanels> openPanels(const QString& model, const QString& file, bool ranges,
+                                               const QString& scratch)
 {
   if (!panels::useModel(model)) return nullptr;
-  const int cartridges = Profile::machineProfile.extruder_count.value;
-  auto open = std::make_unique<Panels>();
   QString path = panels::profileFolder() + '/' + model + '/' + file;
   if (!ranges) path = withoutRanges(path, scratch);
   SliceProfile profile;
   if (!profile.SetProfileDataDefault2(path.toUtf8().constData())) return nullptr;
-  open->work.assign(std::size_t(cartridges), profile);
-  open->ref = open->work;
-  // The shared values come from the cartridge's profile, as after an import.
-  open->workCommon.GetCommonProfileFromSliceProfile(&profile);
-  open->refCommon = open->workCommon;
-  open->cartridge = std::make_unique<ProfileSettingWidget>();
-  open->cartridge->setParameter(&open->work.front(), &open->workCommon, false);
-  open->cartridge->loadOriginalValue(open->work.front());
-  open->cartridge->loadOriginalCommonValue(open->workCommon);
-  std::vector<int> used;
-  for (int i = 0; i < cartridges; ++i) used.push_back(i);
-  open->shared = std::make_unique<ProfileSettingWidgetCommon>();
-  open->shared->setParameter(&open->work, &open->workCommon, &open->ref, &open->refCommon, false, used);
-  open->shared->loadOriginalValue(open->refCommon);
-  return open;
+  return panels::openPanels(profile);
 }
 
 // Every number editor of the panel.
@@ -90,11 +62,14 @@ void setValue(QAbstractSpinBox* editor, double value)
     static_cast<QSpinBox*>(editor)->setValue(int(value));
 }
 
+// The lowest or highest value the editor offers; a value the profile holds beyond it is
+// shown but not offered.
 double boundOf(QAbstractSpinBox* editor, bool highest)
 {
-  if (auto* box = qobject_cast<QDoubleSpinBox*>(editor)) return highest ? box->maximum() : box->minimum();
-  auto* box = static_cast<QSpinBox*>(editor);
-  return highest ? box->maximum() : box->minimum();
+  if (auto* box = qobject_cast<CustomDoubleSpinBox*>(editor))
+    return highest ? box->offeredMaximum() : box->offeredMinimum();
+  auto* box = static_cast<CustomSpinBox*>(editor);
+  return highest ? box->offeredMaximum() : box->offeredMinimum();
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "profile/Profile.h"
 #include "profile/SliceProfile.h"
 #include "profile/SliceProfileForCommon.h"
+#include "ui/profiles/ProfileSettingWidget.h"
+#include "ui/profiles/ProfileSettingWidgetCommon.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -17,6 +19,7 @@
 #include <QTranslator>
 
 #include <memory>
+#include <vector>
 
 // Helpers shared by the profile panel tests: printer models and factory profiles from the
 // installed printer-model folders, the editor tables, and the program-wide state the
@@ -72,6 +75,35 @@ private:
   QString unit;
   QString folder;
 };
+
+// Both panels of the advanced-mode dialog on one profile, every cartridge of the current
+// printer model holding it, the shared values taken from it as after an import.
+struct OpenPanels {
+  std::vector<SliceProfile> work, ref;
+  SliceProfileForCommon workCommon, refCommon;
+  std::unique_ptr<ProfileSettingWidget> cartridge;
+  std::unique_ptr<ProfileSettingWidgetCommon> shared;
+};
+
+inline std::unique_ptr<OpenPanels> openPanels(SliceProfile profile)
+{
+  const int cartridges = Profile::machineProfile.extruder_count.value;
+  auto open = std::make_unique<OpenPanels>();
+  open->work.assign(std::size_t(cartridges), profile);
+  open->ref = open->work;
+  open->workCommon.GetCommonProfileFromSliceProfile(&profile);
+  open->refCommon = open->workCommon;
+  open->cartridge = std::make_unique<ProfileSettingWidget>();
+  open->cartridge->setParameter(&open->work.front(), &open->workCommon, false);
+  open->cartridge->loadOriginalValue(open->work.front());
+  open->cartridge->loadOriginalCommonValue(open->workCommon);
+  std::vector<int> used;
+  for (int i = 0; i < cartridges; ++i) used.push_back(i);
+  open->shared = std::make_unique<ProfileSettingWidgetCommon>();
+  open->shared->setParameter(&open->work, &open->workCommon, &open->ref, &open->refCommon, false, used);
+  open->shared->loadOriginalValue(open->refCommon);
+  return open;
+}
 
 // One editor of a panel's form as the data tables under tests/data/profile-panels give it.
 struct EditorRow {

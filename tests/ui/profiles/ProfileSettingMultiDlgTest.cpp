@@ -215,6 +215,38 @@ private slots:
     QCOMPARE(d.host.job.sliceProfiles.at(1).print_temperature.value, 233.0);
   }
 
+  // A cartridge whose nozzle temperature the slice would refuse shows it as it is, marked,
+  // and the mark follows the cartridge shown.
+  void refusedValueIsMarkedPerCartridge()
+  {
+    OpenDialog d;
+    QVERIFY(profiledialogs::loadModel(d.host, "TP-200", {"PLA", "ABS"}));
+    ProfileDataD& held = d.host.job.sliceProfiles.at(0).print_temperature;
+    held.value = 450;
+    held.min = 150;
+    held.max = 500;
+    held.ranged = true;
+    d.host.resize(1200, 900);
+    d.dialog = new ProfileSettingMultiDlg(&d.host, &d.host);
+    d.dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d.dialog));
+    CustomDoubleSpinBox* box = d.box("doubleSpinBox_print_temperature");
+    const auto marked = [box] { return box->property("refusal").toString(); };
+    d.list()->setCurrentRow(0);
+    QCOMPARE(box->value(), 450.0);
+    QVERIFY2(marked().contains("400"), qPrintable(marked()));
+    shoot(*d.dialog, "refused nozzle temperature");
+    d.list()->setCurrentRow(1);
+    QCOMPARE(box->value(), d.host.job.sliceProfiles.at(1).print_temperature.value);
+    QVERIFY2(marked().isEmpty(), qPrintable(marked()));
+    d.list()->setCurrentRow(0);
+    QCOMPARE(box->value(), 450.0);
+    QVERIFY(!marked().isEmpty());
+    d.button("pushButton_ok")->click();
+    QCOMPARE(d.host.job.sliceProfiles.at(0).print_temperature.value, 450.0);
+    QCOMPARE(d.host.job.sliceProfiles.at(0).print_temperature.max, 500.0);
+  }
+
   // Cancel, Escape and the close button leave the window's profiles and engine settings
   // as they were and call nothing.
   void closingWithoutOkChangesNothing_data()

@@ -25,6 +25,7 @@ ProfileDataD entryD(double value, double min, double max)
   e.value = value;
   e.min = min;
   e.max = max;
+  e.ranged = !(min == 0 && max == 0);
   return e;
 }
 
@@ -34,6 +35,7 @@ ProfileDataI entryI(int value, int min, int max)
   e.value = value;
   e.min = min;
   e.max = max;
+  e.ranged = !(min == 0 && max == 0);
   return e;
 }
 
@@ -147,8 +149,9 @@ private slots:
     QCOMPARE(written.value, 210.0);
   }
 
-  // Showing a profile never changes it: a value outside the editor's range is shown
-  // clamped but goes back as loaded, range included, until the user changes the value.
+  // Showing a profile never changes it: a value outside the editor's range is shown as it
+  // is and goes back as loaded, range included, until the user changes the value; an
+  // edited value goes back with the bounds the editor offers.
   void valueOutsideRangeGoesBackUnchangedUntilEdited_data()
   {
     QTest::addColumn<QString>("editor");
@@ -158,12 +161,12 @@ private slots:
     QTest::addColumn<double>("writtenMin");
     QTest::addColumn<double>("writtenMax");
     // Double entries: 300 with no range of their own, on a box with the form's 0..100.
-    QTest::newRow("double, only shown") << "double" << false << 100.0 << 300.0 << 0.0 << 0.0;
-    QTest::newRow("double, edited") << "double" << true << 100.0 << 90.0 << 0.0 << 100.0;
+    QTest::newRow("double, only shown") << "double" << false << 300.0 << 300.0 << 0.0 << 0.0;
+    QTest::newRow("double, edited") << "double" << true << 300.0 << 90.0 << 0.0 << 100.0;
     // Rounded to the shown decimals only when edited.
     QTest::newRow("double rounded by 0 decimals, only shown") << "rounded" << false << 12.0 << 12.34 << 0.0 << 50.0;
-    QTest::newRow("int, only shown") << "int" << false << 99.0 << 300.0 << 0.0 << 0.0;
-    QTest::newRow("int, edited") << "int" << true << 99.0 << 90.0 << 0.0 << 99.0;
+    QTest::newRow("int, only shown") << "int" << false << 300.0 << 300.0 << 0.0 << 0.0;
+    QTest::newRow("int, edited") << "int" << true << 300.0 << 90.0 << 0.0 << 99.0;
     QTest::newRow("combo code past the items, only shown") << "combo" << false << -1.0 << 7.0 << 0.0 << 0.0;
     QTest::newRow("combo code past the items, picked") << "combo" << true << -1.0 << 1.0 << 0.0 << 0.0;
   }
