@@ -22,8 +22,8 @@ QSize ElidedLabel::minimumSizeHint() const
   // Room for a short text whole, and for the first characters of a long one.
   const int startShown = 4;
   const QFontMetrics metrics = fontMetrics();
-  const int width = std::min(metrics.horizontalAdvance(text()),
-                             metrics.horizontalAdvance(text().left(startShown) + QChar(0x2026)));
+  const int width =
+      std::min(metrics.horizontalAdvance(text()), metrics.horizontalAdvance(text().left(startShown) + QChar(0x2026)));
   const QMargins margins = contentsMargins();
   return QSize(width + margins.left() + margins.right(), metrics.height() + margins.top() + margins.bottom());
 }
