@@ -1,3 +1,4 @@
+#include "app/TerminationRequests.h"
 #include "app/tavikP.h"
 
 #include "common/AppInfo.h"
@@ -5,10 +6,15 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <csignal>
+
 int main(int argc, char** argv)
 {
   QApplication application(argc, argv);
   tavikP window;
+  // A job cut short by the program's end reaches the printer as a broken-off one.
+  TerminationRequests requests({SIGTERM, SIGHUP, SIGINT});
+  QObject::connect(&requests, &TerminationRequests::requested, &window, &tavikP::endOnRequest);
   window.show();
 
   if (window.openGLVersion().startsWith(QLatin1Char('1'))) {

@@ -437,6 +437,17 @@ void tavikP::closeEvent(QCloseEvent* event)
   }
 }
 
+void tavikP::endOnRequest(int signalNumber)
+{
+  Logger::GetInstance() << ">>> tavikP - asked to end by signal " << signalNumber << std::endl;
+  ++closeCount;
+  if (printCheck) printCheck->abandon();
+  // Stopped as Cancel stops it, without a message: the window goes. Deleting the window
+  // joins the job, whose connection resets.
+  if (printJob) printJob->stopJob();
+  QApplication::exit(128 + signalNumber);
+}
+
 bool tavikP::coloredLayerSwitchOn() const { return ui.btn_coloredLayer->state; }
 
 bool tavikP::replicationPrintChecked() const { return ui.actionReplication_Print->isChecked(); }

@@ -305,6 +305,10 @@ public slots:
   // A print is under way: its checks or questions before the job, or its job, run; a
   // press of Print is refused meanwhile.
   bool printUnderWay() const;
+  // The program is asked to end from outside (SIGTERM, SIGHUP, SIGINT): a running job is
+  // cancelled, which resets its connection, checks under way are abandoned, and the
+  // program ends without asking, with the status 128 + signalNumber.
+  void endOnRequest(int signalNumber);
   // The alert box for a message that carries a printer's texts, which replace %1, %2, ...
   // of the sentence, each cut in its middle when long; shown as plain text, never as
   // markup or a link.

@@ -13,6 +13,7 @@
 #include "ui/dialogs/ColoredLayerDialog.h"
 #include "ui/dialogs/IconDialog.h"
 #include "ui/dialogs/Switch.h"
+#include "ui/dialogs/widgets/ElidedLabel.h"
 #include "ui/printers/AddIPAddress.h"
 #include "ui/printers/AddMyPrinter.h"
 #include "ui/printers/CartridgeDialog.h"
@@ -206,18 +207,17 @@ void tavikP::addFilaInfo(int idx, int filaRemainCnt, QString rgb, QString materi
       rowLayout->addWidget(new CartridgeLevelBar(idx, filaRemainCnt, rgb, CartridgeLevelBar::Look::Panel, row));
     }
   }
-  auto* label = new QLabel(row);
+  // A long material text shows its start, cut at the end.
+  auto* label = new ElidedLabel(row);
   label->setObjectName(QStringLiteral("filaInfo"));
   label->setMinimumSize(0, 0);
   QFont font(QStringLiteral("Liberation Sans"), 9);
   font.setWeight(QFont::Bold);
   label->setFont(font);
   label->setStyleSheet(QStringLiteral("background-color: none;\n color: rgb(255, 255, 255);"));
-  label->setTextFormat(Qt::PlainText);
   // A printer's material name and the two placeholders are shown as they are, in every language.
   label->setText(material);
   label->setAlignment(Qt::AlignCenter);
-  label->setWordWrap(true);
   rowLayout->addWidget(label);
   panel->addWidget(row);
 }

@@ -6,6 +6,7 @@
 #include "common/Logger.h"
 #include "ui_commonDialog.h"
 
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QMutex>
 #include <QMutexLocker>
@@ -218,6 +219,7 @@ void commonDialog::setDialogContents(QString p_message, int p_type, bool p_OkVis
   ui->buttonOK->setVisible(p_OkVisible);
   if (p_OkVisible) ui->buttonOK->setDefault(true);
   ui->buttonCancel->setVisible(p_cancelVisible);
+  cancelOffered = p_cancelVisible;
   ui->buttonYes->setVisible(p_yesVisible);
   if (p_yesVisible) ui->buttonYes->setDefault(true);
   ui->buttonNo->setVisible(p_noVisible);
@@ -264,10 +266,24 @@ void commonDialog::setCheckbox(bool p_checkboxVisible, QString p_message, bool p
 
 void commonDialog::answer(const char* button, bool& flag, void (commonDialog::*signal)())
 {
+  note(button, flag, signal);
+  close();
+}
+
+void commonDialog::note(const char* button, bool& flag, void (commonDialog::*signal)())
+{
   Logger::GetInstance() << std::string("commonDialog - ") + button + " Clicked" << std::endl;
   flag = true;
   emit(this->*signal)();
-  close();
+}
+
+void commonDialog::closeEvent(QCloseEvent* event)
+{
+  // Closed by its frame (the close button, Alt+F4) rather than by a button: with Cancel
+  // shown that is Cancel, so that what the box would cancel never runs on without it.
+  const bool answered = clickedOk || clickedCancel || clickedYes || clickedNo || clickedContinue;
+  if (!answered && cancelOffered) note("Cancel (window closed)", clickedCancel, &commonDialog::clickCancelSig);
+  QDialog::closeEvent(event);
 }
 
 void commonDialog::clickCancel() { answer("Cancel", clickedCancel, &commonDialog::clickCancelSig); }

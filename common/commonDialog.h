@@ -16,7 +16,8 @@ class commonDialog;
 // 1 information, 2 alert, 3 error, 4 confirmation, 5 progress bar, anything else no
 // icon. Callers read the public flags after the dialog has closed; exec() itself always
 // ends rejected. Return and Enter act as OK when it is shown, else as Yes (as No after
-// makeNoTheDefault()); no other key closes the dialog.
+// makeNoTheDefault()); no other key closes the dialog. Closing it by its frame (the title
+// bar's close button, Alt+F4) while its contents show Cancel answers Cancel, with its signal.
 class commonDialog : public QDialog {
   Q_OBJECT
 
@@ -93,6 +94,7 @@ protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
 private:
@@ -101,9 +103,12 @@ private:
   bool answerDefault();
   // Logs the button, sets its flag, emits its signal and closes the dialog.
   void answer(const char* button, bool& flag, void (commonDialog::*signal)());
+  // The same without closing.
+  void note(const char* button, bool& flag, void (commonDialog::*signal)());
 
   Ui::commonDialog* ui;
   ProgressIndicator spinner;  // busy spinner, in the form's delay area
+  bool cancelOffered = false;  // the contents set last show Cancel
   int pressX = 0;             // last mouse-press point, dialog coordinates
   int pressY = 0;
   bool noIsDefault = false;  // Return answers No instead of Yes

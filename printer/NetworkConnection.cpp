@@ -65,10 +65,17 @@ QHostAddress NetworkConnection::getLocalIP()
 
 bool NetworkConnection::checkNetwork() { return !getLocalIP().toString().isEmpty(); }
 
-int NetworkConnection::connectWithin(quint32 ipv4, quint16 port, int timeoutMs, const std::atomic<bool>* abandon)
+int NetworkConnection::connectWithin(quint32 ipv4, quint16 port, int timeoutMs, const std::atomic<bool>* abandon,
+                                     bool resetOnClose)
 {
   const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   if (fd < 0) return -1;
+  // A zero linger time makes every close a reset, whoever closes and however.
+  const linger abortive{1, 0};
+  if (resetOnClose && ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive) != 0) {
+    ::close(fd);
+    return -1;
+  }
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_port = htons(port);
@@ -110,7 +117,9 @@ bool NetworkConnection::checkConnection(QString ip, int timeoutMs, const std::at
 
 bool NetworkConnection::isIPv4Address(const QString& text)
 {
-  static const QRegularExpression dotted(QStringLiteral("^[0-9]{1,3}\\.[0-9]{1,3}\\.[0-9]{1,3}\\.[0-9]{1,3}$"));
+  // Each part in decimal without a leading zero: "010" means 8 to some readers and 10 to
+  // others, and the printer reached must be the one the user wrote.
+  static const QRegularExpression dotted(QStringLiteral("^(0|[1-9][0-9]{0,2})(\\.(0|[1-9][0-9]{0,2})){3}$"));
   QHostAddress address;
   return dotted.match(text).hasMatch() && address.setAddress(text) &&
          address.protocol() == QAbstractSocket::IPv4Protocol;

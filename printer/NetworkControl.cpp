@@ -112,7 +112,7 @@ QString NetworkControl::getSnmpValue(const QString& ip, const QString& oid, cons
       last = query.reply();
       if (last == SnmpReply::Value) {
         const std::string& bytes = query.getResponse();
-        result = PrinterText::decode(QByteArray(bytes.data(), static_cast<int>(bytes.size())));
+        result = PrinterText::answer(QByteArray(bytes.data(), static_cast<int>(bytes.size())));
         ++answers;
       }
       if (last == SnmpReply::Silent) silentPeer = ip;

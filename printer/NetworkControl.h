@@ -19,7 +19,8 @@ class ModelMatchList;
 // SnmpSettings.
 //
 // Texts are taken from the bytes the printer sent: UTF-8, any other byte as Latin-1
-// (PrinterText::decode), shown as they came; an empty text is an answer like any other.
+// (PrinterText::answer: line ends and blanks around a value dropped), shown as they
+// came; an empty text is an answer like any other.
 // Names (getUserPrinterName, getPrinterName) are cut to PrinterText::maxNameLength.
 //
 // A cancellable question from a window: run the getters on a worker thread with

@@ -85,7 +85,7 @@ QString PJLControl::getPJLValue(Handle transport, QString variable)
       buffer[static_cast<std::size_t>(received)] = '\0';
       const std::string reply(buffer.data(), static_cast<std::size_t>(received));
       const std::string value = handler.ParsePJL(reply, received, variable);
-      if (!value.empty()) return PrinterText::decode(QByteArray::fromStdString(value));
+      if (!value.empty()) return PrinterText::answer(QByteArray::fromStdString(value));
       const std::string other = handler.FindCommandofResponse(reply);
       if (other.empty() || stale >= maxStaleReplies) return QString();
       Logger::GetInstance() << "Command sent for = " << variable.toStdString()

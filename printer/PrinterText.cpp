@@ -74,6 +74,8 @@ QString decode(const QByteArray& bytes)
   return decoded;
 }
 
+QString answer(const QByteArray& bytes) { return decode(bytes.trimmed()); }
+
 QString boundedName(const QString& name)
 {
   if (name.size() <= maxNameLength) return name;

@@ -20,6 +20,11 @@ constexpr int maxNameLength = 255;
 // that it shows and nothing after it is cut.
 QString decode(const QByteArray& bytes);
 
+// A value a printer answered (SNMP, PJL) as printable text: the line ends, tabs and
+// blanks around it, which a printer may send after a value, are dropped before the
+// rest is decoded, so that "512\n" reads as the number 512 and "Y\r\n" as "Y".
+QString answer(const QByteArray& bytes);
+
 // name cut to maxNameLength units, never through the middle of a character.
 QString boundedName(const QString& name);
 

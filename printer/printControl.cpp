@@ -43,6 +43,9 @@ const int waitSliceMs = 100;
 // A printer that has taken nothing for this long is shown as such, so that the user knows
 // why the bar stands still and that Cancel ends the job.
 const qint64 stallNoticeMs = 5000;
+// Longest wait, after the printer has acknowledged the whole job, for it to read its last
+// bytes and end its side; Cancel ends the wait sooner.
+const qint64 printerEndWaitMs = 30000;
 
 // Bytes handed to the kernel that the printer has not acknowledged yet; -1 when unknown.
 int unacknowledged(int fd)
@@ -95,8 +98,10 @@ protected:
 
 // A job on TCP port 9100, through a plain socket of the job's own. Each block is handed
 // to the system as the printer takes it; the job counts as sent only once the printer has
-// acknowledged every byte. Any other end (a refusal, a failure, Cancel, a stop) resets
-// the connection, so that a printer never takes a cut job, or none, for a whole one.
+// acknowledged every byte. The socket resets on close from the moment it connects, so
+// that any other end (a refusal, a failure, Cancel, a stop, the process killed or
+// crashing) is a reset and a printer never takes a cut job, or none, for a whole one;
+// only a whole job is closed normally.
 class printControl::NetworkRoad : public printControl::Road {
 public:
   NetworkRoad(printControl& job, const QString& address) : Road(job, policy, address) { asksThrough(&printer); }
@@ -121,7 +126,7 @@ public:
     // Cancel and the window's closing cut short.
     fd = NetworkConnection::isIPv4Address(address)
              ? NetworkConnection::connectWithin(QHostAddress(address).toIPv4Address(), jobPort, connectWaitMs,
-                                                &job.waitsAbandoned)
+                                                &job.waitsAbandoned, true)
              : -1;
     if (job.cancelled()) return false;
     if (fd < 0) {
@@ -145,6 +150,10 @@ public:
   bool finish() override
   {
     if (!job.finishStream(fd)) return false;
+    job.awaitPrinterEnd(fd);
+    // The job is whole: from now on the connection ends normally.
+    const linger normal{0, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &normal, sizeof normal);
     ::close(fd);
     fd = -1;
     return true;
@@ -519,6 +528,29 @@ bool printControl::finishStream(int fd)
   Logger::GetInstance() << ">>> printControl::finishStream - the printer never finished taking the job" << std::endl;
   tell("PrintMsgE", MessageKind::Error);
   return false;
+}
+
+void printControl::awaitPrinterEnd(int fd)
+{
+  // Closing while the printer's words are unread would answer its next words with a
+  // reset, and a printer's system throws away, at a reset, what its program has not read
+  // yet: the end of a job it had acknowledged. It ends its side once it has read the end
+  // of the job, so its words are read and dropped until then.
+  QElapsedTimer waited;
+  waited.start();
+  int ended = 0;
+  while (!peerDone && ended == 0 && !cancelled() && waited.elapsed() < printerEndWaitMs) {
+    pollfd ready{fd, POLLIN, 0};
+    if (::poll(&ready, 1, waitSliceMs) > 0) ended = dropReplies(fd);
+  }
+  if (ended == 0 && !peerDone) ended = dropReplies(fd);
+  if (peerDone) return;
+  const char* why = "the printer did not end its side";
+  if (ended != 0)
+    why = std::strerror(ended);
+  else if (cancelled())
+    why = "no longer waited for";
+  Logger::GetInstance() << ">>> printControl::awaitPrinterEnd - " << why << std::endl;
 }
 
 int printControl::dropReplies(int fd)

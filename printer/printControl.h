@@ -33,7 +33,9 @@ class QFile;
 // counts the bytes the printer has acknowledged, and the job counts as sent once it has
 // acknowledged every byte, whether it then closes or resets the connection. What the
 // printer says back is read and dropped as it comes, and its end of its own side does
-// not end the job. A job that ends any other way resets the connection.
+// not end the job; after a whole job it is read until the printer ends its side, so that
+// the connection closes normally with nothing unread. A job that ends any other way,
+// the process's own end included, resets the connection.
 class printControl : public QThread {
   Q_OBJECT
 
@@ -160,6 +162,11 @@ private:
   // connection; false, with "PrintMsgE" unless the job was cancelled, on a reset or close
   // before that or when the printer stops taking data for the rounds allowed.
   bool finishStream(int fd);
+  // After the whole job was acknowledged: reads and drops what the printer says until it
+  // ends its side, resets, the job is cancelled or stopped, or printerEndWaitMs has
+  // passed, so that the connection closes with nothing unread. The job stays whole and
+  // sent whichever comes first.
+  void awaitPrinterEnd(int fd);
   // Reads and drops what the printer has sent on the job port so far, at most 256 KB a
   // call; notes the end of its side (peerDone). 0 while the connection stands, else the
   // error that ended it.

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QFile>
 #include <QPointer>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QProgressBar>
 #include <QPushButton>
@@ -149,6 +150,15 @@ QList<QByteArray> jobsSince(const QString& runDir, const QStringList& before)
   return jobs;
 }
 
+// The bytes the printer has read so far on the connections made since `before`.
+qint64 receivedSince(const QString& runDir, const QStringList& before)
+{
+  qint64 bytes = 0;
+  for (const QString& name : captures(runDir))
+    if (!before.contains(name)) bytes += QFileInfo(runDir + QLatin1Char('/') + name).size();
+  return bytes;
+}
+
 QByteArray fileBytes(const QString& path)
 {
   QFile file(path);
@@ -231,6 +241,9 @@ private slots:
     // Takes a connection only at the second handshake, a second or more after the first.
     QProcessEnvironment slowAccept;
     slowAccept.insert(QStringLiteral("FAKEPRINTER_PEER"), QStringLiteral("handshake:300"));
+    // Reads 20 KB a second: a job stays under way for seconds.
+    QProcessEnvironment slowReader;
+    slowReader.insert(QStringLiteral("FAKEPRINTER_PEER"), QStringLiteral("slow:20000"));
     const QList<std::tuple<const char*, const char*, QProcessEnvironment>> printers = {
         {"127.0.8.1", "ready", {}},
         {"127.0.8.2", "ready", with(QStringLiteral("%1 integer 1").arg(QLatin1String(hrPrinterStatus)))},
@@ -239,6 +252,7 @@ private slots:
         {"127.0.8.5", "ready", silentAgent},
         {"127.0.8.6", "ready", {}},
         {"127.0.8.7", "ready", slowAccept},
+        {"127.0.8.8", "ready", slowReader},
     };
     for (const auto& [address, variant, environment] : printers)
       fakes.push_back(
@@ -680,6 +694,92 @@ private slots:
     QTRY_VERIFY_WITH_TIMEOUT(!window->currentPrintJob(), 60000);
     QVERIFY2(shown("PrintMsgF", "printControl"), qPrintable(commonDialog::shownMessages().join('|')));
     QVERIFY(!shown("PrintMsgG", "printControl"));
+  }
+
+  // Closing the job's box by its frame (its close button, Alt+F4) is its Cancel: the job
+  // ends at once with a reset at the printer, the user is told, and Print is free again.
+  void closingTheJobsBoxCancelsTheJob()
+  {
+    requireFakes();
+    const FakePrinter& printer = *fakes.at(7);
+    auto window = slicedCube(QStringLiteral("TP-200"), 0);
+    QVERIFY(window);
+    choosePrinter(*window, QStringLiteral("Network"), printer.address(), QStringLiteral("TP-200"));
+    const QStringList before = printer.captures();
+    ConfirmationAnswer confirmation(true);
+    commonDialog::clearShownMessages();
+    window->startPrint();
+    QVERIFY(window->printJobRunning());
+    QPointer<commonDialog> box = window->currentJobMessageBox();
+    QVERIFY(box);
+    QTRY_VERIFY_WITH_TIMEOUT(shown("PrintMsgD", "printControl"), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(receivedSince(printer.runDir(), before) > 0, 30000);
+    // A headless run never shows the box; shown here, as a user sees it, and closed.
+    box->show();
+    QVERIFY(box->close());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->currentPrintJob(), 5000);
+    QVERIFY2(shown("PrintMsgF", "printControl"), qPrintable(commonDialog::shownMessages().join('|')));
+    QVERIFY(!shown("PrintMsgG", "printControl"));
+    const QList<QByteArray> jobs = jobsSince(printer.runDir(), before);
+    QCOMPARE(jobs.size(), 1);
+    QVERIFY(jobs.first().size() < fileBytes(window->slicingPipeline().finalGCodePath).size());
+    QCOMPARE(printer.resetsSince(before), 1);
+    QVERIFY(!window->printUnderWay());
+  }
+
+  // The program told to end from outside while a job streams (a session's end, kill, a
+  // closed terminal, Ctrl-C) cancels the job: the printer sees a reset, never the normal
+  // end of a shortened job, and the program ends with the signal's status.
+  void endingTheProgramFromOutsideResetsItsJob_data()
+  {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+    QTest::newRow("SIGINT") << int(SIGINT);
+  }
+  void endingTheProgramFromOutsideResetsItsJob()
+  {
+    QFETCH(int, signal);
+    requireFakes();
+    const FakePrinter& printer = *fakes.at(7);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral(".cache")));
+    const QStringList before = printer.captures();
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(tavikp::test::buildDir() + QStringLiteral("/bin/tavikp_window_driver"),
+                  {QStringLiteral("--choose"), QStringLiteral("TP-200"), QStringLiteral("--model"), cube(),
+                   QStringLiteral("--slice"), home.filePath(QStringLiteral("sliced.gcode")), QStringLiteral("--print"),
+                   printer.address()});
+    QVERIFY(program.waitForStarted());
+    QByteArray err;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                   program.waitForReadyRead(50);
+                   err += program.readAllStandardError();
+                   return err.contains("driver: printing") || program.state() == QProcess::NotRunning;
+                 },
+                 120000) &&
+                 err.contains("driver: printing"),
+             err.constData());
+    QTRY_VERIFY_WITH_TIMEOUT(receivedSince(printer.runDir(), before) > 0, 30000);
+    QCOMPARE(::kill(static_cast<pid_t>(program.processId()), signal), 0);
+    QVERIFY(program.waitForFinished(30000));
+    err += program.readAllStandardError();
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 128 + signal);
+    const QByteArray whole = fileBytes(home.filePath(QStringLiteral("sliced.gcode")));
+    const QList<QByteArray> jobs = jobsSince(printer.runDir(), before);
+    QCOMPARE(jobs.size(), 1);
+    QVERIFY(whole.startsWith(jobs.first()));
+    QVERIFY2(jobs.first().size() < whole.size(), qPrintable(QString::number(jobs.first().size())));
+    QCOMPARE(printer.resetsSince(before), 1);
+    QVERIFY2(!err.contains("PrintMsgG"), err.constData());
   }
 
   // The job sends each progress value once; when the box's text turns to waiting for a

@@ -9,6 +9,7 @@
 #include "printer/PrinterData.h"
 #include "profile/CartridgeInfo.h"
 #include "profile/Profile.h"
+#include "ui/dialogs/widgets/ElidedLabel.h"
 #include "ui/dialogs/Switch.h"
 #include "ui/printers/SelectCartridgeDialog.h"
 
@@ -715,6 +716,29 @@ private slots:
       if (segment) QVERIFY(segment->isVisible() && segment->width() > 0);
     }
     tavikp::test::saveScreenshot(*window, screenshot);
+  }
+
+  // A material text longer than the panel's line shows its start, cut with an ellipsis
+  // at its end, without widening the panel; a short one shows whole.
+  void aLongMaterialShowsItsStart()
+  {
+    auto window = open(QStringLiteral("TP-200"));
+    window->deleteFilaInfo();
+    const QString material = QStringLiteral("Owned by the workshop, PLA silk, spool 7 of 12, keep for the prototypes");
+    window->addFilaInfo(0, 7, QStringLiteral("255,0,0"), material);
+    window->addFilaInfo(1, 3, QStringLiteral("0,160,255"), QStringLiteral("PLA"));
+    const int panelWidth = window->form().frame_filaInfo->width();
+    QApplication::processEvents();
+    const auto labels = window->form().frame_filaInfo->findChildren<ElidedLabel*>(QStringLiteral("filaInfo"));
+    QCOMPARE(labels.size(), 2);
+    const QString shown = labels.at(0)->shownText();
+    QVERIFY2(shown.endsWith(QChar(0x2026)) && shown.size() >= 2, qPrintable(shown));
+    QVERIFY2(material.startsWith(shown.chopped(1)), qPrintable(shown));
+    QVERIFY(labels.at(0)->fontMetrics().horizontalAdvance(shown) <= labels.at(0)->contentsRect().width());
+    QCOMPARE(labels.at(0)->text(), material);
+    QCOMPARE(labels.at(1)->shownText(), QStringLiteral("PLA"));
+    QCOMPARE(window->form().frame_filaInfo->width(), panelWidth);
+    tavikp::test::saveScreenshot(*window, QStringLiteral("tavikP_filament_long_material"));
   }
 
   // While the printer reports an open-material cartridge, known materials show the icon

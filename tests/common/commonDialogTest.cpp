@@ -403,6 +403,27 @@ private slots:
     QCOMPARE(yes.count() + no.count(), 0);
   }
 
+  // Closing a box by its frame while it shows Cancel is its Cancel, signal and all, so
+  // that what the box would cancel never runs on without it; once answered, a close adds
+  // nothing.
+  void windowCloseIsCancelWhileCancelIsShown()
+  {
+    QWidget parent;
+    commonDialog d(&parent);
+    d.setDialogContents("Sending", 5, false, true);
+    QSignalSpy cancel(&d, &commonDialog::clickCancelSig);
+    d.show();
+    QVERIFY(d.close());
+    QCOMPARE(answers(d), QString("cancel"));
+    QCOMPARE(cancel.count(), 1);
+    QVERIFY(d.isHidden());
+    d.setDialogContents("Sending", 5, false, true);
+    d.show();
+    d.clickCancel();
+    QCOMPARE(cancel.count(), 2);
+    QVERIFY(d.isHidden());
+  }
+
   void progressValueIsPaintedAtOnce_data()
   {
     QTest::addColumn<int>("from");

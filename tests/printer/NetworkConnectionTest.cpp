@@ -58,6 +58,12 @@ private slots:
     QTest::newRow("usb serial number") << "TP2001234567" << false;
     QTest::newRow("host name") << "localhost" << false;
     QTest::newRow("shortened") << "127.1" << false;
+    // Read as octal by some, as 127.0.0.13 by others: refused, like every other spelling.
+    QTest::newRow("zero-padded") << "127.000.000.013" << false;
+    QTest::newRow("one part zero-padded") << "127.0.0.01" << false;
+    QTest::newRow("hexadecimal part") << "0x7f.0.0.1" << false;
+    QTest::newRow("first octet too big") << "256.1.1.1" << false;
+    QTest::newRow("zero parts") << "0.0.0.0" << true;
     QTest::newRow("octet too big") << "127.0.0.256" << false;
     QTest::newRow("ipv6") << "::1" << false;
     QTest::newRow("with port") << "127.0.0.21:9100" << false;

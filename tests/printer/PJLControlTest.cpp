@@ -236,6 +236,12 @@ private slots:
     QTest::newRow("memory NA") << "memory" << Answers{{"MEMSTATUS", "NA"}} << "99999999";
     QTest::newRow("memory silent") << "memory" << Answers{} << "99999999";
     QTest::newRow("memory not a number") << "memory" << Answers{{"MEMSTATUS", "12MB"}} << "0";
+    QTest::newRow("memory ending in LF") << "memory" << Answers{{"MEMSTATUS", "512\n"}} << "512";
+    QTest::newRow("memory ending in TAB") << "memory" << Answers{{"MEMSTATUS", "512\t"}} << "512";
+    QTest::newRow("memory ending in CR LF") << "memory" << Answers{{"MEMSTATUS", "512\r\n"}} << "512";
+    QTest::newRow("online ending in LF") << "status" << Answers{{"PRINTONLINE", "Y\n"}} << "3";
+    QTest::newRow("remains ending in LF")
+        << "remains" << Answers{{"FILALENGTH", "100\n"}, {"FILAUSED", "30\t"}} << "70";
     QTest::newRow("security on") << "security" << Answers{{"SECURITYPRINT", "1,0123abcd"}} << "1,0123abcd";
     QTest::newRow("security NA") << "security" << Answers{{"SECURITYPRINT", "NA"}} << "0,0000";
     QTest::newRow("security silent") << "security" << Answers{} << "0,0000";

@@ -26,7 +26,7 @@
 
 namespace {
 
-// This class's fake printers live in 127.0.9.21 to 127.0.9.34; no other test uses them.
+// This class's fake printers live in 127.0.9.21 to 127.0.9.35; no other test uses them.
 const char salt[] = "SHELLPRINT01234";
 const char password[] = "from-the-shell";
 
@@ -174,6 +174,7 @@ private slots:
     fakes.push_back(std::make_unique<FakePrinter>("127.0.9.32", "ready", peer("halfclose:1048576")));
     fakes.push_back(std::make_unique<FakePrinter>("127.0.9.33", "ready", peer("halfclose:0")));
     fakes.push_back(std::make_unique<FakePrinter>("127.0.9.34", "ready", peer("slow:2000000,talkback:104857600")));
+    fakes.push_back(std::make_unique<FakePrinter>("127.0.9.35", "ready", peer("slow:50000,chatter:10")));
     for (const auto& [name, size] : {std::pair<const char*, int>{"small", 20000}, {"large", 4 * 1024 * 1024}}) {
       QByteArray& bytes = sized[name];
       for (int line = 0; bytes.size() < size; ++line)
@@ -288,39 +289,56 @@ private slots:
   // sending side, at once or part-way, still gets the whole job; one that talks back
   // while it reads costs no more memory than a quiet one. Every job that does not end
   // sent ends with a reset, never with an end of stream the printer could take for a
-  // whole job; each progress value is printed once.
+  // whole job, also one whose driver is told to end (SIGTERM) or loses its terminal
+  // (SIGHUP) part-way; each progress value is printed once. A printer that talks while it
+  // reads, and stops at its first failed send, still gets every byte of a job that ends
+  // sent: its words are read until it ends its side.
   void exitCodeFollowsWhatThePrinterTook_data()
   {
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("job");
     QTest::addColumn<QStringList>("extra");
     QTest::addColumn<QString>("key");       // the message of a failure; empty: success
-    QTest::addColumn<int>("received");      // bytes the printer must hold; -1: not looked at
+    QTest::addColumn<int>("received");      // bytes the printer must hold; -1: not looked at; -2: a part
     QTest::addColumn<QString>("ending");    // how the printer saw the end: "end of stream", "reset"; empty: either
     QTest::addColumn<bool>("quietMemory");  // peak memory within a few MB of a quiet printer's job
+    QTest::addColumn<int>("signal");        // sent to the driver part-way; 0: none
     const QStringList none;
     for (const char* job : {"small", "large"}) {
       const QByteArray tag(job);
       const int size = tag == "small" ? 20000 : 4 * 1024 * 1024;
-      QTest::newRow(tag + ", closes after 1 KB") << "127.0.9.25" << job << none << "PrintMsgE" << 1024 << "" << false;
-      QTest::newRow(tag + ", resets after 1 KB") << "127.0.9.26" << job << none << "PrintMsgE" << 1024 << "" << false;
-      QTest::newRow(tag + ", reads slowly") << "127.0.9.27" << job << none << "" << size << "end of stream" << false;
+      QTest::newRow(tag + ", closes after 1 KB")
+          << "127.0.9.25" << job << none << "PrintMsgE" << 1024 << "" << false << 0;
+      QTest::newRow(tag + ", resets after 1 KB")
+          << "127.0.9.26" << job << none << "PrintMsgE" << 1024 << "" << false << 0;
+      QTest::newRow(tag + ", reads slowly")
+          << "127.0.9.27" << job << none << "" << size << "end of stream" << false << 0;
       QTest::newRow(tag + ", slow first handshake")
-          << "127.0.9.28" << job << none << "" << size << "end of stream" << false;
-      QTest::newRow(tag + ", never reads") << "127.0.9.29" << job << none << "PrintMsgF" << -1 << "" << false;
+          << "127.0.9.28" << job << none << "" << size << "end of stream" << false << 0;
+      QTest::newRow(tag + ", never reads")
+          << "127.0.9.29" << job << none << "PrintMsgF" << -1 << "" << false << int(SIGTERM);
       QTest::newRow(tag + ", silent SNMP")
-          << "127.0.9.30" << job << none << "MainMsg_printerNoAnswer" << 0 << "" << false;
+          << "127.0.9.30" << job << none << "MainMsg_printerNoAnswer" << 0 << "" << false << 0;
       QTest::newRow(tag + ", half-closes after 1 MB")
-          << "127.0.9.32" << job << none << "" << size << "end of stream" << false;
+          << "127.0.9.32" << job << none << "" << size << "end of stream" << false << 0;
       QTest::newRow(tag + ", half-closes at accept")
-          << "127.0.9.33" << job << none << "" << size << "end of stream" << false;
+          << "127.0.9.33" << job << none << "" << size << "end of stream" << false << 0;
       QTest::newRow(tag + ", talks back 100 MB while reading slowly")
-          << "127.0.9.34" << job << none << "" << size << "" << true;
+          << "127.0.9.34" << job << none << "" << size << "" << true << 0;
     }
+    QTest::newRow("small, talks every 10 ms while reading slowly, stops at its first failed send")
+        << "127.0.9.35"
+        << "small" << none << "" << 20000 << "end of stream" << false << 0;
+    QTest::newRow("large, driver told to end part-way")
+        << "127.0.9.27"
+        << "large" << none << "PrintMsgF" << -2 << "reset" << false << int(SIGTERM);
+    QTest::newRow("large, driver's terminal gone part-way")
+        << "127.0.9.27"
+        << "large" << none << "PrintMsgF" << -2 << "reset" << false << int(SIGHUP);
     QTest::newRow("job file fails after the security block")
         << "127.0.9.22"
         << "unreadable" << QStringList{"--password", password} << "PrintMsg_fileUnreadable"
-        << int(sized.value("unreadable").size()) << "reset" << false;
+        << int(sized.value("unreadable").size()) << "reset" << false << 0;
   }
   void exitCodeFollowsWhatThePrinterTook()
   {
@@ -331,6 +349,7 @@ private slots:
     QFETCH(int, received);
     QFETCH(QString, ending);
     QFETCH(bool, quietMemory);
+    QFETCH(int, signal);
 
     // A short SNMP wait keeps the silent agent quick; the answering ones reply within it.
     QTemporaryDir configHome;
@@ -365,26 +384,39 @@ private slots:
     qint64 peakKb = 0;
     const std::unique_ptr<QProcess> process = print(address, key.isEmpty() ? &peakKb : nullptr);
     QByteArray err;
-    if (key == "PrintMsgF") {
+    QByteArray out;
+    if (signal != 0 && received == -1) {
       // The driver is stopped as a user stops it once the printer is shown as waited for.
       QVERIFY(waitForError(*process, "Waiting for the printer", &err, 60000));
-      process->terminate();
+      QCOMPARE(::kill(static_cast<pid_t>(process->processId()), signal), 0);
+    } else if (signal != 0) {
+      // Once the printer has acknowledged part of the job.
+      QVERIFY(QTest::qWaitFor(
+          [&] {
+            process->waitForReadyRead(50);
+            out += process->readAllStandardOutput();
+            return out.contains("progress ");
+          },
+          60000));
+      QVERIFY(!out.contains("progress 100%"));
+      QCOMPARE(::kill(static_cast<pid_t>(process->processId()), signal), 0);
     }
     QVERIFY(ended(*process));
     err += process->readAllStandardError();
-    const QByteArray out = process->readAllStandardOutput();
+    out += process->readAllStandardOutput();
     QCOMPARE(process->exitStatus(), QProcess::NormalExit);
     QCOMPARE(process->exitCode(), key.isEmpty() ? 0 : 1);
     if (!key.isEmpty()) QVERIFY2(err.contains("printjob: " + key.toLatin1() + ": "), err.constData());
     // The shell has no Cancel button to press.
-    if (key == "PrintMsgF") QVERIFY2(err.contains("Press Ctrl-C") && !err.contains("Press Cancel"), err.constData());
+    if (received == -1 && key == "PrintMsgF")
+      QVERIFY2(err.contains("Press Ctrl-C") && !err.contains("Press Cancel"), err.constData());
     QVERIFY2(progressRises(out), out.constData());
     if (quietMemory) {
       QVERIFY(quietKb > 0 && peakKb > 0);
       QVERIFY2(peakKb < quietKb + 4096, qPrintable(QString("%1 KB against %2 KB").arg(peakKb).arg(quietKb)));
     }
-    if (received < 0) return;
-    const QList<QByteArray> sent = fake(address).capturesSince(before, received > 0 ? 1 : 0);
+    if (received == -1) return;
+    const QList<QByteArray> sent = fake(address).capturesSince(before, received != 0 ? 1 : 0);
     if (ending == "reset") QCOMPARE(fake(address).resetsSince(before), sent.size());
     if (ending == "end of stream") QCOMPARE(fake(address).resetsSince(before), 0);
     if (received == 0) {
@@ -392,6 +424,11 @@ private slots:
       return;
     }
     QCOMPARE(sent.size(), 1);
+    if (received == -2) {
+      QVERIFY2(sent.at(0).size() < sized.value(job).size(), qPrintable(QString::number(sent.at(0).size())));
+      QVERIFY(sized.value(job).startsWith(sent.at(0)));
+      return;
+    }
     QCOMPARE(sent.at(0).size(), received);
     QVERIFY(sent.at(0) == sized.value(job).left(received));
   }

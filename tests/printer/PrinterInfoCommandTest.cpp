@@ -207,6 +207,9 @@ private slots:
                                    << "cannot be reached";
     QTest::newRow("not an address") << "TP2001234567"
                                     << "is not an IPv4 address";
+    // Read as octal it would be 127.0.0.11: a printer the user never named.
+    QTest::newRow("zero-padded address") << "127.000.000.013"
+                                         << "is not an IPv4 address";
   }
   void unreachablePrinterFails()
   {

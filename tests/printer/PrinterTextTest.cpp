@@ -70,6 +70,33 @@ private slots:
     QTEST(PrinterText::decode(bytes), "text");
   }
 
+  // A printer's answer loses the line ends and blanks around it before its control
+  // characters are replaced, so that numbers and Y/N answers read as they were meant.
+  void answersLoseTheLineEndsAroundThem_data()
+  {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("number");  // as the getters read it; 0 when it is none
+    QTest::newRow("ending in LF") << QByteArray("512\n") << QStringLiteral("512") << 512;
+    QTest::newRow("ending in TAB") << QByteArray("512\t") << QStringLiteral("512") << 512;
+    QTest::newRow("ending in CR LF") << QByteArray("512\r\n") << QStringLiteral("512") << 512;
+    QTest::newRow("blanks around") << QByteArray(" \t512 ") << QStringLiteral("512") << 512;
+    QTest::newRow("Y ending in LF") << QByteArray("Y\n") << QStringLiteral("Y") << 0;
+    QTest::newRow("only line ends") << QByteArray("\r\n") << QString() << 0;
+    // Inside the value a control character still shows as U+FFFD.
+    QTest::newRow("line break inside") << QByteArray("Lab\nPrinter\r\n") << QStringLiteral("Lab\uFFFDPrinter") << 0;
+    QTest::newRow("byte-order mark kept") << QByteArray("\xef\xbb\xbfLab\n") << QStringLiteral("\uFEFFLab") << 0;
+  }
+  void answersLoseTheLineEndsAroundThem()
+  {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(int, number);
+    const QString answer = PrinterText::answer(bytes);
+    QCOMPARE(answer, text);
+    QCOMPARE(answer.toInt(), number);
+  }
+
   void namesAreCutToTheListsLimit_data()
   {
     QTest::addColumn<QString>("name");

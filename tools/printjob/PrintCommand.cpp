@@ -94,10 +94,9 @@ void printMessage(const char* kind, const QString& text)
   std::fprintf(stderr, "[%s] %s\n", kind, text.toUtf8().constData());
 }
 
-// Ctrl-C or a termination request, noted by the signal handler and passed on to the job
-// from the event loop, or to the printer questions before it; a job killed outright would
-// leave what the system still holds for the printer to go out as a short job that ends
-// normally.
+// Ctrl-C, a termination request or the end of the terminal (SIGHUP), noted by the signal
+// handler and passed on to the job from the event loop, or to the printer questions
+// before it: each is the job's Cancel, which ends it with a reset.
 std::atomic<bool> interrupted{false};
 
 void noteInterrupt(int) { interrupted.store(true); }
@@ -108,13 +107,16 @@ void noteInterrupt(int) { interrupted.store(true); }
 class InterruptHandler {
 public:
   explicit InterruptHandler(void (*handler)(int))
-      : previousInt(std::signal(SIGINT, handler)), previousTerm(std::signal(SIGTERM, handler))
+      : previousInt(std::signal(SIGINT, handler)),
+        previousTerm(std::signal(SIGTERM, handler)),
+        previousHangUp(std::signal(SIGHUP, handler))
   {
   }
   ~InterruptHandler()
   {
     std::signal(SIGINT, previousInt);
     std::signal(SIGTERM, previousTerm);
+    std::signal(SIGHUP, previousHangUp);
   }
   InterruptHandler(const InterruptHandler&) = delete;
   InterruptHandler& operator=(const InterruptHandler&) = delete;
@@ -122,6 +124,7 @@ public:
 private:
   void (*previousInt)(int);
   void (*previousTerm)(int);
+  void (*previousHangUp)(int);
 };
 
 // While it lives, Ctrl-C ends the program at once, also one pressed before.

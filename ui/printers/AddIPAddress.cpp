@@ -117,10 +117,12 @@ bool AddIPAddress::checkIPAddress()
       return false;
     }
     // Text that is no number is refused like an octet out of range: read as 0 it would
-    // send the probe to an address the user never typed.
+    // send the probe to an address the user never typed. So is a zero-padded part, which
+    // some readers take as octal ("013" as 11).
     bool isNumber = false;
     const int value = text.toInt(&isNumber);
-    if (!isNumber || value < 0 || value > 255) {
+    const bool padded = text.size() > 1 && text.startsWith(QLatin1Char('0'));
+    if (!isNumber || padded || value < 0 || value > 255) {
       Logger::GetInstance() << ">>> AddIPAddress::checkIPAddress() - Invalid IP address." << std::endl;
       alert(tr("AddIPAddressMsgB"));
       return false;

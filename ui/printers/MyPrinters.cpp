@@ -41,9 +41,6 @@ QString listFilePath()
   return PathFinder::FilePathInApplictionDataLocationDirectory(QString::fromLatin1(listFileName));
 }
 
-// A value of the list file is one line: a line break in it would shift every later field.
-QString oneLine(const QString& text) { return QString::fromStdString(Utilities::OneLine(text)); }
-
 void alert(QWidget* parent, const QString& message) { tell(parent, MessageKind::Warning, message); }
 
 }  // namespace
@@ -188,11 +185,11 @@ void MyPrinters::addComp(QString connectionType, QString printerName, QString ip
   buildingRow = true;
   auto* item = new QTreeWidgetItem(ui->myPrinters);
   item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
-  item->setText(typeColumn, oneLine(connectionType));
+  item->setText(typeColumn, PrinterListFile::oneLine(connectionType));
   item->setText(nameColumn, PrinterListFile::listedName(printerName));
-  item->setText(modelColumn, oneLine(model));
+  item->setText(modelColumn, PrinterListFile::oneLine(model));
   item->setTextAlignment(modelColumn, Qt::AlignCenter);
-  item->setText(ipColumn, oneLine(ip));
+  item->setText(ipColumn, PrinterListFile::oneLine(ip));
   item->setCheckState(defaultColumn, defaultYN == QLatin1String("Y") ? Qt::Checked : Qt::Unchecked);
   item->setIcon(deleteColumn, QIcon(QStringLiteral(":/tavikP/Resources/cancel.png")));
   buildingRow = false;
@@ -221,8 +218,9 @@ void MyPrinters::addCompWithCheck(QString connectionType, QString printerName, Q
     alert(this, tr("MyPrintersMsgA"));
     return;
   }
-  const QString problem = PrinterListFile::problemOf(
-      {oneLine(connectionType), PrinterListFile::listedName(printerName), oneLine(model), oneLine(ip), defaultYN});
+  const QString problem =
+      PrinterListFile::problemOf({PrinterListFile::oneLine(connectionType), PrinterListFile::listedName(printerName),
+                                  PrinterListFile::oneLine(model), PrinterListFile::oneLine(ip), defaultYN});
   if (!problem.isEmpty()) {
     Logger::GetInstance() << ">>> MyPrinters::addCompWithCheck() >>> not added: " << Utilities::OneLine(problem)
                           << std::endl;

@@ -1,6 +1,5 @@
 #include "ui/printers/PrinterListFile.h"
 
-#include "common/Utilities.h"
 #include "profile/ProfileControl.h"
 
 #include <QFile>
@@ -38,10 +37,15 @@ PrinterListFile::Reading readLines(const QString& path, QStringList* lines, QStr
 
 }  // namespace
 
-QString PrinterListFile::listedName(const QString& name)
+QString PrinterListFile::oneLine(QString value)
 {
-  return PrinterText::boundedName(QString::fromStdString(Utilities::OneLine(name)));
+  // Kept in UTF-16: a way through UTF-8 and back would drop a byte-order mark at the start.
+  value.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  value.replace(QLatin1Char('\r'), QLatin1Char(' '));
+  return value;
 }
+
+QString PrinterListFile::listedName(const QString& name) { return PrinterText::boundedName(oneLine(name)); }
 
 QString PrinterListFile::problemOf(const Printer& printer)
 {

@@ -55,6 +55,10 @@ enum class TrailingLines { Ignore, Refuse };
 Reading readPrinters(const QString& path, TrailingLines trailing, QList<Printer>* printers, QString* why,
                      QList<LeftOut>* leftOut = nullptr);
 
+// A value as the list keeps it: on one line, each line break a blank, every other
+// character as it is (a byte-order mark at the start included).
+QString oneLine(QString value);
+
 // A printer's name as the list keeps it: on one line (a line break becomes a blank), cut
 // to maxValueLength by PrinterText::boundedName. The file, adding and editing a printer
 // all keep names through it, so that what one road keeps another never drops.

@@ -6,24 +6,30 @@
 //
 //   tavikp_window_driver [--choose FOLDER|cancel|escape] [--chooser-shot PNG]
 //                        [--window-shot PNG] [--close yes|no-then-yes] [--model FILE]
-//                        [--slice OUT] [--open-gcode FILE]
+//                        [--slice OUT] [--open-gcode FILE] [--print ADDRESS]
 //
 // --model loads FILE as the program loads its first argument and reports, on standard
 // error, the time until it is placed and until the first frame shows it (by hand:
 // benchmarks only). --slice then presses the layer-view button, reports the time the
 // slice and preview took and copies the final G-code file to OUT (exit 1 when the slice
-// did not finish). --open-gcode opens FILE in the layer view and reports the time until
+// did not finish). --print then prints the slice to the network printer at ADDRESS,
+// confirming the print, says "driver: printing" once the job runs and ends when it has
+// ended; the program's end on SIGTERM, SIGHUP and SIGINT is the program's own, as in
+// main(). --open-gcode opens FILE in the layer view and reports the time until
 // its layers are there and until they are first drawn.
 //
 // Message boxes answer themselves (their texts go to standard error). Once the window is
 // shown the driver names the checked entry of the Language menu, the File menu's title and
 // the fonts the title borrows characters from. --close closes the
 // window through its close button; without it the driver ends after the first paint.
+#include "app/TerminationRequests.h"
 #include "app/checkVersion.h"
 #include "app/tavikP.h"
 
 #include "common/AppInfo.h"
 #include "common/commonDialog.h"
+#include "printer/PrinterData.h"
+#include "ui/printers/printConfirm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,6 +48,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -75,6 +82,15 @@ void answerChooser(const QString& choice, const QString& shot)
   });
 }
 
+// Confirms the print as the user would, whenever the confirmation is the modal window.
+void confirmPrints()
+{
+  QTimer::singleShot(20, [] {
+    if (auto* confirmation = qobject_cast<printConfirm*>(QApplication::activeModalWidget())) confirmation->clickYes();
+    confirmPrints();
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -104,6 +120,8 @@ int main(int argc, char** argv)
   int code = 0;
   {
     tavikP window;
+    TerminationRequests requests({SIGTERM, SIGHUP, SIGINT});
+    QObject::connect(&requests, &TerminationRequests::requested, &window, &tavikP::endOnRequest);
     window.resize(1280, 1024);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) std::fprintf(stderr, "driver: window not exposed\n");
@@ -129,6 +147,24 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "driver: the slice did not finish\n");
         code = 1;
       }
+    }
+    const QString printer = option(args, QStringLiteral("--print"));
+    if (!printer.isEmpty()) {
+      window.setCurrentPrinterRecord(
+          PrinterData{QStringLiteral("Network"), QStringLiteral("Driven printer"), printer, QString()});
+      confirmPrints();
+      window.startPrint();
+      if (!window.printJobRunning()) {
+        std::fprintf(stderr, "driver: the print did not start\n");
+        return 1;
+      }
+      std::fprintf(stderr, "driver: printing\n");
+      QTimer ended;
+      QObject::connect(&ended, &QTimer::timeout, &window, [&window] {
+        if (!window.printJobRunning()) QApplication::exit(0);
+      });
+      ended.start(50);
+      return application.exec();
     }
     const QString gcode = option(args, QStringLiteral("--open-gcode"));
     if (!gcode.isEmpty()) {

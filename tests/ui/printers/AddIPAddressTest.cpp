@@ -125,8 +125,11 @@ private slots:
     const QStringList accepted{"Network", "Lab Printer 1", "127.0.7.2", "TP-200"};
     QTest::newRow("the maker's printer") << QStringList{"127", "0", "7", "2"} << true << true << QStringList()
                                          << accepted << true;
-    QTest::newRow("leading zeros") << QStringList{"127", "000", "7", "002"} << true << true << QStringList() << accepted
-                                   << true;
+    // Zero-padded parts are read as octal by some and as decimal by others: refused.
+    QTest::newRow("zero-padded parts") << QStringList{"127", "000", "000", "013"} << true << false
+                                       << QStringList{"AddIPAddressMsgB"} << QStringList() << false;
+    QTest::newRow("one zero-padded part") << QStringList{"127", "0", "7", "02"} << true << false
+                                          << QStringList{"AddIPAddressMsgB"} << QStringList() << false;
     QTest::newRow("an empty field") << QStringList{"192", "168", "", "5"} << true << false
                                     << QStringList{"AddIPAddressMsgA"} << QStringList() << false;
     QTest::newRow("300 in the third field") << QStringList{"192", "168", "300", "5"} << true << false

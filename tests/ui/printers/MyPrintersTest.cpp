@@ -39,6 +39,13 @@ QByteArray readFile(const QString& path)
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// UTF-8 bytes as text, a byte-order mark at the start included, which Qt's decoding drops.
+QString utf8KeepingMark(const QByteArray& bytes)
+{
+  const QByteArray mark("\xef\xbb\xbf");
+  return bytes.startsWith(mark) ? QChar(0xFEFF) + QString::fromUtf8(bytes.mid(mark.size())) : QString::fromUtf8(bytes);
+}
+
 // One printer's block of the list file, each value ended by eol.
 QByteArray block(const char* type, const char* name, const char* model, const char* address, const char* flag,
                  const char* eol = "\n")
@@ -135,6 +142,12 @@ private slots:
                                             << QStringList{"USB|" + QString(255, 'n') + "|TP-100|SN-1|Y"};
     QTest::newRow("printer without a model")
         << block("USB", "Desk", "", "SN-1", "Y") << QStringList{"USB|Desk||SN-1|Y"};
+    QTest::newRow("name beginning with a byte-order mark")
+        << block("Network", "\xef\xbb\xbfLab", "TP-200", "127.0.0.9", "Y")
+        << QStringList{QStringLiteral("Network|\uFEFFLab|TP-200|127.0.0.9|Y")};
+    // No printer is reached at such an address, but the user's entry stays.
+    QTest::newRow("zero-padded address") << block("Network", "Old", "TP-200", "127.000.000.013", "Y")
+                                         << QStringList{"Network|Old|TP-200|127.000.000.013|Y"};
   }
 
   void loadsOnlyWholePrinters()
@@ -163,6 +176,9 @@ private slots:
         << QStringList{"Network|A|127.0.0.9|TP-200|Y", "Network|B|127.0.0.19|TP-200|Y"}
         << block("Network", "A", "TP-200", "127.0.0.9", "Y") + block("Network", "B", "TP-200", "127.0.0.19", "Y");
     QTest::newRow("no printer") << QStringList() << QByteArray();
+    QTest::newRow("name beginning with a byte-order mark")
+        << QStringList{QStringLiteral("Network|\uFEFFLab|127.0.0.9|TP-200|N")}
+        << block("Network", "\xef\xbb\xbfLab", "TP-200", "127.0.0.9", "N");
   }
 
   void savesFiveLinesPerPrinterEndingWithALineFeed()
@@ -184,7 +200,7 @@ private slots:
     const QList<QByteArray> lines = saved.split('\n');
     for (int i = 0; i + 5 < lines.size(); i += 5) {
       QStringList values;
-      for (int k = 0; k < 5; ++k) values << QString::fromUtf8(lines.at(i + k));
+      for (int k = 0; k < 5; ++k) values << utf8KeepingMark(lines.at(i + k));
       savedRows << values.join(QLatin1Char('|'));
     }
     QCOMPARE(rows(*again), savedRows);

@@ -1,0 +1,55 @@
+#include "app/TerminationRequests.h"
+
+#include <QSocketNotifier>
+
+#include <cerrno>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// The handler's end [1] and the event loop's end [0].
+int requestEnds[2] = {-1, -1};
+
+void noteRequest(int signalNumber)
+{
+  const int saved = errno;
+  const unsigned char number = static_cast<unsigned char>(signalNumber);
+  // A full pair already holds a request that has not been read: this one is not needed.
+  [[maybe_unused]] const ssize_t written = ::write(requestEnds[1], &number, 1);
+  errno = saved;
+}
+
+}  // namespace
+
+TerminationRequests::TerminationRequests(std::initializer_list<int> signalNumbers, QObject* parent) : QObject(parent)
+{
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, requestEnds) != 0) return;
+  notifier = new QSocketNotifier(requestEnds[0], QSocketNotifier::Read, this);
+  connect(notifier, &QSocketNotifier::activated, this, &TerminationRequests::readRequests);
+  for (const int number : signalNumbers) {
+    struct sigaction action {};
+    action.sa_handler = noteRequest;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    struct sigaction replaced {};
+    if (::sigaction(number, &action, &replaced) == 0) previous.emplace_back(number, replaced);
+  }
+}
+
+TerminationRequests::~TerminationRequests()
+{
+  for (const auto& [number, action] : previous) ::sigaction(number, &action, nullptr);
+  delete notifier;
+  for (int& end : requestEnds) {
+    if (end >= 0) ::close(end);
+    end = -1;
+  }
+}
+
+void TerminationRequests::readRequests()
+{
+  unsigned char number = 0;
+  while (::read(requestEnds[0], &number, 1) == 1) emit requested(number);
+}
