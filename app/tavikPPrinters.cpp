@@ -207,10 +207,10 @@ void tavikP::addFilaInfo(int idx, int filaRemainCnt, QString rgb, QString materi
       rowLayout->addWidget(new CartridgeLevelBar(idx, filaRemainCnt, rgb, CartridgeLevelBar::Look::Panel, row));
     }
   }
-  // A long material text shows its start, cut at the end.
+  // A long material text shows its start, cut at the end; a material's short name keeps
+  // the room it needs whole, and the level bar beside it narrows instead.
   auto* label = new ElidedLabel(row);
   label->setObjectName(QStringLiteral("filaInfo"));
-  label->setMinimumSize(0, 0);
   QFont font(QStringLiteral("Liberation Sans"), 9);
   font.setWeight(QFont::Bold);
   label->setFont(font);

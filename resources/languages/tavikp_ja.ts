@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>MainMsg_SaveModel_ReplaceMany</source>
-        <translation>次のファイルは既に存在します:
+        <translation>次のファイルは既に存在します：
 %1
 置き換えますか？</translation>
     </message>

@@ -741,6 +741,33 @@ private slots:
     tavikp::test::saveScreenshot(*window, QStringLiteral("tavikP_filament_long_material"));
   }
 
+  // A material's short name reads whole beside its level bar, whichever cartridge shows it.
+  void shortMaterialsShowWhole_data()
+  {
+    QTest::addColumn<QString>("material");
+    for (const char* material : {"PLA", "ABS", "FLEX", "PVA"}) QTest::newRow(material) << QString::fromLatin1(material);
+  }
+
+  void shortMaterialsShowWhole()
+  {
+    QFETCH(QString, material);
+    auto window = open(QStringLiteral("TP-200"));
+    window->deleteFilaInfo();
+    window->addFilaInfo(0, 10, QStringLiteral("255,0,0"), material);
+    window->addFilaInfo(1, 10, QStringLiteral("0,160,255"), material);
+    const int panelWidth = window->form().frame_filaInfo->width();
+    QApplication::processEvents();
+    const auto labels = window->form().frame_filaInfo->findChildren<ElidedLabel*>(QStringLiteral("filaInfo"));
+    QCOMPARE(labels.size(), 2);
+    for (const ElidedLabel* label : labels) {
+      QCOMPARE(label->shownText(), material);
+      QVERIFY(label->fontMetrics().horizontalAdvance(material) <= label->contentsRect().width());
+    }
+    QVERIFY(window->form().frame_filaInfo->findChild<QFrame*>(QStringLiteral("filaRemainsSub_0"))->width() > 0);
+    QCOMPARE(window->form().frame_filaInfo->width(), panelWidth);
+    tavikp::test::saveScreenshot(*window, QStringLiteral("tavikP_filament_") + material);
+  }
+
   // While the printer reports an open-material cartridge, known materials show the icon
   // instead of the remaining-filament bar; unknown ones show their label alone.
   void openMaterialRowsShowTheIcon()
