@@ -84,6 +84,8 @@ private slots:
   void numbersAreWrittenAsPrintfWritesThem();
   void failedFileOfSeveralReplacesNone_data();
   void failedFileOfSeveralReplacesNone();
+  void faceNamingAMissingVertexWritesNothing_data();
+  void faceNamingAMissingVertexWritesNothing();
 
 private:
   QTemporaryDir temp;
@@ -417,6 +419,40 @@ void ModelIOWriteTest::numbersAreWrittenAsPrintfWritesThem()
     QCOMPARE(lines[header + int(i)], QByteArray(expected));
   }
   QCOMPARE(lines[header + int(model.vertices.size())], QByteArray("3 0 2147483 -17"));
+}
+
+// A face that names a vertex its model does not have fails the write before any file is
+// touched, instead of reading past the model's positions.
+void ModelIOWriteTest::faceNamingAMissingVertexWritesNothing_data()
+{
+  QTest::addColumn<int>("past");  // the corner's index, counted from the vertex count
+  QTest::newRow("one past the last vertex") << 0;
+  QTest::newRow("far past the last vertex") << 1000000;
+  QTest::newRow("negative") << -1;
+}
+
+void ModelIOWriteTest::faceNamingAMissingVertexWritesNothing()
+{
+  QFETCH(int, past);
+  std::vector<Volume> models = load(fixture("three_objects.amf"));
+  DataStorage scene;
+  addToScene(scene, models);
+  Volume& first = scene.volumes.front();
+  const int count = static_cast<int>(first.vertices.size());
+  first.faces.back().vertexIdx[1] = past < 0 ? past : count + past;
+  const QTemporaryDir local;
+  const QString path = local.filePath("model");
+  const QByteArray file = path.toUtf8();
+  QVERIFY(writeFile(path, "the user's earlier file"));
+
+  const std::vector<std::pair<const char*, std::function<bool()>>> writers{
+      {"STL world", [&] { return ModelIO::writeVolumeSTL_globalCoordinate(file.constData(), &first); }},
+      {"STL", [&] { return ModelIO::writeVolumeSTL(file.constData(), &first); }},
+      {"STL of all", [&] { return ModelIO::writeVolumeSTL_globalCoordinate_All(file.constData(), scene.volumes); }},
+      {"AMF", [&] { return ModelIO::writeVolumeAMF(file.constData(), scene.volumes); }}};
+  for (const auto& [name, write] : writers) QVERIFY2(!write(), name);
+  QCOMPARE(readFile(path), QByteArray("the user's earlier file"));
+  QCOMPARE(QDir(local.path()).entryList(QDir::Files), QStringList{QStringLiteral("model")});
 }
 
 // A save of several files replaces none of them when one cannot be written, even after
