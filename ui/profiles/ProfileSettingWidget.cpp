@@ -7,6 +7,7 @@
 #include "ui/profiles/ProfilePanelResources.h"
 #include "ui_ProfileSettingWidget.h"
 
+#include <QScopedValueRollback>
 #include <QMouseEvent>
 #include <QVariant>
 
@@ -228,7 +229,10 @@ void ProfileSettingWidget::loadProfileValue(SliceProfile profile)
   isLoading = true;
   shownProfile = profile;
   ui->comboBox_profileNameList->setProfileValue(profile.profile_name);
-  cartridgeEditors.load(profile);
+  {
+    const QScopedValueRollback<bool> held(marksHeld, true);
+    cartridgeEditors.load(profile);
+  }
   ui->comboBox_Material->setProfileValue(profile.filament_material);
   isLoading = false;
   markRefusedValues();
@@ -239,11 +243,14 @@ void ProfileSettingWidget::loadProfileCommonValue(SliceProfileForCommon common)
   if (!Profile::machineProfile.has_heated_bed.value) common.print_bed_temperature.value = 0;
   const int outer = common.wipe_tower_outer_cartridge_index.value;
   common.wipe_tower_inner_cartridge_index.value = outer > 0 ? outer - 1 : 1 - outer;
-  sharedEditors.load(common);
-  // The slice refuses a layer higher than the nozzle is wide, so the editor offers none;
-  // a higher value loaded stays as it is, marked.
-  if (workProfile && workProfile->nozzle_size.value > 0)
-    ui->doubleSpinBox_layer_height->offerAtMost(workProfile->nozzle_size.value);
+  {
+    const QScopedValueRollback<bool> held(marksHeld, true);
+    sharedEditors.load(common);
+    // The slice refuses a layer higher than the nozzle is wide, so the editor offers none;
+    // a higher value loaded stays as it is, marked.
+    if (workProfile && workProfile->nozzle_size.value > 0)
+      ui->doubleSpinBox_layer_height->offerAtMost(workProfile->nozzle_size.value);
+  }
   markRefusedValues();
 }
 
@@ -437,16 +444,19 @@ void ProfileSettingWidget::comboBox_wipetower_cartridgeIndex_currentIndexChanged
 void ProfileSettingWidget::setRaftValue()
 {
   if (!workCommon) return;
-  ui->doubleSpinBox_print_bed_temperature->setProfileValue(workCommon->print_bed_temperature);
-  ui->doubleSpinBox_layer0_width_factor->setProfileValue(workCommon->layer0_width_factor);
-  ui->doubleSpinBox_print_bed_temperature->setOriginalValue(workCommon->print_bed_temperature.value);
-  ui->doubleSpinBox_layer0_width_factor->setOriginalValue(workCommon->layer0_width_factor.value);
+  {
+    const QScopedValueRollback<bool> held(marksHeld, true);
+    ui->doubleSpinBox_print_bed_temperature->setProfileValue(workCommon->print_bed_temperature);
+    ui->doubleSpinBox_layer0_width_factor->setProfileValue(workCommon->layer0_width_factor);
+    ui->doubleSpinBox_print_bed_temperature->setOriginalValue(workCommon->print_bed_temperature.value);
+    ui->doubleSpinBox_layer0_width_factor->setOriginalValue(workCommon->layer0_width_factor.value);
+  }
   markRefusedValues();
 }
 
 void ProfileSettingWidget::markRefusedValues()
 {
-  if (!workProfile || !workCommon) return;
+  if (marksHeld || !workProfile || !workCommon) return;
   SliceProfile shown = shownProfile;
   cartridgeEditors.save(&shown);
   SliceProfileForCommon common = *workCommon;

@@ -91,6 +91,7 @@ private:
   SliceProfile* workProfile = nullptr;                  // not owned
   SliceProfileForCommon* workCommon = nullptr;          // not owned
   bool isLoading = true;                                // one-shot guard of the name list and the checks
+  bool marksHeld = false;                               // editors are loading: the load marks refusals once at its end
   QString prevProfileName;                              // the name item last accepted
   SliceProfile shownProfile;                            // the cartridge profile loaded last, as stored
   ProfileEditorBinding<SliceProfile> cartridgeEditors;  // all but the name and material

@@ -5,6 +5,7 @@
 #include "ui/profiles/ProfilePanelResources.h"
 #include "ui_ProfileSettingWidgetCommon.h"
 
+#include <QScopedValueRollback>
 #include <QVariant>
 
 #include <algorithm>
@@ -198,13 +199,16 @@ void ProfileSettingWidgetCommon::setEnabledApplyButton() { emit enableApplyButto
 void ProfileSettingWidgetCommon::loadProfileCommonValue(SliceProfileForCommon common)
 {
   isLoading = true;
-  ui->comboBox_support->setProfileValue(common.support_placement);
-  ui->comboBox_support_cart_index->setProfileValue(common.support_cartridge_index);
-  supportShared.load(common);
-  ui->comboBox_platform_adhesion->setProfileValue(common.platform_adhesion);
-  ui->comboBox_adhesion_cart_index->setProfileValue(common.adhesion_cartridge_index);
-  adhesionShared.load(common);
-  airgapShared.load(common);
+  {
+    const QScopedValueRollback<bool> held(marksHeld, true);
+    ui->comboBox_support->setProfileValue(common.support_placement);
+    ui->comboBox_support_cart_index->setProfileValue(common.support_cartridge_index);
+    supportShared.load(common);
+    ui->comboBox_platform_adhesion->setProfileValue(common.platform_adhesion);
+    ui->comboBox_adhesion_cart_index->setProfileValue(common.adhesion_cartridge_index);
+    adhesionShared.load(common);
+    airgapShared.load(common);
+  }
   isLoading = false;
   markRefusedValues();
 }
@@ -282,7 +286,10 @@ void ProfileSettingWidgetCommon::resetProfileSupportValue(int placement, int car
   if (cartridge == -1) cartridge = ui->comboBox_support_cart_index->currentIndex();
   if (!workCommon || !workProfileAt(cartridge)) return;
   ProfileControl().setSupportProfile(workProfiles, workCommon, placement, cartridge);
-  supportShared.load(*workCommon);
+  {
+    const QScopedValueRollback<bool> held(marksHeld, true);
+    supportShared.load(*workCommon);
+  }
   markRefusedValues();
 }
 
@@ -314,7 +321,10 @@ void ProfileSettingWidgetCommon::resetProfileAdhesionValue(int type, int cartrid
   if (cartridge == -1) cartridge = ui->comboBox_adhesion_cart_index->currentIndex();
   if (!workCommon || !workProfileAt(cartridge)) return;
   deriveAdhesion(workProfiles, workCommon, type, cartridge);
-  adhesionShared.load(*workCommon);
+  {
+    const QScopedValueRollback<bool> held(marksHeld, true);
+    adhesionShared.load(*workCommon);
+  }
   markRefusedValues();
 }
 
@@ -339,7 +349,10 @@ void ProfileSettingWidgetCommon::resetProfileCommonValue()
 {
   if (!workProfiles || !workCommon || workProfiles->empty()) return;
   ProfileControl().setCommonProfile(workProfiles, workCommon, usedInside(workProfiles));
-  airgapShared.load(*workCommon);
+  {
+    const QScopedValueRollback<bool> held(marksHeld, true);
+    airgapShared.load(*workCommon);
+  }
   markRefusedValues();
   emit commonValueChanged();
 }
@@ -497,7 +510,7 @@ void ProfileSettingWidgetCommon::checkMessage()
 
 void ProfileSettingWidgetCommon::markRefusedValues()
 {
-  if (!workCommon) return;
+  if (marksHeld || !workCommon) return;
   const SliceProfile* cartridge = workProfileAt(ui->comboBox_adhesion_cart_index->currentIndex());
   if (!cartridge) cartridge = workProfileAt(0);
   if (!cartridge) return;

@@ -111,6 +111,7 @@ private:
   SliceProfileForCommon* refCommon = nullptr;         // not owned; null in the single-profile form
   std::vector<int> usedCartIdx;                       // cartridges the job uses, as the dialog gave them
   bool isLoading = true;                              // values are being loaded into the editors
+  bool marksHeld = false;                             // editors are loading: the load marks refusals once at its end
   int supportCartIdx = -1;                            // cartridge whose support values are shown
   int adhesionCartIdx = -1;                           // cartridge whose adhesion values are shown
   std::vector<SliceProfile> singleProfile;            // the list of the single-profile form
