@@ -64,12 +64,6 @@ tavikP::tavikP(QWidget* parent) : QMainWindow(parent)
 {
   Q_INIT_RESOURCE(tavikP);
   PathFinder::ApplictionDataLocationDirectoryCopy();
-  // The log lives in the data folder; on a first start it must exist before the first
-  // line, or the start of the run would not be logged.
-  try {
-    PathFinder::CreateApplicationLocationDirectory();
-  } catch (const std::runtime_error&) {
-  }
   Logger::GetInstance() << ">>> Start Application, Mac Version : " << QSysInfo::prettyProductName().toStdString()
                         << std::endl;
   Logger::GetInstance() << ">>> Display Ratio : x" << static_cast<int>(devicePixelRatioF()) << std::endl;

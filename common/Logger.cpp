@@ -4,9 +4,27 @@
 
 #include <QDateTime>
 
+#include <stdexcept>
+
+namespace {
+
+// The log's path, with the data folder made first: on a first run in a fresh home no road
+// has made it yet, and the log is opened once, so its first lines would be lost.
+QByteArray logPath()
+{
+  try {
+    PathFinder::CreateApplicationLocationDirectory();
+  } catch (const std::runtime_error&) {
+    // Without the folder the run logs nothing, as the header says.
+  }
+  return PathFinder::FilePathInApplictionDataLocationDirectory(QStringLiteral("Logger.log")).toUtf8();
+}
+
+}  // namespace
+
 Logger& Logger::GetInstance()
 {
-  static Logger instance(PathFinder::FilePathInApplictionDataLocationDirectory("Logger.log").toUtf8().constData());
+  static Logger instance(logPath().constData());
   return instance;
 }
 

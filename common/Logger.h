@@ -14,8 +14,8 @@
 // lines may interleave, but no piece is ever split or lost.
 class Logger {
 public:
-  // The program log; built on first use (thread-safe), closed at exit. When the data
-  // folder does not exist at that moment the run logs nothing.
+  // The program log; built on first use (thread-safe), closed at exit. Makes the data
+  // folder when it is missing; when that fails the run logs nothing.
   static Logger& GetInstance();
   // A logger with no file; whatever is written to it is dropped.
   static Logger& Profiler();

@@ -40,10 +40,18 @@ struct Run {
   QByteArray err;
 };
 
-Run slicejob(const QStringList& args)
+// A run of the driver; with `home`, in that home folder instead of the test's.
+Run slicejob(const QStringList& args, const QString& home = QString())
 {
   Run run;
   QProcess process;
+  if (!home.isEmpty()) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home);
+    environment.insert("XDG_CONFIG_HOME", home + "/.config");
+    environment.insert("XDG_DATA_HOME", home + "/.local/share");
+    process.setProcessEnvironment(environment);
+  }
   process.start(tavikp::test::buildDir() + "/bin/slicejob", args);
   if (!process.waitForFinished(120000)) return run;
   run.out = process.readAllStandardOutput();
@@ -229,6 +237,22 @@ private slots:
     if (resultLines > 0) QVERIFY2(lines.at(resultLines - 1).startsWith(lastLine), run.out.constData());
     if (exitCode != 0) QVERIFY(!run.err.isEmpty());
     QVERIFY(!QFileInfo::exists(folder.filePath("out.gcode")));
+  }
+
+  // The first run in a fresh home makes its data folder before its first log line, so the
+  // log holds every line of that run.
+  void firstRunInAFreshHomeWritesItsLog()
+  {
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString output = home.filePath("box.gcode");
+    const Run run = slicejob({"slice", model, "--printer", "TP-100", "-o", output}, home.path());
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QFile log(home.filePath(".local/share/slicejob/Logger.log"));
+    QVERIFY2(log.open(QIODevice::ReadOnly), qPrintable(log.fileName()));
+    const QByteArray lines = log.readAll();
+    QVERIFY2(lines.startsWith("Default Machine profile : "), lines.constData());
+    QVERIFY2(lines.contains(">>> Start_End file loading complete!!"), lines.constData());
   }
 };
 

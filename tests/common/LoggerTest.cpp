@@ -61,14 +61,39 @@ private slots:
                 .hasMatch());
   }
 
-  void firstUseWithoutDataFolderLogsNothing()
+  // A first run in a fresh home has no data folder yet: the log makes it, so that the
+  // run's first lines are kept.
+  void firstUseMakesTheDataFolder()
   {
-    if (!inChild()) return runInFreshProcess("firstUseWithoutDataFolderLogsNothing");
+    if (!inChild()) return runInFreshProcess("firstUseMakesTheDataFolder");
     const QString data = PathFinder::GetInstace()->ApplicationDataLocation();
     QVERIFY(data.startsWith(QDir::homePath()));
     QVERIFY(!QFileInfo::exists(data));
+    Logger::GetInstance() << "first" << std::endl;
+    Logger::GetInstance() << "second" << std::endl;
+    const QByteArray log = readAll(PathFinder::FilePathInApplictionDataLocationDirectory("Logger.log"));
+    QVERIFY2(QRegularExpression(QStringLiteral("^first") + stampPattern + "second" + stampPattern + "$")
+                 .match(QString::fromUtf8(log))
+                 .hasMatch(),
+             log.constData());
+  }
+
+  // When the data folder cannot be made (a file stands where a folder on its way should
+  // be), the run logs nothing and goes on.
+  void firstUseWhereNoDataFolderCanBeMadeLogsNothing()
+  {
+    if (!inChild()) return runInFreshProcess("firstUseWhereNoDataFolderCanBeMadeLogsNothing");
+    const QString data = PathFinder::GetInstace()->ApplicationDataLocation();
+    QVERIFY(data.startsWith(QDir::homePath()));
+    const QFileInfo parent(QFileInfo(data).absolutePath());
+    QVERIFY(QDir().mkpath(parent.absolutePath()));
+    QFile blocker(parent.absoluteFilePath());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
     Logger::GetInstance() << "lost" << std::endl;
-    // Creating the folder later does not reopen the log.
+    QVERIFY(!QFileInfo::exists(data));
+    // Making the folder later does not reopen the log.
+    QVERIFY(blocker.remove());
     PathFinder::CreateApplicationLocationDirectory();
     Logger::GetInstance() << "lost too" << std::endl;
     QVERIFY(!QFileInfo::exists(PathFinder::FilePathInApplictionDataLocationDirectory("Logger.log")));

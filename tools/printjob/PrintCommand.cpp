@@ -11,19 +11,15 @@
 #include "printer/printControl.h"
 #include "tools/slicejob/SliceCommand.h"
 
-#include "common/PathFinder.h"
-
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
 #include <QTimer>
 
 #include <atomic>
 #include <csignal>
 #include <cstdio>
-#include <stdexcept>
 
 namespace {
 
@@ -211,11 +207,6 @@ int printCommand(const QStringList& args)
 {
   PrintOptions options;
   if (!parseOptions(args, options)) return 2;
-  // The log lives in the data folder, which a first run in a fresh home has not made yet.
-  try {
-    PathFinder::CreateApplicationLocationDirectory();
-  } catch (const std::runtime_error&) {
-  }
   const bool gcode = options.files.size() == 1 && isGCodeFile(options.files.first());
   const bool usb = !options.usbSerial.isEmpty();
   if (!usb && !NetworkConnection::isIPv4Address(options.address)) {
