@@ -206,11 +206,17 @@ void SlicerLayerGapsTest::passesMatchThePairwiseSearch_data()
 {
   QTest::addColumn<QString>("kind");
   QTest::addColumn<unsigned>("seed");
-  for (const char* kind :
-       {"loose triangles, sparse", "loose triangles, dense", "loose triangles, on a 0.5 mm lattice", "cube with gaps",
-        "two cubes with gaps", "chains with near ends", "chains with near ends, stored backwards",
-        "long chains with near ends", "long chains with near ends, stored backwards"}) {
-    for (unsigned seed : {1u, 2u, 3u}) QTest::addRow("%s, seed %u", kind, seed) << QString::fromLatin1(kind) << seed;
+  const QStringList kinds = {"loose triangles, sparse",
+                             "loose triangles, dense",
+                             "loose triangles, on a 0.5 mm lattice",
+                             "cube with gaps",
+                             "two cubes with gaps",
+                             "chains with near ends",
+                             "chains with near ends, stored backwards",
+                             "long chains with near ends",
+                             "long chains with near ends, stored backwards"};
+  for (const QString& kind : kinds) {
+    for (unsigned seed : {1u, 2u, 3u}) QTest::addRow("%s, seed %u", qPrintable(kind), seed) << kind << seed;
   }
 }
 
