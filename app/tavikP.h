@@ -30,7 +30,7 @@ class IconDialog;
 class ModelMatchList;
 class MyPrinters;
 class OptimizedDialog;
-class PrinterData;
+struct PrinterData;
 class PrinterInfo;
 class SelectCartridgeDialog;
 class UIProfile;

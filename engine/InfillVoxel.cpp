@@ -824,7 +824,7 @@ void InfillVoxel::getLine(double z)
     int countU;
     int countV;
   } families[3] = {{1, numX - 1, numY, numZ}, {2, numY - 1, numZ, numX}, {0, numZ - 1, numX, numY}};
-  auto pointOnEdge = [this, z](const FPoint3& a, const FPoint3& b) {
+  auto pointOnEdge = [z](const FPoint3& a, const FPoint3& b) {
     const double t = (z - a.z) / (b.z - a.z);
     const double x = t * b.x + (1 - t) * a.x;
     const double y = t * b.y + (1 - t) * a.y;

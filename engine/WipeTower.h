@@ -3,7 +3,7 @@
 #include <polyclipping/clipper.hpp>
 
 class DataStorage;
-struct ConfigSettings;
+class ConfigSettings;
 
 // The wipe tower: a square column beside the models on which the cartridges of a
 // two-cartridge printer lay blocks of lines when they take over on a layer. Lengths in

@@ -1,7 +1,9 @@
 // OpenMesh's vectors are left uninitialised by their default constructor on purpose, and
 // its property arrays append default-made ones; once inlined here GCC reports that as a
 // possibly uninitialised copy. Nothing reads those values before they are set.
+#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 #include "model/TriMesh.h"
 

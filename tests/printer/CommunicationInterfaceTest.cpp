@@ -73,7 +73,8 @@ private slots:
     QCOMPARE(deathsA, 1);
     QCOMPARE(deathsB, 0);
     QCOMPARE(other.useCount(), 2);
-    handle = handle;  // self-assignment keeps it
+    const Handle& itself = handle;  // named apart so that no compiler takes the self-assignment for a slip
+    handle = itself;                // self-assignment keeps it
     QCOMPARE(deathsB, 0);
     QCOMPARE(other.useCount(), 2);
   }
