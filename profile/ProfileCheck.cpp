@@ -265,17 +265,11 @@ QString number(double value)
 
 QString translated(const char* key, const char* english) { return translatedOr("ProfileCheck", key, english); }
 
-bool isTemperature(const std::string& key)
-{
-  return key == "print_temperature" || key == "print_bed_temperature" || key == "operating_standby_temperature" ||
-         key == "initial_standby_temperature";
-}
-
 // A value of setting key as the user reads it: a temperature with its unit, in degrees
 // Fahrenheit (to two decimals) for a user who chose them; any other value as held.
 QString shown(const std::string& key, double value)
 {
-  if (!isTemperature(key)) return number(value);
+  if (!ProfileCheck::isTemperature(key)) return number(value);
   if (Profile::params[0] == QLatin1String("F"))
     // Adding 0 turns a rounded -0 into 0.
     return number(std::round(Generals::convertTemperatureUnitCtoF(value) * 100) / 100 + 0.0) +
@@ -284,6 +278,12 @@ QString shown(const std::string& key, double value)
 }
 
 }  // namespace
+
+bool ProfileCheck::isTemperature(const std::string& key)
+{
+  return key == "print_temperature" || key == "print_bed_temperature" || key == "operating_standby_temperature" ||
+         key == "initial_standby_temperature";
+}
 
 QString ProfileCheck::Fault::shownValue() const { return kind == Kind::NotNumber ? written : shown(key, value); }
 

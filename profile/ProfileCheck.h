@@ -83,6 +83,8 @@ public:
   // physical limits on the editor's grid, -infinity or +infinity where a side has none.
   // False when no limit covers the key.
   static bool offered(const std::string& key, int decimals, double* lowest, double* highest);
+  // Whether setting key is a temperature, held in °C and shown in the user's unit.
+  static bool isTemperature(const std::string& key);
   // Whether a slice printing with profile (the common values laid over it) takes the value
   // of its setting key as check(profile) does: the value within its range and limits, and
   // within the limit another setting of the profile sets for it. True when key names no

@@ -15,12 +15,11 @@
 namespace {
 const char* const kChanged = "isChangedValue";
 
+// The editors are named after their settings.
 bool isTemperatureName(const QString& name)
 {
-  return name == QLatin1String("doubleSpinBox_print_temperature") ||
-         name == QLatin1String("doubleSpinBox_print_bed_temperature") ||
-         name == QLatin1String("doubleSpinBox_operating_standby_temperature") ||
-         name == QLatin1String("doubleSpinBox_initial_standby_temperature");
+  const QLatin1String prefix("doubleSpinBox_");
+  return name.startsWith(prefix) && ProfileCheck::isTemperature(name.mid(prefix.size()).toStdString());
 }
 }  // namespace
 

@@ -229,13 +229,11 @@ void ProfileSettingWidget::loadProfileValue(SliceProfile profile)
   isLoading = true;
   shownProfile = profile;
   ui->comboBox_profileNameList->setProfileValue(profile.profile_name);
-  {
-    const QScopedValueRollback<bool> held(marksHeld, true);
+  loadMarkingOnce([&] {
     cartridgeEditors.load(profile);
-  }
-  ui->comboBox_Material->setProfileValue(profile.filament_material);
-  isLoading = false;
-  markRefusedValues();
+    ui->comboBox_Material->setProfileValue(profile.filament_material);
+    isLoading = false;
+  });
 }
 
 void ProfileSettingWidget::loadProfileCommonValue(SliceProfileForCommon common)
@@ -243,15 +241,13 @@ void ProfileSettingWidget::loadProfileCommonValue(SliceProfileForCommon common)
   if (!Profile::machineProfile.has_heated_bed.value) common.print_bed_temperature.value = 0;
   const int outer = common.wipe_tower_outer_cartridge_index.value;
   common.wipe_tower_inner_cartridge_index.value = outer > 0 ? outer - 1 : 1 - outer;
-  {
-    const QScopedValueRollback<bool> held(marksHeld, true);
+  loadMarkingOnce([&] {
     sharedEditors.load(common);
     // The slice refuses a layer higher than the nozzle is wide, so the editor offers none;
     // a higher value loaded stays as it is, marked.
     if (workProfile && workProfile->nozzle_size.value > 0)
       ui->doubleSpinBox_layer_height->offerAtMost(workProfile->nozzle_size.value);
-  }
-  markRefusedValues();
+  });
 }
 
 void ProfileSettingWidget::loadOriginalValue(SliceProfile profile)
@@ -444,12 +440,19 @@ void ProfileSettingWidget::comboBox_wipetower_cartridgeIndex_currentIndexChanged
 void ProfileSettingWidget::setRaftValue()
 {
   if (!workCommon) return;
-  {
-    const QScopedValueRollback<bool> held(marksHeld, true);
+  loadMarkingOnce([&] {
     ui->doubleSpinBox_print_bed_temperature->setProfileValue(workCommon->print_bed_temperature);
     ui->doubleSpinBox_layer0_width_factor->setProfileValue(workCommon->layer0_width_factor);
     ui->doubleSpinBox_print_bed_temperature->setOriginalValue(workCommon->print_bed_temperature.value);
     ui->doubleSpinBox_layer0_width_factor->setOriginalValue(workCommon->layer0_width_factor.value);
+  });
+}
+
+void ProfileSettingWidget::loadMarkingOnce(const std::function<void()>& load)
+{
+  {
+    const QScopedValueRollback<bool> held(marksHeld, true);
+    load();
   }
   markRefusedValues();
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -82,6 +83,9 @@ private:
   void setUI();
   void setLinkedUI();
   void setConnection();
+  // Sets editors through load with the marks held, then marks the panel once: a load
+  // that sets many editors would otherwise check the whole profile for each of them.
+  void loadMarkingOnce(const std::function<void()>& load);
   void setTempUI();
   void setUIcontrolByMachineModel();
   void setConnectControlforApplyButton();

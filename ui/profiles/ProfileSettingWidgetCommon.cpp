@@ -199,8 +199,7 @@ void ProfileSettingWidgetCommon::setEnabledApplyButton() { emit enableApplyButto
 void ProfileSettingWidgetCommon::loadProfileCommonValue(SliceProfileForCommon common)
 {
   isLoading = true;
-  {
-    const QScopedValueRollback<bool> held(marksHeld, true);
+  loadMarkingOnce([&] {
     ui->comboBox_support->setProfileValue(common.support_placement);
     ui->comboBox_support_cart_index->setProfileValue(common.support_cartridge_index);
     supportShared.load(common);
@@ -208,9 +207,8 @@ void ProfileSettingWidgetCommon::loadProfileCommonValue(SliceProfileForCommon co
     ui->comboBox_adhesion_cart_index->setProfileValue(common.adhesion_cartridge_index);
     adhesionShared.load(common);
     airgapShared.load(common);
-  }
-  isLoading = false;
-  markRefusedValues();
+    isLoading = false;
+  });
 }
 
 void ProfileSettingWidgetCommon::loadProfileCommonValue()
@@ -286,11 +284,7 @@ void ProfileSettingWidgetCommon::resetProfileSupportValue(int placement, int car
   if (cartridge == -1) cartridge = ui->comboBox_support_cart_index->currentIndex();
   if (!workCommon || !workProfileAt(cartridge)) return;
   ProfileControl().setSupportProfile(workProfiles, workCommon, placement, cartridge);
-  {
-    const QScopedValueRollback<bool> held(marksHeld, true);
-    supportShared.load(*workCommon);
-  }
-  markRefusedValues();
+  loadMarkingOnce([&] { supportShared.load(*workCommon); });
 }
 
 void ProfileSettingWidgetCommon::resetOriginalSupportValue(int placement, int cartridge)
@@ -321,11 +315,7 @@ void ProfileSettingWidgetCommon::resetProfileAdhesionValue(int type, int cartrid
   if (cartridge == -1) cartridge = ui->comboBox_adhesion_cart_index->currentIndex();
   if (!workCommon || !workProfileAt(cartridge)) return;
   deriveAdhesion(workProfiles, workCommon, type, cartridge);
-  {
-    const QScopedValueRollback<bool> held(marksHeld, true);
-    adhesionShared.load(*workCommon);
-  }
-  markRefusedValues();
+  loadMarkingOnce([&] { adhesionShared.load(*workCommon); });
 }
 
 void ProfileSettingWidgetCommon::resetOriginalAdhesionValue(int type, int cartridge)
@@ -349,11 +339,7 @@ void ProfileSettingWidgetCommon::resetProfileCommonValue()
 {
   if (!workProfiles || !workCommon || workProfiles->empty()) return;
   ProfileControl().setCommonProfile(workProfiles, workCommon, usedInside(workProfiles));
-  {
-    const QScopedValueRollback<bool> held(marksHeld, true);
-    airgapShared.load(*workCommon);
-  }
-  markRefusedValues();
+  loadMarkingOnce([&] { airgapShared.load(*workCommon); });
   emit commonValueChanged();
 }
 
@@ -506,6 +492,15 @@ void ProfileSettingWidgetCommon::checkMessage()
   }
   box->blockSignals(wasBlocked);
   box->setProperty("isChangedValue", false);
+}
+
+void ProfileSettingWidgetCommon::loadMarkingOnce(const std::function<void()>& load)
+{
+  {
+    const QScopedValueRollback<bool> held(marksHeld, true);
+    load();
+  }
+  markRefusedValues();
 }
 
 void ProfileSettingWidgetCommon::markRefusedValues()

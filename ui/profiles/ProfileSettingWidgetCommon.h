@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -91,6 +92,9 @@ private:
   void bindEditors();
   void setUI();
   void setConnection();
+  // Sets editors through load with the marks held, then marks the panel once: a load
+  // that sets many editors would otherwise check the whole profile for each of them.
+  void loadMarkingOnce(const std::function<void()>& load);
   void setUIcontrolByMachineModel();
   void setConnectControlforApplyButton();
   void loadOriginalSupportValue(const SliceProfileForCommon& common);
