@@ -11,10 +11,13 @@ namespace {
 
 // The handler's end [1] and the event loop's end [0].
 int requestEnds[2] = {-1, -1};
+// Set at the first request: the program is ending.
+volatile sig_atomic_t requestSeen = 0;
 
 void noteRequest(int signalNumber)
 {
   const int saved = errno;
+  requestSeen = 1;
   const unsigned char number = static_cast<unsigned char>(signalNumber);
   // A full pair already holds a request that has not been read: this one is not needed.
   [[maybe_unused]] const ssize_t written = ::write(requestEnds[1], &number, 1);
@@ -40,7 +43,12 @@ TerminationRequests::TerminationRequests(std::initializer_list<int> signalNumber
 
 TerminationRequests::~TerminationRequests()
 {
-  for (const auto& [number, action] : previous) ::sigaction(number, &action, nullptr);
+  // A program ending on a request ignores further ones to its last instruction, so that
+  // its exit status stays the first request's; otherwise the earlier handlers come back.
+  struct sigaction ignored {};
+  ignored.sa_handler = SIG_IGN;
+  sigemptyset(&ignored.sa_mask);
+  for (const auto& [number, action] : previous) ::sigaction(number, requestSeen ? &ignored : &action, nullptr);
   delete notifier;
   for (int& end : requestEnds) {
     if (end >= 0) ::close(end);

@@ -13,8 +13,10 @@ class QSocketNotifier;
 // Signals that ask the program to end (SIGTERM, SIGHUP, SIGINT), handed to the event loop
 // as a Qt signal. A signal handler may do almost nothing safely, so it only writes the
 // signal's number into a socket pair whose other end the event loop watches. While the
-// object lives the signals named no longer end the process at once; the previous
-// handlers come back when it goes. One object per process.
+// object lives the signals named no longer end the process at once. When it goes, the
+// previous handlers come back, unless a request came: the process is then ending, and the
+// signals stay ignored so that a further one cannot end it another way. One object per
+// process; make it before what the program tears down at its end, so that it outlives it.
 class TerminationRequests : public QObject {
   Q_OBJECT
 

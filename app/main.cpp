@@ -11,9 +11,11 @@
 int main(int argc, char** argv)
 {
   QApplication application(argc, argv);
-  tavikP window;
-  // A job cut short by the program's end reaches the printer as a broken-off one.
+  // A job cut short by the program's end reaches the printer as a broken-off one. Made
+  // before the window and gone after it, so that a further signal while the window is torn
+  // down (the job joined, the settings saved, the temporary G-code removed) changes nothing.
   TerminationRequests requests({SIGTERM, SIGHUP, SIGINT});
+  tavikP window;
   QObject::connect(&requests, &TerminationRequests::requested, &window, &tavikP::endOnRequest);
   window.show();
 
@@ -22,6 +24,6 @@ int main(int argc, char** argv)
                          QMessageBox::Ok);
   }
   // Only the first argument is a model; a second file is not opened.
-  if (argc > 1) window.loadModelFile(QString::fromUtf8(argv[1]));
+  if (!window.loadStartupModel(argc > 1 ? QString::fromUtf8(argv[1]) : QString())) return window.requestedExitStatus();
   return application.exec();
 }

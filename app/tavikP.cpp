@@ -434,12 +434,22 @@ void tavikP::closeEvent(QCloseEvent* event)
 void tavikP::endOnRequest(int signalNumber)
 {
   Logger::GetInstance() << ">>> tavikP - asked to end by signal " << signalNumber << std::endl;
+  // The first request decides the end and its status; the teardown it started must run
+  // to its end.
+  if (endSignal != 0) return;
+  endSignal = signalNumber;
   ++closeCount;
   if (printCheck) printCheck->abandon();
   // Stopped as Cancel stops it, without a message: the window goes. Deleting the window
   // joins the job, whose connection resets.
   if (printJob) printJob->stopJob();
   QApplication::exit(128 + signalNumber);
+}
+
+bool tavikP::loadStartupModel(const QString& path)
+{
+  if (endSignal == 0 && !path.isEmpty()) loadModelFile(path);
+  return endSignal == 0;
 }
 
 bool tavikP::coloredLayerSwitchOn() const { return ui.btn_coloredLayer->state; }

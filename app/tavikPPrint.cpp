@@ -10,6 +10,7 @@
 #include "printer/NetworkConnection.h"
 #include "printer/PrinterData.h"
 #include "printer/PrintReadinessCheck.h"
+#include "printer/PrinterModelRule.h"
 #include "printer/PrinterInfo.h"
 #include "printer/SecurityPrint.h"
 #include "printer/printControl.h"
@@ -36,14 +37,6 @@ void log(const char* line) { Logger::GetInstance() << line << std::endl; }
 
 // The check box appears only when the printer keeps the user waiting.
 const int checkBoxDelayMs = 300;
-
-// A G-code file made for a printer model may go to printers of its group; one made without
-// a model ("NONE") to any printer but those of the group that insists on its own files.
-bool gcodeFitsModel(const QString& gcodeModel, const QString& group)
-{
-  if (gcodeModel == group) return true;
-  return gcodeModel == QLatin1String("NONE") && group != QLatin1String("QN741");
-}
 
 // The material the printer reports in one cartridge; CartData::noInfo where it reports none.
 QString reportedMaterial(const QList<CartData>& cartridges, int index)
@@ -90,7 +83,8 @@ void tavikP::startPrint()
       alert(this, tr("MainMsgQ"));
       return;
     }
-    if (!gcodeFitsModel(doc.gcodeFile.gcodePrinterModel, Profile::machineProfile.group_model)) {
+    if (!PrinterModelRule::refusalOfGCode(doc.gcodeFile.gcodePrinterModel, Profile::machineProfile.group_model)
+             .isEmpty()) {
       log(">>> tavikP::startPrint() isGcodefile...(MainMsg_DifferentModel_Gcode).");
       alert(this, tr("MainMsg_DifferentModel_Gcode").arg(Profile::machineProfile.machine_model));
       return;
@@ -113,8 +107,7 @@ void tavikP::startPrint()
     showMyPrinters();
     return;
   }
-  // The printer must be of the model the job was made for; a printer that names no model passes.
-  const bool modelMatches = currentPrinter->modelFolder.isEmpty() || currentPrinter->modelFolder == doc.currentModel;
+  const bool modelMatches = PrinterModelRule::refusalOfPrinter(currentPrinter->modelFolder, doc.currentModel).isEmpty();
   const auto sameModel = [this, modelMatches] {
     if (!modelMatches) alert(this, tr("MainMsg_DiffrentModel"));
     return modelMatches;
@@ -132,6 +125,12 @@ void tavikP::startPrint()
       return;
     }
     if (check->reached < Stage::Transport) {
+      if (!NetworkConnection::isIPv4Address(address)) {
+        // Never asked: the address is no written-out IPv4 address (a zero-padded part, a name).
+        log(">>> tavikP::startPrint() connectionType : Network..(MainMsg_addressUnusable) - Address cannot be used.");
+        alertPlain(this, tr("MainMsg_addressUnusable"), {currentPrinter->printerName, address});
+        return;
+      }
       log(">>> tavikP::startPrint() connectionType : Network..(MainMsgJ) - Connection to printer failed.");
       alertPlain(this, tr("MainMsgJ"), {currentPrinter->printerName, address});
       return;
@@ -296,6 +295,10 @@ void tavikP::viewBrowser()
   NetworkConnection network;
   if (!network.checkNetwork()) {
     alert(this, tr("MainMsgI"));
+    return;
+  }
+  if (!NetworkConnection::isIPv4Address(address)) {
+    alertPlain(this, tr("MainMsg_addressUnusable"), {currentPrinter->printerName, address});
     return;
   }
   if (!network.checkConnection(address, 1000)) {

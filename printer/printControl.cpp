@@ -43,9 +43,9 @@ const int waitSliceMs = 100;
 // A printer that has taken nothing for this long is shown as such, so that the user knows
 // why the bar stands still and that Cancel ends the job.
 const qint64 stallNoticeMs = 5000;
-// Longest wait, after the printer has acknowledged the whole job, for it to read its last
-// bytes and end its side; Cancel ends the wait sooner.
-const qint64 printerEndWaitMs = 30000;
+// A printer that has acknowledged the whole job and ends its side within this time is not
+// shown as waited for.
+const qint64 endNoticeMs = 300;
 
 // Bytes handed to the kernel that the printer has not acknowledged yet; -1 when unknown.
 int unacknowledged(int fd)
@@ -149,9 +149,8 @@ public:
   }
   bool finish() override
   {
-    if (!job.finishStream(fd)) return false;
-    job.awaitPrinterEnd(fd);
-    // The job is whole: from now on the connection ends normally.
+    if (!job.finishStream(fd) || !job.awaitPrinterEnd(fd)) return false;
+    // The printer has read the job: from now on the connection ends normally.
     const linger normal{0, 0};
     ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &normal, sizeof normal);
     ::close(fd);
@@ -373,7 +372,9 @@ bool printControl::openJobFile(QFile& file)
 void printControl::endCancelled()
 {
   if (stopped()) return;
-  tellNew("PrintMsgF", MessageKind::Warning);
+  // After the last byte was acknowledged the job is cut off only where the printer had
+  // not read it yet, which nothing here can see.
+  tellNew(wholeAcknowledged ? "PrintMsg_cancelledWhileReading" : "PrintMsgF", MessageKind::Warning);
 }
 
 void printControl::logBlock(const char* prefix, const char* data, int length)
@@ -505,6 +506,7 @@ bool printControl::finishStream(int fd)
       // it ends the connection afterwards; a reset before that means it did not take the
       // whole job.
       if (acknowledgedSeen >= handedToSocket) {
+        wholeAcknowledged = true;
         dropReplies(fd);
         Logger::GetInstance() << "finishStream Success" << std::endl;
         return true;
@@ -530,27 +532,38 @@ bool printControl::finishStream(int fd)
   return false;
 }
 
-void printControl::awaitPrinterEnd(int fd)
+bool printControl::awaitPrinterEnd(int fd)
 {
-  // Closing while the printer's words are unread would answer its next words with a
-  // reset, and a printer's system throws away, at a reset, what its program has not read
-  // yet: the end of a job it had acknowledged. It ends its side once it has read the end
-  // of the job, so its words are read and dropped until then.
+  // A printer's system acknowledges what its program has not read yet, and at a reset it
+  // throws that away: a close with the printer's words unread, or words of its arriving
+  // after the close, both reset. So the printer's words are read and dropped until it ends
+  // its side, which it does once it has read the end of the job, however long its reading
+  // takes; only the user's Cancel, or the program's end, stops the wait sooner.
   QElapsedTimer waited;
   waited.start();
+  bool noticeShown = false;
   int ended = 0;
-  while (!peerDone && ended == 0 && !cancelled() && waited.elapsed() < printerEndWaitMs) {
+  while (!peerDone && ended == 0 && !cancelled()) {
+    if (!noticeShown && waited.elapsed() >= endNoticeMs) {
+      noticeShown = true;
+      Logger::GetInstance() << ">>> printControl::awaitPrinterEnd - the printer has taken the whole job and is "
+                               "still reading it, waiting"
+                            << std::endl;
+      post(&printControl::sendDialogContents, tr("PrintMsg_printerStillReading"), MessageKind::Notice,
+           MessageButton::Cancel | MessageButton::Busy);
+    }
     pollfd ready{fd, POLLIN, 0};
     if (::poll(&ready, 1, waitSliceMs) > 0) ended = dropReplies(fd);
   }
-  if (ended == 0 && !peerDone) ended = dropReplies(fd);
-  if (peerDone) return;
-  const char* why = "the printer did not end its side";
-  if (ended != 0)
-    why = std::strerror(ended);
-  else if (cancelled())
-    why = "no longer waited for";
-  Logger::GetInstance() << ">>> printControl::awaitPrinterEnd - " << why << std::endl;
+  if (peerDone) return true;
+  if (ended != 0) {
+    // A reset of the printer's own after it acknowledged every byte is its way to end.
+    Logger::GetInstance() << ">>> printControl::awaitPrinterEnd - " << std::strerror(ended) << std::endl;
+    return true;
+  }
+  Logger::GetInstance() << ">>> printControl::awaitPrinterEnd - no longer waited for, " << waited.elapsed() / 1000
+                        << " s after the whole job was acknowledged" << std::endl;
+  return false;
 }
 
 int printControl::dropReplies(int fd)
@@ -625,6 +638,7 @@ bool printControl::sendJob(Road& road, const QString& file)
   acknowledgedSeen = 0;
   endQueued = false;
   peerDone = false;
+  wholeAcknowledged = false;
   const QByteArray passwordBlock = passwordHash.isEmpty() ? QByteArray() : SecurityPrint::jobPrefix(passwordHash);
   prefixBytes = passwordBlock.size();
   if (!passwordBlock.isEmpty()) {
@@ -710,7 +724,10 @@ bool printControl::endEarly(Road& road, const char* step, bool userCancel)
   const RoadPolicy& policy = road.policy;
   const std::string at = policy.logPrefix + utf8(road.address);
   if (userCancel || (policy.failedSendMayBeCancel && cancelled())) {
-    if (policy.logsEachStep) Logger::GetInstance() << at + ", (PrintMsgF) cancel.." << std::endl;
+    if (policy.logsEachStep)
+      Logger::GetInstance() << at + (wholeAcknowledged ? ", (PrintMsg_cancelledWhileReading) cancel.."
+                                                       : ", (PrintMsgF) cancel..")
+                            << std::endl;
     endCancelled();
   } else if (policy.logsEachStep) {
     Logger::GetInstance() << at + ", (PrintMsgE), " + step << std::endl;

@@ -30,12 +30,14 @@ class QFile;
 // and each wait for the printer to take data; the job then ends with "PrintMsgF". A
 // network printer whose SNMP agent lets a question go unanswered ends the job with
 // "MainMsg_printerNoAnswer", never with a status message. On the network the progress
-// counts the bytes the printer has acknowledged, and the job counts as sent once it has
-// acknowledged every byte, whether it then closes or resets the connection. What the
-// printer says back is read and dropped as it comes, and its end of its own side does
-// not end the job; after a whole job it is read until the printer ends its side, so that
-// the connection closes normally with nothing unread. A job that ends any other way,
-// the process's own end included, resets the connection.
+// counts the bytes the printer has acknowledged. What the printer says back is read and
+// dropped as it comes, and its end of its own side does not end the sending. Once the
+// printer has acknowledged every byte, the job waits, without a time limit and saying so
+// in its box ("PrintMsg_printerStillReading"), until the printer ends its side (it has
+// read the job) or resets the connection; then the job counts as sent and the connection
+// closes normally with nothing unread. Cancel during that wait ends the job with
+// "PrintMsg_cancelledWhileReading": the printer may not have read the end of the job. A
+// job that ends any other way, the process's own end included, resets the connection.
 class printControl : public QThread {
   Q_OBJECT
 
@@ -149,7 +151,8 @@ private:
   bool filamentSufficient(std::vector<int> remaining);
   // Megabytes as the printer counts its free memory: whole 10^6 bytes, rounded down.
   static qint64 megabytes(qint64 bytes);
-  // A user's Cancel ends the job with "PrintMsgF" in a new box; a stop, silently.
+  // A user's Cancel ends the job with "PrintMsgF" in a new box, or, once the printer has
+  // acknowledged the whole job, with "PrintMsg_cancelledWhileReading"; a stop, silently.
   void endCancelled();
   // Writes to the log what admin mode logs of a block: the text up to its first zero
   // byte, whole lines only, without the e-mail lines of the job header.
@@ -163,10 +166,9 @@ private:
   // before that or when the printer stops taking data for the rounds allowed.
   bool finishStream(int fd);
   // After the whole job was acknowledged: reads and drops what the printer says until it
-  // ends its side, resets, the job is cancelled or stopped, or printerEndWaitMs has
-  // passed, so that the connection closes with nothing unread. The job stays whole and
-  // sent whichever comes first.
-  void awaitPrinterEnd(int fd);
+  // ends its side or resets (true: the job is sent), or the job is cancelled or stopped
+  // (false), so that the connection never closes while the printer may still be reading.
+  bool awaitPrinterEnd(int fd);
   // Reads and drops what the printer has sent on the job port so far, at most 256 KB a
   // call; notes the end of its side (peerDone). 0 while the connection stands, else the
   // error that ended it.
@@ -196,4 +198,5 @@ private:
   qint64 acknowledgedSeen = 0;              // of those, the most the printer has acknowledged so far
   bool endQueued = false;                   // the end of the stream went to the printer after the last byte
   bool peerDone = false;                    // the printer has ended its side: it says nothing more
+  bool wholeAcknowledged = false;           // the printer acknowledged every byte of the job and its end
 };

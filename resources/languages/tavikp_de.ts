@@ -422,6 +422,10 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Der Drucker %1 (%2) antwortet nicht. Bitte prüfen Sie, ob er eingeschaltet und mit dem Netzwerk verbunden ist.</translation>
     </message>
     <message>
+        <source>MainMsg_addressUnusable</source>
+        <translation>Die Adresse %2 des Druckers %1 kann nicht verwendet werden: Jeder Teil muss eine Zahl von 0 bis 255 ohne führende Nullen sein. Entfernen Sie den Drucker aus der Druckerliste und fügen Sie ihn mit seiner Adresse erneut hinzu.</translation>
+    </message>
+    <message>
         <source>MainMsgS</source>
         <translation>Der USB-Drucker wurde nicht gefunden. Bitte prüfen Sie, ob er angeschlossen und eingeschaltet ist.</translation>
     </message>
@@ -2225,6 +2229,14 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Es wird gewartet, bis der Drucker weitere Daten des Auftrags annimmt. Drücken Sie Abbrechen, um den Auftrag zu beenden.</translation>
     </message>
     <message>
+        <source>PrintMsg_printerStillReading</source>
+        <translation>Der Drucker hat den ganzen Auftrag erhalten und liest ihn noch. Es wird gewartet, bis er das Ende des Auftrags gelesen hat. Wenn Sie Abbrechen drücken, liest der Drucker das Ende des Auftrags möglicherweise nicht.</translation>
+    </message>
+    <message>
+        <source>PrintMsg_cancelledWhileReading</source>
+        <translation>Der Druckauftrag wurde abgebrochen, während der Drucker ihn noch las. Der Drucker hat das Ende des Auftrags möglicherweise nicht gelesen.</translation>
+    </message>
+    <message>
         <source>PrintMsgG</source>
         <translation>Der Druckauftrag wurde an den Drucker gesendet.</translation>
     </message>
@@ -2860,6 +2872,10 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Jeder Teil der IP-Adresse muss eine Zahl von 0 bis 255 sein.</translation>
     </message>
     <message>
+        <source>AddIPAddressMsg_leadingZero</source>
+        <translation>Ein Teil der IP-Adresse darf nicht mit 0 beginnen, außer er ist selbst 0: Schreiben Sie 13, nicht 013.</translation>
+    </message>
+    <message>
         <source>AddIPAddressMsgC</source>
         <translation>Unter dieser IP-Adresse antwortet kein Drucker. Prüfen Sie die Adresse und ob der Drucker eingeschaltet ist.</translation>
     </message>
@@ -3271,6 +3287,10 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <source>PrintMsg_waitingForPrinter</source>
         <translation>Es wird gewartet, bis der Drucker weitere Daten des Auftrags annimmt. Drücken Sie Strg+C, um den Auftrag zu beenden.</translation>
+    </message>
+    <message>
+        <source>PrintMsg_printerStillReading</source>
+        <translation>Der Drucker hat den ganzen Auftrag erhalten und liest ihn noch. Es wird gewartet, bis er das Ende des Auftrags gelesen hat. Wenn Sie Strg+C drücken, liest der Drucker das Ende des Auftrags möglicherweise nicht.</translation>
     </message>
 </context>
 </TS>

@@ -222,6 +222,10 @@ Do you want to replace them?</translation>
         <translation>The printer %1 (%2) does not answer. Please check that it is switched on and connected to the network.</translation>
     </message>
     <message>
+        <source>MainMsg_addressUnusable</source>
+        <translation>The address %2 of the printer %1 cannot be used: each part must be a number from 0 to 255 without leading zeros. Please remove the printer from the printer list and add it again with its address.</translation>
+    </message>
+    <message>
         <source>MainMsgS</source>
         <translation>The USB printer was not found. Please check that it is connected and switched on.</translation>
     </message>
@@ -526,6 +530,10 @@ Do you want to replace them?</translation>
     <message>
         <source>AddIPAddressMsgB</source>
         <translation>Each part of the IP address must be a number from 0 to 255.</translation>
+    </message>
+    <message>
+        <source>AddIPAddressMsg_leadingZero</source>
+        <translation>A part of the IP address must not begin with 0 unless it is 0 itself: write 13, not 013.</translation>
     </message>
     <message>
         <source>AddIPAddressMsgC</source>
@@ -2952,6 +2960,14 @@ Do you want to replace them?</translation>
         <translation>Waiting for the printer to take more of the job. Press Cancel to stop the job.</translation>
     </message>
     <message>
+        <source>PrintMsg_printerStillReading</source>
+        <translation>The printer has received the whole job and is still reading it. Waiting until it has read the end of the job. If you press Cancel, the printer may not read the end of the job.</translation>
+    </message>
+    <message>
+        <source>PrintMsg_cancelledWhileReading</source>
+        <translation>The print job was cancelled while the printer was still reading it. The printer may not have read the end of the job.</translation>
+    </message>
+    <message>
         <source>PrintMsgG</source>
         <translation>The print job has been sent to the printer.</translation>
     </message>
@@ -3283,6 +3299,10 @@ Do you want to replace them?</translation>
     <message>
         <source>PrintMsg_waitingForPrinter</source>
         <translation>Waiting for the printer to take more of the job. Press Ctrl-C to stop the job.</translation>
+    </message>
+    <message>
+        <source>PrintMsg_printerStillReading</source>
+        <translation>The printer has received the whole job and is still reading it. Waiting until it has read the end of the job. If you press Ctrl-C, the printer may not read the end of the job.</translation>
     </message>
 </context>
 </TS>

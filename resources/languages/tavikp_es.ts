@@ -222,6 +222,10 @@
         <translation>La impresora %1 (%2) no responde. Compruebe que esté encendida y conectada a la red.</translation>
     </message>
     <message>
+        <source>MainMsg_addressUnusable</source>
+        <translation>La dirección %2 de la impresora %1 no se puede usar: cada parte debe ser un número de 0 a 255 sin ceros a la izquierda. Quite la impresora de la lista de impresoras y vuelva a añadirla con su dirección.</translation>
+    </message>
+    <message>
         <source>MainMsgS</source>
         <translation>No se encontró la impresora USB. Compruebe que esté conectada y encendida.</translation>
     </message>
@@ -526,6 +530,10 @@
     <message>
         <source>AddIPAddressMsgB</source>
         <translation>Cada parte de la dirección IP debe ser un número de 0 a 255.</translation>
+    </message>
+    <message>
+        <source>AddIPAddressMsg_leadingZero</source>
+        <translation>Una parte de la dirección IP no puede empezar por 0, salvo que sea 0: escriba 13, no 013.</translation>
     </message>
     <message>
         <source>AddIPAddressMsgC</source>
@@ -2952,6 +2960,14 @@
         <translation>Esperando a que la impresora acepte más datos del trabajo. Haga clic en Cancelar para detener el trabajo.</translation>
     </message>
     <message>
+        <source>PrintMsg_printerStillReading</source>
+        <translation>La impresora ha recibido todo el trabajo y aún lo está leyendo. Esperando a que lea el final del trabajo. Si hace clic en Cancelar, es posible que la impresora no lea el final del trabajo.</translation>
+    </message>
+    <message>
+        <source>PrintMsg_cancelledWhileReading</source>
+        <translation>El trabajo de impresión se canceló mientras la impresora aún lo leía. Es posible que la impresora no haya leído el final del trabajo.</translation>
+    </message>
+    <message>
         <source>PrintMsgG</source>
         <translation>Se ha enviado el trabajo de impresión a la impresora.</translation>
     </message>
@@ -3283,6 +3299,10 @@
     <message>
         <source>PrintMsg_waitingForPrinter</source>
         <translation>Esperando a que la impresora acepte más datos del trabajo. Pulse Ctrl-C para detener el trabajo.</translation>
+    </message>
+    <message>
+        <source>PrintMsg_printerStillReading</source>
+        <translation>La impresora ha recibido todo el trabajo y aún lo está leyendo. Esperando a que lea el final del trabajo. Si pulsa Ctrl-C, es posible que la impresora no lea el final del trabajo.</translation>
     </message>
 </context>
 </TS>

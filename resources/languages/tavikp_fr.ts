@@ -422,6 +422,10 @@ Voulez-vous les remplacer ?</translation>
         <translation>L'imprimante %1 (%2) ne répond pas. Vérifiez qu'elle est allumée et reliée au réseau.</translation>
     </message>
     <message>
+        <source>MainMsg_addressUnusable</source>
+        <translation>L'adresse %2 de l'imprimante %1 est inutilisable : chaque partie doit être un nombre de 0 à 255 sans zéro initial. Retirez l'imprimante de la liste des imprimantes, puis ajoutez-la de nouveau avec son adresse.</translation>
+    </message>
+    <message>
         <source>MainMsgS</source>
         <translation>L'imprimante USB est introuvable. Vérifiez qu'elle est branchée et allumée.</translation>
     </message>
@@ -2225,6 +2229,14 @@ Voulez-vous les remplacer ?</translation>
         <translation>En attente de l'imprimante pour la suite de la tâche. Appuyez sur Annuler pour arrêter la tâche.</translation>
     </message>
     <message>
+        <source>PrintMsg_printerStillReading</source>
+        <translation>L'imprimante a reçu toute la tâche et est encore en train de la lire. En attente jusqu'à ce qu'elle en ait lu la fin. Si vous appuyez sur Annuler, l'imprimante risque de ne pas lire la fin de la tâche.</translation>
+    </message>
+    <message>
+        <source>PrintMsg_cancelledWhileReading</source>
+        <translation>La tâche d'impression a été annulée alors que l'imprimante la lisait encore. L'imprimante n'a peut-être pas lu la fin de la tâche.</translation>
+    </message>
+    <message>
         <source>PrintMsgG</source>
         <translation>La tâche d'impression a été envoyée à l'imprimante.</translation>
     </message>
@@ -2860,6 +2872,10 @@ Voulez-vous les remplacer ?</translation>
         <translation>Chaque partie de l'adresse IP doit être un nombre de 0 à 255.</translation>
     </message>
     <message>
+        <source>AddIPAddressMsg_leadingZero</source>
+        <translation>Une partie de l'adresse IP ne doit pas commencer par 0, sauf si elle vaut 0 : écrivez 13, et non 013.</translation>
+    </message>
+    <message>
         <source>AddIPAddressMsgC</source>
         <translation>Aucune imprimante ne répond à cette adresse IP. Vérifiez l'adresse et que l'imprimante est allumée.</translation>
     </message>
@@ -3271,6 +3287,10 @@ Voulez-vous les remplacer ?</translation>
     <message>
         <source>PrintMsg_waitingForPrinter</source>
         <translation>En attente de l'imprimante pour la suite de la tâche. Appuyez sur Ctrl+C pour arrêter la tâche.</translation>
+    </message>
+    <message>
+        <source>PrintMsg_printerStillReading</source>
+        <translation>L'imprimante a reçu toute la tâche et est encore en train de la lire. En attente jusqu'à ce qu'elle en ait lu la fin. Si vous appuyez sur Ctrl+C, l'imprimante risque de ne pas lire la fin de la tâche.</translation>
     </message>
 </context>
 </TS>

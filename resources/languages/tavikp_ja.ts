@@ -222,6 +222,10 @@
         <translation>プリンター %1 (%2) が応答しません。電源が入っていて、ネットワークに接続されていることを確認してください。</translation>
     </message>
     <message>
+        <source>MainMsg_addressUnusable</source>
+        <translation>プリンター %1 のアドレス %2 は使用できません。各欄は先頭に 0 を付けない 0～255 の数値である必要があります。プリンター一覧からこのプリンターを削除し、アドレスで追加し直してください。</translation>
+    </message>
+    <message>
         <source>MainMsgS</source>
         <translation>USB プリンターが見つかりません。接続されていて電源が入っていることを確認してください。</translation>
     </message>
@@ -526,6 +530,10 @@
     <message>
         <source>AddIPAddressMsgB</source>
         <translation>IP アドレスの各欄には 0～255 の数値を入力してください。</translation>
+    </message>
+    <message>
+        <source>AddIPAddressMsg_leadingZero</source>
+        <translation>IP アドレスの各欄は、0 そのもの以外は 0 で始めることができません。013 ではなく 13 と入力してください。</translation>
     </message>
     <message>
         <source>AddIPAddressMsgC</source>
@@ -2952,6 +2960,14 @@
         <translation>プリンターがジョブの続きを受け取れるようになるのを待っています。ジョブを中止するには「キャンセル」を押してください。</translation>
     </message>
     <message>
+        <source>PrintMsg_printerStillReading</source>
+        <translation>プリンターはジョブ全体を受信し、まだ読み込んでいます。プリンターがジョブの最後まで読み込むのを待っています。「キャンセル」を押すと、プリンターがジョブの最後を読み込めない場合があります。</translation>
+    </message>
+    <message>
+        <source>PrintMsg_cancelledWhileReading</source>
+        <translation>プリンターがジョブをまだ読み込んでいる間に印刷ジョブがキャンセルされました。プリンターはジョブの最後を読み込んでいない可能性があります。</translation>
+    </message>
+    <message>
         <source>PrintMsgG</source>
         <translation>プリントジョブをプリンターに送信しました。</translation>
     </message>
@@ -3283,6 +3299,10 @@
     <message>
         <source>PrintMsg_waitingForPrinter</source>
         <translation>プリンターがジョブの続きを受け取るのを待っています。ジョブを中止するには Ctrl-C を押してください。</translation>
+    </message>
+    <message>
+        <source>PrintMsg_printerStillReading</source>
+        <translation>プリンターはジョブ全体を受信し、まだ読み込んでいます。プリンターがジョブの最後まで読み込むのを待っています。Ctrl-C を押すと、プリンターがジョブの最後を読み込めない場合があります。</translation>
     </message>
 </context>
 </TS>

@@ -222,6 +222,10 @@
         <translation>프린터 %1 (%2)에서 응답이 없습니다. 프린터가 켜져 있고 네트워크에 연결되어 있는지 확인하십시오.</translation>
     </message>
     <message>
+        <source>MainMsg_addressUnusable</source>
+        <translation>프린터 %1의 주소 %2은(는) 사용할 수 없습니다. 각 부분은 앞에 0이 없는 0에서 255 사이의 숫자여야 합니다. 프린터 목록에서 이 프린터를 삭제한 다음 주소로 다시 추가하십시오.</translation>
+    </message>
+    <message>
         <source>MainMsgS</source>
         <translation>USB 프린터를 찾을 수 없습니다. 프린터가 연결되어 있고 켜져 있는지 확인하십시오.</translation>
     </message>
@@ -526,6 +530,10 @@
     <message>
         <source>AddIPAddressMsgB</source>
         <translation>IP 주소의 각 부분은 0에서 255 사이의 숫자여야 합니다.</translation>
+    </message>
+    <message>
+        <source>AddIPAddressMsg_leadingZero</source>
+        <translation>IP 주소의 각 부분은 0 자체가 아니면 0으로 시작할 수 없습니다. 013이 아니라 13으로 입력하십시오.</translation>
     </message>
     <message>
         <source>AddIPAddressMsgC</source>
@@ -2952,6 +2960,14 @@
         <translation>프린터가 작업의 나머지 부분을 받을 수 있을 때까지 기다리는 중입니다. 작업을 중단하려면 [취소]를 누르십시오.</translation>
     </message>
     <message>
+        <source>PrintMsg_printerStillReading</source>
+        <translation>프린터가 작업 전체를 받았으며 아직 읽는 중입니다. 프린터가 작업의 끝까지 읽을 때까지 기다리는 중입니다. [취소]를 누르면 프린터가 작업의 끝을 읽지 못할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>PrintMsg_cancelledWhileReading</source>
+        <translation>프린터가 아직 작업을 읽는 중에 인쇄 작업이 취소되었습니다. 프린터가 작업의 끝을 읽지 못했을 수 있습니다.</translation>
+    </message>
+    <message>
         <source>PrintMsgG</source>
         <translation>출력 작업을 프린터로 전송했습니다.</translation>
     </message>
@@ -3283,6 +3299,10 @@
     <message>
         <source>PrintMsg_waitingForPrinter</source>
         <translation>프린터가 작업을 더 받기를 기다리는 중입니다. 작업을 중지하려면 Ctrl-C를 누르십시오.</translation>
+    </message>
+    <message>
+        <source>PrintMsg_printerStillReading</source>
+        <translation>프린터가 작업 전체를 받았으며 아직 읽는 중입니다. 프린터가 작업의 끝까지 읽을 때까지 기다리는 중입니다. Ctrl-C를 누르면 프린터가 작업의 끝을 읽지 못할 수 있습니다.</translation>
     </message>
 </context>
 </TS>

@@ -222,6 +222,10 @@
         <translation>打印机 %1（%2）无响应。请检查打印机是否已开机并已连接到网络。</translation>
     </message>
     <message>
+        <source>MainMsg_addressUnusable</source>
+        <translation>打印机 %1 的地址 %2 无法使用：每个部分都必须是 0 到 255 之间且不带前导零的数字。请从打印机列表中删除该打印机，然后按地址重新添加。</translation>
+    </message>
+    <message>
         <source>MainMsgS</source>
         <translation>未找到 USB 打印机。请检查打印机是否已连接并已开机。</translation>
     </message>
@@ -526,6 +530,10 @@
     <message>
         <source>AddIPAddressMsgB</source>
         <translation>IP 地址的每个部分都必须是 0 到 255 之间的数字。</translation>
+    </message>
+    <message>
+        <source>AddIPAddressMsg_leadingZero</source>
+        <translation>IP 地址的各部分除 0 本身外不能以 0 开头：请输入 13，而不是 013。</translation>
     </message>
     <message>
         <source>AddIPAddressMsgC</source>
@@ -2952,6 +2960,14 @@
         <translation>正在等待打印机接收更多任务数据。按“取消”可停止任务。</translation>
     </message>
     <message>
+        <source>PrintMsg_printerStillReading</source>
+        <translation>打印机已收到整个任务，仍在读取中。正在等待打印机读完任务的末尾。如果按“取消”，打印机可能读不到任务的末尾。</translation>
+    </message>
+    <message>
+        <source>PrintMsg_cancelledWhileReading</source>
+        <translation>打印任务在打印机仍在读取时被取消。打印机可能没有读到任务的末尾。</translation>
+    </message>
+    <message>
         <source>PrintMsgG</source>
         <translation>打印任务已发送到打印机。</translation>
     </message>
@@ -3283,6 +3299,10 @@
     <message>
         <source>PrintMsg_waitingForPrinter</source>
         <translation>正在等待打印机接收更多任务数据。按 Ctrl-C 可停止该任务。</translation>
+    </message>
+    <message>
+        <source>PrintMsg_printerStillReading</source>
+        <translation>打印机已收到整个任务，仍在读取中。正在等待打印机读完任务的末尾。如果按 Ctrl-C，打印机可能读不到任务的末尾。</translation>
     </message>
 </context>
 </TS>

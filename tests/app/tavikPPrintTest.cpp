@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QFile>
@@ -195,17 +196,25 @@ class tavikPPrintTest : public QObject {
     return window;
   }
 
-  // A sliced cube's window whose print, confirmed, streams to the printer that stopped
-  // reading (127.0.8.3); null when the cube did not slice.
-  std::unique_ptr<tavikP> printingToAStalledPrinter()
+  // A sliced cube's window whose print, confirmed, runs to the network printer; *before
+  // holds the printer's captures from just before. Null when the cube did not slice.
+  std::unique_ptr<tavikP> printingTo(const FakePrinter& printer, QStringList* before)
   {
     auto window = slicedCube(QStringLiteral("TP-200"), 0);
     if (!window) return nullptr;
-    choosePrinter(*window, QStringLiteral("Network"), QStringLiteral("127.0.8.3"), QStringLiteral("TP-200"));
+    choosePrinter(*window, QStringLiteral("Network"), printer.address(), QStringLiteral("TP-200"));
+    *before = printer.captures();
     ConfirmationAnswer confirmation(true);
     commonDialog::clearShownMessages();
     window->startPrint();
     return window;
+  }
+
+  // The same to the printer that stopped reading (127.0.8.3).
+  std::unique_ptr<tavikP> printingToAStalledPrinter()
+  {
+    QStringList before;
+    return printingTo(*fakes.at(2), &before);
   }
 
   static void choosePrinter(tavikP& window, const QString& type, const QString& address, const QString& model)
@@ -244,6 +253,9 @@ private slots:
     // Reads 20 KB a second: a job stays under way for seconds.
     QProcessEnvironment slowReader;
     slowReader.insert(QStringLiteral("FAKEPRINTER_PEER"), QStringLiteral("slow:20000"));
+    // Reads the whole job, then talks on and never ends its side of the connection.
+    QProcessEnvironment neverEnds;
+    neverEnds.insert(QStringLiteral("FAKEPRINTER_PEER"), QStringLiteral("chatter:200,hold:1"));
     const QList<std::tuple<const char*, const char*, QProcessEnvironment>> printers = {
         {"127.0.8.1", "ready", {}},
         {"127.0.8.2", "ready", with(QStringLiteral("%1 integer 1").arg(QLatin1String(hrPrinterStatus)))},
@@ -253,6 +265,7 @@ private slots:
         {"127.0.8.6", "ready", {}},
         {"127.0.8.7", "ready", slowAccept},
         {"127.0.8.8", "ready", slowReader},
+        {"127.0.8.9", "ready", neverEnds},
     };
     for (const auto& [address, variant, environment] : printers)
       fakes.push_back(
@@ -430,6 +443,27 @@ private slots:
     // Past the model check the next one is the missing printer.
     QCOMPARE(shown("MainMsgG"), !refused);
     if (auto* list = window->findChild<MyPrinters*>()) list->close();
+  }
+
+  // A printer-list entry whose address has a zero-padded part is never asked: at Print,
+  // and for its web page, the user learns that its address cannot be used, not that the
+  // printer does not answer.
+  void aPaddedAddressIsReportedAsUnusable()
+  {
+    auto window = openWindow(QStringLiteral("TP-200"));
+    window->loadModelFile(cube());
+    QVERIFY(!window->document().dataStorage.volumes.empty());
+    choosePrinter(*window, QStringLiteral("Network"), QStringLiteral("127.0.8.01"), QStringLiteral("TP-200"));
+    ConfirmationAnswer confirmation(true);
+    window->startPrint();
+    QVERIFY2(shown("MainMsg_addressUnusable"), qPrintable(commonDialog::shownMessages().join('|')));
+    QVERIFY(!shown("MainMsgJ"));
+    QCOMPARE(confirmation.asked(), 0);
+    QVERIFY(!window->currentPrintJob());
+    commonDialog::clearShownMessages();
+    window->viewBrowser();
+    QVERIFY(shown("MainMsg_addressUnusable"));
+    QVERIFY(!shown("MainMsgJ"));
   }
 
   void webPageOnlyForAnsweringNetworkPrinters_data()
@@ -702,13 +736,9 @@ private slots:
   {
     requireFakes();
     const FakePrinter& printer = *fakes.at(7);
-    auto window = slicedCube(QStringLiteral("TP-200"), 0);
+    QStringList before;
+    auto window = printingTo(printer, &before);
     QVERIFY(window);
-    choosePrinter(*window, QStringLiteral("Network"), printer.address(), QStringLiteral("TP-200"));
-    const QStringList before = printer.captures();
-    ConfirmationAnswer confirmation(true);
-    commonDialog::clearShownMessages();
-    window->startPrint();
     QVERIFY(window->printJobRunning());
     QPointer<commonDialog> box = window->currentJobMessageBox();
     QVERIFY(box);
@@ -727,21 +757,69 @@ private slots:
     QVERIFY(!window->printUnderWay());
   }
 
-  // The program told to end from outside while a job streams (a session's end, kill, a
-  // closed terminal, Ctrl-C) cancels the job: the printer sees a reset, never the normal
-  // end of a shortened job, and the program ends with the signal's status.
-  void endingTheProgramFromOutsideResetsItsJob_data()
+  // Once the printer has the whole job, the job's box says that it waits for the printer to
+  // finish reading it, not that it is sending; Cancel then tells the user that the printer
+  // may not have read the end of the job, and Print is free again.
+  void theBoxSaysThatThePrinterIsStillReading()
   {
-    QTest::addColumn<int>("signal");
-    QTest::newRow("SIGTERM") << int(SIGTERM);
-    QTest::newRow("SIGHUP") << int(SIGHUP);
-    QTest::newRow("SIGINT") << int(SIGINT);
-  }
-  void endingTheProgramFromOutsideResetsItsJob()
-  {
-    QFETCH(int, signal);
     requireFakes();
-    const FakePrinter& printer = *fakes.at(7);
+    const FakePrinter& printer = *fakes.at(8);
+    QStringList before;
+    auto window = printingTo(printer, &before);
+    QVERIFY(window);
+    QVERIFY(window->printJobRunning());
+    QPointer<commonDialog> box = window->currentJobMessageBox();
+    QVERIFY(box);
+    QTRY_VERIFY_WITH_TIMEOUT(shown("PrintMsg_printerStillReading", "printControl"), 60000);
+    QCoreApplication::processEvents();
+    auto* bar = box->findChild<QProgressBar*>(QStringLiteral("progressBar"));
+    QVERIFY(!bar || bar->isHidden());
+    // A headless run never shows the box; shown here, as a user sees it.
+    box->show();
+    box->adjustSize();
+    QVERIFY(QTest::qWaitForWindowExposed(box.data()));
+    tavikp::test::saveScreenshot(*box, QStringLiteral("tavikPPrint_printerStillReading"));
+    QVERIFY(window->printJobRunning());
+    box->clickCancel();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->currentPrintJob(), 10000);
+    QVERIFY2(shown("PrintMsg_cancelledWhileReading", "printControl"),
+             qPrintable(commonDialog::shownMessages().join('|')));
+    QVERIFY(!shown("PrintMsgG", "printControl"));
+    QVERIFY(!window->printUnderWay());
+    const QList<QByteArray> jobs = jobsSince(printer.runDir(), before);
+    QCOMPARE(jobs.size(), 1);
+    QCOMPARE(jobs.first(), fileBytes(window->slicingPipeline().finalGCodePath));
+    QCOMPARE(printer.resetsSince(before), 1);
+  }
+
+  // The program told to end from outside (a session's end, kill, a closed terminal,
+  // Ctrl-C) ends with the first signal's status, whatever follows it: while a job streams
+  // the job is cancelled, so that the printer sees a reset, never the normal end of a
+  // shortened job; a second signal 50 ms later, idle or during a print, changes nothing;
+  // and a signal while the model named at start-up loads ends the program too. Each time
+  // the teardown runs to its end: it logs "Exit Application" and leaves no temporary G-code.
+  void endingTheProgramFromOutside_data()
+  {
+    QTest::addColumn<QString>("during");  // "print", "idle" or "start-up load"
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<int>("second");  // sent 50 ms after the first; 0: none
+    QTest::newRow("SIGTERM during a print") << "print" << int(SIGTERM) << 0;
+    QTest::newRow("SIGHUP during a print") << "print" << int(SIGHUP) << 0;
+    QTest::newRow("SIGINT during a print") << "print" << int(SIGINT) << 0;
+    QTest::newRow("SIGTERM then SIGINT during a print") << "print" << int(SIGTERM) << int(SIGINT);
+    QTest::newRow("SIGHUP then SIGTERM during a print") << "print" << int(SIGHUP) << int(SIGTERM);
+    QTest::newRow("SIGTERM then SIGINT, idle") << "idle" << int(SIGTERM) << int(SIGINT);
+    QTest::newRow("SIGINT then SIGHUP, idle") << "idle" << int(SIGINT) << int(SIGHUP);
+    QTest::newRow("SIGTERM during the start-up load") << "start-up load" << int(SIGTERM) << 0;
+  }
+  void endingTheProgramFromOutside()
+  {
+    QFETCH(QString, during);
+    QFETCH(int, signal);
+    QFETCH(int, second);
+    const bool printing = during == QLatin1String("print");
+    const bool loading = during == QLatin1String("start-up load");
+    if (printing) requireFakes();
     QTemporaryDir home;
     QVERIFY(home.isValid());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -749,36 +827,74 @@ private slots:
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral(".cache")));
-    const QStringList before = printer.captures();
+    QString model = cube();
+    if (loading) {
+      // Large enough that its load lasts well beyond the moment of the signal.
+      std::vector<Box> boxes;
+      for (int i = 0; i < 40000; ++i) boxes.push_back({double(i % 200), double(i / 200), 0, 0.5, 0.5, 0.5});
+      model = home.filePath(QStringLiteral("large.stl"));
+      QVERIFY(tavikp::test::writeBinaryBoxes(model, boxes));
+    }
+    QStringList arguments{QStringLiteral("--choose"), QStringLiteral("TP-200"), QStringLiteral("--model"), model};
+    if (!loading) arguments << QStringLiteral("--slice") << home.filePath(QStringLiteral("sliced.gcode"));
+    const FakePrinter* printer = printing ? fakes.at(7).get() : nullptr;
+    if (printing)
+      arguments << QStringLiteral("--print") << printer->address();
+    else
+      arguments << QStringLiteral("--stay");
+    const QStringList before = printer ? printer->captures() : QStringList();
     QProcess program;
     program.setProcessEnvironment(environment);
-    program.start(tavikp::test::buildDir() + QStringLiteral("/bin/tavikp_window_driver"),
-                  {QStringLiteral("--choose"), QStringLiteral("TP-200"), QStringLiteral("--model"), cube(),
-                   QStringLiteral("--slice"), home.filePath(QStringLiteral("sliced.gcode")), QStringLiteral("--print"),
-                   printer.address()});
+    program.start(tavikp::test::buildDir() + QStringLiteral("/bin/tavikp_window_driver"), arguments);
     QVERIFY(program.waitForStarted());
+    const QByteArray ready = printing  ? "driver: printing"
+                             : loading ? "driver: loading the model"
+                                       : "driver: window shown";
     QByteArray err;
     QVERIFY2(QTest::qWaitFor(
                  [&] {
                    program.waitForReadyRead(50);
                    err += program.readAllStandardError();
-                   return err.contains("driver: printing") || program.state() == QProcess::NotRunning;
+                   return err.contains(ready) || program.state() == QProcess::NotRunning;
                  },
                  120000) &&
-                 err.contains("driver: printing"),
+                 err.contains(ready),
              err.constData());
-    QTRY_VERIFY_WITH_TIMEOUT(receivedSince(printer.runDir(), before) > 0, 30000);
+    if (printing) QTRY_VERIFY_WITH_TIMEOUT(receivedSince(printer->runDir(), before) > 0, 30000);
+    // The signal is sent at once: the load's progress box handles it in its own event
+    // processing, while the main event loop has not started yet.
     QCOMPARE(::kill(static_cast<pid_t>(program.processId()), signal), 0);
-    QVERIFY(program.waitForFinished(30000));
+    if (second != 0) {
+      QTest::qWait(50);
+      if (program.state() != QProcess::NotRunning) QCOMPARE(::kill(static_cast<pid_t>(program.processId()), second), 0);
+    }
+    QVERIFY(program.waitForFinished(60000));
     err += program.readAllStandardError();
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 128 + signal);
+    // The load was under way when the signal came, and the program did not go on after it.
+    if (loading) QVERIFY2(!err.contains("driver: model loaded"), err.constData());
+    QStringList logs;
+    QStringList temporary;
+    QDirIterator found(home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (found.hasNext()) {
+      const QString path = found.next();
+      if (path.endsWith(QLatin1String("/Logger.log"))) logs << path;
+      if (path.endsWith(QLatin1String(".tempGcodeF")) || path.endsWith(QLatin1String(".tempGcodeI"))) temporary << path;
+    }
+    QVERIFY2(temporary.isEmpty(), qPrintable(temporary.join(QLatin1Char(' '))));
+    QCOMPARE(logs.size(), 1);
+    const QString log = QString::fromUtf8(fileBytes(logs.first()));
+    QVERIFY2(log.contains(QStringLiteral("asked to end by signal %1").arg(signal)), qPrintable(log.right(2000)));
+    QVERIFY2(log.trimmed().section(QLatin1Char('\n'), -1).startsWith(QLatin1String(">>> Exit Application")),
+             qPrintable(log.right(2000)));
+    if (!printing) return;
     const QByteArray whole = fileBytes(home.filePath(QStringLiteral("sliced.gcode")));
-    const QList<QByteArray> jobs = jobsSince(printer.runDir(), before);
+    const QList<QByteArray> jobs = jobsSince(printer->runDir(), before);
     QCOMPARE(jobs.size(), 1);
     QVERIFY(whole.startsWith(jobs.first()));
     QVERIFY2(jobs.first().size() < whole.size(), qPrintable(QString::number(jobs.first().size())));
-    QCOMPARE(printer.resetsSince(before), 1);
+    QCOMPARE(printer->resetsSince(before), 1);
     QVERIFY2(!err.contains("PrintMsgG"), err.constData());
   }
 

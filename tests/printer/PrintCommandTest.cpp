@@ -16,6 +16,7 @@
 #include <QSettings>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <algorithm>
 #include <csignal>
@@ -26,7 +27,8 @@
 
 namespace {
 
-// This class's fake printers live in 127.0.9.21 to 127.0.9.35; no other test uses them.
+// This class's fake printers live in 127.0.9.21 to 127.0.9.35, 127.0.9.38 and 127.0.9.39;
+// no other test uses them.
 const char salt[] = "SHELLPRINT01234";
 const char password[] = "from-the-shell";
 
@@ -175,6 +177,11 @@ private slots:
     fakes.push_back(std::make_unique<FakePrinter>("127.0.9.33", "ready", peer("halfclose:0")));
     fakes.push_back(std::make_unique<FakePrinter>("127.0.9.34", "ready", peer("slow:2000000,talkback:104857600")));
     fakes.push_back(std::make_unique<FakePrinter>("127.0.9.35", "ready", peer("slow:50000,chatter:10")));
+    // Reads 1 KB a second, says something every second; its system acknowledges about 12 KB
+    // ahead of what it has read.
+    fakes.push_back(std::make_unique<FakePrinter>("127.0.9.38", "ready", peer("slow:1000,chatter:1000,rcvbuf:8192")));
+    // Reads the whole job at once, then talks on and never ends its side.
+    fakes.push_back(std::make_unique<FakePrinter>("127.0.9.39", "ready", peer("chatter:200,hold:1")));
     for (const auto& [name, size] : {std::pair<const char*, int>{"small", 20000}, {"large", 4 * 1024 * 1024}}) {
       QByteArray& bytes = sized[name];
       for (int line = 0; bytes.size() < size; ++line)
@@ -184,6 +191,13 @@ private slots:
       QVERIFY(job.open(QIODevice::WriteOnly));
       QCOMPARE(job.write(bytes), qint64(bytes.size()));
     }
+    // A G-code file of this program made for the TP-100; the fake printers are TP-200s.
+    QProcess slicing;
+    slicing.start(tavikp::test::buildDir() + "/bin/slicejob",
+                  {"slice", tavikp::test::dataDir() + "/model/box_20x10x4.stl", "--printer", "TP-100", "-o",
+                   files.filePath("tp100.gcode")});
+    QVERIFY(slicing.waitForFinished(120000));
+    QCOMPARE(slicing.exitCode(), 0);
     // A job file whose every read fails, as a failing disk's would: reading this
     // process's own memory at address 0. The printer holds the security block alone.
     QVERIFY(QFile::link("/proc/self/mem", files.filePath("unreadable.gcode")));
@@ -433,6 +447,97 @@ private slots:
     QVERIFY(sent.at(0) == sized.value(job).left(received));
   }
 
+  // After the last byte the driver waits, however long it takes, until the printer has
+  // read the job and ends its side, and says so: a printer that reads 1 KB/s and talks
+  // gets every byte of a job larger than its system takes at once, and the driver exits
+  // 0; one that never ends its side is waited for until Ctrl-C, which ends the driver
+  // with the message that the printer may not have read the end of the job, and a reset.
+  void waitsUntilThePrinterHasReadTheJob_data()
+  {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("endsItsSide");
+    QTest::newRow("reads 1 KB/s, talks every second, stops at its first failed send") << "127.0.9.38" << true;
+    QTest::newRow("never ends its side, Ctrl-C") << "127.0.9.39" << false;
+  }
+  void waitsUntilThePrinterHasReadTheJob()
+  {
+    QFETCH(QString, address);
+    QFETCH(bool, endsItsSide);
+    const QStringList before = fake(address).captures();
+    QProcess process;
+    process.start(tavikp::test::buildDir() + "/bin/printjob",
+                  {"print", files.filePath("small.gcode"), "--address", address});
+    QVERIFY(process.waitForStarted());
+    QByteArray err;
+    // Said in the shell's words: there is no Cancel button to press.
+    QVERIFY2(waitForError(process, "is still reading it", &err, 60000), err.constData());
+    QVERIFY2(err.contains("press Ctrl-C") && !err.contains("press Cancel"), err.constData());
+    if (!endsItsSide) {
+      QTest::qWait(1500);
+      QCOMPARE(process.state(), QProcess::Running);
+      QCOMPARE(fake(address).resetsSince(before), 0);
+      QCOMPARE(::kill(static_cast<pid_t>(process.processId()), SIGINT), 0);
+    }
+    QVERIFY(process.waitForFinished(120000));
+    err += process.readAllStandardError();
+    const QByteArray out = process.readAllStandardOutput();
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    const QList<QByteArray> sent = fake(address).capturesSince(before, 1);
+    QCOMPARE(sent.size(), 1);
+    QVERIFY(sent.at(0) == sized.value("small"));
+    if (endsItsSide) {
+      QVERIFY2(process.exitCode() == 0, err.constData());
+      QVERIFY(out.contains("sent small.gcode"));
+      QCOMPARE(fake(address).resetsSince(before), 0);
+      return;
+    }
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY2(err.contains("printjob: PrintMsg_cancelledWhileReading: "), err.constData());
+    QCOMPARE(fake(address).resetsSince(before), 1);
+  }
+
+  // The window's printer-model checks, from the same rule and with the same texts: a
+  // G-code file made for another model, or a model sliced for another model than the
+  // printer reports, is refused before anything reaches the printer.
+  void refusesAJobForAnotherModel_data()
+  {
+    QTest::addColumn<QStringList>("job");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("argument");  // the text's %1; empty: none
+    QTest::newRow("G-code made for another model") << QStringList{"tp100.gcode"} << "MainMsg_DifferentModel_Gcode"
+                                                   << "TP-200";
+    QTest::newRow("G-code made for another model, printer model named")
+        << QStringList{"tp100.gcode", "--printer", "TP-100"} << "MainMsg_DiffrentModel"
+        << "";
+    QTest::newRow("model sliced for another model")
+        << QStringList{tavikp::test::dataDir() + "/model/box_20x10x4.stl", "--printer", "TP-100"}
+        << "MainMsg_DiffrentModel"
+        << "";
+  }
+  void refusesAJobForAnotherModel()
+  {
+    QFETCH(QStringList, job);
+    QFETCH(QString, key);
+    QFETCH(QString, argument);
+    QStringList arguments{"print"};
+    for (const QString& part : job) arguments << (part.endsWith(".gcode") ? files.filePath(part) : part);
+    const QString address = "127.0.9.21";
+    const QStringList before = fake(address).captures();
+
+    const Run run = printjob(arguments + QStringList{"--address", address});
+
+    QCOMPARE(run.exitCode, 1);
+    QTranslator english;
+    QVERIFY(english.load(tavikp::test::buildDir() + "/bin/languages/tavikp_en.qm"));
+    QString text = english.translate("tavikP", key.toLatin1().constData());
+    QVERIFY(!text.isEmpty());
+    if (!argument.isEmpty()) text = text.arg(argument);
+    QVERIFY2(run.err.contains(("printjob: " + key + ": " + text + "\n").toUtf8()), run.err.constData());
+    QVERIFY(!run.out.contains("progress"));
+    QVERIFY(!run.out.contains("slice total"));
+    QCOMPARE(fake(address).capturesSince(before), QList<QByteArray>());
+  }
+
   // Ctrl-C while the job waits for a printer whose SNMP agent went silent after the
   // security question ends the driver within about a second (the library's own wait is
   // six seconds a question), cancelled, with nothing sent.
@@ -506,7 +611,7 @@ private slots:
     QFETCH(int, exitCode);
     const QStringList before = fake(address).captures();
 
-    const Run run = printjob({"print", tavikp::test::dataDir() + "/model/box_20x10x4.stl", "--printer", "TP-100",
+    const Run run = printjob({"print", tavikp::test::dataDir() + "/model/box_20x10x4.stl", "--printer", "TP-200",
                               "--address", address, "--answer", answer});
 
     QVERIFY2(run.exitCode == exitCode, run.err.constData());

@@ -24,7 +24,8 @@
 
 namespace {
 
-// This class's fake printers live in 127.0.9.1 to 127.0.9.19; no other test uses them.
+// This class's fake printers live in 127.0.9.1 to 127.0.9.20, 127.0.9.36 and 127.0.9.37;
+// no other test uses them.
 const char salt[] = "JOBTESTSALT0042";
 const char password[] = "job-password";
 
@@ -223,6 +224,11 @@ private slots:
          with("1.3.6.1.4.1.48213.3.2.0 string -2:800\n1.3.6.1.4.1.48213.3.3.0 string 2147483647:0")},
         {"127.0.9.18", "ready", peer("slow:50000")},
         {"127.0.9.20", "ready", peer("resetafter:500")},
+        // Reads 1 KB a second and says something every second; its system acknowledges
+        // about 12 KB ahead of what it has read.
+        {"127.0.9.36", "ready", peer("slow:1000,chatter:1000,rcvbuf:8192")},
+        // Reads the whole job at once, then talks on and never ends its side.
+        {"127.0.9.37", "ready", peer("chatter:200,hold:1")},
     };
     for (const auto& [address, variant, environment] : printers)
       fakes.push_back(std::make_unique<FakePrinter>(address, variant, environment));
@@ -550,6 +556,78 @@ private slots:
     QCOMPARE(sent.at(0).size(), received);
     QVERIFY(sent.at(0) == content.left(static_cast<int>(received)));
     QCOMPARE(fake(address)->resetsSince(before), 0);
+  }
+
+  // After the last byte the job waits, however long it takes, until the printer has read
+  // the job and ends its side, and reads what the printer says meanwhile, so that nothing
+  // resets the connection while the printer reads; the box says what is awaited. A
+  // printer that reads slowly and talks gets every byte of a job larger than what its
+  // system takes at once, and the job ends sent; one that never ends its side is waited
+  // for, holding the whole job with no reset, until Cancel, which tells the user that the
+  // printer may not have read the end of the job.
+  void waitsUntilThePrinterHasReadTheJob_data()
+  {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("endsItsSide");
+    QTest::newRow("reads 1 KB/s, talks every second, stops at its first failed send")
+        << "127.0.9.36" << qint64(20000) << true;
+    QTest::newRow("never ends its side, cancelled") << "127.0.9.37" << qint64(300000) << false;
+  }
+  void waitsUntilThePrinterHasReadTheJob()
+  {
+    QFETCH(QString, address);
+    QFETCH(qint64, size);
+    QFETCH(bool, endsItsSide);
+
+    const QByteArray content = gcodeBytes(size);
+    const QString path = writeFile(files, QString("reading-%1.gcode").arg(size), content);
+    QVERIFY(!path.isEmpty());
+    const FakePrinter* printer = fake(address);
+    const QStringList before = printer->captures();
+    RecordingHost host;
+    auto job = makeJob(host, address, path);
+    // What the printer had read when the box began to say that the job waits for it.
+    qint64 readAtNotice = -1;
+    host.onJobMessage = [&](const QString& message) {
+      if (message != "PrintMsg_printerStillReading") return;
+      QStringList now = printer->captures();
+      for (const QString& name : before) now.removeAll(name);
+      readAtNotice = now.isEmpty() ? 0 : QFileInfo(printer->runDir() + '/' + now.last()).size();
+    };
+    job->start();
+    QTRY_VERIFY_WITH_TIMEOUT(readAtNotice >= 0 || job->isFinished(), 60000);
+    QVERIFY2(readAtNotice >= 0, qPrintable(host.events.join('|')));
+    // The bar stood at 100 % before, and the text no longer says that the job is sent.
+    QCOMPARE(host.progress().last(), 100);
+    QCOMPARE(host.events.last(), QString("box PrintMsg_printerStillReading 0 cancel,spinner"));
+    if (!endsItsSide) {
+      // Held for as long as the user lets it: the printer has the whole job and no reset.
+      QTest::qWait(1500);
+      QVERIFY(job->isRunning());
+      QCOMPARE(printer->resetsSince(before), 0);
+      job->threadCancel();
+    }
+    QVERIFY(job->wait(120000));
+    QCoreApplication::sendPostedEvents();
+
+    const QList<QByteArray> sent = printer->capturesSince(before, 1);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.at(0).size(), content.size());
+    QVERIFY(sent.at(0) == content);
+    if (endsItsSide) {
+      // The printer was still reading when every byte had been acknowledged.
+      QVERIFY2(readAtNotice < size, qPrintable(QString::number(readAtNotice)));
+      QVERIFY2(host.progress().first() < 100, qPrintable(host.events.join('|')));
+      QCOMPARE(job->outcomeKey, QString("PrintMsgG"));
+      QCOMPARE(host.events.last(), QString("box PrintMsgG 1 ok"));
+      QCOMPARE(printer->resetsSince(before), 0);
+      return;
+    }
+    QCOMPARE(job->outcomeKey, QString("PrintMsg_cancelledWhileReading"));
+    QCOMPARE(host.events.last(), QString("new PrintMsg_cancelledWhileReading 2 ok"));
+    QVERIFY(!host.events.contains("box PrintMsgG 1 ok"));
+    QCOMPARE(printer->resetsSince(before), 1);
   }
 
   // The window closing ends a job at once, also one stuck at a printer that does not read

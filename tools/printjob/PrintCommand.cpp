@@ -1,5 +1,6 @@
 #include "tools/printjob/PrintCommand.h"
 
+#include "common/PathFinder.h"
 #include "engine/gcode/GCodeExport.h"
 #include "engine/gcode/GCodeFileFacts.h"
 #include "engine/gcode/GCodeReader.h"
@@ -7,8 +8,12 @@
 #include "printer/NetworkControl.h"
 #include "printer/PJLControl.h"
 #include "printer/PrintJobHost.h"
+#include "printer/PrinterModelRule.h"
 #include "printer/SecurityPrint.h"
 #include "printer/printControl.h"
+#include "profile/MachineData.h"
+#include "profile/MachineProfile.h"
+#include "profile/ModelMatchList.h"
 #include "tools/slicejob/SliceCommand.h"
 
 #include <QCoreApplication>
@@ -70,15 +75,19 @@ bool isGCodeFile(const QString& path)
 }
 
 // The filament per cartridge and the used cartridges of a G-code file of this program, as
-// its header block gives them; nothing for a file without them.
-void readJobFacts(const QString& path, std::vector<double>& filament, std::vector<int>& used)
+// its header block gives them, and the printer model it names ("NONE": none); nothing for
+// a file without them.
+void readJobFacts(const QString& path, std::vector<double>& filament, std::vector<int>& used,
+                  QString* printerModel = nullptr)
 {
   engine::GCodeExport gcode;
   engine::GCodeReader reader;
   engine::GCodeFileFacts facts;
   filament.clear();
   used.clear();
+  if (printerModel) *printerModel = facts.gcodePrinterModel;
   if (!reader.read(path.toUtf8().constData(), gcode, facts)) return;
+  if (printerModel) *printerModel = facts.gcodePrinterModel;
   if (facts.filamentFound) filament = facts.gcodeFilament;
   for (std::size_t i = 0; i < facts.gcodeUsedCartridges.size(); ++i) {
     if (facts.gcodeUsedCartridges[i]) used.push_back(static_cast<int>(i));
@@ -139,7 +148,7 @@ private:
 // does not have.
 QString shellWording(const QString& message)
 {
-  static const char* const keys[] = {"PrintMsg_waitingForPrinter"};
+  static const char* const keys[] = {"PrintMsg_waitingForPrinter", "PrintMsg_printerStillReading"};
   for (const char* key : keys) {
     if (message == QCoreApplication::translate("printControl", key))
       return QCoreApplication::translate("printjob", key);
@@ -192,13 +201,43 @@ private:
   const PrintOptions& options;
 };
 
-// The refusal as the shell shows it: the key, then its English text.
-int refuse(const char* context, const QString& key)
+// The refusal as the shell shows it: the key, then its English text, with argument in
+// place of its %1 when given.
+int refuse(const char* context, const QString& key, const QString& argument = QString())
 {
   const QByteArray source = key.toUtf8();
-  const QString text = QCoreApplication::translate(context, source.constData());
+  QString text = QCoreApplication::translate(context, source.constData());
+  if (!argument.isNull()) text = text.arg(argument);
   std::fprintf(stderr, "printjob: %s: %s\n", source.constData(), text.toUtf8().constData());
   return 1;
+}
+
+// The model folder the job was made for: the one named by --printer, else, for a G-code
+// file, the printer's own, against which the file is then checked.
+QString jobModelOf(const PrintOptions& options, const QString& printerFolder)
+{
+  const int at = options.sliceOptions.indexOf(QStringLiteral("--printer"));
+  if (at >= 0 && at + 1 < options.sliceOptions.size()) return QFileInfo(options.sliceOptions.at(at + 1)).fileName();
+  return printerFolder;
+}
+
+// The window's printer-model checks, in its order: a G-code file against the job's model,
+// then the printer against it. Returns the exit status of a refusal, or 0 when the job
+// may go. gcodeModel is null for a model file.
+int checkModels(const QString& gcodeModel, const QString& printerFolder, const QString& jobModel)
+{
+  if (!gcodeModel.isNull() && !jobModel.isEmpty()) {
+    MachineData machine;
+    const QString file = PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")) + QLatin1Char('/') +
+                         jobModel + QStringLiteral("/machine_setting_value.ini");
+    // A model no installed folder knows cannot be the one the job was made for.
+    if (!MachineProfile().SetMachineDataDefault2(file.toUtf8().constData(), &machine))
+      return refuse("tavikP", QString::fromLatin1(PrinterModelRule::printerRefusal));
+    const QString refusal = PrinterModelRule::refusalOfGCode(gcodeModel, machine.group_model);
+    if (!refusal.isEmpty()) return refuse("tavikP", refusal, machine.machine_model);
+  }
+  const QString refusal = PrinterModelRule::refusalOfPrinter(printerFolder, jobModel);
+  return refusal.isEmpty() ? 0 : refuse("tavikP", refusal);
 }
 
 }  // namespace
@@ -216,9 +255,17 @@ int printCommand(const QStringList& args)
   interrupted.store(false);
   const InterruptHandler noted(noteInterrupt);
 
-  // The printer's security-print question, as the print confirmation asks it.
+  // The printer's security-print question, as the print confirmation asks it, and its
+  // model, as the printer list holds it.
   QString passwordHash;
   QString security;
+  QString printerFolder;
+  ModelMatchList matchList;
+  matchList.setMatchList();
+  // A printer that answers no model names none.
+  const auto folderOf = [&matchList](auto& control, const QString& answer) {
+    return answer.isEmpty() ? QString() : control.getTLIModel(answer, &matchList);
+  };
   if (usb) {
     // The USB inquiries cannot be broken off; nothing has reached the printer yet.
     const InterruptsEndTheProgram atOnce;
@@ -231,13 +278,21 @@ int printCommand(const QStringList& args)
       return 1;
     }
     security = pjl.getSecurityPrint(printer);
+    printerFolder = folderOf(pjl, pjl.getPrinterName(printer));
   } else {
     NetworkControl control;
     control.setAbandon(&interrupted);
     security = control.getSecurityPrint(options.address);
+    if (!control.notAnswering(options.address))
+      printerFolder = folderOf(control, control.getPrinterName(options.address));
     if (interrupted.load()) return refuse("printControl", "PrintMsgF");
     if (control.notAnswering(options.address)) return refuse("printControl", "MainMsg_printerNoAnswer");
   }
+  QString gcodeModel;  // null for a model file
+  std::vector<double> gcodeFilament;
+  std::vector<int> gcodeUsed;
+  if (gcode) readJobFacts(options.files.first(), gcodeFilament, gcodeUsed, &gcodeModel);
+  if (const int refused = checkModels(gcodeModel, printerFolder, jobModelOf(options, printerFolder))) return refused;
   QString expected;
   if (SecurityPrint::isOn(security, &expected)) {
     if (!options.passwordGiven || options.password.isEmpty())
@@ -261,7 +316,8 @@ int printCommand(const QStringList& args)
     job.gcodeFileLoaded = true;
     job.layerViewerMode = true;
     job.loadedGCodePath = options.files.first();
-    readJobFacts(job.loadedGCodePath, job.filamentNeeded, job.usedCartridges);
+    job.filamentNeeded = gcodeFilament;
+    job.usedCartridges = gcodeUsed;
   }
   ShellPrintHost host(job, options);
   job.connectHost(&host);

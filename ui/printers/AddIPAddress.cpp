@@ -124,7 +124,8 @@ bool AddIPAddress::checkIPAddress()
     const bool padded = text.size() > 1 && text.startsWith(QLatin1Char('0'));
     if (!isNumber || padded || value < 0 || value > 255) {
       Logger::GetInstance() << ">>> AddIPAddress::checkIPAddress() - Invalid IP address." << std::endl;
-      alert(tr("AddIPAddressMsgB"));
+      // A padded part may well lie within 0 to 255: the user learns what is wrong with it.
+      alert(isNumber && padded ? tr("AddIPAddressMsg_leadingZero") : tr("AddIPAddressMsgB"));
       return false;
     }
     octets << QString::number(value);

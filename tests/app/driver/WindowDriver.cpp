@@ -6,7 +6,7 @@
 //
 //   tavikp_window_driver [--choose FOLDER|cancel|escape] [--chooser-shot PNG]
 //                        [--window-shot PNG] [--close yes|no-then-yes] [--model FILE]
-//                        [--slice OUT] [--open-gcode FILE] [--print ADDRESS]
+//                        [--slice OUT] [--open-gcode FILE] [--print ADDRESS] [--stay]
 //
 // --model loads FILE as the program loads its first argument and reports, on standard
 // error, the time until it is placed and until the first frame shows it (by hand:
@@ -21,7 +21,8 @@
 // Message boxes answer themselves (their texts go to standard error). Once the window is
 // shown the driver names the checked entry of the Language menu, the File menu's title and
 // the fonts the title borrows characters from. --close closes the
-// window through its close button; without it the driver ends after the first paint.
+// window through its close button; --stay keeps it open, idle, until the program is asked
+// to end; without either the driver ends after the first paint.
 #include "app/TerminationRequests.h"
 #include "app/checkVersion.h"
 #include "app/tavikP.h"
@@ -118,9 +119,10 @@ int main(int argc, char** argv)
   if (!choice.isEmpty()) answerChooser(choice, option(args, QStringLiteral("--chooser-shot")));
 
   int code = 0;
+  // Outlives the window, as in main().
+  TerminationRequests requests({SIGTERM, SIGHUP, SIGINT});
   {
     tavikP window;
-    TerminationRequests requests({SIGTERM, SIGHUP, SIGINT});
     QObject::connect(&requests, &TerminationRequests::requested, &window, &tavikP::endOnRequest);
     window.resize(1280, 1024);
     window.show();
@@ -129,7 +131,13 @@ int main(int argc, char** argv)
     const QString model = option(args, QStringLiteral("--model"));
     QElapsedTimer shown;
     shown.start();
-    if (!model.isEmpty()) window.loadModelFile(model);
+    if (!model.isEmpty()) std::fprintf(stderr, "driver: loading the model\n");
+    if (!window.loadStartupModel(model)) return window.requestedExitStatus();
+    // A request noted while the steps below process events has no main event loop to end
+    // yet: the loop is not entered then.
+    const auto runEventLoop = [&window] {
+      return window.requestedExitStatus() != 0 ? window.requestedExitStatus() : QApplication::exec();
+    };
     if (!model.isEmpty())
       std::fprintf(stderr, "driver: model loaded and placed after %lld ms\n", static_cast<long long>(shown.elapsed()));
     window.form().viewer->repaint();
@@ -164,7 +172,7 @@ int main(int argc, char** argv)
         if (!window.printJobRunning()) QApplication::exit(0);
       });
       ended.start(50);
-      return application.exec();
+      return runEventLoop();
     }
     const QString gcode = option(args, QStringLiteral("--open-gcode"));
     if (!gcode.isEmpty()) {
@@ -205,7 +213,9 @@ int main(int argc, char** argv)
     if (!close.isEmpty()) {
       commonDialog::setNonInteractiveAnswer(commonDialog::Answer::Yes);
       QTimer::singleShot(0, &window, &QWidget::close);
-      code = application.exec();
+      code = runEventLoop();
+    } else if (args.contains(QStringLiteral("--stay"))) {
+      code = runEventLoop();
     }
   }
   return code;

@@ -125,11 +125,12 @@ private slots:
     const QStringList accepted{"Network", "Lab Printer 1", "127.0.7.2", "TP-200"};
     QTest::newRow("the maker's printer") << QStringList{"127", "0", "7", "2"} << true << true << QStringList()
                                          << accepted << true;
-    // Zero-padded parts are read as octal by some and as decimal by others: refused.
+    // Zero-padded parts are read as octal by some and as decimal by others: refused, with
+    // what is wrong with them, not the range they lie in.
     QTest::newRow("zero-padded parts") << QStringList{"127", "000", "000", "013"} << true << false
-                                       << QStringList{"AddIPAddressMsgB"} << QStringList() << false;
+                                       << QStringList{"AddIPAddressMsg_leadingZero"} << QStringList() << false;
     QTest::newRow("one zero-padded part") << QStringList{"127", "0", "7", "02"} << true << false
-                                          << QStringList{"AddIPAddressMsgB"} << QStringList() << false;
+                                          << QStringList{"AddIPAddressMsg_leadingZero"} << QStringList() << false;
     QTest::newRow("an empty field") << QStringList{"192", "168", "", "5"} << true << false
                                     << QStringList{"AddIPAddressMsgA"} << QStringList() << false;
     QTest::newRow("300 in the third field") << QStringList{"192", "168", "300", "5"} << true << false
