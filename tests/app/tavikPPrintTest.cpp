@@ -732,64 +732,67 @@ private slots:
 
   // Closing the job's box by its frame (its close button, Alt+F4) is its Cancel: the job
   // ends at once with a reset at the printer, the user is told, and Print is free again.
-  void closingTheJobsBoxCancelsTheJob()
-  {
-    requireFakes();
-    const FakePrinter& printer = *fakes.at(7);
-    QStringList before;
-    auto window = printingTo(printer, &before);
-    QVERIFY(window);
-    QVERIFY(window->printJobRunning());
-    QPointer<commonDialog> box = window->currentJobMessageBox();
-    QVERIFY(box);
-    QTRY_VERIFY_WITH_TIMEOUT(shown("PrintMsgD", "printControl"), 60000);
-    QTRY_VERIFY_WITH_TIMEOUT(receivedSince(printer.runDir(), before) > 0, 30000);
-    // A headless run never shows the box; shown here, as a user sees it, and closed.
-    box->show();
-    QVERIFY(box->close());
-    QTRY_VERIFY_WITH_TIMEOUT(!window->currentPrintJob(), 5000);
-    QVERIFY2(shown("PrintMsgF", "printControl"), qPrintable(commonDialog::shownMessages().join('|')));
-    QVERIFY(!shown("PrintMsgG", "printControl"));
-    const QList<QByteArray> jobs = jobsSince(printer.runDir(), before);
-    QCOMPARE(jobs.size(), 1);
-    QVERIFY(jobs.first().size() < fileBytes(window->slicingPipeline().finalGCodePath).size());
-    QCOMPARE(printer.resetsSince(before), 1);
-    QVERIFY(!window->printUnderWay());
-  }
-
-  // Once the printer has the whole job, the job's box says that it waits for the printer to
+  // Once the printer has the whole job, the box says that the job waits for the printer to
   // finish reading it, not that it is sending; Cancel then tells the user that the printer
-  // may not have read the end of the job, and Print is free again.
-  void theBoxSaysThatThePrinterIsStillReading()
+  // may not have read the end of the job.
+  void cancellingInTheJobsBox_data()
   {
+    QTest::addColumn<int>("printer");       // index into fakes
+    QTest::addColumn<QString>("shownKey");  // the box's text when the user cancels
+    QTest::addColumn<bool>("byFrame");      // closed by its frame; else its Cancel button
+    QTest::addColumn<QString>("toldKey");
+    QTest::addColumn<bool>("whole");  // the printer holds the whole job
+    QTest::newRow("box closed by its frame while the job streams") << 7 << "PrintMsgD" << true << "PrintMsgF" << false;
+    QTest::newRow("Cancel while the printer reads the end of the job")
+        << 8 << "PrintMsg_printerStillReading" << false << "PrintMsg_cancelledWhileReading" << true;
+  }
+  void cancellingInTheJobsBox()
+  {
+    QFETCH(int, printer);
+    QFETCH(QString, shownKey);
+    QFETCH(bool, byFrame);
+    QFETCH(QString, toldKey);
+    QFETCH(bool, whole);
     requireFakes();
-    const FakePrinter& printer = *fakes.at(8);
+    const FakePrinter& fake = *fakes.at(std::size_t(printer));
     QStringList before;
-    auto window = printingTo(printer, &before);
+    auto window = printingTo(fake, &before);
     QVERIFY(window);
     QVERIFY(window->printJobRunning());
     QPointer<commonDialog> box = window->currentJobMessageBox();
     QVERIFY(box);
-    QTRY_VERIFY_WITH_TIMEOUT(shown("PrintMsg_printerStillReading", "printControl"), 60000);
+    const QByteArray shownSource = shownKey.toLatin1();
+    QTRY_VERIFY_WITH_TIMEOUT(shown(shownSource.constData(), "printControl"), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(receivedSince(fake.runDir(), before) > 0, 30000);
     QCoreApplication::processEvents();
-    auto* bar = box->findChild<QProgressBar*>(QStringLiteral("progressBar"));
-    QVERIFY(!bar || bar->isHidden());
     // A headless run never shows the box; shown here, as a user sees it.
     box->show();
-    box->adjustSize();
-    QVERIFY(QTest::qWaitForWindowExposed(box.data()));
-    tavikp::test::saveScreenshot(*box, QStringLiteral("tavikPPrint_printerStillReading"));
+    if (whole) {
+      // No bar at 100 % beside a text that says what is awaited.
+      auto* bar = box->findChild<QProgressBar*>(QStringLiteral("progressBar"));
+      QVERIFY(!bar || bar->isHidden());
+      box->adjustSize();
+      QVERIFY(QTest::qWaitForWindowExposed(box.data()));
+      tavikp::test::saveScreenshot(*box, QStringLiteral("tavikPPrint_printerStillReading"));
+    }
     QVERIFY(window->printJobRunning());
-    box->clickCancel();
-    QTRY_VERIFY_WITH_TIMEOUT(!window->currentPrintJob(), 10000);
-    QVERIFY2(shown("PrintMsg_cancelledWhileReading", "printControl"),
-             qPrintable(commonDialog::shownMessages().join('|')));
+    if (byFrame)
+      QVERIFY(box->close());
+    else
+      box->clickCancel();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->currentPrintJob(), 5000);
+    const QByteArray toldSource = toldKey.toLatin1();
+    QVERIFY2(shown(toldSource.constData(), "printControl"), qPrintable(commonDialog::shownMessages().join('|')));
     QVERIFY(!shown("PrintMsgG", "printControl"));
-    QVERIFY(!window->printUnderWay());
-    const QList<QByteArray> jobs = jobsSince(printer.runDir(), before);
+    const QList<QByteArray> jobs = jobsSince(fake.runDir(), before);
     QCOMPARE(jobs.size(), 1);
-    QCOMPARE(jobs.first(), fileBytes(window->slicingPipeline().finalGCodePath));
-    QCOMPARE(printer.resetsSince(before), 1);
+    const QByteArray sliced = fileBytes(window->slicingPipeline().finalGCodePath);
+    if (whole)
+      QCOMPARE(jobs.first(), sliced);
+    else
+      QVERIFY(jobs.first().size() < sliced.size());
+    QCOMPARE(fake.resetsSince(before), 1);
+    QVERIFY(!window->printUnderWay());
   }
 
   // The program told to end from outside (a session's end, kill, a closed terminal,
