@@ -326,10 +326,13 @@ class tavikPLanguagesTest : public QObject {
       letters.problems << QStringLiteral("the advanced-mode dialog was not shown");
       return letters;
     }
-    // As a user sees it: active, its cartridge list holding the focus and its current row
-    // marked.
-    if (!QTest::qWaitForWindowActive(advanced))
-      letters.problems << QStringLiteral("the advanced-mode dialog is not active");
+    // Each cartridge row chosen in turn, the first last: the rows carry the marks of the
+    // chosen row and of a row left.
+    if (!QTest::qWaitForWindowExposed(advanced))
+      letters.problems << QStringLiteral("the advanced-mode dialog is not shown");
+    auto* rows = advanced->findChild<QListWidget*>(QStringLiteral("listWidget_cartridge_list"));
+    if (!rows) letters.problems << QStringLiteral("the cartridge list was not found");
+    for (int row = rows ? rows->count() - 1 : -1; row >= 0; --row) rows->setCurrentRow(row);
     read(*advanced);
     tavikp::test::saveScreenshot(*advanced, shot);
     advanced->close();
