@@ -1,6 +1,7 @@
 #include "tests/app/ShownTexts.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QCheckBox>
@@ -247,14 +248,36 @@ QRect shownPart(QWidget& widget, QRect area)
   return area;
 }
 
+// `root` and every widget below it.
+QList<QWidget*> rootAndChildren(QWidget& root)
+{
+  QList<QWidget*> widgets = root.findChildren<QWidget*>();
+  widgets.prepend(&root);
+  return widgets;
+}
+
+// The texts of the items below `parent`, all levels down, each in its own font or else in
+// `viewFont`.
+void addItems(const QAbstractItemModel& model, const QModelIndex& parent, const QFont& viewFont, const QString& where,
+              QVector<ItemText>* texts)
+{
+  for (int row = 0; row < model.rowCount(parent); ++row)
+    for (int column = 0; column < model.columnCount(parent); ++column) {
+      const QModelIndex index = model.index(row, column, parent);
+      const QString text = index.data(Qt::DisplayRole).toString();
+      const QVariant own = index.data(Qt::FontRole);
+      if (!text.isEmpty())
+        texts->append({where, text, own.isValid() ? own.value<QFont>().resolve(viewFont) : viewFont});
+      if (column == 0) addItems(model, index, viewFont, where, texts);
+    }
+}
+
 }  // namespace
 
 QVector<ShownText> shownTexts(QWidget& root)
 {
   QVector<ShownText> texts;
-  QList<QWidget*> widgets = root.findChildren<QWidget*>();
-  widgets.prepend(&root);
-  for (QWidget* widget : widgets) {
+  for (QWidget* widget : rootAndChildren(root)) {
     if (!widget->isVisible()) continue;
     const QString where = describe(*widget);
     if (widget->isWindow() && !widget->windowTitle().isEmpty()) texts.append({where, widget->windowTitle()});
@@ -294,6 +317,29 @@ QVector<ShownText> shownTexts(QWidget& root)
   return texts;
 }
 
+QVector<ItemText> itemTexts(QWidget& root)
+{
+  QVector<ItemText> texts;
+  for (QWidget* widget : rootAndChildren(root)) {
+    if (!widget->isVisible()) continue;
+    const QString where = describe(*widget);
+    if (auto* header = qobject_cast<QHeaderView*>(widget)) {
+      for (int i = 0; header->model() && i < header->count(); ++i) {
+        if (header->isSectionHidden(i)) continue;
+        const QString text = header->model()->headerData(i, header->orientation()).toString();
+        const QVariant own = header->model()->headerData(i, header->orientation(), Qt::FontRole);
+        if (!text.isEmpty())
+          texts.append({where, text, own.isValid() ? own.value<QFont>().resolve(header->font()) : header->font()});
+      }
+    } else if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
+      if (view->model()) addItems(*view->model(), view->rootIndex(), view->font(), where, &texts);
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+      if (combo->model()) addItems(*combo->model(), combo->rootModelIndex(), combo->font(), where, &texts);
+    }
+  }
+  return texts;
+}
+
 QStringList rawKeys(const QVector<ShownText>& texts)
 {
   static const QRegularExpression word(QStringLiteral("[\\w]+"));
@@ -314,9 +360,7 @@ QStringList rawKeys(const QVector<ShownText>& texts)
 QStringList clippedTexts(QWidget& root)
 {
   QStringList clipped;
-  QList<QWidget*> widgets = root.findChildren<QWidget*>();
-  widgets.prepend(&root);
-  for (QWidget* widget : widgets) {
+  for (QWidget* widget : rootAndChildren(root)) {
     if (!widget->isVisible()) continue;
     for (const Fit& fit : fitsOf(*widget)) {
       // Heights may differ by a pixel where a fallback font draws some of the characters.

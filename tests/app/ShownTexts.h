@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
-class QFont;
 class QWidget;
 
 namespace tavikp::test {
@@ -20,6 +20,18 @@ struct ShownText {
 // reader sees it), buttons, group and tab titles, the current text of combo boxes, list
 // headings, tooltips and window titles, and the entries of a main window's menus.
 QVector<ShownText> shownTexts(QWidget& root);
+
+// One text of an item of a list, tree, table, header or combo box (each of its entries,
+// not only the current one), with the font the item is drawn in: the item's own where it
+// has one, else its view's.
+struct ItemText {
+  QString where;
+  QString text;
+  QFont font;
+};
+
+// The item texts of the visible item views and combo boxes of `root` and its children.
+QVector<ItemText> itemTexts(QWidget& root);
 
 // The shown texts that hold a translation key instead of words: one of the keys of the
 // English translation file ("MainMsgB", "brim_line_amount_tooltip", ...) or a word made

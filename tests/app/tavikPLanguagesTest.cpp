@@ -29,6 +29,7 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QLabel>
+#include <QListWidget>
 #include <QLocale>
 #include <QMainWindow>
 #include <QMap>
@@ -287,9 +288,10 @@ class tavikPLanguagesTest : public QObject {
     QStringList problems;
   };
 
-  // Looks at every text of the language file and of the forms and every shown text in
-  // every font the widgets are set in, the about box's among them, and in the default font
-  // (the menus', Qt's own boxes'): a character without ink in the font that draws it; for
+  // Looks at every text of the language file and of the forms and every shown text, item
+  // texts of lists, trees, tables and combo boxes among them, in every font the widgets and
+  // their items are set in, the about box's among them, and in the default font (the
+  // menus', Qt's own boxes'): a character without ink in the font that draws it; for
   // Korean, Chinese and Japanese, a character of that writing drawn by another font than
   // the language's own, or a word drawn in two such fonts. The language menu names each
   // language in that language's font. The advanced-mode dialog is saved as the screenshot
@@ -306,6 +308,10 @@ class tavikPLanguagesTest : public QObject {
     };
     const auto read = [&](QWidget& root) {
       for (const tavikp::test::ShownText& shown : shownTexts(root)) letters.texts << shown.text;
+      for (const tavikp::test::ItemText& item : tavikp::test::itemTexts(root)) {
+        letters.texts << item.text;
+        note(item.font);
+      }
       QList<QWidget*> widgets = root.findChildren<QWidget*>();
       widgets.prepend(&root);
       for (QWidget* widget : widgets) note(widget->font());
@@ -320,6 +326,13 @@ class tavikPLanguagesTest : public QObject {
       letters.problems << QStringLiteral("the advanced-mode dialog was not shown");
       return letters;
     }
+    // Each cartridge row chosen in turn, the first last: the rows carry the marks of the
+    // chosen row and of a row left.
+    if (!QTest::qWaitForWindowExposed(advanced))
+      letters.problems << QStringLiteral("the advanced-mode dialog is not shown");
+    auto* rows = advanced->findChild<QListWidget*>(QStringLiteral("listWidget_cartridge_list"));
+    if (!rows) letters.problems << QStringLiteral("the cartridge list was not found");
+    for (int row = rows ? rows->count() - 1 : -1; row >= 0; --row) rows->setCurrentRow(row);
     read(*advanced);
     tavikp::test::saveScreenshot(*advanced, shot);
     advanced->close();
@@ -358,7 +371,14 @@ class tavikPLanguagesTest : public QObject {
           letters.problems << lettersFromOtherFonts({action->text()}, action->font().resolve(menu.font()), family,
                                                     looked);
       }
-      for (const QFont& font : fonts) letters.problems << lettersFromOtherFonts(ownTexts, font, own, looked);
+      for (const QFont& font : fonts) {
+        letters.problems << lettersFromOtherFonts(ownTexts, font, own, looked);
+        // A family that borrows in no order of the program's ("arial") leaves the choice to
+        // the desktop's font configuration, which may pick another language's font (a
+        // Japanese one for Chinese) and differs from desktop to desktop.
+        if (!QFont::substitutes(font.family()).contains(own.toLower()))
+          letters.problems << QStringLiteral("%1 does not borrow from %2").arg(font.family(), own);
+      }
       // Thousands of the language's characters in each font, or the check saw none.
       if (looked < 1000 * fonts.size())
         letters.problems << QStringLiteral("only %1 characters looked at in %2 fonts").arg(looked).arg(fonts.size());
@@ -451,7 +471,9 @@ private slots:
     QFETCH(QString, code);
     QStringList compact = InterfaceFonts::borrowedFamilies(code);
     for (const QString& family : InterfaceFonts::borrowedFamilies(code)) {
-      QVERIFY2(QFontDatabase().families().contains(family),
+      // A Japanese desktop lists IPA P Gothic by its Japanese name only and knows the
+      // English one as another name of it, as the font matcher does.
+      QVERIFY2(QFontDatabase().hasFamily(family),
                qPrintable(family + QStringLiteral(" is not installed (scripts/install-deps installs it)")));
       compact << QFontInfo(QFont(family)).family();  // as the locale names it
     }
@@ -465,7 +487,11 @@ private slots:
         texts << xml.readElementText();
     QVERIFY(texts.size() > 500);
     QStringList problems;
-    for (const QFont& font : {window->form().printingMode->font(), window->menuBar()->font()}) {
+    // The window's boxes of fixed size are set in the font of its labels; the menus, in the
+    // default font (Liberation Sans too on a Korean, Chinese or Japanese desktop), fit
+    // their entries.
+    const QFont boxes = window->form().printingMode->font();
+    for (const QFont& font : {boxes, window->menuBar()->font()}) {
       const int latinLine = QFontMetrics(font).lineSpacing();
       for (const QString& text : texts) {
         QTextLayout layout(text, font);
@@ -482,8 +508,7 @@ private slots:
           else if (borrowed && !compact.contains(runFamily, Qt::CaseInsensitive))
             problems << QStringLiteral("drawn by %1: %2").arg(runFamily, text);
         }
-        // Menus fit their entries; the window's boxes of fixed size are set in Liberation Sans.
-        if (font.family() == QLatin1String("Liberation Sans") && line.height() > latinLine + 1)
+        if (font == boxes && line.height() > latinLine + 1)
           problems << QStringLiteral("line %1 px, Latin %2 px: %3").arg(line.height()).arg(latinLine).arg(text);
       }
     }

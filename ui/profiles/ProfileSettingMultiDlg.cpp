@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QIcon>
+#include <QListWidget>
 #include <QListWidgetItem>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -42,9 +43,12 @@ QString modelFolder()
          QLatin1Char('/');
 }
 
-QFont rowFont(bool current)
+// The list's own font from the form (Liberation Sans, 11 points): the window's family,
+// which borrows Korean, Chinese and Japanese characters from the chosen language's font.
+// A family named here instead, such as "arial", would borrow in the desktop's order.
+QFont rowFont(const QListWidget& list, bool current)
 {
-  QFont font(QStringLiteral("arial"), 11);
+  QFont font = list.font();
   font.setBold(current);
   font.setUnderline(current);
   return font;
@@ -100,7 +104,7 @@ void ProfileSettingMultiDlg::setUI()
   // cartridge panel, so that none hides behind the tab bar's scroll buttons, unless the
   // window would then be wider than the main window opens (1024 px): there the tabs scroll.
   if (auto* tabs = ui->widget->findChild<QTabWidget*>(QStringLiteral("tabWidget_commonProfile"))) {
-    const int tabsWidth = tabs->tabBar()->sizeHint().width() + 24;  // with the pages' frames
+    const int tabsWidth = tabs->tabBar()->sizeHint().width() + 24;       // with the pages' frames
     const int besideList = ui->widget_left->maximumWidth() + 3 * 9 + 2;  // the list, the margins and the frame
     ui->widget->setMinimumWidth(std::max(ui->widget->minimumWidth(), std::min(tabsWidth, 1024 - besideList)));
   }
@@ -232,7 +236,7 @@ void ProfileSettingMultiDlg::listWidget_cartridge_list_currentRowChanged(int row
                       QStringLiteral(");\n}"));
   if (QListWidgetItem* item = list->item(row)) {
     item->setBackground(cartridgeColor(row));
-    item->setFont(rowFont(true));
+    item->setFont(rowFont(*list, true));
   }
   ui->label_cartridge_profile_setting->setText(tr("Cartridge") + QLatin1Char(' ') + QString::number(row + 1) +
                                                QStringLiteral(" : ") + tr("Profile Settings"));
@@ -242,7 +246,7 @@ void ProfileSettingMultiDlg::listWidget_cartridge_list_currentRowChanged(int row
   if (previousCartridge >= 0) {
     if (QListWidgetItem* item = list->item(previousCartridge)) {
       item->setBackground(QColor(255, 255, 255));
-      item->setFont(rowFont(false));
+      item->setFont(rowFont(*list, false));
     }
     if (isValidCartridge(previousCartridge)) ui->widget->saveProfileValue(&tempProfiles.at(previousCartridge));
   }

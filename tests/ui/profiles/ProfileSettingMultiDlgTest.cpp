@@ -215,6 +215,26 @@ private slots:
     QCOMPARE(d.host.job.sliceProfiles.at(1).print_temperature.value, 233.0);
   }
 
+  // The chosen row is marked bold and underlined at 11 points, the row left goes back to
+  // normal; both stay in the list's family, the window's, which borrows the language's
+  // characters (a family of their own would borrow in the desktop's order).
+  void chosenRowIsMarkedInTheListsFamily()
+  {
+    OpenDialog d;
+    QVERIFY(open(d, "TP-200", {"PLA", "ABS"}));
+    d.dialog->show();
+    d.list()->setCurrentRow(0);
+    d.list()->setCurrentRow(1);
+    const QFont left = d.list()->item(0)->font();
+    const QFont chosen = d.list()->item(1)->font();
+    QCOMPARE(chosen.family(), d.list()->font().family());
+    QCOMPARE(left.family(), d.list()->font().family());
+    QCOMPARE(chosen.pointSize(), 11);
+    QCOMPARE(left.pointSize(), 11);
+    QVERIFY(chosen.bold() && chosen.underline());
+    QVERIFY(!left.bold() && !left.underline());
+  }
+
   // A cartridge whose nozzle temperature the slice would refuse shows it as it is, marked,
   // and the mark follows the cartridge shown.
   void refusedValueIsMarkedPerCartridge()
