@@ -44,7 +44,7 @@ void writeProfile(const QString& path, const QString& name, const QString& mater
   // the limit, so the file is one a slice takes.
   for (int tries = 0; tries < 500; ++tries) {
     ProfileCheck::Fault fault;
-    if (ProfileCheck::check(profile, &fault)) break;
+    if (ProfileCheck::check(profile, 2, &fault)) break;
     for (const SliceProfile::NumericKey& key : SliceProfile::numericKeys()) {
       if (key.name != fault.key) continue;
       const bool limited =
