@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 namespace {
@@ -246,6 +247,43 @@ private slots:
     QVERIFY2(ProfileCheck::checkSlice(profiles, common, Profile::machineProfile,
                                       std::vector<bool>(profiles.size(), true), &fault),
              qPrintable(fault.message()));
+  }
+
+  // The window marks no editor of a setting that its printer model never uses: on a model
+  // of one cartridge the standby temperatures and the wipe tower, whose tabs it keeps
+  // disabled, refuse nothing; on a model of two the same values are marked.
+  void settingsTheModelNeverUsesAreNotMarked_data()
+  {
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("one cartridge") << "TP-100" << false;
+    QTest::newRow("two cartridges") << "TP-200" << true;
+  }
+
+  void settingsTheModelNeverUsesAreNotMarked()
+  {
+    QFETCH(QString, model);
+    QFETCH(bool, marked);
+    QVERIFY(panels::useModel(model));
+    SliceProfile profile = panels::factoryProfile(model, "PLA");
+    profile.operating_standby_temperature = {0, 500, 420, nullptr, true};
+    profile.initial_standby_temperature = {0, 500, 450, nullptr, true};
+    profile.wipe_tower_fill_density = {0, 200, 150, nullptr, true};
+    profile.print_temperature = {0, 500, 420, nullptr, true};
+    const auto open = panels::openPanels(profile);
+    QVERIFY(open);
+    const bool multi = open->cartridge->findChild<QTabWidget*>("tabWidget_commonProfile")->isTabEnabled(4);
+    QCOMPARE(multi, marked);
+    for (const char* name : {"doubleSpinBox_operating_standby_temperature", "doubleSpinBox_initial_standby_temperature",
+                             "doubleSpinBox_wipetower_fill_density"}) {
+      auto* editor = open->cartridge->findChild<CustomDoubleSpinBox*>(name);
+      QVERIFY2(editor, name);
+      QCOMPARE(editor->property("refusal").toString().isEmpty(), !marked);
+    }
+    // A value every job uses is marked on both.
+    auto* temperature = open->cartridge->findChild<CustomDoubleSpinBox*>("doubleSpinBox_print_temperature");
+    QVERIFY(temperature);
+    QVERIFY(temperature->property("refusal").toString().contains("400"));
   }
 
   // The panel of a profile without ranges, its temperature and layer height at the lowest
