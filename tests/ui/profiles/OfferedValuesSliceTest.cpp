@@ -219,6 +219,23 @@ private slots:
     QCOMPARE(common.print_bed_temperature.value, 110.0);
     QCOMPARE(profile.printer_speed.value, 150.0);
     QCOMPARE(profile.brim_line_count.value, 150);
+    if (fahrenheit && !range.isEmpty()) {
+      // For a person to look at: the editors of the widest offers keep the panels' layout.
+      auto* tabs = cartridge.findChild<QTabWidget*>("tabWidget_commonProfile");
+      QVERIFY(tabs);
+      tabs->setCurrentIndex(4);
+      cartridge.resize(900, 700);
+      cartridge.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&cartridge));
+      QVERIFY(!tavikp::test::saveScreenshot(cartridge, "OfferedValuesSliceTest_withoutRange_multi").isEmpty());
+      auto* sharedTabs = shared.findChild<QTabWidget*>("tabWidget");
+      QVERIFY(sharedTabs);
+      sharedTabs->setCurrentIndex(1);
+      shared.resize(500, 900);
+      shared.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&shared));
+      QVERIFY(!tavikp::test::saveScreenshot(shared, "OfferedValuesSliceTest_withoutRange_shared").isEmpty());
+    }
 
     // Saved without a range, and so read back: nothing but the limits bounds them.
     QTemporaryDir out;
