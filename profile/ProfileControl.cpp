@@ -217,13 +217,13 @@ void logImportFindings(const QString& path, const SliceProfile& loaded, int cart
 // (the adhesion and support cartridges and the adhesion type): the rules by which
 // setRaftProfile, setSupportProfile and setCommonProfile derive it, key by key.
 enum class CommonSource {
-  Adhesion,      // the adhesion cartridge
-  Support,       // the support cartridge
-  Heaviest,      // the cartridge whose material weighs most
-  First,         // cartridge 0
-  Bed,           // every cartridge with a heated bed and no raft, else the adhesion cartridge
-  FirstLayer,    // the adhesion cartridge when cartridge 0's profile is the user's own
-  Choice,        // the adhesion or support cartridge index, the user's choice itself
+  Adhesion,    // the adhesion cartridge
+  Support,     // the support cartridge
+  Heaviest,    // the cartridge whose material weighs most
+  First,       // cartridge 0
+  Bed,         // every cartridge with a heated bed and no raft, else the adhesion cartridge
+  FirstLayer,  // the adhesion cartridge when cartridge 0's profile is the user's own
+  Choice,      // the adhesion or support cartridge index, the user's choice itself
 };
 
 CommonSource commonSourceOf(const std::string& key)
@@ -279,8 +279,8 @@ CommonSource commonSourceOf(const std::string& key)
 // Whether the common value of key is cartridge's own under the choices the common profile
 // holds now: the value the panels show and the slice prints for that cartridge. One
 // cartridge holds every common value but the two cartridge choices.
-bool holdsCommonValue(ProfileControl& control, std::vector<SliceProfile>* profiles,
-                      const SliceProfileForCommon& common, int cartridge, const std::string& key)
+bool holdsCommonValue(ProfileControl& control, std::vector<SliceProfile>* profiles, const SliceProfileForCommon& common,
+                      int cartridge, const std::string& key)
 {
   const CommonSource source = commonSourceOf(key);
   if (source == CommonSource::Choice) return false;
@@ -671,8 +671,7 @@ bool ProfileControl::exportProfile(QString path, int cartridge, std::vector<Slic
   const auto exported = [&](size_t i) {
     SliceProfile profile = profiles->at(i);
     common->SetSliceProfileDataFromCommon(&profile, [&](const std::string& key) {
-      return holdsCommonValue(*this, profiles, *common, int(i), key) ||
-             commonSourceOf(key) == CommonSource::First;
+      return holdsCommonValue(*this, profiles, *common, int(i), key) || commonSourceOf(key) == CommonSource::First;
     });
     return profile;
   };
@@ -688,8 +687,8 @@ bool ProfileControl::exportProfile(QString path, int cartridge, std::vector<Slic
     for (size_t i = 0; i < count; ++i) {
       const QString name = QStringLiteral("%1_%2.ini").arg(target.completeBaseName()).arg(i + 1);
       const QString file = target.dir().filePath(name);
-      if (!writeProfile(exported(i), folder + QStringLiteral("temp_profile_setting_value_%1_%2.ini").arg(i + 1).arg(pid),
-                        file)) {
+      if (!writeProfile(exported(i),
+                        folder + QStringLiteral("temp_profile_setting_value_%1_%2.ini").arg(i + 1).arg(pid), file)) {
         tellUser("ProfileMsg_ExportFailed", file);
         return false;
       }

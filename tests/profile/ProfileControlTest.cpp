@@ -706,12 +706,12 @@ private slots:
     QTest::addColumn<int>("adhesionCartridge");
     QTest::addColumn<QByteArray>("line");
     const QByteArray lines[] = {
-        "print_temperature: 233 160 260",               // the cartridge's own
-        "raft_margin(mm): 7.5 0 999",                   // from the adhesion cartridge
-        "print_bed_temperature(C): 97 0 150",           // with a raft, from the adhesion cartridge
-        "support_angle(deg): 33 0 90",                  // from the support cartridge
-        "brim_line_count: 17 0 999",                    // from the first cartridge
-        "wipe_tower_fill_density(%): 35 10 100",        // from the heaviest material
+        "print_temperature: 233 160 260",                           // the cartridge's own
+        "raft_margin(mm): 7.5 0 999",                               // from the adhesion cartridge
+        "print_bed_temperature(C): 97 0 150",                       // with a raft, from the adhesion cartridge
+        "support_angle(deg): 33 0 90",                              // from the support cartridge
+        "brim_line_count: 17 0 999",                                // from the first cartridge
+        "wipe_tower_fill_density(%): 35 10 100",                    // from the heaviest material
         "raft_temperature_control(0=Disabled,1=Enabled): flipped",  // a switch, from the adhesion cartridge
     };
     for (int cartridge : {0, 1})
@@ -784,8 +784,8 @@ private slots:
         for (int cartridge = 0; cartridge < cartridges; ++cartridge)
           for (int support = 0; support < cartridges; ++support)
             for (int adhesion = 0; adhesion < cartridges; ++adhesion) {
-              QTest::addRow("%s %s from %d, support %d, adhesion %d", qPrintable(name), qPrintable(file),
-                            cartridge + 1, support + 1, adhesion + 1)
+              QTest::addRow("%s %s from %d, support %d, adhesion %d", qPrintable(name), qPrintable(file), cartridge + 1,
+                            support + 1, adhesion + 1)
                   << name << file << cartridge << support << adhesion;
               ++rows;
             }
@@ -803,14 +803,12 @@ private slots:
     Containers c;
     QVERIFY(c.loadAdvanced(model));
     QString refusal;
-    QVERIFY2(c.control().importProfile(installedModel(model).filePath(file), cartridge, &refusal),
-             qPrintable(refusal));
+    QVERIFY2(c.control().importProfile(installedModel(model).filePath(file), cartridge, &refusal), qPrintable(refusal));
     // The other cartridge holds another material, so that the two differ.
     if (c.profiles.size() > 1) {
       const QString other = file.contains("PVA") ? "profile_setting_value_ABS.ini" : "profile_setting_value_PVA.ini";
-      QVERIFY2(
-          c.control().importProfile(installedModel(model).filePath(other), 1 - cartridge, &refusal),
-          qPrintable(refusal));
+      QVERIFY2(c.control().importProfile(installedModel(model).filePath(other), 1 - cartridge, &refusal),
+               qPrintable(refusal));
     }
     c.control().generateCommonProfileFromSliceProfile(-1, adhesionCartridge, -1, supportCartridge, {});
     c.common.layer_height.value = 0.15;
