@@ -235,10 +235,14 @@ bool usable(const Entry& e, ProfileCheck::Fault* fault)
   return false;
 }
 
-template <typename Record, typename Keys>
-bool checkEntries(const Record& record, const Keys& keys, ProfileCheck::Fault* fault)
+// Every setting is read unless the caller says otherwise.
+bool anySetting(const std::string&) { return true; }
+
+template <typename Record, typename Keys, typename Read = bool (*)(const std::string&)>
+bool checkEntries(const Record& record, const Keys& keys, ProfileCheck::Fault* fault, Read read = anySetting)
 {
   for (const auto& key : keys) {
+    if (!read(key.name)) continue;
     if (key.d) {
       const ProfileDataD& d = record.*key.d;
       if (!usable({key.name, d.value, d.min, d.max, d.file, d.hasRange(), d.unread}, fault)) return false;
@@ -393,20 +397,26 @@ bool ProfileCheck::check(const MachineData& machine, Fault* fault)
   return true;
 }
 
-bool ProfileCheck::check(const SliceProfile& profile, Fault* fault, bool printing)
+bool ProfileCheck::usedByModel(const std::string& key, int cartridges)
 {
-  if (!printing) {
+  if (cartridges > 1) return true;
+  return !isStandbyTemperature(key) && key.rfind("wipe_tower_", 0) != 0;
+}
+
+bool ProfileCheck::isStandbyTemperature(const std::string& key)
+{
+  return key == "initial_standby_temperature" || key == "operating_standby_temperature";
+}
+
+bool ProfileCheck::check(const SliceProfile& profile, int cartridges, Fault* fault, bool printing)
+{
+  const auto read = [cartridges, printing](const std::string& key) {
     // An idle nozzle prints nothing, so its heater may be off; only what the start code
     // still writes for it, its standby temperatures, must be usable.
-    for (const auto& key : SliceProfile::numericKeys()) {
-      if (key.name != "initial_standby_temperature" && key.name != "operating_standby_temperature") continue;
-      const ProfileDataD& d = profile.*key.d;
-      if (!usable({key.name, d.value, d.min, d.max, d.file, d.hasRange(), d.unread}, fault)) return false;
-    }
-    return true;
-  }
-  if (!checkEntries(profile, SliceProfile::numericKeys(), fault)) return false;
-  return layerFitsNozzle(profile, fault);
+    return usedByModel(key, cartridges) && (printing || isStandbyTemperature(key));
+  };
+  if (!checkEntries(profile, SliceProfile::numericKeys(), fault, read)) return false;
+  return !printing || layerFitsNozzle(profile, fault);
 }
 
 bool ProfileCheck::checkSlice(const std::vector<SliceProfile>& profiles, const SliceProfileForCommon& common,
@@ -417,7 +427,8 @@ bool ProfileCheck::checkSlice(const std::vector<SliceProfile>& profiles, const S
   for (std::size_t i = 0; i < profiles.size(); ++i) {
     SliceProfile converted = profiles[i];
     shared.SetSliceProfileDataFromCommon(&converted);
-    if (!check(converted, fault, i < used.size() && used[i])) return false;
+    // One profile a cartridge of the printer model.
+    if (!check(converted, int(profiles.size()), fault, i < used.size() && used[i])) return false;
   }
   return true;
 }
@@ -439,8 +450,9 @@ bool ProfileCheck::offered(const std::string& key, int decimals, double* lowest,
   return true;
 }
 
-bool ProfileCheck::checkSetting(const SliceProfile& profile, const std::string& key, Fault* fault)
+bool ProfileCheck::checkSetting(const SliceProfile& profile, int cartridges, const std::string& key, Fault* fault)
 {
+  if (!usedByModel(key, cartridges)) return true;
   for (const auto& k : SliceProfile::numericKeys())
     if (k.name == key && !checkEntries(profile, std::array{k}, fault)) return false;
   if (key == "layer_height") return layerFitsNozzle(profile, fault);

@@ -69,10 +69,18 @@ public:
   // The first unusable numeric value of the machine record, in file order; true when
   // there is none.
   static bool check(const MachineData& machine, Fault* fault);
-  // The same for a cartridge profile as the conversion reads it. A cartridge the job
-  // does not print with (printing false) answers only for the standby temperatures the
-  // start code writes for every nozzle: its print temperature may be 0, a heater left off.
-  static bool check(const SliceProfile& profile, Fault* fault, bool printing = true);
+  // The same for a cartridge profile as the conversion reads it, on a printer model of
+  // that many cartridges: settings the model never uses (usedByModel) refuse nothing. A
+  // cartridge the job does not print with (printing false) answers only for the standby
+  // temperatures the start code writes for every nozzle: its print temperature may be 0,
+  // a heater left off.
+  static bool check(const SliceProfile& profile, int cartridges, Fault* fault, bool printing = true);
+  // Whether a printer model of that many cartridges reads setting key at all. A model of
+  // one cartridge never changes tools: it holds no nozzle at a standby temperature and
+  // builds no wipe tower, and its window keeps the editors of those settings disabled.
+  static bool usedByModel(const std::string& key, int cartridges);
+  // Whether setting key is one of the two standby temperatures of a nozzle.
+  static bool isStandbyTemperature(const std::string& key);
   // What a slice converts: the machine record, then every cartridge profile with the
   // common values laid over a copy of it; used holds one flag per cartridge, true for
   // those the job prints with.
@@ -88,6 +96,6 @@ public:
   // Whether a slice printing with profile (the common values laid over it) takes the value
   // of its setting key as check(profile) does: the value within its range and limits, and
   // within the limit another setting of the profile sets for it. True when key names no
-  // numeric setting of the profile.
-  static bool checkSetting(const SliceProfile& profile, const std::string& key, Fault* fault);
+  // numeric setting of the profile, or one that a model of that many cartridges never uses.
+  static bool checkSetting(const SliceProfile& profile, int cartridges, const std::string& key, Fault* fault);
 };

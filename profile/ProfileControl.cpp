@@ -213,6 +213,102 @@ void logImportFindings(const QString& path, const SliceProfile& loaded, int cart
              std::to_string(cartridges) + " cartridges, so the common profile keeps its own");
 }
 
+// Where the common profile takes each of its values from, under the choices it holds now
+// (the adhesion and support cartridges and the adhesion type): the rules by which
+// setRaftProfile, setSupportProfile and setCommonProfile derive it, key by key.
+enum class CommonSource {
+  Adhesion,    // the adhesion cartridge
+  Support,     // the support cartridge
+  Heaviest,    // the cartridge whose material weighs most
+  First,       // cartridge 0
+  Bed,         // every cartridge with a heated bed and no raft, else the adhesion cartridge
+  FirstLayer,  // the adhesion cartridge when cartridge 0's profile is the user's own
+  Choice,      // the adhesion or support cartridge index, the user's choice itself
+};
+
+CommonSource commonSourceOf(const std::string& key)
+{
+  static const std::pair<const char*, CommonSource> sources[] = {
+      {"platform_adhesion", CommonSource::Adhesion},
+      {"raft_margin", CommonSource::Adhesion},
+      {"raft_line_spacing", CommonSource::Adhesion},
+      {"raft_incline_enabled", CommonSource::Adhesion},
+      {"raft_temperature_control", CommonSource::Adhesion},
+      {"raft_airgap_layer0", CommonSource::Adhesion},
+      {"raft_base_thickness", CommonSource::Adhesion},
+      {"raft_base_linewidth", CommonSource::Adhesion},
+      {"raft_base_speed", CommonSource::Adhesion},
+      {"raft_interface_thickness", CommonSource::Adhesion},
+      {"raft_interface_linewidth", CommonSource::Adhesion},
+      {"raft_interface_speed", CommonSource::Adhesion},
+      {"raft_surface_layers", CommonSource::Adhesion},
+      {"raft_surface_thickness", CommonSource::Adhesion},
+      {"raft_surface_linewidth", CommonSource::Adhesion},
+      {"raft_surface_speed", CommonSource::Adhesion},
+      {"raft_inset_enabled", CommonSource::Adhesion},
+      {"raft_inset_offset", CommonSource::Adhesion},
+      {"print_bed_temperature", CommonSource::Bed},
+      {"layer0_width_factor", CommonSource::FirstLayer},
+      {"support_placement", CommonSource::Support},
+      {"support_pattern", CommonSource::Support},
+      {"support_xy_distance", CommonSource::Support},
+      {"support_z_distance", CommonSource::Support},
+      {"support_interface_enabled", CommonSource::Support},
+      {"support_interface_count", CommonSource::Support},
+      {"support_interface_pattern", CommonSource::Support},
+      {"support_angle", CommonSource::Support},
+      {"support_fill_rate", CommonSource::Support},
+      {"support_horizontal_expansion", CommonSource::Support},
+      {"wipe_tower_enabled", CommonSource::Heaviest},
+      {"wipe_tower_position", CommonSource::Heaviest},
+      {"wipe_tower_fill_density", CommonSource::Heaviest},
+      {"wipe_tower_raft_margin", CommonSource::Heaviest},
+      {"wipe_tower_base_size", CommonSource::Heaviest},
+      {"wipe_tower_outer_size", CommonSource::Heaviest},
+      {"wipe_tower_inner_size", CommonSource::Heaviest},
+      {"layer0_thickness", CommonSource::Heaviest},
+      {"raft_airgap_all", CommonSource::Heaviest},
+      {"adhesion_cartridge_index", CommonSource::Choice},
+      {"support_cartridge_index", CommonSource::Choice},
+  };
+  for (const auto& source : sources)
+    if (key == source.first) return source.second;
+  return CommonSource::First;
+}
+
+// Whether the common value of key is cartridge's own under the choices the common profile
+// holds now: the value the panels show and the slice prints for that cartridge. One
+// cartridge holds every common value but the two cartridge choices.
+bool holdsCommonValue(ProfileControl& control, std::vector<SliceProfile>* profiles, const SliceProfileForCommon& common,
+                      int cartridge, const std::string& key)
+{
+  const CommonSource source = commonSourceOf(key);
+  if (source == CommonSource::Choice) return false;
+  if (profiles->size() == 1) return true;
+  const int adhesion = common.adhesion_cartridge_index.value;
+  switch (source) {
+    case CommonSource::Adhesion:
+      return cartridge == adhesion;
+    case CommonSource::Support:
+      return cartridge == common.support_cartridge_index.value;
+    case CommonSource::Heaviest: {
+      std::vector<int> every(profiles->size());
+      for (std::size_t i = 0; i < every.size(); ++i) every[i] = int(i);
+      return cartridge == control.getCartIndex_maxWeight(profiles, every);
+    }
+    case CommonSource::Bed:
+      if (!Profile::machineProfile.has_heated_bed.value) return false;
+      return common.platform_adhesion.value != codeOf(AdhesionType::Raft) || cartridge == adhesion;
+    case CommonSource::FirstLayer:
+      return profiles->front().custom_profile && cartridge == adhesion;
+    case CommonSource::First:
+      return cartridge == 0;
+    case CommonSource::Choice:
+      break;
+  }
+  return false;
+}
+
 // A loading step on working copies: false when it failed, with the file that could not
 // be read in *unreadFile (empty when the failure was only logged).
 using Loader = bool (*)(ProfileControl&, std::vector<SliceProfile>&, SliceProfileForCommon&,
@@ -327,7 +423,7 @@ bool namedProfiles(ProfileControl& control, std::vector<SliceProfile>& profiles,
 
 // Writes profile to a staging file in the model's data folder and copies that over
 // target, which is replaced only by a complete copy. False when either step fails.
-bool writeProfile(SliceProfile& profile, const QString& staging, const QString& target)
+bool writeProfile(SliceProfile profile, const QString& staging, const QString& target)
 {
   QFile::remove(staging);
   profile.SaveSliceProfile(staging.toUtf8().constData());
@@ -489,13 +585,13 @@ bool ProfileControl::importProfile(QString path, int cartridge, std::vector<Slic
     if (refusal) *refusal = messageText("ProfileMsg_ImportNotProfile").arg(path);
     return false;
   }
-  // An import starts from the cartridge's current profile, as the panels show it and the
-  // next slice prints it: its own values with the common ones laid over them. A key the
-  // file does not give (it may come from an older program; the log says which) keeps its
-  // value there.
+  // An import reads the file over the cartridge's own profile: a key the file does not
+  // give (it may come from an older program; the log says which) keeps its value, and the
+  // values that other cartridges give the common profile (support, adhesion, the wipe
+  // tower) never enter this cartridge's own.
   SliceProfile loaded = profiles->at(size_t(cartridge));
-  common->SetSliceProfileDataFromCommon(&loaded);
-  if (!loaded.ReadProfileOver(path.toUtf8().constData())) {
+  SliceProfile::ReadReport report;
+  if (!loaded.ReadProfileOver(path.toUtf8().constData(), &report)) {
     logError("importProfile: " + utf8(path) + " cannot be read");
     return false;
   }
@@ -511,10 +607,13 @@ bool ProfileControl::importProfile(QString path, int cartridge, std::vector<Slic
   SliceProfileForCommon workCommon = *common;
   std::vector<ConfigSettings> workConfigs = *configs;
   workProfiles.at(size_t(cartridge)) = loaded;
-  if (workProfiles.size() == 1)
-    workCommon.GetCommonProfileFromSliceProfile(&workProfiles.front());
-  else
-    generateCommonProfileFromSliceProfile(&workProfiles, &workCommon, -1, -1, -1, -1, {});
+  // Of the common profile, a key of the file changes only a value that this cartridge
+  // gives it under the user's choices, as the shared editors of its panel would.
+  const std::vector<std::string>& kept = report.keptEarlier;
+  workCommon.GetCommonProfileFromSliceProfile(loaded, [&](const std::string& key) {
+    return std::find(kept.begin(), kept.end(), key) == kept.end() &&
+           holdsCommonValue(*this, &workProfiles, *common, cartridge, key);
+  });
   workCommon.support_cartridge_index.value = supportCartridge;
   workCommon.adhesion_cartridge_index.value = adhesionCartridge;
   updateConfigForMultiCartridge(&workProfiles, &workCommon, &workConfigs);
@@ -524,7 +623,7 @@ bool ProfileControl::importProfile(QString path, int cartridge, std::vector<Slic
   SliceProfile converted = workProfiles.at(size_t(cartridge));
   workCommon.SetSliceProfileDataFromCommon(&converted);
   ProfileCheck::Fault fault;
-  if (!ProfileCheck::check(converted, &fault) && QFileInfo(fault.file) == QFileInfo(path)) {
+  if (!ProfileCheck::check(converted, n, &fault) && QFileInfo(fault.file) == QFileInfo(path)) {
     logError("importProfile: " + utf8(path) + ": " + utf8(fault.message()));
     if (refusal)
       *refusal =
@@ -564,10 +663,20 @@ bool ProfileControl::exportProfile(QString path, int cartridge, std::vector<Slic
   const QString pid = QString::number(QCoreApplication::applicationPid());
   const QString staging = folder + QStringLiteral("temp_profile_setting_value_%1.ini").arg(pid);
 
+  // A cartridge as the user has it: its own profile with the common values it gives under
+  // the user's choices, and those every cartridge shows from cartridge 0. Its own values
+  // that other cartridges stand in for now (support, adhesion, the wipe tower) are written
+  // as they are, so that the file imported again into the cartridge changes nothing. The
+  // cartridge profiles themselves stay as they are.
+  const auto exported = [&](size_t i) {
+    SliceProfile profile = profiles->at(i);
+    common->SetSliceProfileDataFromCommon(&profile, [&](const std::string& key) {
+      return holdsCommonValue(*this, profiles, *common, int(i), key) || commonSourceOf(key) == CommonSource::First;
+    });
+    return profile;
+  };
   if (count == 1) {
-    SliceProfile copy = profiles->front();
-    common->SetSliceProfileDataFromCommon(&copy);
-    if (!writeProfile(copy, staging, path)) {
+    if (!writeProfile(exported(0), staging, path)) {
       tellUser("ProfileMsg_ExportFailed", path);
       return false;
     }
@@ -576,21 +685,17 @@ bool ProfileControl::exportProfile(QString path, int cartridge, std::vector<Slic
   if (size_t(cartridge) == count) {
     const QFileInfo target(path);
     for (size_t i = 0; i < count; ++i) {
-      SliceProfile& profile = profiles->at(i);
-      common->SetSliceProfileDataFromCommon(&profile);
       const QString name = QStringLiteral("%1_%2.ini").arg(target.completeBaseName()).arg(i + 1);
       const QString file = target.dir().filePath(name);
-      if (!writeProfile(profile, folder + QStringLiteral("temp_profile_setting_value_%1_%2.ini").arg(i + 1).arg(pid),
-                        file)) {
+      if (!writeProfile(exported(i),
+                        folder + QStringLiteral("temp_profile_setting_value_%1_%2.ini").arg(i + 1).arg(pid), file)) {
         tellUser("ProfileMsg_ExportFailed", file);
         return false;
       }
     }
     return true;
   }
-  SliceProfile& profile = profiles->at(size_t(cartridge));
-  common->SetSliceProfileDataFromCommon(&profile);
-  if (!writeProfile(profile, staging, path)) {
+  if (!writeProfile(exported(size_t(cartridge)), staging, path)) {
     tellUser("ProfileMsg_ExportFailed", path);
     return false;
   }

@@ -63,8 +63,9 @@ public:
   bool resetProfile();
   bool resetProfile(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common,
                     std::vector<ConfigSettings>* configs);
-  // Reads the key file at path over cartridge profile `cartridge` as it is now (with the
-  // common values laid over it): a key the file does not give keeps its value. False,
+  // Reads the key file at path over cartridge profile `cartridge` as it is now: a key the
+  // file does not give keeps its value, and of the common profile only the values that
+  // cartridge gives it under the user's choices follow the file's keys. False,
   // with nothing changed, for an unreadable file, an unknown cartridge, a non-PLA
   // cartridge on a model without material selection, a file that gives none of a
   // profile's keys, or a value a slice would refuse; for the last two *refusal (when
@@ -72,10 +73,12 @@ public:
   bool importProfile(QString path, int cartridge, QString* refusal = nullptr);
   bool importProfile(QString path, int cartridge, std::vector<SliceProfile>* profiles, SliceProfileForCommon* common,
                      std::vector<ConfigSettings>* configs, QString* refusal = nullptr);
-  // Writes cartridge profile `cartridge`, with the common values laid over it, to path;
-  // with one cartridge that one whatever the number; with cartridge == the number of
-  // profiles, every cartridge to <base>_<k>.ini beside path. False, with a message,
-  // when a file cannot be written.
+  // Writes cartridge profile `cartridge` to path, with the common values laid over it
+  // that it gives under the user's choices or that every cartridge takes from cartridge 0,
+  // so that the file imported again into that cartridge changes nothing; with one
+  // cartridge that one whatever the number; with cartridge == the number of profiles,
+  // every cartridge to <base>_<k>.ini beside path. The profiles stay as they are. False,
+  // with a message, when a file cannot be written.
   bool exportProfile(QString path, int cartridge);
   bool exportProfile(QString path, int cartridge, std::vector<SliceProfile>* profiles, SliceProfileForCommon* common);
 

@@ -22,6 +22,13 @@ struct ProfileDataD {
     max = high;
     ranged = isRange(low, high);
   }
+  // Takes the range of other as it stands, whether it bounds anything or not.
+  void setRange(const ProfileDataD& other)
+  {
+    min = other.min;
+    max = other.max;
+    ranged = other.ranged;
+  }
   // Whether low and high would make a range (setRange).
   static bool isRange(double low, double high) { return !(low == 0 && high == 0); }
   // The value token as that file wrote it when it was no number (the reader stored 0 for

@@ -24,6 +24,13 @@ struct ProfileDataI {
     max = high;
     ranged = ProfileDataD::isRange(low, high);
   }
+  // Takes the range of other as it stands, whether it bounds anything or not.
+  void setRange(const ProfileDataI& other)
+  {
+    min = other.min;
+    max = other.max;
+    ranged = other.ranged;
+  }
   // The value token as that file wrote it when it was no number (the reader stored 0 for
   // it), cut to fit; empty otherwise. It stands only while the value is still that 0.
   char unread[32] = {};

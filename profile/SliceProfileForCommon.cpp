@@ -234,6 +234,34 @@ void SliceProfileForCommon::GetCommonProfileFromSliceProfile(SliceProfile* sourc
   }
 }
 
+void SliceProfileForCommon::SetSliceProfileDataFromCommon(SliceProfile* target,
+                                                          const std::function<bool(const std::string&)>& which) const
+{
+  for (const Entry& e : entries()) {
+    if (!e.written || !which(e.name)) continue;
+    if (e.d)
+      target->*e.pd = this->*e.d;
+    else if (e.i)
+      target->*e.pi = this->*e.i;
+    else
+      target->*e.pb = this->*e.b;
+  }
+}
+
+void SliceProfileForCommon::GetCommonProfileFromSliceProfile(const SliceProfile& source,
+                                                             const std::function<bool(const std::string&)>& which)
+{
+  for (const Entry& e : entries()) {
+    if (!e.written || !which(e.name)) continue;
+    if (e.d)
+      this->*e.d = source.*e.pd;
+    else if (e.i)
+      this->*e.i = source.*e.pi;
+    else
+      this->*e.b = source.*e.pb;
+  }
+}
+
 void SliceProfileForCommon::SetProfileData(ProfileDataD* target, ProfileDataD source) { *target = source; }
 
 void SliceProfileForCommon::SetProfileData(ProfileDataI* target, ProfileDataI source) { *target = source; }

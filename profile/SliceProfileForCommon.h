@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <string>
 
 class SliceProfile;
@@ -100,6 +101,11 @@ public:
   void SetSliceProfileDataFromCommon(SliceProfile* target);
   // The same 59 entries, whole, from the cartridge profile into this record.
   void GetCommonProfileFromSliceProfile(SliceProfile* source);
+  // The same two copies of only those keyed entries whose key (legend left out) `which`
+  // names.
+  void SetSliceProfileDataFromCommon(SliceProfile* target, const std::function<bool(const std::string&)>& which) const;
+  void GetCommonProfileFromSliceProfile(const SliceProfile& source,
+                                        const std::function<bool(const std::string&)>& which);
 
   // The name of the key that carries the member, legend left out; empty for none.
   static std::string keyName(ProfileDataD SliceProfileForCommon::*member);

@@ -400,6 +400,77 @@ private slots:
     QVERIFY(checked > 0);
   }
 
+  // A printer model of one cartridge never changes tools: its standby temperatures and wipe
+  // tower, whose editors its window keeps disabled, refuse nothing however far out of
+  // limits they are, and reach no temperature of the job. The same values on a model of two
+  // cartridges, which uses them, are refused; a value a one-cartridge job uses still is.
+  void slicejobIgnoresSettingsTheModelNeverUses_data()
+  {
+    QTest::addColumn<QString>("source");        // the authored model copied
+    QTest::addColumn<QByteArrayList>("lines");  // lines of the factory profile replaced, by key
+    QTest::addColumn<QString>("message");       // empty: the job slices; else on standard error, %1 the file
+    const QByteArrayList hotStandby{"operating_standby_temperature(C): 420 0 500", "standby_temperature_enabled: 0"};
+    const QByteArrayList hotStandbyOn{"operating_standby_temperature(C): 420 0 500",
+                                      "initial_standby_temperature(C): 450", "standby_temperature_enabled: 1"};
+    const QByteArrayList denseTower{"wipe_tower_fill_density(%): 150 0 200"};
+    const QByteArrayList negativeTower{"wipe_tower_base_size(mm): -5", "wipe_tower_enabled(0=False,1=True): 1"};
+    QTest::newRow("TP-100, standby at 420, standby off") << "TP-100" << hotStandby << QString();
+    QTest::newRow("TP-100, standby at 420 and 450, standby on") << "TP-100" << hotStandbyOn << QString();
+    QTest::newRow("TP-100, tower density 150 %") << "TP-100" << denseTower << QString();
+    QTest::newRow("TP-100, tower base -5 mm, tower on") << "TP-100" << negativeTower << QString();
+    QTest::newRow("TP-200, standby at 420, standby off")
+        << "TP-200" << hotStandby << "operating_standby_temperature in %1 is 420 °C; it must be at most 400 °C.";
+    QTest::newRow("TP-200, standby at 420 and 450, standby on")
+        << "TP-200" << hotStandbyOn << "operating_standby_temperature in %1 is 420 °C; it must be at most 400 °C.";
+    QTest::newRow("TP-200, tower density 150 %")
+        << "TP-200" << denseTower << "wipe_tower_fill_density in %1 is 150; it must be at most 100.";
+    QTest::newRow("TP-200, tower base -5 mm, tower on")
+        << "TP-200" << negativeTower << "wipe_tower_base_size in %1 is -5; it must be at least 0.";
+    QTest::newRow("TP-100, print temperature at 420")
+        << "TP-100" << QByteArrayList{"print_temperature: 420 0 500"}
+        << "print_temperature in %1 is 420 °C; it must be at most 400 °C.";
+  }
+
+  void slicejobIgnoresSettingsTheModelNeverUses()
+  {
+    QFETCH(QString, source);
+    QFETCH(QByteArrayList, lines);
+    QFETCH(QString, message);
+    const QString name = source + "-unused";
+    const QString folder = copyModel(name, false, source);
+    QVERIFY(!folder.isEmpty());
+    const QString profile = folder + '/' + factoryProfile;
+    QByteArray text = readFile(profile);
+    for (const QByteArray& changed : lines) {
+      const QByteArray key = changed.left(changed.indexOf(':'));
+      QVERIFY2(text.contains('\n' + key + ':'), key.constData());
+      text = withLine(text, key + ':', changed);
+    }
+    QVERIFY(writeFile(profile, text));
+    QTemporaryDir work;
+    const QString output = work.filePath("cube.gcode");
+    QString report;
+    const int code = slice(name, output, &report);
+    if (!message.isEmpty()) {
+      QCOMPARE(code, 1);
+      QVERIFY2(report.contains(message.arg(profile)), qPrintable(report));
+      QVERIFY(!QFileInfo::exists(output));
+      return;
+    }
+    QVERIFY2(code == 0, qPrintable(report.left(2000)));
+    // No nozzle is set or waited for past what a hot end stands, nor to a standby.
+    int temperatures = 0;
+    for (const QByteArray& jobLine : readFile(output).split('\n')) {
+      if (!jobLine.startsWith("M104 ") && !jobLine.startsWith("M109 ")) continue;
+      ++temperatures;
+      QVERIFY2(!jobLine.contains("standby"), jobLine.constData());
+      const int start = jobLine.indexOf(" S") + 2;
+      QVERIFY2(start > 1, jobLine.constData());
+      QVERIFY2(jobLine.mid(start, jobLine.indexOf('\t', start) - start).toDouble() <= 400, jobLine.constData());
+    }
+    QVERIFY(temperatures > 0);
+  }
+
   // Files saved with Windows line ends slice as those with line feeds alone: no carriage
   // return reaches the G-code.
   void slicejobReadsWindowsLineEnds()

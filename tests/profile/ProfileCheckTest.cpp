@@ -481,7 +481,8 @@ private slots:
     SliceProfile profile = defaultProfile();
     QVERIFY(profile.SetProfileDataDefault2(path.toUtf8().constData()));
     ProfileCheck::Fault fault;
-    QVERIFY(!checkSlice({profile}, defaultMachine(), &fault));
+    // Two cartridges, which use their standby temperatures.
+    QVERIFY(!checkSlice({profile, profile}, defaultMachine(), &fault));
     const QString saved = Profile::params[0];
     Profile::params[0] = unit;
     const QString shown = fault.message();
@@ -730,10 +731,10 @@ private slots:
     profile.travel_speed.value = 2000;
     profile.print_temperature = {160, 240, 250, nullptr, true};
     ProfileCheck::Fault fault;
-    QVERIFY(!ProfileCheck::check(profile, &fault));
+    QVERIFY(!ProfileCheck::check(profile, 2, &fault));
     QCOMPARE(fault.key, std::string("print_temperature"));
     fault = ProfileCheck::Fault();
-    QCOMPARE(ProfileCheck::checkSetting(profile, key.toStdString(), &fault), kind == passes);
+    QCOMPARE(ProfileCheck::checkSetting(profile, 2, key.toStdString(), &fault), kind == passes);
     if (kind == passes) return;
     QCOMPARE(fault.key, key.toStdString());
     QCOMPARE(int(fault.kind), kind);

@@ -33,6 +33,9 @@ namespace {
 
 QString installedProfileFolder() { return PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")); }
 
+// An installed printer model's folder.
+QDir installedModel(const QString& name) { return QDir(installedProfileFolder() + QLatin1Char('/') + name); }
+
 // Writes a cartridge key file whose name tells which file a test loaded. Each value gets a
 // range that holds it, as every installed profile writes one, so that a slice (and an
 // import, which applies the slice's checks) takes the file.
@@ -44,7 +47,7 @@ void writeProfile(const QString& path, const QString& name, const QString& mater
   // the limit, so the file is one a slice takes.
   for (int tries = 0; tries < 500; ++tries) {
     ProfileCheck::Fault fault;
-    if (ProfileCheck::check(profile, &fault)) break;
+    if (ProfileCheck::check(profile, 2, &fault)) break;
     for (const SliceProfile::NumericKey& key : SliceProfile::numericKeys()) {
       if (key.name != fault.key) continue;
       const bool limited =
@@ -689,6 +692,156 @@ private slots:
     for (const QString& file : {exported, PathFinder::GetReceneSettingFileName(model, "recent_profile_setting_value_1"),
                                 PathFinder::GetReceneSettingFileName(model, "recent_profile_setting_common_value")})
       QVERIFY2(!readFile(file).contains(" 0 0\n"), qPrintable(file));
+  }
+
+  // Each cartridge keeps its own values: a file of one key, imported into either cartridge
+  // of TP-200 whichever cartridges print support and adhesion, changes that key of that
+  // cartridge's own profile and nothing else of it or of the other cartridge; of the common
+  // profile only a value that cartridge gives it under those choices, as a derivation of
+  // the common profile would take it. The keys are one of each source of common values.
+  void importOfOneKeyChangesOnlyThatKey_data()
+  {
+    QTest::addColumn<int>("cartridge");
+    QTest::addColumn<int>("supportCartridge");
+    QTest::addColumn<int>("adhesionCartridge");
+    QTest::addColumn<QByteArray>("line");
+    const QByteArray lines[] = {
+        "print_temperature: 233 160 260",                           // the cartridge's own
+        "raft_margin(mm): 7.5 0 999",                               // from the adhesion cartridge
+        "print_bed_temperature(C): 97 0 150",                       // with a raft, from the adhesion cartridge
+        "support_angle(deg): 33 0 90",                              // from the support cartridge
+        "brim_line_count: 17 0 999",                                // from the first cartridge
+        "wipe_tower_fill_density(%): 35 10 100",                    // from the heaviest material
+        "raft_temperature_control(0=Disabled,1=Enabled): flipped",  // a switch, from the adhesion cartridge
+    };
+    for (int cartridge : {0, 1})
+      for (int support : {0, 1})
+        for (int adhesion : {0, 1})
+          for (const QByteArray& line : lines)
+            QTest::addRow("into %d, support %d, adhesion %d, %s", cartridge + 1, support + 1, adhesion + 1,
+                          line.left(line.indexOf(':')).constData())
+                << cartridge << support << adhesion << line;
+  }
+
+  void importOfOneKeyChangesOnlyThatKey()
+  {
+    QFETCH(int, cartridge);
+    QFETCH(int, supportCartridge);
+    QFETCH(int, adhesionCartridge);
+    QFETCH(QByteArray, line);
+    Containers c;
+    QVERIFY(c.loadAdvanced("TP-200"));
+    // The second cartridge holds ABS, with adhesion and raft values of its own.
+    QString refusal;
+    QVERIFY2(c.control().importProfile(installedModel("TP-200").filePath("profile_setting_value_ABS.ini"), 1, &refusal),
+             qPrintable(refusal));
+    QVERIFY(c.profiles[0].raft_temperature_control.value != c.profiles[1].raft_temperature_control.value ||
+            c.profiles[0].platform_adhesion.value != c.profiles[1].platform_adhesion.value);
+    c.control().generateCommonProfileFromSliceProfile(3, adhesionCartridge, 1, supportCartridge, {});
+    c.control().updateConfigForMultiCartridge();
+    const QByteArray own[] = {keyFileOf(c.profiles[0]), keyFileOf(c.profiles[1])};
+    const QByteArray commonBefore = keyFileOf(c.common);
+
+    const bool control = c.profiles[size_t(cartridge)].raft_temperature_control.value;
+    line.replace("flipped", control ? "0" : "1");
+    QTemporaryDir out;
+    const QString path = out.filePath("one.ini");
+    QVERIFY(writeFile(path, line + '\n'));
+    QVERIFY2(c.control().importProfile(path, cartridge, &refusal), qPrintable(refusal));
+
+    const QByteArray key = line.left(line.indexOf(line.contains('(') ? '(' : ':'));
+    QCOMPARE(changedKeys(own[cartridge], keyFileOf(c.profiles[size_t(cartridge)])), QByteArrayList({key}));
+    QCOMPARE(keyFileOf(c.profiles[size_t(1 - cartridge)]), own[1 - cartridge]);
+    // The common profile as the same choices derive it from the cartridges now.
+    Containers derived = c;
+    derived.control().generateCommonProfileFromSliceProfile(3, adhesionCartridge, 1, supportCartridge, {});
+    QCOMPARE(keyFileOf(c.common), keyFileOf(derived.common));
+    const QByteArrayList changed = changedKeys(commonBefore, keyFileOf(c.common));
+    QVERIFY(changed.isEmpty() || changed == QByteArrayList({key}));
+    QCOMPARE(c.common.support_cartridge_index.value, supportCartridge);
+    QCOMPARE(c.common.adhesion_cartridge_index.value, adhesionCartridge);
+    for (std::size_t i = 0; i < c.profiles.size(); ++i)
+      QVERIFY(agreesWithProfile(c.configs[i], c.profiles[i], c.common));
+  }
+
+  // A cartridge exported and imported again into the same cartridge changes nothing the
+  // user sees or slices: the common profile, every cartridge as the slice takes it (its
+  // own values with the common ones laid over), and the support and adhesion values that
+  // choosing another cartridge for them would show. Every shipped profile, from each
+  // cartridge, whichever cartridges print support and adhesion; the first cartridge's
+  // layer height changed on the panel, as the shared editors keep it in the common profile.
+  void exportImportedAgainChangesNothing_data()
+  {
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("cartridge");
+    QTest::addColumn<int>("supportCartridge");
+    QTest::addColumn<int>("adhesionCartridge");
+    int rows = 0;
+    for (const QString& name : {QStringLiteral("TP-100"), QStringLiteral("TP-200")}) {
+      const int cartridges = name == "TP-200" ? 2 : 1;
+      for (const QString& file : installedModel(name).entryList({"profile_setting_value_*.ini"}, QDir::Files))
+        for (int cartridge = 0; cartridge < cartridges; ++cartridge)
+          for (int support = 0; support < cartridges; ++support)
+            for (int adhesion = 0; adhesion < cartridges; ++adhesion) {
+              QTest::addRow("%s %s from %d, support %d, adhesion %d", qPrintable(name), qPrintable(file), cartridge + 1,
+                            support + 1, adhesion + 1)
+                  << name << file << cartridge << support << adhesion;
+              ++rows;
+            }
+    }
+    QVERIFY(rows >= 34);
+  }
+
+  void exportImportedAgainChangesNothing()
+  {
+    QFETCH(QString, model);
+    QFETCH(QString, file);
+    QFETCH(int, cartridge);
+    QFETCH(int, supportCartridge);
+    QFETCH(int, adhesionCartridge);
+    Containers c;
+    QVERIFY(c.loadAdvanced(model));
+    QString refusal;
+    QVERIFY2(c.control().importProfile(installedModel(model).filePath(file), cartridge, &refusal), qPrintable(refusal));
+    // The other cartridge holds another material, so that the two differ.
+    if (c.profiles.size() > 1) {
+      const QString other = file.contains("PVA") ? "profile_setting_value_ABS.ini" : "profile_setting_value_PVA.ini";
+      QVERIFY2(c.control().importProfile(installedModel(model).filePath(other), 1 - cartridge, &refusal),
+               qPrintable(refusal));
+    }
+    c.control().generateCommonProfileFromSliceProfile(-1, adhesionCartridge, -1, supportCartridge, {});
+    c.common.layer_height.value = 0.15;
+    c.control().updateConfigForMultiCartridge();
+    const auto seen = [](Containers& now) {
+      QByteArray all = keyFileOf(now.common);
+      for (const SliceProfile& own : now.profiles) {
+        SliceProfile sliced = own;
+        now.common.SetSliceProfileDataFromCommon(&sliced);
+        all += keyFileOf(sliced);
+      }
+      for (std::size_t adhesion = 0; adhesion < now.profiles.size(); ++adhesion)
+        for (std::size_t support = 0; support < now.profiles.size(); ++support) {
+          SliceProfileForCommon chosen = now.common;
+          now.control().setRaftProfile(&now.profiles, &chosen, now.common.platform_adhesion.value, int(adhesion));
+          now.control().setSupportProfile(&now.profiles, &chosen, now.common.support_placement.value, int(support));
+          all += keyFileOf(chosen);
+        }
+      return all;
+    };
+    const QByteArray before = seen(c);
+    const QByteArray ownBefore = keyFileOf(c.profiles[size_t(cartridge)]);
+
+    QTemporaryDir out;
+    const QString exported = out.filePath("exported.ini");
+    QVERIFY(c.control().exportProfile(exported, cartridge));
+    // Exporting leaves every profile as it was.
+    QCOMPARE(keyFileOf(c.profiles[size_t(cartridge)]), ownBefore);
+    QCOMPARE(seen(c), before);
+    QVERIFY2(c.control().importProfile(exported, cartridge, &refusal), qPrintable(refusal));
+    const QByteArray after = seen(c);
+    QCOMPARE(changedKeys(before, after), QByteArrayList());
+    QCOMPARE(after, before);
   }
 
   void importOnOneCartridgeKeepsCartridgeZeroInCommon()

@@ -37,16 +37,14 @@ bool CustomDoubleSpinBox::showsFahrenheit() const
 
 void CustomDoubleSpinBox::setProfileValue(ProfileDataD entry)
 {
-  const ProfileDataD stored = entry;
-  if (showsFahrenheit()) {
-    entry.value = Generals::convertTemperatureUnitCtoF(entry.value);
-    entry.min = Generals::convertTemperatureUnitCtoF(entry.min);
-    entry.max = Generals::convertTemperatureUnitCtoF(entry.max);
-  }
+  const bool fahrenheit = showsFahrenheit();
+  const auto shown = [fahrenheit](double celsius) {
+    return fahrenheit ? Generals::convertTemperatureUnitCtoF(celsius) : celsius;
+  };
   offered.start(minimum(), maximum());
-  offered.follow(entry.hasRange(), entry.min, entry.max, limitKey, decimals(), showsFahrenheit());
-  showHeld(entry.value);
-  loadedEntry = stored;
+  offered.follow(entry.hasRange(), shown(entry.min), shown(entry.max), limitKey, decimals(), fahrenheit);
+  showHeld(shown(entry.value));
+  loadedEntry = entry;
   loadedShown = value();
   hasLoaded = true;
 }
@@ -83,8 +81,7 @@ void CustomDoubleSpinBox::getProfileValue(ProfileDataD* entry)
 {
   if (hasLoaded && value() == loadedShown) {
     entry->value = loadedEntry.value;
-    entry->min = loadedEntry.min;
-    entry->max = loadedEntry.max;
+    entry->setRange(loadedEntry);
     return;
   }
   offered.start(minimum(), maximum());
@@ -98,8 +95,7 @@ void CustomDoubleSpinBox::getProfileValue(ProfileDataD* entry)
   }
   const int scale = static_cast<int>(std::pow(10.0, decimals()));
   entry->value = std::round(shown * scale) / scale;
-  entry->max = high;
-  entry->min = low;
+  OfferedRange::writeBounds(entry, hasLoaded ? loadedEntry.hasRange() : entry->hasRange(), low, high);
 }
 
 void CustomDoubleSpinBox::setOriginalValue(double value)

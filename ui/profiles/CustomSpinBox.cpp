@@ -65,14 +65,13 @@ void CustomSpinBox::getProfileValue(ProfileDataI* entry)
 {
   if (hasLoaded && value() == loadedShown) {
     entry->value = loadedEntry.value;
-    entry->max = loadedEntry.max;
-    entry->min = loadedEntry.min;
+    entry->setRange(loadedEntry);
     return;
   }
   offered.start(minimum(), maximum());
   entry->value = value();
-  entry->max = offeredMaximum();
-  entry->min = offeredMinimum();
+  OfferedRange::writeBounds(entry, hasLoaded ? loadedEntry.hasRange() : entry->hasRange(), offeredMinimum(),
+                            offeredMaximum());
 }
 
 void CustomSpinBox::setOriginalValue(int value)

@@ -19,9 +19,18 @@ void OfferedRange::follow(bool hasRange, double min, double max, const std::stri
     low = min;
     high = max;
   }
-  double lowest = 0;
-  double highest = 0;
-  if (key.empty() || !ProfileCheck::offered(key, decimals, &lowest, &highest)) return;
+  if (key.empty()) return;
+  // Without a range of its own, an entry offers every value the slice takes for its
+  // setting: what the editor offered before (its form's bounds, a toolkit default, an
+  // earlier profile's range) answers to nothing the user chose.
+  double lowest = -ProfileCheck::maxMagnitude;
+  double highest = ProfileCheck::maxMagnitude;
+  const bool limited = ProfileCheck::offered(key, decimals, &lowest, &highest);
+  if (!hasRange) {
+    low = -ProfileCheck::maxMagnitude;
+    high = ProfileCheck::maxMagnitude;
+  }
+  if (!limited) return;
   if (fahrenheit) {
     lowest = Generals::convertTemperatureUnitCtoF(lowest);
     highest = Generals::convertTemperatureUnitCtoF(highest);

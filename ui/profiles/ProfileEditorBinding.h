@@ -5,6 +5,7 @@
 #include "ui/profiles/CustomDoubleSpinBox.h"
 #include "ui/profiles/CustomSpinBox.h"
 
+#include "profile/Profile.h"
 #include "profile/ProfileCheck.h"
 #include "profile/SliceProfile.h"
 
@@ -54,7 +55,8 @@ private:
       editor->setLimitKey(key);
       markers.push_back([=](const SliceProfile& profile) {
         ProfileCheck::Fault fault;
-        editor->markRefusal(ProfileCheck::checkSetting(profile, key, &fault) ? nullptr : &fault);
+        const int cartridges = Profile::machineProfile.extruder_count.value;
+        editor->markRefusal(ProfileCheck::checkSetting(profile, cartridges, key, &fault) ? nullptr : &fault);
       });
     }
     loaders.push_back([=](const Record& r) { editor->setProfileValue(r.*entry); });

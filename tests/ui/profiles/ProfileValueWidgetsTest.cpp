@@ -151,7 +151,8 @@ private slots:
 
   // Showing a profile never changes it: a value outside the editor's range is shown as it
   // is and goes back as loaded, range included, until the user changes the value; an
-  // edited value goes back with the bounds the editor offers.
+  // edited value of an entry without a range goes back without one, whatever bounds the
+  // editor's form has.
   void valueOutsideRangeGoesBackUnchangedUntilEdited_data()
   {
     QTest::addColumn<QString>("editor");
@@ -162,11 +163,11 @@ private slots:
     QTest::addColumn<double>("writtenMax");
     // Double entries: 300 with no range of their own, on a box with the form's 0..100.
     QTest::newRow("double, only shown") << "double" << false << 300.0 << 300.0 << 0.0 << 0.0;
-    QTest::newRow("double, edited") << "double" << true << 300.0 << 90.0 << 0.0 << 100.0;
+    QTest::newRow("double, edited") << "double" << true << 300.0 << 90.0 << 0.0 << 0.0;
     // Rounded to the shown decimals only when edited.
     QTest::newRow("double rounded by 0 decimals, only shown") << "rounded" << false << 12.0 << 12.34 << 0.0 << 50.0;
     QTest::newRow("int, only shown") << "int" << false << 300.0 << 300.0 << 0.0 << 0.0;
-    QTest::newRow("int, edited") << "int" << true << 300.0 << 90.0 << 0.0 << 99.0;
+    QTest::newRow("int, edited") << "int" << true << 300.0 << 90.0 << 0.0 << 0.0;
     QTest::newRow("combo code past the items, only shown") << "combo" << false << -1.0 << 7.0 << 0.0 << 0.0;
     QTest::newRow("combo code past the items, picked") << "combo" << true << -1.0 << 1.0 << 0.0 << 0.0;
   }
