@@ -111,6 +111,7 @@ struct MetMessage {
   QString text;
   QStringList progressBoxes;   // progress boxes still shown a moment after the message came
   bool closedByReturn = false;  // the user's first Enter closed the message
+  QPixmap screen;               // the screen a moment after the message came
 };
 
 // Watches for the next message box, interactive: a moment after it shows, notes what it
@@ -119,7 +120,7 @@ struct MetMessage {
 // that the test goes on.
 class MessageWatcher : public QObject {
 public:
-  explicit MessageWatcher(const QString& screenshot) : screenshot(screenshot)
+  MessageWatcher()
   {
     connect(&poll, &QTimer::timeout, this, [this] { look(); });
     poll.start(20);
@@ -139,7 +140,7 @@ private:
       if (auto* label = box->findChild<QLabel*>(QStringLiteral("Message"))) met.text = label->text();
       for (QWidget* widget : QApplication::topLevelWidgets())
         if (qobject_cast<QProgressDialog*>(widget) && widget->isVisible()) met.progressBoxes << widget->windowTitle();
-      tavikp::test::saveScreenshot(QGuiApplication::primaryScreen()->grabWindow(0), screenshot);
+      met.screen = QGuiApplication::primaryScreen()->grabWindow(0);
       QWidget* active = QApplication::activeModalWidget();
       QTest::keyClick(active->focusWidget() ? active->focusWidget() : active, Qt::Key_Return);
       pressed.start();
@@ -149,7 +150,6 @@ private:
     if (met.seen && pressed.isValid() && pressed.elapsed() >= 300) box->clickOk();
   }
 
-  QString screenshot;
   QTimer poll;
   QElapsedTimer clock;
   QElapsedTimer pressed;
@@ -299,20 +299,23 @@ private slots:
     const QString target = place.filePath(name);
     commonDialog::setNonInteractive(false);
     const auto headless = qScopeGuard([] { commonDialog::setNonInteractive(true); });
-    const tavikp::test::ScopedUnprivilegedUser user;
-    MessageWatcher watcher(QStringLiteral("tavikPGCode_failed_save_") + QFileInfo(name).suffix());
-    if (save == QLatin1String("G-code")) {
-      QVERIFY(!window->copyFileWithProgress(source.toUtf8().constData(), target.toUtf8().constData()));
-    } else {
-      QTimer::singleShot(50, [target] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        typeFileName(dialog, target);
-        QMetaObject::invokeMethod(dialog, "accept");
-      });
-      window->SaveModelFile();
+    MessageWatcher watcher;
+    {
+      const tavikp::test::ScopedUnprivilegedUser user;
+      if (save == QLatin1String("G-code")) {
+        QVERIFY(!window->copyFileWithProgress(source.toUtf8().constData(), target.toUtf8().constData()));
+      } else {
+        QTimer::singleShot(50, [target] {
+          auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+          if (!dialog) return;
+          typeFileName(dialog, target);
+          QMetaObject::invokeMethod(dialog, "accept");
+        });
+        window->SaveModelFile();
+      }
     }
     const MetMessage& met = watcher.met;
+    tavikp::test::saveScreenshot(met.screen, QStringLiteral("tavikPGCode_failed_save_") + QFileInfo(name).suffix());
     QVERIFY(met.seen);
     QVERIFY2(met.progressBoxes.isEmpty(), qPrintable(met.progressBoxes.join('|')));
     QVERIFY(met.closedByReturn);
