@@ -51,7 +51,7 @@ FileReplacement::FileReplacement(const QString& target, Fallback fallback) : cho
 {
   // A link is followed to the file it names, so that the link stays a link.
   const QFileInfo info(target);
-  final = (info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath()).toUtf8().toStdString();
+  replaced = (info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath()).toUtf8().toStdString();
 }
 
 FileReplacement::~FileReplacement()
@@ -69,24 +69,24 @@ bool FileReplacement::fail(int code)
 bool FileReplacement::open()
 {
   struct stat existing {};
-  exists = ::stat(final.c_str(), &existing) == 0;
+  exists = ::stat(replaced.c_str(), &existing) == 0;
   if (exists) {
     if (!S_ISREG(existing.st_mode)) return fail(S_ISDIR(existing.st_mode) ? EISDIR : EINVAL);
     existingMode = existing.st_mode & 07777;
     existingOwner = existing.st_uid;
     existingGroup = existing.st_gid;
     // A file the user may not write is not replaced behind its back.
-    if (::faccessat(AT_FDCWD, final.c_str(), W_OK, AT_EACCESS) != 0) return fail(errno);
+    if (::faccessat(AT_FDCWD, replaced.c_str(), W_OK, AT_EACCESS) != 0) return fail(errno);
   }
-  fd = createBeside(final, written);
+  fd = createBeside(replaced, written);
   if (fd < 0) {
     const int cause = errno;
     // A folder that lets the user write the file but not create one: the file is written
     // where it is, as it always was there.
     const bool folderClosed = cause == EACCES || cause == EPERM;
     if (!(folderClosed && exists && fallback == Fallback::InPlaceWhenNoTemporary)) return fail(cause);
-    written = final;
-    fd = ::open(final.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    written = replaced;
+    fd = ::open(replaced.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (fd < 0) return fail(errno);
     inPlace = true;
   }
@@ -146,7 +146,7 @@ bool FileReplacement::commit()
 {
   if (committed) return true;
   if (!finish()) return false;
-  if (!inPlace && ::rename(written.c_str(), final.c_str()) != 0) return fail(errno);
+  if (!inPlace && ::rename(written.c_str(), replaced.c_str()) != 0) return fail(errno);
   committed = true;
   return true;
 }

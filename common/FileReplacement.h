@@ -50,8 +50,8 @@ private:
   bool flushBuffer();
 
   QString chosen;       // as the caller named it
-  std::string final;    // the file replaced: the chosen one, or the file its link names
-  std::string written;  // the temporary file, or `final` when in place
+  std::string replaced;  // the file replaced: the chosen one, or the file its link names
+  std::string written;   // the temporary file, or `replaced` when in place
   Fallback fallback;
   int fd = -1;
   bool exists = false;  // the target existed when opened
