@@ -15,7 +15,6 @@
 #include <QScopeGuard>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
 #include <QScreen>
 #include <QProgressBar>
 #include <QProgressDialog>
@@ -78,15 +77,6 @@ private:
   bool cancel;
   QSet<QObject*> hooked;
 };
-
-// Types `name` (a full path) into a Qt file dialog: its folder is opened and its file name
-// typed into the name box, which selectFile() leaves alone while the box has the focus.
-void typeFileName(QFileDialog* dialog, const QString& name)
-{
-  dialog->selectFile(name);
-  if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-    edit->setText(QFileInfo(name).fileName());
-}
 
 // A folder under /tmp that an unprivileged user can reach (the test's own temporary
 // folders lie in a home only root may enter), removed at the end.
@@ -308,7 +298,7 @@ private slots:
         QTimer::singleShot(50, [target] {
           auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
           if (!dialog) return;
-          typeFileName(dialog, target);
+          tavikp::test::typeFileName(dialog, target);
           QMetaObject::invokeMethod(dialog, "accept");
         });
         window->SaveModelFile();
@@ -435,7 +425,7 @@ private slots:
       auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
       if (!dialog) return;
       proposed = dialog->selectedFiles().value(0);
-      if (!name.isEmpty()) typeFileName(dialog, name);
+      if (!name.isEmpty()) tavikp::test::typeFileName(dialog, name);
       QMetaObject::invokeMethod(dialog, "accept");
     });
     window->SaveGCode();
@@ -572,7 +562,7 @@ private slots:
     QTimer::singleShot(50, [target] {
       auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
       if (!dialog) return;
-      dialog->selectFile(target);
+      tavikp::test::typeFileName(dialog, target);
       QMetaObject::invokeMethod(dialog, "accept");
     });
     window->SaveGCode();

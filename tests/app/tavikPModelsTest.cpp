@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMap>
 #include <QMimeData>
 #include <QOpenGLWidget>
@@ -68,7 +67,7 @@ void answerFileDialog(const QString& name, QString* proposed)
     if (name.isEmpty()) {
       dialog->reject();
     } else {
-      dialog->selectFile(name);
+      tavikp::test::typeFileName(dialog, name);
       QMetaObject::invokeMethod(dialog, "accept");
     }
   });
@@ -314,9 +313,7 @@ private slots:
     onFileDialog([&](QFileDialog* dialog) {
       proposed = dialog->selectedFiles().value(0);
       if (amfFilter) dialog->selectNameFilter(QStringLiteral("Additive Manufacturing File (*.amf)"));
-      dialog->selectFile(local.filePath(chosen));
-      // selectFile() leaves the name box alone while it has the focus.
-      if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) edit->setText(chosen);
+      tavikp::test::typeFileName(dialog, local.filePath(chosen));
       QMetaObject::invokeMethod(dialog, "accept");
     });
     window->SaveModelFile();
@@ -429,7 +426,7 @@ private slots:
 
     onFileDialog([&](QFileDialog* dialog) {
       if (amfFilter) dialog->selectNameFilter(QStringLiteral("Additive Manufacturing File (*.amf)"));
-      if (!chosen.isEmpty()) dialog->selectFile(local.filePath(chosen));
+      if (!chosen.isEmpty()) tavikp::test::typeFileName(dialog, local.filePath(chosen));
       QMetaObject::invokeMethod(dialog, "accept");
     });
     window->SaveModelFile();
