@@ -123,6 +123,9 @@ public:
   // A chosen ".STL" in another case keeps its case, so that the files asked about and
   // written are those the user named.
   static QStringList stlFileNames(const QString& chosen, int count);
+  // The folder and base name of the scene's model file, which the save dialogs propose;
+  // empty when the model came from no file.
+  QString proposedSaveName() const;
   // `name` unless its suffix is already `suffix` in any case; else the name with "." and
   // the suffix after the whole of it ("bracket.v2" becomes "bracket.v2.amf").
   static QString withSuffix(const QString& name, const QString& suffix);

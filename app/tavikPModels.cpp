@@ -186,11 +186,7 @@ void tavikP::SaveModelFile()
     tell(this, MessageKind::Warning, tr("MainMsgB"));
     return;
   }
-  // The proposal is the model's own folder and base name (the text before the base
-  // name's first occurrence would pick a parent folder named like the model).
-  const QFileInfo source(doc.dataStorage.getFullFileName());
-  const QString proposal =
-      source.fileName().isEmpty() ? QString() : source.absolutePath() + QLatin1Char('/') + source.completeBaseName();
+  const QString proposal = proposedSaveName();
   const QString stlFilter = QStringLiteral("Stereolithography (*.stl) ");
   const QString amfFilter = QStringLiteral("Additive Manufacturing File (*.amf)");
   QString filter;
@@ -225,9 +221,17 @@ void tavikP::SaveModelFile()
   if (saved)
     tell(this, MessageKind::Information, tr("MainMsg_SaveModel"));
   else
-    tell(this, MessageKind::Warning,
-         tr("MainMsg_SaveModel_Fail")
-             .arg(QDir::toNativeSeparators(saveFailure.file), fileErrorCause(saveFailure.code)));
+    tell(
+        this, MessageKind::Warning,
+        tr("MainMsg_SaveModel_Fail").arg(QDir::toNativeSeparators(saveFailure.file), fileErrorCause(saveFailure.code)));
+}
+
+QString tavikP::proposedSaveName() const
+{
+  // The model's own folder: the text before the base name's first occurrence would pick
+  // a parent folder named like the model.
+  const QFileInfo source(doc.dataStorage.getFullFileName());
+  return source.fileName().isEmpty() ? QString() : source.absolutePath() + QLatin1Char('/') + source.completeBaseName();
 }
 
 QString tavikP::withSuffix(const QString& name, const QString& suffix)

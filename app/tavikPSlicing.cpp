@@ -49,7 +49,6 @@ QString materialOf(const std::vector<SliceProfile>& profiles, std::size_t index)
   return index < profiles.size() ? profiles[index].filament_material : QString();
 }
 
-
 enum class CopyOutcome { Copied, Cancelled, NoSource, Failed };
 
 // Copies `source` over `target` in 1024-byte blocks while `progress` follows the share
@@ -575,17 +574,13 @@ void tavikP::SaveGCode()
   question += tr("MainMsgW");
   if (!ask(this, question)) return;
 
-  // The model's own folder and base name (the text before the base name's first
-  // occurrence would pick a parent folder named like the model).
-  const QFileInfo source(doc.dataStorage.getFullFileName());
-  const QString proposal = source.fileName().isEmpty()
-                               ? QString()
-                               : source.absolutePath() + QLatin1Char('/') + source.completeBaseName() +
-                                     QStringLiteral(".gcode");
+  const QString model = proposedSaveName();
+  const QString proposal = model.isEmpty() ? QString() : model + QStringLiteral(".gcode");
   // The dialog's own question about an existing file would come before the suffix is
   // added; the window asks about the file that will be written.
-  QString chosen = QFileDialog::getSaveFileName(this, tr("Save G-code"), proposal, QStringLiteral("gcode type(*.gcode)"),
-                                                nullptr, QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+  QString chosen =
+      QFileDialog::getSaveFileName(this, tr("Save G-code"), proposal, QStringLiteral("gcode type(*.gcode)"), nullptr,
+                                   QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
   if (chosen.isEmpty()) return;
   chosen = withSuffix(chosen, QStringLiteral("gcode"));
   if (!mayReplace({chosen})) return;

@@ -49,7 +49,7 @@ private:
   bool fail(int code);
   bool flushBuffer();
 
-  QString chosen;       // as the caller named it
+  QString chosen;        // as the caller named it
   std::string replaced;  // the file replaced: the chosen one, or the file its link names
   std::string written;   // the temporary file, or `replaced` when in place
   Fallback fallback;

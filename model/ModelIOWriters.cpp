@@ -8,7 +8,6 @@
 #include "model/PlacedMesh.h"
 #include "model/Volume.h"
 
-
 #include <algorithm>
 #include <cerrno>
 #include <charconv>

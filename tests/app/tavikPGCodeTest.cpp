@@ -99,7 +99,7 @@ private:
 struct MetMessage {
   bool seen = false;
   QString text;
-  QStringList progressBoxes;   // progress boxes still shown a moment after the message came
+  QStringList progressBoxes;    // progress boxes still shown a moment after the message came
   bool closedByReturn = false;  // the user's first Enter closed the message
   QPixmap screen;               // the screen a moment after the message came
 };
@@ -332,7 +332,7 @@ private slots:
     QFETCH(QString, place);
     QFETCH(bool, saved);
     if (::geteuid() != 0) QSKIP("only root can make the unprivileged user, the other member's file and the small disk");
-    constexpr unsigned kGroup = 4242;      // the group the user shares with the file's owner
+    constexpr unsigned kGroup = 4242;     // the group the user shares with the file's owner
     constexpr unsigned kOtherMember = 1;  // the file's owner
     const ReachableFolder base;
     QVERIFY(base.isValid());
@@ -388,7 +388,8 @@ private slots:
     const QString message = commonDialog::shownMessages().first();
     QVERIFY(tavikp::test::shownMessage("MainMsg_SaveGCode_Fail"));
     QVERIFY2(message.contains(target), qPrintable(message));
-    QVERIFY2(message.contains(QCoreApplication::translate("FileReplacement", "FileCause_NoSpace")), qPrintable(message));
+    QVERIFY2(message.contains(QCoreApplication::translate("FileReplacement", "FileCause_NoSpace")),
+             qPrintable(message));
   }
 
   // The name a G-code save writes: the model's own folder and name proposed, and a name

@@ -272,7 +272,7 @@ private slots:
   {
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<bool>("amfFilter");
-    QTest::addColumn<QString>("existing");  // a file on disk before the save, replaced with Yes
+    QTest::addColumn<QString>("existing");     // a file on disk before the save, replaced with Yes
     QTest::addColumn<QStringList>("written");  // every file in the folder afterwards
     QTest::addColumn<QByteArray>("starts");
     QTest::newRow("STL") << "out.stl" << false << "" << QStringList{"out.stl"} << QByteArray("solid");
