@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/FFFProcessor.h"
+#include "common/FileReplacement.h"
 #include "engine/JobDocument.h"
 #include "model/VolumeAnalysis.h"
 #include "printer/PrintJobHost.h"
@@ -120,7 +121,15 @@ public:
   void loadModelFile(QString path);
   // The files a save of `count` models as STL under the chosen name writes: the chosen
   // folder and base name with ".stl" for the first model, "_1.stl", "_2.stl", ... after it.
+  // A chosen ".STL" in another case keeps its case, so that the files asked about and
+  // written are those the user named.
   static QStringList stlFileNames(const QString& chosen, int count);
+  // The folder and base name of the scene's model file, which the save dialogs propose;
+  // empty when the model came from no file.
+  QString proposedSaveName() const;
+  // `name` unless its suffix is already `suffix` in any case; else the name with "." and
+  // the suffix after the whole of it ("bracket.v2" becomes "bracket.v2.amf").
+  static QString withSuffix(const QString& name, const QString& suffix);
   // True when none of the files exists, or the user agreed to replace those that do
   // (asked once, naming them, with No as the default).
   bool mayReplace(const QStringList& targets);
@@ -223,6 +232,7 @@ public slots:
   // Models.
   void LoadModelFile();
   void SaveModelFile();
+  // Both keep in saveFailure the file that could not be written and why.
   bool saveAMF(QString filename);
   bool saveSTL(QString filename);
   void autoScaling_maxSize(VboVolume* curV, double refSize);
@@ -440,6 +450,7 @@ private:
   bool printStarting = false;                            // startPrint runs: checks and questions before the job
   int jobProgress = 0;                  // per cent of the running job the printer has taken, as last sent
   bool isSavingModel = false;           // the save-model dialog is open
+  FileFailure saveFailure;              // the file the last model save could not write, and why
   QPointer<IconDialog> controlDialog;   // the floating move, scale or rotate panel
   std::vector<int> splitVolumeIndices;  // per model before splitting, its first piece
   std::vector<int> splitVolumeCounts;   // per model before splitting, its piece count

@@ -13,6 +13,7 @@
 #include "ui/dialogs/Switch.h"
 #include "view/Viewer.h"
 
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QElapsedTimer>
@@ -185,29 +186,27 @@ void tavikP::SaveModelFile()
     tell(this, MessageKind::Warning, tr("MainMsgB"));
     return;
   }
-  // The proposal is the model's own folder and base name (the text before the base
-  // name's first occurrence would pick a parent folder named like the model).
-  const QFileInfo source(doc.dataStorage.getFullFileName());
-  const QString proposal =
-      source.fileName().isEmpty() ? QString() : source.absolutePath() + QLatin1Char('/') + source.completeBaseName();
+  const QString proposal = proposedSaveName();
   const QString stlFilter = QStringLiteral("Stereolithography (*.stl) ");
   const QString amfFilter = QStringLiteral("Additive Manufacturing File (*.amf)");
   QString filter;
   isSavingModel = true;
   // The dialog's own question about an existing file would come before the suffix is
   // added and would miss the numbered files; the window asks once, about all of them.
-  QString name =
+  const QString typed =
       QFileDialog::getSaveFileName(this, tr("Save 3D model as"), proposal, stlFilter + QStringLiteral(";;") + amfFilter,
                                    &filter, QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
   isSavingModel = false;
-  if (name.isEmpty()) return;
-  // A name without a suffix is saved with the chosen filter's, so that the files asked
-  // about are the files written.
-  if (QFileInfo(name).suffix().isEmpty()) name += filter == amfFilter ? QStringLiteral(".amf") : QStringLiteral(".stl");
+  if (typed.isEmpty()) return;
+  // A suffix the user typed, in any case (part.AMF, UP.STL), names the format; any other
+  // name is saved in the chosen filter's format with its suffix after the whole name, so
+  // that the files asked about are the files written.
+  const QString suffix = QFileInfo(typed).suffix();
+  const bool amf = suffix.compare(QLatin1String("amf"), Qt::CaseInsensitive) == 0 ||
+                   (suffix.compare(QLatin1String("stl"), Qt::CaseInsensitive) != 0 && filter == amfFilter);
+  const QString name = withSuffix(typed, amf ? QStringLiteral("amf") : QStringLiteral("stl"));
   diagnostic(lcApp(), "Save Model : %s\n", name.toUtf8().constData());
   Logger::GetInstance() << "Save Model : " << name.toStdString() << std::endl;
-  // A user who types part.AMF means AMF.
-  const bool amf = name.endsWith(QLatin1String("amf"), Qt::CaseInsensitive);
   const QStringList targets =
       amf ? QStringList{name} : stlFileNames(name, static_cast<int>(doc.dataStorage.volumes.size()));
   if (!mayReplace(targets)) return;
@@ -218,18 +217,38 @@ void tavikP::SaveModelFile()
     diagnostic(lcApp(), "Save STL : \n");
     saved = saveSTL(name);
   }
+  // The save's progress box is gone by now: nothing covers the result.
   if (saved)
     tell(this, MessageKind::Information, tr("MainMsg_SaveModel"));
   else
-    tell(this, MessageKind::Warning, tr("MainMsg_SaveModel_Fail"));
+    tell(
+        this, MessageKind::Warning,
+        tr("MainMsg_SaveModel_Fail").arg(QDir::toNativeSeparators(saveFailure.file), fileErrorCause(saveFailure.code)));
+}
+
+QString tavikP::proposedSaveName() const
+{
+  // The model's own folder: the text before the base name's first occurrence would pick
+  // a parent folder named like the model.
+  const QFileInfo source(doc.dataStorage.getFullFileName());
+  return source.fileName().isEmpty() ? QString() : source.absolutePath() + QLatin1Char('/') + source.completeBaseName();
+}
+
+QString tavikP::withSuffix(const QString& name, const QString& suffix)
+{
+  if (QFileInfo(name).suffix().compare(suffix, Qt::CaseInsensitive) == 0) return name;
+  return name + QLatin1Char('.') + suffix;
 }
 
 QStringList tavikP::stlFileNames(const QString& chosen, int count)
 {
-  const QString stem = chosen.left(chosen.lastIndexOf(QLatin1Char('/')) + 1) + QFileInfo(chosen).completeBaseName();
+  const QFileInfo info(chosen);
+  const QString stem = chosen.left(chosen.lastIndexOf(QLatin1Char('/')) + 1) + info.completeBaseName();
+  const QString suffix = info.suffix().compare(QLatin1String("stl"), Qt::CaseInsensitive) == 0
+                             ? QLatin1Char('.') + info.suffix()
+                             : QStringLiteral(".stl");
   QStringList names;
-  for (int i = 0; i < count; ++i)
-    names << (i == 0 ? stem + QStringLiteral(".stl") : stem + QStringLiteral("_%1.stl").arg(i));
+  for (int i = 0; i < count; ++i) names << (i == 0 ? stem + suffix : stem + QStringLiteral("_%1").arg(i) + suffix);
   return names;
 }
 
@@ -276,8 +295,10 @@ bool tavikP::saveAMF(QString filename)
   bool large = false;
   const std::vector<PlacedMesh> meshes = placedModels(doc.dataStorage, &large);
   const std::string path = filename.toUtf8().toStdString();
-  return workWithProgress(this, QObject::tr("Saving model.."), large,
-                          [&](std::atomic<int>& percent) { return ModelIO::writePlacedAMF(path, meshes, &percent); });
+  saveFailure = {filename, 0};
+  return workWithProgress(this, QObject::tr("Saving model.."), large, [&](std::atomic<int>& percent) {
+    return ModelIO::writePlacedAMF(path, meshes, &percent, &saveFailure);
+  });
 }
 
 bool tavikP::saveSTL(QString filename)
@@ -287,8 +308,10 @@ bool tavikP::saveSTL(QString filename)
   std::vector<std::string> paths;
   for (const QString& name : stlFileNames(filename, static_cast<int>(meshes.size())))
     paths.push_back(name.toUtf8().toStdString());
-  return workWithProgress(this, QObject::tr("Saving model.."), large,
-                          [&](std::atomic<int>& percent) { return ModelIO::writePlacedSTL(paths, meshes, &percent); });
+  saveFailure = {filename, 0};
+  return workWithProgress(this, QObject::tr("Saving model.."), large, [&](std::atomic<int>& percent) {
+    return ModelIO::writePlacedSTL(paths, meshes, &percent, &saveFailure);
+  });
 }
 
 void tavikP::dragEnterEvent(QDragEnterEvent* event)

@@ -6,10 +6,10 @@
 #include "common/AppInfo.h"
 #include "common/Diagnostics.h"
 #include "common/DialogFrame.h"
+#include "common/FileReplacement.h"
 #include "common/Generals.h"
 #include "common/Logger.h"
 #include "common/Messages.h"
-#include "common/Utilities.h"
 #include "common/commonDialog.h"
 #include "engine/SliceSequence.h"
 #include "engine/gcode/GCodeReader.h"
@@ -25,6 +25,7 @@
 
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -32,10 +33,10 @@
 #include <QIcon>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <iostream>
@@ -46,6 +47,63 @@ namespace {
 QString materialOf(const std::vector<SliceProfile>& profiles, std::size_t index)
 {
   return index < profiles.size() ? profiles[index].filament_material : QString();
+}
+
+enum class CopyOutcome { Copied, Cancelled, NoSource, Failed };
+
+// Copies `source` over `target` in 1024-byte blocks while `progress` follows the share
+// copied and offers Cancel. On a failure `cause` takes the errno of why.
+CopyOutcome copyWithProgress(const char* source, const QString& target, QProgressDialog& progress, int* cause)
+{
+  diagnostic(lcApp(), "copy_file!\n");
+  std::FILE* in = std::fopen(source, "rb");
+  if (!in) {
+    diagnosticError("Check the source file : (%s)\n", source);
+    return CopyOutcome::NoSource;
+  }
+  const int size = tavikP::getFileSize(in);
+  diagnostic(lcApp(), "file size = %d\n", size);
+  // Written beside the target and renamed over it only when whole, so that a failed or
+  // cancelled save leaves an existing file as it was; in a folder where the user may
+  // write the file but not create one, written in place as it always was there.
+  FileReplacement out(target, FileReplacement::Fallback::InPlaceWhenNoTemporary);
+  if (!out.open()) {
+    std::fclose(in);
+    diagnosticError("Check the destination file : (%s)\n", target.toUtf8().constData());
+    *cause = out.errorCode();
+    return CopyOutcome::Failed;
+  }
+  char block[1024];
+  qint64 total = 0;
+  bool written = true;
+  for (;;) {
+    const std::size_t got = std::fread(block, 1, sizeof block, in);
+    if (got == 0) break;
+    if (!out.write(block, static_cast<qint64>(got))) {
+      written = false;
+      break;
+    }
+    total += static_cast<qint64>(got);
+    // A file that grew, or could not be measured, must not push the bar past its end.
+    if (size > 0) progress.setValue(static_cast<int>(std::min(1.0, static_cast<double>(total) / size) * 100));
+    if (progress.wasCanceled()) {
+      out.discard();
+      std::fclose(in);
+      return CopyOutcome::Cancelled;
+    }
+  }
+  const bool readWhole = std::ferror(in) == 0;
+  std::fclose(in);
+  if (!readWhole) {
+    out.discard();
+    *cause = EIO;
+    return CopyOutcome::Failed;
+  }
+  if (!written || !out.commit()) {
+    *cause = out.errorCode();
+    return CopyOutcome::Failed;
+  }
+  return CopyOutcome::Copied;
 }
 
 }  // namespace
@@ -516,14 +574,16 @@ void tavikP::SaveGCode()
   question += tr("MainMsgW");
   if (!ask(this, question)) return;
 
-  const QString full = doc.dataStorage.getFullFileName();
-  const QString base = QFileInfo(full).completeBaseName();
-  const int at = base.isEmpty() ? -1 : full.indexOf(base);
-  const QString proposal = (at >= 0 ? full.left(at) : QString()) + base + QStringLiteral(".gcode");
-  const QString chosen =
+  const QString model = proposedSaveName();
+  const QString proposal = model.isEmpty() ? QString() : model + QStringLiteral(".gcode");
+  // The dialog's own question about an existing file would come before the suffix is
+  // added; the window asks about the file that will be written.
+  QString chosen =
       QFileDialog::getSaveFileName(this, tr("Save G-code"), proposal, QStringLiteral("gcode type(*.gcode)"), nullptr,
-                                   QFileDialog::DontUseNativeDialog);
+                                   QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
   if (chosen.isEmpty()) return;
+  chosen = withSuffix(chosen, QStringLiteral("gcode"));
+  if (!mayReplace({chosen})) return;
   Logger::GetInstance() << ">>> SaveGCode() - " << chosen.toStdString() << std::endl;
 
   bool sliced = false;
@@ -541,69 +601,45 @@ void tavikP::SaveGCode()
 
 bool tavikP::copyFileWithProgress(const char* source, const char* destination)
 {
-  QProgressDialog progress(this);
-  progress.setRange(0, 100);
-  progress.setLabelText(QObject::tr("Saving G-code.."));
-  auto* cancel = new QPushButton(QObject::tr("Cancel"), &progress);
-  cancel->setFocusPolicy(Qt::NoFocus);
-  cancel->setDefault(true);
-  cancel->setAutoDefault(true);
-  cancel->setAttribute(Qt::WA_MacShowFocusRect, false);
-  progress.setCancelButton(cancel);
-  progress.setWindowModality(Qt::ApplicationModal);
-  progress.setMinimumDuration(1);
-  progress.setWindowTitle(AppInfo::getAppName());
-  progress.setWindowIcon(QIcon());
-  setDialogFrame(&progress);
-  progress.setValue(0);
-  diagnostic(lcApp(), "copy_file!\n");
-
-  std::FILE* in = std::fopen(source, "rb");
-  if (!in) {
-    diagnosticError("Check the source file : (%s)\n", source);
-    // Nothing would be written; the user must not be left believing the job was saved.
-    tell(this, MessageKind::Warning, tr("MainMsg_SaveGCode_NoSource"));
-    return false;
+  const QString target = QString::fromUtf8(destination);
+  CopyOutcome outcome = CopyOutcome::Failed;
+  int cause = 0;
+  {
+    // The box is gone before the result is told: a message under a stale progress box
+    // would take the user's first Enter to the box.
+    QProgressDialog progress(this);
+    progress.setRange(0, 100);
+    progress.setLabelText(QObject::tr("Saving G-code.."));
+    auto* cancel = new QPushButton(QObject::tr("Cancel"), &progress);
+    cancel->setFocusPolicy(Qt::NoFocus);
+    cancel->setDefault(true);
+    cancel->setAutoDefault(true);
+    cancel->setAttribute(Qt::WA_MacShowFocusRect, false);
+    progress.setCancelButton(cancel);
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(1);
+    progress.setWindowTitle(AppInfo::getAppName());
+    progress.setWindowIcon(QIcon());
+    setDialogFrame(&progress);
+    progress.setValue(0);
+    outcome = copyWithProgress(source, target, progress, &cause);
   }
-  const int size = getFileSize(in);
-  diagnostic(lcApp(), "file size = %d\n", size);
-  // Written beside the destination and renamed over it only when whole: a failed or
-  // cancelled save over an existing file must leave that file as it was.
-  QSaveFile out(QString::fromUtf8(destination));
-  if (!out.open(QIODevice::WriteOnly)) {
-    std::fclose(in);
-    diagnosticError("Check the destination file : (%s)\n", destination);
-    // A save that silently fails would let the user believe the job is on disk.
-    tell(this, MessageKind::Warning, tr("MainMsg_SaveGCode_Fail").arg(QString::fromUtf8(destination)));
-    return false;
-  }
-  char block[1024];
-  qint64 total = 0;
-  bool failed = false;
-  for (;;) {
-    const std::size_t got = std::fread(block, 1, sizeof block, in);
-    if (got == 0) break;
-    if (out.write(block, static_cast<qint64>(got)) != static_cast<qint64>(got)) {
-      failed = true;
-      break;
-    }
-    total += static_cast<qint64>(got);
-    // A file that grew, or could not be measured, must not push the bar past its end.
-    if (size > 0) progress.setValue(static_cast<int>(std::min(1.0, static_cast<double>(total) / size) * 100));
-    if (progress.wasCanceled()) {
-      out.cancelWriting();
-      std::fclose(in);
+  switch (outcome) {
+    case CopyOutcome::Copied:
+      return true;
+    case CopyOutcome::Cancelled:
       return false;
-    }
+    case CopyOutcome::NoSource:
+      // Nothing would be written; the user must not be left believing the job was saved.
+      tell(this, MessageKind::Warning, tr("MainMsg_SaveGCode_NoSource"));
+      return false;
+    case CopyOutcome::Failed:
+      break;
   }
-  failed = failed || std::ferror(in) != 0;
-  std::fclose(in);
-  if (failed) out.cancelWriting();
-  if (failed || !Utilities::CommitWhole(out, total)) {
-    tell(this, MessageKind::Warning, tr("MainMsg_SaveGCode_Fail").arg(QString::fromUtf8(destination)));
-    return false;
-  }
-  return true;
+  // A save that silently fails would let the user believe the job is on disk.
+  tell(this, MessageKind::Warning,
+       tr("MainMsg_SaveGCode_Fail").arg(QDir::toNativeSeparators(target), fileErrorCause(cause)));
+  return false;
 }
 
 void tavikP::LoadPathfromGCode()

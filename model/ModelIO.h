@@ -21,6 +21,7 @@ class TiXmlElement;
 class TiXmlNode;
 class Volume;
 struct PlacedMesh;
+struct FileFailure;
 
 // Reads one model file (STL ASCII or binary, PLY ASCII or binary in either byte order, OBJ,
 // AMF plain or zipped) into triangle meshes with edge neighbours, and writes models as ASCII
@@ -107,13 +108,15 @@ public:
   // ASCII PLY of the as-loaded positions.
   static bool writeVolumePly(const char* path, const Volume* volume);
   // The same text from copies of the models, for a save that runs on a thread of its own;
-  // `percent`, when given, follows the share of the text written, 0 to 100. The STL
+  // `percent`, when given, follows the share of the text written, 0 to 100, and
+  // `failure`, when given, names the file that could not be written and why. The STL
   // writer writes meshes[i] to paths[i] (UTF-8) and replaces no file before every file
-  // was written whole, so that a failure part way leaves all of them as they were.
+  // was written whole, so that a failure part way leaves all of them as they were; a file
+  // written waits closed, so a save may hold more files than the process may open.
   static bool writePlacedSTL(const std::vector<std::string>& paths, const std::vector<PlacedMesh>& meshes,
-                             std::atomic<int>* percent = nullptr);
+                             std::atomic<int>* percent = nullptr, FileFailure* failure = nullptr);
   static bool writePlacedAMF(const std::string& path, const std::vector<PlacedMesh>& meshes,
-                             std::atomic<int>* percent = nullptr);
+                             std::atomic<int>* percent = nullptr, FileFailure* failure = nullptr);
   // One world position per vertex, in vertex order, millimetres. A model whose view is not
   // bound to it (a copy not yet given init()) is placed by a view bound to it for the call.
   static std::vector<FPoint3> worldPositions(const Volume& volume);

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <stdexcept>
 #include <string>
 
 using MeshFileReading::FileHandle;
@@ -267,6 +268,13 @@ bool ModelIO::unzipAMF(const char* archive, std::string& text)
 
 void ModelIO::writeAmfWorkFile(const std::string& text)
 {
+  // The data folder exists only once something made it; a first read in a fresh home
+  // may come before the log's first line.
+  try {
+    PathFinder::CreateApplicationLocationDirectory();
+  } catch (const std::runtime_error&) {
+    // The write below fails and says so.
+  }
   const QString path = PathFinder::FilePathInApplictionDataLocationDirectory(QString::fromLatin1(amfWorkFileName));
   if (!Utilities::WriteWholeFile(path, text.data(), static_cast<qint64>(text.size()))) {
     diagnosticError("cannot write %s\n", path.toUtf8().constData());

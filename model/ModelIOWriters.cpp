@@ -3,13 +3,13 @@
 #include "model/ModelIO.h"
 
 #include "common/Diagnostics.h"
+#include "common/FileReplacement.h"
 #include "common/Utilities.h"
 #include "model/PlacedMesh.h"
 #include "model/Volume.h"
 
-#include <QSaveFile>
-
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -27,7 +27,7 @@ class TextFileWriter {
 public:
   explicit TextFileWriter(const std::string& path) : file(QString::fromStdString(path))
   {
-    ok = file.open(QIODevice::WriteOnly);
+    ok = file.open();
     if (!ok) diagnosticError("cannot create %s\n", path.c_str());
     buffer.reserve(flushSize + 1024);
   }
@@ -61,14 +61,14 @@ public:
   TextFileWriter& operator<<(int value) { return *this << static_cast<long long>(value); }
   TextFileWriter& operator<<(std::size_t value) { return *this << static_cast<long long>(value); }
 
-  // Writes what is left and lets go of the buffer; true when the whole text reached the
-  // temporary file on disk, not only the file's own buffer, so that a full disk shows
-  // here, before any file of a save replaces its target.
+  // Writes what is left, lets go of the buffer and closes the temporary file; true when
+  // the whole text reached the disk, so that a full disk shows here, before any file of a
+  // save replaces its target. A finished file holds no descriptor while it waits.
   bool finish()
   {
     flush();
     buffer = std::string();
-    ok = ok && file.flush() && file.size() == written;
+    ok = ok && file.finish();
     return ok;
   }
 
@@ -76,25 +76,25 @@ public:
   // Without it the temporary file is removed and the target stays as it was.
   bool commit()
   {
-    if (finish() && Utilities::CommitWhole(file, written)) return true;
-    file.cancelWriting();
-    diagnosticError("cannot write %s\n", file.fileName().toUtf8().constData());
+    if (finish() && file.commit()) return true;
+    file.discard();
+    diagnosticError("cannot write %s\n", file.target().toUtf8().constData());
     return false;
   }
+
+  // Why the file could not be written, when it could not.
+  FileFailure failure() const { return {file.target(), file.errorCode()}; }
 
 private:
   void flush()
   {
-    const qint64 size = static_cast<qint64>(buffer.size());
-    if (ok && size > 0 && file.write(buffer.data(), size) != size) ok = false;
-    written += size;
+    if (ok && !buffer.empty()) ok = file.write(buffer.data(), static_cast<qint64>(buffer.size()));
     buffer.clear();
   }
 
   static constexpr std::size_t flushSize = std::size_t(1) << 20;
-  QSaveFile file;
+  FileReplacement file;
   std::string buffer;
-  qint64 written = 0;  // bytes handed to the file
   bool ok = false;
 };
 
@@ -223,24 +223,31 @@ bool ModelIO::writeVolumeSTL_globalCoordinate_All(const char* path, const std::l
 }
 
 bool ModelIO::writePlacedSTL(const std::vector<std::string>& paths, const std::vector<PlacedMesh>& meshes,
-                             std::atomic<int>* percent)
+                             std::atomic<int>* percent, FileFailure* failure)
 {
   if (paths.size() != meshes.size()) return false;
   std::int64_t faces = 0;
-  for (const PlacedMesh& mesh : meshes) {
-    if (!facesInRange(mesh)) return false;
-    faces += static_cast<std::int64_t>(mesh.faces.size());
+  for (std::size_t i = 0; i < meshes.size(); ++i) {
+    if (!facesInRange(meshes[i])) {
+      if (failure) *failure = {QString::fromStdString(paths[i]), EINVAL};
+      return false;
+    }
+    faces += static_cast<std::int64_t>(meshes[i].faces.size());
   }
   Progress progress(percent, faces);
   // Every file is written before any replaces its target, so that a failure part way
   // leaves all of the user's files as they were.
   std::vector<std::unique_ptr<TextFileWriter>> files;
+  const auto failed = [&](const TextFileWriter& file) {
+    if (failure) *failure = file.failure();
+    return false;
+  };
   for (std::size_t i = 0; i < paths.size(); ++i) {
     files.push_back(std::make_unique<TextFileWriter>(paths[i]));
-    if (!printStl(*files.back(), paths[i], {&meshes[i]}, progress)) return false;
+    if (!printStl(*files.back(), paths[i], {&meshes[i]}, progress)) return failed(*files.back());
   }
   for (const auto& file : files)
-    if (!file->commit()) return false;
+    if (!file->commit()) return failed(*file);
   return true;
 }
 
@@ -252,16 +259,24 @@ bool ModelIO::writeVolumeAMF(const char* path, const std::list<Volume>& volumes)
   return writePlacedAMF(path, meshes);
 }
 
-bool ModelIO::writePlacedAMF(const std::string& path, const std::vector<PlacedMesh>& meshes, std::atomic<int>* percent)
+bool ModelIO::writePlacedAMF(const std::string& path, const std::vector<PlacedMesh>& meshes, std::atomic<int>* percent,
+                             FileFailure* failure)
 {
   std::int64_t units = 0;
   for (const PlacedMesh& mesh : meshes) {
-    if (!facesInRange(mesh)) return false;
+    if (!facesInRange(mesh)) {
+      if (failure) *failure = {QString::fromStdString(path), EINVAL};
+      return false;
+    }
     units += static_cast<std::int64_t>(mesh.positions.size() + mesh.faces.size());
   }
   Progress progress(percent, units);
   TextFileWriter out(path);
-  if (!out.isOpen()) return false;
+  const auto failed = [&] {
+    if (failure) *failure = out.failure();
+    return false;
+  };
+  if (!out.isOpen()) return failed();
   out << "<?xml version=\"1.0\"?>\n<amf>\n";
   // Material ids run 0, 1, 2 over every coloured part of the file, so that the parts of
   // two models never share an id by accident.
@@ -314,7 +329,7 @@ bool ModelIO::writePlacedAMF(const std::string& path, const std::vector<PlacedMe
     out << "  </material>\n";
   }
   out << "</amf>\n";
-  return out.commit();
+  return out.commit() || failed();
 }
 
 bool ModelIO::writeVolumePly(const char* path, const Volume* volume)

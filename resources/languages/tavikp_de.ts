@@ -236,7 +236,7 @@
     <name>tavikP</name>
     <message>
         <source>MainMsg_SaveGCode_Fail</source>
-        <translation>Die G-Code-Datei %1 konnte nicht geschrieben werden. Bitte wählen Sie einen anderen Ort.</translation>
+        <translation>Die G-Code-Datei %1 konnte nicht geschrieben werden (%2).</translation>
     </message>
     <message>
         <source>MainMsg_SaveGCode_NoSource</source>
@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>MainMsg_SaveModel_Fail</source>
-        <translation>Das Modell konnte nicht gespeichert werden. Vorhandene Dateien sind unverändert.</translation>
+        <translation>Das Modell konnte nicht gespeichert werden: %1 konnte nicht geschrieben werden (%2). Vorhandene Dateien sind unverändert.</translation>
     </message>
     <message>
         <source>MainMsg_SaveModel_ReplaceOne</source>
@@ -3160,6 +3160,25 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <source>ProcessorMsg_GCodeNotWritten</source>
         <translation>Die G-Code-Datei konnte nicht in den Datenordner geschrieben werden. Prüfen Sie, ob auf dem Datenträger noch Platz frei ist und ob der Datenordner beschreibbar ist, und slicen Sie dann erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>FileReplacement</name>
+    <message>
+        <source>FileCause_PermissionDenied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>FileCause_NoSpace</source>
+        <translation>kein Speicherplatz mehr auf dem Datenträger</translation>
+    </message>
+    <message>
+        <source>FileCause_TooManyOpenFiles</source>
+        <translation>zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>FileCause_ReadOnly</source>
+        <translation>schreibgeschütztes Dateisystem</translation>
     </message>
 </context>
 <context>

@@ -28,7 +28,7 @@
     <name>tavikP</name>
     <message>
         <source>MainMsg_SaveGCode_Fail</source>
-        <translation>The G-code file %1 could not be written. Please choose another place.</translation>
+        <translation>The G-code file %1 could not be written (%2).</translation>
     </message>
     <message>
         <source>MainMsg_SaveGCode_NoSource</source>
@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>MainMsg_SaveModel_Fail</source>
-        <translation>The model could not be saved. The files already on disk are unchanged.</translation>
+        <translation>The model could not be saved: %1 could not be written (%2). The files already on disk are unchanged.</translation>
     </message>
     <message>
         <source>MainMsg_SaveModel_ReplaceOne</source>
@@ -391,6 +391,25 @@ Do you want to replace them?</translation>
     <message>
         <source>ProfileMsg_BadModelName</source>
         <translation>The printer model name %1 is no folder name of the installed printer models. The profiles were left as they were.</translation>
+    </message>
+</context>
+<context>
+    <name>FileReplacement</name>
+    <message>
+        <source>FileCause_PermissionDenied</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>FileCause_NoSpace</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>FileCause_TooManyOpenFiles</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>FileCause_ReadOnly</source>
+        <translation>read-only file system</translation>
     </message>
 </context>
 <context>

@@ -28,7 +28,7 @@
     <name>tavikP</name>
     <message>
         <source>MainMsg_SaveGCode_Fail</source>
-        <translation>No se pudo escribir el archivo G-code %1. Elija otro lugar.</translation>
+        <translation>No se pudo escribir el archivo G-code %1 (%2).</translation>
     </message>
     <message>
         <source>MainMsg_SaveGCode_NoSource</source>
@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>MainMsg_SaveModel_Fail</source>
-        <translation>No se pudo guardar el modelo. Los archivos que ya estaban en el disco no se han modificado.</translation>
+        <translation>No se pudo guardar el modelo: no se pudo escribir %1 (%2). Los archivos que ya estaban en el disco no se han modificado.</translation>
     </message>
     <message>
         <source>MainMsg_SaveModel_ReplaceOne</source>
@@ -391,6 +391,25 @@
     <message>
         <source>ProfileMsg_BadModelName</source>
         <translation>El nombre de modelo de impresora %1 no es el nombre de ninguna carpeta de los modelos de impresora instalados. Los perfiles se han dejado como estaban.</translation>
+    </message>
+</context>
+<context>
+    <name>FileReplacement</name>
+    <message>
+        <source>FileCause_PermissionDenied</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>FileCause_NoSpace</source>
+        <translation>no queda espacio en el disco</translation>
+    </message>
+    <message>
+        <source>FileCause_TooManyOpenFiles</source>
+        <translation>demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>FileCause_ReadOnly</source>
+        <translation>sistema de archivos de solo lectura</translation>
     </message>
 </context>
 <context>

@@ -236,7 +236,7 @@
     <name>tavikP</name>
     <message>
         <source>MainMsg_SaveGCode_Fail</source>
-        <translation>Le fichier G-code %1 n'a pas pu être écrit. Veuillez choisir un autre emplacement.</translation>
+        <translation>Le fichier G-code %1 n&apos;a pas pu être écrit (%2).</translation>
     </message>
     <message>
         <source>MainMsg_SaveGCode_NoSource</source>
@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>MainMsg_SaveModel_Fail</source>
-        <translation>Le modèle n'a pas pu être enregistré. Les fichiers déjà présents sont inchangés.</translation>
+        <translation>Le modèle n&apos;a pas pu être enregistré : %1 n&apos;a pas pu être écrit (%2). Les fichiers déjà présents sont inchangés.</translation>
     </message>
     <message>
         <source>MainMsg_SaveModel_ReplaceOne</source>
@@ -3160,6 +3160,25 @@ Voulez-vous les remplacer ?</translation>
     <message>
         <source>ProcessorMsg_GCodeNotWritten</source>
         <translation>Le fichier G-code n'a pas pu être écrit dans le dossier de données. Vérifiez qu'il reste de la place sur le disque et que le dossier de données est accessible en écriture, puis relancez le découpage.</translation>
+    </message>
+</context>
+<context>
+    <name>FileReplacement</name>
+    <message>
+        <source>FileCause_PermissionDenied</source>
+        <translation>permission refusée</translation>
+    </message>
+    <message>
+        <source>FileCause_NoSpace</source>
+        <translation>plus d&apos;espace libre sur le disque</translation>
+    </message>
+    <message>
+        <source>FileCause_TooManyOpenFiles</source>
+        <translation>trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>FileCause_ReadOnly</source>
+        <translation>système de fichiers en lecture seule</translation>
     </message>
 </context>
 <context>

@@ -28,7 +28,7 @@
     <name>tavikP</name>
     <message>
         <source>MainMsg_SaveGCode_Fail</source>
-        <translation>G-code ファイル %1 を書き込めませんでした。別の場所を選択してください。</translation>
+        <translation>G-code ファイル %1 を書き込めませんでした（%2）。</translation>
     </message>
     <message>
         <source>MainMsg_SaveGCode_NoSource</source>
@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>MainMsg_SaveModel_Fail</source>
-        <translation>モデルを保存できませんでした。ディスク上の既存のファイルは変更されていません。</translation>
+        <translation>モデルを保存できませんでした。%1 を書き込めませんでした（%2）。ディスク上の既存のファイルは変更されていません。</translation>
     </message>
     <message>
         <source>MainMsg_SaveModel_ReplaceOne</source>
@@ -391,6 +391,25 @@
     <message>
         <source>ProfileMsg_BadModelName</source>
         <translation>プリンターモデル名 %1 は、インストールされているどのプリンターモデルのフォルダー名とも一致しません。プロファイルは変更されていません。</translation>
+    </message>
+</context>
+<context>
+    <name>FileReplacement</name>
+    <message>
+        <source>FileCause_PermissionDenied</source>
+        <translation>アクセス権がありません</translation>
+    </message>
+    <message>
+        <source>FileCause_NoSpace</source>
+        <translation>ディスクの空き容量がありません</translation>
+    </message>
+    <message>
+        <source>FileCause_TooManyOpenFiles</source>
+        <translation>開いているファイルが多すぎます</translation>
+    </message>
+    <message>
+        <source>FileCause_ReadOnly</source>
+        <translation>読み取り専用のファイルシステムです</translation>
     </message>
 </context>
 <context>

@@ -28,7 +28,7 @@
     <name>tavikP</name>
     <message>
         <source>MainMsg_SaveGCode_Fail</source>
-        <translation>G-code 파일 %1에 쓸 수 없습니다. 다른 위치를 선택하십시오.</translation>
+        <translation>G-code 파일 %1에 쓸 수 없습니다(%2).</translation>
     </message>
     <message>
         <source>MainMsg_SaveGCode_NoSource</source>
@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>MainMsg_SaveModel_Fail</source>
-        <translation>모델을 저장하지 못했습니다. 디스크에 이미 있는 파일은 변경되지 않았습니다.</translation>
+        <translation>모델을 저장하지 못했습니다. %1 파일에 쓸 수 없습니다(%2). 디스크에 이미 있는 파일은 변경되지 않았습니다.</translation>
     </message>
     <message>
         <source>MainMsg_SaveModel_ReplaceOne</source>
@@ -391,6 +391,25 @@
     <message>
         <source>ProfileMsg_BadModelName</source>
         <translation>프린터 모델 이름 %1에 해당하는 폴더가 설치된 프린터 모델 중에 없습니다. 프로필은 변경되지 않았습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>FileReplacement</name>
+    <message>
+        <source>FileCause_PermissionDenied</source>
+        <translation>권한이 없습니다</translation>
+    </message>
+    <message>
+        <source>FileCause_NoSpace</source>
+        <translation>디스크에 남은 공간이 없습니다</translation>
+    </message>
+    <message>
+        <source>FileCause_TooManyOpenFiles</source>
+        <translation>열린 파일이 너무 많습니다</translation>
+    </message>
+    <message>
+        <source>FileCause_ReadOnly</source>
+        <translation>읽기 전용 파일 시스템입니다</translation>
     </message>
 </context>
 <context>

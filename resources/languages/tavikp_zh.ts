@@ -28,7 +28,7 @@
     <name>tavikP</name>
     <message>
         <source>MainMsg_SaveGCode_Fail</source>
-        <translation>无法写入 G-code 文件 %1。请选择其他位置。</translation>
+        <translation>无法写入 G-code 文件 %1（%2）。</translation>
     </message>
     <message>
         <source>MainMsg_SaveGCode_NoSource</source>
@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>MainMsg_SaveModel_Fail</source>
-        <translation>无法保存模型。磁盘上已有的文件未被更改。</translation>
+        <translation>无法保存模型：无法写入 %1（%2）。磁盘上已有的文件未被更改。</translation>
     </message>
     <message>
         <source>MainMsg_SaveModel_ReplaceOne</source>
@@ -391,6 +391,25 @@
     <message>
         <source>ProfileMsg_BadModelName</source>
         <translation>打印机型号名称 %1 与已安装的打印机型号文件夹名称均不匹配。配置未作更改。</translation>
+    </message>
+</context>
+<context>
+    <name>FileReplacement</name>
+    <message>
+        <source>FileCause_PermissionDenied</source>
+        <translation>权限不足</translation>
+    </message>
+    <message>
+        <source>FileCause_NoSpace</source>
+        <translation>磁盘空间不足</translation>
+    </message>
+    <message>
+        <source>FileCause_TooManyOpenFiles</source>
+        <translation>打开的文件过多</translation>
+    </message>
+    <message>
+        <source>FileCause_ReadOnly</source>
+        <translation>只读文件系统</translation>
     </message>
 </context>
 <context>

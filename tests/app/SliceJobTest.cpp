@@ -254,6 +254,20 @@ private slots:
     QVERIFY2(lines.startsWith("Default Machine profile : "), lines.constData());
     QVERIFY2(lines.contains(">>> Start_End file loading complete!!"), lines.constData());
   }
+
+  // Reading a zipped AMF in a fresh home makes the data folder its work file needs instead
+  // of complaining that the file cannot be written.
+  void zippedAmfInAFreshHomeLeavesItsWorkFile()
+  {
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const Run run = slicejob({"info", tavikp::test::dataDir() + "/model/three_objects_zipped.amf"}, home.path());
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QVERIFY2(!run.err.contains("cannot write"), run.err.constData());
+    QFile work(home.filePath(".local/share/slicejob/result.txt"));
+    QVERIFY2(work.open(QIODevice::ReadOnly), qPrintable(work.fileName()));
+    QVERIFY(work.readAll().contains("<amf"));
+  }
 };
 
 TAVIKP_REGISTER_TEST(SliceJobTest);

@@ -4,6 +4,9 @@
 #include "common/SettingsStore.h"
 #include "common/commonDialog.h"
 
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QTest>
 
 #include <memory>
@@ -30,6 +33,16 @@ inline bool shownMessage(const char* key, const char* context = "tavikP")
   for (const QString& message : commonDialog::shownMessages())
     if (message.startsWith(start)) return true;
   return false;
+}
+
+// Types `path` into a Qt file dialog as a user would: its folder is opened and its file
+// name typed into the name box, which selectFile() alone leaves as it was while the box
+// has the keyboard focus.
+inline void typeFileName(QFileDialog* dialog, const QString& path)
+{
+  dialog->selectFile(path);
+  if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+    edit->setText(QFileInfo(path).fileName());
 }
 
 }  // namespace tavikp::test

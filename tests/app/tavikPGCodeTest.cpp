@@ -9,16 +9,24 @@
 #include "view/Viewer.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QScopeGuard>
 #include <QFileInfo>
+#include <QLabel>
+#include <QScreen>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using tavikp::test::writeBoxes;
 
@@ -68,6 +76,73 @@ protected:
 private:
   bool cancel;
   QSet<QObject*> hooked;
+};
+
+// A folder under /tmp that an unprivileged user can reach (the test's own temporary
+// folders lie in a home only root may enter), removed at the end.
+class ReachableFolder {
+public:
+  ReachableFolder() : dir(QStringLiteral("/tmp/tavikp-user-XXXXXX"))
+  {
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                          QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                          QFileDevice::ExeOther);
+  }
+  bool isValid() const { return dir.isValid(); }
+  QString filePath(const QString& name) const { return dir.filePath(name); }
+
+private:
+  QTemporaryDir dir;
+};
+
+// What the user met when a save failed: the message, and what else was on the screen then.
+struct MetMessage {
+  bool seen = false;
+  QString text;
+  QStringList progressBoxes;    // progress boxes still shown a moment after the message came
+  bool closedByReturn = false;  // the user's first Enter closed the message
+  QPixmap screen;               // the screen a moment after the message came
+};
+
+// Watches for the next message box, interactive: a moment after it shows, notes what it
+// says and which progress boxes are still up, takes a picture of the screen and presses
+// Enter where the keyboard is. A box that Enter did not close is closed with its OK, so
+// that the test goes on.
+class MessageWatcher : public QObject {
+public:
+  MessageWatcher()
+  {
+    connect(&poll, &QTimer::timeout, this, [this] { look(); });
+    poll.start(20);
+  }
+  MetMessage met;
+
+private:
+  void look()
+  {
+    commonDialog* box = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (auto* candidate = qobject_cast<commonDialog*>(widget); candidate && candidate->isVisible()) box = candidate;
+    if (!box) return;
+    if (!clock.isValid()) clock.start();
+    if (!met.seen && clock.elapsed() >= 300) {
+      met.seen = true;
+      if (auto* label = box->findChild<QLabel*>(QStringLiteral("Message"))) met.text = label->text();
+      for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<QProgressDialog*>(widget) && widget->isVisible()) met.progressBoxes << widget->windowTitle();
+      met.screen = QGuiApplication::primaryScreen()->grabWindow(0);
+      QWidget* active = QApplication::activeModalWidget();
+      QTest::keyClick(active->focusWidget() ? active->focusWidget() : active, Qt::Key_Return);
+      pressed.start();
+      if (!box->isVisible()) met.closedByReturn = true;
+      return;
+    }
+    if (met.seen && pressed.isValid() && pressed.elapsed() >= 300) box->clickOk();
+  }
+
+  QTimer poll;
+  QElapsedTimer clock;
+  QElapsedTimer pressed;
 };
 
 }  // namespace
@@ -179,6 +254,189 @@ private slots:
     QCOMPARE(commonDialog::shownMessages().size(), 1);
     QVERIFY2(tavikp::test::shownMessage(qPrintable(message)), qPrintable(commonDialog::shownMessages().join('|')));
     QVERIFY(!QFileInfo::exists(target));
+  }
+
+  // A failed save is told once its progress box is gone: nothing covers the message, the
+  // user's first Enter closes it, and it names the file and the system's cause. Here the
+  // user may not write in the chosen folder.
+  void failedSaveShowsItsMessageAlone_data()
+  {
+    QTest::addColumn<QString>("save");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("G-code") << "G-code"
+                            << "closed/job.gcode";
+    QTest::newRow("STL model") << "model"
+                               << "closed/cube.stl";
+    QTest::newRow("AMF model") << "model"
+                               << "closed/cube.amf";
+  }
+
+  void failedSaveShowsItsMessageAlone()
+  {
+    QFETCH(QString, save);
+    QFETCH(QString, name);
+    const ReachableFolder place;
+    QVERIFY(place.isValid());
+    QVERIFY(QDir().mkdir(place.filePath(QStringLiteral("closed"))));
+    QCOMPARE(::chmod(place.filePath(QStringLiteral("closed")).toUtf8().constData(), 0555), 0);
+    const QString source = place.filePath(QStringLiteral("job.gcode"));
+    QVERIFY(writeBytes(source, 300000));
+    QCOMPARE(::chmod(source.toUtf8().constData(), 0644), 0);
+    const QString cube = place.filePath(QStringLiteral("cube.stl"));
+    QVERIFY(writeBoxes(cube, {{0, 0, 0, 10, 10, 10}}));
+    auto window = tavikp::test::openWindow();
+    window->loadModelFile(cube);
+    const QString target = place.filePath(name);
+    commonDialog::setNonInteractive(false);
+    const auto headless = qScopeGuard([] { commonDialog::setNonInteractive(true); });
+    MessageWatcher watcher;
+    {
+      const tavikp::test::ScopedUnprivilegedUser user;
+      if (save == QLatin1String("G-code")) {
+        QVERIFY(!window->copyFileWithProgress(source.toUtf8().constData(), target.toUtf8().constData()));
+      } else {
+        QTimer::singleShot(50, [target] {
+          auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+          if (!dialog) return;
+          tavikp::test::typeFileName(dialog, target);
+          QMetaObject::invokeMethod(dialog, "accept");
+        });
+        window->SaveModelFile();
+      }
+    }
+    const MetMessage& met = watcher.met;
+    tavikp::test::saveScreenshot(met.screen, QStringLiteral("tavikPGCode_failed_save_") + QFileInfo(name).suffix());
+    QVERIFY(met.seen);
+    QVERIFY2(met.progressBoxes.isEmpty(), qPrintable(met.progressBoxes.join('|')));
+    QVERIFY(met.closedByReturn);
+    QVERIFY2(met.text.contains(QDir::toNativeSeparators(target)), qPrintable(met.text));
+    const QString cause = QCoreApplication::translate("FileReplacement", "FileCause_PermissionDenied");
+    QVERIFY2(met.text.contains(cause), qPrintable(met.text));
+    QVERIFY(!QFileInfo::exists(target));
+  }
+
+  // A save over an existing file, by a user without privileges, keeps what the folder
+  // allows: where no file can be made beside it, the file is written in place; a group's
+  // file stays the group's with its mode; a disk that fills leaves it whole and says why.
+  void saveOverAnExistingFileAsAUser_data()
+  {
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("folder without write permission, the file writable") << "closed folder" << true;
+    QTest::newRow("group folder, another member's file") << "group folder" << true;
+    QTest::newRow("full disk") << "full disk" << false;
+  }
+
+  void saveOverAnExistingFileAsAUser()
+  {
+    QFETCH(QString, place);
+    QFETCH(bool, saved);
+    if (::geteuid() != 0) QSKIP("only root can make the unprivileged user, the other member's file and the small disk");
+    constexpr unsigned kGroup = 4242;     // the group the user shares with the file's owner
+    constexpr unsigned kOtherMember = 1;  // the file's owner
+    const ReachableFolder base;
+    QVERIFY(base.isValid());
+    const QString folder = base.filePath(QStringLiteral("folder"));
+    QVERIFY(QDir().mkdir(folder));
+    std::unique_ptr<tavikp::test::ScopedSmallDisk> disk;
+    if (place == QLatin1String("full disk")) {
+      disk = std::make_unique<tavikp::test::ScopedSmallDisk>(folder, 64 * 1024);
+      if (!disk->mounted()) QSKIP("no small file system can be mounted here");
+    }
+    const QString source = base.filePath(QStringLiteral("job.gcode"));
+    QVERIFY(writeBytes(source, 300000));
+    QCOMPARE(::chmod(source.toUtf8().constData(), 0644), 0);
+    const QString target = folder + QStringLiteral("/job.gcode");
+    const QByteArray file = target.toUtf8();
+    const QByteArray before("; the user's own job\n");
+    QVERIFY(Utilities::WriteWholeFile(target, before.constData(), before.size()));
+    QVector<unsigned> groups;
+    if (place == QLatin1String("closed folder")) {
+      QCOMPARE(::chmod(folder.toUtf8().constData(), 0555), 0);
+      QCOMPARE(::chmod(file.constData(), 0666), 0);
+    } else if (place == QLatin1String("group folder")) {
+      QCOMPARE(::chown(folder.toUtf8().constData(), 0, kGroup), 0);
+      QCOMPARE(::chmod(folder.toUtf8().constData(), 0775), 0);
+      QCOMPARE(::chown(file.constData(), kOtherMember, kGroup), 0);
+      QCOMPARE(::chmod(file.constData(), 0660), 0);
+      groups << kGroup;
+    } else {
+      QCOMPARE(::chmod(file.constData(), 0666), 0);
+    }
+    struct stat old {};
+    QCOMPARE(::stat(file.constData(), &old), 0);
+    auto window = tavikp::test::openWindow();
+    commonDialog::clearShownMessages();
+    bool copied = false;
+    {
+      const tavikp::test::ScopedUnprivilegedUser user(groups);
+      QVERIFY(user.switched());
+      copied = window->copyFileWithProgress(source.toUtf8().constData(), file.constData());
+    }
+    QCOMPARE(copied, saved);
+    QCOMPARE(readFile(target), saved ? readFile(source) : before);
+    struct stat now {};
+    QCOMPARE(::stat(file.constData(), &now), 0);
+    QCOMPARE(now.st_mode & 07777, old.st_mode & 07777);
+    QCOMPARE(now.st_gid, old.st_gid);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("job.gcode")});
+    if (saved) {
+      QVERIFY2(commonDialog::shownMessages().isEmpty(), qPrintable(commonDialog::shownMessages().join('|')));
+      return;
+    }
+    QCOMPARE(commonDialog::shownMessages().size(), 1);
+    const QString message = commonDialog::shownMessages().first();
+    QVERIFY(tavikp::test::shownMessage("MainMsg_SaveGCode_Fail"));
+    QVERIFY2(message.contains(target), qPrintable(message));
+    QVERIFY2(message.contains(QCoreApplication::translate("FileReplacement", "FileCause_NoSpace")),
+             qPrintable(message));
+  }
+
+  // The name a G-code save writes: the model's own folder and name proposed, and a name
+  // without ".gcode" (in any case) given it.
+  void saveGCodeNamesItsFile_data()
+  {
+    QTest::addColumn<QString>("typed");  // empty: the proposal taken
+    QTest::addColumn<QString>("written");
+    QTest::newRow("the proposal for gp/part/part.stl") << ""
+                                                       << "gp/part/part.gcode";
+    QTest::newRow("typed without suffix") << "gp/job"
+                                          << "gp/job.gcode";
+    QTest::newRow("typed with another dot") << "gp/job.v2"
+                                            << "gp/job.v2.gcode";
+    QTest::newRow("suffix in capitals") << "gp/JOB.GCODE"
+                                        << "gp/JOB.GCODE";
+  }
+
+  void saveGCodeNamesItsFile()
+  {
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    const QTemporaryDir local;
+    QVERIFY(QDir(local.path()).mkpath(QStringLiteral("gp/part")));
+    const QString model = local.filePath(QStringLiteral("gp/part/part.stl"));
+    QVERIFY(writeBoxes(model, {{0, 0, 0, 10, 10, 10}}));
+    auto window = tavikp::test::openWindow();
+    window->loadModelFile(model);
+    commonDialog::setNonInteractiveAnswer(commonDialog::Answer::Yes);
+    const auto restore = qScopeGuard([] { commonDialog::setNonInteractiveAnswer(commonDialog::Answer::Default); });
+    QString proposed;
+    const QString name = typed.isEmpty() ? QString() : local.filePath(typed);
+    QTimer::singleShot(50, [name, &proposed] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      proposed = dialog->selectedFiles().value(0);
+      if (!name.isEmpty()) tavikp::test::typeFileName(dialog, name);
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+    window->SaveGCode();
+    if (typed.isEmpty()) QCOMPARE(proposed, local.filePath(written));
+    QVERIFY2(tavikp::test::shownMessage("MainMsgA"), qPrintable(commonDialog::shownMessages().join('|')));
+    QCOMPARE(readFile(local.filePath(written)), readFile(window->slicingPipeline().finalGCodePath));
+    const QString folder = QFileInfo(local.filePath(written)).path();
+    QCOMPARE(QDir(folder).entryList({QStringLiteral("*.gcode"), QStringLiteral("*.GCODE"), QStringLiteral("*.v2")},
+                                    QDir::Files | QDir::Hidden),
+             QStringList{QFileInfo(written).fileName()});
   }
 
   // A file written by a slice opens in the layer view with its facts; the window is then
@@ -305,7 +563,7 @@ private slots:
     QTimer::singleShot(50, [target] {
       auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
       if (!dialog) return;
-      dialog->selectFile(target);
+      tavikp::test::typeFileName(dialog, target);
       QMetaObject::invokeMethod(dialog, "accept");
     });
     window->SaveGCode();

@@ -67,7 +67,7 @@ void answerFileDialog(const QString& name, QString* proposed)
     if (name.isEmpty()) {
       dialog->reject();
     } else {
-      dialog->selectFile(name);
+      tavikp::test::typeFileName(dialog, name);
       QMetaObject::invokeMethod(dialog, "accept");
     }
   });
@@ -265,36 +265,66 @@ private slots:
     QVERIFY(!QFile::exists(stem + QStringLiteral("_3.stl")));
   }
 
+  // The proposal is the model's own folder, and the name typed decides the file and its
+  // format: a suffix typed in any case names the format and the file; any other name is
+  // saved in the chosen filter's format with its suffix after the whole name.
   void saveDialogProposesTheModelsFolderAndPicksTheFormat_data()
   {
     QTest::addColumn<QString>("chosen");
-    QTest::addColumn<QString>("written");
+    QTest::addColumn<bool>("amfFilter");
+    QTest::addColumn<QString>("existing");     // a file on disk before the save, replaced with Yes
+    QTest::addColumn<QStringList>("written");  // every file in the folder afterwards
     QTest::addColumn<QByteArray>("starts");
-    QTest::newRow("STL") << "out.stl"
-                         << "out.stl" << QByteArray("solid");
-    QTest::newRow("AMF in capitals") << "part.AMF"
-                                     << "part.AMF" << QByteArray("<?xml");
+    QTest::newRow("STL") << "out.stl" << false << "" << QStringList{"out.stl"} << QByteArray("solid");
+    QTest::newRow("AMF in capitals") << "part.AMF" << false << "" << QStringList{"part.AMF"} << QByteArray("<?xml");
+    QTest::newRow("typed without suffix, STL filter")
+        << "typed" << false << "" << QStringList{"typed.stl"} << QByteArray("solid");
+    QTest::newRow("typed without suffix, AMF filter")
+        << "typed" << true << "" << QStringList{"typed.amf"} << QByteArray("<?xml");
+    QTest::newRow("bracket.v2, AMF filter")
+        << "bracket.v2" << true << "" << QStringList{"bracket.v2.amf"} << QByteArray("<?xml");
+    QTest::newRow("bracket.v2, STL filter")
+        << "bracket.v2" << false << "" << QStringList{"bracket.v2.stl"} << QByteArray("solid");
+    QTest::newRow("UP.STL existing") << "UP.STL" << false << "UP.STL" << QStringList{"UP.STL"} << QByteArray("solid");
   }
   void saveDialogProposesTheModelsFolderAndPicksTheFormat()
   {
     QFETCH(QString, chosen);
-    QFETCH(QString, written);
+    QFETCH(bool, amfFilter);
+    QFETCH(QString, existing);
+    QFETCH(QStringList, written);
     QFETCH(QByteArray, starts);
     // A folder named like the model: the proposal must still be that folder.
     QDir(folder.path()).mkpath(QStringLiteral("cube"));
     const QString model = folder.path() + QStringLiteral("/cube/cube.stl");
     QFile::remove(model);
     QVERIFY(QFile::copy(data(QStringLiteral("cube_ascii.stl")), model));
+    const QTemporaryDir local;
+    if (!existing.isEmpty()) {
+      QFile file(local.filePath(existing));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      QVERIFY(file.write("the user's earlier file") > 0);
+    }
     auto window = open();
     window->loadModelFile(model);
     commonDialog::clearShownMessages();
+    commonDialog::setNonInteractiveAnswer(commonDialog::Answer::Yes);
     QString proposed;
-    answerFileDialog(folder.path() + QLatin1Char('/') + chosen, &proposed);
+    onFileDialog([&](QFileDialog* dialog) {
+      proposed = dialog->selectedFiles().value(0);
+      if (amfFilter) dialog->selectNameFilter(QStringLiteral("Additive Manufacturing File (*.amf)"));
+      tavikp::test::typeFileName(dialog, local.filePath(chosen));
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
     window->SaveModelFile();
     QCOMPARE(proposed, folder.path() + QStringLiteral("/cube/cube"));
-    QFile file(folder.path() + QLatin1Char('/') + written);
+    QCOMPARE(QDir(local.path()).entryList(QDir::Files | QDir::Hidden), written);
+    QFile file(local.filePath(written.first()));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().startsWith(starts));
+    // An existing file is asked about before it is replaced.
+    const QString question = QCoreApplication::translate("tavikP", "MainMsg_SaveModel_ReplaceOne").arg(existing);
+    QCOMPARE(commonDialog::shownMessages().contains(question), !existing.isEmpty());
     QVERIFY(shown(QStringLiteral("MainMsg_SaveModel")));
   }
 
@@ -396,7 +426,7 @@ private slots:
 
     onFileDialog([&](QFileDialog* dialog) {
       if (amfFilter) dialog->selectNameFilter(QStringLiteral("Additive Manufacturing File (*.amf)"));
-      if (!chosen.isEmpty()) dialog->selectFile(local.filePath(chosen));
+      if (!chosen.isEmpty()) tavikp::test::typeFileName(dialog, local.filePath(chosen));
       QMetaObject::invokeMethod(dialog, "accept");
     });
     window->SaveModelFile();

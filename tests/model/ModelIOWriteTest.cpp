@@ -1,5 +1,6 @@
 #include "tests/support/TestSupport.h"
 
+#include "common/FileReplacement.h"
 #include "common/PathFinder.h"
 #include "model/DataStorage.h"
 #include "model/ModelIO.h"
@@ -17,6 +18,8 @@
 #include <iterator>
 #include <limits>
 #include <memory>
+
+#include <sys/resource.h>
 
 using modeltest::fixture;
 using modeltest::openEdges;
@@ -84,6 +87,7 @@ private slots:
   void numbersAreWrittenAsPrintfWritesThem();
   void failedFileOfSeveralReplacesNone_data();
   void failedFileOfSeveralReplacesNone();
+  void savesMoreFilesThanMayBeOpenAtOnce();
   void faceNamingAMissingVertexWritesNothing_data();
   void faceNamingAMissingVertexWritesNothing();
 
@@ -505,6 +509,40 @@ void ModelIOWriteTest::failedFileOfSeveralReplacesNone()
   QByteArray alone = readFile(single);
   alone.replace(single.toUtf8(), local.filePath("a_1.stl").toUtf8());
   QCOMPARE(readFile(local.filePath("a_1.stl")), alone);
+}
+
+// A save of more models than the process may hold files open writes every file: a file
+// written whole waits closed for the others, and all still replace their targets only
+// once every one was written.
+void ModelIOWriteTest::savesMoreFilesThanMayBeOpenAtOnce()
+{
+  std::vector<Volume> models = load(fixture("cube_ascii.stl"));
+  DataStorage scene;
+  addToScene(scene, models);
+  const QTemporaryDir local;
+  // The lowest free descriptor number is at most the count of those open, so a limit a
+  // few above it leaves a few free: far fewer than the files of the save.
+  const int open = QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
+  QVERIFY(open > 0);
+  const int count = open + 40;
+  const std::vector<PlacedMesh> meshes(static_cast<std::size_t>(count), PlacedMesh::world(scene.volumes.front()));
+  std::vector<std::string> paths;
+  for (int i = 0; i < count; ++i) paths.push_back(local.filePath(QStringLiteral("m_%1.stl").arg(i)).toStdString());
+  rlimit previous{};
+  QCOMPARE(getrlimit(RLIMIT_NOFILE, &previous), 0);
+  rlimit low = previous;
+  low.rlim_cur = static_cast<rlim_t>(open + 8);
+  QCOMPARE(setrlimit(RLIMIT_NOFILE, &low), 0);
+  FileFailure failure;
+  const bool written = ModelIO::writePlacedSTL(paths, meshes, nullptr, &failure);
+  QCOMPARE(setrlimit(RLIMIT_NOFILE, &previous), 0);
+  QVERIFY2(written, qPrintable(failure.file + ": " + fileErrorCause(failure.code)));
+  QCOMPARE(QDir(local.path()).entryList(QDir::Files | QDir::Hidden).size(), count);
+  const QByteArray first = readFile(QString::fromStdString(paths.front()));
+  QVERIFY(first.startsWith("solid "));
+  QByteArray last = readFile(QString::fromStdString(paths.back()));
+  last.replace(QByteArray::fromStdString(paths.back()), QByteArray::fromStdString(paths.front()));
+  QCOMPARE(last, first);
 }
 
 TAVIKP_REGISTER_TEST(ModelIOWriteTest);

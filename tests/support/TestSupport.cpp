@@ -7,9 +7,15 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <grp.h>
+#include <pwd.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
+#include <vector>
 #include <csignal>
 
 namespace tavikp::test {
@@ -69,6 +75,57 @@ bool onFullDisk(long bytes, const std::function<bool()>& fn)
   setrlimit(RLIMIT_FSIZE, &previous);
   std::signal(SIGXFSZ, previousHandler);
   return result;
+}
+
+unsigned ScopedUnprivilegedUser::userId()
+{
+  const passwd* nobody = getpwnam("nobody");
+  return nobody ? nobody->pw_uid : 65534;
+}
+
+unsigned ScopedUnprivilegedUser::groupId()
+{
+  const passwd* nobody = getpwnam("nobody");
+  return nobody ? nobody->pw_gid : 65534;
+}
+
+ScopedUnprivilegedUser::ScopedUnprivilegedUser(const QVector<unsigned>& groups)
+{
+  if (geteuid() != 0) return;
+  const int count = getgroups(0, nullptr);
+  std::vector<gid_t> previous(static_cast<std::size_t>(std::max(count, 0)));
+  if (count > 0 && getgroups(count, previous.data()) != count) return;
+  for (gid_t g : previous) previousGroups_ << g;
+  const std::vector<gid_t> wanted(groups.begin(), groups.end());
+  // The C library applies these to every thread of the process; the saved user id stays
+  // root, so the destructor can switch back.
+  if (setgroups(wanted.size(), wanted.data()) != 0) return;
+  if (setegid(groupId()) != 0 || seteuid(userId()) != 0) {
+    (void)setegid(0);
+    (void)setgroups(previous.size(), previous.data());
+    return;
+  }
+  switched_ = true;
+}
+
+ScopedUnprivilegedUser::~ScopedUnprivilegedUser()
+{
+  if (!switched_) return;
+  const std::vector<gid_t> previous(previousGroups_.begin(), previousGroups_.end());
+  if (seteuid(0) != 0 || setegid(0) != 0 || setgroups(previous.size(), previous.data()) != 0)
+    qFatal("cannot switch back to root");
+}
+
+ScopedSmallDisk::ScopedSmallDisk(const QString& path, long bytes) : path_(path.toUtf8())
+{
+  if (geteuid() != 0) return;
+  const QByteArray options = "size=" + QByteArray::number(static_cast<qlonglong>(bytes)) + ",mode=0777";
+  mounted_ = mount("tavikp-test", path_.constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) == 0;
+}
+
+ScopedSmallDisk::~ScopedSmallDisk()
+{
+  if (mounted_) umount2(path_.constData(), MNT_DETACH);
 }
 
 ScopedLocale::ScopedLocale(const char* name) : previousQt_(QLocale())

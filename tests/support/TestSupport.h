@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QString>
+#include <QVector>
 #include <QtTest>
 
 #include <functional>
@@ -55,6 +56,41 @@ private:
 // writes past it fail as they would with ENOSPC (root ignores folder permissions, not
 // this). Returns what `fn` returned.
 bool onFullDisk(long bytes, const std::function<bool()>& fn);
+
+// While one lives, a process that runs as root works with the effective ids of the
+// unprivileged user "nobody", with `groups` as its only supplementary groups, so that
+// folder and file permissions hold for it as for a user at a desk. switched() is false when
+// the process is not root or could not switch; it then runs as it was.
+class ScopedUnprivilegedUser {
+public:
+  explicit ScopedUnprivilegedUser(const QVector<unsigned>& groups = {});
+  ~ScopedUnprivilegedUser();
+  ScopedUnprivilegedUser(const ScopedUnprivilegedUser&) = delete;
+  ScopedUnprivilegedUser& operator=(const ScopedUnprivilegedUser&) = delete;
+  bool switched() const { return switched_; }
+  // The unprivileged user's ids (those of "nobody", 65534 when it is not listed).
+  static unsigned userId();
+  static unsigned groupId();
+
+private:
+  QVector<unsigned> previousGroups_;
+  bool switched_ = false;
+};
+
+// A small memory file system of `bytes` mounted on the folder `path` while one lives, for
+// a disk that fills. mounted() is false when the process may not mount one (not root).
+class ScopedSmallDisk {
+public:
+  ScopedSmallDisk(const QString& path, long bytes);
+  ~ScopedSmallDisk();
+  ScopedSmallDisk(const ScopedSmallDisk&) = delete;
+  ScopedSmallDisk& operator=(const ScopedSmallDisk&) = delete;
+  bool mounted() const { return mounted_; }
+
+private:
+  QByteArray path_;
+  bool mounted_ = false;
+};
 
 using TestFactory = std::function<QObject*()>;
 // Adds a test class to the folder's test executable; used by TAVIKP_REGISTER_TEST.
