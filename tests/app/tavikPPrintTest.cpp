@@ -948,14 +948,16 @@ private slots:
     choosePrinter(*window, QStringLiteral("Network"), QStringLiteral("127.0.8.5"), QStringLiteral("TP-200"));
     SnmpTiming timing(1000, 1);
     int ticksWhileChecking = 0;
-    bool screenshotTaken = false;
     QTimer ticker;
     connect(&ticker, &QTimer::timeout, window.get(), [&] {
       if (!window->runningPrintCheck()) return;
       ++ticksWhileChecking;
-      if (!screenshotTaken) screenshotTaken = !tavikp::test::saveScreenshot(*window, "tavikPPrint_checking").isEmpty();
+      // Pictures only once the ticks are counted: grabbing a window drawn in software on
+      // a display other tests share can take a second, which would stall the ticker itself.
+      if (ticksWhileChecking != 10) return;
+      tavikp::test::saveScreenshot(*window, "tavikPPrint_checking");
       auto* box = window->findChild<commonDialog*>(QStringLiteral("printCheckBox"));
-      if (box && ticksWhileChecking == 10) {
+      if (box) {
         // The box is not shown in a headless run; its picture is what a user would see.
         box->adjustSize();
         tavikp::test::saveScreenshot(*box, QStringLiteral("tavikPPrint_checkBox"));
