@@ -212,33 +212,19 @@ void SliceProfileForCommon::SaveSliceProfile(const char* path)
 
 void SliceProfileForCommon::SetSliceProfileDataFromCommon(SliceProfile* target)
 {
-  for (const Entry& e : entries()) {
-    if (e.d)
-      target->*e.pd = this->*e.d;
-    else if (e.i)
-      target->*e.pi = this->*e.i;
-    else
-      target->*e.pb = this->*e.b;
-  }
+  SetSliceProfileDataFromCommon(target, nullptr);
 }
 
 void SliceProfileForCommon::GetCommonProfileFromSliceProfile(SliceProfile* source)
 {
-  for (const Entry& e : entries()) {
-    if (e.d)
-      this->*e.d = source->*e.pd;
-    else if (e.i)
-      this->*e.i = source->*e.pi;
-    else
-      this->*e.b = source->*e.pb;
-  }
+  GetCommonProfileFromSliceProfile(*source, nullptr);
 }
 
 void SliceProfileForCommon::SetSliceProfileDataFromCommon(SliceProfile* target,
                                                           const std::function<bool(const std::string&)>& which) const
 {
   for (const Entry& e : entries()) {
-    if (!e.written || !which(e.name)) continue;
+    if (which && (!e.written || !which(e.name))) continue;
     if (e.d)
       target->*e.pd = this->*e.d;
     else if (e.i)
@@ -252,7 +238,7 @@ void SliceProfileForCommon::GetCommonProfileFromSliceProfile(const SliceProfile&
                                                              const std::function<bool(const std::string&)>& which)
 {
   for (const Entry& e : entries()) {
-    if (!e.written || !which(e.name)) continue;
+    if (which && (!e.written || !which(e.name))) continue;
     if (e.d)
       this->*e.d = source.*e.pd;
     else if (e.i)

@@ -102,7 +102,7 @@ public:
   // The same 59 entries, whole, from the cartridge profile into this record.
   void GetCommonProfileFromSliceProfile(SliceProfile* source);
   // The same two copies of only those keyed entries whose key (legend left out) `which`
-  // names.
+  // names; an empty `which` copies all 59 entries, as the two above do.
   void SetSliceProfileDataFromCommon(SliceProfile* target, const std::function<bool(const std::string&)>& which) const;
   void GetCommonProfileFromSliceProfile(const SliceProfile& source,
                                         const std::function<bool(const std::string&)>& which);

@@ -39,6 +39,19 @@ QByteArray withoutLine(const QByteArray& text, const QByteArray& key)
   return kept.join('\n');
 }
 
+// Replaces, in the key file at path, each line whose key the given line names. Returns the
+// first key the file lacks (nothing is written then), else an empty text.
+QByteArray replaceLines(const QString& path, const QByteArrayList& lines)
+{
+  QByteArray text = readFile(path);
+  for (const QByteArray& changed : lines) {
+    const QByteArray key = changed.left(changed.indexOf(':'));
+    if (!text.contains('\n' + key + ':')) return key;
+    text = withLine(text, key + ':', changed);
+  }
+  return writeFile(path, text) ? QByteArray() : "the file cannot be written";
+}
+
 // A 10 mm cube as ASCII STL.
 QByteArray cubeStl()
 {
@@ -368,14 +381,8 @@ private slots:
     QFETCH(QByteArray, present);
     const QString folder = copyModel(source, false, source);
     QVERIFY(!folder.isEmpty());
-    const QString profile = folder + '/' + factoryProfile;
-    QByteArray text = readFile(profile);
-    for (const QByteArray& changed : lines) {
-      const QByteArray key = changed.left(changed.indexOf(':'));
-      QVERIFY2(text.contains('\n' + key + ':'), key.constData());
-      text = withLine(text, key + ':', changed);
-    }
-    QVERIFY(writeFile(profile, text));
+    const QByteArray missing = replaceLines(folder + '/' + factoryProfile, lines);
+    QVERIFY2(missing.isEmpty(), missing.constData());
     QTemporaryDir work;
     const QString output = work.filePath("cube.gcode");
     QString report;
@@ -440,13 +447,8 @@ private slots:
     const QString folder = copyModel(name, false, source);
     QVERIFY(!folder.isEmpty());
     const QString profile = folder + '/' + factoryProfile;
-    QByteArray text = readFile(profile);
-    for (const QByteArray& changed : lines) {
-      const QByteArray key = changed.left(changed.indexOf(':'));
-      QVERIFY2(text.contains('\n' + key + ':'), key.constData());
-      text = withLine(text, key + ':', changed);
-    }
-    QVERIFY(writeFile(profile, text));
+    const QByteArray missing = replaceLines(profile, lines);
+    QVERIFY2(missing.isEmpty(), missing.constData());
     QTemporaryDir work;
     const QString output = work.filePath("cube.gcode");
     QString report;
