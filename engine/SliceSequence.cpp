@@ -69,7 +69,8 @@ bool SliceSequence::runSteps(std::vector<ConfigSettings>& configs)
   host.getUsedCartridgeStateFromIndex();
   ProfileCheck::Fault fault;
   if (!ProfileCheck::checkSlice(document.sliceProfiles, document.commonProfile, Profile::machineProfile,
-                                document.usedCartridgeStateFromIndex, &fault)) {
+                                document.usedCartridgeStateFromIndex, &fault, host.replicationPrintChecked(),
+                                host.coloredLayerSwitchOn())) {
     showUserMessage(host.dialogParent(), fault.message());
     return fail("settings");
   }

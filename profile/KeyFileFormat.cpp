@@ -55,16 +55,14 @@ void noteOrigin(Entry* entry, const std::string& valueText, const char* file)
   KeyFileFormat::noteUnread(entry->unread, parts[0], readable(*entry, parts[0]));
 }
 
-// The entry's range is worth writing: a file gave it (even one its value breaks, which
-// the file read back must still answer for), or the program gave one that holds the
-// value. A range of 0 to 0 (no range at all), or one left from an earlier file that the
-// value no longer keeps to, would refuse the file read back for a value nobody chose
-// against it.
+// The entry's range is worth writing when the entry has one: a file gave it (even one its
+// value breaks, which the file read back must still answer for) or the program set it.
+// Bounds without a range (left from an earlier file whose line the value no longer comes
+// from) would give the file read back a range nobody chose.
 template <typename Entry>
 bool rangeKept(const Entry& entry)
 {
-  return entry.hasRange() ||
-         (ProfileDataD::isRange(entry.min, entry.max) && entry.min <= entry.value && entry.value <= entry.max);
+  return entry.hasRange();
 }
 
 }  // namespace

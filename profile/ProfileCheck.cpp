@@ -397,10 +397,21 @@ bool ProfileCheck::check(const MachineData& machine, Fault* fault)
   return true;
 }
 
-bool ProfileCheck::usedByModel(const std::string& key, int cartridges)
+bool ProfileCheck::isToolChangeSetting(const std::string& key)
 {
-  if (cartridges > 1) return true;
-  return !isStandbyTemperature(key) && key.rfind("wipe_tower_", 0) != 0;
+  return key.rfind("toolchange_", 0) == 0 || key.rfind("preheat_", 0) == 0 ||
+         key == "standby_temperature_enabled" || isStandbyTemperature(key);
+}
+
+bool ProfileCheck::isWipeTowerSetting(const std::string& key) { return key.rfind("wipe_tower_", 0) == 0; }
+
+bool ProfileCheck::usedByJob(const std::string& key, const Job& job)
+{
+  // The first choice of a nozzle lowers the bed as a tool change does, on one cartridge too.
+  if (job.cartridges < 2)
+    return key == "toolchange_lowering_bed" || (!isToolChangeSetting(key) && !isWipeTowerSetting(key));
+  if (job.replication || job.colouredLayers) return !isWipeTowerSetting(key);
+  return true;
 }
 
 bool ProfileCheck::isStandbyTemperature(const std::string& key)
@@ -408,27 +419,29 @@ bool ProfileCheck::isStandbyTemperature(const std::string& key)
   return key == "initial_standby_temperature" || key == "operating_standby_temperature";
 }
 
-bool ProfileCheck::check(const SliceProfile& profile, int cartridges, Fault* fault, bool printing)
+bool ProfileCheck::check(const SliceProfile& profile, const Job& job, Fault* fault, bool printing)
 {
-  const auto read = [cartridges, printing](const std::string& key) {
+  const auto read = [&job, printing](const std::string& key) {
     // An idle nozzle prints nothing, so its heater may be off; only what the start code
     // still writes for it, its standby temperatures, must be usable.
-    return usedByModel(key, cartridges) && (printing || isStandbyTemperature(key));
+    return usedByJob(key, job) && (printing || isStandbyTemperature(key));
   };
   if (!checkEntries(profile, SliceProfile::numericKeys(), fault, read)) return false;
   return !printing || layerFitsNozzle(profile, fault);
 }
 
 bool ProfileCheck::checkSlice(const std::vector<SliceProfile>& profiles, const SliceProfileForCommon& common,
-                              const MachineData& machine, const std::vector<bool>& used, Fault* fault)
+                              const MachineData& machine, const std::vector<bool>& used, Fault* fault,
+                              bool replication, bool colouredLayers)
 {
   if (!check(machine, fault)) return false;
   SliceProfileForCommon shared = common;
+  // One profile a cartridge of the printer model.
+  const Job job{int(profiles.size()), replication, colouredLayers};
   for (std::size_t i = 0; i < profiles.size(); ++i) {
     SliceProfile converted = profiles[i];
     shared.SetSliceProfileDataFromCommon(&converted);
-    // One profile a cartridge of the printer model.
-    if (!check(converted, int(profiles.size()), fault, i < used.size() && used[i])) return false;
+    if (!check(converted, job, fault, i < used.size() && used[i])) return false;
   }
   return true;
 }
@@ -450,9 +463,9 @@ bool ProfileCheck::offered(const std::string& key, int decimals, double* lowest,
   return true;
 }
 
-bool ProfileCheck::checkSetting(const SliceProfile& profile, int cartridges, const std::string& key, Fault* fault)
+bool ProfileCheck::checkSetting(const SliceProfile& profile, const Job& job, const std::string& key, Fault* fault)
 {
-  if (!usedByModel(key, cartridges)) return true;
+  if (!usedByJob(key, job)) return true;
   for (const auto& k : SliceProfile::numericKeys())
     if (k.name == key && !checkEntries(profile, std::array{k}, fault)) return false;
   if (key == "layer_height") return layerFitsNozzle(profile, fault);

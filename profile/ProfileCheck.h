@@ -56,6 +56,19 @@ public:
     QString shownValue() const;
   };
 
+  // What decides which settings a job reads: the printer model's cartridges, and whether
+  // the job prints in replication or with coloured layers, which build no wipe tower.
+  struct Job {
+    // A printer model of that many cartridges on its own makes a job (implicit).
+    Job(int cartridges = 1, bool replication = false, bool colouredLayers = false)
+        : cartridges(cartridges), replication(replication), colouredLayers(colouredLayers)
+    {
+    }
+    int cartridges;
+    bool replication;
+    bool colouredLayers;
+  };
+
   // Largest magnitude of any numeric setting: a length of that many millimetres still
   // fits the engine's 32-bit micrometres.
   static constexpr double maxMagnitude = 2147483;
@@ -69,23 +82,30 @@ public:
   // The first unusable numeric value of the machine record, in file order; true when
   // there is none.
   static bool check(const MachineData& machine, Fault* fault);
-  // The same for a cartridge profile as the conversion reads it, on a printer model of
-  // that many cartridges: settings the model never uses (usedByModel) refuse nothing. A
-  // cartridge the job does not print with (printing false) answers only for the standby
-  // temperatures the start code writes for every nozzle: its print temperature may be 0,
-  // a heater left off.
-  static bool check(const SliceProfile& profile, int cartridges, Fault* fault, bool printing = true);
-  // Whether a printer model of that many cartridges reads setting key at all. A model of
-  // one cartridge never changes tools: it holds no nozzle at a standby temperature and
-  // builds no wipe tower, and its window keeps the editors of those settings disabled.
-  static bool usedByModel(const std::string& key, int cartridges);
+  // The same for a cartridge profile as the conversion reads it, for a job: settings the
+  // job never uses (usedByJob) refuse nothing. A cartridge the job does not print with
+  // (printing false) answers only for the standby temperatures the start code writes for
+  // every nozzle: its print temperature may be 0, a heater left off.
+  static bool check(const SliceProfile& profile, const Job& job, Fault* fault, bool printing = true);
+  // Whether a job reads setting key at all: the one rule for the slice's check, the
+  // editors' marks, the profile dialogs' own checks and which of their tabs are enabled.
+  // A model of one cartridge never changes tools: it holds no nozzle at a standby
+  // temperature, preheats none and builds no wipe tower; only the bed lowering of its first
+  // choice of nozzle is read. A job in replication or with
+  // coloured layers builds no wipe tower either.
+  static bool usedByJob(const std::string& key, const Job& job);
+  // Whether setting key belongs to tool changes (retraction, restart, lowering the bed,
+  // standby and preheat of the idle nozzle), or to the wipe tower.
+  static bool isToolChangeSetting(const std::string& key);
+  static bool isWipeTowerSetting(const std::string& key);
   // Whether setting key is one of the two standby temperatures of a nozzle.
   static bool isStandbyTemperature(const std::string& key);
   // What a slice converts: the machine record, then every cartridge profile with the
   // common values laid over a copy of it; used holds one flag per cartridge, true for
   // those the job prints with.
   static bool checkSlice(const std::vector<SliceProfile>& profiles, const SliceProfileForCommon& common,
-                         const MachineData& machine, const std::vector<bool>& used, Fault* fault);
+                         const MachineData& machine, const std::vector<bool>& used, Fault* fault,
+                         bool replication = false, bool colouredLayers = false);
   // The lowest and highest value of setting key (its name without the legend) that an
   // editor showing the given number of decimals may offer whatever the file's range: the
   // physical limits on the editor's grid, -infinity or +infinity where a side has none.
@@ -96,6 +116,6 @@ public:
   // Whether a slice printing with profile (the common values laid over it) takes the value
   // of its setting key as check(profile) does: the value within its range and limits, and
   // within the limit another setting of the profile sets for it. True when key names no
-  // numeric setting of the profile, or one that a model of that many cartridges never uses.
-  static bool checkSetting(const SliceProfile& profile, int cartridges, const std::string& key, Fault* fault);
+  // numeric setting of the profile, or one that the job never uses.
+  static bool checkSetting(const SliceProfile& profile, const Job& job, const std::string& key, Fault* fault);
 };

@@ -213,100 +213,29 @@ void logImportFindings(const QString& path, const SliceProfile& loaded, int cart
              std::to_string(cartridges) + " cartridges, so the common profile keeps its own");
 }
 
-// Where the common profile takes each of its values from, under the choices it holds now
-// (the adhesion and support cartridges and the adhesion type): the rules by which
-// setRaftProfile, setSupportProfile and setCommonProfile derive it, key by key.
-enum class CommonSource {
-  Adhesion,    // the adhesion cartridge
-  Support,     // the support cartridge
-  Heaviest,    // the cartridge whose material weighs most
-  First,       // cartridge 0
-  Bed,         // every cartridge with a heated bed and no raft, else the adhesion cartridge
-  FirstLayer,  // the adhesion cartridge when cartridge 0's profile is the user's own
-  Choice,      // the adhesion or support cartridge index, the user's choice itself
-};
-
-CommonSource commonSourceOf(const std::string& key)
+// The entries every cartridge shares from cartridge 0's own profile (setCommonProfile):
+// one list for the derivation and for what an export writes of the common profile.
+bool sharedFromFirst(const std::string& key)
 {
-  static const std::pair<const char*, CommonSource> sources[] = {
-      {"platform_adhesion", CommonSource::Adhesion},
-      {"raft_margin", CommonSource::Adhesion},
-      {"raft_line_spacing", CommonSource::Adhesion},
-      {"raft_incline_enabled", CommonSource::Adhesion},
-      {"raft_temperature_control", CommonSource::Adhesion},
-      {"raft_airgap_layer0", CommonSource::Adhesion},
-      {"raft_base_thickness", CommonSource::Adhesion},
-      {"raft_base_linewidth", CommonSource::Adhesion},
-      {"raft_base_speed", CommonSource::Adhesion},
-      {"raft_interface_thickness", CommonSource::Adhesion},
-      {"raft_interface_linewidth", CommonSource::Adhesion},
-      {"raft_interface_speed", CommonSource::Adhesion},
-      {"raft_surface_layers", CommonSource::Adhesion},
-      {"raft_surface_thickness", CommonSource::Adhesion},
-      {"raft_surface_linewidth", CommonSource::Adhesion},
-      {"raft_surface_speed", CommonSource::Adhesion},
-      {"raft_inset_enabled", CommonSource::Adhesion},
-      {"raft_inset_offset", CommonSource::Adhesion},
-      {"print_bed_temperature", CommonSource::Bed},
-      {"layer0_width_factor", CommonSource::FirstLayer},
-      {"support_placement", CommonSource::Support},
-      {"support_pattern", CommonSource::Support},
-      {"support_xy_distance", CommonSource::Support},
-      {"support_z_distance", CommonSource::Support},
-      {"support_interface_enabled", CommonSource::Support},
-      {"support_interface_count", CommonSource::Support},
-      {"support_interface_pattern", CommonSource::Support},
-      {"support_angle", CommonSource::Support},
-      {"support_fill_rate", CommonSource::Support},
-      {"support_horizontal_expansion", CommonSource::Support},
-      {"wipe_tower_enabled", CommonSource::Heaviest},
-      {"wipe_tower_position", CommonSource::Heaviest},
-      {"wipe_tower_fill_density", CommonSource::Heaviest},
-      {"wipe_tower_raft_margin", CommonSource::Heaviest},
-      {"wipe_tower_base_size", CommonSource::Heaviest},
-      {"wipe_tower_outer_size", CommonSource::Heaviest},
-      {"wipe_tower_inner_size", CommonSource::Heaviest},
-      {"layer0_thickness", CommonSource::Heaviest},
-      {"raft_airgap_all", CommonSource::Heaviest},
-      {"adhesion_cartridge_index", CommonSource::Choice},
-      {"support_cartridge_index", CommonSource::Choice},
+  static const char* const keys[] = {
+      "layer_height",
+      "nozzle_size",
+      "brim_line_count",
+      "skirt_line_count",
+      "skirt_gap",
+      "skirt_minimal_length",
+      "toolchange_lowering_bed",
+      "spiralize",
+      "simple_mode",
+      "fix_horrible_union_all_type_a",
+      "fix_horrible_union_all_type_b",
+      "fix_horrible_use_open_bits",
+      "fix_horrible_extensive_stitching",
+      "retraction_combing",
+      "overlap_dual",
+      "object_sink",
   };
-  for (const auto& source : sources)
-    if (key == source.first) return source.second;
-  return CommonSource::First;
-}
-
-// Whether the common value of key is cartridge's own under the choices the common profile
-// holds now: the value the panels show and the slice prints for that cartridge. One
-// cartridge holds every common value but the two cartridge choices.
-bool holdsCommonValue(ProfileControl& control, std::vector<SliceProfile>* profiles, const SliceProfileForCommon& common,
-                      int cartridge, const std::string& key)
-{
-  const CommonSource source = commonSourceOf(key);
-  if (source == CommonSource::Choice) return false;
-  if (profiles->size() == 1) return true;
-  const int adhesion = common.adhesion_cartridge_index.value;
-  switch (source) {
-    case CommonSource::Adhesion:
-      return cartridge == adhesion;
-    case CommonSource::Support:
-      return cartridge == common.support_cartridge_index.value;
-    case CommonSource::Heaviest: {
-      std::vector<int> every(profiles->size());
-      for (std::size_t i = 0; i < every.size(); ++i) every[i] = int(i);
-      return cartridge == control.getCartIndex_maxWeight(profiles, every);
-    }
-    case CommonSource::Bed:
-      if (!Profile::machineProfile.has_heated_bed.value) return false;
-      return common.platform_adhesion.value != codeOf(AdhesionType::Raft) || cartridge == adhesion;
-    case CommonSource::FirstLayer:
-      return profiles->front().custom_profile && cartridge == adhesion;
-    case CommonSource::First:
-      return cartridge == 0;
-    case CommonSource::Choice:
-      break;
-  }
-  return false;
+  return std::any_of(std::begin(keys), std::end(keys), [&](const char* name) { return key == name; });
 }
 
 // A loading step on working copies: false when it failed, with the file that could not
@@ -559,15 +488,15 @@ bool ProfileControl::resetProfile(std::vector<SliceProfile>* profiles, SliceProf
   return runLoader(*this, namedProfiles, profiles, common, configs);
 }
 
-bool ProfileControl::importProfile(QString path, int cartridge, QString* refusal)
+bool ProfileControl::importProfile(QString path, int cartridge, QString* refusal, std::vector<int> used)
 {
   if (!sliceProfiles || !commonProfile || !configSettings) return false;
-  return importProfile(path, cartridge, sliceProfiles, commonProfile, configSettings, refusal);
+  return importProfile(path, cartridge, sliceProfiles, commonProfile, configSettings, refusal, std::move(used));
 }
 
 bool ProfileControl::importProfile(QString path, int cartridge, std::vector<SliceProfile>* profiles,
                                    SliceProfileForCommon* common, std::vector<ConfigSettings>* configs,
-                                   QString* refusal)
+                                   QString* refusal, std::vector<int> used)
 {
   if (cartridge < 0 || size_t(cartridge) >= profiles->size()) {
     logError("importProfile: cartridge " + std::to_string(cartridge) + " does not exist (" +
@@ -586,9 +515,8 @@ bool ProfileControl::importProfile(QString path, int cartridge, std::vector<Slic
     return false;
   }
   // An import reads the file over the cartridge's own profile: a key the file does not
-  // give (it may come from an older program; the log says which) keeps its value, and the
-  // values that other cartridges give the common profile (support, adhesion, the wipe
-  // tower) never enter this cartridge's own.
+  // give (it may come from an older program; the log says which) keeps its value, and
+  // nothing of the other cartridges changes.
   SliceProfile loaded = profiles->at(size_t(cartridge));
   SliceProfile::ReadReport report;
   if (!loaded.ReadProfileOver(path.toUtf8().constData(), &report)) {
@@ -607,13 +535,26 @@ bool ProfileControl::importProfile(QString path, int cartridge, std::vector<Slic
   SliceProfileForCommon workCommon = *common;
   std::vector<ConfigSettings> workConfigs = *configs;
   workProfiles.at(size_t(cartridge)) = loaded;
-  // Of the common profile, a key of the file changes only a value that this cartridge
-  // gives it under the user's choices, as the shared editors of its panel would.
+  // The common profile changes as the window's derivation, under the user's choices,
+  // changes it from the cartridges before to the cartridges after: as if the user had
+  // typed the file's values into this cartridge. What the user set in the common profile
+  // that the file does not reach stays. The file's adhesion type and support placement
+  // are the choice only when this cartridge gives the adhesion or the support, as on a
+  // one-cartridge model.
   const std::vector<std::string>& kept = report.keptEarlier;
-  workCommon.GetCommonProfileFromSliceProfile(loaded, [&](const std::string& key) {
-    return std::find(kept.begin(), kept.end(), key) == kept.end() &&
-           holdsCommonValue(*this, &workProfiles, *common, cartridge, key);
-  });
+  const auto fileGives = [&](const char* key) { return std::find(kept.begin(), kept.end(), key) == kept.end(); };
+  const int type = common->platform_adhesion.value;
+  const int placement = common->support_placement.value;
+  const int newType = cartridge == adhesionCartridge && fileGives("platform_adhesion") ? loaded.platform_adhesion.value
+                                                                                        : type;
+  const int newPlacement =
+      cartridge == supportCartridge && fileGives("support_placement") ? loaded.support_placement.value : placement;
+  SliceProfileForCommon before;
+  SliceProfileForCommon after;
+  generateCommonProfileFromSliceProfile(profiles, &before, type, adhesionCartridge, placement, supportCartridge, used);
+  generateCommonProfileFromSliceProfile(&workProfiles, &after, newType, adhesionCartridge, newPlacement,
+                                        supportCartridge, used);
+  workCommon.TakeChanged(before, after);
   workCommon.support_cartridge_index.value = supportCartridge;
   workCommon.adhesion_cartridge_index.value = adhesionCartridge;
   updateConfigForMultiCartridge(&workProfiles, &workCommon, &workConfigs);
@@ -663,16 +604,24 @@ bool ProfileControl::exportProfile(QString path, int cartridge, std::vector<Slic
   const QString pid = QString::number(QCoreApplication::applicationPid());
   const QString staging = folder + QStringLiteral("temp_profile_setting_value_%1.ini").arg(pid);
 
-  // A cartridge as the user has it: its own profile with the common values it gives under
-  // the user's choices, and those every cartridge shows from cartridge 0. Its own values
-  // that other cartridges stand in for now (support, adhesion, the wipe tower) are written
-  // as they are, so that the file imported again into the cartridge changes nothing. The
-  // cartridge profiles themselves stay as they are.
+  // What the cartridge holds: its own profile, so that the file imported again into it
+  // changes nothing any later choice of adhesion or support takes from it. Of the common
+  // profile it carries the values every cartridge shares from cartridge 0, which no
+  // choice takes from any other cartridge, and the adhesion type or support placement
+  // chosen when the cartridge gives the adhesion or the support, which an import into it
+  // takes as the choice again. The only cartridge of a model carries every common value,
+  // since the common profile is that cartridge's. The cartridge profiles stay as they are.
   const auto exported = [&](size_t i) {
     SliceProfile profile = profiles->at(i);
-    common->SetSliceProfileDataFromCommon(&profile, [&](const std::string& key) {
-      return holdsCommonValue(*this, profiles, *common, int(i), key) || commonSourceOf(key) == CommonSource::First;
-    });
+    const int adhesion = common->adhesion_cartridge_index.value;
+    const int support = common->support_cartridge_index.value;
+    if (count == 1)
+      common->SetSliceProfileDataFromCommon(&profile);
+    else
+      common->SetSliceProfileDataFromCommon(&profile, [&](const std::string& key) {
+        return sharedFromFirst(key) || (key == "platform_adhesion" && int(i) == adhesion) ||
+               (key == "support_placement" && int(i) == support);
+      });
     return profile;
   };
   if (count == 1) {
@@ -830,23 +779,7 @@ void ProfileControl::setCommonProfile(std::vector<SliceProfile>* profiles, Slice
     for (size_t i = 0; i < profiles->size(); ++i) used.push_back(int(i));
 
   SliceProfileForCommon& c = *common;
-  const SliceProfile& first = profiles->front();
-  c.layer_height = first.layer_height;
-  c.nozzle_size = first.nozzle_size;
-  c.brim_line_count = first.brim_line_count;
-  c.skirt_line_count = first.skirt_line_count;
-  c.skirt_gap = first.skirt_gap;
-  c.skirt_minimal_length = first.skirt_minimal_length;
-  c.toolchange_lowering_bed = first.toolchange_lowering_bed;
-  c.spiralize = first.spiralize;
-  c.simple_mode = first.simple_mode;
-  c.fix_horrible_union_all_type_a = first.fix_horrible_union_all_type_a;
-  c.fix_horrible_union_all_type_b = first.fix_horrible_union_all_type_b;
-  c.fix_horrible_use_open_bits = first.fix_horrible_use_open_bits;
-  c.fix_horrible_extensive_stitching = first.fix_horrible_extensive_stitching;
-  c.retraction_combing = first.retraction_combing;
-  c.overlap_dual = first.overlap_dual;
-  c.object_sink = first.object_sink;
+  c.GetCommonProfileFromSliceProfile(profiles->front(), sharedFromFirst);
 
   // The wipe tower and the first layer follow the heaviest material in use.
   const SliceProfile& heaviest = profiles->at(size_t(getCartIndex_maxWeight(profiles, used)));

@@ -64,21 +64,22 @@ public:
   bool resetProfile(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common,
                     std::vector<ConfigSettings>* configs);
   // Reads the key file at path over cartridge profile `cartridge` as it is now: a key the
-  // file does not give keeps its value, and of the common profile only the values that
-  // cartridge gives it under the user's choices follow the file's keys. False,
-  // with nothing changed, for an unreadable file, an unknown cartridge, a non-PLA
-  // cartridge on a model without material selection, a file that gives none of a
-  // profile's keys, or a value a slice would refuse; for the last two *refusal (when
-  // given) gets the user's message.
-  bool importProfile(QString path, int cartridge, QString* refusal = nullptr);
+  // file does not give keeps its value. The common profile changes where the derivation,
+  // under the user's adhesion and support choices and the cartridges `used` (empty: every
+  // cartridge), changes with that cartridge's new values; the file's adhesion type and
+  // support placement count only from the cartridge that gives them. False, with nothing
+  // changed, for an unreadable file, an unknown cartridge, a non-PLA cartridge on a model
+  // without material selection, a file that gives none of a profile's keys, or a value a
+  // slice would refuse; for the last two *refusal (when given) gets the user's message.
+  bool importProfile(QString path, int cartridge, QString* refusal = nullptr, std::vector<int> used = {});
   bool importProfile(QString path, int cartridge, std::vector<SliceProfile>* profiles, SliceProfileForCommon* common,
-                     std::vector<ConfigSettings>* configs, QString* refusal = nullptr);
-  // Writes cartridge profile `cartridge` to path, with the common values laid over it
-  // that it gives under the user's choices or that every cartridge takes from cartridge 0,
-  // so that the file imported again into that cartridge changes nothing; with one
-  // cartridge that one whatever the number; with cartridge == the number of profiles,
-  // every cartridge to <base>_<k>.ini beside path. The profiles stay as they are. False,
-  // with a message, when a file cannot be written.
+                     std::vector<ConfigSettings>* configs, QString* refusal = nullptr, std::vector<int> used = {});
+  // Writes cartridge profile `cartridge` to path as the cartridge holds it, with the
+  // common values every cartridge shares from cartridge 0, so that the file imported
+  // again into that cartridge changes nothing; with one cartridge that one whatever the
+  // number, with every common value; with cartridge == the number of profiles, every
+  // cartridge to <base>_<k>.ini beside path. The profiles stay as they are. False, with
+  // a message, when a file cannot be written.
   bool exportProfile(QString path, int cartridge);
   bool exportProfile(QString path, int cartridge, std::vector<SliceProfile>* profiles, SliceProfileForCommon* common);
 

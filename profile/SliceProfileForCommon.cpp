@@ -4,6 +4,8 @@
 #include "profile/KeyFileFormat.h"
 #include "profile/SliceProfile.h"
 
+#include <cstring>
+
 namespace {
 
 using C = SliceProfileForCommon;
@@ -142,13 +144,17 @@ SliceProfileForCommon::SliceProfileForCommon() { SetProfileDataDefault(); }
 
 void SliceProfileForCommon::SetProfileDataDefault()
 {
+  // An entry written with a range holds its built-in one, as a file would give it.
   for (const Entry& e : entries()) {
-    if (e.d)
-      this->*e.d = {e.min, e.max, e.value};
-    else if (e.i)
-      this->*e.i = {int32_t(e.min), int32_t(e.max), int32_t(e.value)};
-    else
+    if (e.d) {
+      this->*e.d = {0, 0, e.value};
+      if (e.range) (this->*e.d).setRange(e.min, e.max);
+    } else if (e.i) {
+      this->*e.i = {0, 0, int32_t(e.value)};
+      if (e.range) (this->*e.i).setRange(int32_t(e.min), int32_t(e.max));
+    } else {
       (this->*e.b).value = e.value != 0;
+    }
   }
   ooze_shield.value = false;
 }
@@ -245,6 +251,35 @@ void SliceProfileForCommon::GetCommonProfileFromSliceProfile(const SliceProfile&
       this->*e.i = source.*e.pi;
     else
       this->*e.b = source.*e.pb;
+  }
+}
+
+namespace {
+
+bool sameEntry(const ProfileDataD& a, const ProfileDataD& b)
+{
+  return a.value == b.value && a.min == b.min && a.max == b.max && a.ranged == b.ranged && a.file == b.file &&
+         std::strcmp(a.unread, b.unread) == 0;
+}
+
+bool sameEntry(const ProfileDataI& a, const ProfileDataI& b)
+{
+  return a.value == b.value && a.min == b.min && a.max == b.max && a.ranged == b.ranged && a.file == b.file &&
+         std::strcmp(a.unread, b.unread) == 0;
+}
+
+}  // namespace
+
+void SliceProfileForCommon::TakeChanged(const SliceProfileForCommon& before, const SliceProfileForCommon& after)
+{
+  for (const Entry& e : entries()) {
+    if (e.d) {
+      if (!sameEntry(before.*e.d, after.*e.d)) this->*e.d = after.*e.d;
+    } else if (e.i) {
+      if (!sameEntry(before.*e.i, after.*e.i)) this->*e.i = after.*e.i;
+    } else if ((before.*e.b).value != (after.*e.b).value) {
+      this->*e.b = after.*e.b;
+    }
   }
 }
 

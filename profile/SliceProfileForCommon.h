@@ -107,6 +107,10 @@ public:
   void GetCommonProfileFromSliceProfile(const SliceProfile& source,
                                         const std::function<bool(const std::string&)>& which);
 
+  // Takes, whole, each of the 59 entries that differs between before and after from
+  // after; the others keep their values.
+  void TakeChanged(const SliceProfileForCommon& before, const SliceProfileForCommon& after);
+
   // The name of the key that carries the member, legend left out; empty for none.
   static std::string keyName(ProfileDataD SliceProfileForCommon::*member);
   static std::string keyName(ProfileDataI SliceProfileForCommon::*member);

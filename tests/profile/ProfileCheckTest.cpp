@@ -630,6 +630,63 @@ private slots:
     QCOMPARE(fault.file, path);
   }
 
+  // A setting the job never reads refuses nothing, and one it reads still does: a model of
+  // one cartridge changes no tools (but lowers the bed for its first nozzle), preheats and
+  // parks no nozzle and builds no wipe tower;
+  // a job in replication or with coloured layers builds no wipe tower but changes tools.
+  // The editors' marks (checkSetting) follow the same rule.
+  void settingsTheJobNeverReadsRefuseNothing_data()
+  {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("cartridges");
+    QTest::addColumn<bool>("replication");
+    QTest::addColumn<bool>("coloured");
+    QTest::addColumn<bool>("refused");
+    const QByteArray lines[] = {
+        "toolchange_retraction_amount(mm): 150 0 30\n",  "toolchange_retraction_speed(mm/s): 900 1 100\n",
+        "toolchange_extra_restart_amount(mm): 99 0 10\n", "toolchange_lowering_bed(mm): 9 0 1\n",
+        "preheat_threshold_time(sec): 9999 0 600\n",      "initial_standby_temperature(C): 500 0 280\n",
+        "wipe_tower_base_size(mm): 5 9 200\n",
+    };
+    for (const QByteArray& line : lines) {
+      const QByteArray key = line.left(line.indexOf('('));
+      const bool tower = key.startsWith("wipe_tower_");
+      // The first choice of the only nozzle lowers the bed too.
+      const bool lowering = key == "toolchange_lowering_bed";
+      QTest::addRow("%s, one cartridge", key.constData()) << line << 1 << false << false << lowering;
+      QTest::addRow("%s, two cartridges", key.constData()) << line << 2 << false << false << true;
+      QTest::addRow("%s, replication", key.constData()) << line << 2 << true << false << !tower;
+      QTest::addRow("%s, coloured layers", key.constData()) << line << 2 << false << true << !tower;
+    }
+  }
+
+  void settingsTheJobNeverReadsRefuseNothing()
+  {
+    QFETCH(QByteArray, line);
+    QFETCH(int, cartridges);
+    QFETCH(bool, replication);
+    QFETCH(bool, coloured);
+    QFETCH(bool, refused);
+    const QString path = write("job.ini", line);
+    SliceProfile profile = defaultProfile();
+    QVERIFY(profile.SetProfileDataDefault2(path.toUtf8().constData()));
+    const std::vector<SliceProfile> profiles(size_t(cartridges), profile);
+    SliceProfileForCommon common;
+    common.GetCommonProfileFromSliceProfile(profile, nullptr);
+    ProfileCheck::Fault fault;
+    const bool usable = ProfileCheck::checkSlice(profiles, common, defaultMachine(),
+                                                 std::vector<bool>(profiles.size(), true), &fault, replication,
+                                                 coloured);
+    QCOMPARE(usable, !refused);
+    const std::string key = line.left(line.indexOf('(')).toStdString();
+    if (refused) QCOMPARE(fault.key, key);
+    SliceProfile sliced = profile;
+    common.SetSliceProfileDataFromCommon(&sliced);
+    const ProfileCheck::Job job(cartridges, replication, coloured);
+    QCOMPARE(ProfileCheck::checkSetting(sliced, job, key, &fault), !refused);
+    QCOMPARE(ProfileCheck::usedByJob(key, job), refused);
+  }
+
   // The program's own defaults are values it offers too: a record read from nothing but
   // them (a partial import fills the rest from them) slices.
   void builtInDefaultsPass()

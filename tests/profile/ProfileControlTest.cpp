@@ -61,19 +61,20 @@ void writeProfile(const QString& path, const QString& name, const QString& mater
   for (const SliceProfile::NumericKey& key : SliceProfile::numericKeys()) {
     if (key.d) {
       ProfileDataD& entry = profile.*key.d;
-      entry.min = std::min(entry.value, 0.0);
-      entry.max = std::max(entry.value, 0.0);
+      entry.setRange(std::min(entry.value, 0.0), std::max(entry.value, 0.0));
     } else {
       ProfileDataI& entry = profile.*key.i;
-      entry.min = std::min(entry.value, 0);
-      entry.max = std::max(entry.value, 0);
+      entry.setRange(std::min(entry.value, 0), std::max(entry.value, 0));
     }
   }
   profile.profile_name = name;
   profile.filament_material = material;
-  profile.layer_height = ProfileDataD{0.05, 0.4, 0.2};
-  profile.fill_density = ProfileDataD{0, 100, fill};
-  profile.print_bed_temperature = ProfileDataD{0, 110, 60};
+  profile.layer_height.value = 0.2;
+  profile.layer_height.setRange(0.05, 0.4);
+  profile.fill_density.value = fill;
+  profile.fill_density.setRange(0, 100);
+  profile.print_bed_temperature.value = 60;
+  profile.print_bed_temperature.setRange(0, 110);
   profile.SaveSliceProfile(path.toUtf8().constData());
 }
 
@@ -211,6 +212,59 @@ bool agreesWithProfile(ConfigSettings& config, SliceProfile& profile, SliceProfi
     }
   }
   return fresh.material == config.material && fresh.preSwitchExtruderCode == config.preSwitchExtruderCode;
+}
+
+// The window's recent save of the containers, as on leaving advanced mode.
+void saveRecent(Containers& c, const QString& model)
+{
+  for (std::size_t i = 0; i < c.profiles.size(); ++i)
+    c.profiles[i].SaveSliceProfile(
+        PathFinder::GetReceneSettingFileName(model, QStringLiteral("recent_profile_setting_value_%1").arg(i + 1))
+            .toUtf8()
+            .constData());
+  c.common.SaveSliceProfile(
+      PathFinder::GetReceneSettingFileName(model, "recent_profile_setting_common_value").toUtf8().constData());
+}
+
+// Sets the values and ranges of key-file lines ("key(legend): value min max") in profile,
+// as a user typing them into that cartridge's editors would, without reading a file.
+void typeInto(SliceProfile* profile, const QByteArray& lines)
+{
+  for (const QByteArray& line : lines.split('\n')) {
+    if (line.isEmpty()) continue;
+    const int colon = line.indexOf(':');
+    const int legend = line.indexOf('(');
+    const std::string name = line.left(legend >= 0 && legend < colon ? legend : colon).toStdString();
+    const QList<QByteArray> numbers = line.mid(colon + 1).simplified().split(' ');
+    bool found = false;
+    for (const SliceProfile::NumericKey& key : SliceProfile::numericKeys()) {
+      if (key.name != name) continue;
+      found = true;
+      if (key.d) {
+        ProfileDataD& entry = profile->*key.d;
+        entry.value = numbers[0].toDouble();
+        if (numbers.size() == 3) entry.setRange(numbers[1].toDouble(), numbers[2].toDouble());
+      } else {
+        ProfileDataI& entry = profile->*key.i;
+        entry.value = numbers[0].toInt();
+        if (numbers.size() == 3) entry.setRange(numbers[1].toInt(), numbers[2].toInt());
+      }
+    }
+    QVERIFY2(found, line.constData());
+  }
+}
+
+// Everything a slice takes from the containers: the common profile, and each cartridge's
+// profile with the common values laid over it, as the conversion reads it.
+QByteArray slicedOf(Containers& c)
+{
+  QByteArray all = keyFileOf(c.common);
+  for (const SliceProfile& own : c.profiles) {
+    SliceProfile sliced = own;
+    c.common.SetSliceProfileDataFromCommon(&sliced);
+    all += keyFileOf(sliced);
+  }
+  return all;
 }
 
 // The installed printer models and their cartridge counts.
@@ -395,7 +449,7 @@ private slots:
     FixtureModel model(ModelFiles{2});
     Containers c;
     QVERIFY(loadFixture(model, &c));
-    c.profiles[1].fill_density = ProfileDataD{5, 95, 37.5};
+    c.profiles[1].fill_density = ProfileDataD{5, 95, 37.5, nullptr, true};
     c.profiles[1].infill_pattern.value = 2;
     c.profiles[1].profile_name = "Exported";
     c.common.layer_height.value = 0.15;
@@ -673,13 +727,7 @@ private slots:
     QVERIFY2(c.control().importProfile(exported, 0, &refusal), qPrintable(refusal));
 
     // The window's recent save, then a start in advanced mode.
-    for (std::size_t i = 0; i < c.profiles.size(); ++i)
-      c.profiles[i].SaveSliceProfile(
-          PathFinder::GetReceneSettingFileName(model, QStringLiteral("recent_profile_setting_value_%1").arg(i + 1))
-              .toUtf8()
-              .constData());
-    c.common.SaveSliceProfile(
-        PathFinder::GetReceneSettingFileName(model, "recent_profile_setting_common_value").toUtf8().constData());
+    saveRecent(c, model);
     Profile::machineProfile = MachineData();
     Containers restarted;
     QVERIFY(restarted.control().loadProfileByMachine("advanced", true));
@@ -820,13 +868,16 @@ private slots:
         now.common.SetSliceProfileDataFromCommon(&sliced);
         all += keyFileOf(sliced);
       }
-      for (std::size_t adhesion = 0; adhesion < now.profiles.size(); ++adhesion)
-        for (std::size_t support = 0; support < now.profiles.size(); ++support) {
-          SliceProfileForCommon chosen = now.common;
-          now.control().setRaftProfile(&now.profiles, &chosen, now.common.platform_adhesion.value, int(adhesion));
-          now.control().setSupportProfile(&now.profiles, &chosen, now.common.support_placement.value, int(support));
-          all += keyFileOf(chosen);
-        }
+      // A later choice of another adhesion type, adhesion or support cartridge takes the
+      // cartridges' own values: a raft from the exported cartridge heats the bed it holds.
+      for (int type = 0; type <= 3; ++type)
+        for (std::size_t adhesion = 0; adhesion < now.profiles.size(); ++adhesion)
+          for (std::size_t support = 0; support < now.profiles.size(); ++support) {
+            SliceProfileForCommon chosen = now.common;
+            now.control().setRaftProfile(&now.profiles, &chosen, type, int(adhesion));
+            now.control().setSupportProfile(&now.profiles, &chosen, now.common.support_placement.value, int(support));
+            all += keyFileOf(chosen);
+          }
       return all;
     };
     const QByteArray before = seen(c);
@@ -842,6 +893,155 @@ private slots:
     const QByteArray after = seen(c);
     QCOMPARE(changedKeys(before, after), QByteArrayList());
     QCOMPARE(after, before);
+  }
+
+  // An import prints what typing the same values into the same cartridge prints: the
+  // window's derivation of the common profile under the same adhesion type, adhesion and
+  // support cartridges and used cartridges. Both printer models, each cartridge, mixed
+  // materials, every adhesion type, files of 1, 3 and 10 keys and one that changes the
+  // adhesion type.
+  void importPrintsWhatTypingPrints_data()
+  {
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QStringList>("materials");
+    QTest::addColumn<int>("cartridge");
+    QTest::addColumn<int>("adhesionType");
+    QTest::addColumn<int>("adhesionCartridge");
+    QTest::addColumn<int>("supportCartridge");
+    QTest::addColumn<QList<int>>("used");
+    QTest::addColumn<QByteArray>("file");
+    const QByteArray bed = "print_bed_temperature(C): 75 0 110\n";
+    const QByteArray three = bed + "layer0_thickness(mm): 0.25 0 0.4\nsupport_angle(deg): 33 0 90\n";
+    const QByteArray ten = three +
+                           "raft_margin(mm): 7.5 0 999\nwipe_tower_fill_density(%): 35 10 100\n"
+                           "layer_height(mm): 0.15 0.05 0.4\nprint_temperature(C): 215 160 260\n"
+                           "brim_line_count: 17 0 999\nraft_base_thickness(mm): 0.35 0 0.4\n"
+                           "layer0_width_factor(%): 150 50 300\n";
+    const QList<QPair<const char*, QByteArray>> files = {{"1 key", bed}, {"3 keys", three}, {"10 keys", ten}};
+    const auto addRows = [&](const QString& model, const QStringList& materials, int cartridge, int type,
+                             int adhesion, int support, const QList<int>& used) {
+      const QString tag = QStringLiteral("%1 %2 into %3, adhesion %4 from %5, support from %6, used %7")
+                              .arg(model, materials.join('+'))
+                              .arg(cartridge + 1)
+                              .arg(type)
+                              .arg(adhesion + 1)
+                              .arg(support + 1)
+                              .arg(used.isEmpty() ? QStringLiteral("all") : QString::number(used.size() == 2 ? 12 : used[0] + 1));
+      for (const auto& [name, text] : files)
+        QTest::addRow("%s, %s", qPrintable(tag), name)
+            << model << materials << cartridge << type << adhesion << support << used << text;
+      // A file that changes the adhesion type: raft, or none from a raft.
+      const QByteArray changed =
+          QByteArray("platform_adhesion(0=None,1=Skirt,2=Brim,3=Raft): ") + (type == 3 ? "0" : "3") + "\n" + bed;
+      QTest::addRow("%s, changes the adhesion", qPrintable(tag))
+          << model << materials << cartridge << type << adhesion << support << used << changed;
+    };
+    for (const QString& material : {QStringLiteral("PLA"), QStringLiteral("ABS")})
+      for (int type = 0; type <= 3; ++type) addRows("TP-100", {material}, 0, type, 0, 0, {});
+    for (const QStringList& materials : {QStringList{"PLA", "ABS"}, QStringList{"PVA", "PLA"}})
+      for (int cartridge : {0, 1})
+        for (int type = 0; type <= 3; ++type)
+          for (int adhesion : {0, 1})
+            for (int support : {0, 1})
+              for (const QList<int>& used : {QList<int>{0}, QList<int>{1}, QList<int>{0, 1}})
+                addRows("TP-200", materials, cartridge, type, adhesion, support, used);
+  }
+
+  void importPrintsWhatTypingPrints()
+  {
+    QFETCH(QString, model);
+    QFETCH(QStringList, materials);
+    QFETCH(int, cartridge);
+    QFETCH(int, adhesionType);
+    QFETCH(int, adhesionCartridge);
+    QFETCH(int, supportCartridge);
+    QFETCH(QList<int>, used);
+    QFETCH(QByteArray, file);
+    Containers c;
+    QVERIFY(c.loadAdvanced(model));
+    for (int i = 0; i < materials.size(); ++i)
+      QVERIFY(c.profiles[size_t(i)].SetProfileDataDefault2(
+          installedModel(model).filePath("profile_setting_value_" + materials[i] + ".ini").toUtf8().constData()));
+    const std::vector<int> usedList(used.begin(), used.end());
+    // The choices as the window makes them.
+    c.control().generateCommonProfileFromSliceProfile(adhesionType, adhesionCartridge, 1, supportCartridge, usedList);
+    c.control().updateConfigForMultiCartridge();
+
+    Containers typed = c;
+    typeInto(&typed.profiles[size_t(cartridge)], file);
+    if (QTest::currentTestFailed()) return;
+    // Choosing an adhesion type belongs to the cartridge that gives the adhesion.
+    int type = adhesionType;
+    if (file.startsWith("platform_adhesion") && cartridge == typed.common.adhesion_cartridge_index.value)
+      type = typed.profiles[size_t(cartridge)].platform_adhesion.value;
+    typed.control().generateCommonProfileFromSliceProfile(type, typed.common.adhesion_cartridge_index.value, 1,
+                                                          typed.common.support_cartridge_index.value, usedList);
+    typed.control().updateConfigForMultiCartridge();
+
+    QTemporaryDir out;
+    const QString path = out.filePath("import.ini");
+    QVERIFY(writeFile(path, file));
+    QString refusal;
+    QVERIFY2(c.control().importProfile(path, cartridge, &refusal, usedList), qPrintable(refusal));
+    QCOMPARE(changedKeys(slicedOf(typed), slicedOf(c)), QByteArrayList());
+    for (std::size_t i = 0; i < c.profiles.size(); ++i)
+      QCOMPARE(keyFileOf(c.profiles[i]), keyFileOf(typed.profiles[i]));
+    // The engine settings too, every one of them.
+    QCOMPARE(snapshot(c), snapshot(typed));
+  }
+
+  // A shipped profile with every range removed, imported over cartridges that held the
+  // factory profile with its ranges, stays without ranges through the export, the recent
+  // save and a restart from the recent files: no range of the earlier profile comes back.
+  void profileWithoutRangesStaysWithout_data()
+  {
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("cartridge");
+    QTest::newRow("TP-100") << "TP-100" << 0;
+    QTest::newRow("TP-200 cartridge 1") << "TP-200" << 0;
+    QTest::newRow("TP-200 cartridge 2") << "TP-200" << 1;
+  }
+
+  void profileWithoutRangesStaysWithout()
+  {
+    QFETCH(QString, model);
+    QFETCH(int, cartridge);
+    Profile::params[1] = model;
+    Containers c;
+    QVERIFY(c.control().loadProfileByMachine("advanced", true));
+    QVERIFY(c.profiles[size_t(cartridge)].SetProfileDataDefault2(
+        installedModel(model).filePath("profile_setting_value_PLA.ini").toUtf8().constData()));
+    QString text = QString::fromUtf8(readFile(installedModel(model).filePath("profile_setting_value_PLA.ini")));
+    const QRegularExpression range(QStringLiteral("^([^:\n]+:\\s*-?[0-9.]+)[ \\t]+-?[0-9.]+[ \\t]+-?[0-9.]+[ \\t]*$"),
+                                   QRegularExpression::MultilineOption);
+    QVERIFY(range.match(text).hasMatch());
+    text.replace(range, QStringLiteral("\\1"));
+    QVERIFY(!range.match(text).hasMatch());
+    QTemporaryDir out;
+    const QString brought = out.filePath("without_ranges.ini");
+    QVERIFY(writeFile(brought, text.toUtf8()));
+    // Into every cartridge, the chosen one last: the export carries the first cartridge's
+    // shared values, as every cartridge slices them.
+    QString refusal;
+    for (int other = 0; other < int(c.profiles.size()); ++other)
+      if (other != cartridge) QVERIFY2(c.control().importProfile(brought, other, &refusal), qPrintable(refusal));
+    QVERIFY2(c.control().importProfile(brought, cartridge, &refusal), qPrintable(refusal));
+    const QString exported = out.filePath("exported.ini");
+    QVERIFY(c.control().exportProfile(exported, cartridge));
+    const QString recent =
+        PathFinder::GetReceneSettingFileName(model, QStringLiteral("recent_profile_setting_value_%1").arg(cartridge + 1));
+    saveRecent(c, model);
+    for (const QString& file : {exported, recent}) {
+      const QRegularExpressionMatch written = range.match(QString::fromUtf8(readFile(file)));
+      QVERIFY2(!written.hasMatch(), qPrintable(file + ": " + written.captured(0)));
+    }
+    Profile::machineProfile = MachineData();
+    Containers restarted;
+    QVERIFY(restarted.control().loadProfileByMachine("advanced", true));
+    for (const SliceProfile::NumericKey& key : SliceProfile::numericKeys()) {
+      const SliceProfile& own = restarted.profiles[size_t(cartridge)];
+      QVERIFY2(!(key.d ? (own.*key.d).hasRange() : (own.*key.i).hasRange()), key.name.c_str());
+    }
   }
 
   void importOnOneCartridgeKeepsCartridgeZeroInCommon()

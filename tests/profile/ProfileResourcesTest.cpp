@@ -47,9 +47,17 @@ const std::vector<Model>& models()
 
 const QStringList presets = {"normal", "fast", "silent", "fine"};
 
-void set(ProfileDataD& entry, double value, double min, double max) { entry = {min, max, value}; }
+void set(ProfileDataD& entry, double value, double min, double max)
+{
+  entry.value = value;
+  entry.setRange(min, max);
+}
 void set(ProfileDataD& entry, double value) { entry.value = value; }
-void set(ProfileDataI& entry, int value, int min, int max) { entry = {min, max, value}; }
+void set(ProfileDataI& entry, int value, int min, int max)
+{
+  entry.value = value;
+  entry.setRange(min, max);
+}
 void set(ProfileDataI& entry, int value) { entry.value = value; }
 void set(ProfileDataB& entry, bool value) { entry.value = value; }
 

@@ -310,7 +310,8 @@ int slice(const SliceOptions& options, ModelReading& reading, HeadlessHost& host
   host.getUsedCartridgeStateFromIndex();
   ProfileCheck::Fault fault;
   if (!ProfileCheck::checkSlice(host.document.sliceProfiles, host.document.commonProfile, Profile::machineProfile,
-                                host.document.usedCartridgeStateFromIndex, &fault)) {
+                                host.document.usedCartridgeStateFromIndex, &fault, host.replicationPrintChecked(),
+                                host.coloredLayerSwitchOn())) {
     std::fprintf(stderr, "slicejob: %s\n", fault.message().toUtf8().constData());
     return 1;
   }

@@ -14,6 +14,15 @@
 #include <type_traits>
 #include <vector>
 
+// The job the profile panels edit for: the printer model's cartridges and replication
+// mode, and whether the window prints coloured layers. Which settings it uses
+// (ProfileCheck::usedByJob) decides the panels' tabs, marks and checks alike.
+inline ProfileCheck::Job panelJob(bool colouredLayers)
+{
+  const MachineData& machine = Profile::machineProfile;
+  return ProfileCheck::Job(machine.extruder_count.value, machine.replication_print_mode.value, colouredLayers);
+}
+
 // Ties value editors to the entries of one profile record (SliceProfile or
 // SliceProfileForCommon) so that a panel loads, saves and sets reference values of a
 // whole group of editors in one call. Editors are visited in the order they were added.
@@ -39,9 +48,9 @@ public:
   }
   // Marks each number editor whose setting a slice printing with profile (as a save would
   // write it, the common values laid over) refuses, and clears the mark of the others.
-  void markRefusals(const SliceProfile& profile) const
+  void markRefusals(const SliceProfile& profile, const ProfileCheck::Job& job) const
   {
-    for (const auto& f : markers) f(profile);
+    for (const auto& f : markers) f(profile, job);
   }
   int size() const { return static_cast<int>(loaders.size()); }
 
@@ -53,10 +62,9 @@ private:
     if constexpr (std::is_same_v<Editor, CustomDoubleSpinBox> || std::is_same_v<Editor, CustomSpinBox>) {
       const std::string key = Record::keyName(entry);
       editor->setLimitKey(key);
-      markers.push_back([=](const SliceProfile& profile) {
+      markers.push_back([=](const SliceProfile& profile, const ProfileCheck::Job& job) {
         ProfileCheck::Fault fault;
-        const int cartridges = Profile::machineProfile.extruder_count.value;
-        editor->markRefusal(ProfileCheck::checkSetting(profile, cartridges, key, &fault) ? nullptr : &fault);
+        editor->markRefusal(ProfileCheck::checkSetting(profile, job, key, &fault) ? nullptr : &fault);
       });
     }
     loaders.push_back([=](const Record& r) { editor->setProfileValue(r.*entry); });
@@ -67,5 +75,5 @@ private:
   std::vector<std::function<void(const Record&)>> loaders;
   std::vector<std::function<void(Record*)>> savers;
   std::vector<std::function<void(const Record&)>> originals;
-  std::vector<std::function<void(const SliceProfile&)>> markers;
+  std::vector<std::function<void(const SliceProfile&, const ProfileCheck::Job&)>> markers;
 };

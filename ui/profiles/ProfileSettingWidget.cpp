@@ -201,9 +201,11 @@ void ProfileSettingWidget::setUIcontrolByMachineModel()
 {
   const MachineData& machine = Profile::machineProfile;
   ui->groupBox_cool->setEnabled(machine.cooling_control_enabled.value);
-  const bool multi = machine.extruder_count.value >= 2 && !machine.replication_print_mode.value && !isColoredLayer;
-  ui->tabWidget_commonProfile->setTabEnabled(4, multi);
-  ui->tabWidget_commonProfile->setTabEnabled(5, multi);
+  // A tab is open exactly when the job uses its settings, so that every value a slice
+  // would refuse can be changed, and none that a job never reads holds anything up.
+  const ProfileCheck::Job job = panelJob(isColoredLayer);
+  ui->tabWidget_commonProfile->setTabEnabled(4, ProfileCheck::usedByJob("toolchange_retraction_amount", job));
+  ui->tabWidget_commonProfile->setTabEnabled(5, ProfileCheck::usedByJob("wipe_tower_base_size", job));
 }
 
 void ProfileSettingWidget::setConnectControlforApplyButton()
@@ -290,6 +292,12 @@ void ProfileSettingWidget::setTabStyle(QString colour)
 
 bool ProfileSettingWidget::validateWipeTowerSize()
 {
+  // A job that builds no wipe tower takes any size, as its slice does.
+  if (!ProfileCheck::usedByJob("wipe_tower_base_size", panelJob(isColoredLayer))) {
+    isWarning = false;
+    warningMsg.clear();
+    return true;
+  }
   const double base = ui->doubleSpinBox_wipetower_base_size->value();
   const double outer = ui->doubleSpinBox_wipetower_outer_size->value();
   const double inner = ui->doubleSpinBox_wipetower_inner_size->value();
@@ -465,8 +473,9 @@ void ProfileSettingWidget::markRefusedValues()
   SliceProfileForCommon common = *workCommon;
   sharedEditors.save(&common);
   common.SetSliceProfileDataFromCommon(&shown);
-  cartridgeEditors.markRefusals(shown);
-  sharedEditors.markRefusals(shown);
+  const ProfileCheck::Job job = panelJob(isColoredLayer);
+  cartridgeEditors.markRefusals(shown, job);
+  sharedEditors.markRefusals(shown, job);
 }
 
 void ProfileSettingWidget::setCommonValue()

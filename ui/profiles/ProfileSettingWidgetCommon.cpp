@@ -515,9 +515,10 @@ void ProfileSettingWidgetCommon::markRefusedValues()
   adhesionShared.save(&common);
   airgapShared.save(&common);
   common.SetSliceProfileDataFromCommon(&shown);
-  supportShared.markRefusals(shown);
-  adhesionShared.markRefusals(shown);
-  airgapShared.markRefusals(shown);
+  const ProfileCheck::Job job = panelJob(isColoredLayer);
+  supportShared.markRefusals(shown, job);
+  adhesionShared.markRefusals(shown, job);
+  airgapShared.markRefusals(shown, job);
 }
 
 void ProfileSettingWidgetCommon::pushButton_reset_clicked()

@@ -384,6 +384,47 @@ private slots:
     QCOMPARE(d.host.job.commonProfile.wipe_tower_inner_size.value, before.wipe_tower_inner_size.value);
   }
 
+  // A wipe-tower size that only the Wipe Tower tab could change holds up OK only where
+  // the job builds a tower and the tab is open: TP-100 with an imported base of 5 mm
+  // saves an edit, as its slice takes the profile; TP-200 refuses it, also after the
+  // same edit, unless its coloured layers build no tower.
+  void wipeTowerSizeHoldsUpOnlyAJobWithATower_data()
+  {
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QStringList>("materials");
+    QTest::addColumn<bool>("coloured");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("TP-100") << "TP-100" << QStringList{"PLA"} << false << true;
+    QTest::newRow("TP-200") << "TP-200" << QStringList{"PLA", "ABS"} << false << false;
+    QTest::newRow("TP-200, coloured layers") << "TP-200" << QStringList{"PLA", "ABS"} << true << true;
+  }
+  void wipeTowerSizeHoldsUpOnlyAJobWithATower()
+  {
+    QFETCH(QString, model);
+    QFETCH(QStringList, materials);
+    QFETCH(bool, coloured);
+    QFETCH(bool, saved);
+    OpenDialog d;
+    d.host.coloredLayer = coloured;
+    QVERIFY(profiledialogs::loadModel(d.host, model, materials));
+    // As an import of "wipe_tower_base_size(mm): 5 0 200" leaves it.
+    for (SliceProfile& profile : d.host.job.sliceProfiles) profile.wipe_tower_base_size.setRange(0, 200);
+    for (SliceProfile& profile : d.host.job.sliceProfiles) profile.wipe_tower_base_size.value = 5;
+    d.host.job.commonProfile.wipe_tower_base_size = d.host.job.sliceProfiles.front().wipe_tower_base_size;
+    d.host.resize(1200, 900);
+    d.dialog = new ProfileSettingMultiDlg(&d.host, &d.host);
+    d.dialog->show();
+    const auto* tabs = d.panel()->findChild<QTabWidget*>("tabWidget_commonProfile");
+    QCOMPARE(tabs->isTabEnabled(tabs->indexOf(d.panel()->findChild<QWidget*>("tab_wipetower"))), !saved);
+    d.box("doubleSpinBox_print_temperature")->setValue(207);
+    d.button("pushButton_ok")->click();
+    shoot(*d.dialog, QTest::currentDataTag());
+    QCOMPARE(commonDialog::shownMessages(), saved ? QStringList() : QStringList{"MSG_wipeTowerWarning"});
+    QCOMPARE(d.host.calls, saved ? QStringList{"afterProfileChanged(true)"} : QStringList());
+    QCOMPARE(d.host.job.sliceProfiles.front().print_temperature.value == 207, saved);
+    QCOMPARE(d.host.job.commonProfile.wipe_tower_base_size.value, 5.0);
+  }
+
   // Replication printing leaves only the first row enabled; rows without a profile or a
   // colour (more cartridge records than profiles) show but never reach past the lists.
   void rowsFollowTheCartridgeRecords_data()
