@@ -405,6 +405,12 @@ bool ProfileCheck::isToolChangeSetting(const std::string& key)
 
 bool ProfileCheck::isWipeTowerSetting(const std::string& key) { return key.rfind("wipe_tower_", 0) == 0; }
 
+bool ProfileCheck::editableForJob(const std::string& key, const Job& job)
+{
+  if (!isToolChangeSetting(key) && !isWipeTowerSetting(key)) return true;
+  return job.cartridges >= 2 && !job.replication && !job.colouredLayers;
+}
+
 bool ProfileCheck::usedByJob(const std::string& key, const Job& job)
 {
   // The first choice of a nozzle lowers the bed as a tool change does, on one cartridge too.

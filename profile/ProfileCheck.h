@@ -94,6 +94,11 @@ public:
   // choice of nozzle is read. A job in replication or with
   // coloured layers builds no wipe tower either.
   static bool usedByJob(const std::string& key, const Job& job);
+  // Whether the profile panels let the user edit setting key for the job: the tool-change
+  // and wipe-tower pages are open only for two or more cartridges without replication or
+  // coloured layers. A setting they close refuses nothing unless the job uses it
+  // (coloured layers and replication still change tools and park nozzles).
+  static bool editableForJob(const std::string& key, const Job& job);
   // Whether setting key belongs to tool changes (retraction, restart, lowering the bed,
   // standby and preheat of the idle nozzle), or to the wipe tower.
   static bool isToolChangeSetting(const std::string& key);

@@ -685,6 +685,9 @@ private slots:
     const ProfileCheck::Job job(cartridges, replication, coloured);
     QCOMPARE(ProfileCheck::checkSetting(sliced, job, key, &fault), !refused);
     QCOMPARE(ProfileCheck::usedByJob(key, job), refused);
+    // The panels open these pages only for a plain job of two cartridges; a job that uses
+    // a setting they close still has it checked by its slice.
+    QCOMPARE(ProfileCheck::editableForJob(key, job), cartridges >= 2 && !replication && !coloured);
   }
 
   // The program's own defaults are values it offers too: a record read from nothing but

@@ -201,11 +201,9 @@ void ProfileSettingWidget::setUIcontrolByMachineModel()
 {
   const MachineData& machine = Profile::machineProfile;
   ui->groupBox_cool->setEnabled(machine.cooling_control_enabled.value);
-  // A tab is open exactly when the job uses its settings, so that every value a slice
-  // would refuse can be changed, and none that a job never reads holds anything up.
   const ProfileCheck::Job job = panelJob(isColoredLayer);
-  ui->tabWidget_commonProfile->setTabEnabled(4, ProfileCheck::usedByJob("toolchange_retraction_amount", job));
-  ui->tabWidget_commonProfile->setTabEnabled(5, ProfileCheck::usedByJob("wipe_tower_base_size", job));
+  ui->tabWidget_commonProfile->setTabEnabled(4, ProfileCheck::editableForJob("toolchange_retraction_amount", job));
+  ui->tabWidget_commonProfile->setTabEnabled(5, ProfileCheck::editableForJob("wipe_tower_base_size", job));
 }
 
 void ProfileSettingWidget::setConnectControlforApplyButton()
