@@ -7,6 +7,7 @@
 #include "tests/printer/SnmpTiming.h"
 #include "tests/support/TestSupport.h"
 
+#include "common/AppInfo.h"
 #include "common/PathFinder.h"
 #include "common/commonDialog.h"
 #include "model/DataStorage.h"
@@ -30,6 +31,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QProcess>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QProgressBar>
 #include <QPushButton>
@@ -256,6 +258,8 @@ private slots:
     // Reads the whole job, then talks on and never ends its side of the connection.
     QProcessEnvironment neverEnds;
     neverEnds.insert(QStringLiteral("FAKEPRINTER_PEER"), QStringLiteral("chatter:200,hold:1"));
+    QProcessEnvironment resetsAtTheEnd;
+    resetsAtTheEnd.insert(QStringLiteral("FAKEPRINTER_PEER"), QStringLiteral("resetafter:0"));
     const QList<std::tuple<const char*, const char*, QProcessEnvironment>> printers = {
         {"127.0.8.1", "ready", {}},
         {"127.0.8.2", "ready", with(QStringLiteral("%1 integer 1").arg(QLatin1String(hrPrinterStatus)))},
@@ -266,6 +270,8 @@ private slots:
         {"127.0.8.7", "ready", slowAccept},
         {"127.0.8.8", "ready", slowReader},
         {"127.0.8.9", "ready", neverEnds},
+        // Acknowledges every byte and the end as they come, and resets at once after the end.
+        {"127.0.8.10", "ready", resetsAtTheEnd},
     };
     for (const auto& [address, variant, environment] : printers)
       fakes.push_back(
@@ -522,6 +528,31 @@ private slots:
     QTRY_VERIFY_WITH_TIMEOUT(!window->currentPrintJob(), 60000);
     QCOMPARE(jobsSince(fakes.at(0)->runDir(), before), QList<QByteArray>{expected});
     QVERIFY2(shown("PrintMsgG", "printControl"), qPrintable(commonDialog::shownMessages().join('|')));
+  }
+
+  // A printer that resets the connection right after it has acknowledged every byte and
+  // the end of the job has the whole job: the window says it is sent, print after print.
+  void printerThatResetsRightAfterTheWholeJobHasIt()
+  {
+    requireFakes();
+    const FakePrinter& printer = *fakes.at(9);
+    QStringList before;
+    auto window = printingTo(printer, &before);
+    QVERIFY(window);
+    const QByteArray expected = fileBytes(window->slicingPipeline().finalGCodePath);
+    for (int run = 0; run < 5; ++run) {
+      if (run > 0) {
+        before = printer.captures();
+        ConfirmationAnswer confirmation(true);
+        commonDialog::clearShownMessages();
+        window->startPrint();
+      }
+      QVERIFY2(window->currentPrintJob(), qPrintable(commonDialog::shownMessages().join('|')));
+      QTRY_VERIFY_WITH_TIMEOUT(!window->currentPrintJob(), 60000);
+      QVERIFY2(shown("PrintMsgG", "printControl"),
+               qPrintable(QStringLiteral("run %1: ").arg(run) + commonDialog::shownMessages().join('|')));
+      QCOMPARE(jobsSince(printer.runDir(), before), QList<QByteArray>{expected});
+    }
   }
 
   // Printing straight from the normal view: the job asks the window to slice, the window
@@ -799,11 +830,13 @@ private slots:
   // Ctrl-C) ends with the first signal's status, whatever follows it: while a job streams
   // the job is cancelled, so that the printer sees a reset, never the normal end of a
   // shortened job; a second signal 50 ms later, idle or during a print, changes nothing;
-  // and a signal while the model named at start-up loads ends the program too. Each time
-  // the teardown runs to its end: it logs "Exit Application" and leaves no temporary G-code.
+  // a signal while the model named at start-up loads ends the program too, and so does one
+  // while the window is still being built, at the printer-model chooser of a first start,
+  // which then leaves no model chosen. Each time the teardown of a built window runs to
+  // its end: it logs "Exit Application" and leaves no temporary G-code.
   void endingTheProgramFromOutside_data()
   {
-    QTest::addColumn<QString>("during");  // "print", "idle" or "start-up load"
+    QTest::addColumn<QString>("during");  // "print", "idle", "start-up load" or "chooser"
     QTest::addColumn<int>("signal");
     QTest::addColumn<int>("second");  // sent 50 ms after the first; 0: none
     QTest::newRow("SIGTERM during a print") << "print" << int(SIGTERM) << 0;
@@ -814,6 +847,8 @@ private slots:
     QTest::newRow("SIGTERM then SIGINT, idle") << "idle" << int(SIGTERM) << int(SIGINT);
     QTest::newRow("SIGINT then SIGHUP, idle") << "idle" << int(SIGINT) << int(SIGHUP);
     QTest::newRow("SIGTERM during the start-up load") << "start-up load" << int(SIGTERM) << 0;
+    QTest::newRow("SIGTERM at the first-start chooser") << "chooser" << int(SIGTERM) << 0;
+    QTest::newRow("SIGTERM then SIGINT at the first-start chooser") << "chooser" << int(SIGTERM) << int(SIGINT);
   }
   void endingTheProgramFromOutside()
   {
@@ -838,8 +873,12 @@ private slots:
       model = home.filePath(QStringLiteral("large.stl"));
       QVERIFY(tavikp::test::writeBinaryBoxes(model, boxes));
     }
+    const bool choosing = during == QLatin1String("chooser");
     QStringList arguments{QStringLiteral("--choose"), QStringLiteral("TP-200"), QStringLiteral("--model"), model};
-    if (!loading) arguments << QStringLiteral("--slice") << home.filePath(QStringLiteral("sliced.gcode"));
+    if (choosing)
+      arguments = QStringList{QStringLiteral("--choose"), QStringLiteral("wait")};
+    else if (!loading)
+      arguments << QStringLiteral("--slice") << home.filePath(QStringLiteral("sliced.gcode"));
     const FakePrinter* printer = printing ? fakes.at(7).get() : nullptr;
     if (printing)
       arguments << QStringLiteral("--print") << printer->address();
@@ -850,9 +889,10 @@ private slots:
     program.setProcessEnvironment(environment);
     program.start(tavikp::test::buildDir() + QStringLiteral("/bin/tavikp_window_driver"), arguments);
     QVERIFY(program.waitForStarted());
-    const QByteArray ready = printing  ? "driver: printing"
-                             : loading ? "driver: loading the model"
-                                       : "driver: window shown";
+    const QByteArray ready = printing   ? "driver: printing"
+                             : loading  ? "driver: loading the model"
+                             : choosing ? "driver: chooser shown"
+                                        : "driver: window shown";
     QByteArray err;
     QVERIFY2(QTest::qWaitFor(
                  [&] {
@@ -889,6 +929,15 @@ private slots:
     QCOMPARE(logs.size(), 1);
     const QString log = QString::fromUtf8(fileBytes(logs.first()));
     QVERIFY2(log.contains(QStringLiteral("asked to end by signal %1").arg(signal)), qPrintable(log.right(2000)));
+    if (choosing) {
+      // Nothing was chosen: the next start asks again.
+      const QSettings settings(home.filePath(QStringLiteral(".config/") + AppInfo::getCompanyName() +
+                                             QLatin1Char('/') + AppInfo::getAppName() + QStringLiteral(".conf")),
+                               QSettings::IniFormat);
+      QCOMPARE(settings.value(QStringLiteral("model")).toString(), QString());
+      QVERIFY2(!log.contains(QLatin1String(">>> Init()")), qPrintable(log.right(2000)));
+      return;
+    }
     QVERIFY2(log.trimmed().section(QLatin1Char('\n'), -1).startsWith(QLatin1String(">>> Exit Application")),
              qPrintable(log.right(2000)));
     if (!printing) return;
