@@ -292,6 +292,13 @@ QString jobModelOf(const PrintOptions& options, const QString& printerFolder)
   return options.printer.isNull() ? printerFolder : QFileInfo(options.printer).fileName();
 }
 
+// The machine file of a printer-model folder of this installation.
+QString machineFileOf(const QString& folder)
+{
+  return PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")) + QLatin1Char('/') + folder +
+         QStringLiteral("/machine_setting_value.ini");
+}
+
 // The window's printer-model checks, in its order: a G-code file against the job's model,
 // then the printer against it. Returns the exit status of a refusal, or 0 when the job
 // may go. gcodeModel is null for a model file.
@@ -299,10 +306,8 @@ int checkModels(const QString& gcodeModel, const QString& printerFolder, const Q
 {
   if (!gcodeModel.isNull() && !jobModel.isEmpty()) {
     MachineData machine;
-    const QString file = PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")) + QLatin1Char('/') +
-                         jobModel + QStringLiteral("/machine_setting_value.ini");
     // A model no installed folder knows cannot be the one the job was made for.
-    if (!MachineProfile().SetMachineDataDefault2(file.toUtf8().constData(), &machine))
+    if (!MachineProfile().SetMachineDataDefault2(machineFileOf(jobModel).toUtf8().constData(), &machine))
       return refuse("tavikP", QString::fromLatin1(PrinterModelRule::printerRefusal));
     const QString refusal = PrinterModelRule::refusalOfGCode(gcodeModel, machine.group_model);
     if (!refusal.isEmpty()) return refuse("tavikP", refusal, machine.machine_model);
@@ -364,8 +369,10 @@ int printCommand(const QStringList& args)
   std::vector<int> gcodeUsed;
   if (gcode) readJobFacts(options.files.first(), gcodeFilament, gcodeUsed, &gcodeModel);
   const QString jobModel = jobModelOf(options, printerFolder);
-  if (!gcode && jobModel.isEmpty()) {
-    std::fprintf(stderr, "printjob: the printer names no printer model to slice for; name it with --printer FOLDER\n");
+  if (!gcode && options.printer.isNull() && !QFileInfo::exists(machineFileOf(jobModel))) {
+    std::fprintf(stderr,
+                 "printjob: the printer names no printer model installed here to slice for; name it with --printer "
+                 "FOLDER\n");
     return 1;
   }
   if (const int refused = checkModels(gcodeModel, printerFolder, jobModel)) return refused;
