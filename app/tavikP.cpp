@@ -436,7 +436,7 @@ void tavikP::closeEvent(QCloseEvent* event)
   }
 }
 
-void tavikP::endOnRequest(int /*signalNumber*/)
+void tavikP::endOnRequest()
 {
   ++closeCount;
   if (printCheck) printCheck->abandon();

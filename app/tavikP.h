@@ -318,7 +318,7 @@ public slots:
   // The program is asked to end from outside (SIGTERM, SIGHUP, SIGINT), which has already
   // told every event loop to end: a running job is cancelled, which resets its
   // connection, checks under way are abandoned, and the window goes without asking.
-  void endOnRequest(int signalNumber);
+  void endOnRequest();
   // Loads the model named on the command line as the program starts (none when path is
   // empty); false when the program has been asked to end, before or during the load, so
   // that the caller ends it with TerminationRequests::exitStatus() instead of entering
