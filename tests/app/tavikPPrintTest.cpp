@@ -170,6 +170,13 @@ QByteArray fileBytes(const QString& path)
 
 }  // namespace
 
+// Skips the test function it stands in when fake network printers cannot run here: a
+// skip only ends the function that makes it, so this cannot be a function of its own.
+#define REQUIRE_FAKES()                                   \
+  do {                                                    \
+    if (!fakeReason.isEmpty()) QSKIP(qPrintable(fakeReason)); \
+  } while (false)
+
 // The print button: the checks before a job, the confirmation, the job handed to its
 // thread and the window's answers to it; the printer's web page; the cartridges a job uses.
 class tavikPPrintTest : public QObject {
@@ -225,10 +232,6 @@ class tavikPPrintTest : public QObject {
     window.setCurrentPrinterRecord(PrinterData{type, QStringLiteral("Test printer"), address, model});
   }
 
-  void requireFakes()
-  {
-    if (!fakeReason.isEmpty()) QSKIP(qPrintable(fakeReason));
-  }
 
 private slots:
   void initTestCase()
@@ -456,6 +459,7 @@ private slots:
   // printer does not answer.
   void aPaddedAddressIsReportedAsUnusable()
   {
+    if (!NetworkConnection().checkNetwork()) QSKIP("this machine has no IPv4 network, so Print stops before the address");
     auto window = openWindow(QStringLiteral("TP-200"));
     window->loadModelFile(cube());
     QVERIFY(!window->document().dataStorage.volumes.empty());
@@ -506,7 +510,7 @@ private slots:
   // checks, the confirmation, and the job streaming the final G-code byte for byte.
   void printsTheSlicedCubeOnTheDefaultPrinter()
   {
-    requireFakes();
+    REQUIRE_FAKES();
     const QString list = PathFinder::FilePathInApplictionDataLocationDirectory(QStringLiteral("myPrinters.ini"));
     {
       QFile file(list);
@@ -534,7 +538,7 @@ private slots:
   // the end of the job has the whole job: the window says it is sent, print after print.
   void printerThatResetsRightAfterTheWholeJobHasIt()
   {
-    requireFakes();
+    REQUIRE_FAKES();
     const FakePrinter& printer = *fakes.at(9);
     QStringList before;
     auto window = printingTo(printer, &before);
@@ -559,7 +563,7 @@ private slots:
   // slices, switches to the layer view and the job streams the new final file.
   void slicesOnTheJobsRequest()
   {
-    requireFakes();
+    REQUIRE_FAKES();
     auto window = openWindow(QStringLiteral("TP-200"));
     window->loadModelFile(cube());
     QVERIFY(!window->document().dataStorage.volumes.empty());
@@ -602,7 +606,7 @@ private slots:
     QFETCH(QString, printerModel);
     QFETCH(int, cartridge);
     QFETCH(QString, message);
-    requireFakes();
+    REQUIRE_FAKES();
     auto window = slicedCube(QStringLiteral("TP-200"), cartridge);
     QVERIFY(window);
     choosePrinter(*window, QStringLiteral("Network"), address, printerModel);
@@ -618,7 +622,7 @@ private slots:
   // print is refused; closing the window stops the job.
   void secondPrintWhileOneRunsIsRefused()
   {
-    requireFakes();
+    REQUIRE_FAKES();
     auto window = slicedCube(QStringLiteral("TP-200"), 0);
     QVERIFY(window);
     choosePrinter(*window, QStringLiteral("Network"), QStringLiteral("127.0.8.3"), QStringLiteral("TP-200"));
@@ -647,7 +651,7 @@ private slots:
   void aSecondPressWhileThePrinterIsCheckedIsRefused()
   {
     QFETCH(bool, queued);
-    requireFakes();
+    REQUIRE_FAKES();
     auto window = slicedCube(QStringLiteral("TP-200"), 0);
     QVERIFY(window);
     choosePrinter(*window, QStringLiteral("Network"), QStringLiteral("127.0.8.7"), QStringLiteral("TP-200"));
@@ -699,7 +703,7 @@ private slots:
   // print starts, and nothing more of it is shown.
   void cancelEndsTheJobsWaitForASilentPrinter()
   {
-    requireFakes();
+    REQUIRE_FAKES();
     auto window = slicedCube(QStringLiteral("TP-200"), 0);
     QVERIFY(window);
     choosePrinter(*window, QStringLiteral("Network"), QStringLiteral("127.0.8.6"), QStringLiteral("TP-200"));
@@ -747,7 +751,7 @@ private slots:
   // the user is told.
   void cancelInTheJobsBoxEndsTheJob()
   {
-    requireFakes();
+    REQUIRE_FAKES();
     auto window = printingToAStalledPrinter();
     QVERIFY(window);
     QVERIFY(window->printJobRunning());
@@ -784,7 +788,7 @@ private slots:
     QFETCH(bool, byFrame);
     QFETCH(QString, toldKey);
     QFETCH(bool, whole);
-    requireFakes();
+    REQUIRE_FAKES();
     const FakePrinter& fake = *fakes.at(std::size_t(printer));
     QStringList before;
     auto window = printingTo(fake, &before);
@@ -857,7 +861,7 @@ private slots:
     QFETCH(int, second);
     const bool printing = during == QLatin1String("print");
     const bool loading = during == QLatin1String("start-up load");
-    if (printing) requireFakes();
+    if (printing) REQUIRE_FAKES();
     QTemporaryDir home;
     QVERIFY(home.isValid());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -954,7 +958,7 @@ private slots:
   // printer that stopped reading, its bar keeps the value last sent.
   void theBarKeepsItsValueWhileThePrinterIsWaitedFor()
   {
-    requireFakes();
+    REQUIRE_FAKES();
     auto window = printingToAStalledPrinter();
     QVERIFY(window);
     QVERIFY(window->printJobRunning());
@@ -991,7 +995,7 @@ private slots:
   void printChecksKeepTheWindowAnswering()
   {
     QFETCH(bool, cancel);
-    requireFakes();
+    REQUIRE_FAKES();
     auto window = slicedCube(QStringLiteral("TP-200"), 0);
     QVERIFY(window);
     choosePrinter(*window, QStringLiteral("Network"), QStringLiteral("127.0.8.5"), QStringLiteral("TP-200"));
@@ -1033,7 +1037,7 @@ private slots:
   // wait for one query is six seconds.
   void closingDoesNotWaitForASilentPrinter()
   {
-    requireFakes();
+    REQUIRE_FAKES();
     auto window = openWindow(QStringLiteral("TP-200"));
     window->getPrinterInfo(QStringLiteral("Network"), QStringLiteral("127.0.8.5"), QStringLiteral("Silent"),
                            QStringLiteral("TP-200"));
@@ -1051,7 +1055,7 @@ private slots:
   // the last printer chosen fills the cartridge table and the panel.
   void theLastPrinterChosenWins()
   {
-    requireFakes();
+    REQUIRE_FAKES();
     auto window = openWindow(QStringLiteral("TP-200"));
     window->getPrinterInfo(QStringLiteral("Network"), QStringLiteral("127.0.8.5"), QStringLiteral("Silent"),
                            QStringLiteral("TP-200"));
