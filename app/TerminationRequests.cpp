@@ -1,8 +1,13 @@
 #include "app/TerminationRequests.h"
 
+#include "common/Logger.h"
+
+#include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <cerrno>
+#include <chrono>
+#include <thread>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -13,6 +18,8 @@ namespace {
 int requestEnds[2] = {-1, -1};
 // Set at the first request: the program is ending.
 volatile sig_atomic_t requestSeen = 0;
+// The first request's signal as the event loop read it; 0 before.
+int firstRequest = 0;
 
 void noteRequest(int signalNumber)
 {
@@ -56,8 +63,26 @@ TerminationRequests::~TerminationRequests()
   }
 }
 
+int TerminationRequests::exitStatus() { return firstRequest != 0 ? 128 + firstRequest : 0; }
+
 void TerminationRequests::readRequests()
 {
   unsigned char number = 0;
-  while (::read(requestEnds[0], &number, 1) == 1) emit requested(number);
+  while (::read(requestEnds[0], &number, 1) == 1) {
+    Logger::GetInstance() << ">>> asked to end by signal " << int(number) << std::endl;
+    if (firstRequest != 0) continue;
+    firstRequest = number;
+    const int status = exitStatus();
+    // A step of the end that hangs could otherwise only be killed: further signals change
+    // nothing any more.
+    std::thread([status] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(endLimitMs));
+      // Not through the log, whose lock the hanging step may hold.
+      static const char said[] = "tavikp: the end took too long; ending now\n";
+      [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, said, sizeof said - 1);
+      ::_exit(status);
+    }).detach();
+    QCoreApplication::exit(status);
+    emit requested(number);
+  }
 }

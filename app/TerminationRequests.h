@@ -10,13 +10,18 @@
 
 class QSocketNotifier;
 
-// Signals that ask the program to end (SIGTERM, SIGHUP, SIGINT), handed to the event loop
-// as a Qt signal. A signal handler may do almost nothing safely, so it only writes the
-// signal's number into a socket pair whose other end the event loop watches. While the
-// object lives the signals named no longer end the process at once. When it goes, the
-// previous handlers come back, unless a request came: the process is then ending, and the
-// signals stay ignored so that a further one cannot end it another way. One object per
-// process; make it before what the program tears down at its end, so that it outlives it.
+// Signals that ask the program to end (SIGTERM, SIGHUP, SIGINT), handed to the event loop.
+// A signal handler may do almost nothing safely, so it only writes the signal's number into
+// a socket pair whose other end every event loop watches, also the modal ones of the
+// dialogs the window opens while it is built. The first request ends the program at any
+// moment: it leaves every running event loop, and one entered later returns at once, with
+// the status 128 + the signal's number; whoever runs the program's steps asks exitStatus()
+// between them. From then on the end is bounded: a program that has not ended endLimitMs
+// after the first request ends at once with that status. While the object lives the
+// signals named no longer end the process at once. When it goes, the previous handlers
+// come back, unless a request came: the process is then ending, and the signals stay
+// ignored so that a further one cannot end it another way. One object per process; make
+// it before what the program tears down at its end, so that it outlives it.
 class TerminationRequests : public QObject {
   Q_OBJECT
 
@@ -26,7 +31,15 @@ public:
   TerminationRequests(const TerminationRequests&) = delete;
   TerminationRequests& operator=(const TerminationRequests&) = delete;
 
+  // The exit status the first request asked for, 128 + its signal number; 0 while none
+  // came. Read on the thread of the event loops.
+  static int exitStatus();
+
+  // Longest time from the first request to the process's end.
+  static constexpr int endLimitMs = 20000;
+
 signals:
+  // Once, at the first request, after the event loops were told to end.
   void requested(int signalNumber);
 
 private:

@@ -1,6 +1,7 @@
 #include "app/tavikP.h"
 
 #include "app/InterfaceFonts.h"
+#include "app/TerminationRequests.h"
 #include "app/checkVersion.h"
 #include "common/AppInfo.h"
 #include "common/LanguageDetector.h"
@@ -116,9 +117,11 @@ void tavikP::getInitValue()
   // Without a store the chooser's answer is lost and the program would end unexplained.
   if (!SettingsStore::isWritable()) {
     tell(this, MessageKind::Error, tr("MainMsg_SettingsNotWritable").arg(SettingsStore::fileName()));
+    endIfRequested();
     std::exit(1);
   }
   if (!damaged.isEmpty()) tell(this, MessageKind::Warning, tr("MainMsg_SettingsDamaged").arg(damaged));
+  endIfRequested();
   doc.easyModeQuality = QStringLiteral("normal");
   Profile::params[0] = getProps(QStringLiteral("temperatureUnit"));
   if (Profile::params[0].isEmpty()) {
@@ -277,6 +280,7 @@ void tavikP::init()
   while (true) {
     if (model.isEmpty()) {
       SelectModelDialog chooser(this);
+      endIfRequested();
       if (chooser.cancelled) std::exit(0);
       model = getProps(QStringLiteral("model"));
       if (model.isEmpty()) std::exit(0);
@@ -287,6 +291,7 @@ void tavikP::init()
       tell(this, MessageKind::Error, tr("MainMsg_ModelFolderBroken").arg(model));
     else if (modelChanged(model, true))
       break;
+    endIfRequested();
     setProps(QStringLiteral("model"), QString());
     // With a single installed folder the chooser would pick the same broken one again.
     if (models.size() <= 1) std::exit(1);
@@ -431,25 +436,25 @@ void tavikP::closeEvent(QCloseEvent* event)
   }
 }
 
-void tavikP::endOnRequest(int signalNumber)
+void tavikP::endOnRequest()
 {
-  Logger::GetInstance() << ">>> tavikP - asked to end by signal " << signalNumber << std::endl;
-  // The first request decides the end and its status; the teardown it started must run
-  // to its end.
-  if (endSignal != 0) return;
-  endSignal = signalNumber;
   ++closeCount;
   if (printCheck) printCheck->abandon();
   // Stopped as Cancel stops it, without a message: the window goes. Deleting the window
   // joins the job, whose connection resets.
   if (printJob) printJob->stopJob();
-  QApplication::exit(128 + signalNumber);
 }
 
 bool tavikP::loadStartupModel(const QString& path)
 {
-  if (endSignal == 0 && !path.isEmpty()) loadModelFile(path);
-  return endSignal == 0;
+  if (TerminationRequests::exitStatus() == 0 && !path.isEmpty()) loadModelFile(path);
+  return TerminationRequests::exitStatus() == 0;
+}
+
+void tavikP::endIfRequested()
+{
+  // The window is only half built: nothing of it needs taking down yet.
+  if (const int status = TerminationRequests::exitStatus()) std::exit(status);
 }
 
 bool tavikP::coloredLayerSwitchOn() const { return ui.btn_coloredLayer->state; }

@@ -66,7 +66,6 @@ class tavikP : public QMainWindow,
   QPointer<OptimizedDialog> optimizedDialog;              // the print-orientation dialog
   QString language;                                       // interface language at start-up
   int closeCount = 0;                                     // close confirmations already given
-  int endSignal = 0;                                      // the signal the program was first asked to end by
   bool volumesOverlap = false;                            // result of the last slice's overlap test
   int printStringPoints = 12;                             // the summary's font size for its line count, points
   std::unique_ptr<PrinterInfo> printerInfo;               // reader of the printer's cartridge state
@@ -316,19 +315,15 @@ public slots:
   // A print is under way: its checks or questions before the job, or its job, run; a
   // press of Print is refused meanwhile.
   bool printUnderWay() const;
-  // The program is asked to end from outside (SIGTERM, SIGHUP, SIGINT): a running job is
-  // cancelled, which resets its connection, checks under way are abandoned, and the
-  // program ends without asking, with the status 128 + signalNumber. Only the first
-  // request counts: once the program is ending, a further one changes nothing.
-  void endOnRequest(int signalNumber);
-  // The exit status the first request to end asked for; 0 while none came. The start-up
-  // asks it before the main event loop runs, which a request cannot end yet.
-  int requestedExitStatus() const { return endSignal != 0 ? 128 + endSignal : 0; }
+  // The program is asked to end from outside (SIGTERM, SIGHUP, SIGINT), which has already
+  // told every event loop to end: a running job is cancelled, which resets its
+  // connection, checks under way are abandoned, and the window goes without asking.
+  void endOnRequest();
   // Loads the model named on the command line as the program starts (none when path is
   // empty); false when the program has been asked to end, before or during the load, so
-  // that the caller ends it with requestedExitStatus() instead of entering the main event
-  // loop: the load's progress box runs event loops of its own, which a request to end
-  // leaves before the main one has started.
+  // that the caller ends it with TerminationRequests::exitStatus() instead of entering
+  // the main event loop: the load's progress box runs event loops of its own, which a
+  // request to end leaves before the main one has started.
   bool loadStartupModel(const QString& path);
   // The alert box for a message that carries a printer's texts, which replace %1, %2, ...
   // of the sentence, each cut in its middle when long; shown as plain text, never as
@@ -438,6 +433,10 @@ private:
   bool loadTranslation(const QString& lang);
   // The printer-model folders installed beside the program.
   static QStringList installedModels();
+  // Ends the process with the requested status when the program was asked to end while
+  // the constructor showed a box (the printer-model chooser among them): the box returned
+  // at once, and the window must not be built on its answer.
+  static void endIfRequested();
 
   QString settingMode;                                   // "easy" or "advanced"
   bool hideThinOverhangWarning = false;                  // skip the thin-wall warning after slicing

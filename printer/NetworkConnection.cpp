@@ -49,9 +49,12 @@ QHostAddress NetworkConnection::getLocalIP()
   QNetworkAddressEntry chosenEntry;
   const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
   for (const QNetworkInterface& interface : interfaces) {
+    // The loopback reaches only this computer, however the system describes it: Qt gives
+    // it a broadcast address where the system reports one.
+    if (interface.flags().testFlag(QNetworkInterface::IsLoopBack)) continue;
     const QList<QNetworkAddressEntry> entries = interface.addressEntries();
     for (const QNetworkAddressEntry& entry : entries) {
-      if (entry.ip().protocol() != QAbstractSocket::IPv4Protocol) continue;
+      if (entry.ip().protocol() != QAbstractSocket::IPv4Protocol || entry.ip().isLoopback()) continue;
       if (entry.broadcast().toString().isEmpty()) continue;
       result = entry.ip();
       chosen = &interface;

@@ -10,8 +10,9 @@
 // call blocks its thread and keeps no state, so any thread may ask.
 class NetworkConnection {
 public:
-  // The first IPv4 address with a broadcast address of the last interface that has one
-  // (loopback has none); the null address when no interface qualifies.
+  // The first IPv4 address with a broadcast address of the last interface other than the
+  // loopback that has one; the null address when no interface qualifies, as on a host
+  // whose only interface is the loopback.
   QHostAddress getLocalIP();
   // True when getLocalIP() finds an address.
   bool checkNetwork();

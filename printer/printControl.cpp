@@ -23,9 +23,9 @@
 #include <cstring>
 #include <string>
 
-#include <linux/sockios.h>
+#include <linux/tcp.h>
+#include <netinet/in.h>
 #include <poll.h>
-#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -47,11 +47,17 @@ const qint64 stallNoticeMs = 5000;
 // shown as waited for.
 const qint64 endNoticeMs = 300;
 
-// Bytes handed to the kernel that the printer has not acknowledged yet; -1 when unknown.
-int unacknowledged(int fd)
+// What the printer has acknowledged on the connection so far, counted as the system
+// counts it: one for the connection's start, each byte, and one for the end of the
+// stream; -1 when unknown. The system keeps the count after a reset, so it still tells
+// how far the printer had got.
+qint64 acknowledgedCount(int fd)
 {
-  int queued = 0;
-  return ::ioctl(fd, SIOCOUTQ, &queued) == 0 ? queued : -1;
+  tcp_info info{};
+  socklen_t length = sizeof info;
+  if (::getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &length) != 0) return -1;
+  if (length < offsetof(tcp_info, tcpi_bytes_acked) + sizeof info.tcpi_bytes_acked) return -1;
+  return static_cast<qint64>(info.tcpi_bytes_acked);
 }
 
 // The error the connection ended with (a reset, a broken pipe), or 0.
@@ -444,13 +450,14 @@ bool printControl::WriteDataToSocket(int fd, const char* data, int length)
 
 bool printControl::noteAcknowledged(int fd)
 {
-  const int queued = unacknowledged(fd);
-  if (queued < 0) return false;
-  // What the system took, less what it still waits to see acknowledged; the end of the
-  // stream, once queued, counts as one byte of that queue.
-  const qint64 acknowledged = handedToSocket - std::max<qint64>(0, queued - (endQueued ? 1 : 0));
-  const bool moved = acknowledged > acknowledgedSeen;
-  if (moved) acknowledgedSeen = acknowledged;
+  const qint64 count = acknowledgedCount(fd);
+  if (count < 0) return false;
+  // The connection's start counts one, and so does the end of the stream once queued.
+  const bool whole = endQueued && count >= handedToSocket + 2;
+  const qint64 acknowledged = std::clamp<qint64>(count - 1, 0, handedToSocket);
+  const bool moved = acknowledged > acknowledgedSeen || (whole && !wholeAcknowledged);
+  acknowledgedSeen = std::max(acknowledgedSeen, acknowledged);
+  wholeAcknowledged = whole;
   noteProgress(moved);
   showProgress(std::clamp<qint64>(acknowledgedSeen - prefixBytes, 0, jobBytes));
   return moved;
@@ -493,7 +500,7 @@ void printControl::noteProgress(bool moved)
 bool printControl::finishStream(int fd)
 {
   // The printer learns that nothing more comes. A connection it has already reset takes
-  // no end any more, but may still have taken every byte.
+  // no end any more.
   endQueued = ::shutdown(fd, SHUT_WR) == 0;
   if (!endQueued) Logger::GetInstance() << ">>> printControl::finishStream - " << std::strerror(errno) << std::endl;
   int ended = 0;  // the error that ended the connection, once seen
@@ -501,20 +508,24 @@ bool printControl::finishStream(int fd)
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < writeRoundMs) {
+      // The error is read before the acknowledgements, so that those that came before a
+      // reset are counted with it.
+      if (ended == 0) ended = connectionError(fd);
       if (noteAcknowledged(fd)) waited.restart();
-      // The job counts as sent once the printer has acknowledged its every byte, however
-      // it ends the connection afterwards; a reset before that means it did not take the
-      // whole job.
-      if (acknowledgedSeen >= handedToSocket) {
-        wholeAcknowledged = true;
-        dropReplies(fd);
-        Logger::GetInstance() << "finishStream Success" << std::endl;
+      // The job is whole once the printer has acknowledged its every byte and its end,
+      // however it ends the connection afterwards; a reset before that means it may not
+      // have taken the whole job.
+      if (wholeAcknowledged) {
+        if (ended == 0) dropReplies(fd);
+        Logger::GetInstance() << "finishStream Success" << (ended != 0 ? ", then the printer reset the connection" : "")
+                              << std::endl;
+        printerReset = ended != 0;
         return true;
       }
-      if (ended == 0) ended = connectionError(fd);
       if (ended != 0 || !endQueued) {
         Logger::GetInstance() << ">>> printControl::finishStream - "
-                              << (ended != 0 ? std::strerror(ended) : "the connection is gone") << std::endl;
+                              << (ended != 0 ? std::strerror(ended) : "the connection is gone") << ", "
+                              << acknowledgedSeen << " of " << handedToSocket << " bytes acknowledged" << std::endl;
         tell("PrintMsgE", MessageKind::Error);
         return false;
       }
@@ -538,9 +549,14 @@ bool printControl::awaitPrinterEnd(int fd)
   // throws that away: a close with the printer's words unread, or words of its arriving
   // after the close, both reset. So the printer's words are read and dropped until it ends
   // its side, which it does once it has read the end of the job, however long its reading
-  // takes; only the user's Cancel, or the program's end, stops the wait sooner.
+  // takes while it talks. A printer that says nothing for endSilenceLimitMs has hung or
+  // lost its power, or reads without a word: the job counts as sent then. The user's
+  // Cancel, or the program's end, stops the wait sooner.
+  if (printerReset) return true;
   QElapsedTimer waited;
   waited.start();
+  QElapsedTimer quiet;  // since the printer last said something
+  quiet.start();
   bool noticeShown = false;
   int ended = 0;
   while (!peerDone && ended == 0 && !cancelled()) {
@@ -552,8 +568,18 @@ bool printControl::awaitPrinterEnd(int fd)
       post(&printControl::sendDialogContents, tr("PrintMsg_printerStillReading"), MessageKind::Notice,
            MessageButton::Cancel | MessageButton::Busy);
     }
+    if (quiet.elapsed() >= endSilenceLimitMs) {
+      Logger::GetInstance() << ">>> printControl::awaitPrinterEnd - the printer has said nothing for "
+                            << quiet.elapsed() / 1000 << " s, " << waited.elapsed() / 1000
+                            << " s after the whole job was acknowledged; the job counts as sent" << std::endl;
+      return true;
+    }
     pollfd ready{fd, POLLIN, 0};
-    if (::poll(&ready, 1, waitSliceMs) > 0) ended = dropReplies(fd);
+    const int slice = static_cast<int>(std::clamp<qint64>(endSilenceLimitMs - quiet.elapsed(), 1, waitSliceMs));
+    if (::poll(&ready, 1, slice) <= 0) continue;
+    const qint64 heard = repliesRead;
+    ended = dropReplies(fd);
+    if (repliesRead != heard) quiet.restart();
   }
   if (peerDone) return true;
   if (ended != 0) {
@@ -575,7 +601,10 @@ int printControl::dropReplies(int fd)
   char reply[4096];
   for (int turn = 0; turn < 64 && !peerDone; ++turn) {
     const ssize_t got = ::recv(fd, reply, sizeof reply, MSG_DONTWAIT);
-    if (got > 0) continue;
+    if (got > 0) {
+      repliesRead += got;
+      continue;
+    }
     if (got == 0) {
       peerDone = true;
       Logger::GetInstance() << ">>> printControl - the printer has ended its side of the connection" << std::endl;
@@ -638,6 +667,8 @@ bool printControl::sendJob(Road& road, const QString& file)
   acknowledgedSeen = 0;
   endQueued = false;
   peerDone = false;
+  printerReset = false;
+  repliesRead = 0;
   wholeAcknowledged = false;
   const QByteArray passwordBlock = passwordHash.isEmpty() ? QByteArray() : SecurityPrint::jobPrefix(passwordHash);
   prefixBytes = passwordBlock.size();

@@ -32,12 +32,15 @@ class QFile;
 // "MainMsg_printerNoAnswer", never with a status message. On the network the progress
 // counts the bytes the printer has acknowledged. What the printer says back is read and
 // dropped as it comes, and its end of its own side does not end the sending. Once the
-// printer has acknowledged every byte, the job waits, without a time limit and saying so
+// printer has acknowledged every byte and the end of the stream, the job waits, saying so
 // in its box ("PrintMsg_printerStillReading"), until the printer ends its side (it has
-// read the job) or resets the connection; then the job counts as sent and the connection
-// closes normally with nothing unread. Cancel during that wait ends the job with
-// "PrintMsg_cancelledWhileReading": the printer may not have read the end of the job. A
-// job that ends any other way, the process's own end included, resets the connection.
+// read the job) or resets the connection, for as long as the printer talks; a printer
+// that says nothing for endSilenceLimitMs (90 s) ends the wait too. Then the job counts
+// as sent and the connection closes normally with nothing unread. A reset before the
+// whole job and its end were acknowledged fails the job. Cancel during that wait ends the
+// job with "PrintMsg_cancelledWhileReading": the printer may not have read the end of the
+// job. A job that ends any other way, the process's own end included, resets the
+// connection.
 class printControl : public QThread {
   Q_OBJECT
 
@@ -61,6 +64,12 @@ public:
   std::atomic<bool> sliceSucceeded{false};  // result of the last slicing request
   std::atomic<bool> requestDone{false};     // raised by the window once its answer is written
   QString adminSetting;                     // settings key "admin"; "Y" logs every block sent
+
+  // After the printer has acknowledged the whole job, the job waits for it to end its
+  // side for as long as it talks; once it has said nothing for this long, the wait ends
+  // and the job counts as sent.
+  static constexpr qint64 printerSilenceLimitMs = 90000;
+  qint64 endSilenceLimitMs = printerSilenceLimitMs;  // set before start(); tests shorten it
 
   // Key of the last message the job gave ("PrintMsgG" when the whole file went out);
   // empty when it gave none. Written by the job thread; read once it has finished.
@@ -161,21 +170,23 @@ private:
   // attempt writes only what the earlier ones did not move.
   bool writeToPrinter(Communication* transport, const char* data, int length);
   // After the last block: ends the sending side and waits until the printer has
-  // acknowledged every byte, which makes the job sent however the printer then ends the
-  // connection; false, with "PrintMsgE" unless the job was cancelled, on a reset or close
-  // before that or when the printer stops taking data for the rounds allowed.
+  // acknowledged every byte and the end, which makes the job sent however the printer then
+  // ends the connection, a reset included; false, with "PrintMsgE" unless the job was
+  // cancelled, on a reset or close before that or when the printer stops taking data for
+  // the rounds allowed.
   bool finishStream(int fd);
   // After the whole job was acknowledged: reads and drops what the printer says until it
-  // ends its side or resets (true: the job is sent), or the job is cancelled or stopped
-  // (false), so that the connection never closes while the printer may still be reading.
+  // ends its side or resets, or says nothing for endSilenceLimitMs (true: the job is
+  // sent), or the job is cancelled or stopped (false), so that the connection never
+  // closes while a printer that talks may still be reading.
   bool awaitPrinterEnd(int fd);
   // Reads and drops what the printer has sent on the job port so far, at most 256 KB a
   // call; notes the end of its side (peerDone). 0 while the connection stands, else the
   // error that ended it.
   int dropReplies(int fd);
-  // Reads how much of what the system took the printer has acknowledged, moves the
-  // progress bar and the waiting notice with it; true when more was acknowledged than
-  // before.
+  // Reads how much of what the system took the printer has acknowledged, and whether that
+  // includes the end of the stream, moves the progress bar and the waiting notice with it;
+  // true when more was acknowledged than before.
   bool noteAcknowledged(int fd);
   // Sends the progress value of fileBytes of the job when it is above the one shown.
   void showProgress(qint64 fileBytes);
@@ -198,5 +209,7 @@ private:
   qint64 acknowledgedSeen = 0;              // of those, the most the printer has acknowledged so far
   bool endQueued = false;                   // the end of the stream went to the printer after the last byte
   bool peerDone = false;                    // the printer has ended its side: it says nothing more
+  bool printerReset = false;                // the printer reset the connection after acknowledging the whole job
+  qint64 repliesRead = 0;                   // bytes the printer has said on the job port, read and dropped
   bool wholeAcknowledged = false;           // the printer acknowledged every byte of the job and its end
 };

@@ -7,6 +7,7 @@
 #include "tests/printer/SnmpTiming.h"
 #include "tests/support/TestSupport.h"
 
+#include "common/AppInfo.h"
 #include "common/PathFinder.h"
 #include "common/commonDialog.h"
 #include "model/DataStorage.h"
@@ -30,6 +31,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QProcess>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QProgressBar>
 #include <QPushButton>
@@ -168,6 +170,13 @@ QByteArray fileBytes(const QString& path)
 
 }  // namespace
 
+// Skips the test function it stands in when fake network printers cannot run here: a
+// skip only ends the function that makes it, so this cannot be a function of its own.
+#define REQUIRE_FAKES()                                   \
+  do {                                                    \
+    if (!fakeReason.isEmpty()) QSKIP(qPrintable(fakeReason)); \
+  } while (false)
+
 // The print button: the checks before a job, the confirmation, the job handed to its
 // thread and the window's answers to it; the printer's web page; the cartridges a job uses.
 class tavikPPrintTest : public QObject {
@@ -223,10 +232,6 @@ class tavikPPrintTest : public QObject {
     window.setCurrentPrinterRecord(PrinterData{type, QStringLiteral("Test printer"), address, model});
   }
 
-  void requireFakes()
-  {
-    if (!fakeReason.isEmpty()) QSKIP(qPrintable(fakeReason));
-  }
 
 private slots:
   void initTestCase()
@@ -256,6 +261,8 @@ private slots:
     // Reads the whole job, then talks on and never ends its side of the connection.
     QProcessEnvironment neverEnds;
     neverEnds.insert(QStringLiteral("FAKEPRINTER_PEER"), QStringLiteral("chatter:200,hold:1"));
+    QProcessEnvironment resetsAtTheEnd;
+    resetsAtTheEnd.insert(QStringLiteral("FAKEPRINTER_PEER"), QStringLiteral("resetafter:0"));
     const QList<std::tuple<const char*, const char*, QProcessEnvironment>> printers = {
         {"127.0.8.1", "ready", {}},
         {"127.0.8.2", "ready", with(QStringLiteral("%1 integer 1").arg(QLatin1String(hrPrinterStatus)))},
@@ -266,6 +273,8 @@ private slots:
         {"127.0.8.7", "ready", slowAccept},
         {"127.0.8.8", "ready", slowReader},
         {"127.0.8.9", "ready", neverEnds},
+        // Acknowledges every byte and the end as they come, and resets at once after the end.
+        {"127.0.8.10", "ready", resetsAtTheEnd},
     };
     for (const auto& [address, variant, environment] : printers)
       fakes.push_back(
@@ -450,6 +459,7 @@ private slots:
   // printer does not answer.
   void aPaddedAddressIsReportedAsUnusable()
   {
+    if (!NetworkConnection().checkNetwork()) QSKIP("this machine has no IPv4 network, so Print stops before the address");
     auto window = openWindow(QStringLiteral("TP-200"));
     window->loadModelFile(cube());
     QVERIFY(!window->document().dataStorage.volumes.empty());
@@ -500,7 +510,7 @@ private slots:
   // checks, the confirmation, and the job streaming the final G-code byte for byte.
   void printsTheSlicedCubeOnTheDefaultPrinter()
   {
-    requireFakes();
+    REQUIRE_FAKES();
     const QString list = PathFinder::FilePathInApplictionDataLocationDirectory(QStringLiteral("myPrinters.ini"));
     {
       QFile file(list);
@@ -524,11 +534,36 @@ private slots:
     QVERIFY2(shown("PrintMsgG", "printControl"), qPrintable(commonDialog::shownMessages().join('|')));
   }
 
+  // A printer that resets the connection right after it has acknowledged every byte and
+  // the end of the job has the whole job: the window says it is sent, print after print.
+  void printerThatResetsRightAfterTheWholeJobHasIt()
+  {
+    REQUIRE_FAKES();
+    const FakePrinter& printer = *fakes.at(9);
+    QStringList before;
+    auto window = printingTo(printer, &before);
+    QVERIFY(window);
+    const QByteArray expected = fileBytes(window->slicingPipeline().finalGCodePath);
+    for (int run = 0; run < 5; ++run) {
+      if (run > 0) {
+        before = printer.captures();
+        ConfirmationAnswer confirmation(true);
+        commonDialog::clearShownMessages();
+        window->startPrint();
+      }
+      QVERIFY2(window->currentPrintJob(), qPrintable(commonDialog::shownMessages().join('|')));
+      QTRY_VERIFY_WITH_TIMEOUT(!window->currentPrintJob(), 60000);
+      QVERIFY2(shown("PrintMsgG", "printControl"),
+               qPrintable(QStringLiteral("run %1: ").arg(run) + commonDialog::shownMessages().join('|')));
+      QCOMPARE(jobsSince(printer.runDir(), before), QList<QByteArray>{expected});
+    }
+  }
+
   // Printing straight from the normal view: the job asks the window to slice, the window
   // slices, switches to the layer view and the job streams the new final file.
   void slicesOnTheJobsRequest()
   {
-    requireFakes();
+    REQUIRE_FAKES();
     auto window = openWindow(QStringLiteral("TP-200"));
     window->loadModelFile(cube());
     QVERIFY(!window->document().dataStorage.volumes.empty());
@@ -571,7 +606,7 @@ private slots:
     QFETCH(QString, printerModel);
     QFETCH(int, cartridge);
     QFETCH(QString, message);
-    requireFakes();
+    REQUIRE_FAKES();
     auto window = slicedCube(QStringLiteral("TP-200"), cartridge);
     QVERIFY(window);
     choosePrinter(*window, QStringLiteral("Network"), address, printerModel);
@@ -587,7 +622,7 @@ private slots:
   // print is refused; closing the window stops the job.
   void secondPrintWhileOneRunsIsRefused()
   {
-    requireFakes();
+    REQUIRE_FAKES();
     auto window = slicedCube(QStringLiteral("TP-200"), 0);
     QVERIFY(window);
     choosePrinter(*window, QStringLiteral("Network"), QStringLiteral("127.0.8.3"), QStringLiteral("TP-200"));
@@ -616,7 +651,7 @@ private slots:
   void aSecondPressWhileThePrinterIsCheckedIsRefused()
   {
     QFETCH(bool, queued);
-    requireFakes();
+    REQUIRE_FAKES();
     auto window = slicedCube(QStringLiteral("TP-200"), 0);
     QVERIFY(window);
     choosePrinter(*window, QStringLiteral("Network"), QStringLiteral("127.0.8.7"), QStringLiteral("TP-200"));
@@ -668,7 +703,7 @@ private slots:
   // print starts, and nothing more of it is shown.
   void cancelEndsTheJobsWaitForASilentPrinter()
   {
-    requireFakes();
+    REQUIRE_FAKES();
     auto window = slicedCube(QStringLiteral("TP-200"), 0);
     QVERIFY(window);
     choosePrinter(*window, QStringLiteral("Network"), QStringLiteral("127.0.8.6"), QStringLiteral("TP-200"));
@@ -716,7 +751,7 @@ private slots:
   // the user is told.
   void cancelInTheJobsBoxEndsTheJob()
   {
-    requireFakes();
+    REQUIRE_FAKES();
     auto window = printingToAStalledPrinter();
     QVERIFY(window);
     QVERIFY(window->printJobRunning());
@@ -753,7 +788,7 @@ private slots:
     QFETCH(bool, byFrame);
     QFETCH(QString, toldKey);
     QFETCH(bool, whole);
-    requireFakes();
+    REQUIRE_FAKES();
     const FakePrinter& fake = *fakes.at(std::size_t(printer));
     QStringList before;
     auto window = printingTo(fake, &before);
@@ -799,11 +834,13 @@ private slots:
   // Ctrl-C) ends with the first signal's status, whatever follows it: while a job streams
   // the job is cancelled, so that the printer sees a reset, never the normal end of a
   // shortened job; a second signal 50 ms later, idle or during a print, changes nothing;
-  // and a signal while the model named at start-up loads ends the program too. Each time
-  // the teardown runs to its end: it logs "Exit Application" and leaves no temporary G-code.
+  // a signal while the model named at start-up loads ends the program too, and so does one
+  // while the window is still being built, at the printer-model chooser of a first start,
+  // which then leaves no model chosen. Each time the teardown of a built window runs to
+  // its end: it logs "Exit Application" and leaves no temporary G-code.
   void endingTheProgramFromOutside_data()
   {
-    QTest::addColumn<QString>("during");  // "print", "idle" or "start-up load"
+    QTest::addColumn<QString>("during");  // "print", "idle", "start-up load" or "chooser"
     QTest::addColumn<int>("signal");
     QTest::addColumn<int>("second");  // sent 50 ms after the first; 0: none
     QTest::newRow("SIGTERM during a print") << "print" << int(SIGTERM) << 0;
@@ -814,6 +851,8 @@ private slots:
     QTest::newRow("SIGTERM then SIGINT, idle") << "idle" << int(SIGTERM) << int(SIGINT);
     QTest::newRow("SIGINT then SIGHUP, idle") << "idle" << int(SIGINT) << int(SIGHUP);
     QTest::newRow("SIGTERM during the start-up load") << "start-up load" << int(SIGTERM) << 0;
+    QTest::newRow("SIGTERM at the first-start chooser") << "chooser" << int(SIGTERM) << 0;
+    QTest::newRow("SIGTERM then SIGINT at the first-start chooser") << "chooser" << int(SIGTERM) << int(SIGINT);
   }
   void endingTheProgramFromOutside()
   {
@@ -822,7 +861,7 @@ private slots:
     QFETCH(int, second);
     const bool printing = during == QLatin1String("print");
     const bool loading = during == QLatin1String("start-up load");
-    if (printing) requireFakes();
+    if (printing) REQUIRE_FAKES();
     QTemporaryDir home;
     QVERIFY(home.isValid());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -838,8 +877,12 @@ private slots:
       model = home.filePath(QStringLiteral("large.stl"));
       QVERIFY(tavikp::test::writeBinaryBoxes(model, boxes));
     }
+    const bool choosing = during == QLatin1String("chooser");
     QStringList arguments{QStringLiteral("--choose"), QStringLiteral("TP-200"), QStringLiteral("--model"), model};
-    if (!loading) arguments << QStringLiteral("--slice") << home.filePath(QStringLiteral("sliced.gcode"));
+    if (choosing)
+      arguments = QStringList{QStringLiteral("--choose"), QStringLiteral("wait")};
+    else if (!loading)
+      arguments << QStringLiteral("--slice") << home.filePath(QStringLiteral("sliced.gcode"));
     const FakePrinter* printer = printing ? fakes.at(7).get() : nullptr;
     if (printing)
       arguments << QStringLiteral("--print") << printer->address();
@@ -850,9 +893,10 @@ private slots:
     program.setProcessEnvironment(environment);
     program.start(tavikp::test::buildDir() + QStringLiteral("/bin/tavikp_window_driver"), arguments);
     QVERIFY(program.waitForStarted());
-    const QByteArray ready = printing  ? "driver: printing"
-                             : loading ? "driver: loading the model"
-                                       : "driver: window shown";
+    const QByteArray ready = printing   ? "driver: printing"
+                             : loading  ? "driver: loading the model"
+                             : choosing ? "driver: chooser shown"
+                                        : "driver: window shown";
     QByteArray err;
     QVERIFY2(QTest::qWaitFor(
                  [&] {
@@ -871,7 +915,8 @@ private slots:
       QTest::qWait(50);
       if (program.state() != QProcess::NotRunning) QCOMPARE(::kill(static_cast<pid_t>(program.processId()), second), 0);
     }
-    QVERIFY(program.waitForFinished(60000));
+    // A program that ends at once may already be gone, which waitForFinished() calls a failure.
+    QVERIFY(program.state() == QProcess::NotRunning || program.waitForFinished(60000));
     err += program.readAllStandardError();
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 128 + signal);
@@ -889,6 +934,15 @@ private slots:
     QCOMPARE(logs.size(), 1);
     const QString log = QString::fromUtf8(fileBytes(logs.first()));
     QVERIFY2(log.contains(QStringLiteral("asked to end by signal %1").arg(signal)), qPrintable(log.right(2000)));
+    if (choosing) {
+      // Nothing was chosen: the next start asks again.
+      const QSettings settings(home.filePath(QStringLiteral(".config/") + AppInfo::getCompanyName() +
+                                             QLatin1Char('/') + AppInfo::getAppName() + QStringLiteral(".conf")),
+                               QSettings::IniFormat);
+      QCOMPARE(settings.value(QStringLiteral("model")).toString(), QString());
+      QVERIFY2(!log.contains(QLatin1String(">>> Init()")), qPrintable(log.right(2000)));
+      return;
+    }
     QVERIFY2(log.trimmed().section(QLatin1Char('\n'), -1).startsWith(QLatin1String(">>> Exit Application")),
              qPrintable(log.right(2000)));
     if (!printing) return;
@@ -905,7 +959,7 @@ private slots:
   // printer that stopped reading, its bar keeps the value last sent.
   void theBarKeepsItsValueWhileThePrinterIsWaitedFor()
   {
-    requireFakes();
+    REQUIRE_FAKES();
     auto window = printingToAStalledPrinter();
     QVERIFY(window);
     QVERIFY(window->printJobRunning());
@@ -942,7 +996,7 @@ private slots:
   void printChecksKeepTheWindowAnswering()
   {
     QFETCH(bool, cancel);
-    requireFakes();
+    REQUIRE_FAKES();
     auto window = slicedCube(QStringLiteral("TP-200"), 0);
     QVERIFY(window);
     choosePrinter(*window, QStringLiteral("Network"), QStringLiteral("127.0.8.5"), QStringLiteral("TP-200"));
@@ -984,7 +1038,7 @@ private slots:
   // wait for one query is six seconds.
   void closingDoesNotWaitForASilentPrinter()
   {
-    requireFakes();
+    REQUIRE_FAKES();
     auto window = openWindow(QStringLiteral("TP-200"));
     window->getPrinterInfo(QStringLiteral("Network"), QStringLiteral("127.0.8.5"), QStringLiteral("Silent"),
                            QStringLiteral("TP-200"));
@@ -1002,7 +1056,7 @@ private slots:
   // the last printer chosen fills the cartridge table and the panel.
   void theLastPrinterChosenWins()
   {
-    requireFakes();
+    REQUIRE_FAKES();
     auto window = openWindow(QStringLiteral("TP-200"));
     window->getPrinterInfo(QStringLiteral("Network"), QStringLiteral("127.0.8.5"), QStringLiteral("Silent"),
                            QStringLiteral("TP-200"));

@@ -2,6 +2,7 @@
 
 #include "common/PathFinder.h"
 #include "printer/NetworkConnection.h"
+#include "tests/printer/NetworkNamespace.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -83,17 +84,22 @@ private slots:
     if (jobPort.waitForNewConnection(isAddress ? 5000 : 0)) delete jobPort.nextPendingConnection();
   }
 
-  // The chosen address belongs to an interface with a broadcast address; loopback has
-  // none, so a host with only loopback has no network.
+  // The chosen address belongs to an interface other than the loopback with a broadcast
+  // address.
   void localAddressComesFromABroadcastInterface()
   {
     NetworkConnection connection;
     const QHostAddress local = connection.getLocalIP();
     QCOMPARE(connection.checkNetwork(), !local.isNull());
+    const auto loopback = [](const QNetworkInterface& interface) {
+      return interface.flags().testFlag(QNetworkInterface::IsLoopBack);
+    };
     if (local.isNull()) {
       for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
+        if (loopback(interface)) continue;
         for (const QNetworkAddressEntry& entry : interface.addressEntries()) {
-          QVERIFY(entry.ip().protocol() != QAbstractSocket::IPv4Protocol || entry.broadcast().isNull());
+          QVERIFY(entry.ip().protocol() != QAbstractSocket::IPv4Protocol || entry.broadcast().isNull() ||
+                  entry.ip().isLoopback());
         }
       }
       return;
@@ -103,8 +109,11 @@ private slots:
     bool found = false;
     QString lastQualifying;
     for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
+      if (loopback(interface)) continue;
       for (const QNetworkAddressEntry& entry : interface.addressEntries()) {
-        if (entry.ip().protocol() != QAbstractSocket::IPv4Protocol || entry.broadcast().isNull()) continue;
+        if (entry.ip().protocol() != QAbstractSocket::IPv4Protocol || entry.broadcast().isNull() ||
+            entry.ip().isLoopback())
+          continue;
         if (entry.ip() == local) found = true;
         lastQualifying = interface.name();
         break;
@@ -120,6 +129,23 @@ private slots:
       }
     }
     QVERIFY(inLast);
+  }
+
+  // A host whose only interface is the loopback, up with its 127.0.0.1, is on no network,
+  // whatever broadcast address the system gives the loopback.
+  void loopbackAloneIsNoNetwork()
+  {
+    const NetworkNamespace own(true);
+    if (!own.entered()) QSKIP(qPrintable(own.error()));
+    bool loopbackUp = false;
+    for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
+      for (const QNetworkAddressEntry& entry : interface.addressEntries())
+        loopbackUp = loopbackUp || entry.ip() == QHostAddress(QHostAddress::LocalHost);
+    }
+    QVERIFY(loopbackUp);
+    NetworkConnection connection;
+    QVERIFY(connection.getLocalIP().isNull());
+    QVERIFY(!connection.checkNetwork());
   }
 
   // The chosen interface, its hardware address and this computer's address go to the log

@@ -4,6 +4,7 @@
 #include "printer/NetworkConnection.h"
 #include "printer/SecurityPrint.h"
 #include "printer/SnmpSettings.h"
+#include "tests/app/ModelFiles.h"
 #include "tests/printer/FakePrinter.h"
 
 #include <QCryptographicHash>
@@ -27,8 +28,8 @@
 
 namespace {
 
-// This class's fake printers live in 127.0.9.21 to 127.0.9.35, 127.0.9.38 and 127.0.9.39;
-// no other test uses them.
+// This class's fake printers live in 127.0.9.21 to 127.0.9.35, 127.0.9.38, 127.0.9.39 and
+// 127.0.9.42; no other test uses them.
 const char salt[] = "SHELLPRINT01234";
 const char password[] = "from-the-shell";
 
@@ -182,6 +183,8 @@ private slots:
     fakes.push_back(std::make_unique<FakePrinter>("127.0.9.38", "ready", peer("slow:1000,chatter:1000,rcvbuf:8192")));
     // Reads the whole job at once, then talks on and never ends its side.
     fakes.push_back(std::make_unique<FakePrinter>("127.0.9.39", "ready", peer("chatter:200,hold:1")));
+    // Its model name is none of the list's: it names no printer model.
+    fakes.push_back(std::make_unique<FakePrinter>("127.0.9.42", "names"));
     for (const auto& [name, size] : {std::pair<const char*, int>{"small", 20000}, {"large", 4 * 1024 * 1024}}) {
       QByteArray& bytes = sized[name];
       for (int line = 0; bytes.size() < size; ++line)
@@ -628,6 +631,112 @@ private slots:
       QCOMPARE(fake(address).resetsSince(before), 1);
       QVERIFY(run.err.contains("printjob: PrintMsgC: "));
     }
+  }
+
+  // Without --printer a model file is sliced for the printer's own model: the job is the
+  // very job that naming that model would send.
+  void slicesForThePrintersOwnModel()
+  {
+    const QString address = "127.0.9.21";
+    const QString model = tavikp::test::dataDir() + "/model/box_20x10x4.stl";
+    QStringList before = fake(address).captures();
+    const Run named = printjob({"print", model, "--printer", "TP-200", "--address", address});
+    QVERIFY2(named.exitCode == 0, named.err.constData());
+    const QList<QByteArray> namedJob = fake(address).capturesSince(before, 1);
+    QCOMPARE(namedJob.size(), 1);
+
+    before = fake(address).captures();
+    const Run own = printjob({"print", model, "--address", address});
+    QVERIFY2(own.exitCode == 0, own.err.constData());
+    QVERIFY(own.out.contains("slice total"));
+    const QList<QByteArray> ownJob = fake(address).capturesSince(before, 1);
+    QCOMPARE(ownJob.size(), 1);
+    QVERIFY(ownJob.at(0).contains("\n;LAYER:0"));
+    QVERIFY(ownJob.at(0) == namedJob.at(0));
+  }
+
+  // What cannot name one printer model for the job is refused before anything reaches
+  // the printer: --printer given twice, for a model file or a G-code file, and a model
+  // file without --printer for a printer that names no model.
+  void refusesAJobWithoutOneModel_data()
+  {
+    QTest::addColumn<QStringList>("job");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("said");
+    const QString model = tavikp::test::dataDir() + "/model/box_20x10x4.stl";
+    QTest::newRow("model file, --printer twice")
+        << QStringList{model, "--printer", "TP-200", "--printer", "TP-100"} << "127.0.9.21" << 2
+        << "--printer is given more than once";
+    QTest::newRow("model file, the printer's own model named twice")
+        << QStringList{model, "--printer", "TP-100", "--printer", "TP-200"} << "127.0.9.21" << 2
+        << "--printer is given more than once";
+    QTest::newRow("G-code file, --printer twice")
+        << QStringList{"job.gcode", "--printer", "TP-200", "--printer", "TP-100"} << "127.0.9.21" << 2
+        << "--printer is given more than once";
+    QTest::newRow("model file, printer that names no model")
+        << QStringList{model} << "127.0.9.42" << 1 << "name it with --printer FOLDER";
+  }
+  void refusesAJobWithoutOneModel()
+  {
+    QFETCH(QStringList, job);
+    QFETCH(QString, address);
+    QFETCH(int, exitCode);
+    QFETCH(QString, said);
+    QStringList arguments{"print"};
+    for (const QString& part : job) arguments << (part == "job.gcode" ? gcodePath : part);
+    const QStringList before = fake(address).captures();
+
+    const Run run = printjob(arguments + QStringList{"--address", address});
+
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.err.contains(said.toUtf8()), run.err.constData());
+    QVERIFY(!run.out.contains("progress"));
+    QVERIFY(!run.out.contains("slice total"));
+    QCOMPARE(fake(address).capturesSince(before), QList<QByteArray>());
+  }
+
+  // A signal while the model is sliced ends the driver at once, as the signal ends a
+  // program, and leaves no work folder behind; nothing reaches the printer.
+  void signalWhileSlicingLeavesNoWorkFolder_data()
+  {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+  }
+  void signalWhileSlicingLeavesNoWorkFolder()
+  {
+    QFETCH(int, signal);
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    // Many small boxes: loading and slicing them lasts well beyond the signal.
+    std::vector<tavikp::test::Box> boxes;
+    for (int i = 0; i < 40000; ++i) boxes.push_back({double(i % 200), double(i / 200), 0, 0.5, 0.5, 0.5});
+    const QString model = temporary.filePath("many.stl");
+    QVERIFY(tavikp::test::writeBinaryBoxes(model, boxes));
+    const QString work = temporary.filePath("tmp");
+    QVERIFY(QDir().mkpath(work));
+    const QString address = "127.0.9.21";
+    const QStringList before = fake(address).captures();
+
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TMPDIR", work);
+    process.setProcessEnvironment(environment);
+    process.start(tavikp::test::buildDir() + "/bin/printjob",
+                  {"print", model, "--printer", "TP-200", "--address", address});
+    QVERIFY(process.waitForStarted());
+    // The work folder is made just before the job starts, and the job slices first.
+    QVERIFY(QTest::qWaitFor([&] { return !QDir(work).isEmpty(); }, 60000));
+    QTest::qWait(300);
+    QCOMPARE(process.state(), QProcess::Running);
+    QCOMPARE(::kill(static_cast<pid_t>(process.processId()), signal), 0);
+    QVERIFY(process.waitForFinished(60000));
+    const QByteArray out = process.readAllStandardOutput();
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+    QVERIFY2(!out.contains("slice total"), out.constData());
+    QVERIFY2(QDir(work).isEmpty(), qPrintable(QDir(work).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ')));
+    for (const QByteArray& sent : fake(address).capturesSince(before)) QCOMPARE(sent, QByteArray());
   }
 };
 

@@ -229,6 +229,10 @@ private slots:
         {"127.0.9.36", "ready", peer("slow:1000,chatter:1000,rcvbuf:8192")},
         // Reads the whole job at once, then talks on and never ends its side.
         {"127.0.9.37", "ready", peer("chatter:200,hold:1")},
+        // Acknowledges every byte and the end as they come, and resets at once after the end.
+        {"127.0.9.40", "ready", peer("resetafter:0")},
+        // Reads the whole job, then says nothing and keeps its side open for 6 s.
+        {"127.0.9.41", "ready", peer("quiet:6000")},
     };
     for (const auto& [address, variant, environment] : printers)
       fakes.push_back(std::make_unique<FakePrinter>(address, variant, environment));
@@ -558,13 +562,65 @@ private slots:
     QCOMPARE(fake(address)->resetsSince(before), 0);
   }
 
+  // A printer that resets the connection right after it has acknowledged every byte and
+  // the end of the job has the whole job: it is sent, every time, and the printer holds
+  // it byte for byte.
+  void resetRightAfterTheWholeJobIsSent()
+  {
+    const QByteArray content = gcodeBytes(20000);
+    const QString path = writeFile(files, "reset-at-end.gcode", content);
+    QVERIFY(!path.isEmpty());
+    const FakePrinter* printer = fake("127.0.9.40");
+    for (int run = 0; run < 20; ++run) {
+      const QStringList before = printer->captures();
+      RecordingHost host;
+      auto job = makeJob(host, "127.0.9.40", path);
+      QVERIFY(runJob(*job));
+      QVERIFY2(job->outcomeKey == "PrintMsgG", qPrintable(QString("run %1: %2").arg(run).arg(host.events.join('|'))));
+      const QList<QByteArray> sent = printer->capturesSince(before, 1);
+      QCOMPARE(sent.size(), 1);
+      QVERIFY(sent.at(0) == content);
+    }
+  }
+
+  // A printer that has the whole job and then says nothing, without ending its side, holds
+  // the job only until it has been silent for the job's limit: the job then counts as
+  // sent, while the printer's side is still open, and the connection ends without a reset.
+  void silentPrinterEndsTheWaitAsSent()
+  {
+    const QByteArray content = gcodeBytes(20000);
+    const QString path = writeFile(files, "silent-end.gcode", content);
+    QVERIFY(!path.isEmpty());
+    const FakePrinter* printer = fake("127.0.9.41");
+    const QStringList before = printer->captures();
+    RecordingHost host;
+    auto job = makeJob(host, "127.0.9.41", path);
+    job->endSilenceLimitMs = 1000;
+    job->start();
+    QVERIFY(job->wait(60000));
+    QCoreApplication::sendPostedEvents();
+    // The printer had not ended its side when the job was done with it.
+    QStringList made = printer->captures();
+    for (const QString& name : before) made.removeAll(name);
+    QCOMPARE(made.size(), 1);
+    QVERIFY(!QFile::exists(printer->runDir() + '/' + QString(made.first()).replace(".bin", ".done")));
+    QCOMPARE(job->outcomeKey, QString("PrintMsgG"));
+    QVERIFY2(host.events.contains("box PrintMsg_printerStillReading 0 cancel,spinner"), qPrintable(host.events.join('|')));
+    QCOMPARE(host.events.last(), QString("box PrintMsgG 1 ok"));
+    const QList<QByteArray> sent = printer->capturesSince(before, 1);
+    QCOMPARE(sent.size(), 1);
+    QVERIFY(sent.at(0) == content);
+    QCOMPARE(printer->resetsSince(before), 0);
+  }
+
   // After the last byte the job waits, however long it takes, until the printer has read
   // the job and ends its side, and reads what the printer says meanwhile, so that nothing
   // resets the connection while the printer reads; the box says what is awaited. A
   // printer that reads slowly and talks gets every byte of a job larger than what its
-  // system takes at once, and the job ends sent; one that never ends its side is waited
-  // for, holding the whole job with no reset, until Cancel, which tells the user that the
-  // printer may not have read the end of the job.
+  // system takes at once, and the job ends sent, though the wait lasts far longer than the
+  // job's limit of silence: a printer that talks is never silent; one that never ends its
+  // side is waited for, holding the whole job with no reset, until Cancel, which tells the
+  // user that the printer may not have read the end of the job.
   void waitsUntilThePrinterHasReadTheJob_data()
   {
     QTest::addColumn<QString>("address");
@@ -587,6 +643,9 @@ private slots:
     const QStringList before = printer->captures();
     RecordingHost host;
     auto job = makeJob(host, address, path);
+    // The slow printer reads for about ten seconds after the whole job was acknowledged,
+    // the other talks on until Cancel; both say something at least every second.
+    job->endSilenceLimitMs = 2500;
     // What the printer had read when the box began to say that the job waits for it.
     qint64 readAtNotice = -1;
     host.onJobMessage = [&](const QString& message) {
@@ -603,7 +662,7 @@ private slots:
     QCOMPARE(host.events.last(), QString("box PrintMsg_printerStillReading 0 cancel,spinner"));
     if (!endsItsSide) {
       // Held for as long as the user lets it: the printer has the whole job and no reset.
-      QTest::qWait(1500);
+      QTest::qWait(3500);  // longer than the limit of silence
       QVERIFY(job->isRunning());
       QCOMPARE(printer->resetsSince(before), 0);
       job->threadCancel();

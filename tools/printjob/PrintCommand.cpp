@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -25,6 +26,11 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -35,7 +41,8 @@ struct PrintOptions {
   QString password;
   bool passwordGiven = false;
   bool answerYes = false;
-  QStringList sliceOptions;  // --printer, --easy and --material with their values
+  QString printer;           // --printer: the printer-model folder the job is for; empty: the printer's own
+  QStringList sliceOptions;  // --easy and --material with their values
 };
 
 bool parseOptions(const QStringList& args, PrintOptions& options)
@@ -54,9 +61,15 @@ bool parseOptions(const QStringList& args, PrintOptions& options)
       const QString answer = args.at(++i);
       if (answer != QLatin1String("yes") && answer != QLatin1String("no")) return false;
       options.answerYes = answer == QLatin1String("yes");
-    } else if ((arg == QLatin1String("--printer") || arg == QLatin1String("--easy") ||
-                arg == QLatin1String("--material")) &&
-               hasValue) {
+    } else if (arg == QLatin1String("--printer") && hasValue) {
+      // One job is for one printer model: the check and the slice must not each take
+      // another.
+      if (!options.printer.isNull()) {
+        std::fprintf(stderr, "printjob: --printer is given more than once\n");
+        return false;
+      }
+      options.printer = args.at(++i);
+    } else if ((arg == QLatin1String("--easy") || arg == QLatin1String("--material")) && hasValue) {
       options.sliceOptions << arg << args.at(++i);
     } else if (arg.startsWith(QLatin1Char('-'))) {
       return false;
@@ -103,8 +116,61 @@ void printMessage(const char* kind, const QString& text)
 // handler and passed on to the job from the event loop, or to the printer questions
 // before it: each is the job's Cancel, which ends it with a reset.
 std::atomic<bool> interrupted{false};
+std::atomic<int> interruptSignal{0};  // the signal noted
 
-void noteInterrupt(int) { interrupted.store(true); }
+void noteInterrupt(int signalNumber)
+{
+  interruptSignal.store(signalNumber);
+  interrupted.store(true);
+}
+
+// The job's work folder, as the steps that end the program at once remove it: a signal
+// handler can take no more than a path of its own. Empty while there is none.
+char workFolder[4096] = "";
+
+// Removes the files of the work folder, then the folder, with calls a signal handler may
+// make. The slice may still be writing there meanwhile: a few turns catch a file made
+// while the first turn ran.
+void removeWorkFolderNow()
+{
+  if (workFolder[0] == '\0') return;
+  for (int turn = 0; turn < 3 && ::rmdir(workFolder) != 0; ++turn) {
+    const int folder = ::open(workFolder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    alignas(dirent64) char entries[4096];
+    ssize_t got = 0;
+    while ((got = ::getdents64(folder, entries, sizeof entries)) > 0) {
+      for (ssize_t at = 0; at < got;) {
+        const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
+        const char* name = entry->d_name;
+        if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0) ::unlinkat(folder, name, 0);
+        at += entry->d_reclen;
+      }
+    }
+    ::close(folder);
+  }
+}
+
+// Names the work folder to the steps that end the program at once while it lives; the
+// folder's removal at the normal end is QTemporaryDir's.
+class WorkFolderNamed {
+public:
+  explicit WorkFolderNamed(const QString& path)
+  {
+    const QByteArray bytes = QFile::encodeName(path);
+    if (bytes.size() < int(sizeof workFolder)) std::strcpy(workFolder, bytes.constData());
+  }
+  ~WorkFolderNamed() { workFolder[0] = '\0'; }
+  WorkFolderNamed(const WorkFolderNamed&) = delete;
+  WorkFolderNamed& operator=(const WorkFolderNamed&) = delete;
+};
+
+void endAtOnce(int signalNumber)
+{
+  removeWorkFolderNow();
+  std::signal(signalNumber, SIG_DFL);
+  std::raise(signalNumber);
+}
 
 // Ctrl-C and termination requests go to handler while it lives: noteInterrupt where the
 // program can stop the job in good order, SIG_DFL for steps that cannot be broken off and
@@ -132,16 +198,17 @@ private:
   void (*previousHangUp)(int);
 };
 
-// While it lives, Ctrl-C ends the program at once, also one pressed before.
+// While it lives, Ctrl-C ends the program at once, also one pressed before, as the
+// signal ends it, and the work folder goes first.
 class InterruptsEndTheProgram {
 public:
   InterruptsEndTheProgram()
   {
-    if (interrupted.load()) std::raise(SIGINT);
+    if (interrupted.load()) endAtOnce(interruptSignal.load());
   }
 
 private:
-  InterruptHandler atOnce{SIG_DFL};
+  InterruptHandler atOnce{endAtOnce};
 };
 
 // The job's messages in the shell's words where the window's name a button the shell
@@ -160,13 +227,18 @@ QString shellWording(const QString& message)
 // answers the job's question from the options and prints what the job shows.
 class ShellPrintHost : public QObject, public PrintJobHost {
 public:
-  ShellPrintHost(printControl& job, const PrintOptions& options) : job(job), options(options) {}
+  // jobModel: the printer-model folder the job passed the model checks for.
+  ShellPrintHost(printControl& job, const PrintOptions& options, const QString& jobModel)
+      : job(job), options(options), jobModel(jobModel)
+  {
+  }
 
   QObject* hostObject() override { return this; }
   void SliceForPrint() override
   {
     const QStringList sliceArgs = QStringList{QStringLiteral("slicejob"), QStringLiteral("slice")} + options.files +
-                                  options.sliceOptions + QStringList{QStringLiteral("-o"), job.jobFilePath};
+                                  QStringList{QStringLiteral("--printer"), jobModel} + options.sliceOptions +
+                                  QStringList{QStringLiteral("-o"), job.jobFilePath};
     // Slicing has no way to stop half-way; nothing has reached the printer yet.
     const InterruptsEndTheProgram atOnce;
     const bool sliced = sliceCommand(sliceArgs) == 0;
@@ -199,6 +271,7 @@ public:
 private:
   printControl& job;
   const PrintOptions& options;
+  const QString jobModel;
 };
 
 // The refusal as the shell shows it: the key, then its English text, with argument in
@@ -212,13 +285,18 @@ int refuse(const char* context, const QString& key, const QString& argument = QS
   return 1;
 }
 
-// The model folder the job was made for: the one named by --printer, else, for a G-code
-// file, the printer's own, against which the file is then checked.
+// The model folder the job is for: the one named by --printer, else the printer's own,
+// for which a model file is sliced and against which a G-code file is checked.
 QString jobModelOf(const PrintOptions& options, const QString& printerFolder)
 {
-  const int at = options.sliceOptions.indexOf(QStringLiteral("--printer"));
-  if (at >= 0 && at + 1 < options.sliceOptions.size()) return QFileInfo(options.sliceOptions.at(at + 1)).fileName();
-  return printerFolder;
+  return options.printer.isNull() ? printerFolder : QFileInfo(options.printer).fileName();
+}
+
+// The machine file of a printer-model folder of this installation.
+QString machineFileOf(const QString& folder)
+{
+  return PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")) + QLatin1Char('/') + folder +
+         QStringLiteral("/machine_setting_value.ini");
 }
 
 // The window's printer-model checks, in its order: a G-code file against the job's model,
@@ -228,10 +306,8 @@ int checkModels(const QString& gcodeModel, const QString& printerFolder, const Q
 {
   if (!gcodeModel.isNull() && !jobModel.isEmpty()) {
     MachineData machine;
-    const QString file = PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")) + QLatin1Char('/') +
-                         jobModel + QStringLiteral("/machine_setting_value.ini");
     // A model no installed folder knows cannot be the one the job was made for.
-    if (!MachineProfile().SetMachineDataDefault2(file.toUtf8().constData(), &machine))
+    if (!MachineProfile().SetMachineDataDefault2(machineFileOf(jobModel).toUtf8().constData(), &machine))
       return refuse("tavikP", QString::fromLatin1(PrinterModelRule::printerRefusal));
     const QString refusal = PrinterModelRule::refusalOfGCode(gcodeModel, machine.group_model);
     if (!refusal.isEmpty()) return refuse("tavikP", refusal, machine.machine_model);
@@ -292,7 +368,14 @@ int printCommand(const QStringList& args)
   std::vector<double> gcodeFilament;
   std::vector<int> gcodeUsed;
   if (gcode) readJobFacts(options.files.first(), gcodeFilament, gcodeUsed, &gcodeModel);
-  if (const int refused = checkModels(gcodeModel, printerFolder, jobModelOf(options, printerFolder))) return refused;
+  const QString jobModel = jobModelOf(options, printerFolder);
+  if (!gcode && options.printer.isNull() && !QFileInfo::exists(machineFileOf(jobModel))) {
+    std::fprintf(stderr,
+                 "printjob: the printer names no printer model installed here to slice for; name it with --printer "
+                 "FOLDER\n");
+    return 1;
+  }
+  if (const int refused = checkModels(gcodeModel, printerFolder, jobModel)) return refused;
   QString expected;
   if (SecurityPrint::isOn(security, &expected)) {
     if (!options.passwordGiven || options.password.isEmpty())
@@ -307,6 +390,7 @@ int printCommand(const QStringList& args)
     std::fprintf(stderr, "printjob: cannot make a temporary folder\n");
     return 1;
   }
+  const WorkFolderNamed named(work.path());
   printControl job;
   job.connectionType = usb ? QStringLiteral("USB") : QStringLiteral("Network");
   job.printerAddress = usb ? options.usbSerial : options.address;
@@ -319,7 +403,7 @@ int printCommand(const QStringList& args)
     job.filamentNeeded = gcodeFilament;
     job.usedCartridges = gcodeUsed;
   }
-  ShellPrintHost host(job, options);
+  ShellPrintHost host(job, options, jobModel);
   job.connectHost(&host);
   QEventLoop loop;
   QObject::connect(&job, &QThread::finished, &loop, &QEventLoop::quit);

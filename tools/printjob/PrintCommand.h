@@ -3,22 +3,27 @@
 #include <QStringList>
 
 // printjob print FILE (--address ADDRESS | --usb SERIAL) [--password TEXT] [--answer yes|no]
-//                [--printer FOLDER [--easy PRESET] [--material MAT]]
+//                [--printer FOLDER] [--easy PRESET] [--material MAT]
 // Sends a job to the network printer at ADDRESS, or to the attached USB printer with
 // that serial number, through the program's own print-job thread. A G-code file
 // (".gcode", ".gco", ".g") is sent as it is; model files are sliced first, when the job
-// asks for it, with the options of `slicejob slice`. The password answers the printer's
-// security-print question, --answer the job's question about short filament (default
-// no). Before anything is sent, the job passes the window's printer-model checks: a
-// printer that reports another model than the job's (--printer, else for a G-code file
-// the printer's own) and a G-code file made for another model are refused with the
-// window's messages. Progress goes to standard output; messages to standard error.
-// Ctrl-C (or a termination request) stops the job at any stage within about a second:
-// while slicing or asking a USB printer, before anything reaches the printer, it ends the
-// program at once; otherwise the job is cancelled ("PrintMsgF", or, once the printer has
-// the whole job, "PrintMsg_cancelledWhileReading") and a connection to the printer is
-// reset. args are the whole command line. Returns the exit status: 0 when the printer
-// took the whole file and then ended its side of the connection, 1 when the job was
-// refused, failed or was cancelled (its message key and English text on standard error),
-// 2 for bad arguments.
+// asks for it, with the options of `slicejob slice`, for the printer model --printer
+// names, else for the printer's own model (a printer that names none is refused: the
+// job needs --printer then). --printer may be given once. The password answers the
+// printer's security-print question, --answer the job's question about short filament
+// (default no). Before anything is sent, the job passes the window's printer-model
+// checks: a printer that reports another model than the job's (--printer, else the
+// printer's own) and a G-code file made for another model are refused with the window's
+// messages; the slice is made for the model the checks passed. Progress goes to standard
+// output; messages to standard error. Ctrl-C (or a termination request) stops the job at
+// any stage within about a second: while slicing or asking a USB printer, before
+// anything reaches the printer, it ends the program at once, as the signal ends it, and
+// removes the job's work folder first; otherwise the job is cancelled ("PrintMsgF", or,
+// once the printer has the whole job, "PrintMsg_cancelledWhileReading") and a connection
+// to the printer is reset. After the printer has acknowledged the whole job, the job
+// waits for it to end its side for as long as it talks, and counts as sent once it has
+// said nothing for 90 s. args are the whole command line. Returns the exit status: 0
+// when the printer took the whole file (and then ended its side, or went silent), 1 when
+// the job was refused, failed or was cancelled (its message key and English text on
+// standard error), 2 for bad arguments.
 int printCommand(const QStringList& args);

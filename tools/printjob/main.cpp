@@ -4,10 +4,10 @@
 //   printjob printer-info (ADDRESS | --usb SERIAL)
 //                           what the program reads from the printer
 //   printjob print FILE... (--address ADDRESS | --usb SERIAL) [--password TEXT]
-//                  [--answer yes|no] [--printer FOLDER ...]
+//                  [--answer yes|no] [--printer FOLDER] [--easy PRESET] [--material MAT]
 //                           sends a G-code file (or the slice of model files, with the
-//                           options of slicejob slice) to the printer through the
-//                           print-job thread
+//                           options of slicejob slice, for --printer's model or the
+//                           printer's own) to the printer through the print-job thread
 #include "tools/printjob/PrintCommand.h"
 #include "tools/printjob/PrinterInfoCommand.h"
 #include "tools/slicejob/DriverSetup.h"
@@ -25,7 +25,7 @@ int usage()
   std::fprintf(stderr,
                "usage: printjob printer-info (ADDRESS | --usb SERIAL)\n"
                "       printjob print FILE... (--address ADDRESS | --usb SERIAL) [--password TEXT]"
-               " [--answer yes|no] [--printer FOLDER [--easy PRESET] [--material MAT]]\n");
+               " [--answer yes|no] [--printer FOLDER] [--easy PRESET] [--material MAT]\n");
   return 2;
 }
 

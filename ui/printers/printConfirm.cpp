@@ -65,7 +65,13 @@ printConfirm::printConfirm(QWidget* parent) : QDialog(parent), ui(std::make_uniq
   });
 }
 
-printConfirm::~printConfirm() = default;
+printConfirm::~printConfirm()
+{
+  // The form goes before the widgets it names, which Qt deletes only after this. A web
+  // view deleted while its page still loads reports the broken-off load as it goes, and
+  // that report must not reach the form then.
+  ui->webView->disconnect(this);
+}
 
 void printConfirm::setWebPage(QString address) { pageAddress = address; }
 

@@ -1,10 +1,11 @@
 // Starts the main window in a process of its own, the way a user starts the program, so
 // that tests can check what only a whole start shows: the printer-model chooser at a first
 // start, the program ending when it is cancelled, the log of a whole run, and the time to
-// the first painted window. Copied beside its own profile/ folder, it sees only the
+// the first painted window. --choose wait leaves the chooser open, as a user who has not
+// chosen yet. Copied beside its own profile/ folder, it sees only the
 // printer models placed there.
 //
-//   tavikp_window_driver [--choose FOLDER|cancel|escape] [--chooser-shot PNG]
+//   tavikp_window_driver [--choose FOLDER|cancel|escape|wait] [--chooser-shot PNG]
 //                        [--window-shot PNG] [--close yes|no-then-yes] [--model FILE]
 //                        [--slice OUT] [--open-gcode FILE] [--print ADDRESS] [--stay]
 //
@@ -71,6 +72,7 @@ void answerChooser(const QString& choice, const QString& shot)
     }
     if (!shot.isEmpty()) chooser->grab().save(shot);
     std::fprintf(stderr, "driver: chooser shown\n");
+    if (choice == QLatin1String("wait")) return;
     if (choice == QLatin1String("escape")) {
       QTest::keyClick(chooser, Qt::Key_Escape);
     } else if (choice == QLatin1String("cancel")) {
@@ -124,6 +126,7 @@ int main(int argc, char** argv)
   {
     tavikP window;
     QObject::connect(&requests, &TerminationRequests::requested, &window, &tavikP::endOnRequest);
+    if (TerminationRequests::exitStatus() != 0) return TerminationRequests::exitStatus();
     window.resize(1280, 1024);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) std::fprintf(stderr, "driver: window not exposed\n");
@@ -132,11 +135,11 @@ int main(int argc, char** argv)
     QElapsedTimer shown;
     shown.start();
     if (!model.isEmpty()) std::fprintf(stderr, "driver: loading the model\n");
-    if (!window.loadStartupModel(model)) return window.requestedExitStatus();
+    if (!window.loadStartupModel(model)) return TerminationRequests::exitStatus();
     // A request noted while the steps below process events has no main event loop to end
     // yet: the loop is not entered then.
-    const auto runEventLoop = [&window] {
-      return window.requestedExitStatus() != 0 ? window.requestedExitStatus() : QApplication::exec();
+    const auto runEventLoop = [] {
+      return TerminationRequests::exitStatus() != 0 ? TerminationRequests::exitStatus() : QApplication::exec();
     };
     if (!model.isEmpty())
       std::fprintf(stderr, "driver: model loaded and placed after %lld ms\n", static_cast<long long>(shown.elapsed()));

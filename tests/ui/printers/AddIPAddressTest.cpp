@@ -4,6 +4,7 @@
 #include "common/PathFinder.h"
 #include "common/SettingsStore.h"
 #include "common/commonDialog.h"
+#include "printer/NetworkConnection.h"
 #include "printer/SnmpSettings.h"
 #include "profile/ModelMatchList.h"
 #include "tests/printer/FakePrinter.h"
@@ -61,6 +62,8 @@ class AddIPAddressTest : public QObject {
   ModelMatchList withoutModel;
   std::unique_ptr<QWidget> window;
   QList<QUrl> opened;
+  // Why Add cannot get past its first check here; empty on a host with a network.
+  QString noNetwork;
 
 public slots:
   void recordUrl(const QUrl& url) { opened << url; }
@@ -78,6 +81,8 @@ private slots:
     window->resize(1000, 800);
     window->show();
     QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "recordUrl");
+    if (!NetworkConnection().checkNetwork())
+      noNetwork = QStringLiteral("this machine has no IPv4 network, so Add stops at its first check");
     const QString reason = FakePrinter::cannotRunReason();
     if (!reason.isEmpty()) return;
     fakes.push_back(std::make_unique<FakePrinter>(QString::fromLatin1(printerAddress), QStringLiteral("ready")));
@@ -170,6 +175,7 @@ private slots:
     QFETCH(QStringList, messages);
     QFETCH(QStringList, reported);
     QFETCH(bool, probed);
+    if (!noNetwork.isEmpty()) QSKIP(qPrintable(noNetwork));
     if (needsFakes && fakes.empty()) QSKIP(qPrintable(FakePrinter::cannotRunReason()));
     commonDialog::setNonInteractiveAnswer(commonDialog::Answer::No);
     AddIPAddress dialog(window.get(), knownModel ? &withModel : &withoutModel);
@@ -202,6 +208,7 @@ private slots:
 
   void yesToTheModelQuestionOpensTheDownloadPage()
   {
+    if (!noNetwork.isEmpty()) QSKIP(qPrintable(noNetwork));
     if (fakes.empty()) QSKIP(qPrintable(FakePrinter::cannotRunReason()));
     SettingsStore::setValue(QStringLiteral("lang"), QStringLiteral("de"));
     commonDialog::setNonInteractiveAnswer(commonDialog::Answer::Yes);
@@ -247,6 +254,7 @@ private slots:
   void theDialogAnswersWhileItAsks()
   {
     QFETCH(QString, how);
+    if (!noNetwork.isEmpty()) QSKIP(qPrintable(noNetwork));
     if (fakes.empty()) QSKIP(qPrintable(FakePrinter::cannotRunReason()));
     // Read in English, as a user sees it.
     QTranslator english;

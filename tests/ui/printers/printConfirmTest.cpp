@@ -19,10 +19,13 @@
 #include <QWebPage>
 #include <QWebView>
 
+#include <memory>
+
 namespace {
 
 const char salt[] = "CONFIRMSALT4321";
-const char printerAddress[] = "127.0.9.30";  // used by no other test
+const char printerAddress[] = "127.0.9.30";   // used by no other test
+const char slowPageAddress[] = "127.0.9.60";  // a web server that never answers; no other test
 
 // The digest a printer holds for its password, made here independently of the program.
 QString printerDigest(const QString& password)
@@ -219,6 +222,32 @@ private slots:
     // narrowing; the width the dialog ends at is what counts.
     QTRY_COMPARE(dialog.width(), 450);
     tavikp::test::saveScreenshot(dialog, QStringLiteral("printConfirmTest_unreachable_page"));
+  }
+
+  // The confirmation goes while the printer's page is still loading (a printer whose web
+  // server takes the request and never answers): the web view, deleted with the dialog,
+  // reports the broken-off load, and nothing of the dialog, whose members are gone by
+  // then, may be reached by it. Under AddressSanitizer a read of the freed form fails
+  // the run.
+  void closedWhileThePageLoads()
+  {
+    QTcpServer silentServer;
+    if (!silentServer.listen(QHostAddress(QString::fromLatin1(slowPageAddress)), 80))
+      QSKIP("port 80 of the loopback address cannot be bound (needs root)");
+    auto dialog = std::make_unique<printConfirm>(&window);
+    auto* view = dialog->findChild<QWebView*>("webView");
+    QVERIFY(view);
+    QList<bool> finished;
+    connect(view, &QWebView::loadFinished, this, [&finished](bool ok) { finished << ok; });
+    dialog->setWebPage(QString::fromLatin1(slowPageAddress));
+    dialog->setContents({QStringLiteral("Ready to print")}, QStringLiteral("Network"), false, QString(), true);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QTRY_VERIFY_WITH_TIMEOUT(silentServer.hasPendingConnections(), 20000);
+    QVERIFY(finished.isEmpty());
+    dialog.reset();
+    // The load ended only because the view went with the dialog.
+    QCOMPARE(finished, QList<bool>{false});
   }
 
   // The printer's page is loaded from its own address only for a network printer whose
