@@ -130,8 +130,10 @@ public:
   // the suffix after the whole of it ("bracket.v2" becomes "bracket.v2.amf").
   static QString withSuffix(const QString& name, const QString& suffix);
   // True when none of the files exists, or the user agreed to replace those that do
-  // (asked once, naming them, with No as the default).
-  bool mayReplace(const QStringList& targets);
+  // (asked once, naming them, with No as the default). A name that a folder has is
+  // refused first, without the question: `failure` is told with the name as %1 and the
+  // cause as %2, and the result is false.
+  bool mayReplace(const QStringList& targets, const QString& failure);
   // Shows a G-code file in the layer view.
   void LoadPathfromGCode(QString path);
   // Shows or hides the cartridge-panel button for the current view mode.

@@ -26,6 +26,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <limits>
 
@@ -209,7 +210,7 @@ void tavikP::SaveModelFile()
   Logger::GetInstance() << "Save Model : " << name.toStdString() << std::endl;
   const QStringList targets =
       amf ? QStringList{name} : stlFileNames(name, static_cast<int>(doc.dataStorage.volumes.size()));
-  if (!mayReplace(targets)) return;
+  if (!mayReplace(targets, tr("MainMsg_SaveModel_Fail"))) return;
   bool saved = false;
   if (amf) {
     saved = saveAMF(name);
@@ -252,8 +253,14 @@ QStringList tavikP::stlFileNames(const QString& chosen, int count)
   return names;
 }
 
-bool tavikP::mayReplace(const QStringList& targets)
+bool tavikP::mayReplace(const QStringList& targets, const QString& failure)
 {
+  // A folder cannot be replaced: asking first would only lead to a failure.
+  for (const QString& path : targets)
+    if (QFileInfo(path).isDir()) {
+      tell(this, MessageKind::Warning, failure.arg(QDir::toNativeSeparators(path), fileErrorCause(EISDIR)));
+      return false;
+    }
   QStringList existing;
   for (const QString& path : targets)
     if (QFileInfo::exists(path)) existing << QFileInfo(path).fileName();

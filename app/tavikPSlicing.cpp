@@ -51,27 +51,44 @@ QString materialOf(const std::vector<SliceProfile>& profiles, std::size_t index)
 
 enum class CopyOutcome { Copied, Cancelled, NoSource, Failed };
 
+// How a copy ended. Failed: `cause` is the errno of why. Written in place and not copied:
+// `keptCopy` names the file that keeps the old content when it could not be put back,
+// and `restoreCause` is the errno of why.
+struct CopyResult {
+  CopyOutcome outcome = CopyOutcome::Failed;
+  int cause = 0;
+  bool existed = false;  // the target existed before the copy
+  QString keptCopy;
+  int restoreCause = 0;
+};
+
 // Copies `source` over `target` in 1024-byte blocks while `progress` follows the share
-// copied and offers Cancel. On a failure `cause` takes the errno of why.
-CopyOutcome copyWithProgress(const char* source, const QString& target, QProgressDialog& progress, int* cause)
+// copied and offers Cancel.
+CopyResult copyWithProgress(const char* source, const QString& target, QProgressDialog& progress)
 {
   diagnostic(lcApp(), "copy_file!\n");
   std::FILE* in = std::fopen(source, "rb");
   if (!in) {
     diagnosticError("Check the source file : (%s)\n", source);
-    return CopyOutcome::NoSource;
+    CopyResult result;
+    result.outcome = CopyOutcome::NoSource;
+    return result;
   }
   const int size = tavikP::getFileSize(in);
   diagnostic(lcApp(), "file size = %d\n", size);
   // Written beside the target and renamed over it only when whole, so that a failed or
   // cancelled save leaves an existing file as it was; in a folder where the user may
-  // write the file but not create one, written in place as it always was there.
-  FileReplacement out(target, FileReplacement::Fallback::InPlaceWhenNoTemporary);
+  // write the file but not replace it, written in place as it always was there, with its
+  // old content put back when the copy does not end.
+  FileReplacement out(target, FileReplacement::Fallback::InPlaceWhenRefused);
+  const auto ended = [&out](CopyOutcome outcome, int cause) {
+    if (outcome != CopyOutcome::Copied) out.discard();
+    return CopyResult{outcome, cause, out.existed(), out.keptCopy(), out.restoreErrorCode()};
+  };
   if (!out.open()) {
     std::fclose(in);
     diagnosticError("Check the destination file : (%s)\n", target.toUtf8().constData());
-    *cause = out.errorCode();
-    return CopyOutcome::Failed;
+    return ended(CopyOutcome::Failed, out.errorCode());
   }
   char block[1024];
   qint64 total = 0;
@@ -87,23 +104,15 @@ CopyOutcome copyWithProgress(const char* source, const QString& target, QProgres
     // A file that grew, or could not be measured, must not push the bar past its end.
     if (size > 0) progress.setValue(static_cast<int>(std::min(1.0, static_cast<double>(total) / size) * 100));
     if (progress.wasCanceled()) {
-      out.discard();
       std::fclose(in);
-      return CopyOutcome::Cancelled;
+      return ended(CopyOutcome::Cancelled, 0);
     }
   }
   const bool readWhole = std::ferror(in) == 0;
   std::fclose(in);
-  if (!readWhole) {
-    out.discard();
-    *cause = EIO;
-    return CopyOutcome::Failed;
-  }
-  if (!written || !out.commit()) {
-    *cause = out.errorCode();
-    return CopyOutcome::Failed;
-  }
-  return CopyOutcome::Copied;
+  if (!readWhole) return ended(CopyOutcome::Failed, EIO);
+  if (!written || !out.commit()) return ended(CopyOutcome::Failed, out.errorCode());
+  return ended(CopyOutcome::Copied, 0);
 }
 
 }  // namespace
@@ -582,8 +591,9 @@ void tavikP::SaveGCode()
       QFileDialog::getSaveFileName(this, tr("Save G-code"), proposal, QStringLiteral("gcode type(*.gcode)"), nullptr,
                                    QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
   if (chosen.isEmpty()) return;
-  chosen = withSuffix(chosen, QStringLiteral("gcode"));
-  if (!mayReplace({chosen})) return;
+  // A suffix that the printer takes for G-code stays; any other name gets ".gcode".
+  if (!engine::GCodeReader::isGCodeName(chosen)) chosen = withSuffix(chosen, QStringLiteral("gcode"));
+  if (!mayReplace({chosen}, tr("MainMsg_SaveGCode_Fail"))) return;
   Logger::GetInstance() << ">>> SaveGCode() - " << chosen.toStdString() << std::endl;
 
   bool sliced = false;
@@ -602,8 +612,7 @@ void tavikP::SaveGCode()
 bool tavikP::copyFileWithProgress(const char* source, const char* destination)
 {
   const QString target = QString::fromUtf8(destination);
-  CopyOutcome outcome = CopyOutcome::Failed;
-  int cause = 0;
+  CopyResult result;
   {
     // The box is gone before the result is told: a message under a stale progress box
     // would take the user's first Enter to the box.
@@ -622,12 +631,21 @@ bool tavikP::copyFileWithProgress(const char* source, const char* destination)
     progress.setWindowIcon(QIcon());
     setDialogFrame(&progress);
     progress.setValue(0);
-    outcome = copyWithProgress(source, target, progress, &cause);
+    result = copyWithProgress(source, target, progress);
   }
-  switch (outcome) {
+  const QString shownTarget = QDir::toNativeSeparators(target);
+  // A file written in place that lost its old content must say where that content is,
+  // whether the save failed or was cancelled.
+  const QString notRestored =
+      result.keptCopy.isEmpty() ? QString()
+                                : tr("MainMsg_SaveGCode_NotRestored")
+                                      .arg(shownTarget, fileErrorCause(result.restoreCause),
+                                           QDir::toNativeSeparators(result.keptCopy));
+  switch (result.outcome) {
     case CopyOutcome::Copied:
       return true;
     case CopyOutcome::Cancelled:
+      if (!notRestored.isEmpty()) tell(this, MessageKind::Warning, notRestored);
       return false;
     case CopyOutcome::NoSource:
       // Nothing would be written; the user must not be left believing the job was saved.
@@ -637,8 +655,12 @@ bool tavikP::copyFileWithProgress(const char* source, const char* destination)
       break;
   }
   // A save that silently fails would let the user believe the job is on disk.
-  tell(this, MessageKind::Warning,
-       tr("MainMsg_SaveGCode_Fail").arg(QDir::toNativeSeparators(target), fileErrorCause(cause)));
+  QString text = tr("MainMsg_SaveGCode_Fail").arg(shownTarget, fileErrorCause(result.cause));
+  if (!notRestored.isEmpty())
+    text += QLatin1Char('\n') + notRestored;
+  else if (result.existed)
+    text += QLatin1Char('\n') + tr("MainMsg_SaveGCode_Unchanged");
+  tell(this, MessageKind::Warning, text);
   return false;
 }
 

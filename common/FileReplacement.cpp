@@ -1,15 +1,23 @@
 #include "common/FileReplacement.h"
 
+#include "common/PathFinder.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
+#include <stdexcept>
+#include <vector>
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -31,27 +39,127 @@ bool writeAll(int fd, const char* data, std::size_t size)
   return true;
 }
 
-// A temporary name beside `path` that no other file has; the file is made with O_EXCL, so
-// two running copies never share one.
-int createBeside(const std::string& path, std::string& name)
+// Writes the file's data out to the disk: a full disk may show only then. A file system
+// that cannot sync says EINVAL, which is no failure of the content.
+bool syncToDisk(int fd) { return ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS; }
+
+// Copies what is left to read from `from` to the end of `to` and writes it out to the
+// disk; 0, or the errno of the failure.
+int copyAll(int from, int to)
+{
+  std::vector<char> block(kBufferSize);
+  for (;;) {
+    const ssize_t got = ::read(from, block.data(), block.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return errno;
+    if (got == 0) break;
+    if (!writeAll(to, block.data(), static_cast<std::size_t>(got))) return errno;
+  }
+  return syncToDisk(to) ? 0 : errno;
+}
+
+std::string folderOf(const std::string& path)
+{
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+// The file at the end of the chain of links that starts at `path` (the path itself when
+// it is no link); a link's relative target is taken from the link's own folder. ELOOP in
+// `error` when the chain does not end as the system would follow it.
+std::string endOfLinks(std::string path, int& error)
+{
+  constexpr int kMostLinks = 40;  // as many as the system follows
+  for (int followed = 0;; ++followed) {
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
+    if (followed == kMostLinks) {
+      error = ELOOP;
+      return path;
+    }
+    std::vector<char> target(PATH_MAX);
+    const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+    if (length < 0 || static_cast<std::size_t>(length) == target.size()) {
+      error = length < 0 ? errno : ENAMETOOLONG;
+      return path;
+    }
+    const std::string next(target.data(), static_cast<std::size_t>(length));
+    path = next.front() == '/' ? next : folderOf(path) + '/' + next;
+  }
+}
+
+// A new file named `stem`, a dot and six letters that no other file has; the file is made
+// with O_EXCL, so two running copies never share one. The descriptor, or -1 with errno
+// set and `name` empty.
+int createUnique(const std::string& stem, mode_t mode, std::string& name)
 {
   static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   for (int attempt = 0; attempt < 100; ++attempt) {
-    name = path + '.';
+    name = stem + '.';
     for (int i = 0; i < 6; ++i) name += letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd >= 0) return fd;
+    if (errno != EEXIST) break;
   }
+  // Never a name that some other file has: discarding it would remove that file.
+  name.clear();
   return -1;
+}
+
+bool mayOverrideOwnership()
+{
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+  if (::syscall(SYS_capget, &header, data) != 0) return ::geteuid() == 0;
+  return (data[CAP_FOWNER / 32].effective & (1u << (CAP_FOWNER % 32))) != 0;
+}
+
+// A sticky folder (such as /tmp) lets only the file's owner, the folder's owner or a user
+// who may override ownership remove the file, and so rename another file over it.
+bool stickyFolderRefuses(const std::string& file, uid_t fileOwner)
+{
+  struct stat folder {};
+  if (::stat(folderOf(file).c_str(), &folder) != 0 || (folder.st_mode & S_ISVTX) == 0) return false;
+  const uid_t user = ::geteuid();
+  return fileOwner != user && folder.st_uid != user && !mayOverrideOwnership();
+}
+
+// Copies the file open at `from` into a new file readable by its owner alone, named after
+// `name`, in the data folder or, when that does not take it whole, the system's temporary
+// folder; its path in `copy`. 0, or the errno of the last failure.
+int keepCopy(int from, const std::string& name, std::string& copy)
+{
+  QStringList folders;
+  try {
+    PathFinder::CreateApplicationLocationDirectory();
+    folders << PathFinder::GetInstace()->ApplicationDataLocation();
+  } catch (const std::runtime_error&) {
+    // The temporary folder still serves.
+  }
+  folders << QDir::tempPath();
+  int cause = EIO;
+  for (const QString& folder : folders) {
+    const int to = createUnique(folder.toUtf8().toStdString() + '/' + name + ".old", 0600, copy);
+    if (to < 0) {
+      cause = errno;
+      continue;
+    }
+    cause = ::lseek(from, 0, SEEK_SET) == 0 ? copyAll(from, to) : errno;
+    if (::close(to) != 0 && cause == 0 && errno != EINTR) cause = errno;
+    if (cause == 0) return 0;
+    ::unlink(copy.c_str());
+    copy.clear();
+  }
+  return cause;
 }
 
 }  // namespace
 
 FileReplacement::FileReplacement(const QString& target, Fallback fallback) : chosen(target), fallback(fallback)
 {
-  // A link is followed to the file it names, so that the link stays a link.
-  const QFileInfo info(target);
-  replaced = (info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath()).toUtf8().toStdString();
+  // Links are followed to the file they lead to, so that every link stays a link.
+  replaced = endOfLinks(QFileInfo(target).absoluteFilePath().toUtf8().toStdString(), linkError);
 }
 
 FileReplacement::~FileReplacement()
@@ -68,29 +176,53 @@ bool FileReplacement::fail(int code)
 
 bool FileReplacement::open()
 {
+  if (linkError != 0) return fail(linkError);
   struct stat existing {};
-  exists = ::stat(replaced.c_str(), &existing) == 0;
+  const bool found = ::stat(replaced.c_str(), &existing) == 0;
+  if (found && !S_ISREG(existing.st_mode)) return fail(S_ISDIR(existing.st_mode) ? EISDIR : EINVAL);
+  exists = found;
+  bool refused = false;
   if (exists) {
-    if (!S_ISREG(existing.st_mode)) return fail(S_ISDIR(existing.st_mode) ? EISDIR : EINVAL);
     existingMode = existing.st_mode & 07777;
     existingOwner = existing.st_uid;
     existingGroup = existing.st_gid;
     // A file the user may not write is not replaced behind its back.
     if (::faccessat(AT_FDCWD, replaced.c_str(), W_OK, AT_EACCESS) != 0) return fail(errno);
+    refused = stickyFolderRefuses(replaced, existing.st_uid);
   }
-  fd = createBeside(replaced, written);
-  if (fd < 0) {
-    const int cause = errno;
-    // A folder that lets the user write the file but not create one: the file is written
-    // where it is, as it always was there.
-    const bool folderClosed = cause == EACCES || cause == EPERM;
-    if (!(folderClosed && exists && fallback == Fallback::InPlaceWhenNoTemporary)) return fail(cause);
-    written = replaced;
-    fd = ::open(replaced.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (fd < 0) return fail(errno);
-    inPlace = true;
+  int cause = EPERM;
+  if (!refused) {
+    // Readable by the user alone until finish() gives it the target's mode and group: the
+    // group it is made with may hold people the target's group does not.
+    fd = createUnique(replaced, exists ? (existingMode & 0600) : 0666, written);
+    if (fd >= 0) {
+      buffer.reserve(kBufferSize);
+      return true;
+    }
+    cause = errno;
   }
+  // A folder that lets the user write the file but not replace it: the file is written
+  // where it is, as it always was there.
+  const bool renameRefused = refused || cause == EACCES || cause == EPERM;
+  if (!(renameRefused && exists && fallback == Fallback::InPlaceWhenRefused)) return fail(cause);
+  if (!openInPlace()) return false;
   buffer.reserve(kBufferSize);
+  return true;
+}
+
+bool FileReplacement::openInPlace()
+{
+  // Opened for writing before the copy is made, so that a file that refuses costs no copy.
+  fd = ::open(replaced.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return fail(errno);
+  const int old = ::open(replaced.c_str(), O_RDONLY | O_CLOEXEC);
+  const int copied = old < 0 ? errno : keepCopy(old, QFileInfo(chosen).fileName().toUtf8().toStdString(), copy);
+  if (old >= 0) ::close(old);
+  // Without a copy the old content could be lost: the file is not touched.
+  if (copied != 0) return fail(copied);
+  inPlace = true;
+  written = replaced;
+  if (::ftruncate(fd, 0) != 0) return fail(errno);
   return true;
 }
 
@@ -131,9 +263,7 @@ bool FileReplacement::finish()
     if (::fchown(fd, existingOwner, existingGroup) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), existingGroup);
     (void)::fchmod(fd, existingMode);
   }
-  // A full disk may show only when the data is written out; a file system that cannot
-  // sync says EINVAL, which is no failure of the content.
-  if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) return fail(errno);
+  if (!syncToDisk(fd)) return fail(errno);
   const int closing = ::close(fd);
   fd = -1;
   if (closing != 0 && errno != EINTR) return fail(errno);
@@ -148,21 +278,50 @@ bool FileReplacement::commit()
   if (!finish()) return false;
   if (!inPlace && ::rename(written.c_str(), replaced.c_str()) != 0) return fail(errno);
   committed = true;
+  if (inPlace) {
+    ::unlink(copy.c_str());
+    copy.clear();
+  }
   return true;
+}
+
+void FileReplacement::restoreInPlace()
+{
+  if (settled) return;
+  settled = true;
+  const int from = ::open(copy.c_str(), O_RDONLY | O_CLOEXEC);
+  int cause = from < 0 ? errno : 0;
+  const int to = cause != 0 ? -1 : ::open(replaced.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  if (cause == 0 && to < 0) cause = errno;
+  if (cause == 0) cause = copyAll(from, to);
+  if (to >= 0 && ::close(to) != 0 && cause == 0 && errno != EINTR) cause = errno;
+  if (from >= 0) ::close(from);
+  if (cause == 0) {
+    ::unlink(copy.c_str());
+    copy.clear();
+    return;
+  }
+  restoreError = cause;
+  // Part of the old content could be taken for the whole of it; the copy keeps it all.
+  (void)::truncate(replaced.c_str(), 0);
 }
 
 void FileReplacement::discard()
 {
   if (fd >= 0) {
-    // A file cut off part way could be taken for whole; written in place, it is emptied.
-    if (inPlace && !committed) (void)::ftruncate(fd, 0);
     ::close(fd);
     fd = -1;
   }
-  if (!inPlace && !written.empty() && !committed) ::unlink(written.c_str());
+  if (inPlace) {
+    if (!committed) restoreInPlace();
+  } else if (!written.empty() && !committed) {
+    ::unlink(written.c_str());
+  }
   finished = true;
   written.clear();
 }
+
+QString FileReplacement::keptCopy() const { return restoreError != 0 ? QString::fromUtf8(copy.c_str()) : QString(); }
 
 QString fileErrorCause(int code)
 {
@@ -179,6 +338,8 @@ QString fileErrorCause(int code)
       return QCoreApplication::translate("FileReplacement", "FileCause_TooManyOpenFiles");
     case EROFS:
       return QCoreApplication::translate("FileReplacement", "FileCause_ReadOnly");
+    case EISDIR:
+      return QCoreApplication::translate("FileReplacement", "FileCause_IsFolder");
     default:
       return QString::fromLocal8Bit(std::strerror(code != 0 ? code : EIO));
   }

@@ -8,6 +8,12 @@
 
 namespace {
 
+std::string& fileName()
+{
+  static std::string name = "Logger.log";
+  return name;
+}
+
 // The log's path, with the data folder made first: on a first run in a fresh home no road
 // has made it yet, and the log is opened once, so its first lines would be lost.
 QByteArray logPath()
@@ -17,7 +23,7 @@ QByteArray logPath()
   } catch (const std::runtime_error&) {
     // Without the folder the run logs nothing, as the header says.
   }
-  return PathFinder::FilePathInApplictionDataLocationDirectory(QStringLiteral("Logger.log")).toUtf8();
+  return PathFinder::FilePathInApplictionDataLocationDirectory(QString::fromStdString(fileName())).toUtf8();
 }
 
 }  // namespace
@@ -27,6 +33,8 @@ Logger& Logger::GetInstance()
   static Logger instance(logPath().constData());
   return instance;
 }
+
+void Logger::SetFileName(const std::string& name) { fileName() = name; }
 
 Logger& Logger::Profiler()
 {

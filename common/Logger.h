@@ -4,9 +4,11 @@
 
 #include <fstream>
 #include <ostream>
+#include <string>
 #include <type_traits>
 
-// The program log, Logger.log in the data folder, emptied at every start. A line is one
+// The program log, Logger.log (or the name SetFileName gives) in the data folder, emptied
+// at every start. A line is one
 // chain of insertions ending with std::endl, which is replaced by the time stamp:
 //   Logger::GetInstance() << "commonDialog - OK Clicked" << std::endl;
 // gives "commonDialog - OK Clicked (2018.03.05 14:02:11.123) \n". Every piece is written
@@ -19,6 +21,11 @@ public:
   static Logger& GetInstance();
   // A logger with no file; whatever is written to it is dropped.
   static Logger& Profiler();
+  // Names the program log's file in the data folder, "Logger.log" unless set: a program
+  // that may share the data folder with another (a driver beside the window, when
+  // Config.xml gives a Location) keeps a log of its own there, so that neither empties
+  // the other's. Called before the log's first use; later calls change nothing.
+  static void SetFileName(const std::string& name);
 
   // Opens `path` (UTF-8) for writing with truncation. A failed open is not reported:
   // every later write is silently dropped.

@@ -12,6 +12,7 @@
 #include <QMutexLocker>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMouseEvent>
 
 #include <cstdio>
@@ -253,6 +254,12 @@ void commonDialog::setDialogContents(QString p_message, int p_type, bool p_OkVis
   }
 
   adjustSize();
+  // adjustSize() takes a wrapped text's height at the width the layout would like, which
+  // the box's maximum width may cut: the text then needs more lines than it was given.
+  if (layout() && layout()->hasHeightForWidth()) {
+    const int needed = layout()->totalHeightForWidth(width());
+    if (needed > height()) resize(width(), needed);
+  }
   if (!headless) show();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/gcode/GCodeExport.h"
 
 #include <QByteArray>
+#include <QFileInfo>
 
 #include <sys/stat.h>
 
@@ -718,6 +719,14 @@ GCodeReader::Content GCodeReader::inspect(const char* path)
   std::fclose(file);
   if (failed) return Content::Unreadable;
   return pass.moveFound() ? Content::Moves : Content::NoMoves;
+}
+
+bool GCodeReader::isGCodeName(const QString& path)
+{
+  const QString suffix = QFileInfo(path).suffix();
+  for (const char* gcode : {"gcode", "gco", "g"})
+    if (suffix.compare(QLatin1String(gcode), Qt::CaseInsensitive) == 0) return true;
+  return false;
 }
 
 std::string GCodeReader::infoText(const GCodeFileFacts& facts) const

@@ -4,6 +4,8 @@
 #include "engine/gcode/PathType.h"
 #include "model/Point3.h"
 
+#include <QString>
+
 #include <array>
 #include <string>
 #include <utility>
@@ -37,6 +39,9 @@ public:
   // body holds no move word (G0 or G1), so it gives no layer to show.
   enum class Content { Unreadable, NoMoves, Moves };
   static Content inspect(const char* path);
+
+  // The file's suffix names G-code: "gcode", "gco" or "g", in any case.
+  static bool isGCodeName(const QString& path);
 
   // Splits line in place at any of the delimiter characters when it begins with key
   // (compared over the key's length): (true, pieces in order followed by one null

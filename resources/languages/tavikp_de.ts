@@ -236,7 +236,19 @@
     <name>tavikP</name>
     <message>
         <source>MainMsg_SaveGCode_Fail</source>
-        <translation>Die G-Code-Datei %1 konnte nicht geschrieben werden (%2).</translation>
+        <translation>Die G-Code-Datei konnte nicht geschrieben werden (%2):
+%1</translation>
+    </message>
+    <message>
+        <source>MainMsg_SaveGCode_Unchanged</source>
+        <translation>Die bereits vorhandene Datei behält ihren bisherigen Inhalt.</translation>
+    </message>
+    <message>
+        <source>MainMsg_SaveGCode_NotRestored</source>
+        <translation>Der bisherige Inhalt dieser Datei konnte nicht wiederhergestellt werden (%2):
+%1
+Eine Kopie davon liegt unter:
+%3</translation>
     </message>
     <message>
         <source>MainMsg_SaveGCode_NoSource</source>
@@ -384,7 +396,9 @@
     </message>
     <message>
         <source>MainMsg_SaveModel_Fail</source>
-        <translation>Das Modell konnte nicht gespeichert werden: %1 konnte nicht geschrieben werden (%2). Vorhandene Dateien sind unverändert.</translation>
+        <translation>Das Modell konnte nicht gespeichert werden. Diese Datei konnte nicht geschrieben werden (%2):
+%1
+Vorhandene Dateien sind unverändert.</translation>
     </message>
     <message>
         <source>MainMsg_SaveModel_ReplaceOne</source>
@@ -3179,6 +3193,10 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <source>FileCause_ReadOnly</source>
         <translation>schreibgeschütztes Dateisystem</translation>
+    </message>
+    <message>
+        <source>FileCause_IsFolder</source>
+        <translation>ein Ordner trägt diesen Namen</translation>
     </message>
 </context>
 <context>

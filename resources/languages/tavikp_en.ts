@@ -28,7 +28,19 @@
     <name>tavikP</name>
     <message>
         <source>MainMsg_SaveGCode_Fail</source>
-        <translation>The G-code file %1 could not be written (%2).</translation>
+        <translation>The G-code file could not be written (%2):
+%1</translation>
+    </message>
+    <message>
+        <source>MainMsg_SaveGCode_Unchanged</source>
+        <translation>The file already on disk keeps its earlier content.</translation>
+    </message>
+    <message>
+        <source>MainMsg_SaveGCode_NotRestored</source>
+        <translation>The earlier content of this file could not be put back (%2):
+%1
+A copy of it is kept as:
+%3</translation>
     </message>
     <message>
         <source>MainMsg_SaveGCode_NoSource</source>
@@ -184,7 +196,9 @@
     </message>
     <message>
         <source>MainMsg_SaveModel_Fail</source>
-        <translation>The model could not be saved: %1 could not be written (%2). The files already on disk are unchanged.</translation>
+        <translation>The model could not be saved. This file could not be written (%2):
+%1
+The files already on disk are unchanged.</translation>
     </message>
     <message>
         <source>MainMsg_SaveModel_ReplaceOne</source>
@@ -410,6 +424,10 @@ Do you want to replace them?</translation>
     <message>
         <source>FileCause_ReadOnly</source>
         <translation>read-only file system</translation>
+    </message>
+    <message>
+        <source>FileCause_IsFolder</source>
+        <translation>a folder has this name</translation>
     </message>
 </context>
 <context>

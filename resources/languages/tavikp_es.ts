@@ -28,7 +28,19 @@
     <name>tavikP</name>
     <message>
         <source>MainMsg_SaveGCode_Fail</source>
-        <translation>No se pudo escribir el archivo G-code %1 (%2).</translation>
+        <translation>No se pudo escribir el archivo G-code (%2):
+%1</translation>
+    </message>
+    <message>
+        <source>MainMsg_SaveGCode_Unchanged</source>
+        <translation>El archivo que ya existía conserva su contenido anterior.</translation>
+    </message>
+    <message>
+        <source>MainMsg_SaveGCode_NotRestored</source>
+        <translation>No se pudo restaurar el contenido anterior de este archivo (%2):
+%1
+Se conserva una copia en:
+%3</translation>
     </message>
     <message>
         <source>MainMsg_SaveGCode_NoSource</source>
@@ -184,7 +196,9 @@
     </message>
     <message>
         <source>MainMsg_SaveModel_Fail</source>
-        <translation>No se pudo guardar el modelo: no se pudo escribir %1 (%2). Los archivos que ya estaban en el disco no se han modificado.</translation>
+        <translation>No se pudo guardar el modelo. No se pudo escribir este archivo (%2):
+%1
+Los archivos que ya estaban en el disco no se han modificado.</translation>
     </message>
     <message>
         <source>MainMsg_SaveModel_ReplaceOne</source>
@@ -410,6 +424,10 @@
     <message>
         <source>FileCause_ReadOnly</source>
         <translation>sistema de archivos de solo lectura</translation>
+    </message>
+    <message>
+        <source>FileCause_IsFolder</source>
+        <translation>una carpeta tiene este nombre</translation>
     </message>
 </context>
 <context>

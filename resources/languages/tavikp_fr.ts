@@ -236,7 +236,19 @@
     <name>tavikP</name>
     <message>
         <source>MainMsg_SaveGCode_Fail</source>
-        <translation>Le fichier G-code %1 n&apos;a pas pu être écrit (%2).</translation>
+        <translation>Le fichier G-code n&apos;a pas pu être écrit (%2) :
+%1</translation>
+    </message>
+    <message>
+        <source>MainMsg_SaveGCode_Unchanged</source>
+        <translation>Le fichier déjà présent garde son contenu antérieur.</translation>
+    </message>
+    <message>
+        <source>MainMsg_SaveGCode_NotRestored</source>
+        <translation>Le contenu antérieur de ce fichier n&apos;a pas pu être remis en place (%2) :
+%1
+Une copie en est conservée sous :
+%3</translation>
     </message>
     <message>
         <source>MainMsg_SaveGCode_NoSource</source>
@@ -384,7 +396,9 @@
     </message>
     <message>
         <source>MainMsg_SaveModel_Fail</source>
-        <translation>Le modèle n&apos;a pas pu être enregistré : %1 n&apos;a pas pu être écrit (%2). Les fichiers déjà présents sont inchangés.</translation>
+        <translation>Le modèle n&apos;a pas pu être enregistré. Ce fichier n&apos;a pas pu être écrit (%2) :
+%1
+Les fichiers déjà présents sont inchangés.</translation>
     </message>
     <message>
         <source>MainMsg_SaveModel_ReplaceOne</source>
@@ -3179,6 +3193,10 @@ Voulez-vous les remplacer ?</translation>
     <message>
         <source>FileCause_ReadOnly</source>
         <translation>système de fichiers en lecture seule</translation>
+    </message>
+    <message>
+        <source>FileCause_IsFolder</source>
+        <translation>un dossier porte ce nom</translation>
     </message>
 </context>
 <context>

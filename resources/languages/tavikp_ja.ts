@@ -28,7 +28,19 @@
     <name>tavikP</name>
     <message>
         <source>MainMsg_SaveGCode_Fail</source>
-        <translation>G-code ファイル %1 を書き込めませんでした（%2）。</translation>
+        <translation>G-code ファイルを書き込めませんでした（%2）：
+%1</translation>
+    </message>
+    <message>
+        <source>MainMsg_SaveGCode_Unchanged</source>
+        <translation>既存のファイルは以前の内容のままです。</translation>
+    </message>
+    <message>
+        <source>MainMsg_SaveGCode_NotRestored</source>
+        <translation>このファイルの以前の内容を元に戻せませんでした（%2）：
+%1
+その写しの保存先：
+%3</translation>
     </message>
     <message>
         <source>MainMsg_SaveGCode_NoSource</source>
@@ -184,7 +196,9 @@
     </message>
     <message>
         <source>MainMsg_SaveModel_Fail</source>
-        <translation>モデルを保存できませんでした。%1 を書き込めませんでした（%2）。ディスク上の既存のファイルは変更されていません。</translation>
+        <translation>モデルを保存できませんでした。次のファイルを書き込めませんでした（%2）：
+%1
+ディスク上の既存のファイルは変更されていません。</translation>
     </message>
     <message>
         <source>MainMsg_SaveModel_ReplaceOne</source>
@@ -410,6 +424,10 @@
     <message>
         <source>FileCause_ReadOnly</source>
         <translation>読み取り専用のファイルシステムです</translation>
+    </message>
+    <message>
+        <source>FileCause_IsFolder</source>
+        <translation>同じ名前のフォルダーがあります</translation>
     </message>
 </context>
 <context>

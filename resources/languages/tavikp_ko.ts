@@ -28,7 +28,19 @@
     <name>tavikP</name>
     <message>
         <source>MainMsg_SaveGCode_Fail</source>
-        <translation>G-code 파일 %1에 쓸 수 없습니다(%2).</translation>
+        <translation>G-code 파일을 쓸 수 없습니다(%2):
+%1</translation>
+    </message>
+    <message>
+        <source>MainMsg_SaveGCode_Unchanged</source>
+        <translation>디스크에 있던 파일은 이전 내용을 그대로 유지합니다.</translation>
+    </message>
+    <message>
+        <source>MainMsg_SaveGCode_NotRestored</source>
+        <translation>다음 파일의 이전 내용을 되돌리지 못했습니다(%2):
+%1
+이전 내용의 사본은 다음 위치에 있습니다:
+%3</translation>
     </message>
     <message>
         <source>MainMsg_SaveGCode_NoSource</source>
@@ -184,7 +196,9 @@
     </message>
     <message>
         <source>MainMsg_SaveModel_Fail</source>
-        <translation>모델을 저장하지 못했습니다. %1 파일에 쓸 수 없습니다(%2). 디스크에 이미 있는 파일은 변경되지 않았습니다.</translation>
+        <translation>모델을 저장하지 못했습니다. 다음 파일에 쓸 수 없습니다(%2):
+%1
+디스크에 이미 있는 파일은 변경되지 않았습니다.</translation>
     </message>
     <message>
         <source>MainMsg_SaveModel_ReplaceOne</source>
@@ -410,6 +424,10 @@
     <message>
         <source>FileCause_ReadOnly</source>
         <translation>읽기 전용 파일 시스템입니다</translation>
+    </message>
+    <message>
+        <source>FileCause_IsFolder</source>
+        <translation>같은 이름의 폴더가 있습니다</translation>
     </message>
 </context>
 <context>

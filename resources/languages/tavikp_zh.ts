@@ -28,7 +28,19 @@
     <name>tavikP</name>
     <message>
         <source>MainMsg_SaveGCode_Fail</source>
-        <translation>无法写入 G-code 文件 %1（%2）。</translation>
+        <translation>无法写入 G-code 文件（%2）：
+%1</translation>
+    </message>
+    <message>
+        <source>MainMsg_SaveGCode_Unchanged</source>
+        <translation>磁盘上已有的文件保留原有内容。</translation>
+    </message>
+    <message>
+        <source>MainMsg_SaveGCode_NotRestored</source>
+        <translation>无法恢复此文件的原有内容（%2）：
+%1
+其副本保存在：
+%3</translation>
     </message>
     <message>
         <source>MainMsg_SaveGCode_NoSource</source>
@@ -184,7 +196,9 @@
     </message>
     <message>
         <source>MainMsg_SaveModel_Fail</source>
-        <translation>无法保存模型：无法写入 %1（%2）。磁盘上已有的文件未被更改。</translation>
+        <translation>无法保存模型。无法写入此文件（%2）：
+%1
+磁盘上已有的文件未被更改。</translation>
     </message>
     <message>
         <source>MainMsg_SaveModel_ReplaceOne</source>
@@ -410,6 +424,10 @@
     <message>
         <source>FileCause_ReadOnly</source>
         <translation>只读文件系统</translation>
+    </message>
+    <message>
+        <source>FileCause_IsFolder</source>
+        <translation>已有同名的文件夹</translation>
     </message>
 </context>
 <context>

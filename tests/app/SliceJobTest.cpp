@@ -248,11 +248,45 @@ private slots:
     const QString output = home.filePath("box.gcode");
     const Run run = slicejob({"slice", model, "--printer", "TP-100", "-o", output}, home.path());
     QVERIFY2(run.exitCode == 0, run.err.constData());
-    QFile log(home.filePath(".local/share/slicejob/Logger.log"));
+    QFile log(home.filePath(".local/share/slicejob/slicejob.log"));
     QVERIFY2(log.open(QIODevice::ReadOnly), qPrintable(log.fileName()));
     const QByteArray lines = log.readAll();
     QVERIFY2(lines.startsWith("Default Machine profile : "), lines.constData());
     QVERIFY2(lines.contains(">>> Start_End file loading complete!!"), lines.constData());
+  }
+
+  // With a Location in Config.xml the driver shares the window's data folder: it keeps a
+  // log of its own there, and the window's log keeps every line it had.
+  void sharedDataFolderKeepsTheWindowsLog()
+  {
+    QTemporaryDir installation;
+    QVERIFY(installation.isValid());
+    const QString bin = tavikp::test::buildDir() + "/bin";
+    const QString program = installation.filePath("slicejob");
+    QVERIFY(QFile::copy(bin + "/slicejob", program));
+    QVERIFY(QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner));
+    QVERIFY(QFile::link(bin + "/profile", installation.filePath("profile")));
+    QVERIFY(QFile::link(bin + "/languages", installation.filePath("languages")));
+    const QString data = installation.filePath("data");
+    QVERIFY(QDir().mkdir(data));
+    QFile config(installation.filePath("Config.xml"));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Config>\n  <Configuration>\n    <Location>" +
+                 data.toUtf8() + "</Location>\n  </Configuration>\n</Config>\n");
+    config.close();
+    const QByteArray window(">>> Start Application, the window's first line (2026.01.01 10:00:00.000) \n");
+    QFile log(data + "/Logger.log");
+    QVERIFY(log.open(QIODevice::WriteOnly));
+    QCOMPARE(log.write(window), qint64(window.size()));
+    log.close();
+
+    QProcess process;
+    process.start(program, {"slice", model, "--printer", "TP-100", "-o", installation.filePath("box.gcode")});
+    QVERIFY(process.waitForFinished(120000));
+    QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+    QCOMPARE(readFile(data + "/Logger.log"), window);
+    const QByteArray own = readFile(data + "/slicejob.log");
+    QVERIFY2(own.startsWith("Default Machine profile : "), own.constData());
   }
 
   // Reading a zipped AMF in a fresh home makes the data folder its work file needs instead

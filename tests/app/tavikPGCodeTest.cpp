@@ -1,8 +1,10 @@
 #include "app/tavikP.h"
 #include "tests/app/ModelFiles.h"
+#include "tests/app/ShownTexts.h"
 #include "tests/app/WindowFixture.h"
 #include "tests/support/TestSupport.h"
 
+#include "common/PathFinder.h"
 #include "common/Utilities.h"
 #include "common/commonDialog.h"
 #include "ui/dialogs/Switch.h"
@@ -15,6 +17,7 @@
 #include <QScopeGuard>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
 #include <QProgressBar>
 #include <QProgressDialog>
@@ -95,12 +98,30 @@ private:
   QTemporaryDir dir;
 };
 
+// The unprivileged user's data folder in `base`, where a file written in place keeps a
+// copy of its old content; empty when it could not be made.
+QString makeUsersDataFolder(const ReachableFolder& base)
+{
+  const QString data = base.filePath(QStringLiteral("data"));
+  const bool made = QDir().mkdir(data) &&
+                    ::chown(data.toUtf8().constData(), tavikp::test::ScopedUnprivilegedUser::userId(), 0) == 0;
+  return made ? data : QString();
+}
+
+// The sliced job the tests save, in `base`: 300000 bytes that the unprivileged user may read.
+QString makeJob(const ReachableFolder& base)
+{
+  const QString source = base.filePath(QStringLiteral("job.gcode"));
+  return writeBytes(source, 300000) && ::chmod(source.toUtf8().constData(), 0644) == 0 ? source : QString();
+}
+
 // What the user met when a save failed: the message, and what else was on the screen then.
 struct MetMessage {
   bool seen = false;
   QString text;
   QStringList progressBoxes;    // progress boxes still shown a moment after the message came
   bool closedByReturn = false;  // the user's first Enter closed the message
+  QStringList clipped;          // texts of the box that did not fit
   QPixmap screen;               // the screen a moment after the message came
 };
 
@@ -128,6 +149,7 @@ private:
     if (!met.seen && clock.elapsed() >= 300) {
       met.seen = true;
       if (auto* label = box->findChild<QLabel*>(QStringLiteral("Message"))) met.text = label->text();
+      met.clipped = tavikp::test::clippedTexts(*box);
       for (QWidget* widget : QApplication::topLevelWidgets())
         if (qobject_cast<QProgressDialog*>(widget) && widget->isVisible()) met.progressBoxes << widget->windowTitle();
       met.screen = QGuiApplication::primaryScreen()->grabWindow(0);
@@ -308,6 +330,7 @@ private slots:
     tavikp::test::saveScreenshot(met.screen, QStringLiteral("tavikPGCode_failed_save_") + QFileInfo(name).suffix());
     QVERIFY(met.seen);
     QVERIFY2(met.progressBoxes.isEmpty(), qPrintable(met.progressBoxes.join('|')));
+    QVERIFY2(met.clipped.isEmpty(), qPrintable(met.clipped.join('|')));
     QVERIFY(met.closedByReturn);
     QVERIFY2(met.text.contains(QDir::toNativeSeparators(target)), qPrintable(met.text));
     const QString cause = QCoreApplication::translate("FileReplacement", "FileCause_PermissionDenied");
@@ -323,8 +346,10 @@ private slots:
     QTest::addColumn<QString>("place");
     QTest::addColumn<bool>("saved");
     QTest::newRow("folder without write permission, the file writable") << "closed folder" << true;
+    QTest::newRow("sticky folder, another user's writable file") << "sticky folder" << true;
     QTest::newRow("group folder, another member's file") << "group folder" << true;
     QTest::newRow("full disk") << "full disk" << false;
+    QTest::newRow("full sticky disk, written in place") << "full sticky disk" << false;
   }
 
   void saveOverAnExistingFileAsAUser()
@@ -339,13 +364,15 @@ private slots:
     const QString folder = base.filePath(QStringLiteral("folder"));
     QVERIFY(QDir().mkdir(folder));
     std::unique_ptr<tavikp::test::ScopedSmallDisk> disk;
-    if (place == QLatin1String("full disk")) {
+    if (place.startsWith(QLatin1String("full"))) {
       disk = std::make_unique<tavikp::test::ScopedSmallDisk>(folder, 64 * 1024);
       if (!disk->mounted()) QSKIP("no small file system can be mounted here");
     }
-    const QString source = base.filePath(QStringLiteral("job.gcode"));
-    QVERIFY(writeBytes(source, 300000));
-    QCOMPARE(::chmod(source.toUtf8().constData(), 0644), 0);
+    const QString data = makeUsersDataFolder(base);
+    QVERIFY(!data.isEmpty());
+    const PathFinder::ScopedInstance dataFolder(data);
+    const QString source = makeJob(base);
+    QVERIFY(!source.isEmpty());
     const QString target = folder + QStringLiteral("/job.gcode");
     const QByteArray file = target.toUtf8();
     const QByteArray before("; the user's own job\n");
@@ -353,6 +380,10 @@ private slots:
     QVector<unsigned> groups;
     if (place == QLatin1String("closed folder")) {
       QCOMPARE(::chmod(folder.toUtf8().constData(), 0555), 0);
+      QCOMPARE(::chmod(file.constData(), 0666), 0);
+    } else if (place.contains(QLatin1String("sticky"))) {
+      QCOMPARE(::chmod(folder.toUtf8().constData(), 01777), 0);
+      QCOMPARE(::chown(file.constData(), kOtherMember, kOtherMember), 0);
       QCOMPARE(::chmod(file.constData(), 0666), 0);
     } else if (place == QLatin1String("group folder")) {
       QCOMPARE(::chown(folder.toUtf8().constData(), 0, kGroup), 0);
@@ -378,8 +409,12 @@ private slots:
     struct stat now {};
     QCOMPARE(::stat(file.constData(), &now), 0);
     QCOMPARE(now.st_mode & 07777, old.st_mode & 07777);
+    // Written in place, the file stays its owner's; replaced, it becomes the user's.
+    if (place != QLatin1String("group folder")) QCOMPARE(now.st_uid, old.st_uid);
     QCOMPARE(now.st_gid, old.st_gid);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("job.gcode")});
+    // A copy of the old content is gone once the file is whole again.
+    QCOMPARE(QDir(data).entryList({QStringLiteral("job.gcode.old.*")}, QDir::Files | QDir::Hidden), QStringList());
     if (saved) {
       QVERIFY2(commonDialog::shownMessages().isEmpty(), qPrintable(commonDialog::shownMessages().join('|')));
       return;
@@ -390,6 +425,154 @@ private slots:
     QVERIFY2(message.contains(target), qPrintable(message));
     QVERIFY2(message.contains(QCoreApplication::translate("FileReplacement", "FileCause_NoSpace")),
              qPrintable(message));
+    QVERIFY2(message.endsWith(QCoreApplication::translate("tavikP", "MainMsg_SaveGCode_Unchanged")),
+             qPrintable(message));
+  }
+
+  // A save written in place that does not end (a disk that fills, or Cancel) puts the old
+  // content back; when another program filled the disk meanwhile and even that fails, the
+  // file is left empty and the message, whole and alone, says so and where the copy is.
+  void inPlaceSaveThatDoesNotEndTellsWhatBecameOfTheFile_data()
+  {
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<bool>("filledMeanwhile");  // another program fills the disk once the save began
+    QTest::newRow("disk full: the old content back") << false << false;
+    QTest::newRow("cancelled: the old content back, nothing to tell") << true << false;
+    QTest::newRow("disk filled meanwhile: the old content kept elsewhere") << false << true;
+    QTest::newRow("cancelled, disk filled meanwhile: the old content kept elsewhere") << true << true;
+  }
+
+  void inPlaceSaveThatDoesNotEndTellsWhatBecameOfTheFile()
+  {
+    QFETCH(bool, cancel);
+    QFETCH(bool, filledMeanwhile);
+    if (::geteuid() != 0) QSKIP("only root can make the unprivileged user, the other user's file and the small disk");
+    const ReachableFolder base;
+    QVERIFY(base.isValid());
+    const QString folder = base.filePath(QStringLiteral("shared"));
+    QVERIFY(QDir().mkdir(folder));
+    const tavikp::test::ScopedSmallDisk disk(folder, 64 * 1024);
+    if (!disk.mounted()) QSKIP("no small file system can be mounted here");
+    QCOMPARE(::chmod(folder.toUtf8().constData(), 01777), 0);
+    const QString data = makeUsersDataFolder(base);
+    QVERIFY(!data.isEmpty());
+    const PathFinder::ScopedInstance dataFolder(data);
+    const QString source = makeJob(base);
+    QVERIFY(!source.isEmpty());
+    // Another user's job in the shared folder, which anyone may write.
+    const QString target = folder + QStringLiteral("/job.gcode");
+    const QByteArray before = QByteArray("; another user's job\n") + QByteArray(20000, ';');
+    QVERIFY(Utilities::WriteWholeFile(target, before.constData(), before.size()));
+    QCOMPARE(::chown(target.toUtf8().constData(), 1, 1), 0);
+    QCOMPARE(::chmod(target.toUtf8().constData(), 0666), 0);
+
+    auto window = tavikp::test::openWindow();
+    commonDialog::setNonInteractive(false);
+    const auto headless = qScopeGuard([] { commonDialog::setNonInteractive(true); });
+    MessageWatcher watcher;
+    // Once the save has begun writing in place, another program takes the disk's space,
+    // and the user may press Cancel.
+    QPointer<QProgressDialog> progress;
+    bool acted = false;
+    const QString filler = folder + QStringLiteral("/other-program.data");
+    const auto act = [&] {
+      if (acted || !progress || progress->value() <= 0) return;
+      acted = true;
+      if (filledMeanwhile) {
+        QFile fill(filler);
+        if (fill.open(QIODevice::WriteOnly))
+          while (fill.write(QByteArray(4096, 'f')) == 4096 && fill.flush()) {
+          }
+      }
+      if (cancel) progress->cancel();
+    };
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, [&] {
+      for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QProgressDialog*>(widget); box && !progress) {
+          progress = box;
+          if (auto* bar = box->findChild<QProgressBar*>()) connect(bar, &QProgressBar::valueChanged, act);
+        }
+    });
+    poll.start(0);
+    bool copied = true;
+    {
+      const tavikp::test::ScopedUnprivilegedUser user;
+      QVERIFY(user.switched());
+      copied = window->copyFileWithProgress(source.toUtf8().constData(), target.toUtf8().constData());
+      poll.stop();
+    }
+    QFile::remove(filler);
+    QVERIFY(!copied);
+    QVERIFY(acted || !cancel);
+    const MetMessage& met = watcher.met;
+    const QStringList copies = QDir(data).entryList({QStringLiteral("job.gcode.old.*")}, QDir::Files | QDir::Hidden);
+    if (!filledMeanwhile) {
+      QCOMPARE(readFile(target), before);
+      QCOMPARE(copies, QStringList());
+      // Cancel with the file whole again needs no word; a failure names file, cause and
+      // that the file is as it was.
+      QCOMPARE(met.seen, !cancel);
+      if (!cancel) {
+        tavikp::test::saveScreenshot(met.screen, QStringLiteral("tavikPGCode_in_place_full_disk"));
+        QVERIFY2(met.text.contains(target), qPrintable(met.text));
+        QVERIFY2(met.text.contains(QCoreApplication::translate("FileReplacement", "FileCause_NoSpace")),
+                 qPrintable(met.text));
+        QVERIFY2(met.text.contains(QCoreApplication::translate("tavikP", "MainMsg_SaveGCode_Unchanged")),
+                 qPrintable(met.text));
+      }
+    } else {
+      QCOMPARE(readFile(target), QByteArray());
+      QCOMPARE(copies.size(), 1);
+      const QString kept = data + QLatin1Char('/') + copies.first();
+      QCOMPARE(readFile(kept), before);
+      tavikp::test::saveScreenshot(met.screen, cancel ? QStringLiteral("tavikPGCode_in_place_cancelled_not_restored")
+                                                      : QStringLiteral("tavikPGCode_in_place_not_restored"));
+      QVERIFY(met.seen);
+      const QString notRestored =
+          QCoreApplication::translate("tavikP", "MainMsg_SaveGCode_NotRestored")
+              .arg(target, QCoreApplication::translate("FileReplacement", "FileCause_NoSpace"), kept);
+      QVERIFY2(met.text.contains(notRestored), qPrintable(met.text));
+      QCOMPARE(met.text.contains(QCoreApplication::translate("tavikP", "MainMsg_SaveGCode_Fail").section('%', 0, 0)),
+               !cancel);
+      QVERIFY(!met.text.contains(QCoreApplication::translate("tavikP", "MainMsg_SaveGCode_Unchanged")));
+    }
+    QVERIFY2(met.progressBoxes.isEmpty(), qPrintable(met.progressBoxes.join('|')));
+    QVERIFY2(met.clipped.isEmpty(), qPrintable(met.clipped.join('|')));
+    struct stat now {};
+    QCOMPARE(::stat(target.toUtf8().constData(), &now), 0);
+    QCOMPARE(now.st_uid, 1u);
+    QCOMPARE(now.st_mode & 07777, 0666u);
+  }
+
+  // A name that a folder has, once ".gcode" is added, is refused before the question
+  // whether to replace it. (The dialog itself opens a folder whose name is typed whole.)
+  void folderNamedLikeTheJobIsRefusedUnasked()
+  {
+    const QTemporaryDir local;
+    const QString model = local.filePath(QStringLiteral("part.stl"));
+    QVERIFY(writeBoxes(model, {{0, 0, 0, 10, 10, 10}}));
+    QVERIFY(QDir(local.path()).mkdir(QStringLiteral("part.gcode")));
+    auto window = tavikp::test::openWindow();
+    window->loadModelFile(model);
+    commonDialog::setNonInteractiveAnswer(commonDialog::Answer::Yes);
+    const auto restore = qScopeGuard([] { commonDialog::setNonInteractiveAnswer(commonDialog::Answer::Default); });
+    commonDialog::clearShownMessages();
+    const QString typed = local.filePath(QStringLiteral("part"));
+    QTimer::singleShot(50, [typed] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      tavikp::test::typeFileName(dialog, typed);
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+    window->SaveGCode();
+    // The question before the save, then the refusal alone.
+    const QStringList shown = commonDialog::shownMessages();
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.last(), QCoreApplication::translate("tavikP", "MainMsg_SaveGCode_Fail")
+                               .arg(local.filePath(QStringLiteral("part.gcode")),
+                                    QCoreApplication::translate("FileReplacement", "FileCause_IsFolder")));
+    QVERIFY(QFileInfo(local.filePath(QStringLiteral("part.gcode"))).isDir());
   }
 
   // The name a G-code save writes: the model's own folder and name proposed, and a name
@@ -406,6 +589,11 @@ private slots:
                                             << "gp/job.v2.gcode";
     QTest::newRow("suffix in capitals") << "gp/JOB.GCODE"
                                         << "gp/JOB.GCODE";
+    // The printer takes these for G-code too.
+    QTest::newRow("typed .gco") << "gp/job.gco"
+                                << "gp/job.gco";
+    QTest::newRow("typed .g") << "gp/job.g"
+                              << "gp/job.g";
   }
 
   void saveGCodeNamesItsFile()
@@ -434,7 +622,8 @@ private slots:
     QVERIFY2(tavikp::test::shownMessage("MainMsgA"), qPrintable(commonDialog::shownMessages().join('|')));
     QCOMPARE(readFile(local.filePath(written)), readFile(window->slicingPipeline().finalGCodePath));
     const QString folder = QFileInfo(local.filePath(written)).path();
-    QCOMPARE(QDir(folder).entryList({QStringLiteral("*.gcode"), QStringLiteral("*.GCODE"), QStringLiteral("*.v2")},
+    QCOMPARE(QDir(folder).entryList({QStringLiteral("*.gcode"), QStringLiteral("*.GCODE"), QStringLiteral("*.v2"),
+                                     QStringLiteral("*.gco"), QStringLiteral("*.g")},
                                     QDir::Files | QDir::Hidden),
              QStringList{QFileInfo(written).fileName()});
   }

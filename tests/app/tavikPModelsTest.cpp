@@ -458,9 +458,9 @@ private slots:
     }
   }
 
-  // A save that fails part way leaves every file it would have replaced as it was, tells
-  // the user and reports failure: here the second model's file cannot be written, after
-  // the first one's text was.
+  // A save that cannot write every file leaves every file it would have replaced as it
+  // was and tells the user: here a folder has the second model's file name, which is
+  // refused at once, without the question whether to replace the files.
   void failedSaveReplacesNothing()
   {
     const QTemporaryDir local;
@@ -479,8 +479,10 @@ private slots:
     commonDialog::setNonInteractiveAnswer(commonDialog::Answer::Yes);
     answerFileDialog(stem + QStringLiteral(".stl"), nullptr);
     window->SaveModelFile();
-    QVERIFY(shown(QStringLiteral("MainMsg_SaveModel_Fail")));
-    QVERIFY(!shown(QStringLiteral("MainMsg_SaveModel")));
+    QCOMPARE(commonDialog::shownMessages(),
+             QStringList{QCoreApplication::translate("tavikP", "MainMsg_SaveModel_Fail")
+                             .arg(stem + QStringLiteral("_1.stl"),
+                                  QCoreApplication::translate("FileReplacement", "FileCause_IsFolder"))});
     QFile first(stem + QStringLiteral(".stl"));
     QVERIFY(first.open(QIODevice::ReadOnly));
     QCOMPARE(first.readAll(), earlier);
@@ -603,7 +605,7 @@ private slots:
       tavikp::test::saveScreenshot(*box, "tavikPModels_replace_question_" + language);
       QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
     });
-    QVERIFY(!window->mayReplace(targets));
+    QVERIFY(!window->mayReplace(targets, QStringLiteral("%1: %2")));
     QCOMPARE(defaultButton, QStringLiteral("buttonNo"));
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('|'))));
     for (const QString& name : {QStringLiteral("benchy_copy.stl"), QStringLiteral("benchy_copy_2.stl")})

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -20,6 +21,8 @@
 #include <memory>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using modeltest::fixture;
 using modeltest::openEdges;
@@ -88,6 +91,8 @@ private slots:
   void failedFileOfSeveralReplacesNone_data();
   void failedFileOfSeveralReplacesNone();
   void savesMoreFilesThanMayBeOpenAtOnce();
+  void stickyFolderReplacesAllOrNone_data();
+  void stickyFolderReplacesAllOrNone();
   void faceNamingAMissingVertexWritesNothing_data();
   void faceNamingAMissingVertexWritesNothing();
 
@@ -543,6 +548,55 @@ void ModelIOWriteTest::savesMoreFilesThanMayBeOpenAtOnce()
   QByteArray last = readFile(QString::fromStdString(paths.back()));
   last.replace(QByteArray::fromStdString(paths.back()), QByteArray::fromStdString(paths.front()));
   QCOMPARE(last, first);
+}
+
+// In a sticky folder such as /tmp a user may replace only the files the user owns. A save
+// of two models whose second file is another user's (writable by anyone, as the older save
+// wrote it) finds that out before it replaces the first: both stay as they were.
+void ModelIOWriteTest::stickyFolderReplacesAllOrNone_data()
+{
+  QTest::addColumn<bool>("secondIsAnothers");
+  QTest::newRow("both files the user's own: both replaced") << false;
+  QTest::newRow("the second another user's: neither replaced") << true;
+}
+
+void ModelIOWriteTest::stickyFolderReplacesAllOrNone()
+{
+  QFETCH(bool, secondIsAnothers);
+  if (::geteuid() != 0) QSKIP("only root can make another user's file and the unprivileged user");
+  std::vector<Volume> models = load(fixture("cube_ascii.stl"));
+  DataStorage scene;
+  addToScene(scene, models);
+  const std::vector<PlacedMesh> meshes(2, PlacedMesh::world(scene.volumes.front()));
+  // Under /tmp, which the unprivileged user can reach.
+  const QTemporaryDir shared(QStringLiteral("/tmp/tavikp-user-XXXXXX"));
+  QVERIFY(shared.isValid());
+  QCOMPARE(::chmod(shared.path().toUtf8().constData(), 01777), 0);
+  const QStringList names{shared.filePath("a.stl"), shared.filePath("a_1.stl")};
+  const QByteArray old("the earlier file");
+  const unsigned user = tavikp::test::ScopedUnprivilegedUser::userId();
+  for (int i = 0; i < 2; ++i) {
+    QVERIFY(writeFile(names[i], old));
+    const unsigned owner = i == 1 && secondIsAnothers ? 1 : user;
+    QCOMPARE(::chown(names[i].toUtf8().constData(), owner, owner), 0);
+    QCOMPARE(::chmod(names[i].toUtf8().constData(), 0666), 0);
+  }
+  const std::vector<std::string> paths{names[0].toStdString(), names[1].toStdString()};
+  FileFailure failure;
+  bool written = false;
+  {
+    const tavikp::test::ScopedUnprivilegedUser unprivileged;
+    QVERIFY(unprivileged.switched());
+    written = ModelIO::writePlacedSTL(paths, meshes, nullptr, &failure);
+  }
+  QCOMPARE(written, !secondIsAnothers);
+  for (const QString& name : names) QCOMPARE(readFile(name).startsWith("solid "), !secondIsAnothers);
+  if (secondIsAnothers) {
+    QCOMPARE(failure.file, names[1]);
+    QCOMPARE(failure.code, EPERM);
+    for (const QString& name : names) QCOMPARE(readFile(name), old);
+  }
+  QCOMPARE(QDir(shared.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"a.stl", "a_1.stl"}));
 }
 
 TAVIKP_REGISTER_TEST(ModelIOWriteTest);

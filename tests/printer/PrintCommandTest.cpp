@@ -585,7 +585,7 @@ private slots:
     QVERIFY(process.waitForFinished(120000));
     QCOMPARE(process.exitCode(), 0);
     QStringList logs;
-    QDirIterator found(home.path(), {"Logger.log"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QDirIterator found(home.path(), {"printjob.log"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (found.hasNext()) logs << found.next();
     QCOMPARE(logs.size(), 1);
     QFile log(logs.first());

@@ -81,12 +81,6 @@ bool parseOptions(const QStringList& args, PrintOptions& options)
   return !options.files.isEmpty() && options.address.isEmpty() != options.usbSerial.isEmpty();
 }
 
-bool isGCodeFile(const QString& path)
-{
-  static const QStringList suffixes = {"gcode", "gco", "g"};
-  return suffixes.contains(QFileInfo(path).suffix().toLower());
-}
-
 // The filament per cartridge and the used cartridges of a G-code file of this program, as
 // its header block gives them, and the printer model it names ("NONE": none); nothing for
 // a file without them.
@@ -322,7 +316,7 @@ int printCommand(const QStringList& args)
 {
   PrintOptions options;
   if (!parseOptions(args, options)) return 2;
-  const bool gcode = options.files.size() == 1 && isGCodeFile(options.files.first());
+  const bool gcode = options.files.size() == 1 && engine::GCodeReader::isGCodeName(options.files.first());
   const bool usb = !options.usbSerial.isEmpty();
   if (!usb && !NetworkConnection::isIPv4Address(options.address)) {
     std::fprintf(stderr, "printjob: %s is not an IPv4 address\n", options.address.toUtf8().constData());

@@ -7,6 +7,7 @@ class QTranslator;
 // Figures are written with a decimal point whatever the user's locale; standard output
 // carries only the result lines, and what the library code reports while it works goes to
 // standard error.
+// The driver's log is <program name>.log in its data folder.
 void setUpDriverStreams();
 
 // Loads the English texts of the message keys, installed beside the driver, into english
