@@ -14,7 +14,11 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -253,6 +257,7 @@ void commonDialog::setDialogContents(QString p_message, int p_type, bool p_OkVis
       break;
   }
 
+  fitUnbreakableWords(p_message);
   adjustSize();
   // adjustSize() takes a wrapped text's height at the width the layout would like, which
   // the box's maximum width may cut: the text then needs more lines than it was given.
@@ -261,6 +266,29 @@ void commonDialog::setDialogContents(QString p_message, int p_type, bool p_OkVis
     if (needed > height()) resize(width(), needed);
   }
   if (!headless) show();
+}
+
+void commonDialog::fitUnbreakableWords(const QString& message)
+{
+  // The label wraps only between words: a word wider than the box (a file path) would be
+  // cut off. The box widens for it, up to the screen, and narrows again for the next text.
+  if (usualMaximumWidth < 0) usualMaximumWidth = maximumWidth();
+  const QString plain = ui->Message->textFormat() != Qt::PlainText && Qt::mightBeRichText(message)
+                            ? QTextDocumentFragment::fromHtml(message).toPlainText()
+                            : message;
+  const QFontMetrics metrics(ui->Message->font());
+  int widest = 0;
+  for (const QString& line : plain.split(QLatin1Char('\n')))
+    for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+      widest = std::max(widest, metrics.horizontalAdvance(word));
+  const QScreen* shownOn = screen();
+  const int room = shownOn ? shownOn->availableGeometry().width() * 9 / 10 : usualMaximumWidth;
+  const int framing = 2 * (ui->Message->frameWidth() + std::max(0, ui->Message->margin()));
+  ui->Message->setMinimumWidth(std::min(widest + framing, room));
+  if (!layout()) return;
+  layout()->activate();
+  const int needed = layout()->totalMinimumSize().width();
+  setMaximumWidth(std::max(usualMaximumWidth, std::min(needed, room)));
 }
 
 void commonDialog::setCheckbox(bool p_checkboxVisible, QString p_message, bool p_check)

@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryFile>
 #include <QTimer>
@@ -481,6 +483,43 @@ private slots:
                             .arg(needed.height())
                             .arg(room.width())
                             .arg(room.height())));
+    d.close();
+  }
+
+  // A word the label cannot break, such as a file path, widens the box so that it is
+  // shown whole, never past the screen; the next short text gets the usual width again.
+  void unbreakableWordWidensTheBoxWithinTheScreen_data()
+  {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("wholeWordFits");
+    const QString path = QStringLiteral("/home/someone/.local/share/tavikp/benchy-final-version.gcode.old.G1nCjF");
+    QTest::newRow("plain path") << QStringLiteral("A copy of it is kept as:\n%1").arg(path) << true;
+    QTest::newRow("path in rich text") << QStringLiteral("<b>A copy of it is kept as:</b><br>%1").arg(path) << true;
+    QTest::newRow("path wider than the screen") << QStringLiteral("Kept as:\n/%1").arg(QString(400, QLatin1Char('x')))
+                                                << false;
+  }
+  void unbreakableWordWidensTheBoxWithinTheScreen()
+  {
+    QFETCH(QString, message);
+    QFETCH(bool, wholeWordFits);
+    QWidget parent;
+    commonDialog d(&parent);
+    const int usualMaximum = d.maximumWidth();
+    d.setDialogContents(message, 3);
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QCoreApplication::processEvents();
+    auto* label = d.findChild<QLabel*>("Message");
+    const QString lastLine = message.section(QRegularExpression(QStringLiteral("\n|<br>")), -1);
+    const int wordWidth = label->fontMetrics().horizontalAdvance(lastLine);
+    QVERIFY2(wordWidth > usualMaximum / 2, "the fixture's word must be long");
+    if (wholeWordFits)
+      QVERIFY2(label->contentsRect().width() >= wordWidth,
+               qPrintable(QStringLiteral("%1 needed, %2 given").arg(wordWidth).arg(label->contentsRect().width())));
+    QVERIFY(d.width() <= d.screen()->availableGeometry().width());
+    d.setDialogContents(QStringLiteral("The file was saved."), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(d.maximumWidth(), usualMaximum);
+    QVERIFY(d.width() <= usualMaximum);
     d.close();
   }
 
