@@ -8,8 +8,8 @@
 #include <type_traits>
 
 // The program log, Logger.log (or the name SetFileName gives) in the data folder, emptied
-// at every start. A line is one
-// chain of insertions ending with std::endl, which is replaced by the time stamp:
+// at every start. A line is one chain of insertions ending with std::endl, which is
+// replaced by the time stamp:
 //   Logger::GetInstance() << "commonDialog - OK Clicked" << std::endl;
 // gives "commonDialog - OK Clicked (2018.03.05 14:02:11.123) \n". Every piece is written
 // and flushed under the logger's mutex, so any thread may log; pieces of two threads'

@@ -19,6 +19,7 @@
 #include <QTextDocumentFragment>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -276,18 +277,25 @@ void commonDialog::fitUnbreakableWords(const QString& message)
   const QString plain = ui->Message->textFormat() != Qt::PlainText && Qt::mightBeRichText(message)
                             ? QTextDocumentFragment::fromHtml(message).toPlainText()
                             : message;
-  const QFontMetrics metrics(ui->Message->font());
+  // Measured in fractions of a pixel and rounded up: a line a fraction wider than its
+  // label still breaks.
+  const QFontMetricsF metrics(ui->Message->font());
   int widest = 0;
   for (const QString& line : plain.split(QLatin1Char('\n')))
     for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-      widest = std::max(widest, metrics.horizontalAdvance(word));
+      widest = std::max(widest, int(std::ceil(metrics.horizontalAdvance(word))) + 1);
   const QScreen* shownOn = screen();
   const int room = shownOn ? shownOn->availableGeometry().width() * 9 / 10 : usualMaximumWidth;
   const int framing = 2 * (ui->Message->frameWidth() + std::max(0, ui->Message->margin()));
   ui->Message->setMinimumWidth(std::min(widest + framing, room));
   if (!layout()) return;
+  // The label sits in nested frames whose layouts learn of its new minimum only at their
+  // next pass, and the outer frame's own fixed minimum hides theirs from the box's layout:
+  // the passes run now, inside out, and the frame's content is measured itself.
+  ui->body->layout()->activate();
+  ui->frame->layout()->activate();
   layout()->activate();
-  const int needed = layout()->totalMinimumSize().width();
+  const int needed = std::max(layout()->totalMinimumSize().width(), ui->frame->layout()->totalMinimumSize().width());
   setMaximumWidth(std::max(usualMaximumWidth, std::min(needed, room)));
 }
 

@@ -55,16 +55,6 @@ void noteOrigin(Entry* entry, const std::string& valueText, const char* file)
   KeyFileFormat::noteUnread(entry->unread, parts[0], readable(*entry, parts[0]));
 }
 
-// The entry's range is worth writing when the entry has one: a file gave it (even one its
-// value breaks, which the file read back must still answer for) or the program set it.
-// Bounds without a range (left from an earlier file whose line the value no longer comes
-// from) would give the file read back a range nobody chose.
-template <typename Entry>
-bool rangeKept(const Entry& entry)
-{
-  return entry.hasRange();
-}
-
 }  // namespace
 
 std::vector<std::string> KeyFileFormat::tokens(const std::string& text, std::size_t maxTokens)
@@ -221,7 +211,9 @@ void KeyFileFormat::appendLine(std::string* text, const char* key, const Profile
 {
   *text += key;
   *text += ' ' + formatDouble(entry.value);
-  if (range && rangeKept(entry)) *text += ' ' + formatDouble(entry.min) + ' ' + formatDouble(entry.max);
+  // Only a range the entry holds is written: bounds left from an earlier file whose line
+  // the value no longer comes from would give the file read back a range nobody chose.
+  if (range && entry.hasRange()) *text += ' ' + formatDouble(entry.min) + ' ' + formatDouble(entry.max);
   *text += '\n';
 }
 
@@ -229,7 +221,7 @@ void KeyFileFormat::appendLine(std::string* text, const char* key, const Profile
 {
   *text += key;
   *text += ' ' + std::to_string(entry.value);
-  if (range && rangeKept(entry)) *text += ' ' + std::to_string(entry.min) + ' ' + std::to_string(entry.max);
+  if (range && entry.hasRange()) *text += ' ' + std::to_string(entry.min) + ' ' + std::to_string(entry.max);
   *text += '\n';
 }
 

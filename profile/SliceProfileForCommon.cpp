@@ -256,13 +256,8 @@ void SliceProfileForCommon::GetCommonProfileFromSliceProfile(const SliceProfile&
 
 namespace {
 
-bool sameEntry(const ProfileDataD& a, const ProfileDataD& b)
-{
-  return a.value == b.value && a.min == b.min && a.max == b.max && a.ranged == b.ranged && a.file == b.file &&
-         std::strcmp(a.unread, b.unread) == 0;
-}
-
-bool sameEntry(const ProfileDataI& a, const ProfileDataI& b)
+template <typename Entry>
+bool sameEntry(const Entry& a, const Entry& b)
 {
   return a.value == b.value && a.min == b.min && a.max == b.max && a.ranged == b.ranged && a.file == b.file &&
          std::strcmp(a.unread, b.unread) == 0;

@@ -512,10 +512,19 @@ private slots:
     const QString lastLine = message.section(QRegularExpression(QStringLiteral("\n|<br>")), -1);
     const int wordWidth = label->fontMetrics().horizontalAdvance(lastLine);
     QVERIFY2(wordWidth > usualMaximum / 2, "the fixture's word must be long");
-    if (wholeWordFits)
-      QVERIFY2(label->contentsRect().width() >= wordWidth,
-               qPrintable(QStringLiteral("%1 needed, %2 given").arg(wordWidth).arg(label->contentsRect().width())));
+    // What of the label the box shows: a label wider than its box is cut off at the box's edge.
+    const QRect shown = QRect(label->mapTo(&d, label->contentsRect().topLeft()), label->contentsRect().size())
+                            .intersected(d.rect());
+    // The label wraps the path as it draws it: on one line, also where it has a hyphen.
+    const QRect wrapped = label->fontMetrics().boundingRect(label->contentsRect(), Qt::TextWordWrap, lastLine);
+    if (wholeWordFits) {
+      QVERIFY2(shown.width() >= wordWidth,
+               qPrintable(QStringLiteral("%1 needed, %2 shown").arg(wordWidth).arg(shown.width())));
+      QCOMPARE(wrapped.height(), label->fontMetrics().height());
+    }
     QVERIFY(d.width() <= d.screen()->availableGeometry().width());
+    tavikp::test::saveScreenshot(
+        d, QStringLiteral("commonDialog_unbreakable_%1").arg(QTest::currentDataTag()).replace(' ', '_'));
     d.setDialogContents(QStringLiteral("The file was saved."), 1);
     QCoreApplication::processEvents();
     QCOMPARE(d.maximumWidth(), usualMaximum);

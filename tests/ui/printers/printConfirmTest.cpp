@@ -245,6 +245,7 @@ private slots:
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     QTRY_VERIFY_WITH_TIMEOUT(silentServer.hasPendingConnections(), 20000);
     QVERIFY(finished.isEmpty());
+    tavikp::test::saveScreenshot(*dialog, QStringLiteral("printConfirmTest_page_still_loading"));
     dialog.reset();
     // The load ended only because the view went with the dialog.
     QCOMPARE(finished, QList<bool>{false});
