@@ -3006,7 +3006,7 @@ Do you want to replace them?</translation>
     </message>
     <message>
         <source>PrintMsg_printerResetAtEnd</source>
-        <translation>The print job was sent, but the printer broke the connection off at its end, so it may not have received all of the job. Please look at the printer before you send the job again.</translation>
+        <translation>The print job was sent, but the printer broke the connection off at the end of the job, so it may not have received all of it. Please look at the printer before you send the job again.</translation>
     </message>
     <message>
         <source>PrintMsgG</source>
