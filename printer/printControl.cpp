@@ -60,6 +60,17 @@ qint64 acknowledgedCount(int fd)
   return static_cast<qint64>(info.tcpi_bytes_acked);
 }
 
+// The largest segment the connection sends, in bytes; 0 when unknown. The system keeps it
+// after a reset.
+qint64 fullSegment(int fd)
+{
+  tcp_info info{};
+  socklen_t length = sizeof info;
+  if (::getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &length) != 0) return 0;
+  if (length < offsetof(tcp_info, tcpi_snd_mss) + sizeof info.tcpi_snd_mss) return 0;
+  return static_cast<qint64>(info.tcpi_snd_mss);
+}
+
 // The error the connection ended with (a reset, a broken pipe), or 0.
 int connectionError(int fd)
 {
@@ -156,7 +167,7 @@ public:
   bool finish() override
   {
     if (!job.finishStream(fd) || !job.awaitPrinterEnd(fd)) return false;
-    // The printer has read the job: from now on the connection ends normally.
+    // The printer has read the job, or has reset: from now on the connection ends normally.
     const linger normal{0, 0};
     ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &normal, sizeof normal);
     ::close(fd);
@@ -512,14 +523,10 @@ bool printControl::finishStream(int fd)
       // reset are counted with it.
       if (ended == 0) ended = connectionError(fd);
       if (noteAcknowledged(fd)) waited.restart();
-      // The job is whole once the printer has acknowledged its every byte and its end,
-      // however it ends the connection afterwards; a reset before that means it may not
-      // have taken the whole job.
+      if (ended != 0 && endQueued) return judgeResetAtTheEnd(fd, ended);
       if (wholeAcknowledged) {
-        if (ended == 0) dropReplies(fd);
-        Logger::GetInstance() << "finishStream Success" << (ended != 0 ? ", then the printer reset the connection" : "")
-                              << std::endl;
-        printerReset = ended != 0;
+        dropReplies(fd);
+        Logger::GetInstance() << "finishStream Success" << std::endl;
         return true;
       }
       if (ended != 0 || !endQueued) {
@@ -539,6 +546,25 @@ bool printControl::finishStream(int fd)
     }
   }
   Logger::GetInstance() << ">>> printControl::finishStream - the printer never finished taking the job" << std::endl;
+  tell("PrintMsgE", MessageKind::Error);
+  return false;
+}
+
+bool printControl::judgeResetAtTheEnd(int fd, int error)
+{
+  // The system ignores the acknowledgement a reset carries, and a printer that read to
+  // the end and reset at once has seldom sent its delayed one yet; one that reset with
+  // part of the job unread in its buffer acknowledged all of it. Nothing on the wire tells
+  // the two apart, so a reset with no more unacknowledged than a receiver that had
+  // everything may hold back (two full-sized segments) gets an outcome of its own.
+  const qint64 unacknowledged = handedToSocket - acknowledgedSeen;
+  const qint64 segment = fullSegment(fd);
+  printerReset = unacknowledged <= 2 * segment;
+  Logger::GetInstance() << ">>> printControl::finishStream - " << std::strerror(error) << " after the end of the job, "
+                        << acknowledgedSeen << " of " << handedToSocket << " bytes acknowledged"
+                        << (wholeAcknowledged ? ", the end too" : "") << ", full segment " << segment << " bytes"
+                        << std::endl;
+  if (printerReset) return true;
   tell("PrintMsgE", MessageKind::Error);
   return false;
 }
@@ -583,8 +609,10 @@ bool printControl::awaitPrinterEnd(int fd)
   }
   if (peerDone) return true;
   if (ended != 0) {
-    // A reset of the printer's own after it acknowledged every byte is its way to end.
-    Logger::GetInstance() << ">>> printControl::awaitPrinterEnd - " << std::strerror(ended) << std::endl;
+    // Never a printer's clean end: it may have thrown away what it had not read.
+    Logger::GetInstance() << ">>> printControl::awaitPrinterEnd - " << std::strerror(ended) << ", "
+                          << waited.elapsed() << " ms after the whole job was acknowledged" << std::endl;
+    printerReset = true;
     return true;
   }
   Logger::GetInstance() << ">>> printControl::awaitPrinterEnd - no longer waited for, " << waited.elapsed() / 1000
@@ -691,6 +719,12 @@ bool printControl::sendJob(Road& road, const QString& file)
     if (count == 0) {
       if (adminSetting == QLatin1String("Y") && !logCarry.isEmpty()) logBlock(policy.adminLinePrefix, "\n", 1);
       if (!road.finish()) return endEarly(road, "finishStream", false);
+      if (printerReset) {
+        Logger::GetInstance() << at + ", (PrintMsg_printerResetAtEnd) print file sent, then the connection reset."
+                              << std::endl;
+        tell("PrintMsg_printerResetAtEnd", MessageKind::Warning);
+        return false;
+      }
       Logger::GetInstance() << at + ", (PrintMsgG) print file sent." << std::endl;
       tell("PrintMsgG", MessageKind::Information);
       return true;

@@ -34,13 +34,15 @@ class QFile;
 // dropped as it comes, and its end of its own side does not end the sending. Once the
 // printer has acknowledged every byte and the end of the stream, the job waits, saying so
 // in its box ("PrintMsg_printerStillReading"), until the printer ends its side (it has
-// read the job) or resets the connection, for as long as the printer talks; a printer
-// that says nothing for endSilenceLimitMs (90 s) ends the wait too. Then the job counts
-// as sent and the connection closes normally with nothing unread. A reset before the
-// whole job and its end were acknowledged fails the job. Cancel during that wait ends the
-// job with "PrintMsg_cancelledWhileReading": the printer may not have read the end of the
-// job. A job that ends any other way, the process's own end included, resets the
-// connection.
+// read the job), for as long as the printer talks; a printer that says nothing for
+// endSilenceLimitMs (90 s) ends the wait too. Then the job counts as sent and the
+// connection closes normally with nothing unread. A reset is never a printer's clean end:
+// one after the whole job and its end went out, with at most two full-sized segments
+// unacknowledged, ends the job with "PrintMsg_printerResetAtEnd" (the printer may not have
+// all of it); one with more unacknowledged, or before the whole job went out, fails it.
+// Cancel during that wait ends the job with "PrintMsg_cancelledWhileReading": the printer
+// may not have read the end of the job. A job that ends any other way, the process's own
+// end included, resets the connection.
 class printControl : public QThread {
   Q_OBJECT
 
@@ -71,8 +73,9 @@ public:
   static constexpr qint64 printerSilenceLimitMs = 90000;
   qint64 endSilenceLimitMs = printerSilenceLimitMs;  // set before start(); tests shorten it
 
-  // Key of the last message the job gave ("PrintMsgG" when the whole file went out);
-  // empty when it gave none. Written by the job thread; read once it has finished.
+  // Key of the last message the job gave ("PrintMsgG" when the whole file went out,
+  // "PrintMsg_printerResetAtEnd" when the printer reset at the end); empty when it gave
+  // none. Written by the job thread; read once it has finished.
   QString outcomeKey;
 
   // Connects every signal of the job to host, queued onto the thread of its object, and
@@ -170,15 +173,19 @@ private:
   // attempt writes only what the earlier ones did not move.
   bool writeToPrinter(Communication* transport, const char* data, int length);
   // After the last block: ends the sending side and waits until the printer has
-  // acknowledged every byte and the end, which makes the job sent however the printer then
-  // ends the connection, a reset included; false, with "PrintMsgE" unless the job was
-  // cancelled, on a reset or close before that or when the printer stops taking data for
-  // the rounds allowed.
+  // acknowledged every byte and the end (true), or resets after the end went out (judged
+  // by judgeResetAtTheEnd); false, with "PrintMsgE" unless the job was cancelled, on a
+  // close before that, a reset before the end went out, or when the printer stops taking
+  // data for the rounds allowed.
   bool finishStream(int fd);
+  // A reset (error) after the whole job and its end went out: true, noting printerReset,
+  // when at most two full-sized segments are unacknowledged; else false with "PrintMsgE".
+  // Logs the counts either way.
+  bool judgeResetAtTheEnd(int fd, int error);
   // After the whole job was acknowledged: reads and drops what the printer says until it
-  // ends its side or resets, or says nothing for endSilenceLimitMs (true: the job is
-  // sent), or the job is cancelled or stopped (false), so that the connection never
-  // closes while a printer that talks may still be reading.
+  // ends its side, or says nothing for endSilenceLimitMs (true: the job is sent), or
+  // resets (true, noting printerReset), or the job is cancelled or stopped (false), so
+  // that the connection never closes while a printer that talks may still be reading.
   bool awaitPrinterEnd(int fd);
   // Reads and drops what the printer has sent on the job port so far, at most 256 KB a
   // call; notes the end of its side (peerDone). 0 while the connection stands, else the
@@ -209,7 +216,7 @@ private:
   qint64 acknowledgedSeen = 0;              // of those, the most the printer has acknowledged so far
   bool endQueued = false;                   // the end of the stream went to the printer after the last byte
   bool peerDone = false;                    // the printer has ended its side: it says nothing more
-  bool printerReset = false;                // the printer reset the connection after acknowledging the whole job
+  bool printerReset = false;                // the printer reset the connection after the whole job and its end went out
   qint64 repliesRead = 0;                   // bytes the printer has said on the job port, read and dropped
   bool wholeAcknowledged = false;           // the printer acknowledged every byte of the job and its end
 };

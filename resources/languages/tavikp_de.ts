@@ -2251,6 +2251,10 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Der Druckauftrag wurde abgebrochen, während der Drucker ihn noch las. Der Drucker hat das Ende des Auftrags möglicherweise nicht gelesen.</translation>
     </message>
     <message>
+        <source>PrintMsg_printerResetAtEnd</source>
+        <translation>Der Druckauftrag wurde gesendet, aber der Drucker hat die Verbindung am Ende abgebrochen und hat ihn daher möglicherweise nicht vollständig erhalten. Bitte prüfen Sie den Drucker, bevor Sie den Auftrag erneut senden.</translation>
+    </message>
+    <message>
         <source>PrintMsgG</source>
         <translation>Der Druckauftrag wurde an den Drucker gesendet.</translation>
     </message>

@@ -3005,6 +3005,10 @@ Do you want to replace them?</translation>
         <translation>The print job was cancelled while the printer was still reading it. The printer may not have read the end of the job.</translation>
     </message>
     <message>
+        <source>PrintMsg_printerResetAtEnd</source>
+        <translation>The print job was sent, but the printer broke the connection off at the end of the job, so it may not have received all of it. Please look at the printer before you send the job again.</translation>
+    </message>
+    <message>
         <source>PrintMsgG</source>
         <translation>The print job has been sent to the printer.</translation>
     </message>

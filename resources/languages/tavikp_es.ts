@@ -3005,6 +3005,10 @@ Los archivos que ya estaban en el disco no se han modificado.</translation>
         <translation>El trabajo de impresión se canceló mientras la impresora aún lo leía. Es posible que la impresora no haya leído el final del trabajo.</translation>
     </message>
     <message>
+        <source>PrintMsg_printerResetAtEnd</source>
+        <translation>Se ha enviado el trabajo de impresión, pero la impresora cortó la conexión al final, por lo que es posible que no lo haya recibido completo. Compruebe la impresora antes de volver a enviar el trabajo.</translation>
+    </message>
+    <message>
         <source>PrintMsgG</source>
         <translation>Se ha enviado el trabajo de impresión a la impresora.</translation>
     </message>

@@ -2251,6 +2251,10 @@ Voulez-vous les remplacer ?</translation>
         <translation>La tâche d'impression a été annulée alors que l'imprimante la lisait encore. L'imprimante n'a peut-être pas lu la fin de la tâche.</translation>
     </message>
     <message>
+        <source>PrintMsg_printerResetAtEnd</source>
+        <translation>La tâche d'impression a été envoyée, mais l'imprimante a interrompu la connexion à la fin ; elle n'a peut-être pas reçu toute la tâche. Vérifiez l'imprimante avant de renvoyer la tâche.</translation>
+    </message>
+    <message>
         <source>PrintMsgG</source>
         <translation>La tâche d'impression a été envoyée à l'imprimante.</translation>
     </message>

@@ -3005,6 +3005,10 @@
         <translation>プリンターがジョブをまだ読み込んでいる間に印刷ジョブがキャンセルされました。プリンターはジョブの最後を読み込んでいない可能性があります。</translation>
     </message>
     <message>
+        <source>PrintMsg_printerResetAtEnd</source>
+        <translation>プリントジョブを送信しましたが、プリンターが最後に接続を切断したため、ジョブの一部を受信していない可能性があります。ジョブをもう一度送信する前に、プリンターを確認してください。</translation>
+    </message>
+    <message>
         <source>PrintMsgG</source>
         <translation>プリントジョブをプリンターに送信しました。</translation>
     </message>

@@ -3005,6 +3005,10 @@
         <translation>프린터가 아직 작업을 읽는 중에 인쇄 작업이 취소되었습니다. 프린터가 작업의 끝을 읽지 못했을 수 있습니다.</translation>
     </message>
     <message>
+        <source>PrintMsg_printerResetAtEnd</source>
+        <translation>출력 작업을 전송했지만 프린터가 마지막에 연결을 끊었으므로 작업 전체를 받지 못했을 수 있습니다. 작업을 다시 보내기 전에 프린터를 확인하십시오.</translation>
+    </message>
+    <message>
         <source>PrintMsgG</source>
         <translation>출력 작업을 프린터로 전송했습니다.</translation>
     </message>

@@ -3005,6 +3005,10 @@
         <translation>打印任务在打印机仍在读取时被取消。打印机可能没有读到任务的末尾。</translation>
     </message>
     <message>
+        <source>PrintMsg_printerResetAtEnd</source>
+        <translation>打印任务已发送，但打印机在末尾中断了连接，因此可能没有收到整个任务。再次发送任务之前，请先查看打印机。</translation>
+    </message>
+    <message>
         <source>PrintMsgG</source>
         <translation>打印任务已发送到打印机。</translation>
     </message>

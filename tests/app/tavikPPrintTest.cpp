@@ -273,7 +273,8 @@ private slots:
         {"127.0.8.7", "ready", slowAccept},
         {"127.0.8.8", "ready", slowReader},
         {"127.0.8.9", "ready", neverEnds},
-        // Acknowledges every byte and the end as they come, and resets at once after the end.
+        // Reads the whole job and resets at once after the end, mostly before its system
+        // has sent the delayed acknowledgement of the last bytes and the end.
         {"127.0.8.10", "ready", resetsAtTheEnd},
     };
     for (const auto& [address, variant, environment] : printers)
@@ -534,9 +535,10 @@ private slots:
     QVERIFY2(shown("PrintMsgG", "printControl"), qPrintable(commonDialog::shownMessages().join('|')));
   }
 
-  // A printer that resets the connection right after it has acknowledged every byte and
-  // the end of the job has the whole job: the window says it is sent, print after print.
-  void printerThatResetsRightAfterTheWholeJobHasIt()
+  // A printer that reads the whole job and resets at once, before its delayed
+  // acknowledgement of the end has gone: the window says, print after print, that the job
+  // was sent but the printer may not have all of it, never that it is sent or failed.
+  void printerThatResetsRightAfterTheWholeJobMayNotHaveIt()
   {
     REQUIRE_FAKES();
     const FakePrinter& printer = *fakes.at(9);
@@ -544,7 +546,7 @@ private slots:
     auto window = printingTo(printer, &before);
     QVERIFY(window);
     const QByteArray expected = fileBytes(window->slicingPipeline().finalGCodePath);
-    for (int run = 0; run < 5; ++run) {
+    for (int run = 0; run < 10; ++run) {
       if (run > 0) {
         before = printer.captures();
         ConfirmationAnswer confirmation(true);
@@ -553,9 +555,21 @@ private slots:
       }
       QVERIFY2(window->currentPrintJob(), qPrintable(commonDialog::shownMessages().join('|')));
       QTRY_VERIFY_WITH_TIMEOUT(!window->currentPrintJob(), 60000);
-      QVERIFY2(shown("PrintMsgG", "printControl"),
-               qPrintable(QStringLiteral("run %1: ").arg(run) + commonDialog::shownMessages().join('|')));
+      const QString where = QStringLiteral("run %1: ").arg(run) + commonDialog::shownMessages().join('|');
+      QVERIFY2(shown("PrintMsg_printerResetAtEnd", "printControl"), qPrintable(where));
+      QVERIFY2(!shown("PrintMsgG", "printControl") && !shown("PrintMsgE", "printControl"), qPrintable(where));
       QCOMPARE(jobsSince(printer.runDir(), before), QList<QByteArray>{expected});
+      if (run > 0) continue;
+      // A headless run never shows the box; shown here, as a user sees it.
+      QPointer<commonDialog> box = window->currentJobMessageBox();
+      QVERIFY(box);
+      box->show();
+      auto* bar = box->findChild<QProgressBar*>(QStringLiteral("progressBar"));
+      QVERIFY(!bar || bar->isHidden());
+      box->adjustSize();
+      QVERIFY(QTest::qWaitForWindowExposed(box.data()));
+      tavikp::test::saveScreenshot(*box, QStringLiteral("tavikPPrint_printerResetAtEnd"));
+      box->hide();
     }
   }
 

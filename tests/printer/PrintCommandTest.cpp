@@ -28,8 +28,8 @@
 
 namespace {
 
-// This class's fake printers live in 127.0.9.21 to 127.0.9.35, 127.0.9.38, 127.0.9.39 and
-// 127.0.9.42; no other test uses them.
+// This class's fake printers live in 127.0.9.21 to 127.0.9.35, 127.0.9.38, 127.0.9.39,
+// 127.0.9.42 and 127.0.9.74 to 127.0.9.77; no other test uses them.
 const char salt[] = "SHELLPRINT01234";
 const char password[] = "from-the-shell";
 
@@ -164,8 +164,10 @@ private slots:
     stall.insert("FAKEPRINTER_STALL", "1");
     QProcessEnvironment silentAgent;
     silentAgent.insert("FAKEPRINTER_SNMP", "silent");
-    fakes.push_back(std::make_unique<FakePrinter>("127.0.9.25", "ready", peer("close:1024")));
-    fakes.push_back(std::make_unique<FakePrinter>("127.0.9.26", "ready", peer("reset:1024")));
+    // A small receive buffer: its system holds little beyond the 1 KB read, so most of a
+    // job of any size is still unacknowledged when it ends the connection.
+    fakes.push_back(std::make_unique<FakePrinter>("127.0.9.25", "ready", peer("close:1024,rcvbuf:4096")));
+    fakes.push_back(std::make_unique<FakePrinter>("127.0.9.26", "ready", peer("reset:1024,rcvbuf:4096")));
     fakes.push_back(std::make_unique<FakePrinter>("127.0.9.27", "ready", peer("slow:2000000")));
     fakes.push_back(std::make_unique<FakePrinter>("127.0.9.28", "ready", peer("handshake:300")));
     fakes.push_back(std::make_unique<FakePrinter>("127.0.9.29", "ready", stall));
@@ -185,7 +187,20 @@ private slots:
     fakes.push_back(std::make_unique<FakePrinter>("127.0.9.39", "ready", peer("chatter:200,hold:1")));
     // Its model name is none of the list's: it names no printer model.
     fakes.push_back(std::make_unique<FakePrinter>("127.0.9.42", "names"));
-    for (const auto& [name, size] : {std::pair<const char*, int>{"small", 20000}, {"large", 4 * 1024 * 1024}}) {
+    // Reads the whole job and resets at once after the end, mostly before its system has
+    // sent the delayed acknowledgement of the last bytes and the end.
+    fakes.push_back(std::make_unique<FakePrinter>("127.0.9.74", "ready", peer("resetafter:0")));
+    // Its system takes the rest of the job and the end into its buffer while its program
+    // reads half; then it resets, throwing the unread half away.
+    fakes.push_back(std::make_unique<FakePrinter>("127.0.9.75", "ready", peer("resetunread:10000")));
+    fakes.push_back(std::make_unique<FakePrinter>("127.0.9.76", "ready", peer("resetunread:2097152,rcvbuf:4194304")));
+    // Reads half of the huge job, then resets: more than its buffers hold is unsent.
+    fakes.push_back(std::make_unique<FakePrinter>("127.0.9.77", "ready", peer("reset:41943040")));
+    // Huge: beyond what the system's buffers on both sides take at once (at most 32 MB
+    // received, 4 MB sent).
+    for (const auto& [name, size] : {std::pair<const char*, int>{"small", 20000},
+                                     {"large", 4 * 1024 * 1024},
+                                     {"huge", 80 * 1024 * 1024}}) {
       QByteArray& bytes = sized[name];
       for (int line = 0; bytes.size() < size; ++line)
         bytes += "G1 X" + QByteArray::number(line % 100) + " Y" + QByteArray::number(line) + "\n";
@@ -499,6 +514,60 @@ private slots:
     QCOMPARE(fake(address).resetsSince(before), 1);
   }
 
+  // A printer that resets at the end of the job, after the whole job and its end went out,
+  // may or may not have kept it: one that read it all and reset at once exits 3, every
+  // time, with the message that it may not have all of it; one that had half of it unread
+  // in its buffer is never told sent; one that reset after half of a job larger than every
+  // buffer failed (1). The printer holds what it read.
+  void resetAtTheEndOfTheJob_data()
+  {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<int>("runs");
+    QTest::addColumn<QList<int>>("exitCodes");  // the ones allowed
+    QTest::addColumn<bool>("half");             // the printer holds the first half; else all of it
+    QTest::newRow("small, reads it all, resets at once") << "127.0.9.74"
+                                                         << "small" << 20 << QList<int>{3} << false;
+    QTest::newRow("large, reads it all, resets at once") << "127.0.9.74"
+                                                         << "large" << 20 << QList<int>{3} << false;
+    QTest::newRow("small, half unread in its buffer, resets")
+        << "127.0.9.75"
+        << "small" << 5 << QList<int>{1, 3} << true;
+    QTest::newRow("large, half unread in its buffer, resets")
+        << "127.0.9.76"
+        << "large" << 5 << QList<int>{1, 3} << true;
+    QTest::newRow("huge, resets after half") << "127.0.9.77"
+                                             << "huge" << 1 << QList<int>{1} << true;
+  }
+  void resetAtTheEndOfTheJob()
+  {
+    QFETCH(QString, address);
+    QFETCH(QString, job);
+    QFETCH(int, runs);
+    QFETCH(QList<int>, exitCodes);
+    QFETCH(bool, half);
+    QTranslator english;
+    QVERIFY(english.load(tavikp::test::buildDir() + "/bin/languages/tavikp_en.qm"));
+    const QString resetText = english.translate("printControl", "PrintMsg_printerResetAtEnd");
+    QVERIFY(!resetText.isEmpty() && resetText != "PrintMsg_printerResetAtEnd");
+    const QByteArray bytes = sized.value(job);
+    for (int run = 0; run < runs; ++run) {
+      const QStringList before = fake(address).captures();
+      const Run result = printjob({"print", files.filePath(job + ".gcode"), "--address", address});
+      const QByteArray where = "run " + QByteArray::number(run) + ": " + result.err;
+      QVERIFY2(exitCodes.contains(result.exitCode), where.constData());
+      if (result.exitCode == 3)
+        QVERIFY2(result.err.contains(("printjob: PrintMsg_printerResetAtEnd: " + resetText + "\n").toUtf8()),
+                 where.constData());
+      else
+        QVERIFY2(result.err.contains("printjob: PrintMsgE: "), where.constData());
+      QVERIFY2(!result.out.contains("sent "), result.out.constData());
+      const QList<QByteArray> sent = fake(address).capturesSince(before, 1);
+      QCOMPARE(sent.size(), 1);
+      QVERIFY(sent.at(0) == (half ? bytes.left(bytes.size() / 2) : bytes));
+    }
+  }
+
   // The window's printer-model checks, from the same rule and with the same texts: a
   // G-code file made for another model, or a model sliced for another model than the
   // printer reports, is refused before anything reaches the printer.
@@ -656,8 +725,9 @@ private slots:
   }
 
   // What cannot name one printer model for the job is refused before anything reaches
-  // the printer: --printer given twice, for a model file or a G-code file, and a model
-  // file without --printer for a printer that names no model.
+  // the printer: --printer given twice, for a model file or a G-code file, a model file
+  // without --printer for a printer that names no model, and --printer naming a model not
+  // installed, which lists the installed ones.
   void refusesAJobWithoutOneModel_data()
   {
     QTest::addColumn<QStringList>("job");
@@ -676,6 +746,13 @@ private slots:
         << "--printer is given more than once";
     QTest::newRow("model file, printer that names no model")
         << QStringList{model} << "127.0.9.42" << 1 << "name it with --printer FOLDER";
+    const QString notInstalled = "printjob: no printer model TP-999 is installed here; installed: TP-100, TP-200\n";
+    QTest::newRow("model file, --printer not installed")
+        << QStringList{model, "--printer", "TP-999"} << "127.0.9.21" << 1 << notInstalled;
+    QTest::newRow("G-code file, --printer not installed")
+        << QStringList{"job.gcode", "--printer", "TP-999"} << "127.0.9.21" << 1 << notInstalled;
+    QTest::newRow("model file, --printer not installed, printer that names no model")
+        << QStringList{model, "--printer", "TP-999"} << "127.0.9.42" << 1 << notInstalled;
   }
   void refusesAJobWithoutOneModel()
   {

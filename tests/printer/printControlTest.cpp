@@ -24,10 +24,16 @@
 
 namespace {
 
-// This class's fake printers live in 127.0.9.1 to 127.0.9.20, 127.0.9.36 and 127.0.9.37;
-// no other test uses them.
+// This class's fake printers live in 127.0.9.1 to 127.0.9.20, 127.0.9.36, 127.0.9.37,
+// 127.0.9.40, 127.0.9.41 and 127.0.9.71 to 127.0.9.73; no other test uses them.
 const char salt[] = "JOBTESTSALT0042";
 const char password[] = "job-password";
+
+// Job sizes: small and large as users send them; huge beyond what the system's buffers
+// on both sides take at once (at most 32 MB received, 4 MB sent).
+const qint64 smallJob = 20000;
+const qint64 largeJob = 4 * 1024 * 1024;
+const qint64 hugeJob = 80 * 1024 * 1024;
 
 const char hrPrinterStatus[] = "1.3.6.1.2.1.25.3.5.1.1.1";
 const char freeMemory[] = "1.3.6.1.4.1.48213.1.1.7.0";
@@ -214,8 +220,10 @@ private slots:
         {"127.0.9.9", "busy", {}},
         {"127.0.9.10", "ready", stall},
         {"127.0.9.11", "ready", with(QString("%1 integer 2000").arg(freeMemory))},
-        {"127.0.9.12", "ready", peer("close:1024")},
-        {"127.0.9.13", "ready", peer("reset:1024")},
+        // A small receive buffer: its system holds little beyond the 1 KB read, so most of
+        // a job of any size is still unacknowledged when it ends the connection.
+        {"127.0.9.12", "ready", peer("close:1024,rcvbuf:4096")},
+        {"127.0.9.13", "ready", peer("reset:1024,rcvbuf:4096")},
         {"127.0.9.14", "ready", peer("slow:2000000")},
         {"127.0.9.15", "ready", peer("handshake:300")},
         {"127.0.9.16", "ready", silentAgent},
@@ -229,8 +237,15 @@ private slots:
         {"127.0.9.36", "ready", peer("slow:1000,chatter:1000,rcvbuf:8192")},
         // Reads the whole job at once, then talks on and never ends its side.
         {"127.0.9.37", "ready", peer("chatter:200,hold:1")},
-        // Acknowledges every byte and the end as they come, and resets at once after the end.
+        // Reads the whole job and resets at once after the end, mostly before its system
+        // has sent the delayed acknowledgement of the last bytes and the end.
         {"127.0.9.40", "ready", peer("resetafter:0")},
+        // Reads half of the huge job, then resets: more than its buffers hold is unsent.
+        {"127.0.9.71", "ready", peer(QString("reset:%1").arg(hugeJob / 2))},
+        // Its system takes the rest of the job and the end into its buffer while its
+        // program reads half; then it resets, throwing the unread half away.
+        {"127.0.9.72", "ready", peer("resetunread:10000")},
+        {"127.0.9.73", "ready", peer(QString("resetunread:%1,rcvbuf:4194304").arg(largeJob / 2))},
         // Reads the whole job, then says nothing and keeps its side open for 6 s.
         {"127.0.9.41", "ready", peer("quiet:6000")},
     };
@@ -502,19 +517,20 @@ private slots:
     QTest::addColumn<QString>("outcome");
     QTest::addColumn<qint64>("received");  // bytes the printer must hold; -1: not looked at
 
-    const qint64 small = 20000;
-    const qint64 large = 4 * 1024 * 1024;
-    for (const auto& [name, size] : {std::pair<const char*, qint64>{"small", small}, {"large", large}}) {
+    for (const auto& [name, size] : {std::pair<const char*, qint64>{"small", smallJob}, {"large", largeJob}}) {
       const QByteArray tag(name);
       QTest::newRow(tag + ", healthy printer") << "127.0.9.1" << size << "PrintMsgG" << size;
       QTest::newRow(tag + ", closes after 1 KB") << "127.0.9.12" << size << "PrintMsgE" << qint64(1024);
       QTest::newRow(tag + ", resets after 1 KB") << "127.0.9.13" << size << "PrintMsgE" << qint64(1024);
-      QTest::newRow(tag + ", resets after the last acknowledged byte") << "127.0.9.20" << size << "PrintMsgG" << size;
+      // Every byte and the end acknowledged, then a reset: still no clean end.
+      QTest::newRow(tag + ", resets after the last acknowledged byte")
+          << "127.0.9.20" << size << "PrintMsg_printerResetAtEnd" << size;
       QTest::newRow(tag + ", reads slowly") << "127.0.9.14" << size << "PrintMsgG" << size;
       QTest::newRow(tag + ", slow first handshake") << "127.0.9.15" << size << "PrintMsgG" << size;
       QTest::newRow(tag + ", never reads") << "127.0.9.10" << size << "PrintMsgF" << qint64(-1);
       QTest::newRow(tag + ", silent SNMP") << "127.0.9.16" << size << "MainMsg_printerNoAnswer" << qint64(0);
     }
+    QTest::newRow("huge, resets after half") << "127.0.9.71" << hugeJob << "PrintMsgE" << hugeJob / 2;
   }
   void judgesTheJobByWhatThePrinterTook()
   {
@@ -562,24 +578,51 @@ private slots:
     QCOMPARE(fake(address)->resetsSince(before), 0);
   }
 
-  // A printer that resets the connection right after it has acknowledged every byte and
-  // the end of the job has the whole job: it is sent, every time, and the printer holds
-  // it byte for byte.
-  void resetRightAfterTheWholeJobIsSent()
+  // A printer that resets after the whole job and its end went out may or may not have
+  // kept it. One that read it all and reset at once, its acknowledgement of the last bytes
+  // and the end mostly still waiting to go, gets the outcome of its own every time (a
+  // warning that it may not have all of it), never "sent" and never "failed, try again".
+  // One whose system took the rest of the job and the end into its buffer while its
+  // program read half, and that then reset, throwing the unread half away, acknowledged as
+  // much: it is never told sent. The printer holds what it read.
+  void resetAtTheEndOfTheJob_data()
   {
-    const QByteArray content = gcodeBytes(20000);
-    const QString path = writeFile(files, "reset-at-end.gcode", content);
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<int>("runs");
+    QTest::addColumn<QStringList>("outcomes");  // the ones allowed
+    QTest::addColumn<bool>("half");             // the printer holds the first half; else all of it
+    const QStringList resetAtEnd{"PrintMsg_printerResetAtEnd"};
+    QTest::newRow("small, reads it all, resets at once") << "127.0.9.40" << smallJob << 20 << resetAtEnd << false;
+    QTest::newRow("large, reads it all, resets at once") << "127.0.9.40" << largeJob << 20 << resetAtEnd << false;
+    const QStringList notSent{"PrintMsg_printerResetAtEnd", "PrintMsgE"};
+    QTest::newRow("small, half unread in its buffer, resets") << "127.0.9.72" << smallJob << 5 << notSent << true;
+    QTest::newRow("large, half unread in its buffer, resets") << "127.0.9.73" << largeJob << 5 << notSent << true;
+  }
+  void resetAtTheEndOfTheJob()
+  {
+    QFETCH(QString, address);
+    QFETCH(qint64, size);
+    QFETCH(int, runs);
+    QFETCH(QStringList, outcomes);
+    QFETCH(bool, half);
+    const QByteArray content = gcodeBytes(size);
+    const QString path = writeFile(files, QString("reset-at-end-%1.gcode").arg(size), content);
     QVERIFY(!path.isEmpty());
-    const FakePrinter* printer = fake("127.0.9.40");
-    for (int run = 0; run < 20; ++run) {
+    const FakePrinter* printer = fake(address);
+    for (int run = 0; run < runs; ++run) {
       const QStringList before = printer->captures();
       RecordingHost host;
-      auto job = makeJob(host, "127.0.9.40", path);
+      auto job = makeJob(host, address, path);
       QVERIFY(runJob(*job));
-      QVERIFY2(job->outcomeKey == "PrintMsgG", qPrintable(QString("run %1: %2").arg(run).arg(host.events.join('|'))));
+      const QString where = QString("run %1: %2").arg(run).arg(host.events.join('|'));
+      QVERIFY2(outcomes.contains(job->outcomeKey), qPrintable(where));
+      QVERIFY2(!host.events.contains("box PrintMsgG 1 ok"), qPrintable(where));
+      if (job->outcomeKey == "PrintMsg_printerResetAtEnd")
+        QCOMPARE(host.events.last(), QString("box PrintMsg_printerResetAtEnd 2 ok"));
       const QList<QByteArray> sent = printer->capturesSince(before, 1);
       QCOMPARE(sent.size(), 1);
-      QVERIFY(sent.at(0) == content);
+      QVERIFY(sent.at(0) == (half ? content.left(static_cast<int>(size / 2)) : content));
     }
   }
 

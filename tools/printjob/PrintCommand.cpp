@@ -17,6 +17,7 @@
 #include "tools/slicejob/SliceCommand.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -293,6 +294,17 @@ QString machineFileOf(const QString& folder)
          QStringLiteral("/machine_setting_value.ini");
 }
 
+// The printer-model folders installed here: those with a machine file.
+QStringList installedModels()
+{
+  const QDir profiles(PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")));
+  QStringList models;
+  for (const QString& folder : profiles.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
+    if (QFileInfo::exists(machineFileOf(folder))) models << folder;
+  }
+  return models;
+}
+
 // The window's printer-model checks, in its order: a G-code file against the job's model,
 // then the printer against it. Returns the exit status of a refusal, or 0 when the job
 // may go. gcodeModel is null for a model file.
@@ -320,6 +332,13 @@ int printCommand(const QStringList& args)
   const bool usb = !options.usbSerial.isEmpty();
   if (!usb && !NetworkConnection::isIPv4Address(options.address)) {
     std::fprintf(stderr, "printjob: %s is not an IPv4 address\n", options.address.toUtf8().constData());
+    return 1;
+  }
+  // A model named that is not installed is neither the printer's nor one to slice for.
+  if (!options.printer.isNull() && !QFileInfo::exists(machineFileOf(jobModelOf(options, QString())))) {
+    std::fprintf(stderr, "printjob: no printer model %s is installed here; installed: %s\n",
+                 options.printer.toUtf8().constData(),
+                 installedModels().join(QStringLiteral(", ")).toUtf8().constData());
     return 1;
   }
   interrupted.store(false);
@@ -417,7 +436,10 @@ int printCommand(const QStringList& args)
       std::fprintf(stderr, "printjob: the job ended without a word\n");
       return 1;
     }
-    return refuse("printControl", job.outcomeKey);
+    const int refused = refuse("printControl", job.outcomeKey);
+    // Neither sent nor failed: the printer may or may not have kept the job, so a script
+    // must not send it again unseen.
+    return job.outcomeKey == QLatin1String("PrintMsg_printerResetAtEnd") ? 3 : refused;
   }
   std::printf("sent %s to %s\n",
               QFileInfo(gcode ? job.loadedGCodePath : job.jobFilePath).fileName().toUtf8().constData(),

@@ -9,7 +9,8 @@
 // (".gcode", ".gco", ".g") is sent as it is; model files are sliced first, when the job
 // asks for it, with the options of `slicejob slice`, for the printer model --printer
 // names, else for the printer's own model (a printer that names none is refused: the
-// job needs --printer then). --printer may be given once. The password answers the
+// job needs --printer then). --printer may be given once, and must name a model installed
+// here (else the installed ones are listed). The password answers the
 // printer's security-print question, --answer the job's question about short filament
 // (default no). Before anything is sent, the job passes the window's printer-model
 // checks: a printer that reports another model than the job's (--printer, else the
@@ -25,5 +26,7 @@
 // said nothing for 90 s. args are the whole command line. Returns the exit status: 0
 // when the printer took the whole file (and then ended its side, or went silent), 1 when
 // the job was refused, failed or was cancelled (its message key and English text on
-// standard error), 2 for bad arguments.
+// standard error), 2 for bad arguments, 3 when the printer reset the connection at the
+// end of the job, after the whole job went out ("PrintMsg_printerResetAtEnd": it may not
+// have all of it; look at the printer before sending the job again).
 int printCommand(const QStringList& args);
