@@ -20,14 +20,13 @@ namespace {
 // The languages of the Language menu.
 const QStringList kLanguages = {"ko", "en", "zh", "fr", "es", "ja", "de"};
 
-// A file path as long as the ones users keep their prints under, with the characters
-// that paths break after and two folder names long enough to need breaks of their own.
+// A file path as long as the ones users keep their prints under: folders the toolkit
+// breaks after their slashes, then a file name longer than the box is wide, which it
+// would not break at all.
 QString pathOf(int length)
 {
-  QString path = QStringLiteral(
-      "/home/someone/Documents/3D-Druck/Projekte_2026/Kalibrierung.und.Tests/Ersatzteil-Halterung_links/"
-      "Zwischenablagefuerdruckvorlagen/");
-  while (path.size() < length) path += QStringLiteral("Wuerfelhalterungmitfuenfmillimeterabstandundzweischrauben-");
+  QString path = QStringLiteral("/home/someone/Documents/3D-Druck/Projekte_2026/Kalibrierung.und.Tests/");
+  while (path.size() < length) path += QStringLiteral("Halterung_mit_fuenf_Millimeter_Abstand_fuer_Kalibrierwuerfel.v3_");
   path.truncate(length - 6);
   return path + QStringLiteral(".gcode");
 }

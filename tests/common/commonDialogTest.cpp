@@ -566,6 +566,22 @@ private slots:
     d.close();
   }
 
+  // A text taller than the screen makes the box as tall as the screen, no taller.
+  void boxNeverGrowsPastTheScreen()
+  {
+    QWidget parent;
+    commonDialog d(&parent);
+    QStringList lines;
+    for (int i = 1; i <= 200; ++i) lines << QStringLiteral("Layer %1 has no outline.").arg(i);
+    d.setDialogContents(lines.join('\n'), 2);
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QCoreApplication::processEvents();
+    const QRect screen = d.screen()->availableGeometry();
+    QCOMPARE(d.height(), screen.height());
+    QVERIFY(d.width() <= 500);
+    d.close();
+  }
+
   void busyNoticeSpinsWithoutIconOrButtons()
   {
     QWidget parent;
