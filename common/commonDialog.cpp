@@ -6,20 +6,23 @@
 #include "common/Logger.h"
 #include "ui_commonDialog.h"
 
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QScreen>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QVector>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -68,6 +71,141 @@ const char* kindName(int type)
 // A drag moves the dialog only while the pointer stays within this many pixels of the
 // press point on each axis; a larger jump is a stray event, not a drag.
 constexpr int kMaxDragJump = 500;
+
+// A zero-width space: a break opportunity that the toolkit's line breaking takes and draws
+// as nothing.
+constexpr QChar kBreakOpportunity(0x200B);
+// "&thetasym;" is the longest character name of HTML 4.
+constexpr int kLongestEntity = 9;
+
+// Where a file path or a similar long word reads best when it must break.
+bool isPreferredBreak(QChar character)
+{
+  return character == QLatin1Char('/') || character == QLatin1Char('\\') || character == QLatin1Char('-') ||
+         character == QLatin1Char('_') || character == QLatin1Char('.');
+}
+
+// The text a reader sees, a character an entry, each with the place in the source after
+// which a break may go in. Tags draw nothing of their own; they are taken as joining
+// the words around them, which may only add a break to a word that did not need it.
+struct VisibleText {
+  QString text;
+  QVector<int> ends;  // per character of `text`, the source position just after it
+};
+
+VisibleText visibleText(const QString& source, bool rich)
+{
+  VisibleText shown;
+  for (int at = 0; at < source.size();) {
+    if (rich && source.at(at) == QLatin1Char('<')) {
+      const int close = source.indexOf(QLatin1Char('>'), at);
+      at = close < 0 ? source.size() : close + 1;
+      continue;
+    }
+    int next = at + 1;
+    QString drawn(source.at(at));
+    if (rich && source.at(at) == QLatin1Char('&')) {
+      const int semicolon = source.indexOf(QLatin1Char(';'), at);
+      if (semicolon > at && semicolon - at <= kLongestEntity) {
+        next = semicolon + 1;
+        drawn = QTextDocumentFragment::fromHtml(source.mid(at, next - at)).toPlainText();
+      }
+    }
+    for (const QChar character : drawn) {
+      shown.text += character;
+      shown.ends << next;
+    }
+    at = next;
+  }
+  return shown;
+}
+
+// `source` with break opportunities inside every word wider than `room` pixels in `font`:
+// after each of its / \ - _ and . characters, and between the characters of a stretch
+// that is still too wide. Where words break otherwise (at blanks, between Chinese and
+// Japanese characters, after a slash before a letter) is the toolkit's own line breaking,
+// which the label uses as it is; inside a long file name, number or run of letters it
+// finds nothing to break at. The mark is a zero-width space, which draws as nothing.
+QString withBreaksInOverlongWords(const QString& source, bool rich, const QFont& font, int room)
+{
+  const VisibleText shown = visibleText(source, rich);
+  const QFontMetricsF metrics(font);
+  const auto wider = [&](int from, int to) { return metrics.horizontalAdvance(shown.text.mid(from, to - from)) > room; };
+  QVector<int> breaks;  // characters of the shown text before which a break goes in
+  QTextBoundaryFinder words(QTextBoundaryFinder::Line, shown.text);
+  for (int from = 0, to = words.toNextBoundary(); to > 0; from = to, to = words.toNextBoundary()) {
+    int end = to;
+    while (end > from && shown.text.at(end - 1).isSpace()) --end;
+    if (!wider(from, end)) continue;
+    QVector<int> pieces{from};
+    for (int at = from; at < end - 1; ++at)
+      if (isPreferredBreak(shown.text.at(at))) pieces << at + 1;
+    pieces << end;
+    for (int piece = 0; piece + 1 < pieces.size(); ++piece) {
+      const int start = pieces.at(piece);
+      const int stop = pieces.at(piece + 1);
+      if (piece > 0) breaks << start;
+      if (!wider(start, stop)) continue;
+      QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, shown.text.mid(start, stop - start));
+      for (int at = characters.toNextBoundary(); at > 0 && at < stop - start; at = characters.toNextBoundary())
+        breaks << start + at;
+    }
+  }
+  QString marked = source;
+  for (auto at = breaks.crbegin(); at != breaks.crend(); ++at)
+    marked.insert(shown.ends.at(*at - 1), kBreakOpportunity);
+  return marked;
+}
+
+// Collects the layouts from `layout` down to the one that holds `target`; false when
+// `target` is not in it.
+bool layoutsDownTo(QLayout& layout, const QWidget& target, QVector<QLayout*>& path)
+{
+  path << &layout;
+  for (int i = 0; i < layout.count(); ++i) {
+    QLayoutItem* item = layout.itemAt(i);
+    if (item->widget() == &target || (item->layout() && layoutsDownTo(*item->layout(), target, path))) return true;
+  }
+  path.removeLast();
+  return false;
+}
+
+// The width that the layouts of the widget's window take beside it on its row: the margins
+// and frames around it, and the other items of every horizontal layout it stands in.
+int widthBeside(const QWidget& widget)
+{
+  int beside = 0;
+  for (const QWidget* child = &widget; !child->isWindow() && child->parentWidget(); child = child->parentWidget()) {
+    QWidget* parent = child->parentWidget();
+    beside += parent->width() - parent->contentsRect().width();
+    QVector<QLayout*> path;
+    if (!parent->layout() || !layoutsDownTo(*parent->layout(), *child, path)) continue;
+    for (int level = 0; level < path.size(); ++level) {
+      const QLayout* layout = path.at(level);
+      const QMargins margins = layout->contentsMargins();
+      beside += margins.left() + margins.right();
+      const auto* box = qobject_cast<const QBoxLayout*>(layout);
+      if (!box || (box->direction() != QBoxLayout::LeftToRight && box->direction() != QBoxLayout::RightToLeft))
+        continue;
+      const QLayoutItem* onPath = nullptr;
+      for (int i = 0; i < box->count() && !onPath; ++i) {
+        QLayoutItem* item = box->itemAt(i);
+        if (item->widget() == child || (level + 1 < path.size() && item->layout() == path.at(level + 1)))
+          onPath = item;
+      }
+      int shownItems = 0;
+      for (int i = 0; i < box->count(); ++i) {
+        QLayoutItem* item = box->itemAt(i);
+        // A hidden widget takes no room; a spacer takes its own but counts as empty.
+        if (item->widget() && item->widget()->isHidden()) continue;
+        if (!item->isEmpty()) ++shownItems;
+        if (item != onPath) beside += item->minimumSize().width();
+      }
+      beside += std::max(0, shownItems - 1) * std::max(0, box->spacing());
+    }
+  }
+  return beside;
+}
 
 }  // namespace
 
@@ -220,7 +358,6 @@ void commonDialog::setDialogContents(QString p_message, int p_type, bool p_OkVis
 
   if (isHidden() && !headless) show();
 
-  ui->Message->setText(p_message);
 
   ui->buttonOK->setVisible(p_OkVisible);
   if (p_OkVisible) ui->buttonOK->setDefault(true);
@@ -258,45 +395,35 @@ void commonDialog::setDialogContents(QString p_message, int p_type, bool p_OkVis
       break;
   }
 
-  fitUnbreakableWords(p_message);
+  showWholeMessage(p_message);
+  // The new contents reach the layouts of the frames around them only through posted
+  // events, a frame at a time, and each layout keeps its measures until it is activated:
+  // they are activated now, from the inside out, so that the box is fitted to the contents.
+  for (QWidget* inner = ui->Message->parentWidget(); inner; inner = inner == this ? nullptr : inner->parentWidget())
+    if (inner->layout()) inner->layout()->activate();
   adjustSize();
   // adjustSize() takes a wrapped text's height at the width the layout would like, which
-  // the box's maximum width may cut: the text then needs more lines than it was given.
+  // the box's maximum width may cut, and stops at two thirds of the screen: the text then
+  // needs more lines than it was given. The box grows for them, up to the screen.
   if (layout() && layout()->hasHeightForWidth()) {
+    const QScreen* shownOn = screen();
     const int needed = layout()->totalHeightForWidth(width());
-    if (needed > height()) resize(width(), needed);
+    const int tallest = shownOn ? shownOn->availableGeometry().height() : needed;
+    if (needed > height()) resize(width(), std::min(needed, tallest));
   }
   if (!headless) show();
 }
 
-void commonDialog::fitUnbreakableWords(const QString& message)
+void commonDialog::showWholeMessage(const QString& message)
 {
-  // The label wraps only between words: a word wider than the box (a file path) would be
-  // cut off. The box widens for it, up to the screen, and narrows again for the next text.
-  if (usualMaximumWidth < 0) usualMaximumWidth = maximumWidth();
-  const QString plain = ui->Message->textFormat() != Qt::PlainText && Qt::mightBeRichText(message)
-                            ? QTextDocumentFragment::fromHtml(message).toPlainText()
-                            : message;
-  // Measured in fractions of a pixel and rounded up: a line a fraction wider than its
-  // label still breaks.
-  const QFontMetricsF metrics(ui->Message->font());
-  int widest = 0;
-  for (const QString& line : plain.split(QLatin1Char('\n')))
-    for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-      widest = std::max(widest, int(std::ceil(metrics.horizontalAdvance(word))) + 1);
+  QLabel* label = ui->Message;
+  const bool rich = label->textFormat() == Qt::RichText ||
+                    (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(message));
   const QScreen* shownOn = screen();
-  const int room = shownOn ? shownOn->availableGeometry().width() * 9 / 10 : usualMaximumWidth;
-  const int framing = 2 * (ui->Message->frameWidth() + std::max(0, ui->Message->margin()));
-  ui->Message->setMinimumWidth(std::min(widest + framing, room));
-  if (!layout()) return;
-  // The label sits in nested frames whose layouts learn of its new minimum only at their
-  // next pass, and the outer frame's own fixed minimum hides theirs from the box's layout:
-  // the passes run now, inside out, and the frame's content is measured itself.
-  ui->body->layout()->activate();
-  ui->frame->layout()->activate();
-  layout()->activate();
-  const int needed = std::max(layout()->totalMinimumSize().width(), ui->frame->layout()->totalMinimumSize().width());
-  setMaximumWidth(std::max(usualMaximumWidth, std::min(needed, room)));
+  const int widest = shownOn ? std::min(maximumWidth(), shownOn->availableGeometry().width()) : maximumWidth();
+  // A pixel less than the label's room absorbs the rounding of the toolkit's own layout.
+  const int room = widest - widthBeside(*label) - (label->width() - label->contentsRect().width()) - 1;
+  label->setText(withBreaksInOverlongWords(message, rich, label->font(), room));
 }
 
 void commonDialog::setCheckbox(bool p_checkboxVisible, QString p_message, bool p_check)

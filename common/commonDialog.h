@@ -101,7 +101,9 @@ private:
   void init();
   // The answer of Return/Enter; false when it names no button that is shown.
   bool answerDefault();
-  void fitUnbreakableWords(const QString& message);
+  // Sets the message so that the label can break every word of it within the box's
+  // widest: a word wider than that (a file path) gets break opportunities of its own.
+  void showWholeMessage(const QString& message);
   // Logs the button, sets its flag, emits its signal and closes the dialog.
   void answer(const char* button, bool& flag, void (commonDialog::*signal)());
   // The same without closing.
@@ -113,7 +115,6 @@ private:
   int pressX = 0;             // last mouse-press point, dialog coordinates
   int pressY = 0;
   bool noIsDefault = false;  // Return answers No instead of Yes
-  int usualMaximumWidth = -1;  // the box's own maximum width, before a long word widened it
 
   static std::atomic<bool> nonInteractive;
   static std::atomic<Answer> nonInteractiveAnswer;

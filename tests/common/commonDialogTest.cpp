@@ -1,4 +1,5 @@
 #include "tests/support/ShowCounter.h"
+#include "tests/support/ShownMessage.h"
 #include "tests/support/TestSupport.h"
 
 #include "common/Logger.h"
@@ -486,49 +487,98 @@ private slots:
     d.close();
   }
 
-  // A word the label cannot break, such as a file path, widens the box so that it is
-  // shown whole, never past the screen; the next short text gets the usual width again.
-  void unbreakableWordWidensTheBoxWithinTheScreen_data()
+  // The box keeps its width and grows in height for a text that wraps: where the toolkit
+  // breaks lines itself (between words, between Chinese and Japanese characters) the text
+  // is left as it is; a word wider than the box (a path, a long number) breaks inside it,
+  // after a / \ - _ or . where it has one. Nothing visible is added, and the next short
+  // text is shown unchanged.
+  void textWrapsWithinTheBoxWidth_data()
   {
     QTest::addColumn<QString>("message");
-    QTest::addColumn<bool>("wholeWordFits");
-    const QString path = QStringLiteral("/home/someone/.local/share/tavikp/benchy-final-version.gcode.old.G1nCjF");
-    QTest::newRow("plain path") << QStringLiteral("A copy of it is kept as:\n%1").arg(path) << true;
-    QTest::newRow("path in rich text") << QStringLiteral("<b>A copy of it is kept as:</b><br>%1").arg(path) << true;
-    QTest::newRow("path wider than the screen") << QStringLiteral("Kept as:\n/%1").arg(QString(400, QLatin1Char('x')))
-                                                << false;
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("marked");              // the label holds breaks of its own
+    // Every line of the plain text that ends inside a word ends after / \ - _ or .
+    QTest::addColumn<bool>("breaksAfterSeparator");
+    // The toolkit breaks this path after its slashes itself; the file name of the next is
+    // wider than the box and breaks only where it is marked.
+    const QString path = QStringLiteral(
+        "/home/someone/.local/share/tavikp/print-jobs/2026_calibration/benchy-final-version.gcode.old.G1nCjF");
+    const QString longName =
+        QStringLiteral("/home/someone/benchy_final_version_for_the_calibration_of_the_second_nozzle.gcode.old.G1nCjF");
+    QTest::newRow("path of short folder names") << QStringLiteral("A copy of it is kept as:\n%1").arg(path) << 3
+                                                << false << true;
+    QTest::newRow("file name wider than the box") << QStringLiteral("A copy of it is kept as:\n%1").arg(longName)
+                                                  << 3 << true << true;
+    QTest::newRow("file name in rich text") << QStringLiteral("<b>A copy of it is kept as:</b><br>%1").arg(longName)
+                                            << 3 << true << false;
+    QTest::newRow("file name in a progress box without icon") << QStringLiteral("Sending %1 ...").arg(longName) << 5
+                                                               << true << true;
+    QTest::newRow("backslash path") << QStringLiteral(
+        "Kept as C:\\Users\\someone\\AppData\\Local\\tavikp\\printjobs\\benchy_final_version_2026.gcode") << 3 << true
+                                    << true;
+    QTest::newRow("run of letters wider than the screen")
+        << QStringLiteral("Kept as:\n/%1").arg(QString(400, QLatin1Char('x'))) << 3 << true << false;
+    QTest::newRow("long number") << QStringLiteral("Serial %1 is not known.").arg(QString(90, QLatin1Char('7'))) << 2
+                                 << true << false;
+    QTest::newRow("Chinese sentence")
+        << QString::fromUtf8("打印机仍在读取上一个作业的数据，请等待打印机完成读取后再发送新的打印作业，否则新作业可能会"
+                             "丢失或者打印机可能会停止响应。")
+        << 2 << false << false;
+    QTest::newRow("Japanese sentence")
+        << QString::fromUtf8("プリンターはまだ前のジョブのデータを読み込んでいます。読み込みが終わるまで待ってから新しい"
+                             "印刷ジョブを送信してください。そうしないと新しいジョブが失われることがあります。")
+        << 2 << false << false;
+    QTest::newRow("short words") << QStringLiteral(
+        "The slicing profile could not be saved because the folder of your profiles is not writable.")
+                                 << 3 << false << false;
   }
-  void unbreakableWordWidensTheBoxWithinTheScreen()
+  void textWrapsWithinTheBoxWidth()
   {
     QFETCH(QString, message);
-    QFETCH(bool, wholeWordFits);
+    QFETCH(int, kind);
+    QFETCH(bool, marked);
+    QFETCH(bool, breaksAfterSeparator);
     QWidget parent;
     commonDialog d(&parent);
-    const int usualMaximum = d.maximumWidth();
-    d.setDialogContents(message, 3);
+    d.setDialogContents(message, kind);
     QVERIFY(QTest::qWaitForWindowExposed(&d));
     QCoreApplication::processEvents();
     auto* label = d.findChild<QLabel*>("Message");
-    const QString lastLine = message.section(QRegularExpression(QStringLiteral("\n|<br>")), -1);
-    const int wordWidth = label->fontMetrics().horizontalAdvance(lastLine);
-    QVERIFY2(wordWidth > usualMaximum / 2, "the fixture's word must be long");
-    // What of the label the box shows: a label wider than its box is cut off at the box's edge.
-    const QRect shown = QRect(label->mapTo(&d, label->contentsRect().topLeft()), label->contentsRect().size())
-                            .intersected(d.rect());
-    // The label wraps the path as it draws it: on one line, also where it has a hyphen.
-    const QRect wrapped = label->fontMetrics().boundingRect(label->contentsRect(), Qt::TextWordWrap, lastLine);
-    if (wholeWordFits) {
-      QVERIFY2(shown.width() >= wordWidth,
-               qPrintable(QStringLiteral("%1 needed, %2 shown").arg(wordWidth).arg(shown.width())));
-      QCOMPARE(wrapped.height(), label->fontMetrics().height());
+    const QStringList unshown = tavikp::test::unshownParts(d, message);
+    QVERIFY2(unshown.isEmpty(), qPrintable(unshown.join("; ")));
+    QCOMPARE(label->text() != message, marked);
+    if (breaksAfterSeparator) {
+      const QStringList lines = tavikp::test::wrappedLines(d);
+      for (int i = 0; i + 1 < lines.size(); ++i) {
+        const QString line = lines.at(i);
+        const bool endsInsideWord = !QChar(message.at(message.indexOf(line) + line.size())).isSpace();
+        if (endsInsideWord && !line.contains(QRegularExpression(QStringLiteral("[/\\\\._-]$"))))
+          QFAIL(qPrintable(QStringLiteral("line %1 breaks a word elsewhere: ").arg(i) + lines.join(" | ")));
+      }
     }
-    QVERIFY(d.width() <= d.screen()->availableGeometry().width());
     tavikp::test::saveScreenshot(
-        d, QStringLiteral("commonDialog_unbreakable_%1").arg(QTest::currentDataTag()).replace(' ', '_'));
-    d.setDialogContents(QStringLiteral("The file was saved."), 1);
+        d, QStringLiteral("commonDialog_wraps_%1").arg(QTest::currentDataTag()).replace(' ', '_'));
+    const QString next = QStringLiteral("The file was saved.");
+    d.setDialogContents(next, 1);
     QCoreApplication::processEvents();
-    QCOMPARE(d.maximumWidth(), usualMaximum);
-    QVERIFY(d.width() <= usualMaximum);
+    QCOMPARE(label->text(), next);
+    QVERIFY(tavikp::test::unshownParts(d, next).isEmpty());
+    d.close();
+  }
+
+  // A text taller than the screen makes the box as tall as the screen, no taller.
+  void boxNeverGrowsPastTheScreen()
+  {
+    QWidget parent;
+    commonDialog d(&parent);
+    QStringList lines;
+    for (int i = 1; i <= 200; ++i) lines << QStringLiteral("Layer %1 has no outline.").arg(i);
+    d.setDialogContents(lines.join('\n'), 2);
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QCoreApplication::processEvents();
+    const QRect screen = d.screen()->availableGeometry();
+    QCOMPARE(d.height(), screen.height());
+    QVERIFY(d.width() <= 500);
     d.close();
   }
 

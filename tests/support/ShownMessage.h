@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace tavikp::test {
+
+// `text` without the characters that draw nothing and only guide line breaking, such as
+// the zero-width space.
+QString withoutFormatCharacters(QString text);
+
+// What keeps the message box `box` from showing `message` whole, as readable lines; empty
+// when it shows every character. Its label "Message" draws the text as the toolkit lays it
+// out, wrapped at the label's width and never elided: the label must hold the message and
+// nothing visible besides, no line may be wider than the label, the lines together no
+// taller, the label no larger than what its frames and the box show of it, and the box
+// 370 to 500 pixels wide and no larger than the screen.
+QStringList unshownParts(QWidget& box, const QString& message);
+
+// The lines in which the label "Message" of `box` draws its plain text now, as the label
+// wraps it, each without its trailing marks and blanks.
+QStringList wrappedLines(QWidget& box);
+
+}  // namespace tavikp::test
