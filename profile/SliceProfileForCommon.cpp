@@ -263,6 +263,15 @@ bool sameEntry(const Entry& a, const Entry& b)
          std::strcmp(a.unread, b.unread) == 0;
 }
 
+// Whether a key file writes the two entries alike: value (or the text that stood for
+// it) and, where one is written, range; where each came from does not count.
+template <typename Entry>
+bool writtenAlike(const Entry& a, const Entry& b)
+{
+  return a.value == b.value && a.ranged == b.ranged && (!a.ranged || (a.min == b.min && a.max == b.max)) &&
+         (a.value != 0 || std::strcmp(a.unread, b.unread) == 0);
+}
+
 }  // namespace
 
 void SliceProfileForCommon::TakeChanged(const SliceProfileForCommon& before, const SliceProfileForCommon& after,
@@ -285,8 +294,8 @@ std::vector<std::string> SliceProfileForCommon::keysDifferingFrom(const SlicePro
   std::vector<std::string> keys;
   for (const Entry& e : entries()) {
     if (!e.written) continue;
-    const bool same = e.d   ? sameEntry(this->*e.d, other.*e.d)
-                      : e.i ? sameEntry(this->*e.i, other.*e.i)
+    const bool same = e.d   ? writtenAlike(this->*e.d, other.*e.d)
+                      : e.i ? writtenAlike(this->*e.i, other.*e.i)
                             : (this->*e.b).value == (other.*e.b).value;
     if (!same) keys.push_back(e.name);
   }

@@ -112,8 +112,8 @@ public:
   // after, and each keyed entry whose key `also` names; the others keep their values.
   void TakeChanged(const SliceProfileForCommon& before, const SliceProfileForCommon& after,
                    const std::function<bool(const std::string&)>& also = nullptr);
-  // The keys (legend left out) of the keyed entries that differ from other's in value,
-  // range or origin.
+  // The keys (legend left out) of the keyed entries that a key file would write
+  // otherwise than other's: another value or range; where each came from does not count.
   std::vector<std::string> keysDifferingFrom(const SliceProfileForCommon& other) const;
   // Marks every entry of a cartridge profile that has a namesake here, so that a record
   // derived from profiles holding it tells which entries it took from that profile

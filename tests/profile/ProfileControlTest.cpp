@@ -1102,25 +1102,36 @@ private slots:
 
   // Shared values the user typed, which the derivation does not give, reach every file an
   // export writes, whichever cartridge it writes; the values the user did not set stay
-  // the cartridge's own.
+  // the cartridge's own, also after a restart, when the shared values come from the
+  // recent common file rather than from the cartridges.
   void exportCarriesTheSharedValuesTheUserSet_data()
   {
     QTest::addColumn<int>("exported");
     QTest::addColumn<QStringList>("files");
-    QTest::newRow("cartridge 1") << 0 << QStringList{"job.ini"};
-    QTest::newRow("cartridge 2") << 1 << QStringList{"job.ini"};
-    QTest::newRow("all") << 2 << QStringList{"job_1.ini", "job_2.ini"};
+    QTest::addColumn<bool>("restarted");
+    for (const bool restarted : {false, true}) {
+      const char* when = restarted ? ", after a restart" : "";
+      QTest::addRow("cartridge 1%s", when) << 0 << QStringList{"job.ini"} << restarted;
+      QTest::addRow("cartridge 2%s", when) << 1 << QStringList{"job.ini"} << restarted;
+      QTest::addRow("all%s", when) << 2 << QStringList{"job_1.ini", "job_2.ini"} << restarted;
+    }
   }
 
   void exportCarriesTheSharedValuesTheUserSet()
   {
     QFETCH(int, exported);
     QFETCH(QStringList, files);
+    QFETCH(bool, restarted);
     Containers c;
     QVERIFY(loadTwoMaterials(c, "ABS"));
     c.control().generateCommonProfileFromSliceProfile(2, 0, 0, 0, {0, 1});
     typeIntoShared(c, "print_bed_temperature(C): 75\nwipe_tower_fill_density(%): 80\n");
     c.control().updateConfigForMultiCartridge();
+    if (restarted) {
+      saveRecent(c, "TP-200");
+      c = Containers();
+      QVERIFY(c.loadAdvanced("TP-200"));
+    }
     const QByteArray before = snapshot(c);
     QTemporaryDir out;
     QVERIFY(c.control().exportProfile(out.filePath("job.ini"), exported));
