@@ -1124,6 +1124,8 @@ private slots:
     QFETCH(bool, restarted);
     Containers c;
     QVERIFY(loadTwoMaterials(c, "ABS"));
+    // The second cartridge's own raft margin, which no choice here takes.
+    typeInto(&c.profiles[1], "raft_margin(mm): 7 0 999\n");
     c.control().generateCommonProfileFromSliceProfile(2, 0, 0, 0, {0, 1});
     typeIntoShared(c, "print_bed_temperature(C): 75\nwipe_tower_fill_density(%): 80\n");
     c.control().updateConfigForMultiCartridge();
@@ -1144,6 +1146,7 @@ private slots:
       // PLA: not), and the brim is the first cartridge's for both.
       const bool second = name.endsWith("_2.ini") || exported == 1;
       QCOMPARE(writtenValue(text, "raft_temperature_control"), QByteArray(second ? "1" : "0"));
+      QCOMPARE(writtenValue(text, "raft_margin"), QByteArray(second ? "7" : "3"));
       QCOMPARE(writtenValue(text, "brim_line_count"), QByteArray("10"));
     }
   }
