@@ -241,7 +241,8 @@ void tavikP::ExportProfile(int profileSelectedIndex)
   if (path.isEmpty()) return;
   // A failed write has told the user where it could not write; the success notice must
   // not follow it.
-  if (!ProfileControl(&doc.sliceProfiles, &doc.commonProfile, &doc.configs).exportProfile(path, profileSelectedIndex))
+  if (!ProfileControl(&doc.sliceProfiles, &doc.commonProfile, &doc.configs)
+           .exportProfile(path, profileSelectedIndex, getUsedCartIdx(doc.commonProfile)))
     return;
   tell(this, MessageKind::Information, tr("MainMsgO"));
 }

@@ -2,6 +2,7 @@
 
 #include "common/Generals.h"
 #include "common/UserMessage.h"
+#include "profile/ConfigSettings.h"
 #include "profile/MachineData.h"
 #include "profile/MachineProfile.h"
 #include "profile/Profile.h"
@@ -232,6 +233,7 @@ bool usable(const Entry& e, ProfileCheck::Fault* fault)
   fault->limit = limit;
   fault->limitAllowed = limitAllowed;
   fault->limitKey.clear();
+  fault->cartridge = -1;
   return false;
 }
 
@@ -336,7 +338,15 @@ QString ProfileCheck::Fault::message() const
                  .arg(QString::fromStdString(key), where, shown(key, value), shown(key, limit));
       break;
   }
-  return text;
+  if (cartridge < 0) return text;
+  if (ProfileCheck::editedOnlyInFiles(key))
+    return text + QLatin1Char(' ') +
+           translated("ProfileMsg_MendInFile",
+                      "No editor shows this setting: correct it in that file, or import a profile that gives a "
+                      "usable value.");
+  return text + QLatin1Char(' ') +
+         translated("ProfileMsg_MendInSettings", "Mend it in the advanced settings of cartridge %1.")
+             .arg(cartridge + 1);
 }
 
 namespace {
@@ -356,6 +366,7 @@ bool refuse(const Entry& entry, const char* key, ProfileCheck::Fault::Kind kind,
   fault->limit = limit;
   fault->limitAllowed = limitAllowed;
   fault->limitKey = limitKey ? limitKey : "";
+  fault->cartridge = -1;
   return false;
 }
 
@@ -397,6 +408,26 @@ bool ProfileCheck::check(const MachineData& machine, Fault* fault)
   return true;
 }
 
+bool ProfileCheck::readWithChoices(const std::string& key, const SliceProfile& profile)
+{
+  const int adhesion = profile.platform_adhesion.value;
+  // The wipe tower's raft margin belongs to the tower, printed on any adhesion.
+  if (key.rfind("raft_", 0) == 0) return adhesion == codeOf(AdhesionType::Raft);
+  if (key.rfind("skirt_", 0) == 0) return adhesion == codeOf(AdhesionType::Skirt);
+  if (key == "brim_line_count") return adhesion == codeOf(AdhesionType::Brim);
+  // A cartridge index given as text reads as 0, the first cartridge, which every model
+  // has; the panels offer the choice only where it matters.
+  if (key == "adhesion_cartridge_index") return adhesion == codeOf(AdhesionType::Raft);
+  if (key == "support_cartridge_index")
+    return profile.support_placement.value != codeOf(SupportPlacement::None);
+  return true;
+}
+
+bool ProfileCheck::editedOnlyInFiles(const std::string& key)
+{
+  return key == "nozzle_size" || key == "object_sink" || key == "overlap_dual";
+}
+
 bool ProfileCheck::isToolChangeSetting(const std::string& key)
 {
   return key.rfind("toolchange_", 0) == 0 || key.rfind("preheat_", 0) == 0 ||
@@ -405,14 +436,13 @@ bool ProfileCheck::isToolChangeSetting(const std::string& key)
 
 bool ProfileCheck::isWipeTowerSetting(const std::string& key) { return key.rfind("wipe_tower_", 0) == 0; }
 
-bool ProfileCheck::editableForJob(const std::string& key, const Job& job)
-{
-  if (!isToolChangeSetting(key) && !isWipeTowerSetting(key)) return true;
-  return job.cartridges >= 2 && !job.replication && !job.colouredLayers;
-}
-
 bool ProfileCheck::usedByJob(const std::string& key, const Job& job)
 {
+  // Only a plain job of two cartridges offers a choice of the support and adhesion
+  // cartridge; the others print them with the first, or with the one a text that is no
+  // number reads as (0, the first), which is what their panels show.
+  if (key == "support_cartridge_index" || key == "adhesion_cartridge_index")
+    return job.cartridges >= 2 && !job.replication && !job.colouredLayers;
   // The first choice of a nozzle lowers the bed as a tool change does, on one cartridge too.
   if (job.cartridges < 2)
     return key == "toolchange_lowering_bed" || (!isToolChangeSetting(key) && !isWipeTowerSetting(key));
@@ -427,10 +457,10 @@ bool ProfileCheck::isStandbyTemperature(const std::string& key)
 
 bool ProfileCheck::check(const SliceProfile& profile, const Job& job, Fault* fault, bool printing)
 {
-  const auto read = [&job, printing](const std::string& key) {
+  const auto read = [&](const std::string& key) {
     // An idle nozzle prints nothing, so its heater may be off; only what the start code
     // still writes for it, its standby temperatures, must be usable.
-    return usedByJob(key, job) && (printing || isStandbyTemperature(key));
+    return usedByJob(key, job) && readWithChoices(key, profile) && (printing || isStandbyTemperature(key));
   };
   if (!checkEntries(profile, SliceProfile::numericKeys(), fault, read)) return false;
   return !printing || layerFitsNozzle(profile, fault);
@@ -447,7 +477,10 @@ bool ProfileCheck::checkSlice(const std::vector<SliceProfile>& profiles, const S
   for (std::size_t i = 0; i < profiles.size(); ++i) {
     SliceProfile converted = profiles[i];
     shared.SetSliceProfileDataFromCommon(&converted);
-    if (!check(converted, job, fault, i < used.size() && used[i])) return false;
+    if (!check(converted, job, fault, i < used.size() && used[i])) {
+      fault->cartridge = int(i);
+      return false;
+    }
   }
   return true;
 }
@@ -471,7 +504,7 @@ bool ProfileCheck::offered(const std::string& key, int decimals, double* lowest,
 
 bool ProfileCheck::checkSetting(const SliceProfile& profile, const Job& job, const std::string& key, Fault* fault)
 {
-  if (!usedByJob(key, job)) return true;
+  if (!usedByJob(key, job) || !readWithChoices(key, profile)) return true;
   for (const auto& k : SliceProfile::numericKeys())
     if (k.name == key && !checkEntries(profile, std::array{k}, fault)) return false;
   if (key == "layer_height") return layerFitsNozzle(profile, fault);

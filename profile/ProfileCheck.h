@@ -46,10 +46,12 @@ public:
                                // TooLarge: maxMagnitude
     bool limitAllowed = true;  // BelowLimit: the limit itself is allowed
     std::string limitKey;      // AboveLimit: the setting whose value is the limit, if any
+    int cartridge = -1;        // the cartridge whose settings hold it, 0 = first; -1 when no slice asked
 
     // The user's message, translated: the setting, the file, the value and the range
-    // or limit it breaks, and that slicing stopped. Temperatures are given with their
-    // unit, in °F when the user chose Fahrenheit (Profile::params).
+    // or limit it breaks, and that slicing stopped; for a slice's fault, where to mend it.
+    // Temperatures are given with their unit, in °F when the user chose Fahrenheit
+    // (Profile::params).
     QString message() const;
     // The value as message() gives it: as its file wrote it when that was no number, a
     // temperature with its unit.
@@ -88,17 +90,23 @@ public:
   // every nozzle: its print temperature may be 0, a heater left off.
   static bool check(const SliceProfile& profile, const Job& job, Fault* fault, bool printing = true);
   // Whether a job reads setting key at all: the one rule for the slice's check, the
-  // editors' marks, the profile dialogs' own checks and which of their tabs are enabled.
+  // editors' marks, the profile dialogs' own checks and which of their pages and editors
+  // are open, so that every value the slice refuses has an editor the user can reach.
   // A model of one cartridge never changes tools: it holds no nozzle at a standby
   // temperature, preheats none and builds no wipe tower; only the bed lowering of its first
   // choice of nozzle is read. A job in replication or with
   // coloured layers builds no wipe tower either.
   static bool usedByJob(const std::string& key, const Job& job);
-  // Whether the profile panels let the user edit setting key for the job: the tool-change
-  // and wipe-tower pages are open only for two or more cartridges without replication or
-  // coloured layers. A setting they close refuses nothing unless the job uses it
-  // (coloured layers and replication still change tools and park nozzles).
-  static bool editableForJob(const std::string& key, const Job& job);
+  // Whether a slice with the adhesion type and support placement of profile reads setting
+  // key: the raft's settings and cartridge only for a raft, the skirt's only for a skirt,
+  // the brim's line count only for a brim and the support cartridge only with support
+  // placed, as the
+  // conversion takes them; every other setting whatever the choices. The panels show
+  // those settings only for their choice.
+  static bool readWithChoices(const std::string& key, const SliceProfile& profile);
+  // Whether setting key is one no profile panel edits: only a profile file sets it, so a
+  // refusal of it sends the user to the file rather than to the settings.
+  static bool editedOnlyInFiles(const std::string& key);
   // Whether setting key belongs to tool changes (retraction, restart, lowering the bed,
   // standby and preheat of the idle nozzle), or to the wipe tower.
   static bool isToolChangeSetting(const std::string& key);

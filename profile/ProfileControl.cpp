@@ -238,6 +238,22 @@ bool sharedFromFirst(const std::string& key)
   return std::any_of(std::begin(keys), std::end(keys), [&](const char* name) { return key == name; });
 }
 
+// The keys of the common entries that the derivation `derived` (from profiles under
+// the choices given) takes from cartridge profile `cartridge`.
+std::vector<std::string> sharedKeysTakenFrom(ProfileControl& control, const std::vector<SliceProfile>& profiles,
+                                             int cartridge, const SliceProfileForCommon& derived, int adhesionType,
+                                             int adhesionCartridge, int supportPlacement, int supportCartridge,
+                                             const std::vector<int>& used)
+{
+  static const char origin[] = "the cartridge looked at";
+  std::vector<SliceProfile> marked = profiles;
+  SliceProfileForCommon::markShared(&marked.at(size_t(cartridge)), origin);
+  SliceProfileForCommon fromMarked;
+  control.generateCommonProfileFromSliceProfile(&marked, &fromMarked, adhesionType, adhesionCartridge,
+                                                supportPlacement, supportCartridge, used);
+  return fromMarked.keysMarkedBy(derived, origin);
+}
+
 // A loading step on working copies: false when it failed, with the file that could not
 // be read in *unreadFile (empty when the failure was only logged).
 using Loader = bool (*)(ProfileControl&, std::vector<SliceProfile>&, SliceProfileForCommon&,
@@ -549,12 +565,21 @@ bool ProfileControl::importProfile(QString path, int cartridge, std::vector<Slic
                                                                                         : type;
   const int newPlacement =
       cartridge == supportCartridge && fileGives("support_placement") ? loaded.support_placement.value : placement;
+  // A shared value the file gives and the job takes from this cartridge is the file's
+  // again, whatever the user typed over it since; one the job takes from another
+  // cartridge does not reach the job through this file, so the user's value stays, and
+  // the file of an export that carried it takes it back unchanged.
   SliceProfileForCommon before;
   SliceProfileForCommon after;
   generateCommonProfileFromSliceProfile(profiles, &before, type, adhesionCartridge, placement, supportCartridge, used);
   generateCommonProfileFromSliceProfile(&workProfiles, &after, newType, adhesionCartridge, newPlacement,
                                         supportCartridge, used);
-  workCommon.TakeChanged(before, after);
+  const std::vector<std::string> reached =
+      sharedKeysTakenFrom(*this, workProfiles, cartridge, after, newType, adhesionCartridge, newPlacement,
+                          supportCartridge, used);
+  workCommon.TakeChanged(before, after, [&](const std::string& key) {
+    return fileGives(key.c_str()) && std::find(reached.begin(), reached.end(), key) != reached.end();
+  });
   workCommon.support_cartridge_index.value = supportCartridge;
   workCommon.adhesion_cartridge_index.value = adhesionCartridge;
   updateConfigForMultiCartridge(&workProfiles, &workCommon, &workConfigs);
@@ -577,14 +602,14 @@ bool ProfileControl::importProfile(QString path, int cartridge, std::vector<Slic
   return true;
 }
 
-bool ProfileControl::exportProfile(QString path, int cartridge)
+bool ProfileControl::exportProfile(QString path, int cartridge, std::vector<int> used)
 {
   if (!sliceProfiles || !commonProfile) return false;
-  return exportProfile(path, cartridge, sliceProfiles, commonProfile);
+  return exportProfile(path, cartridge, sliceProfiles, commonProfile, std::move(used));
 }
 
 bool ProfileControl::exportProfile(QString path, int cartridge, std::vector<SliceProfile>* profiles,
-                                   SliceProfileForCommon* common)
+                                   SliceProfileForCommon* common, std::vector<int> used)
 {
   const size_t count = profiles->size();
   if (count == 0 || (count > 1 && (cartridge < 0 || size_t(cartridge) > count))) {
@@ -605,22 +630,27 @@ bool ProfileControl::exportProfile(QString path, int cartridge, std::vector<Slic
   const QString staging = folder + QStringLiteral("temp_profile_setting_value_%1.ini").arg(pid);
 
   // What the cartridge holds: its own profile, so that the file imported again into it
-  // changes nothing any later choice of adhesion or support takes from it. Of the common
-  // profile it carries the values every cartridge shares from cartridge 0, which no
-  // choice takes from any other cartridge, and the adhesion type or support placement
-  // chosen when the cartridge gives the adhesion or the support, which an import into it
-  // takes as the choice again. The only cartridge of a model carries every common value,
-  // since the common profile is that cartridge's. The cartridge profiles stay as they are.
+  // changes nothing any later choice of adhesion or support takes from it. Over it go the
+  // common values every cartridge shares from cartridge 0, which no choice takes from any
+  // other cartridge; the adhesion type and support placement in force, so that importing
+  // the file back never turns the job's adhesion or support into the cartridge's stored
+  // one; and every shared value the user set, one that differs from what the derivation
+  // gives under the choices in force, so that the file prints what the job prints. The
+  // only cartridge of a model carries every common value, since the common profile is
+  // that cartridge's. The cartridge profiles stay as they are.
+  SliceProfileForCommon derived;
+  generateCommonProfileFromSliceProfile(profiles, &derived, common->platform_adhesion.value,
+                                        common->adhesion_cartridge_index.value, common->support_placement.value,
+                                        common->support_cartridge_index.value, std::move(used));
+  const std::vector<std::string> userSet = common->keysDifferingFrom(derived);
   const auto exported = [&](size_t i) {
     SliceProfile profile = profiles->at(i);
-    const int adhesion = common->adhesion_cartridge_index.value;
-    const int support = common->support_cartridge_index.value;
     if (count == 1)
       common->SetSliceProfileDataFromCommon(&profile);
     else
       common->SetSliceProfileDataFromCommon(&profile, [&](const std::string& key) {
-        return sharedFromFirst(key) || (key == "platform_adhesion" && int(i) == adhesion) ||
-               (key == "support_placement" && int(i) == support);
+        return sharedFromFirst(key) || key == "platform_adhesion" || key == "support_placement" ||
+               std::find(userSet.begin(), userSet.end(), key) != userSet.end();
       });
     return profile;
   };

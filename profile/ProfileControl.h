@@ -66,22 +66,27 @@ public:
   // Reads the key file at path over cartridge profile `cartridge` as it is now: a key the
   // file does not give keeps its value. The common profile changes where the derivation,
   // under the user's adhesion and support choices and the cartridges `used` (empty: every
-  // cartridge), changes with that cartridge's new values; the file's adhesion type and
-  // support placement count only from the cartridge that gives them. False, with nothing
-  // changed, for an unreadable file, an unknown cartridge, a non-PLA cartridge on a model
-  // without material selection, a file that gives none of a profile's keys, or a value a
-  // slice would refuse; for the last two *refusal (when given) gets the user's message.
+  // cartridge), changes with that cartridge's new values, and a shared value the file
+  // gives that the derivation takes from this cartridge is the derivation's, whatever the
+  // user typed over it; the file's adhesion type and support placement count only from
+  // the cartridge that gives them. False, with nothing changed, for an unreadable file,
+  // an unknown cartridge, a non-PLA cartridge on a model without material selection, a
+  // file that gives none of a profile's keys, or a value a slice would refuse; for the
+  // last two *refusal (when given) gets the user's message.
   bool importProfile(QString path, int cartridge, QString* refusal = nullptr, std::vector<int> used = {});
   bool importProfile(QString path, int cartridge, std::vector<SliceProfile>* profiles, SliceProfileForCommon* common,
                      std::vector<ConfigSettings>* configs, QString* refusal = nullptr, std::vector<int> used = {});
   // Writes cartridge profile `cartridge` to path as the cartridge holds it, with the
-  // common values every cartridge shares from cartridge 0, so that the file imported
+  // common values every cartridge shares from cartridge 0, the adhesion type and support
+  // placement in force and every shared value the user set (one the derivation under the
+  // choices in force and the cartridges `used` does not give), so that the file imported
   // again into that cartridge changes nothing; with one cartridge that one whatever the
   // number, with every common value; with cartridge == the number of profiles, every
   // cartridge to <base>_<k>.ini beside path. The profiles stay as they are. False, with
   // a message, when a file cannot be written.
-  bool exportProfile(QString path, int cartridge);
-  bool exportProfile(QString path, int cartridge, std::vector<SliceProfile>* profiles, SliceProfileForCommon* common);
+  bool exportProfile(QString path, int cartridge, std::vector<int> used = {});
+  bool exportProfile(QString path, int cartridge, std::vector<SliceProfile>* profiles, SliceProfileForCommon* common,
+                     std::vector<int> used = {});
 
   // Rebuilds the common profile: every value from cartridge 0, then the adhesion values
   // from the adhesion cartridge, the support values from the support cartridge and the

@@ -263,19 +263,69 @@ bool sameEntry(const Entry& a, const Entry& b)
          std::strcmp(a.unread, b.unread) == 0;
 }
 
+// Whether a key file writes the two entries alike: value (or the text that stood for
+// it) and, where one is written, range; where each came from does not count.
+template <typename Entry>
+bool writtenAlike(const Entry& a, const Entry& b)
+{
+  return a.value == b.value && a.ranged == b.ranged && (!a.ranged || (a.min == b.min && a.max == b.max)) &&
+         (a.value != 0 || std::strcmp(a.unread, b.unread) == 0);
+}
+
 }  // namespace
 
-void SliceProfileForCommon::TakeChanged(const SliceProfileForCommon& before, const SliceProfileForCommon& after)
+void SliceProfileForCommon::TakeChanged(const SliceProfileForCommon& before, const SliceProfileForCommon& after,
+                                        const std::function<bool(const std::string&)>& also)
 {
   for (const Entry& e : entries()) {
+    const bool named = also && e.written && also(e.name);
     if (e.d) {
-      if (!sameEntry(before.*e.d, after.*e.d)) this->*e.d = after.*e.d;
+      if (named || !sameEntry(before.*e.d, after.*e.d)) this->*e.d = after.*e.d;
     } else if (e.i) {
-      if (!sameEntry(before.*e.i, after.*e.i)) this->*e.i = after.*e.i;
-    } else if ((before.*e.b).value != (after.*e.b).value) {
+      if (named || !sameEntry(before.*e.i, after.*e.i)) this->*e.i = after.*e.i;
+    } else if (named || (before.*e.b).value != (after.*e.b).value) {
       this->*e.b = after.*e.b;
     }
   }
+}
+
+std::vector<std::string> SliceProfileForCommon::keysDifferingFrom(const SliceProfileForCommon& other) const
+{
+  std::vector<std::string> keys;
+  for (const Entry& e : entries()) {
+    if (!e.written) continue;
+    const bool same = e.d   ? writtenAlike(this->*e.d, other.*e.d)
+                      : e.i ? writtenAlike(this->*e.i, other.*e.i)
+                            : (this->*e.b).value == (other.*e.b).value;
+    if (!same) keys.push_back(e.name);
+  }
+  return keys;
+}
+
+void SliceProfileForCommon::markShared(SliceProfile* profile, const char* origin)
+{
+  for (const Entry& e : entries()) {
+    if (e.d)
+      (profile->*e.pd).file = origin;
+    else if (e.i)
+      (profile->*e.pi).file = origin;
+    else
+      (profile->*e.pb).value = !(profile->*e.pb).value;
+  }
+}
+
+std::vector<std::string> SliceProfileForCommon::keysMarkedBy(const SliceProfileForCommon& plain,
+                                                             const char* origin) const
+{
+  std::vector<std::string> keys;
+  for (const Entry& e : entries()) {
+    if (!e.written) continue;
+    const bool marked = e.d   ? (this->*e.d).file == origin
+                        : e.i ? (this->*e.i).file == origin
+                              : (this->*e.b).value != (plain.*e.b).value;
+    if (marked) keys.push_back(e.name);
+  }
+  return keys;
 }
 
 void SliceProfileForCommon::SetProfileData(ProfileDataD* target, ProfileDataD source) { *target = source; }

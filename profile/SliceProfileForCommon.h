@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class SliceProfile;
 
@@ -108,8 +109,21 @@ public:
                                         const std::function<bool(const std::string&)>& which);
 
   // Takes, whole, each of the 59 entries that differs between before and after from
-  // after; the others keep their values.
-  void TakeChanged(const SliceProfileForCommon& before, const SliceProfileForCommon& after);
+  // after, and each keyed entry whose key `also` names; the others keep their values.
+  void TakeChanged(const SliceProfileForCommon& before, const SliceProfileForCommon& after,
+                   const std::function<bool(const std::string&)>& also = nullptr);
+  // The keys (legend left out) of the keyed entries that a key file would write
+  // otherwise than other's: another value or range; where each came from does not count.
+  std::vector<std::string> keysDifferingFrom(const SliceProfileForCommon& other) const;
+  // Marks every entry of a cartridge profile that has a namesake here, so that a record
+  // derived from profiles holding it tells which entries it took from that profile
+  // (keysMarkedBy): a number gets `origin` as its file, a switch is flipped. Nothing a
+  // derivation decides by (values of numbers, adhesion type, materials) changes.
+  static void markShared(SliceProfile* profile, const char* origin);
+  // The keys of this record's keyed entries that came from the profile markShared marked
+  // with origin; `plain` is the same derivation from the unmarked profiles, against which
+  // a flipped switch shows.
+  std::vector<std::string> keysMarkedBy(const SliceProfileForCommon& plain, const char* origin) const;
 
   // The name of the key that carries the member, legend left out; empty for none.
   static std::string keyName(ProfileDataD SliceProfileForCommon::*member);

@@ -3307,6 +3307,14 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Die Einstellung %1 in %2 ist %3; sie muss mindestens %4 sein. Das Slicen wurde abgebrochen.</translation>
     </message>
     <message>
+        <source>ProfileMsg_MendInFile</source>
+        <translation>Kein Eingabefeld zeigt diese Einstellung: Korrigieren Sie sie in dieser Datei oder importieren Sie ein Profil mit einem brauchbaren Wert.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_MendInSettings</source>
+        <translation>Korrigieren Sie sie in den erweiterten Einstellungen von Kartusche %1.</translation>
+    </message>
+    <message>
         <source>ProfileMsg_ValueNotAboveMinimum</source>
         <translation>Die Einstellung %1 in %2 ist %3; sie muss größer als %4 sein. Das Slicen wurde abgebrochen.</translation>
     </message>

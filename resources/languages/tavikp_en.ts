@@ -522,6 +522,14 @@ Do you want to replace them?</translation>
         <translation>The setting %1 in %2 is %3; it must be at least %4. Slicing stopped.</translation>
     </message>
     <message>
+        <source>ProfileMsg_MendInFile</source>
+        <translation>No editor shows this setting: correct it in that file, or import a profile that gives a usable value.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_MendInSettings</source>
+        <translation>Mend it in the advanced settings of cartridge %1.</translation>
+    </message>
+    <message>
         <source>ProfileMsg_ValueNotAboveMinimum</source>
         <translation>The setting %1 in %2 is %3; it must be greater than %4. Slicing stopped.</translation>
     </message>

@@ -522,6 +522,14 @@ Los archivos que ya estaban en el disco no se han modificado.</translation>
         <translation>El ajuste %1 en %2 vale %3; debe ser como mínimo %4. Se ha detenido el laminado.</translation>
     </message>
     <message>
+        <source>ProfileMsg_MendInFile</source>
+        <translation>Ningún campo muestra este ajuste: corríjalo en ese archivo o importe un perfil que dé un valor utilizable.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_MendInSettings</source>
+        <translation>Corríjalo en los ajustes avanzados del cartucho %1.</translation>
+    </message>
+    <message>
         <source>ProfileMsg_ValueNotAboveMinimum</source>
         <translation>El ajuste %1 en %2 vale %3; debe ser mayor que %4. Se ha detenido el laminado.</translation>
     </message>

@@ -3307,6 +3307,14 @@ Voulez-vous les remplacer ?</translation>
         <translation>Le réglage %1 dans %2 vaut %3 ; il doit valoir au moins %4. Le découpage est arrêté.</translation>
     </message>
     <message>
+        <source>ProfileMsg_MendInFile</source>
+        <translation>Aucun champ n'affiche ce réglage : corrigez-le dans ce fichier, ou importez un profil qui donne une valeur utilisable.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_MendInSettings</source>
+        <translation>Corrigez-le dans les réglages avancés de la cartouche %1.</translation>
+    </message>
+    <message>
         <source>ProfileMsg_ValueNotAboveMinimum</source>
         <translation>Le réglage %1 dans %2 vaut %3 ; il doit être supérieur à %4. Le découpage est arrêté.</translation>
     </message>

@@ -522,6 +522,14 @@
         <translation>設定 %1（%2）の値は %3 です。%4 以上である必要があります。スライスを中止しました。</translation>
     </message>
     <message>
+        <source>ProfileMsg_MendInFile</source>
+        <translation>この設定を表示する入力欄はありません。そのファイルで修正するか、使用できる値を持つプロファイルをインポートしてください。</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_MendInSettings</source>
+        <translation>カートリッジ %1 の詳細設定で修正してください。</translation>
+    </message>
+    <message>
         <source>ProfileMsg_ValueNotAboveMinimum</source>
         <translation>設定 %1（%2）の値は %3 です。%4 より大きい必要があります。スライスを中止しました。</translation>
     </message>

@@ -522,6 +522,14 @@
         <translation>%2의 %1 값은 %3입니다. 이 값은 %4 이상이어야 합니다. 슬라이싱을 중단했습니다.</translation>
     </message>
     <message>
+        <source>ProfileMsg_MendInFile</source>
+        <translation>이 설정을 표시하는 입력란이 없습니다. 해당 파일에서 수정하거나 사용할 수 있는 값을 가진 프로파일을 가져오십시오.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_MendInSettings</source>
+        <translation>카트리지 %1의 고급 설정에서 수정하십시오.</translation>
+    </message>
+    <message>
         <source>ProfileMsg_ValueNotAboveMinimum</source>
         <translation>%2의 %1 값은 %3입니다. 이 값은 %4보다 커야 합니다. 슬라이싱을 중단했습니다.</translation>
     </message>

@@ -522,6 +522,14 @@
         <translation>%2 中的设置项 %1 为 %3；该值不得小于 %4。切片已停止。</translation>
     </message>
     <message>
+        <source>ProfileMsg_MendInFile</source>
+        <translation>没有输入框显示此设置：请在该文件中更正，或导入一个给出可用值的配置文件。</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_MendInSettings</source>
+        <translation>请在墨盒 %1 的高级设置中修改。</translation>
+    </message>
+    <message>
         <source>ProfileMsg_ValueNotAboveMinimum</source>
         <translation>%2 中的设置项 %1 为 %3；该值必须大于 %4。切片已停止。</translation>
     </message>

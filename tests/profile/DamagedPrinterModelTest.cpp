@@ -247,8 +247,13 @@ private slots:
             "retraction_speed in %1 is 0; it must be at least 1.");
     refused("infill overlap 2147483 %", factoryProfile, line, "infill_overlap", "infill_overlap(%): 2147483 0 3000000",
             "infill_overlap in %1 is 2147483; it must be at most 100.");
-    refused("raft margin of a kilometre", factoryProfile, line, "raft_margin", "raft_margin(mm): 1e6 0 3e6",
+    refused("raft margin of a kilometre", factoryProfile, line, "raft_margin",
+            "raft_margin(mm): 1e6 0 3e6\nplatform_adhesion(0=None,1=Skirt,2=Brim,3=Raft): 3",
             "raft_margin in %1 is 1000000; it must be at most 5000.");
+    // A job with a brim converts no raft setting, so none of them stops it.
+    QTest::newRow("raft margin of a kilometre under a brim")
+        << factoryProfile << line << QByteArray("raft_margin") << QByteArray("raft_margin(mm): 1e6 0 3e6") << false
+        << QString() << noLines;
     refused("acceleration 0", machineFile, line, "machine_acceleration", "machine_acceleration(mm/s^2): 0",
             "machine_acceleration in %1 is 0; it must be greater than 0.");
     refused("acceleration fast", machineFile, line, "machine_max_acceleration_X",

@@ -18,6 +18,13 @@ using namespace tavikp::profiletest;
 
 namespace {
 
+// What a slice's refusal adds: where the user mends the value, in the settings of the
+// cartridge that holds it, or in its file for a setting no panel edits.
+const QString mendInSettings = QStringLiteral(" Mend it in the advanced settings of cartridge 1.");
+const QString mendInFile = QStringLiteral(
+    " No editor shows this setting: correct it in that file, or import a profile that gives a usable value.");
+
+
 using Kind = ProfileCheck::Fault::Kind;
 constexpr int passes = -1;
 
@@ -138,7 +145,7 @@ private slots:
         << 100.0 << 1.0;
     QTest::newRow("retraction speed 0") << profile << QByteArray("retraction_speed(mm/s): 0\n") << below
                                         << "retraction_speed" << 0.0 << 0.0 << 0.0 << 1.0;
-    QTest::newRow("raft interface speed 0") << profile << QByteArray("raft_interface_speed(mm/s): 0\n") << below
+    QTest::newRow("raft interface speed 0") << profile << QByteArray("platform_adhesion(0=None,1=Skirt,2=Brim,3=Raft): 3\nraft_interface_speed(mm/s): 0\n") << below
                                             << "raft_interface_speed" << 0.0 << 0.0 << 0.0 << 1.0;
     QTest::newRow("speed past any printer's") << profile << QByteArray("travel_speed(mm/s): 5000 0 10000\n") << above
                                               << "travel_speed" << 5000.0 << 0.0 << 10000.0 << 1000.0;
@@ -154,9 +161,9 @@ private slots:
     QTest::newRow("infill overlap 2147483 %") << profile << QByteArray("infill_overlap(%): 2147483 0 3000000\n")
                                               << above << "infill_overlap" << 2147483.0 << 0.0 << 3000000.0 << 100.0;
     // The raft's margin and base line width overflowed 32 bits when added.
-    QTest::newRow("raft margin of 2 km") << profile << QByteArray("raft_margin(mm): 2000000 0 3000000\n") << above
+    QTest::newRow("raft margin of 2 km") << profile << QByteArray("platform_adhesion(0=None,1=Skirt,2=Brim,3=Raft): 3\nraft_margin(mm): 2000000 0 3000000\n") << above
                                          << "raft_margin" << 2000000.0 << 0.0 << 3000000.0 << 5000.0;
-    QTest::newRow("raft base line of 2 km") << profile << QByteArray("raft_base_linewidth(mm): 2000000\n") << above
+    QTest::newRow("raft base line of 2 km") << profile << QByteArray("platform_adhesion(0=None,1=Skirt,2=Brim,3=Raft): 3\nraft_base_linewidth(mm): 2000000\n") << above
                                             << "raft_base_linewidth" << 2000000.0 << 0.0 << 0.0 << 5.0;
     // M109 S0 with PLA to print; below 150 °C no filament flows, whatever the material.
     QTest::newRow("PLA nozzle at 0 within its file's range")
@@ -173,10 +180,14 @@ private slots:
     QTest::newRow("nozzle of an unknown material at 150")
         << profile << QByteArray("filament_material: NYLON\nprint_temperature: 150\n") << passes << "" << 0.0 << 0.0
         << 0.0 << 0.0;
+    // Raft settings are read only for a raft: with a brim no raft is converted.
+    QTest::newRow("raft margin of 2 km under a brim")
+        << profile << QByteArray("platform_adhesion(0=None,1=Skirt,2=Brim,3=Raft): 2\nraft_margin(mm): 2000000\n")
+        << passes << "" << 0.0 << 0.0 << 0.0 << 0.0;
     // Negative raft and tool-change heights were written as negative Z.
-    QTest::newRow("negative raft base") << profile << QByteArray("raft_base_thickness(mm): -0.3 0 0.4\n") << outside
+    QTest::newRow("negative raft base") << profile << QByteArray("platform_adhesion(0=None,1=Skirt,2=Brim,3=Raft): 3\nraft_base_thickness(mm): -0.3 0 0.4\n") << outside
                                         << "raft_base_thickness" << -0.3 << 0.0 << 0.4 << 0.0;
-    QTest::newRow("negative raft base without a range") << profile << QByteArray("raft_base_thickness(mm): -0.3\n")
+    QTest::newRow("negative raft base without a range") << profile << QByteArray("platform_adhesion(0=None,1=Skirt,2=Brim,3=Raft): 3\nraft_base_thickness(mm): -0.3\n")
                                                         << below << "raft_base_thickness" << -0.3 << 0.0 << 0.0 << 0.0;
     QTest::newRow("negative tool-change lowering without a range")
         << profile << QByteArray("toolchange_lowering_bed(mm): -2\n") << below << "toolchange_lowering_bed" << -2.0
@@ -340,28 +351,29 @@ private slots:
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("hint");
     const QString profile = "profile", machine = "machine";
     QTest::newRow("temperature hot") << profile << QByteArray("print_temperature: hot\n") << "print_temperature"
-                                     << "hot";
+                                     << "hot" << mendInSettings;
     QTest::newRow("text before a range") << profile << QByteArray("fill_density(%): abc 0 100\n") << "fill_density"
-                                         << "abc";
+                                         << "abc" << mendInSettings;
     QTest::newRow("NaN") << profile << QByteArray("layer_height(mm): NaN\n") << "layer_height"
-                         << "NaN";
+                         << "NaN" << mendInSettings;
     QTest::newRow("infinity") << profile << QByteArray("retraction_amount(mm): inf 0 20\n") << "retraction_amount"
-                              << "inf";
+                              << "inf" << mendInSettings;
     QTest::newRow("a count with a fraction")
         << profile << QByteArray("brim_line_count: 15.5 0 999\n") << "brim_line_count"
-        << "15.5";
+        << "15.5" << mendInSettings;
     QTest::newRow("value of 4000 bytes, shown cut") << profile << "nozzle_size(mm): " + QByteArray(4000, '4') + "\n"
-                                                    << "nozzle_size" << QString(28, '4') + "...";
+                                                    << "nozzle_size" << QString(28, '4') + "..." << mendInFile;
     QTest::newRow("a number of 32 digits") << profile << "fill_density(%): " + QByteArray(32, '1') + "\n"
-                                           << "fill_density" << QString(28, '1') + "...";
+                                           << "fill_density" << QString(28, '1') + "..." << mendInSettings;
     QTest::newRow("machine acceleration fast")
         << machine << QByteArray("machine_max_acceleration_X(mm/s^2): fast\n") << "machine_max_acceleration_X"
-        << "fast";
+        << "fast" << QString();
     QTest::newRow("machine width of text")
         << machine << QByteArray("machine_width(mm): wide 100 300\n") << "machine_width"
-        << "wide";
+        << "wide" << QString();
   }
 
   void refusesTextWhereANumberGoes()
@@ -370,6 +382,7 @@ private slots:
     QFETCH(QByteArray, line);
     QFETCH(QString, key);
     QFETCH(QString, written);
+    QFETCH(QString, hint);
     const QString path = write(fileKind + "-text.ini", line);
     MachineData machine = defaultMachine();
     SliceProfile profile = defaultProfile();
@@ -382,7 +395,8 @@ private slots:
     QCOMPARE(fault.written, written);
     QCOMPARE(fault.message(), QString("The setting %1 in %2 is written as \"%3\", which is no number. "
                                       "Slicing stopped.")
-                                  .arg(key, path, written));
+                                      .arg(key, path, written) +
+                                  hint);
   }
 
   // A value the program sets after the file gave text is the program's own: the text no
@@ -411,22 +425,22 @@ private slots:
     QTest::newRow("outside the range")
         << QByteArray("layer_height(mm): -0.2 0.05 0.4\n")
         << "The setting layer_height in %1 is -0.2, outside the range 0.05 to 0.4 written beside it. "
-           "Slicing stopped.";
+           "Slicing stopped." + mendInSettings;
     QTest::newRow("at least") << QByteArray("nozzle_size(mm): 0.0001\n")
-                              << "The setting nozzle_size in %1 is 0.0001; it must be at least 0.01. Slicing stopped.";
+                              << "The setting nozzle_size in %1 is 0.0001; it must be at least 0.01. Slicing stopped." + mendInFile;
     QTest::newRow("greater than")
         << QByteArray("filament_flow(%): 0\n")
-        << "The setting filament_flow in %1 is 0; it must be greater than 0. Slicing stopped.";
+        << "The setting filament_flow in %1 is 0; it must be greater than 0. Slicing stopped." + mendInSettings;
     QTest::newRow("at most")
         << QByteArray("print_temperature: 450\n")
-        << "The setting print_temperature in %1 is 450 °C; it must be at most 400 °C. Slicing stopped.";
+        << "The setting print_temperature in %1 is 450 °C; it must be at most 400 °C. Slicing stopped." + mendInSettings;
     QTest::newRow("at most another setting")
         << QByteArray("layer_height(mm): 0.5\nnozzle_size(mm): 0.35\n")
         << "The setting layer_height in %1 is 0.5; it must be at most 0.35, the value of nozzle_size. "
-           "Slicing stopped.";
+           "Slicing stopped." + mendInSettings;
     QTest::newRow("too large")
         << QByteArray("overlap_dual(mm): 1e300\n")
-        << "The setting overlap_dual in %1 is 1e+300; no setting may exceed 2147483 in size. Slicing stopped.";
+        << "The setting overlap_dual in %1 is 1e+300; no setting may exceed 2147483 in size. Slicing stopped." + mendInFile;
   }
 
   // The numbers are those of the file in the C locale, whatever the user's locale.
@@ -452,24 +466,24 @@ private slots:
     QTest::addColumn<QString>("message");
     QTest::newRow("above the hot end's limit, Fahrenheit")
         << "F" << QByteArray("print_temperature: 450\n")
-        << "The setting print_temperature in %1 is 842 °F; it must be at most 752 °F. Slicing stopped.";
+        << "The setting print_temperature in %1 is 842 °F; it must be at most 752 °F. Slicing stopped." + mendInSettings;
     QTest::newRow("below the printing floor, Fahrenheit")
         << "F" << QByteArray("print_temperature: 140.5 100 300\n")
-        << "The setting print_temperature in %1 is 284.9 °F; it must be at least 302 °F. Slicing stopped.";
+        << "The setting print_temperature in %1 is 284.9 °F; it must be at least 302 °F. Slicing stopped." + mendInSettings;
     QTest::newRow("outside its range, Fahrenheit")
         << "F" << QByteArray("print_bed_temperature(C): 120 0 110\n")
         << "The setting print_bed_temperature in %1 is 248 °F, outside the range 32 °F to 230 °F written beside it. "
-           "Slicing stopped.";
+           "Slicing stopped." + mendInSettings;
     QTest::newRow("standby above the limit, Fahrenheit")
         << "F" << QByteArray("initial_standby_temperature(C): 401\n")
-        << "The setting initial_standby_temperature in %1 is 753.8 °F; it must be at most 752 °F. Slicing stopped.";
+        << "The setting initial_standby_temperature in %1 is 753.8 °F; it must be at most 752 °F. Slicing stopped." + mendInSettings;
     QTest::newRow("above the hot end's limit, Celsius")
         << "C" << QByteArray("print_temperature: 450\n")
-        << "The setting print_temperature in %1 is 450 °C; it must be at most 400 °C. Slicing stopped.";
+        << "The setting print_temperature in %1 is 450 °C; it must be at most 400 °C. Slicing stopped." + mendInSettings;
     QTest::newRow("no temperature, Fahrenheit")
         << "F" << QByteArray("layer_height(mm): 0.5\nnozzle_size(mm): 0.35\n")
         << "The setting layer_height in %1 is 0.5; it must be at most 0.35, the value of nozzle_size. "
-           "Slicing stopped.";
+           "Slicing stopped." + mendInSettings;
   }
 
   void messageGivesTemperaturesInTheUsersUnit()
@@ -513,7 +527,8 @@ private slots:
     QVERIFY(fault.file.isEmpty());
     QCOMPARE(fault.message(), QString("The setting fan_full_height in the current settings is %1, which is no "
                                       "finite number. Slicing stopped.")
-                                  .arg(shown));
+                                      .arg(shown) +
+                                  mendInSettings);
 
     MachineData machine = defaultMachine();
     machine.machine_max_jerk_E.value = value;
@@ -550,7 +565,8 @@ private slots:
   // The recent common profile is a key file of its own; its values name it.
   void valueOfTheCommonFileNamesThatFile()
   {
-    const QString path = write("recent_common.ini", "brim_line_count: 5000 0 999\n");
+    const QString path =
+        write("recent_common.ini", "platform_adhesion(0=None,1=Skirt,2=Brim,3=Raft): 2\nbrim_line_count: 5000 0 999\n");
     SliceProfileForCommon common;
     QVERIFY(common.SetProfileDataDefault2(path.toUtf8().constData()));
     ProfileCheck::Fault fault;
@@ -685,9 +701,6 @@ private slots:
     const ProfileCheck::Job job(cartridges, replication, coloured);
     QCOMPARE(ProfileCheck::checkSetting(sliced, job, key, &fault), !refused);
     QCOMPARE(ProfileCheck::usedByJob(key, job), refused);
-    // The panels open these pages only for a plain job of two cartridges; a job that uses
-    // a setting they close still has it checked by its slice.
-    QCOMPARE(ProfileCheck::editableForJob(key, job), cartridges >= 2 && !replication && !coloured);
   }
 
   // The program's own defaults are values it offers too: a record read from nothing but

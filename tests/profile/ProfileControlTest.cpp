@@ -254,6 +254,62 @@ void typeInto(SliceProfile* profile, const QByteArray& lines)
   }
 }
 
+// Sets values of the common profile as a user typing into the shared editors would:
+// key-file lines ("key(legend): value"), each key a common one.
+void typeIntoShared(Containers& c, const QByteArray& lines)
+{
+  SliceProfile shown;
+  c.common.SetSliceProfileDataFromCommon(&shown);
+  typeInto(&shown, lines);
+  c.common.GetCommonProfileFromSliceProfile(&shown);
+}
+
+// The key of a key-file line ("key(legend): value min max"), legend left out, and its
+// value as written.
+QByteArray keyOfLine(const QByteArray& line)
+{
+  const int colon = line.indexOf(':');
+  const int legend = line.indexOf('(');
+  return line.left(legend >= 0 && legend < colon ? legend : colon);
+}
+
+QByteArray valueOfLine(const QByteArray& line) { return line.mid(line.indexOf(':') + 1).simplified().split(' ').value(0); }
+
+// The value a key file gives for a key, as written; empty when it has no such line.
+QByteArray writtenValue(const QByteArray& file, const QByteArray& key)
+{
+  for (const QByteArray& line : file.split('\n'))
+    if (!line.isEmpty() && keyOfLine(line) == key) return valueOfLine(line);
+  return QByteArray();
+}
+
+// "key value" per line of `lines`: the values as the lines give them, or (from `held`,
+// a key file) as it holds them for the same keys.
+QByteArray keyValues(const QByteArray& lines, const QByteArray* held = nullptr)
+{
+  QByteArray values;
+  for (const QByteArray& line : lines.split('\n'))
+    if (!line.isEmpty())
+      values += keyOfLine(line) + ' ' + (held ? writtenValue(*held, keyOfLine(line)) : valueOfLine(line)) + '\n';
+  return values;
+}
+
+// The same keys as the common profile holds them now.
+QByteArray sharedValues(Containers& c, const QByteArray& lines)
+{
+  const QByteArray held = keyFileOf(c.common);
+  return keyValues(lines, &held);
+}
+
+// Loads TP-200's profiles as the window does, with the factory profile of `material` in
+// the second cartridge.
+bool loadTwoMaterials(Containers& c, const QString& material)
+{
+  return c.loadAdvanced("TP-200") &&
+         c.profiles[1].SetProfileDataDefault2(
+             installedModel("TP-200").filePath("profile_setting_value_" + material + ".ini").toUtf8().constData());
+}
+
 // Everything a slice takes from the containers: the common profile, and each cartridge's
 // profile with the common values laid over it, as the conversion reads it.
 QByteArray slicedOf(Containers& c)
@@ -988,6 +1044,160 @@ private slots:
       QCOMPARE(keyFileOf(c.profiles[i]), keyFileOf(typed.profiles[i]));
     // The engine settings too, every one of them.
     QCOMPARE(snapshot(c), snapshot(typed));
+  }
+
+  // Importing a file again after typing over its shared values gives the job the file's
+  // values again, as the first import did; a shared value the file does not give keeps
+  // what the user typed.
+  void reimportTakesTheFilesSharedValuesAgain_data()
+  {
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("cartridge");
+    QTest::addColumn<int>("adhesionCartridge");
+    QTest::addColumn<int>("supportCartridge");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("typed");
+    QTest::addColumn<QByteArray>("kept");
+    const QByteArray layers = "layer_height(mm): 0.2 0.05 0.4\nskirt_gap(mm): 3 0 999\n";
+    const QByteArray typedLayers = "layer_height(mm): 0.3\nskirt_gap(mm): 5\n";
+    const QByteArray brim = "brim_line_count: 13\n";
+    QTest::newRow("TP-100") << "TP-100" << 0 << 0 << 0 << layers << typedLayers << brim;
+    QTest::newRow("TP-200, cartridge 1") << "TP-200" << 0 << 1 << 1 << layers << typedLayers << brim;
+    QTest::newRow("TP-200, cartridge 2 gives raft and support")
+        << "TP-200" << 1 << 1 << 1 << QByteArray("raft_margin(mm): 4 0 999\nsupport_angle(deg): 50 0 90\n")
+        << QByteArray("raft_margin(mm): 6\nsupport_angle(deg): 70\n") << brim;
+    QTest::newRow("TP-200, cartridge 2 gives the hottest bed")
+        << "TP-200" << 1 << 0 << 0 << QByteArray("print_bed_temperature(C): 70 0 110\n")
+        << QByteArray("print_bed_temperature(C): 80\n") << QByteArray("support_angle(deg): 44\n");
+  }
+
+  void reimportTakesTheFilesSharedValuesAgain()
+  {
+    QFETCH(QString, model);
+    QFETCH(int, cartridge);
+    QFETCH(int, adhesionCartridge);
+    QFETCH(int, supportCartridge);
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, typed);
+    QFETCH(QByteArray, kept);
+    Containers c;
+    QVERIFY(c.loadAdvanced(model));
+    c.control().generateCommonProfileFromSliceProfile(-1, adhesionCartridge, 1, supportCartridge, {});
+    QTemporaryDir out;
+    const QString path = out.filePath("brought.ini");
+    QVERIFY(writeFile(path, file));
+    QString refusal;
+    QVERIFY2(c.control().importProfile(path, cartridge, &refusal), qPrintable(refusal));
+    QCOMPARE(sharedValues(c, file), keyValues(file));
+
+    typeIntoShared(c, typed + kept);
+    c.control().updateConfigForMultiCartridge();
+    QCOMPARE(sharedValues(c, typed + kept), keyValues(typed + kept));
+    QVERIFY2(c.control().importProfile(path, cartridge, &refusal), qPrintable(refusal));
+    QCOMPARE(sharedValues(c, file), keyValues(file));
+    QCOMPARE(sharedValues(c, kept), keyValues(kept));
+    // The engine settings follow.
+    for (std::size_t i = 0; i < c.profiles.size(); ++i) QVERIFY(agreesWithProfile(c.configs[i], c.profiles[i], c.common));
+  }
+
+  // Shared values the user typed, which the derivation does not give, reach every file an
+  // export writes, whichever cartridge it writes; the values the user did not set stay
+  // the cartridge's own, also after a restart, when the shared values come from the
+  // recent common file rather than from the cartridges.
+  void exportCarriesTheSharedValuesTheUserSet_data()
+  {
+    QTest::addColumn<int>("exported");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<bool>("restarted");
+    for (const bool restarted : {false, true}) {
+      const char* when = restarted ? ", after a restart" : "";
+      QTest::addRow("cartridge 1%s", when) << 0 << QStringList{"job.ini"} << restarted;
+      QTest::addRow("cartridge 2%s", when) << 1 << QStringList{"job.ini"} << restarted;
+      QTest::addRow("all%s", when) << 2 << QStringList{"job_1.ini", "job_2.ini"} << restarted;
+    }
+  }
+
+  void exportCarriesTheSharedValuesTheUserSet()
+  {
+    QFETCH(int, exported);
+    QFETCH(QStringList, files);
+    QFETCH(bool, restarted);
+    Containers c;
+    QVERIFY(loadTwoMaterials(c, "ABS"));
+    // The second cartridge's own raft margin, which no choice here takes.
+    typeInto(&c.profiles[1], "raft_margin(mm): 7 0 999\n");
+    c.control().generateCommonProfileFromSliceProfile(2, 0, 0, 0, {0, 1});
+    typeIntoShared(c, "print_bed_temperature(C): 75\nwipe_tower_fill_density(%): 80\n");
+    c.control().updateConfigForMultiCartridge();
+    if (restarted) {
+      saveRecent(c, "TP-200");
+      c = Containers();
+      QVERIFY(c.loadAdvanced("TP-200"));
+    }
+    const QByteArray before = snapshot(c);
+    QTemporaryDir out;
+    QVERIFY(c.control().exportProfile(out.filePath("job.ini"), exported));
+    QCOMPARE(snapshot(c), before);
+    for (const QString& name : files) {
+      const QByteArray text = readFile(out.filePath(name));
+      QCOMPARE(writtenValue(text, "print_bed_temperature"), QByteArray("75"));
+      QCOMPARE(writtenValue(text, "wipe_tower_fill_density"), QByteArray("80"));
+      // A shared value the user left as derived is the cartridge's own (ABS: raft heated,
+      // PLA: not), and the brim is the first cartridge's for both.
+      const bool second = name.endsWith("_2.ini") || exported == 1;
+      QCOMPARE(writtenValue(text, "raft_temperature_control"), QByteArray(second ? "1" : "0"));
+      QCOMPARE(writtenValue(text, "raft_margin"), QByteArray(second ? "7" : "3"));
+      QCOMPARE(writtenValue(text, "brim_line_count"), QByteArray("10"));
+    }
+  }
+
+  // A cartridge's own export brings back the adhesion type and support placement in force
+  // when it was written, even after the adhesion and support moved to that cartridge,
+  // whose stored choices (a factory brim, no support) nobody chose.
+  void importOfOwnExportKeepsAdhesionAndSupport_data()
+  {
+    QTest::addColumn<int>("exported");
+    QTest::addColumn<int>("adhesionType");
+    QTest::addColumn<int>("supportPlacement");
+    QTest::addColumn<bool>("moveAdhesion");
+    QTest::addColumn<bool>("moveSupport");
+    const char* types[] = {"none", "skirt", "brim", "raft"};
+    const char* placements[] = {"no support", "support touching the plate", "support everywhere"};
+    for (int exported : {0, 1})
+      for (int type = 0; type <= 3; ++type)
+        for (int placement = 0; placement <= 2; ++placement)
+          for (const auto& [adhesion, support] : {std::pair{true, false}, std::pair{false, true}, std::pair{true, true}})
+            QTest::addRow("cartridge %d, %s, %s, %s moved", exported + 1, types[type], placements[placement],
+                          adhesion && support ? "both" : adhesion ? "adhesion" : "support")
+                << exported << type << placement << adhesion << support;
+  }
+
+  void importOfOwnExportKeepsAdhesionAndSupport()
+  {
+    QFETCH(int, exported);
+    QFETCH(int, adhesionType);
+    QFETCH(int, supportPlacement);
+    QFETCH(bool, moveAdhesion);
+    QFETCH(bool, moveSupport);
+    Containers c;
+    QVERIFY(loadTwoMaterials(c, "PVA"));
+    const int other = 1 - exported;
+    c.control().generateCommonProfileFromSliceProfile(adhesionType, other, supportPlacement, other, {});
+    c.control().updateConfigForMultiCartridge();
+    QTemporaryDir out;
+    const QString path = out.filePath("own.ini");
+    QVERIFY(c.control().exportProfile(path, exported));
+    // The user moves the adhesion or the support to the exported cartridge, keeping the
+    // type and placement, as the common panel's cartridge choice does.
+    if (moveAdhesion) c.control().setRaftProfile(&c.profiles, &c.common, adhesionType, exported);
+    if (moveSupport) c.control().setSupportProfile(&c.profiles, &c.common, supportPlacement, exported);
+    c.control().updateConfigForMultiCartridge();
+    QString refusal;
+    QVERIFY2(c.control().importProfile(path, exported, &refusal), qPrintable(refusal));
+    QCOMPARE(c.common.platform_adhesion.value, adhesionType);
+    QCOMPARE(c.common.support_placement.value, supportPlacement);
+    QCOMPARE(c.common.adhesion_cartridge_index.value, moveAdhesion ? exported : other);
+    QCOMPARE(c.common.support_cartridge_index.value, moveSupport ? exported : other);
   }
 
   // A shipped profile with every range removed, imported over cartridges that held the

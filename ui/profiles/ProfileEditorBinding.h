@@ -9,6 +9,8 @@
 #include "profile/ProfileCheck.h"
 #include "profile/SliceProfile.h"
 
+#include <QString>
+
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -16,12 +18,16 @@
 
 // The job the profile panels edit for: the printer model's cartridges and replication
 // mode, and whether the window prints coloured layers. Which settings it uses
-// (ProfileCheck::usedByJob) decides the panels' tabs, marks and checks alike.
+// (ProfileCheck::usedByJob) decides the panels' pages, marks and checks alike.
 inline ProfileCheck::Job panelJob(bool colouredLayers)
 {
   const MachineData& machine = Profile::machineProfile;
   return ProfileCheck::Job(machine.extruder_count.value, machine.replication_print_mode.value, colouredLayers);
 }
+
+// The dynamic property that names the setting (its key, legend left out) a bound number
+// editor or choice edits.
+inline const char* const kSettingProperty = "setting";
 
 // Ties value editors to the entries of one profile record (SliceProfile or
 // SliceProfileForCommon) so that a panel loads, saves and sets reference values of a
@@ -58,13 +64,27 @@ private:
   template <class Editor, class Entry>
   void bind(Editor* editor, Entry Record::*entry)
   {
+    // The setting an editor edits, readable where the panel is inspected.
+    if constexpr (!std::is_same_v<Entry, ProfileDataB>) editor->setProperty(kSettingProperty, QString::fromStdString(Record::keyName(entry)));
     // A number editor offers no value that the slice's limits refuse.
     if constexpr (std::is_same_v<Editor, CustomDoubleSpinBox> || std::is_same_v<Editor, CustomSpinBox>) {
       const std::string key = Record::keyName(entry);
       editor->setLimitKey(key);
       markers.push_back([=](const SliceProfile& profile, const ProfileCheck::Job& job) {
         ProfileCheck::Fault fault;
-        editor->markRefusal(ProfileCheck::checkSetting(profile, job, key, &fault) ? nullptr : &fault);
+        const bool refused = !ProfileCheck::checkSetting(profile, job, key, &fault);
+        editor->markRefusal(refused ? &fault : nullptr);
+        // A switch that closes the editor (the tower, standby, preheat, an inset, an
+        // interface) does not keep the user from mending a value that stops the slice.
+        if (refused) editor->setEnabled(true);
+      });
+    }
+    // A choice the slice refuses (text where its code goes) opens as a number editor does.
+    if constexpr (std::is_same_v<Editor, CustomComboBox>) {
+      const std::string key = Record::keyName(entry);
+      markers.push_back([=](const SliceProfile& profile, const ProfileCheck::Job& job) {
+        ProfileCheck::Fault fault;
+        if (!ProfileCheck::checkSetting(profile, job, key, &fault)) editor->setEnabled(true);
       });
     }
     loaders.push_back([=](const Record& r) { editor->setProfileValue(r.*entry); });

@@ -9,6 +9,7 @@
 #include "profile/Profile.h"
 #include "profile/ProfileControl.h"
 #include "ui/dialogs/DialogPlacement.h"
+#include "ui/profiles/WipeTowerCartridges.h"
 #include "ui/dialogs/WindowHost.h"
 #include "ui/profiles/UsedCartridges.h"
 #include "ui_ProfileSettingEasymodeDlg.h"
@@ -194,8 +195,10 @@ void ProfileSettingEasymodeDlg::LoadSettingValue()
     ui->checkBox_wipetower_enable->setChecked(common.wipe_tower_enabled.value);
     const int outer = common.wipe_tower_outer_cartridge_index.value;
     ui->comboBox_wipetower_outer_cartridge_index->setCurrentIndex(outer);
-    ui->comboBox_wipetower_inner_cartridge_index->setCurrentIndex(outer > 0 ? outer - 1 : 1 - outer);
+    ui->comboBox_wipetower_inner_cartridge_index->setCurrentIndex(WipeTowerCartridges::shownInner(outer));
   }
+  shownOuterCartridge = ui->comboBox_wipetower_outer_cartridge_index->currentIndex();
+  shownInnerCartridge = ui->comboBox_wipetower_inner_cartridge_index->currentIndex();
   checkBox_wipetower_enable_toggled(ui->checkBox_wipetower_enable->isChecked());
 }
 
@@ -244,7 +247,7 @@ void ProfileSettingEasymodeDlg::comboBox_wipetower_cartridgeIndex_currentIndexCh
                          ? ui->comboBox_wipetower_inner_cartridge_index
                          : ui->comboBox_wipetower_outer_cartridge_index;
   // The partner's change runs this slot once more and settles on the same pair.
-  other->setCurrentIndex(index > 0 ? index - 1 : 1 - index);
+  other->setCurrentIndex(WipeTowerCartridges::shownInner(index));
 }
 
 void ProfileSettingEasymodeDlg::checkBox_wipetower_enable_toggled(bool on)
@@ -294,7 +297,11 @@ void ProfileSettingEasymodeDlg::SaveSettingValue()
   commonProfile->support_pattern.value = ui->comboBox_support_type->currentIndex();
   commonProfile->wipe_tower_enabled.value = ui->checkBox_wipetower_enable->isChecked();
   commonProfile->wipe_tower_outer_cartridge_index.value = ui->comboBox_wipetower_outer_cartridge_index->currentIndex();
-  commonProfile->wipe_tower_inner_cartridge_index.value = ui->comboBox_wipetower_inner_cartridge_index->currentIndex();
+  commonProfile->wipe_tower_inner_cartridge_index =
+      WipeTowerCartridges::saved(commonProfile->wipe_tower_inner_cartridge_index, shownOuterCartridge,
+                                 shownInnerCartridge,
+                                 commonProfile->wipe_tower_outer_cartridge_index.value,
+                                 ui->comboBox_wipetower_inner_cartridge_index->currentIndex());
   control.updateConfigForMultiCartridge();
 
   if (mainWindow) {

@@ -62,6 +62,8 @@ private:
   std::vector<SliceProfile>* sliceProfiles = nullptr;  // the window's, one per cartridge
   SliceProfileForCommon* commonProfile = nullptr;      // the window's
   bool isChanged = false;                              // a control changed since the dialog was built or last saved
+  int shownOuterCartridge = 0;  // the wipe-tower cartridges the editors showed (WipeTowerCartridges)
+  int shownInnerCartridge = 0;
   std::unique_ptr<Ui::ProfileSettingEasymodeDlg> ui;
   int pressX = 0;  // where the window was grabbed, in its own coordinates
   int pressY = 0;

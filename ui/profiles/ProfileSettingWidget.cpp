@@ -5,6 +5,7 @@
 #include "profile/Profile.h"
 #include "profile/ProfileToConfig.h"
 #include "ui/profiles/ProfilePanelResources.h"
+#include "ui/profiles/WipeTowerCartridges.h"
 #include "ui_ProfileSettingWidget.h"
 
 #include <QScopedValueRollback>
@@ -157,6 +158,9 @@ void ProfileSettingWidget::setConnection()
           &ProfileSettingWidget::checkBox_standby_temperature_enabled_toggled);
   connect(ui->checkBox_preheat_enabled, &QCheckBox::toggled, this,
           &ProfileSettingWidget::checkBox_preheat_enabled_toggled);
+  // After the switches' own slots, which close their editors: a refused value stays open.
+  for (CustomCheckBox* box : findChildren<CustomCheckBox*>())
+    connect(box, &QCheckBox::toggled, this, &ProfileSettingWidget::markRefusedValues);
   connect(ui->comboBox_profileNameList, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
           &ProfileSettingWidget::comboBox_profileNameList_currentIndexChanged);
   connect(ui->comboBox_profileNameList, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -201,9 +205,21 @@ void ProfileSettingWidget::setUIcontrolByMachineModel()
 {
   const MachineData& machine = Profile::machineProfile;
   ui->groupBox_cool->setEnabled(machine.cooling_control_enabled.value);
+  // A page is open while the job reads a setting on it, so that every value the slice
+  // can refuse can be mended where it is shown. A model of one cartridge reads of the
+  // tool-change page only the bed lowering of its first choice of nozzle.
   const ProfileCheck::Job job = panelJob(isColoredLayer);
-  ui->tabWidget_commonProfile->setTabEnabled(4, ProfileCheck::editableForJob("toolchange_retraction_amount", job));
-  ui->tabWidget_commonProfile->setTabEnabled(5, ProfileCheck::editableForJob("wipe_tower_base_size", job));
+  const bool toolChanges = ProfileCheck::usedByJob("toolchange_retraction_amount", job);
+  ui->tabWidget_commonProfile->setTabEnabled(
+      4, toolChanges || ProfileCheck::usedByJob("toolchange_lowering_bed", job));
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           ui->doubleSpinBox_toolchange_retraction_amount, ui->label_toolchange_retraction_amount,
+           ui->doubleSpinBox_toolchange_retraction_speed, ui->label_toolchange_retraction_speed,
+           ui->doubleSpinBox_toolchange_extra_restart_amount, ui->label_toolchange_extra_restart_amount,
+           ui->doubleSpinBox_toolchange_extra_restart_speed, ui->label_toolchange_extra_restart_speed,
+           ui->gridGroupBox})
+    w->setEnabled(toolChanges);
+  ui->tabWidget_commonProfile->setTabEnabled(5, ProfileCheck::usedByJob("wipe_tower_base_size", job));
 }
 
 void ProfileSettingWidget::setConnectControlforApplyButton()
@@ -240,7 +256,8 @@ void ProfileSettingWidget::loadProfileCommonValue(SliceProfileForCommon common)
 {
   if (!Profile::machineProfile.has_heated_bed.value) common.print_bed_temperature.value = 0;
   const int outer = common.wipe_tower_outer_cartridge_index.value;
-  common.wipe_tower_inner_cartridge_index.value = outer > 0 ? outer - 1 : 1 - outer;
+  heldInnerCartridge = common.wipe_tower_inner_cartridge_index;
+  common.wipe_tower_inner_cartridge_index.value = WipeTowerCartridges::shownInner(outer);
   loadMarkingOnce([&] {
     sharedEditors.load(common);
     // The slice refuses a layer higher than the nozzle is wide, so the editor offers none;
@@ -248,6 +265,8 @@ void ProfileSettingWidget::loadProfileCommonValue(SliceProfileForCommon common)
     if (workProfile && workProfile->nozzle_size.value > 0)
       ui->doubleSpinBox_layer_height->offerAtMost(workProfile->nozzle_size.value);
   });
+  shownOuterCartridge = ui->comboBox_wipetower_outer_cartridge_index->currentIndex();
+  shownInnerCartridge = ui->comboBox_wipetower_inner_cartridge_index->currentIndex();
 }
 
 void ProfileSettingWidget::loadOriginalValue(SliceProfile profile)
@@ -273,7 +292,12 @@ void ProfileSettingWidget::saveProfileCommonValue() { saveProfileCommonValue(wor
 
 void ProfileSettingWidget::saveProfileCommonValue(SliceProfileForCommon* common)
 {
-  if (common) sharedEditors.save(common);
+  if (!common) return;
+  sharedEditors.save(common);
+  common->wipe_tower_inner_cartridge_index =
+      WipeTowerCartridges::saved(heldInnerCartridge, shownOuterCartridge, shownInnerCartridge,
+                                 common->wipe_tower_outer_cartridge_index.value,
+                                 common->wipe_tower_inner_cartridge_index.value);
 }
 
 void ProfileSettingWidget::setTabStyle(QString colour)
@@ -434,7 +458,7 @@ void ProfileSettingWidget::checkMessage()
 
 void ProfileSettingWidget::comboBox_wipetower_cartridgeIndex_currentIndexChanged(int idx)
 {
-  const int other = idx > 0 ? idx - 1 : 1 - idx;
+  const int other = WipeTowerCartridges::shownInner(idx);
   diagnostic(lcUi(), "counter_idx:%d\n", other);
   // The partner's change runs this slot again and settles the pair on two cartridges.
   if (sender() == ui->comboBox_wipetower_outer_cartridge_index)

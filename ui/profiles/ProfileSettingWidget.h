@@ -98,6 +98,9 @@ private:
   bool marksHeld = false;                               // editors are loading: the load marks refusals once at its end
   QString prevProfileName;                              // the name item last accepted
   SliceProfile shownProfile;                            // the cartridge profile loaded last, as stored
+  ProfileDataI heldInnerCartridge;  // the wipe tower's inner cartridge as the common profile loaded last holds it
+  int shownOuterCartridge = 0;       // the wipe-tower cartridges the editors showed for it (WipeTowerCartridges)
+  int shownInnerCartridge = 0;
   ProfileEditorBinding<SliceProfile> cartridgeEditors;  // all but the name and material
   ProfileEditorBinding<SliceProfileForCommon> sharedEditors;
 };

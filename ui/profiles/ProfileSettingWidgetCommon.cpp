@@ -83,6 +83,11 @@ void ProfileSettingWidgetCommon::bindEditors()
 
 void ProfileSettingWidgetCommon::setUI()
 {
+  // The choices this panel handles itself rather than through its bindings.
+  ui->comboBox_support->setProperty(kSettingProperty, QStringLiteral("support_placement"));
+  ui->comboBox_support_cart_index->setProperty(kSettingProperty, QStringLiteral("support_cartridge_index"));
+  ui->comboBox_platform_adhesion->setProperty(kSettingProperty, QStringLiteral("platform_adhesion"));
+  ui->comboBox_adhesion_cart_index->setProperty(kSettingProperty, QStringLiteral("adhesion_cartridge_index"));
   for (QComboBox* box : {static_cast<QComboBox*>(ui->comboBox_support_cart_index),
                          static_cast<QComboBox*>(ui->comboBox_adhesion_cart_index)}) {
     box->clear();
@@ -104,6 +109,9 @@ void ProfileSettingWidgetCommon::setConnection()
   connect(ui->checkBox_raft_inset_enabled, &QCheckBox::toggled, this, &Self::checkBox_raft_inset_toggled);
   connect(ui->checkBox_support_interface_enable, &QCheckBox::toggled, this,
           &Self::checkBox_support_interface_enabled_toggled);
+  // After the switches' own slots, which close their editors: a refused value stays open.
+  for (CustomCheckBox* box : findChildren<CustomCheckBox*>())
+    connect(box, &QCheckBox::toggled, this, &Self::markRefusedValues);
   // The warning goes before the profile work of the same change.
   connect(ui->comboBox_platform_adhesion, indexChanged, this, &Self::warningMessageBedAdhesionType);
   connect(ui->comboBox_support, indexChanged, this, &Self::comboBox_support_currentIndexChanged);
@@ -462,10 +470,9 @@ void ProfileSettingWidgetCommon::comboBox_platform_adhesion_currentIndexChanged(
   emit raftValueChanged();
 }
 
-void ProfileSettingWidgetCommon::comboBox_support_currentIndexChanged(int idx)
+void ProfileSettingWidgetCommon::comboBox_support_currentIndexChanged(int)
 {
-  if (idx == -1) idx = ui->comboBox_support->currentIndex();
-  ui->frame_support->setVisible(idx != SupportNone);
+  showSupportFrame();
   setUIcontrolByMachineModel();
 }
 
@@ -519,6 +526,20 @@ void ProfileSettingWidgetCommon::markRefusedValues()
   supportShared.markRefusals(shown, job);
   adhesionShared.markRefusals(shown, job);
   airgapShared.markRefusals(shown, job);
+  // The support grid takes these settings with no support placed as well (painted
+  // support): a value the slice refuses keeps them shown, so that it can be mended.
+  supportRefused = false;
+  for (QWidget* editor : ui->frame_support->findChildren<QWidget*>()) {
+    const QString key = editor->property(kSettingProperty).toString();
+    ProfileCheck::Fault fault;
+    if (!key.isEmpty() && !ProfileCheck::checkSetting(shown, job, key.toStdString(), &fault)) supportRefused = true;
+  }
+  showSupportFrame();
+}
+
+void ProfileSettingWidgetCommon::showSupportFrame()
+{
+  ui->frame_support->setVisible(ui->comboBox_support->currentIndex() != SupportNone || supportRefused);
 }
 
 void ProfileSettingWidgetCommon::pushButton_reset_clicked()

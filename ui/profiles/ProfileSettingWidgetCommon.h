@@ -106,6 +106,8 @@ private:
   // profile and leaves the shared profile's adhesion cartridge as it was.
   void deriveAdhesion(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common, int type, int cartridge);
   std::vector<int> usedInside(const std::vector<SliceProfile>* profiles);
+  // Shows the support settings while support is placed or one of them is refused.
+  void showSupportFrame();
 
   std::unique_ptr<Ui::ProfileSettingWidgetCommon> ui;
   bool isColoredLayer = false;                        // the window changes cartridges per layer
@@ -118,6 +120,7 @@ private:
   bool marksHeld = false;                             // editors are loading: the load marks refusals once at its end
   int supportCartIdx = -1;                            // cartridge whose support values are shown
   int adhesionCartIdx = -1;                           // cartridge whose adhesion values are shown
+  bool supportRefused = false;                        // a support setting holds a value the slice refuses
   std::vector<SliceProfile> singleProfile;            // the list of the single-profile form
 
   ProfileEditorBinding<SliceProfileForCommon> supportShared;

@@ -289,8 +289,8 @@ private slots:
     profile.print_temperature = {0, 500, 420, nullptr, true};
     const auto open = panels::openPanels(profile);
     QVERIFY(open);
-    const bool multi = open->cartridge->findChild<QTabWidget*>("tabWidget_commonProfile")->isTabEnabled(4);
-    QCOMPARE(multi, marked);
+    const bool standby = open->cartridge->findChild<QWidget*>("gridGroupBox")->isEnabled();
+    QCOMPARE(standby, marked);
     for (const char* name : {"doubleSpinBox_operating_standby_temperature", "doubleSpinBox_initial_standby_temperature",
                              "doubleSpinBox_wipetower_fill_density"}) {
       auto* editor = open->cartridge->findChild<CustomDoubleSpinBox*>(name);

@@ -2,12 +2,14 @@
 
 #include "common/PathFinder.h"
 #include "common/commonDialog.h"
+#include "engine/GCodeHeaderText.h"
 #include "profile/CustomProfileListReader.h"
 #include "ui/profiles/CustomDoubleSpinBox.h"
 #include "ui/profiles/CustomProfileEditor.h"
 #include "ui/profiles/ProfileSettingMultiDlg.h"
 #include "ui/profiles/ProfileSettingWidget.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -21,6 +23,8 @@
 #include <QTabWidget>
 #include <QScopeGuard>
 #include <QTranslator>
+
+#include <cstring>
 
 using profiledialogs::DialogHost;
 
@@ -423,6 +427,156 @@ private slots:
     QCOMPARE(d.host.calls, saved ? QStringList{"afterProfileChanged(true)"} : QStringList());
     QCOMPARE(d.host.job.sliceProfiles.front().print_temperature.value == 207, saved);
     QCOMPARE(d.host.job.commonProfile.wipe_tower_base_size.value, 5.0);
+  }
+
+  // Every setting a slice of the job can refuse, under the adhesion type and support
+  // placement that make the job read it, has an editor the user can reach in the advanced
+  // dialog, whatever page, group or switch holds it: the value, written as no number by
+  // an old file, is on an enabled editor that is shown once its pages are chosen, marked
+  // when it is a number. The settings no panel edits have none, and the slice's message
+  // sends the user to the file instead.
+  void everyRefusableSettingHasAnOpenEditor_data()
+  {
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QStringList>("materials");
+    QTest::addColumn<bool>("replication");
+    QTest::addColumn<bool>("coloured");
+    QTest::addColumn<QString>("key");
+    const struct {
+      const char* name;
+      const char* model;
+      QStringList materials;
+      bool replication;
+      bool coloured;
+    } jobs[] = {
+        {"one cartridge", "TP-100", {"PLA"}, false, false},
+        {"two cartridges", "TP-200", {"PLA", "ABS"}, false, false},
+        {"replication", "TP-200", {"PLA", "PLA"}, true, false},
+        {"coloured layers", "TP-200", {"PLA", "ABS"}, false, true},
+    };
+    for (const auto& job : jobs) {
+      const ProfileCheck::Job kind(job.materials.size(), job.replication, job.coloured);
+      for (const SliceProfile::NumericKey& key : SliceProfile::numericKeys())
+        if (ProfileCheck::usedByJob(key.name, kind))
+          QTest::addRow("%s, %s", job.name, key.name.c_str())
+              << job.model << job.materials << job.replication << job.coloured << QString::fromStdString(key.name);
+    }
+  }
+
+  void everyRefusableSettingHasAnOpenEditor()
+  {
+    QFETCH(QString, model);
+    QFETCH(QStringList, materials);
+    QFETCH(bool, replication);
+    QFETCH(bool, coloured);
+    QFETCH(QString, key);
+    OpenDialog d;
+    d.host.coloredLayer = coloured;
+    QVERIFY(profiledialogs::loadModel(d.host, model, materials));
+    Profile::machineProfile.replication_print_mode.value = replication;
+    const std::string name = key.toStdString();
+    // The choices under which the job reads the setting: its adhesion type, support placed.
+    SliceProfileForCommon& common = d.host.job.commonProfile;
+    if (key.startsWith("raft_") || key == "adhesion_cartridge_index") common.platform_adhesion.value = 3;
+    if (key.startsWith("skirt_")) common.platform_adhesion.value = 1;
+    if (key == "brim_line_count") common.platform_adhesion.value = 2;
+    if (key == "support_cartridge_index") common.support_placement.value = 1;
+    for (SliceProfile& profile : d.host.job.sliceProfiles)
+      for (const SliceProfile::NumericKey& k : SliceProfile::numericKeys()) {
+        if (k.name != name) continue;
+        char* unread = k.d ? (profile.*k.d).unread : (profile.*k.i).unread;
+        if (k.d) (profile.*k.d).value = 0;
+        if (k.i) (profile.*k.i).value = 0;
+        std::strcpy(unread, "x");
+      }
+    common.GetCommonProfileFromSliceProfile(d.host.job.sliceProfiles.front(),
+                                            [&](const std::string& k) { return k == name; });
+    // The slice refuses it, and says where to mend it.
+    ProfileCheck::Fault fault;
+    QVERIFY(!ProfileCheck::checkSlice(d.host.job.sliceProfiles, d.host.job.commonProfile, Profile::machineProfile,
+                                      std::vector<bool>(size_t(materials.size()), true), &fault, replication,
+                                      coloured));
+    QCOMPARE(QString::fromStdString(fault.key), key);
+    d.host.resize(1200, 900);
+    d.dialog = new ProfileSettingMultiDlg(&d.host, &d.host);
+    d.dialog->show();
+    // The editors of the setting, and whether the user reaches one: shown once the pages
+    // that hold it are chosen, and enabled.
+    QList<QWidget*> editors;
+    for (QWidget* w : d.dialog->findChildren<QWidget*>())
+      if (w->property("setting").toString() == key) editors.append(w);
+    const auto bringForward = [](QWidget* w) {
+      for (QWidget* page = w; page && page->parentWidget(); page = page->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr))
+          if (tabs->indexOf(page) >= 0) tabs->setCurrentWidget(page);
+    };
+    if (ProfileCheck::editedOnlyInFiles(name)) {
+      QCOMPARE(editors.size(), 0);
+      QVERIFY2(fault.message().endsWith(
+                   "No editor shows this setting: correct it in that file, or import a profile that gives a "
+                   "usable value."),
+               qPrintable(fault.message()));
+      return;
+    }
+    QVERIFY2(fault.message().endsWith(QString("Mend it in the advanced settings of cartridge %1.")
+                                          .arg(fault.cartridge + 1)),
+             qPrintable(fault.message()));
+    QVERIFY(!editors.isEmpty());
+    QWidget* reached = nullptr;
+    for (QWidget* w : editors) {
+      bringForward(w);
+      if (w->isEnabled() && w->isVisible()) {
+        reached = w;
+        break;
+      }
+    }
+    QVERIFY2(reached, qPrintable(editors.front()->objectName()));
+    // A number editor marks the refused value.
+    if (auto* box = qobject_cast<QAbstractSpinBox*>(reached))
+      QVERIFY2(!box->property("refusal").toString().isEmpty(), qPrintable(box->objectName()));
+    // The page that holds the editor, as the user sees it, for the settings behind a switch
+    // or on the tool-change page.
+    if (key == "toolchange_lowering_bed" || key == "toolchange_retraction_amount" || key == "preheat_threshold_time" ||
+        key == "support_interface_count")
+      shoot(*d.dialog, QTest::currentDataTag());
+  }
+
+  // The G-code header's settings block is one text for one job, whether the settings came
+  // from an import or went through the dialog's OK unchanged.
+  void headerAfterImportAndAfterOkAgree_data()
+  {
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QStringList>("materials");
+    QTest::newRow("TP-100") << "TP-100" << QStringList{"PLA"};
+    QTest::newRow("TP-200") << "TP-200" << QStringList{"PLA", "ABS"};
+  }
+
+  void headerAfterImportAndAfterOkAgree()
+  {
+    QFETCH(QString, model);
+    QFETCH(QStringList, materials);
+    OpenDialog d;
+    QVERIFY(profiledialogs::loadModel(d.host, model, materials));
+    ProfileControl control(&d.host.job.sliceProfiles, &d.host.job.commonProfile, &d.host.job.configs);
+    QString refusal;
+    QVERIFY2(control.importProfile(panels::factoryFile(model, "PLA"), 0, &refusal), qPrintable(refusal));
+    const auto header = [&] {
+      std::string text;
+      for (std::size_t i = 0; i < d.host.job.sliceProfiles.size(); ++i) {
+        SliceProfile sliced = d.host.job.sliceProfiles[i];
+        d.host.job.commonProfile.SetSliceProfileDataFromCommon(&sliced);
+        text += GCodeHeaderText::currentProfileOutput(sliced, int(i) + 1);
+      }
+      return QString::fromStdString(text);
+    };
+    const QString imported = header();
+    QVERIFY(imported.contains(";Wipe_Tower_Inner_Cartridge_Index : "));
+    d.host.resize(1200, 900);
+    d.dialog = new ProfileSettingMultiDlg(&d.host, &d.host);
+    d.dialog->show();
+    d.button("pushButton_ok")->click();
+    QCOMPARE(d.host.calls, QStringList{"afterProfileChanged(false)"});
+    QCOMPARE(header(), imported);
   }
 
   // Replication printing leaves only the first row enabled; rows without a profile or a

@@ -246,24 +246,28 @@ private slots:
     QTEST(open->panel->validateWipeTowerSize(), "valid");
   }
 
-  // The "Multi Nozzle" and "Wipe Tower" pages need two cartridges, no replication print and
-  // no per-layer cartridge change; they are disabled, never hidden.
+  // The tool-change and wipe-tower pages are open while the job reads a setting on them:
+  // one cartridge reads only the bed lowering of its first choice of nozzle, replication
+  // and coloured layers change tools but build no tower. Pages are disabled, never hidden.
   void multiCartridgePagesFollowThePrinterModel_data()
   {
     QTest::addColumn<QString>("model");
     QTest::addColumn<bool>("replication");
     QTest::addColumn<bool>("coloredLayer");
-    QTest::addColumn<bool>("enabled");
-    QTest::newRow("TP-100, one cartridge") << "TP-100" << false << false << false;
-    QTest::newRow("TP-200, two cartridges") << "TP-200" << false << false << true;
-    QTest::newRow("TP-200, replication print") << "TP-200" << true << false << false;
-    QTest::newRow("TP-200, coloured layers") << "TP-200" << false << true << false;
+    QTest::addColumn<bool>("toolChanges");
+    QTest::addColumn<bool>("tower");
+    QTest::newRow("TP-100, one cartridge") << "TP-100" << false << false << false << false;
+    QTest::newRow("TP-200, two cartridges") << "TP-200" << false << false << true << true;
+    QTest::newRow("TP-200, replication print") << "TP-200" << true << false << true << false;
+    QTest::newRow("TP-200, coloured layers") << "TP-200" << false << true << true << false;
   }
   void multiCartridgePagesFollowThePrinterModel()
   {
     QFETCH(QString, model);
     QFETCH(bool, replication);
     QFETCH(bool, coloredLayer);
+    QFETCH(bool, toolChanges);
+    QFETCH(bool, tower);
     QVERIFY(panels::useModel(model));
     Profile::machineProfile.replication_print_mode.value = replication;
     SliceProfile profile = panels::factoryProfile(model, "PLA");
@@ -272,11 +276,15 @@ private slots:
     panel.setParameter(&profile, &common, coloredLayer);
     auto* tabs = panel.findChild<QTabWidget*>("tabWidget_commonProfile");
     QCOMPARE(tabs->count(), 7);
-    QFETCH(bool, enabled);
     for (int page = 0; page < tabs->count(); ++page)
-      QCOMPARE(tabs->isTabEnabled(page), page == 4 || page == 5 ? enabled : true);
+      QCOMPARE(tabs->isTabEnabled(page), page == 5 ? tower : true);
     QCOMPARE(tabs->widget(4)->objectName(), QString("tab_multi"));
     QCOMPARE(tabs->widget(5)->objectName(), QString("tab_wipetower"));
+    QVERIFY(panel.findChild<QWidget*>("doubleSpinBox_toolchange_lowering_bed")->isEnabled());
+    for (const char* name : {"doubleSpinBox_toolchange_retraction_amount", "doubleSpinBox_toolchange_retraction_speed",
+                             "doubleSpinBox_toolchange_extra_restart_amount",
+                             "doubleSpinBox_toolchange_extra_restart_speed", "gridGroupBox"})
+      QCOMPARE(panel.findChild<QWidget*>(name)->isEnabled(), toolChanges);
   }
 
   // Reset returns every editor that carries a reference value to it, leaves the profile
@@ -395,8 +403,12 @@ private slots:
         {"comboBox_wipetower_position", common.wipe_tower_position.value},
         {"comboBox_wipetower_outer_cartridge_index", common.wipe_tower_outer_cartridge_index.value}};
     QTEST(stored.value(editor), "stored");
-    // The two tower cartridges always differ.
-    QCOMPARE(common.wipe_tower_inner_cartridge_index.value + common.wipe_tower_outer_cartridge_index.value, 1);
+    // Choosing a tower cartridge gives the inner part the other one; a pair left as shown
+    // keeps the inner cartridge the profile held, so that showing it changes no job.
+    if (editor == "comboBox_wipetower_outer_cartridge_index")
+      QCOMPARE(common.wipe_tower_inner_cartridge_index.value + common.wipe_tower_outer_cartridge_index.value, 1);
+    else
+      QCOMPARE(common.wipe_tower_inner_cartridge_index.value, open->common.wipe_tower_inner_cartridge_index.value);
   }
 
   // The one-shot guard: a finished edit that ends while the panel loads is checked at the
