@@ -1,12 +1,14 @@
 #include "app/TerminationRequests.h"
 
 #include "common/Logger.h"
+#include "common/ProgramEnd.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <cerrno>
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include <sys/socket.h>
@@ -25,6 +27,9 @@ void noteRequest(int signalNumber)
 {
   const int saved = errno;
   requestSeen = 1;
+  // Seen at once by work that stops for the end (a slice's stages), whichever thread
+  // runs it, before the event loop reads the request.
+  ProgramEnd::request();
   const unsigned char number = static_cast<unsigned char>(signalNumber);
   // A full pair already holds a request that has not been read: this one is not needed.
   [[maybe_unused]] const ssize_t written = ::write(requestEnds[1], &number, 1);
@@ -77,7 +82,10 @@ void TerminationRequests::readRequests()
     // nothing any more.
     std::thread([status] {
       std::this_thread::sleep_for(std::chrono::milliseconds(endLimitMs));
-      // Not through the log, whose lock the hanging step may hold.
+      // Past the log's lock, which the hanging step may hold; the log says first why the
+      // rest of the teardown is missing.
+      Logger::GetInstance().lastLine(">>> the end took longer than " + std::to_string(endLimitMs / 1000) +
+                                     " s; ending now, without the rest of the teardown");
       static const char said[] = "tavikp: the end took too long; ending now\n";
       [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, said, sizeof said - 1);
       ::_exit(status);

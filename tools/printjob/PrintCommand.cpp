@@ -1,6 +1,7 @@
 #include "tools/printjob/PrintCommand.h"
 
 #include "common/PathFinder.h"
+#include "common/ProgramEnd.h"
 #include "engine/gcode/GCodeExport.h"
 #include "engine/gcode/GCodeFileFacts.h"
 #include "engine/gcode/GCodeReader.h"
@@ -192,6 +193,14 @@ private:
   void (*previousHangUp)(int);
 };
 
+// A signal while the model is sliced: noted, and the slice stops as its Cancel would,
+// removing its temporary G-code itself.
+void stopTheSlice(int signalNumber)
+{
+  noteInterrupt(signalNumber);
+  ProgramEnd::request();
+}
+
 // While it lives, Ctrl-C ends the program at once, also one pressed before, as the
 // signal ends it, and the work folder goes first.
 class InterruptsEndTheProgram {
@@ -233,9 +242,19 @@ public:
     const QStringList sliceArgs = QStringList{QStringLiteral("slicejob"), QStringLiteral("slice")} + options.files +
                                   QStringList{QStringLiteral("--printer"), jobModel} + options.sliceOptions +
                                   QStringList{QStringLiteral("-o"), job.jobFilePath};
-    // Slicing has no way to stop half-way; nothing has reached the printer yet.
-    const InterruptsEndTheProgram atOnce;
-    const bool sliced = sliceCommand(sliceArgs) == 0;
+    // Nothing has reached the printer yet: a signal before or during the slice ends the
+    // program as the signal ends it, once the slice has stopped and taken its temporary
+    // files away. Ending in the middle of the slice would leave them cut in the data
+    // folder, which no later run removes.
+    if (interrupted.load()) endAtOnce(interruptSignal.load());
+    bool sliced = false;
+    {
+      const InterruptHandler stopping(stopTheSlice);
+      // One that came just before the handler was in place stops it too.
+      if (interrupted.load()) ProgramEnd::request();
+      sliced = sliceCommand(sliceArgs) == 0;
+    }
+    if (interrupted.load()) endAtOnce(interruptSignal.load());
     if (sliced) readJobFacts(job.jobFilePath, job.filamentNeeded, job.usedCartridges);
     job.sliceSucceeded.store(sliced, std::memory_order_release);
     job.requestDone.store(true, std::memory_order_release);
