@@ -700,26 +700,34 @@ private slots:
   // the slice has stopped as its Cancel would, and leaves neither its work folder nor a
   // temporary G-code file in the data folder; nothing reaches the printer. Each signal
   // comes as the job's work folder is made, before the slice writes anything, and again
-  // once the slice writes its layers into its temporary G-code.
+  // once the slice writes its layers into its temporary G-code. A slice held up in a step
+  // that cannot stop (a layer of forty thousand islands) does not hold the end for ever.
   void signalWhileSlicingLeavesNoWorkFolder_data()
   {
     QTest::addColumn<int>("signal");
     QTest::addColumn<QString>("moment");  // "work folder" or "temporary G-code"
+    QTest::addColumn<bool>("manyIslands");  // one layer of very many islands, else many layers
     const std::pair<const char*, int> kinds[] = {{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}};
     for (const char* moment : {"work folder", "temporary G-code"})
       for (const auto& [name, number] : kinds)
-        QTest::newRow(qPrintable(QString("%1, %2").arg(name, moment))) << number << QString(moment);
+        QTest::newRow(qPrintable(QString("%1, %2").arg(name, moment))) << number << QString(moment) << false;
+    QTest::newRow("SIGTERM, work folder, very many islands") << int(SIGTERM) << "work folder" << true;
   }
   void signalWhileSlicingLeavesNoWorkFolder()
   {
     QFETCH(int, signal);
     QFETCH(QString, moment);
+    QFETCH(bool, manyIslands);
     QTemporaryDir temporary;
     QVERIFY(temporary.isValid());
     // Hundreds of layers of a thousand islands each: each step of their slice, the
-    // writing of the layers' G-code too, lasts well beyond the signal.
+    // writing of the layers' G-code too, lasts well beyond the signal. Or a few layers of
+    // forty thousand islands, whose steps take minutes each.
     std::vector<tavikp::test::Box> boxes;
-    for (int i = 0; i < 1024; ++i) boxes.push_back({double(i % 32) * 2, double(i / 32) * 2, 0, 1, 1, 80});
+    if (manyIslands)
+      for (int i = 0; i < 40000; ++i) boxes.push_back({double(i % 200), double(i / 200), 0, 0.5, 0.5, 0.5});
+    else
+      for (int i = 0; i < 1024; ++i) boxes.push_back({double(i % 32) * 2, double(i / 32) * 2, 0, 1, 1, 80});
     const QString model = temporary.filePath("pillars.stl");
     QVERIFY(tavikp::test::writeBinaryBoxes(model, boxes));
     const QString work = temporary.filePath("tmp");

@@ -25,9 +25,11 @@
 #include <QTimer>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -160,9 +162,27 @@ public:
   WorkFolderNamed& operator=(const WorkFolderNamed&) = delete;
 };
 
+// The slice's temporary G-code files while it runs, for the same steps; empty when none.
+char sliceFiles[2][4096] = {"", ""};
+std::atomic<bool> sliceFilesNamed{false};
+
+void nameSliceFiles(const QString& incomplete, const QString& final)
+{
+  const QString paths[2] = {incomplete, final};
+  for (int i = 0; i < 2; ++i) {
+    const QByteArray bytes = QFile::encodeName(paths[i]);
+    sliceFiles[i][0] = '\0';
+    if (bytes.size() < int(sizeof sliceFiles[i])) std::strcpy(sliceFiles[i], bytes.constData());
+  }
+  sliceFilesNamed.store(true, std::memory_order_release);
+}
+
 void endAtOnce(int signalNumber)
 {
   removeWorkFolderNow();
+  if (sliceFilesNamed.load(std::memory_order_acquire))
+    for (const char* path : sliceFiles)
+      if (path[0] != '\0') ::unlink(path);
   std::signal(signalNumber, SIG_DFL);
   std::raise(signalNumber);
 }
@@ -192,6 +212,9 @@ private:
   void (*previousTerm)(int);
   void (*previousHangUp)(int);
 };
+
+// The longest wait, after a signal, for the slice to stop by itself.
+constexpr std::chrono::seconds sliceStopLimit{10};
 
 // A signal while the model is sliced: noted, and the slice stops as its Cancel would,
 // removing its temporary G-code itself.
@@ -252,7 +275,21 @@ public:
       const InterruptHandler stopping(stopTheSlice);
       // One that came just before the handler was in place stops it too.
       if (interrupted.load()) ProgramEnd::request();
-      sliced = sliceCommand(sliceArgs) == 0;
+      // A step of the slice that cannot stop (one layer of very many islands) must not
+      // hold the end for ever: sliceStopLimit after the signal the program ends at once,
+      // taking the slice's files away itself.
+      std::atomic<bool> sliceOver{false};
+      std::thread limit([&sliceOver] {
+        using namespace std::chrono_literals;
+        while (!sliceOver.load() && !interrupted.load()) std::this_thread::sleep_for(50ms);
+        const auto deadline = std::chrono::steady_clock::now() + sliceStopLimit;
+        while (!sliceOver.load() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(50ms);
+        if (!sliceOver.load()) endAtOnce(interruptSignal.load());
+      });
+      sliced = sliceCommand(sliceArgs, SliceMemory::Free, nameSliceFiles) == 0;
+      sliceOver.store(true);
+      limit.join();
+      sliceFilesNamed.store(false, std::memory_order_release);
     }
     if (interrupted.load()) endAtOnce(interruptSignal.load());
     if (sliced) readJobFacts(job.jobFilePath, job.filamentNeeded, job.usedCartridges);
