@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include <initializer_list>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -49,4 +50,5 @@ private:
 
   std::vector<std::pair<int, struct sigaction>> previous;  // the handlers replaced, by signal
   QSocketNotifier* notifier = nullptr;
+  std::thread watchdog;  // ends the program endLimitMs after the first request
 };
