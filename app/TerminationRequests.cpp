@@ -1,14 +1,17 @@
 #include "app/TerminationRequests.h"
 
 #include "common/Logger.h"
+#include "common/ProgramEnd.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <cerrno>
 #include <chrono>
+#include <string>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -16,6 +19,9 @@ namespace {
 
 // The handler's end [1] and the event loop's end [0].
 int requestEnds[2] = {-1, -1};
+// The same for the watchdog, which must start even where the event loop never comes back
+// (a step of a slice that cannot stop).
+int watchEnds[2] = {-1, -1};
 // Set at the first request: the program is ending.
 volatile sig_atomic_t requestSeen = 0;
 // The first request's signal as the event loop read it; 0 before.
@@ -25,10 +31,34 @@ void noteRequest(int signalNumber)
 {
   const int saved = errno;
   requestSeen = 1;
+  // Seen at once by work that stops for the end (a slice's stages), whichever thread
+  // runs it, before the event loop reads the request.
+  ProgramEnd::request();
   const unsigned char number = static_cast<unsigned char>(signalNumber);
   // A full pair already holds a request that has not been read: this one is not needed.
   [[maybe_unused]] const ssize_t written = ::write(requestEnds[1], &number, 1);
+  [[maybe_unused]] const ssize_t watched = ::write(watchEnds[1], &number, 1);
   errno = saved;
+}
+
+// Waits for the first request; a program that has not ended endLimitMs after it ends at
+// once with its status. Returns when the pair closes without a request.
+void watchTheEnd()
+{
+  unsigned char number = 0;
+  ssize_t got = 0;
+  while ((got = ::read(watchEnds[0], &number, 1)) < 0 && errno == EINTR) {
+  }
+  if (got != 1) return;
+  std::this_thread::sleep_for(std::chrono::milliseconds(TerminationRequests::endLimitMs));
+  // Past the log's lock, which the hanging step may hold; the log says first why the rest
+  // of the teardown is missing.
+  const std::string limit = std::to_string(TerminationRequests::endLimitMs / 1000);
+  Logger::GetInstance().lastLine(">>> the end took longer than " + limit +
+                                 " s; ending now, without the rest of the teardown");
+  static const char said[] = "tavikp: the end took too long; ending now\n";
+  [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, said, sizeof said - 1);
+  ::_exit(128 + number);
 }
 
 }  // namespace
@@ -36,6 +66,11 @@ void noteRequest(int signalNumber)
 TerminationRequests::TerminationRequests(std::initializer_list<int> signalNumbers, QObject* parent) : QObject(parent)
 {
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, requestEnds) != 0) return;
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, watchEnds) == 0) {
+    // The handler must never block on the watchdog's end.
+    ::fcntl(watchEnds[1], F_SETFL, ::fcntl(watchEnds[1], F_GETFL) | O_NONBLOCK);
+    watchdog = std::thread(watchTheEnd);
+  }
   notifier = new QSocketNotifier(requestEnds[0], QSocketNotifier::Read, this);
   connect(notifier, &QSocketNotifier::activated, this, &TerminationRequests::readRequests);
   for (const int number : signalNumbers) {
@@ -61,6 +96,19 @@ TerminationRequests::~TerminationRequests()
     if (end >= 0) ::close(end);
     end = -1;
   }
+  if (!watchdog.joinable()) return;
+  // Without a request the watchdog ends as its pair closes. After one it keeps watching
+  // the rest of the program's end, which returning from main() may still take.
+  if (requestSeen) {
+    watchdog.detach();
+    return;
+  }
+  ::shutdown(watchEnds[1], SHUT_WR);
+  watchdog.join();
+  for (int& end : watchEnds) {
+    ::close(end);
+    end = -1;
+  }
 }
 
 int TerminationRequests::exitStatus() { return firstRequest != 0 ? 128 + firstRequest : 0; }
@@ -73,15 +121,6 @@ void TerminationRequests::readRequests()
     if (firstRequest != 0) continue;
     firstRequest = number;
     const int status = exitStatus();
-    // A step of the end that hangs could otherwise only be killed: further signals change
-    // nothing any more.
-    std::thread([status] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(endLimitMs));
-      // Not through the log, whose lock the hanging step may hold.
-      static const char said[] = "tavikp: the end took too long; ending now\n";
-      [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, said, sizeof said - 1);
-      ::_exit(status);
-    }).detach();
     QCoreApplication::exit(status);
     emit requested(number);
   }

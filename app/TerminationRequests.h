@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include <initializer_list>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -16,8 +17,10 @@ class QSocketNotifier;
 // dialogs the window opens while it is built. The first request ends the program at any
 // moment: it leaves every running event loop, and one entered later returns at once, with
 // the status 128 + the signal's number; whoever runs the program's steps asks exitStatus()
-// between them. From then on the end is bounded: a program that has not ended endLimitMs
-// after the first request ends at once with that status. While the object lives the
+// between them; the handler marks the program as ending (ProgramEnd) at once, so that a
+// slice under way stops as its Cancel would stop it. From then on the end is bounded: a
+// program that has not ended endLimitMs after the first request ends at once with that
+// status, its log's last line saying so. While the object lives the
 // signals named no longer end the process at once. When it goes, the previous handlers
 // come back, unless a request came: the process is then ending, and the signals stay
 // ignored so that a further one cannot end it another way. One object per process; make
@@ -47,4 +50,5 @@ private:
 
   std::vector<std::pair<int, struct sigaction>> previous;  // the handlers replaced, by signal
   QSocketNotifier* notifier = nullptr;
+  std::thread watchdog;  // ends the program endLimitMs after the first request
 };

@@ -8,6 +8,7 @@
 #include "common/Logger.h"
 #include "common/Messages.h"
 #include "common/PathFinder.h"
+#include "common/ProgramEnd.h"
 #include "common/SettingsStore.h"
 #include "common/commonDialog.h"
 #include "engine/StageProgress.h"
@@ -30,6 +31,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QScreen>
 #include <QShowEvent>
 #include <QDir>
@@ -76,6 +78,15 @@ tavikP::tavikP(QWidget* parent) : QMainWindow(parent)
 
 tavikP::~tavikP()
 {
+  // Nothing of the teardown opens a box or waits for a user: there is nobody to answer.
+  const ProgramEnd::Teardown teardown;
+  // Dialogs still open are hidden first and go before the window, while they and the
+  // translator are whole: an editor that loses its focus as its dialog goes may still
+  // check its value and warn, which then reaches only the log, in the user's language.
+  QList<QPointer<QDialog>> dialogs;
+  for (QDialog* dialog : findChildren<QDialog*>()) dialogs << dialog;
+  for (const QPointer<QDialog>& dialog : dialogs)
+    if (dialog) dialog->hide();
   // A job still streaming is stopped and joined: it must not outlive the window it asks.
   delete printJob.data();
   delete jobMessageBox.data();
@@ -93,6 +104,7 @@ tavikP::~tavikP()
     setProps(QStringLiteral("CustomColor_%1").arg(i), CartridgeInfo::getCustomColorString(i));
   saveRecentProfile();
   if (!processor.finalGCodePath.isEmpty()) QFile::remove(processor.finalGCodePath);
+  for (const QPointer<QDialog>& dialog : dialogs) delete dialog.data();
   Logger::GetInstance() << ">>> Exit Application" << std::endl;
   deleteControlDialog();
 }

@@ -10,6 +10,7 @@
 #include "common/Generals.h"
 #include "common/Logger.h"
 #include "common/Messages.h"
+#include "common/ProgramEnd.h"
 #include "common/commonDialog.h"
 #include "engine/SliceSequence.h"
 #include "engine/gcode/GCodeReader.h"
@@ -175,6 +176,7 @@ bool tavikP::Slice()
   std::fflush(stdout);
   if (!sliced) {
     qCDebug(lcApp) << "slicing 3-1";
+    if (ProgramEnd::ending()) Logger::GetInstance() << ">>> Slicing stopped: the program ends" << std::endl;
     MergingAllAfterSlicing();
     return false;
   }

@@ -55,6 +55,11 @@ public:
   // "yyyy.MM.dd hh:mm:ss.zzz" and ") \n" are written instead.
   Logger& operator<<(std::ostream& (*manipulator)(std::ostream&));
 
+  // Writes one whole line, time stamp included, at the file's end without taking the
+  // lock, for a thread that ends the process at once while another thread may hold the
+  // lock for ever. Nothing may be logged after it.
+  void lastLine(const std::string& text);
+
 private:
   // Locks on construction (throwing when that fails) and unlocks on every way out.
   class Guard {
@@ -68,6 +73,7 @@ private:
     Lock& held;
   };
 
+  std::string path;      // of the log file; empty: none
   std::ofstream stream;  // the log file; constructed before the mutex
   GlobalMutex mutex;     // serialises every insertion
 };

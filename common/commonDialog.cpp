@@ -4,6 +4,7 @@
 #include "common/Diagnostics.h"
 #include "common/DialogFrame.h"
 #include "common/Logger.h"
+#include "common/ProgramEnd.h"
 #include "ui_commonDialog.h"
 
 #include <QBoxLayout>
@@ -269,6 +270,11 @@ void commonDialog::clearShownMessages()
 
 int commonDialog::exec()
 {
+  // Unanswered, every flag false: nobody waits for a user while the program ends.
+  if (ProgramEnd::ending()) {
+    setResult(QDialog::Rejected);
+    return QDialog::Rejected;
+  }
   if (!nonInteractive) return QDialog::exec();
   const auto press = [](QPushButton* button, void (commonDialog::*click)(), commonDialog* d) {
     if (!button->isHidden()) (d->*click)();
@@ -334,9 +340,14 @@ void commonDialog::setProgressValue(int value)
 void commonDialog::setDialogContents(QString p_message, int p_type, bool p_OkVisible, bool p_cancelVisible,
                                      bool p_yesVisible, bool p_noVisible, bool p_delay, bool p_continueVisible)
 {
-  Logger::GetInstance() << "commonDialog - " + utf8(p_message) << std::endl;
+  // A program that ends shows nothing more: the message goes to the log only.
+  const bool ending = ProgramEnd::ending();
+  Logger::GetInstance() << (ending ? "commonDialog - not shown, the program ends - " : "commonDialog - ") +
+                               utf8(p_message)
+                        << std::endl;
   const bool headless = nonInteractive;
-  if (headless) {
+  const bool shows = !headless && !ending;
+  if (headless && !ending) {
     diagnosticError("[%s] %s\n", kindName(p_type), p_message.toUtf8().constData());
     const QMutexLocker lock(&shownMutex);
     shown << p_message;
@@ -356,7 +367,7 @@ void commonDialog::setDialogContents(QString p_message, int p_type, bool p_OkVis
   clickedContinue = false;
   noIsDefault = false;
 
-  if (isHidden() && !headless) show();
+  if (isHidden() && shows) show();
 
 
   ui->buttonOK->setVisible(p_OkVisible);
@@ -411,7 +422,7 @@ void commonDialog::setDialogContents(QString p_message, int p_type, bool p_OkVis
     const int tallest = shownOn ? shownOn->availableGeometry().height() : needed;
     if (needed > height()) resize(width(), std::min(needed, tallest));
   }
-  if (!headless) show();
+  if (shows) show();
 }
 
 void commonDialog::showWholeMessage(const QString& message)

@@ -18,6 +18,8 @@ class commonDialog;
 // ends rejected. Return and Enter act as OK when it is shown, else as Yes (as No after
 // makeNoTheDefault()); no other key closes the dialog. Closing it by its frame (the title
 // bar's close button, Alt+F4) while its contents show Cancel answers Cancel, with its signal.
+// While the program ends (ProgramEnd::ending()) it is never shown, its message goes to
+// the log only, and exec() returns at once with no button clicked.
 class commonDialog : public QDialog {
   Q_OBJECT
 

@@ -406,8 +406,11 @@ bool FFFProcessor::processing(bool supportEditOnly)
   // grid is first needed by the support layers. Building it is serial and would otherwise
   // keep every other core waiting.
   const Clock::time_point sliceStart = Clock::now();
-  std::optional<TaskAlongside> beside;
+  // The task writes gridSeconds: declared first, it outlives the task's runner, whose end
+  // waits for the task on every way out of this frame, an exception from the slicing
+  // (out of memory) included.
   double gridSeconds = 0;
+  std::optional<TaskAlongside> beside;
   const bool rebuildGrid = beginSupportGrid();
   if (rebuildGrid) {
     beside.emplace();

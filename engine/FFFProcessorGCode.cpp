@@ -336,7 +336,7 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
           showProgress();
         }
       }
-      if (dialog && dialog->wasCanceled()) {
+      if (stageStopAsked(dialog)) {
         gcode.close();
         diagnostic(lcEngine(), "canceled!\n");
         return false;

@@ -444,7 +444,9 @@ private:
 // Runs one task at a time on a thread of its own, beside the caller, who goes on with
 // other work and waits for the task before using what it changes. With OpenMP set to one
 // thread there is no core to spare: the task then runs at once, on the calling thread.
-// An exception thrown by the task is thrown again by wait.
+// An exception thrown by the task is thrown again by wait. Going away, the runner waits
+// for a task still running: what the task uses must outlive the runner (in a frame,
+// declared before it), also on the way out of an exception.
 class TaskAlongside {
 public:
   TaskAlongside() : threaded(omp_get_max_threads() > 1)

@@ -1,6 +1,7 @@
 #include "engine/SliceSequence.h"
 
 #include "common/Diagnostics.h"
+#include "common/ProgramEnd.h"
 #include "common/UserMessage.h"
 #include "engine/EngineHost.h"
 #include "engine/FFFProcessor.h"
@@ -97,12 +98,15 @@ bool SliceSequence::runSteps(std::vector<ConfigSettings>& configs)
   if (!processor.setConfig(configs)) return fail("settings");
   endStage("settings");
 
+  // A program that ends goes no step further, as a stage stops at once for it.
+  if (ProgramEnd::ending()) return fail("settings");
   currentStep = "processing";
   // The layer G-code follows at once: most layers' skins are made beside its writer.
   processor.skinsBesideGCode = true;
   const auto skinsBeforeAgain = qScopeGuard([this]() { processor.skinsBesideGCode = false; });
   if (!processor.processing(false)) return fail("processing");
   endStage("processing");
+  if (ProgramEnd::ending()) return fail("processing");
   currentStep = "layer G-code";
   gcode.clear();
   // The data folder holds both temporary files; the window creates it at start-up, a
@@ -131,6 +135,10 @@ bool SliceSequence::runSteps(std::vector<ConfigSettings>& configs)
     return fail("layer G-code");
   }
   endStage("layer G-code");
+  if (ProgramEnd::ending()) {
+    QFile::remove(processor.incompleteGCodePath);
+    return fail("layer G-code");
+  }
 
   currentStep = "final file";
   const int cartridgeCount = host.getCartridgeCountTotal();

@@ -36,6 +36,8 @@ public:
   // or was cancelled, with failedStep naming it. The user has been told through the
   // message dialog wherever the engine tells them. Running out of memory in any step
   // fails that step with a message; the slice data and both temporary files are gone.
+  // A program that ends (ProgramEnd) stops the slice as a Cancel would, at the step it
+  // reached.
   bool run(std::vector<ConfigSettings>& configs);
 
   std::vector<Stage> stages;  // the steps run by the last call, in order

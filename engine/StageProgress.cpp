@@ -1,6 +1,7 @@
 #include "engine/StageProgress.h"
 
 #include "common/Diagnostics.h"
+#include "common/ProgramEnd.h"
 #include "engine/EngineHost.h"
 #include "engine/JobDocument.h"
 #include "engine/FFFProcessor.h"
@@ -29,16 +30,26 @@ StageProgress::StageProgress(FFFProcessor& processor, const char* label, int lay
 
 StageProgress::~StageProgress() = default;
 
+bool stageStopAsked(const StageProgressDialog* dialog)
+{
+  return ProgramEnd::ending() || (dialog && dialog->wasCanceled());
+}
+
 void StageProgress::pollCancel()
 {
-  if (!progressDialog || !progressDialog->wasCanceled()) return;
-  diagnostic(lcEngine(), "canceled while generating polygons!\n");
+  if (!stageStopAsked(progressDialog.get())) return;
+  diagnostic(lcEngine(), ProgramEnd::ending() ? "stopped: the program ends\n" : "canceled while generating polygons!\n");
   cancelSeen.store(true, std::memory_order_release);
 }
 
 bool StageProgress::beginLayer(int layer)
 {
   if (cancelled()) return false;
+  // The program's end is not waited for until thread 0 comes by: the stage stops at once.
+  if (ProgramEnd::ending()) {
+    cancelSeen.store(true, std::memory_order_release);
+    return false;
+  }
   int furthest = furthestLayer.load(std::memory_order_relaxed);
   while (furthest < layer && !furthestLayer.compare_exchange_weak(furthest, layer, std::memory_order_relaxed)) {
   }

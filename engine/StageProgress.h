@@ -25,6 +25,10 @@ using StageProgressFactory = std::unique_ptr<StageProgressDialog> (*)(EngineHost
 // Sets the factory every later stage uses (null: no dialogs); returns the previous one.
 StageProgressFactory setStageProgressFactory(StageProgressFactory factory);
 
+// Whether a stage must stop now: the Cancel of its dialog (null: none) was pressed, or the
+// program ends (ProgramEnd), which stops a stage as its Cancel would.
+bool stageStopAsked(const StageProgressDialog* dialog);
+
 // The progress dialog and Cancel of one long stage, whose layers may run on several
 // OpenMP threads at once. The dialog never waits: the stage keeps working and the dialog
 // runs the event loop whenever its value changes, so Cancel is the only thing a user can
@@ -43,7 +47,8 @@ public:
   // while none has been seen (a cancel clears the window's slicing flag) and reports
   // each fifth layer that the stage has reached. False once a cancel was seen: the layer
   // on which thread 0 sees it is still done, and every thread skips the layers it
-  // begins afterwards.
+  // begins afterwards. A program that ends (ProgramEnd) stops the stage as a cancel
+  // does, at once, on any thread, with or without a dialog.
   bool beginLayer(int layer);
   // On the thread that started the stage, after the loop: tests Cancel a last time (a
   // press during the last report would otherwise go unseen), reports the furthest fifth

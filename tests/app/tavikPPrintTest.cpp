@@ -850,11 +850,15 @@ private slots:
   // shortened job; a second signal 50 ms later, idle or during a print, changes nothing;
   // a signal while the model named at start-up loads ends the program too, and so does one
   // while the window is still being built, at the printer-model chooser of a first start,
-  // which then leaves no model chosen. Each time the teardown of a built window runs to
-  // its end: it logs "Exit Application" and leaves no temporary G-code.
+  // which then leaves no model chosen. A signal while the window slices stops the slice
+  // as its Cancel would; one while the advanced settings hold a value typed out of its
+  // range and not applied ends the program without the value's warning: nobody is there
+  // to answer it. Each time the teardown of a built window runs to its end: it logs
+  // "Exit Application" and leaves no temporary G-code.
   void endingTheProgramFromOutside_data()
   {
-    QTest::addColumn<QString>("during");  // "print", "idle", "start-up load" or "chooser"
+    // "print", "idle", "start-up load", "chooser", "slice" or "unapplied value"
+    QTest::addColumn<QString>("during");
     QTest::addColumn<int>("signal");
     QTest::addColumn<int>("second");  // sent 50 ms after the first; 0: none
     QTest::newRow("SIGTERM during a print") << "print" << int(SIGTERM) << 0;
@@ -867,6 +871,10 @@ private slots:
     QTest::newRow("SIGTERM during the start-up load") << "start-up load" << int(SIGTERM) << 0;
     QTest::newRow("SIGTERM at the first-start chooser") << "chooser" << int(SIGTERM) << 0;
     QTest::newRow("SIGTERM then SIGINT at the first-start chooser") << "chooser" << int(SIGTERM) << int(SIGINT);
+    QTest::newRow("SIGTERM during a slice") << "slice" << int(SIGTERM) << 0;
+    QTest::newRow("SIGINT then SIGTERM during a slice") << "slice" << int(SIGINT) << int(SIGTERM);
+    QTest::newRow("SIGTERM with an unapplied value out of range") << "unapplied value" << int(SIGTERM) << 0;
+    QTest::newRow("SIGHUP with an unapplied value out of range") << "unapplied value" << int(SIGHUP) << 0;
   }
   void endingTheProgramFromOutside()
   {
@@ -875,6 +883,8 @@ private slots:
     QFETCH(int, second);
     const bool printing = during == QLatin1String("print");
     const bool loading = during == QLatin1String("start-up load");
+    const bool slicing = during == QLatin1String("slice");
+    const bool unapplied = during == QLatin1String("unapplied value");
     if (printing) REQUIRE_FAKES();
     QTemporaryDir home;
     QVERIFY(home.isValid());
@@ -891,12 +901,21 @@ private slots:
       model = home.filePath(QStringLiteral("large.stl"));
       QVERIFY(tavikp::test::writeBinaryBoxes(model, boxes));
     }
+    if (slicing) {
+      // Hundreds of layers of a thousand islands each: its slice lasts seconds.
+      std::vector<Box> boxes;
+      for (int i = 0; i < 1024; ++i) boxes.push_back({double(i % 32) * 2, double(i / 32) * 2, 0, 1, 1, 80});
+      model = home.filePath(QStringLiteral("pillars.stl"));
+      QVERIFY(tavikp::test::writeBinaryBoxes(model, boxes));
+    }
     const bool choosing = during == QLatin1String("chooser");
     QStringList arguments{QStringLiteral("--choose"), QStringLiteral("TP-200"), QStringLiteral("--model"), model};
     if (choosing)
       arguments = QStringList{QStringLiteral("--choose"), QStringLiteral("wait")};
     else if (!loading)
       arguments << QStringLiteral("--slice") << home.filePath(QStringLiteral("sliced.gcode"));
+    // Too hot for the factory profile's PLA.
+    if (unapplied) arguments << QStringLiteral("--advanced-value") << QStringLiteral("doubleSpinBox_print_temperature=250");
     const FakePrinter* printer = printing ? fakes.at(7).get() : nullptr;
     if (printing)
       arguments << QStringLiteral("--print") << printer->address();
@@ -907,10 +926,12 @@ private slots:
     program.setProcessEnvironment(environment);
     program.start(tavikp::test::buildDir() + QStringLiteral("/bin/tavikp_window_driver"), arguments);
     QVERIFY(program.waitForStarted());
-    const QByteArray ready = printing   ? "driver: printing"
-                             : loading  ? "driver: loading the model"
-                             : choosing ? "driver: chooser shown"
-                                        : "driver: window shown";
+    const QByteArray ready = printing    ? "driver: printing"
+                             : loading   ? "driver: loading the model"
+                             : choosing  ? "driver: chooser shown"
+                             : slicing   ? "driver: slicing"
+                             : unapplied ? "driver: value typed, not applied"
+                                         : "driver: window shown";
     QByteArray err;
     QVERIFY2(QTest::qWaitFor(
                  [&] {
@@ -959,6 +980,18 @@ private slots:
     }
     QVERIFY2(log.trimmed().section(QLatin1Char('\n'), -1).startsWith(QLatin1String(">>> Exit Application")),
              qPrintable(log.right(2000)));
+    // The slice stopped where the signal found it, and the log says why.
+    if (slicing) {
+      QVERIFY2(log.contains(QLatin1String(">>> Slicing stopped: the program ends")), qPrintable(log.right(2000)));
+      QVERIFY2(!log.contains(QLatin1String(">>> Slicing end")), qPrintable(log.right(2000)));
+    }
+    // The value's warning came as its box lost the focus, and reached neither a box nor
+    // the driver's record of boxes, and its key was never shown untranslated.
+    if (unapplied) {
+      QVERIFY2(log.contains(QLatin1String("commonDialog - not shown, the program ends - ")), qPrintable(log.right(2000)));
+      QVERIFY2(!err.contains("SettingMsgB") && !err.contains("[alert]"), err.constData());
+      QVERIFY2(!log.contains(QLatin1String("SettingMsgB")), qPrintable(log.right(2000)));
+    }
     if (!printing) return;
     const QByteArray whole = fileBytes(home.filePath(QStringLiteral("sliced.gcode")));
     const QList<QByteArray> jobs = jobsSince(printer->runDir(), before);

@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <future>
 #include <string>
 #include <thread>
 #include <type_traits>
@@ -42,6 +44,20 @@ void runInFreshProcess(const char* function)
 }
 
 bool inChild() { return qEnvironmentVariableIsSet("TAVIKP_LOGGER_CHILD"); }
+
+// A value whose insertion holds the log's lock until the gate opens, as a thread that
+// hangs in the middle of a line.
+struct HangingPiece {
+  std::atomic<bool>* inside;
+  std::shared_future<void> gate;
+};
+
+std::ostream& operator<<(std::ostream& out, const HangingPiece& piece)
+{
+  piece.inside->store(true);
+  piece.gate.wait();
+  return out;
+}
 
 }  // namespace
 
@@ -160,6 +176,52 @@ private slots:
     // A line left open is continued by the next insertion.
     log << " continued" << std::endl;
     QVERIFY(readAll(path).startsWith("open line continued ("));
+  }
+
+  // The line a thread writes as it ends the program at once reaches the file while
+  // another thread holds the log's lock, and stands on a line of its own after what that
+  // thread wrote, whether it stopped after a whole line or in the middle of one.
+  void lastLineGetsPastAHeldLock_data()
+  {
+    QTest::addColumn<bool>("midLine");
+    QTest::addColumn<QString>("before");  // what the file holds before the last line
+    QTest::newRow("after a whole line") << false << QString("whole") + stampPattern;
+    QTest::newRow("in the middle of a line") << true << QString("half\n");
+  }
+  void lastLineGetsPastAHeldLock()
+  {
+    QFETCH(bool, midLine);
+    QFETCH(QString, before);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Logger.log");
+    Logger log(path.toUtf8().constData());
+    std::promise<void> opening;
+    std::atomic<bool> inside{false};
+    std::thread holder([&] {
+      if (midLine)
+        log << "half";
+      else
+        log << "whole" << std::endl;
+      log << HangingPiece{&inside, opening.get_future().share()};
+    });
+    std::atomic<bool> written{false};
+    std::thread ender;
+    const bool held = QTest::qWaitFor([&] { return inside.load(); }, 30000);
+    if (held) ender = std::thread([&] {
+      log.lastLine(">>> ending now");
+      written.store(true);
+    });
+    const bool done = held && QTest::qWaitFor([&] { return written.load(); }, 30000);
+    const QByteArray text = readAll(path);
+    opening.set_value();
+    holder.join();
+    if (ender.joinable()) ender.join();
+    QVERIFY(held);
+    QVERIFY(done);
+    QVERIFY2(QRegularExpression(QStringLiteral("^") + before + ">>> ending now" + stampPattern + "$")
+                 .match(QString::fromUtf8(text))
+                 .hasMatch(),
+             text.constData());
   }
 
   void constructionEmptiesTheOldLog()

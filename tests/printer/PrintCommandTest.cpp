@@ -773,39 +773,70 @@ private slots:
     QCOMPARE(fake(address).capturesSince(before), QList<QByteArray>());
   }
 
-  // A signal while the model is sliced ends the driver at once, as the signal ends a
-  // program, and leaves no work folder behind; nothing reaches the printer.
+  // A signal while the model is sliced ends the driver as the signal ends a program, once
+  // the slice has stopped as its Cancel would, and leaves neither its work folder nor a
+  // temporary G-code file in the data folder; nothing reaches the printer. Each signal
+  // comes as the job's work folder is made, before the slice writes anything, and again
+  // once the slice writes its layers into its temporary G-code. A slice held up in a step
+  // that cannot stop (a layer of forty thousand islands) does not hold the end for ever.
   void signalWhileSlicingLeavesNoWorkFolder_data()
   {
     QTest::addColumn<int>("signal");
-    QTest::newRow("SIGTERM") << int(SIGTERM);
-    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::addColumn<QString>("moment");  // "work folder" or "temporary G-code"
+    QTest::addColumn<bool>("manyIslands");  // one layer of very many islands, else many layers
+    const std::pair<const char*, int> kinds[] = {{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}};
+    for (const char* moment : {"work folder", "temporary G-code"})
+      for (const auto& [name, number] : kinds)
+        QTest::newRow(qPrintable(QString("%1, %2").arg(name, moment))) << number << QString(moment) << false;
+    QTest::newRow("SIGTERM, work folder, very many islands") << int(SIGTERM) << "work folder" << true;
   }
   void signalWhileSlicingLeavesNoWorkFolder()
   {
     QFETCH(int, signal);
+    QFETCH(QString, moment);
+    QFETCH(bool, manyIslands);
     QTemporaryDir temporary;
     QVERIFY(temporary.isValid());
-    // Many small boxes: loading and slicing them lasts well beyond the signal.
+    // Hundreds of layers of a thousand islands each: each step of their slice, the
+    // writing of the layers' G-code too, lasts well beyond the signal. Or a few layers of
+    // forty thousand islands, whose steps take minutes each.
     std::vector<tavikp::test::Box> boxes;
-    for (int i = 0; i < 40000; ++i) boxes.push_back({double(i % 200), double(i / 200), 0, 0.5, 0.5, 0.5});
-    const QString model = temporary.filePath("many.stl");
+    if (manyIslands)
+      for (int i = 0; i < 40000; ++i) boxes.push_back({double(i % 200), double(i / 200), 0, 0.5, 0.5, 0.5});
+    else
+      for (int i = 0; i < 1024; ++i) boxes.push_back({double(i % 32) * 2, double(i / 32) * 2, 0, 1, 1, 80});
+    const QString model = temporary.filePath("pillars.stl");
     QVERIFY(tavikp::test::writeBinaryBoxes(model, boxes));
     const QString work = temporary.filePath("tmp");
     QVERIFY(QDir().mkpath(work));
+    // The data folder, where the slice keeps its temporary G-code, lies in this home.
+    const QString home = temporary.filePath("home");
+    QVERIFY(QDir().mkpath(home));
+    const auto temporaryGCode = [&home] {
+      QStringList found;
+      QDirIterator files(home, {"*.tempGcodeI", "*.tempGcodeF"}, QDir::Files | QDir::Hidden,
+                         QDirIterator::Subdirectories);
+      while (files.hasNext()) found << files.next();
+      return found;
+    };
     const QString address = "127.0.9.21";
     const QStringList before = fake(address).captures();
 
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("TMPDIR", work);
+    environment.insert("HOME", home);
+    environment.insert("XDG_CONFIG_HOME", home + "/.config");
+    environment.insert("XDG_DATA_HOME", home + "/.local/share");
     process.setProcessEnvironment(environment);
     process.start(tavikp::test::buildDir() + "/bin/printjob",
                   {"print", model, "--printer", "TP-200", "--address", address});
     QVERIFY(process.waitForStarted());
     // The work folder is made just before the job starts, and the job slices first.
-    QVERIFY(QTest::qWaitFor([&] { return !QDir(work).isEmpty(); }, 60000));
-    QTest::qWait(300);
+    if (moment == "work folder")
+      QVERIFY(QTest::qWaitFor([&] { return !QDir(work).isEmpty(); }, 60000));
+    else
+      QVERIFY(QTest::qWaitFor([&] { return temporaryGCode().join(' ').contains(".tempGcodeI"); }, 120000));
     QCOMPARE(process.state(), QProcess::Running);
     QCOMPARE(::kill(static_cast<pid_t>(process.processId()), signal), 0);
     QVERIFY(process.waitForFinished(60000));
@@ -813,6 +844,7 @@ private slots:
     QCOMPARE(process.exitStatus(), QProcess::CrashExit);
     QVERIFY2(!out.contains("slice total"), out.constData());
     QVERIFY2(QDir(work).isEmpty(), qPrintable(QDir(work).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ')));
+    QVERIFY2(temporaryGCode().isEmpty(), qPrintable(temporaryGCode().join(' ')));
     for (const QByteArray& sent : fake(address).capturesSince(before)) QCOMPARE(sent, QByteArray());
   }
 };

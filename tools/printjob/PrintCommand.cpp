@@ -1,6 +1,7 @@
 #include "tools/printjob/PrintCommand.h"
 
 #include "common/PathFinder.h"
+#include "common/ProgramEnd.h"
 #include "engine/gcode/GCodeExport.h"
 #include "engine/gcode/GCodeFileFacts.h"
 #include "engine/gcode/GCodeReader.h"
@@ -25,9 +26,11 @@
 #include <QTimer>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -160,9 +163,27 @@ public:
   WorkFolderNamed& operator=(const WorkFolderNamed&) = delete;
 };
 
+// The slice's temporary G-code files while it runs, for the same steps; empty when none.
+char sliceFiles[2][4096] = {"", ""};
+std::atomic<bool> sliceFilesNamed{false};
+
+void nameSliceFiles(const QString& incomplete, const QString& final)
+{
+  const QString paths[2] = {incomplete, final};
+  for (int i = 0; i < 2; ++i) {
+    const QByteArray bytes = QFile::encodeName(paths[i]);
+    sliceFiles[i][0] = '\0';
+    if (bytes.size() < int(sizeof sliceFiles[i])) std::strcpy(sliceFiles[i], bytes.constData());
+  }
+  sliceFilesNamed.store(true, std::memory_order_release);
+}
+
 void endAtOnce(int signalNumber)
 {
   removeWorkFolderNow();
+  if (sliceFilesNamed.load(std::memory_order_acquire))
+    for (const char* path : sliceFiles)
+      if (path[0] != '\0') ::unlink(path);
   std::signal(signalNumber, SIG_DFL);
   std::raise(signalNumber);
 }
@@ -192,6 +213,17 @@ private:
   void (*previousTerm)(int);
   void (*previousHangUp)(int);
 };
+
+// The longest wait, after a signal, for the slice to stop by itself.
+constexpr std::chrono::seconds sliceStopLimit{10};
+
+// A signal while the model is sliced: noted, and the slice stops as its Cancel would,
+// removing its temporary G-code itself.
+void stopTheSlice(int signalNumber)
+{
+  noteInterrupt(signalNumber);
+  ProgramEnd::request();
+}
 
 // While it lives, Ctrl-C ends the program at once, also one pressed before, as the
 // signal ends it, and the work folder goes first.
@@ -234,9 +266,33 @@ public:
     const QStringList sliceArgs = QStringList{QStringLiteral("slicejob"), QStringLiteral("slice")} + options.files +
                                   QStringList{QStringLiteral("--printer"), jobModel} + options.sliceOptions +
                                   QStringList{QStringLiteral("-o"), job.jobFilePath};
-    // Slicing has no way to stop half-way; nothing has reached the printer yet.
-    const InterruptsEndTheProgram atOnce;
-    const bool sliced = sliceCommand(sliceArgs) == 0;
+    // Nothing has reached the printer yet: a signal before or during the slice ends the
+    // program as the signal ends it, once the slice has stopped and taken its temporary
+    // files away. Ending in the middle of the slice would leave them cut in the data
+    // folder, which no later run removes.
+    if (interrupted.load()) endAtOnce(interruptSignal.load());
+    bool sliced = false;
+    {
+      const InterruptHandler stopping(stopTheSlice);
+      // One that came just before the handler was in place stops it too.
+      if (interrupted.load()) ProgramEnd::request();
+      // A step of the slice that cannot stop (one layer of very many islands) must not
+      // hold the end for ever: sliceStopLimit after the signal the program ends at once,
+      // taking the slice's files away itself.
+      std::atomic<bool> sliceOver{false};
+      std::thread limit([&sliceOver] {
+        using namespace std::chrono_literals;
+        while (!sliceOver.load() && !interrupted.load()) std::this_thread::sleep_for(50ms);
+        const auto deadline = std::chrono::steady_clock::now() + sliceStopLimit;
+        while (!sliceOver.load() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(50ms);
+        if (!sliceOver.load()) endAtOnce(interruptSignal.load());
+      });
+      sliced = sliceCommand(sliceArgs, SliceMemory::Free, nameSliceFiles) == 0;
+      sliceOver.store(true);
+      limit.join();
+      sliceFilesNamed.store(false, std::memory_order_release);
+    }
+    if (interrupted.load()) endAtOnce(interruptSignal.load());
     if (sliced) readJobFacts(job.jobFilePath, job.filamentNeeded, job.usedCartridges);
     job.sliceSucceeded.store(sliced, std::memory_order_release);
     job.requestDone.store(true, std::memory_order_release);

@@ -359,7 +359,7 @@ int slice(const SliceOptions& options, ModelReading& reading, HeadlessHost& host
 
 }  // namespace
 
-int sliceCommand(const QStringList& args, SliceMemory memory)
+int sliceCommand(const QStringList& args, SliceMemory memory, TemporaryFilesNamed temporaryFiles)
 {
   SliceOptions options;
   if (!parseOptions(args, options)) return 2;
@@ -377,6 +377,7 @@ int sliceCommand(const QStringList& args, SliceMemory memory)
   auto job = std::make_unique<Job>();
   HeadlessHost& host = job->host;
   FFFProcessor& processor = job->processor;
+  if (temporaryFiles) temporaryFiles(processor.incompleteGCodePath, processor.finalGCodePath);
   try {
     const int status = slice(options, reading, host, processor);
     if (memory == SliceMemory::LeaveToProcessEnd) *left = std::move(job);

@@ -10,5 +10,11 @@
 // What the slice builds (the scene, its layers, the processor) is freed before the return,
 // or with LeaveToProcessEnd never: a caller that ends the process right after lets the
 // system take that memory back, which is faster than freeing millions of small blocks.
+//
+// temporaryFiles, when given, learns the paths of the slice's two temporary G-code files
+// before anything is written there, so that a caller that must end the process at once
+// can take them away.
 enum class SliceMemory { Free, LeaveToProcessEnd };
-int sliceCommand(const QStringList& args, SliceMemory memory = SliceMemory::Free);
+using TemporaryFilesNamed = void (*)(const QString& incomplete, const QString& final);
+int sliceCommand(const QStringList& args, SliceMemory memory = SliceMemory::Free,
+                 TemporaryFilesNamed temporaryFiles = nullptr);

@@ -7,17 +7,20 @@
 //
 //   tavikp_window_driver [--choose FOLDER|cancel|escape|wait] [--chooser-shot PNG]
 //                        [--window-shot PNG] [--close yes|no-then-yes] [--model FILE]
-//                        [--slice OUT] [--open-gcode FILE] [--print ADDRESS] [--stay]
+//                        [--slice OUT] [--open-gcode FILE] [--print ADDRESS]
+//                        [--advanced-value EDITOR=VALUE] [--stay]
 //
 // --model loads FILE as the program loads its first argument and reports, on standard
 // error, the time until it is placed and until the first frame shows it (by hand:
-// benchmarks only). --slice then presses the layer-view button, reports the time the
-// slice and preview took and copies the final G-code file to OUT (exit 1 when the slice
-// did not finish). --print then prints the slice to the network printer at ADDRESS,
+// benchmarks only). --slice then presses the layer-view button, says "driver: slicing"
+// at the slice's first progress report, reports the time the slice and preview took and
+// copies the final G-code file to OUT (exit 1 when the slice did not finish). --print then prints the slice to the network printer at ADDRESS,
 // confirming the print, says "driver: printing" once the job runs and ends when it has
 // ended; the program's end on SIGTERM, SIGHUP and SIGINT is the program's own, as in
 // main(). --open-gcode opens FILE in the layer view and reports the time until
-// its layers are there and until they are first drawn.
+// its layers are there and until they are first drawn. --advanced-value opens the
+// advanced settings dialog, types VALUE into its box EDITOR, which keeps the focus, and
+// says "driver: value typed, not applied"; nothing applies it.
 //
 // Message boxes answer themselves (their texts go to standard error). Once the window is
 // shown the driver names the checked entry of the Language menu, the File menu's title and
@@ -30,14 +33,17 @@
 
 #include "common/AppInfo.h"
 #include "common/commonDialog.h"
+#include "engine/FFFProcessor.h"
 #include "printer/PrinterData.h"
 #include "ui/printers/printConfirm.h"
+#include "ui/profiles/ProfileSettingMultiDlg.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGlyphRun>
@@ -45,6 +51,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRawFont>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextLayout>
 #include <QTest>
@@ -92,6 +99,42 @@ void confirmPrints()
     if (auto* confirmation = qobject_cast<printConfirm*>(QApplication::activeModalWidget())) confirmation->clickYes();
     confirmPrints();
   });
+}
+
+// Opens the advanced settings dialog and gives its box `editor` the focus and `value`,
+// as a user who typed the value and did not apply it yet.
+bool typeAdvancedValue(tavikP& window, const QString& editor, double value)
+{
+  window.ViewProfileSettingMultiDlg();
+  auto* dialog = window.findChild<ProfileSettingMultiDlg*>();
+  auto* box = dialog ? dialog->findChild<QDoubleSpinBox*>(editor) : nullptr;
+  if (!box) {
+    std::fprintf(stderr, "driver: no box %s in the advanced settings\n", qPrintable(editor));
+    return false;
+  }
+  // The box sits on a tab page that may be hidden.
+  for (QWidget* page = box; page; page = page->parentWidget())
+    if (auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr))
+      tabs->setCurrentWidget(page);
+  // Only the active window's widgets hold the focus; the window system hands the
+  // activation over when it comes to it.
+  const bool focused = QTest::qWaitFor(
+      [&] {
+        if (QApplication::activeWindow() != dialog) {
+          dialog->activateWindow();
+          QApplication::setActiveWindow(dialog);
+        }
+        if (!box->hasFocus()) box->setFocus();
+        return QApplication::activeWindow() == dialog && box->hasFocus();
+      },
+      30000);
+  if (!focused) {
+    std::fprintf(stderr, "driver: the box %s took no focus\n", qPrintable(editor));
+    return false;
+  }
+  box->setValue(value);
+  std::fprintf(stderr, "driver: value typed, not applied\n");
+  return true;
 }
 
 }  // namespace
@@ -151,7 +194,14 @@ int main(int argc, char** argv)
     if (!sliceOut.isEmpty()) {
       QElapsedTimer slicing;
       slicing.start();
+      bool reported = false;
+      const QMetaObject::Connection progress = QObject::connect(
+          &window.slicingPipeline(), &FFFProcessor::updateProgressValue, [&reported] {
+            if (!reported) std::fprintf(stderr, "driver: slicing\n");
+            reported = true;
+          });
       window.form().layerViewer->click();
+      QObject::disconnect(progress);
       std::fprintf(stderr, "driver: sliced and previewed after %lld ms\n", static_cast<long long>(slicing.elapsed()));
       QFile::remove(sliceOut);
       if (!window.form().layerViewer->isChecked() || !QFile::copy(window.slicingPipeline().finalGCodePath, sliceOut)) {
@@ -188,6 +238,10 @@ int main(int argc, char** argv)
       QApplication::processEvents();
       std::fprintf(stderr, "driver: G-code drawn after %lld ms\n", static_cast<long long>(opening.elapsed()));
     }
+    const QString advanced = option(args, QStringLiteral("--advanced-value"));
+    if (!advanced.isEmpty() && !typeAdvancedValue(window, advanced.section(QLatin1Char('='), 0, 0),
+                                                  advanced.section(QLatin1Char('='), 1).toDouble()))
+      return 1;
     const QString windowShot = option(args, QStringLiteral("--window-shot"));
     if (!windowShot.isEmpty()) window.grab().save(windowShot);
     std::fprintf(stderr, "driver: window shown\n");

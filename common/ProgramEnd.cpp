@@ -1,0 +1,23 @@
+#include "common/ProgramEnd.h"
+
+#include <atomic>
+
+namespace {
+
+std::atomic<bool> endRequested{false};
+std::atomic<int> teardowns{0};  // Teardown objects alive
+
+// A signal handler may only touch atomics that need no lock.
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+}  // namespace
+
+void ProgramEnd::request() { endRequested.store(true); }
+
+bool ProgramEnd::requested() { return endRequested.load(); }
+
+ProgramEnd::Teardown::Teardown() { teardowns.fetch_add(1); }
+
+ProgramEnd::Teardown::~Teardown() { teardowns.fetch_sub(1); }
+
+bool ProgramEnd::ending() { return requested() || teardowns.load() > 0; }

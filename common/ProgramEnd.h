@@ -1,0 +1,25 @@
+#pragma once
+
+// Whether the program is ending: asked to end from outside (a signal), or tearing its
+// window down. While it ends, work that can stop (the slice's stages) stops as its Cancel
+// would, and no message box opens or waits for a user: nobody is there to answer it, and
+// the texts it would show may already have lost their translation.
+class ProgramEnd {
+public:
+  // The program was asked to end. Stays so for the rest of the process. Safe to call from
+  // a signal handler, and from any thread.
+  static void request();
+  static bool requested();
+
+  // While one lives, the program tears itself down.
+  class Teardown {
+  public:
+    Teardown();
+    ~Teardown();
+    Teardown(const Teardown&) = delete;
+    Teardown& operator=(const Teardown&) = delete;
+  };
+
+  // Asked to end, or tearing down; any thread.
+  static bool ending();
+};
