@@ -10,6 +10,7 @@
 #include "common/Generals.h"
 #include "common/Logger.h"
 #include "common/Messages.h"
+#include "common/PathFinder.h"
 #include "common/commonDialog.h"
 #include "engine/SliceSequence.h"
 #include "engine/gcode/GCodeReader.h"
@@ -157,10 +158,13 @@ bool tavikP::Slice()
   diagnostic(lcApp(), "m_VolumeOverlapCheck : %d\n", volumesOverlap ? 1 : 0);
 
   const std::clock_t start = std::clock();
-  // The header's picture of the job; without one the header simply carries none.
+  // The header's picture of the job; without one the header simply carries none, and not
+  // the picture of an earlier job.
   if (!ui.viewer->saveThumbnail(Profile::machineProfile.thumbnail_image_width.value,
-                                Profile::machineProfile.thumbnail_image_height.value))
+                                Profile::machineProfile.thumbnail_image_height.value)) {
     Logger::GetInstance() << "thumbnail could not be made" << std::endl;
+    QFile::remove(jobPicture());
+  }
   qCDebug(lcApp) << "slicing 2";
 
   if (coloredLayerSwitchOn()) {
@@ -567,6 +571,11 @@ void tavikP::showWarningAboutModel_RaftPathLength()
   warning.setFixedSize(500, 180);
   setMessage(warning, MessageKind::Warning, tr("MainMsg_SlicingRaftPathWarning"), MessageButton::Ok);
   warning.exec();
+}
+
+QString tavikP::jobPicture() const
+{
+  return PathFinder::FilePathInApplictionDataLocationDirectory(QStringLiteral("Thumbnail.png"));
 }
 
 // --- G-code files ---

@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 #include <sys/stat.h>
@@ -51,12 +52,23 @@ QByteArray readFile(const QString& path)
 }
 
 // Records every value of the copy's progress dialog, from the moment its bar is made,
-// and, when asked, cancels the copy at the first value above 0.
+// and acts at the first value above 0: cancels the copy when asked, or does what it is
+// given. It waits on the dialog's own events, so that no value passes before it looks.
 class ProgressWatcher : public QObject {
 public:
-  explicit ProgressWatcher(bool cancel) : cancel(cancel) { qApp->installEventFilter(this); }
+  explicit ProgressWatcher(bool cancel)
+      : ProgressWatcher([cancel](QProgressDialog& dialog) {
+          if (cancel) dialog.cancel();
+        })
+  {
+  }
+  explicit ProgressWatcher(std::function<void(QProgressDialog&)> atFirstValue) : atFirstValue(std::move(atFirstValue))
+  {
+    qApp->installEventFilter(this);
+  }
   ~ProgressWatcher() override { qApp->removeEventFilter(this); }
   QVector<int> values;
+  bool acted = false;  // a value above 0 came, and the action was done
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override
@@ -71,13 +83,15 @@ protected:
     hooked.insert(dialog);
     connect(bar, &QProgressBar::valueChanged, this, [this, dialog](int value) {
       values.append(value);
-      if (cancel && value > 0) dialog->cancel();
+      if (value <= 0 || acted) return;
+      acted = true;
+      atFirstValue(*dialog);
     });
     return false;
   }
 
 private:
-  bool cancel;
+  std::function<void(QProgressDialog&)> atFirstValue;
   QSet<QObject*> hooked;
 };
 
@@ -472,39 +486,25 @@ private slots:
     MessageWatcher watcher;
     // Once the save has begun writing in place, another program takes the disk's space,
     // and the user may press Cancel.
-    QPointer<QProgressDialog> progress;
-    bool acted = false;
     const QString filler = folder + QStringLiteral("/other-program.data");
-    const auto act = [&] {
-      if (acted || !progress || progress->value() <= 0) return;
-      acted = true;
+    ProgressWatcher progress([&](QProgressDialog& box) {
       if (filledMeanwhile) {
         QFile fill(filler);
         if (fill.open(QIODevice::WriteOnly))
           while (fill.write(QByteArray(4096, 'f')) == 4096 && fill.flush()) {
           }
       }
-      if (cancel) progress->cancel();
-    };
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, [&] {
-      for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<QProgressDialog*>(widget); box && !progress) {
-          progress = box;
-          if (auto* bar = box->findChild<QProgressBar*>()) connect(bar, &QProgressBar::valueChanged, act);
-        }
+      if (cancel) box.cancel();
     });
-    poll.start(0);
     bool copied = true;
     {
       const tavikp::test::ScopedUnprivilegedUser user;
       QVERIFY(user.switched());
       copied = window->copyFileWithProgress(source.toUtf8().constData(), target.toUtf8().constData());
-      poll.stop();
     }
     QFile::remove(filler);
     QVERIFY(!copied);
-    QVERIFY(acted || !cancel);
+    QVERIFY(progress.acted);
     const MetMessage& met = watcher.met;
     const QStringList copies = QDir(data).entryList({QStringLiteral("job.gcode.old.*")}, QDir::Files | QDir::Hidden);
     if (!filledMeanwhile) {

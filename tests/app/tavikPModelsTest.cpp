@@ -31,6 +31,8 @@
 #include <functional>
 #include <memory>
 
+#include <unistd.h>
+
 namespace {
 
 using tavikp::test::writeBox;
@@ -487,6 +489,63 @@ private slots:
     QVERIFY(first.open(QIODevice::ReadOnly));
     QCOMPARE(first.readAll(), earlier);
     QCOMPARE(QDir(local.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.stl"});
+  }
+
+  // A save follows a link to the file it names: the question names that file when it is
+  // not the name typed, and a save whose two files are one (the second model's name a link
+  // to the first's) is refused before the question, with nothing written.
+  void saveSeesWhereLinksLead_data()
+  {
+    QTest::addColumn<int>("models");
+    QTest::addColumn<QString>("link");    // its name, typed or numbered, beside the earlier file "real/kept.stl"
+    QTest::addColumn<QString>("target");  // what the link names
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("typed name a link: the question names its file") << 1 << "latest.stl"
+                                                                    << "real/kept.stl" << false;
+    QTest::newRow("second model's file a link to the first") << 2 << "real/kept_1.stl" << "kept.stl" << true;
+  }
+  void saveSeesWhereLinksLead()
+  {
+    QFETCH(int, models);
+    QFETCH(QString, link);
+    QFETCH(QString, target);
+    QFETCH(bool, refused);
+    const QTemporaryDir local;
+    QVERIFY(QDir(local.path()).mkpath(QStringLiteral("real")));
+    const QString real = local.filePath(QStringLiteral("real/kept.stl"));
+    const QByteArray earlier("the user's earlier file");
+    {
+      QFile file(real);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      QCOMPARE(file.write(earlier), qint64(earlier.size()));
+    }
+    const QString linkPath = local.filePath(link);
+    QCOMPARE(::symlink(target.toUtf8().constData(), linkPath.toUtf8().constData()), 0);
+    auto window = open();
+    for (int i = 0; i < models; ++i) window->loadModelFile(data(QStringLiteral("cube_ascii.stl")));
+    commonDialog::clearShownMessages();
+    commonDialog::setNonInteractiveAnswer(commonDialog::Answer::Yes);
+    answerFileDialog(refused ? real : linkPath, nullptr);
+    window->SaveModelFile();
+    const QStringList shownTexts = commonDialog::shownMessages();
+    QVERIFY(!shownTexts.isEmpty());
+    if (refused) {
+      QCOMPARE(shownTexts, QStringList{QCoreApplication::translate("tavikP", "MainMsg_SaveModel_Fail")
+                                           .arg(linkPath, QCoreApplication::translate("FileReplacement",
+                                                                                      "FileCause_SameFile"))});
+      QFile file(real);
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      QCOMPARE(file.readAll(), earlier);
+    } else {
+      QCOMPARE(shownTexts.first(), QCoreApplication::translate("tavikP", "MainMsg_SaveModel_ReplaceOne")
+                                       .arg(link + QStringLiteral(" \u2192 ") + real));
+      QFile file(real);
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      QVERIFY(file.readAll().startsWith("solid"));
+    }
+    QVERIFY(QFileInfo(linkPath).isSymLink());
+    QCOMPARE(QDir(local.filePath(QStringLiteral("real"))).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             refused ? (QStringList{"kept.stl", "kept_1.stl"}) : QStringList{"kept.stl"});
   }
 
   // The same when the disk fills while a file is written (a file-size limit stands in
