@@ -351,10 +351,10 @@ private slots:
 
     const Run run = slicejob({"slice", model, "--printer", "TP-100", "-o", output});
     QCOMPARE(run.exitCode, 1);
+    QCOMPARE(readFile(output), older);
     QVERIFY2(run.err.contains("slicejob: cannot write " + QFile::encodeName(output) + ": no space left on the disk"),
              run.err.constData());
     QVERIFY(!run.out.contains("wrote "));
-    QCOMPARE(readFile(output), older);
     QCOMPARE(QDir(disk).entryList(QDir::Files | QDir::Hidden), QStringList{"box.gcode"});
     QCOMPARE(temporaryGCodeFiles(), temporaryBefore);
   }

@@ -439,11 +439,11 @@ private slots:
       saved = file.open() && file.write(content.constData(), content.size()) && file.commit();
       code = file.errorCode();
     }
-    QCOMPARE(endCause, followed ? 0 : int(FileReplacement::ForeignLink));
-    if (followed) QCOMPARE(end, saversFile.path);
+    QCOMPARE(readFile(saversFile.path), followed ? content : mine);
     QCOMPARE(saved, followed);
     QCOMPARE(code, followed ? 0 : int(FileReplacement::ForeignLink));
-    QCOMPARE(readFile(saversFile.path), followed ? content : mine);
+    QCOMPARE(endCause, followed ? 0 : int(FileReplacement::ForeignLink));
+    if (followed) QCOMPARE(end, saversFile.path);
     struct stat now {};
     QCOMPARE(::stat(saversFile.path.toUtf8().constData(), &now), 0);
     QCOMPARE(now.st_mode & 07777, 0600u);
