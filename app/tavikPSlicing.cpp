@@ -665,9 +665,11 @@ bool tavikP::copyFileWithProgress(const char* source, const char* destination)
   }
   // A save that silently fails would let the user believe the job is on disk.
   QString text = tr("MainMsg_SaveGCode_Fail").arg(shownTarget, fileErrorCause(result.cause));
+  // A file that another save writes now is not left as it was, though this one did not
+  // touch it.
   if (!notRestored.isEmpty())
     text += QLatin1Char('\n') + notRestored;
-  else if (result.existed)
+  else if (result.existed && result.cause != FileReplacement::InUse)
     text += QLatin1Char('\n') + tr("MainMsg_SaveGCode_Unchanged");
   tell(this, MessageKind::Warning, text);
   return false;

@@ -4,6 +4,7 @@
 #include "tests/app/WindowFixture.h"
 #include "tests/support/TestSupport.h"
 
+#include "common/FileReplacement.h"
 #include "common/PathFinder.h"
 #include "common/Utilities.h"
 #include "common/commonDialog.h"
@@ -441,6 +442,52 @@ private slots:
              qPrintable(message));
     QVERIFY2(message.endsWith(QCoreApplication::translate("tavikP", "MainMsg_SaveGCode_Unchanged")),
              qPrintable(message));
+  }
+
+  // A save of a file that another save writes in place now is refused as in use: the file
+  // holds the other save's content, and the message does not claim it kept its own.
+  void saveOfAFileBeingWrittenIsRefusedAsInUse()
+  {
+    if (::geteuid() != 0) QSKIP("only root can make the unprivileged user and the other user's file");
+    const ReachableFolder base;
+    QVERIFY(base.isValid());
+    const QString folder = base.filePath(QStringLiteral("shared"));
+    QVERIFY(QDir().mkdir(folder));
+    QCOMPARE(::chmod(folder.toUtf8().constData(), 01777), 0);
+    const QString data = makeUsersDataFolder(base);
+    QVERIFY(!data.isEmpty());
+    const PathFinder::ScopedInstance dataFolder(data);
+    const QString source = makeJob(base);
+    QVERIFY(!source.isEmpty());
+    const QString target = folder + QStringLiteral("/job.gcode");
+    const QByteArray before("; another user's job\n");
+    QVERIFY(Utilities::WriteWholeFile(target, before.constData(), before.size()));
+    QCOMPARE(::chown(target.toUtf8().constData(), 1, 1), 0);
+    QCOMPARE(::chmod(target.toUtf8().constData(), 0666), 0);
+    auto window = tavikp::test::openWindow();
+    commonDialog::clearShownMessages();
+    const QByteArray other(200000, 'W');
+    bool copied = true;
+    bool otherSaved = false;
+    {
+      const tavikp::test::ScopedUnprivilegedUser user;
+      QVERIFY(user.switched());
+      // Another window's save, half written.
+      FileReplacement first(target, FileReplacement::Fallback::InPlaceWhenRefused);
+      QVERIFY(first.open());
+      QVERIFY(first.isInPlace());
+      QVERIFY(first.write(other.constData(), other.size() / 2));
+      copied = window->copyFileWithProgress(source.toUtf8().constData(), target.toUtf8().constData());
+      otherSaved = first.write(other.constData() + other.size() / 2, other.size() - other.size() / 2) && first.commit();
+    }
+    QVERIFY(!copied);
+    QVERIFY(otherSaved);
+    QCOMPARE(readFile(target), other);
+    QCOMPARE(commonDialog::shownMessages(),
+             QStringList{QCoreApplication::translate("tavikP", "MainMsg_SaveGCode_Fail")
+                             .arg(target, QCoreApplication::translate("FileReplacement", "FileCause_InUse"))});
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("job.gcode")});
+    QCOMPARE(QDir(data).entryList({QStringLiteral("job.gcode.old.*")}, QDir::Files | QDir::Hidden), QStringList());
   }
 
   // A save written in place that does not end (a disk that fills, or Cancel) puts the old

@@ -625,18 +625,22 @@ private slots:
     QCOMPARE(back.front().faces.size(), window->document().dataStorage.volumes.front().faces.size());
   }
 
-  // The question names the files legibly in each language, with No as its default.
+  // The question names the files legibly in each language, with No as its default; a
+  // name that is a link is shown with the file it leads to, and a save whose two names are
+  // one file is refused with its cause in the language.
   void replaceQuestionInEachLanguage_data()
   {
     QTest::addColumn<QString>("language");
-    QTest::newRow("English") << "en";
-    QTest::newRow("German") << "de";
-    QTest::newRow("Japanese") << "ja";
-    QTest::newRow("Chinese") << "zh";
+    QTest::addColumn<QString>("links");  // "none", "to a file elsewhere", or "to another name of the save"
+    for (const char* language : {"en", "de", "ja", "zh"})
+      for (const char* links : {"none", "to a file elsewhere", "to another name of the save"})
+        QTest::newRow(qPrintable(QStringLiteral("%1, links %2").arg(QLatin1String(language), QLatin1String(links))))
+            << QString::fromLatin1(language) << QString::fromLatin1(links);
   }
   void replaceQuestionInEachLanguage()
   {
     QFETCH(QString, language);
+    QFETCH(QString, links);
     SettingsStore::setValue(QStringLiteral("lang"), language);
     const auto english = qScopeGuard([] {
       SettingsStore::setValue(QStringLiteral("lang"), QStringLiteral("en"));
@@ -648,6 +652,17 @@ private slots:
     for (const QString& name : targets) {
       QFile file(name);
       QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString elsewhere = local.filePath(QStringLiteral("earlier_prints/2026/benchy_from_the_first_try.stl"));
+    if (links != QLatin1String("none")) {
+      QVERIFY(QFile::remove(targets[1]));
+      const bool toElsewhere = links == QLatin1String("to a file elsewhere");
+      if (toElsewhere) {
+        QVERIFY(QDir().mkpath(QFileInfo(elsewhere).path()));
+        QFile file(elsewhere);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+      }
+      QVERIFY(QFile::link(toElsewhere ? elsewhere : targets[0], targets[1]));
     }
     commonDialog::setNonInteractive(false);
     QString text;
@@ -661,15 +676,24 @@ private slots:
       cut = tavikp::test::clippedTexts(*box);
       for (auto* button : box->findChildren<QPushButton*>())
         if (button->isVisibleTo(box) && button->isDefault()) defaultButton = button->objectName();
-      tavikp::test::saveScreenshot(*box, "tavikPModels_replace_question_" + language);
+      tavikp::test::saveScreenshot(*box, "tavikPModels_replace_question_" + language +
+                                             (links == QLatin1String("none") ? QString()
+                                                                              : QStringLiteral("_") + links.section(' ', -1)));
       QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
     });
     QVERIFY(!window->mayReplace(targets, QStringLiteral("%1: %2")));
-    QCOMPARE(defaultButton, QStringLiteral("buttonNo"));
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('|'))));
+    QVERIFY(!text.contains(QStringLiteral("MainMsg")));
+    QVERIFY(!text.contains(QStringLiteral("FileCause")));
+    if (links == QLatin1String("to another name of the save")) {
+      QCOMPARE(text, targets[1] + QStringLiteral(": ") + QCoreApplication::translate("FileReplacement", "FileCause_SameFile"));
+      return;
+    }
+    QCOMPARE(defaultButton, QStringLiteral("buttonNo"));
     for (const QString& name : {QStringLiteral("benchy_copy.stl"), QStringLiteral("benchy_copy_2.stl")})
       QVERIFY2(text.contains(name), qPrintable(text));
-    QVERIFY(!text.contains(QStringLiteral("MainMsg")));
+    if (links == QLatin1String("to a file elsewhere"))
+      QVERIFY2(text.contains(QStringLiteral("benchy_copy_1.stl \u2192 ") + elsewhere), qPrintable(text));
   }
 
   void dropLoadsModelsAndSkipsOtherFiles()
