@@ -271,8 +271,9 @@ bool FileReplacement::openInPlace()
   if (::fstat(fd, &opened) != 0) return fail(errno);
   if (!S_ISREG(opened.st_mode)) return fail(NotAFile);
   if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) return fail(errno);
-  // Two saves that wrote one file at once would mix their contents.
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return fail(errno == EWOULDBLOCK ? InUse : errno);
+  // Two saves that wrote one file at once would mix their contents. A file system that
+  // keeps no locks (some network mounts) is written as before, unlocked.
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return fail(InUse);
   // A save that renamed its file over this one before the lock was taken: what is open is
   // no longer the file the user named.
   struct stat named {};
@@ -350,10 +351,9 @@ bool FileReplacement::commit()
   // A file that another save writes in place now is not replaced under it: that save
   // would be told it succeeded.
   const int held = ::open(replaced.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (held >= 0 && ::flock(held, LOCK_EX | LOCK_NB) != 0) {
-    const int cause = errno == EWOULDBLOCK ? InUse : errno;
+  if (held >= 0 && ::flock(held, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     ::close(held);
-    return fail(cause);
+    return fail(InUse);
   }
   const bool renamed = ::rename(written.c_str(), replaced.c_str()) == 0;
   const int cause = errno;

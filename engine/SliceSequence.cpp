@@ -142,7 +142,10 @@ bool SliceSequence::runSteps(std::vector<ConfigSettings>& configs)
                                  document.usedCartridgesAfterSlicing, document.cartridgeOrder);
   // The picture in the data folder may be another job's (the window's, when the folder is
   // shared): the job carries the one its host made for it, or none.
-  const std::string picture = converter.GenerateImageText(host.jobPicture().toUtf8().constData()) + "\n";
+  const QString pictureFile = host.jobPicture();
+  // Without a picture the block stays empty, as for a picture that cannot be read.
+  const std::string picture =
+      (pictureFile.isEmpty() ? std::string("\n") : converter.GenerateImageText(pictureFile.toUtf8().constData())) + "\n";
   for (ConfigSettings& config : configs) config.imageText = picture;
   const bool configured = processor.setConfig(configs);
   const bool written = configured && processor.writeStartEndCode();
