@@ -130,6 +130,24 @@ QString makeJob(const ReachableFolder& base)
   return writeBytes(source, 300000) && ::chmod(source.toUtf8().constData(), 0644) == 0 ? source : QString();
 }
 
+// The unprivileged user's data folder and the job it saves, both in `base`; false when
+// either could not be made.
+bool makeUsersJob(const ReachableFolder& base, QString& data, QString& source)
+{
+  data = makeUsersDataFolder(base);
+  source = makeJob(base);
+  return !data.isEmpty() && !source.isEmpty();
+}
+
+// A job of another user's (uid 1) at `target`, which anyone may write, as a shared folder
+// holds one.
+bool writeOthersJob(const QString& target, const QByteArray& content)
+{
+  const QByteArray name = target.toUtf8();
+  return Utilities::WriteWholeFile(target, content.constData(), content.size()) && ::chown(name.constData(), 1, 1) == 0 &&
+         ::chmod(name.constData(), 0666) == 0;
+}
+
 // What the user met when a save failed: the message, and what else was on the screen then.
 struct MetMessage {
   bool seen = false;
@@ -383,11 +401,10 @@ private slots:
       disk = std::make_unique<tavikp::test::ScopedSmallDisk>(folder, 64 * 1024);
       if (!disk->mounted()) QSKIP("no small file system can be mounted here");
     }
-    const QString data = makeUsersDataFolder(base);
-    QVERIFY(!data.isEmpty());
+    QString data;
+    QString source;
+    QVERIFY(makeUsersJob(base, data, source));
     const PathFinder::ScopedInstance dataFolder(data);
-    const QString source = makeJob(base);
-    QVERIFY(!source.isEmpty());
     const QString target = folder + QStringLiteral("/job.gcode");
     const QByteArray file = target.toUtf8();
     const QByteArray before("; the user's own job\n");
@@ -454,16 +471,12 @@ private slots:
     const QString folder = base.filePath(QStringLiteral("shared"));
     QVERIFY(QDir().mkdir(folder));
     QCOMPARE(::chmod(folder.toUtf8().constData(), 01777), 0);
-    const QString data = makeUsersDataFolder(base);
-    QVERIFY(!data.isEmpty());
+    QString data;
+    QString source;
+    QVERIFY(makeUsersJob(base, data, source));
     const PathFinder::ScopedInstance dataFolder(data);
-    const QString source = makeJob(base);
-    QVERIFY(!source.isEmpty());
     const QString target = folder + QStringLiteral("/job.gcode");
-    const QByteArray before("; another user's job\n");
-    QVERIFY(Utilities::WriteWholeFile(target, before.constData(), before.size()));
-    QCOMPARE(::chown(target.toUtf8().constData(), 1, 1), 0);
-    QCOMPARE(::chmod(target.toUtf8().constData(), 0666), 0);
+    QVERIFY(writeOthersJob(target, "; another user's job\n"));
     auto window = tavikp::test::openWindow();
     commonDialog::clearShownMessages();
     const QByteArray other(200000, 'W');
@@ -515,17 +528,14 @@ private slots:
     const tavikp::test::ScopedSmallDisk disk(folder, 64 * 1024);
     if (!disk.mounted()) QSKIP("no small file system can be mounted here");
     QCOMPARE(::chmod(folder.toUtf8().constData(), 01777), 0);
-    const QString data = makeUsersDataFolder(base);
-    QVERIFY(!data.isEmpty());
+    QString data;
+    QString source;
+    QVERIFY(makeUsersJob(base, data, source));
     const PathFinder::ScopedInstance dataFolder(data);
-    const QString source = makeJob(base);
-    QVERIFY(!source.isEmpty());
     // Another user's job in the shared folder, which anyone may write.
     const QString target = folder + QStringLiteral("/job.gcode");
     const QByteArray before = QByteArray("; another user's job\n") + QByteArray(20000, ';');
-    QVERIFY(Utilities::WriteWholeFile(target, before.constData(), before.size()));
-    QCOMPARE(::chown(target.toUtf8().constData(), 1, 1), 0);
-    QCOMPARE(::chmod(target.toUtf8().constData(), 0666), 0);
+    QVERIFY(writeOthersJob(target, before));
 
     auto window = tavikp::test::openWindow();
     commonDialog::setNonInteractive(false);
