@@ -104,6 +104,8 @@ public:
   void getUsedCartridgeStateFromIndex() override;
   // Back to the normal edit view.
   void sliceDoesNotFitBed() override { setNormalViewUI(); }
+  // The view's picture of the scene, made at the start of each slice.
+  QString jobPicture() const override;
   // ViewerHost
   FFFProcessor& slicingPipeline() override { return processor; }
   QAbstractSlider* layerSlider() override;

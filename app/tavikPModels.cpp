@@ -255,15 +255,28 @@ QStringList tavikP::stlFileNames(const QString& chosen, int count)
 
 bool tavikP::mayReplace(const QStringList& targets, const QString& failure)
 {
-  // A folder cannot be replaced: asking first would only lead to a failure.
-  for (const QString& path : targets)
-    if (QFileInfo(path).isDir()) {
-      tell(this, MessageKind::Warning, failure.arg(QDir::toNativeSeparators(path), fileErrorCause(EISDIR)));
-      return false;
-    }
+  const auto refuse = [&](const QString& path, int cause) {
+    tell(this, MessageKind::Warning, failure.arg(QDir::toNativeSeparators(path), fileErrorCause(cause)));
+    return false;
+  };
+  // What the save would write: a name the links lead from is asked about as the file they
+  // lead to. A folder cannot be replaced, and links that are not followed or two names of
+  // one file would only lead to a failure: asking first would be in vain.
   QStringList existing;
-  for (const QString& path : targets)
-    if (QFileInfo::exists(path)) existing << QFileInfo(path).fileName();
+  for (const QString& path : targets) {
+    int cause = 0;
+    const QString end = FileReplacement::endOfLinks(path, &cause);
+    if (cause != 0) return refuse(path, cause);
+    const QFileInfo written(end);
+    if (written.isDir()) return refuse(path, EISDIR);
+    if (!written.exists()) continue;
+    const QString name = QFileInfo(path).fileName();
+    existing << (end == QFileInfo(path).absoluteFilePath()
+                     ? name
+                     : name + QStringLiteral(" \u2192 ") + QDir::toNativeSeparators(end));
+  }
+  const int shared = FileReplacement::firstSharedEnd(targets);
+  if (shared >= 0) return refuse(targets.at(shared), FileReplacement::SameFile);
   if (existing.isEmpty()) return true;
   if (existing.size() == 1) return askNoByDefault(this, tr("MainMsg_SaveModel_ReplaceOne").arg(existing.first()));
   // A scene of many copies would make a box taller than the screen.

@@ -10,6 +10,7 @@
 #include "common/Generals.h"
 #include "common/Logger.h"
 #include "common/Messages.h"
+#include "common/PathFinder.h"
 #include "common/ProgramEnd.h"
 #include "common/commonDialog.h"
 #include "engine/SliceSequence.h"
@@ -158,10 +159,13 @@ bool tavikP::Slice()
   diagnostic(lcApp(), "m_VolumeOverlapCheck : %d\n", volumesOverlap ? 1 : 0);
 
   const std::clock_t start = std::clock();
-  // The header's picture of the job; without one the header simply carries none.
+  // The header's picture of the job; without one the header simply carries none, and not
+  // the picture of an earlier job.
   if (!ui.viewer->saveThumbnail(Profile::machineProfile.thumbnail_image_width.value,
-                                Profile::machineProfile.thumbnail_image_height.value))
+                                Profile::machineProfile.thumbnail_image_height.value)) {
     Logger::GetInstance() << "thumbnail could not be made" << std::endl;
+    QFile::remove(jobPicture());
+  }
   qCDebug(lcApp) << "slicing 2";
 
   if (coloredLayerSwitchOn()) {
@@ -571,6 +575,11 @@ void tavikP::showWarningAboutModel_RaftPathLength()
   warning.exec();
 }
 
+QString tavikP::jobPicture() const
+{
+  return PathFinder::FilePathInApplictionDataLocationDirectory(QStringLiteral("Thumbnail.png"));
+}
+
 // --- G-code files ---
 
 void tavikP::SaveGCode()
@@ -658,9 +667,11 @@ bool tavikP::copyFileWithProgress(const char* source, const char* destination)
   }
   // A save that silently fails would let the user believe the job is on disk.
   QString text = tr("MainMsg_SaveGCode_Fail").arg(shownTarget, fileErrorCause(result.cause));
+  // A file that another save writes now is not left as it was, though this one did not
+  // touch it.
   if (!notRestored.isEmpty())
     text += QLatin1Char('\n') + notRestored;
-  else if (result.existed)
+  else if (result.existed && result.cause != FileReplacement::InUse)
     text += QLatin1Char('\n') + tr("MainMsg_SaveGCode_Unchanged");
   tell(this, MessageKind::Warning, text);
   return false;

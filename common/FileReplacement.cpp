@@ -7,15 +7,16 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <cstring>
 #include <stdexcept>
 #include <vector>
 
 #include <fcntl.h>
 #include <linux/capability.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -65,10 +66,22 @@ std::string folderOf(const std::string& path)
   return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
+// A link in a sticky folder that others may write is followed only when it is the user's
+// own or the folder owner's, as the system follows it when it protects links there: any
+// other user could aim it at one of the user's files.
+bool linkRefused(const std::string& path, const struct stat& link)
+{
+  struct stat folder {};
+  if (::stat(folderOf(path).c_str(), &folder) != 0) return false;
+  const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+  return shared && link.st_uid != ::geteuid() && link.st_uid != folder.st_uid;
+}
+
 // The file at the end of the chain of links that starts at `path` (the path itself when
-// it is no link); a link's relative target is taken from the link's own folder. ELOOP in
-// `error` when the chain does not end as the system would follow it.
-std::string endOfLinks(std::string path, int& error)
+// it is no link); a link's relative target is taken from the link's own folder. In
+// `error`, ELOOP when the chain does not end as the system would follow it, and
+// FileReplacement::ForeignLink at a link that is not followed.
+std::string walkLinks(std::string path, int& error)
 {
   constexpr int kMostLinks = 40;  // as many as the system follows
   for (int followed = 0;; ++followed) {
@@ -76,6 +89,10 @@ std::string endOfLinks(std::string path, int& error)
     if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
     if (followed == kMostLinks) {
       error = ELOOP;
+      return path;
+    }
+    if (linkRefused(path, link)) {
+      error = FileReplacement::ForeignLink;
       return path;
     }
     std::vector<char> target(PATH_MAX);
@@ -89,6 +106,8 @@ std::string endOfLinks(std::string path, int& error)
   }
 }
 
+std::string absolutePath(const QString& target) { return QFileInfo(target).absoluteFilePath().toUtf8().toStdString(); }
+
 // A new file named `stem`, a dot and six letters that no other file has; the file is made
 // with O_EXCL, so two running copies never share one. The descriptor, or -1 with errno
 // set and `name` empty.
@@ -98,7 +117,7 @@ int createUnique(const std::string& stem, mode_t mode, std::string& name)
   for (int attempt = 0; attempt < 100; ++attempt) {
     name = stem + '.';
     for (int i = 0; i < 6; ++i) name += letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0) return fd;
     if (errno != EEXIST) break;
   }
@@ -127,8 +146,9 @@ bool stickyFolderRefuses(const std::string& file, uid_t fileOwner)
 
 // Copies the file open at `from` into a new file readable by its owner alone, named after
 // `name`, in the data folder or, when that does not take it whole, the system's temporary
-// folder; its path in `copy`. 0, or the errno of the last failure.
-int keepCopy(int from, const std::string& name, std::string& copy)
+// folder; its path in `copy` and its descriptor, left open to read the copy back, in
+// `copyFd`. 0, or the errno of the last failure.
+int keepCopy(int from, const std::string& name, std::string& copy, int& copyFd)
 {
   QStringList folders;
   try {
@@ -146,12 +166,39 @@ int keepCopy(int from, const std::string& name, std::string& copy)
       continue;
     }
     cause = ::lseek(from, 0, SEEK_SET) == 0 ? copyAll(from, to) : errno;
-    if (::close(to) != 0 && cause == 0 && errno != EINTR) cause = errno;
-    if (cause == 0) return 0;
+    if (cause == 0) {
+      copyFd = to;
+      return 0;
+    }
+    ::close(to);
     ::unlink(copy.c_str());
     copy.clear();
   }
   return cause;
+}
+
+// What tells one file from another: its device and inode, or, for a file not there yet,
+// its folder's and its name.
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  std::string name;
+  bool operator==(const FileIdentity& other) const
+  {
+    return device == other.device && inode == other.inode && name == other.name;
+  }
+};
+
+bool identify(const std::string& path, FileIdentity& identity)
+{
+  struct stat facts {};
+  if (::stat(path.c_str(), &facts) == 0) {
+    identity = {facts.st_dev, facts.st_ino, std::string()};
+    return true;
+  }
+  if (::stat(folderOf(path).c_str(), &facts) != 0) return false;
+  identity = {facts.st_dev, facts.st_ino, path.substr(path.rfind('/') + 1)};
+  return true;
 }
 
 }  // namespace
@@ -159,7 +206,7 @@ int keepCopy(int from, const std::string& name, std::string& copy)
 FileReplacement::FileReplacement(const QString& target, Fallback fallback) : chosen(target), fallback(fallback)
 {
   // Links are followed to the file they lead to, so that every link stays a link.
-  replaced = endOfLinks(QFileInfo(target).absoluteFilePath().toUtf8().toStdString(), linkError);
+  replaced = walkLinks(absolutePath(target), linkError);
 }
 
 FileReplacement::~FileReplacement()
@@ -178,8 +225,10 @@ bool FileReplacement::open()
 {
   if (linkError != 0) return fail(linkError);
   struct stat existing {};
-  const bool found = ::stat(replaced.c_str(), &existing) == 0;
-  if (found && !S_ISREG(existing.st_mode)) return fail(S_ISDIR(existing.st_mode) ? EISDIR : EINVAL);
+  const bool found = ::lstat(replaced.c_str(), &existing) == 0;
+  // The chain ended at a file; a link there now was put in its place since.
+  if (found && S_ISLNK(existing.st_mode)) return fail(ELOOP);
+  if (found && !S_ISREG(existing.st_mode)) return fail(S_ISDIR(existing.st_mode) ? EISDIR : NotAFile);
   exists = found;
   bool refused = false;
   if (exists) {
@@ -212,17 +261,33 @@ bool FileReplacement::open()
 
 bool FileReplacement::openInPlace()
 {
-  // Opened for writing before the copy is made, so that a file that refuses costs no copy.
-  fd = ::open(replaced.c_str(), O_WRONLY | O_CLOEXEC);
+  // The one descriptor of the whole write: the old content is read, the new written and
+  // the old put back through it, so that a link or another file put in the target's
+  // place meanwhile is never written. Opened before the copy is made, so that a file that
+  // refuses costs no copy; without blocking on a special file put there.
+  fd = ::open(replaced.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return fail(errno);
-  const int old = ::open(replaced.c_str(), O_RDONLY | O_CLOEXEC);
-  const int copied = old < 0 ? errno : keepCopy(old, QFileInfo(chosen).fileName().toUtf8().toStdString(), copy);
-  if (old >= 0) ::close(old);
+  struct stat opened {};
+  if (::fstat(fd, &opened) != 0) return fail(errno);
+  if (!S_ISREG(opened.st_mode)) return fail(NotAFile);
+  if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) return fail(errno);
+  // Two saves that wrote one file at once would mix their contents. A file system that
+  // keeps no locks (some network mounts) is written as before, unlocked.
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return fail(InUse);
+  // A save that renamed its file over this one before the lock was taken: what is open is
+  // no longer the file the user named.
+  struct stat named {};
+  if (::lstat(replaced.c_str(), &named) != 0 || named.st_dev != opened.st_dev || named.st_ino != opened.st_ino)
+    return fail(InUse);
+  existingMode = opened.st_mode & 07777;
+  existingOwner = opened.st_uid;
+  existingGroup = opened.st_gid;
+  const int copied = keepCopy(fd, QFileInfo(chosen).fileName().toUtf8().toStdString(), copy, copyFd);
   // Without a copy the old content could be lost: the file is not touched.
   if (copied != 0) return fail(copied);
   inPlace = true;
   written = replaced;
-  if (::ftruncate(fd, 0) != 0) return fail(errno);
+  if (::ftruncate(fd, 0) != 0 || ::lseek(fd, 0, SEEK_SET) != 0) return fail(errno);
   return true;
 }
 
@@ -251,7 +316,7 @@ bool FileReplacement::write(const char* data, qint64 size)
 
 bool FileReplacement::finish()
 {
-  if (finished) return fd < 0 && error == 0 && !written.empty();
+  if (finished) return error == 0 && !written.empty();
   if (fd < 0) return false;
   if (!flushBuffer()) return false;
   struct stat now {};
@@ -264,9 +329,11 @@ bool FileReplacement::finish()
     (void)::fchmod(fd, existingMode);
   }
   if (!syncToDisk(fd)) return fail(errno);
-  const int closing = ::close(fd);
-  fd = -1;
-  if (closing != 0 && errno != EINTR) return fail(errno);
+  if (!inPlace) {
+    const int closing = ::close(fd);
+    fd = -1;
+    if (closing != 0 && errno != EINTR) return fail(errno);
+  }
   buffer = std::string();
   finished = true;
   return true;
@@ -276,12 +343,23 @@ bool FileReplacement::commit()
 {
   if (committed) return true;
   if (!finish()) return false;
-  if (!inPlace && ::rename(written.c_str(), replaced.c_str()) != 0) return fail(errno);
-  committed = true;
   if (inPlace) {
-    ::unlink(copy.c_str());
-    copy.clear();
+    committed = true;
+    closeInPlace();
+    return true;
   }
+  // A file that another save writes in place now is not replaced under it: that save
+  // would be told it succeeded.
+  const int held = ::open(replaced.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (held >= 0 && ::flock(held, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    ::close(held);
+    return fail(InUse);
+  }
+  const bool renamed = ::rename(written.c_str(), replaced.c_str()) == 0;
+  const int cause = errno;
+  if (held >= 0) ::close(held);
+  if (!renamed) return fail(cause);
+  committed = true;
   return true;
 }
 
@@ -289,39 +367,67 @@ void FileReplacement::restoreInPlace()
 {
   if (settled) return;
   settled = true;
-  const int from = ::open(copy.c_str(), O_RDONLY | O_CLOEXEC);
-  int cause = from < 0 ? errno : 0;
-  const int to = cause != 0 ? -1 : ::open(replaced.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-  if (cause == 0 && to < 0) cause = errno;
-  if (cause == 0) cause = copyAll(from, to);
-  if (to >= 0 && ::close(to) != 0 && cause == 0 && errno != EINTR) cause = errno;
-  if (from >= 0) ::close(from);
-  if (cause == 0) {
-    ::unlink(copy.c_str());
-    copy.clear();
-    return;
-  }
+  int cause = 0;
+  if (::lseek(copyFd, 0, SEEK_SET) != 0 || ::ftruncate(fd, 0) != 0 || ::lseek(fd, 0, SEEK_SET) != 0)
+    cause = errno;
+  else
+    cause = copyAll(copyFd, fd);
+  if (cause == 0) return;
   restoreError = cause;
   // Part of the old content could be taken for the whole of it; the copy keeps it all.
-  (void)::truncate(replaced.c_str(), 0);
+  (void)::ftruncate(fd, 0);
+}
+
+void FileReplacement::closeInPlace()
+{
+  if (fd >= 0) ::close(fd);
+  fd = -1;
+  if (copyFd >= 0) ::close(copyFd);
+  copyFd = -1;
+  // A copy whose content did not come back is kept, and named by keptCopy().
+  if (restoreError == 0 && !copy.empty()) {
+    ::unlink(copy.c_str());
+    copy.clear();
+  }
 }
 
 void FileReplacement::discard()
 {
-  if (fd >= 0) {
-    ::close(fd);
-    fd = -1;
-  }
   if (inPlace) {
-    if (!committed) restoreInPlace();
-  } else if (!written.empty() && !committed) {
-    ::unlink(written.c_str());
+    if (!committed && fd >= 0) restoreInPlace();
+    closeInPlace();
+  } else {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+    if (!written.empty() && !committed) ::unlink(written.c_str());
   }
   finished = true;
   written.clear();
 }
 
 QString FileReplacement::keptCopy() const { return restoreError != 0 ? QString::fromUtf8(copy.c_str()) : QString(); }
+
+QString FileReplacement::endOfLinks(const QString& target, int* error)
+{
+  int cause = 0;
+  const std::string end = walkLinks(absolutePath(target), cause);
+  if (error) *error = cause;
+  return QString::fromUtf8(end.c_str());
+}
+
+int FileReplacement::firstSharedEnd(const QStringList& targets)
+{
+  std::vector<FileIdentity> seen;
+  for (int i = 0; i < targets.size(); ++i) {
+    int cause = 0;
+    FileIdentity identity;
+    // A chain that cannot be followed fails that file's own save.
+    if (!identify(walkLinks(absolutePath(targets.at(i)), cause), identity) || cause != 0) continue;
+    if (std::find(seen.begin(), seen.end(), identity) != seen.end()) return i;
+    seen.push_back(identity);
+  }
+  return -1;
+}
 
 QString fileErrorCause(int code)
 {
@@ -340,7 +446,28 @@ QString fileErrorCause(int code)
       return QCoreApplication::translate("FileReplacement", "FileCause_ReadOnly");
     case EISDIR:
       return QCoreApplication::translate("FileReplacement", "FileCause_IsFolder");
+    case ENOENT:
+    case ENOTDIR:
+      return QCoreApplication::translate("FileReplacement", "FileCause_NoFolder");
+    case ELOOP:
+      return QCoreApplication::translate("FileReplacement", "FileCause_LinkLoop");
+    case ENAMETOOLONG:
+      return QCoreApplication::translate("FileReplacement", "FileCause_NameTooLong");
+    case EFBIG:
+      return QCoreApplication::translate("FileReplacement", "FileCause_TooLarge");
+    case EIO:
+      return QCoreApplication::translate("FileReplacement", "FileCause_DiskError");
+    case FileReplacement::ForeignLink:
+      return QCoreApplication::translate("FileReplacement", "FileCause_ForeignLink");
+    case FileReplacement::InUse:
+      return QCoreApplication::translate("FileReplacement", "FileCause_InUse");
+    case FileReplacement::SameFile:
+      return QCoreApplication::translate("FileReplacement", "FileCause_SameFile");
+    case FileReplacement::NotAFile:
+      return QCoreApplication::translate("FileReplacement", "FileCause_NotAFile");
     default:
-      return QString::fromLocal8Bit(std::strerror(code != 0 ? code : EIO));
+      // The system's own text is English whatever the window's language; its number is
+      // what a user can look up or pass on.
+      return QCoreApplication::translate("FileReplacement", "FileCause_Other").arg(code);
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <string>
 
@@ -10,18 +11,32 @@
 // (its owner too, for root) where the user may keep them, as an edit in place would; until
 // then the temporary file is readable by its owner alone, so that a private file's content
 // is never shown to others. A chain of symbolic links is followed to the file at its end,
-// which is replaced; every link stays.
+// which is replaced; every link stays. A link in a sticky folder that others may write
+// (such as /tmp) is followed only when it is the user's own or the folder owner's, as the
+// system itself follows links there when it protects them: another user could aim it at
+// any of the user's files.
 //
 // A target that exists but cannot be replaced by a rename (a folder where the user may
-// write the file but not create one, or a sticky folder such as /tmp, which lets only the
-// owners replace their files) is refused as not permitted, or, with InPlaceWhenRefused,
-// written in place: its old content is first copied elsewhere (the data folder, else the
-// system's temporary folder) and put back when the write fails or is discarded.
+// write the file but not create one, or a sticky folder, which lets only the owners
+// replace their files) is refused as not permitted, or, with InPlaceWhenRefused, written
+// in place through one descriptor that is never opened again by name: its old content is
+// first copied elsewhere (the data folder, else the system's temporary folder) and put
+// back through that descriptor when the write fails or is discarded. While it is written
+// in place the file is locked: another save of it, in place or by a rename over it, is
+// refused as in use meanwhile, so that two saves never mix in one file.
 //
-// Every failure keeps the system's error number (errno) and the file it concerns.
+// Every failure keeps the system's error number (errno), or one of the causes below, and
+// the file it concerns.
 class FileReplacement {
 public:
   enum class Fallback { None, InPlaceWhenRefused };
+  // Causes of a refusal that the system has no error number for; above every errno.
+  enum Cause : int {
+    ForeignLink = 0x10000,  // a link another user made in a sticky folder others may write
+    InUse,                  // another save writes the file in place now
+    SameFile,               // two files of one save lead to one file
+    NotAFile,               // a name of a special file (a pipe, a device), which is not saved over
+  };
 
   explicit FileReplacement(const QString& target, Fallback fallback = Fallback::None);
   // Discards what was written unless it was committed.
@@ -35,8 +50,9 @@ public:
   // Appends bytes; false once anything failed.
   bool write(const char* data, qint64 size);
   // Writes out what is buffered, checks that every byte reached the disk, gives the file
-  // the target's mode and group, and closes it. The file then holds no descriptor open
-  // while it waits for commit(); false on failure, which discards it.
+  // the target's mode and group, and closes it. A temporary file then holds no descriptor
+  // open while it waits for commit(); a file written in place keeps its one descriptor
+  // and its lock until commit() or discard(). False on failure, which discards it.
   bool finish();
   // finish() when not done yet, then renames the temporary file over the target.
   bool commit();
@@ -48,7 +64,7 @@ public:
   bool isInPlace() const { return inPlace; }
   // The target existed when open() was called.
   bool existed() const { return exists; }
-  // The errno of the first failure, 0 when none.
+  // The errno of the first failure, or a Cause; 0 when none.
   int errorCode() const { return error; }
   // The file the user chose.
   const QString& target() const { return chosen; }
@@ -58,11 +74,21 @@ public:
   QString keptCopy() const;
   int restoreErrorCode() const { return restoreError; }
 
+  // The file a save of `target` writes: the end of its chain of links, followed as
+  // above, as an absolute path; `target` made absolute when it is no link. With `error`,
+  // the errno or Cause of why the chain cannot be followed (0 when it can).
+  static QString endOfLinks(const QString& target, int* error = nullptr);
+  // The index of the first of `targets` whose save would write the same file as an
+  // earlier one's (a link to it, another hard link); -1 when each writes a file of its
+  // own.
+  static int firstSharedEnd(const QStringList& targets);
+
 private:
   bool fail(int code);
   bool flushBuffer();
   bool openInPlace();
   void restoreInPlace();
+  void closeInPlace();
 
   QString chosen;        // as the caller named it
   std::string replaced;  // the file replaced: the chosen one, or the file at the end of its links
@@ -70,7 +96,8 @@ private:
   std::string written;   // the temporary file, or `replaced` when in place
   std::string copy;      // in place: the copy of the old content, until it is no longer needed
   Fallback fallback;
-  int fd = -1;
+  int fd = -1;      // the temporary file, or in place the target itself, locked
+  int copyFd = -1;  // in place: the copy of the old content, open for reading it back
   bool exists = false;  // the target existed when opened
   unsigned existingMode = 0;
   unsigned existingOwner = 0;
@@ -85,9 +112,9 @@ private:
   qint64 total = 0;  // bytes handed to write()
 };
 
-// The cause of a failure with error number `code`, as the system names it, in the
-// program's language for the causes a user meets saving files (no permission, no space
-// left, too many open files, a read-only file system, a folder of that name).
+// The cause of a failure with error number (or FileReplacement::Cause) `code`, in the
+// program's language: a cause a user meets saving files in its own words, any other as
+// the system's error number.
 QString fileErrorCause(int code);
 
 // Which file a save could not write, and the errno of why.

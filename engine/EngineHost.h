@@ -2,6 +2,8 @@
 
 #include "common/ColoredLayer.h"
 
+#include <QString>
+
 #include <vector>
 
 class QWidget;
@@ -41,4 +43,7 @@ public:
   // The main window answers from its own list of used cartridges; a host without one
   // answers with JobDocument::markUsedCartridges.
   virtual void getUsedCartridgeStateFromIndex() = 0;
+  // The picture file of this job for its header, made for this slice; empty for none. A
+  // host that makes no picture names none, so that no other job's picture is taken.
+  virtual QString jobPicture() const { return QString(); }
 };

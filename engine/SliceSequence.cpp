@@ -145,8 +145,16 @@ bool SliceSequence::runSteps(std::vector<ConfigSettings>& configs)
   document.usedCartridgesAfterSlicing.assign(static_cast<std::size_t>(std::max(cartridgeCount, 0)), false);
   for (int i = 0; i < cartridgeCount; ++i)
     document.usedCartridgesAfterSlicing[static_cast<std::size_t>(i)] = gcode.getTotalFilamentUsed(i) != 0;
-  ProfileToConfig().GenerateStartEndCode(&document.sliceProfiles, &document.commonProfile, &configs, 0,
-                                         document.usedCartridgesAfterSlicing, document.cartridgeOrder);
+  ProfileToConfig converter;
+  converter.GenerateStartEndCode(&document.sliceProfiles, &document.commonProfile, &configs, 0,
+                                 document.usedCartridgesAfterSlicing, document.cartridgeOrder);
+  // The picture in the data folder may be another job's (the window's, when the folder is
+  // shared): the job carries the one its host made for it, or none.
+  const QString pictureFile = host.jobPicture();
+  // Without a picture the block stays empty, as for a picture that cannot be read.
+  const std::string picture =
+      (pictureFile.isEmpty() ? std::string("\n") : converter.GenerateImageText(pictureFile.toUtf8().constData())) + "\n";
+  for (ConfigSettings& config : configs) config.imageText = picture;
   const bool configured = processor.setConfig(configs);
   const bool written = configured && processor.writeStartEndCode();
   QFile::remove(processor.incompleteGCodePath);

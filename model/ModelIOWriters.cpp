@@ -234,6 +234,14 @@ bool ModelIO::writePlacedSTL(const std::vector<std::string>& paths, const std::v
     }
     faces += static_cast<std::int64_t>(meshes[i].faces.size());
   }
+  // Two names that lead to one file would each replace it, and one model would be lost.
+  QStringList targets;
+  for (const std::string& path : paths) targets << QString::fromStdString(path);
+  const int shared = FileReplacement::firstSharedEnd(targets);
+  if (shared >= 0) {
+    if (failure) *failure = {targets.at(shared), FileReplacement::SameFile};
+    return false;
+  }
   Progress progress(percent, faces);
   // Every file is written before any replaces its target, so that a failure part way
   // leaves all of the user's files as they were.

@@ -3202,6 +3202,46 @@ Möchten Sie sie ersetzen?</translation>
         <source>FileCause_IsFolder</source>
         <translation>ein Ordner trägt diesen Namen</translation>
     </message>
+    <message>
+        <source>FileCause_NoFolder</source>
+        <translation>der Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>FileCause_LinkLoop</source>
+        <translation>die Verknüpfungen führen im Kreis oder sind zu viele</translation>
+    </message>
+    <message>
+        <source>FileCause_NameTooLong</source>
+        <translation>der Name ist zu lang</translation>
+    </message>
+    <message>
+        <source>FileCause_TooLarge</source>
+        <translation>die Datei ist für diesen Datenträger zu groß</translation>
+    </message>
+    <message>
+        <source>FileCause_DiskError</source>
+        <translation>der Datenträger konnte nicht gelesen oder beschrieben werden</translation>
+    </message>
+    <message>
+        <source>FileCause_ForeignLink</source>
+        <translation>der Name ist eine Verknüpfung, die ein anderer Benutzer in einem gemeinsamen Ordner angelegt hat; ihr wird nicht gefolgt</translation>
+    </message>
+    <message>
+        <source>FileCause_InUse</source>
+        <translation>die Datei wird gerade verwendet: ein anderes Speichern schreibt sie</translation>
+    </message>
+    <message>
+        <source>FileCause_SameFile</source>
+        <translation>eine andere Datei dieses Speicherns führt zur selben Datei</translation>
+    </message>
+    <message>
+        <source>FileCause_NotAFile</source>
+        <translation>der Name gehört zu einer Sonderdatei (etwa einer Pipe), nicht zu einer gewöhnlichen Datei</translation>
+    </message>
+    <message>
+        <source>FileCause_Other</source>
+        <translation>Systemfehler %1</translation>
+    </message>
 </context>
 <context>
     <name>ModelIO</name>

@@ -429,6 +429,46 @@ Do you want to replace them?</translation>
         <source>FileCause_IsFolder</source>
         <translation>a folder has this name</translation>
     </message>
+    <message>
+        <source>FileCause_NoFolder</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>FileCause_LinkLoop</source>
+        <translation>the links lead in a circle or too far</translation>
+    </message>
+    <message>
+        <source>FileCause_NameTooLong</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>FileCause_TooLarge</source>
+        <translation>the file is too large for this disk</translation>
+    </message>
+    <message>
+        <source>FileCause_DiskError</source>
+        <translation>the disk could not be read or written</translation>
+    </message>
+    <message>
+        <source>FileCause_ForeignLink</source>
+        <translation>the name is a link that another user made in a shared folder; it is not followed</translation>
+    </message>
+    <message>
+        <source>FileCause_InUse</source>
+        <translation>the file is in use: another save is writing it</translation>
+    </message>
+    <message>
+        <source>FileCause_SameFile</source>
+        <translation>another file of this save leads to the same file</translation>
+    </message>
+    <message>
+        <source>FileCause_NotAFile</source>
+        <translation>the name belongs to a special file (such as a pipe), not to an ordinary file</translation>
+    </message>
+    <message>
+        <source>FileCause_Other</source>
+        <translation>system error %1</translation>
+    </message>
 </context>
 <context>
     <name>ModelIO</name>

@@ -429,6 +429,46 @@ Los archivos que ya estaban en el disco no se han modificado.</translation>
         <source>FileCause_IsFolder</source>
         <translation>una carpeta tiene este nombre</translation>
     </message>
+    <message>
+        <source>FileCause_NoFolder</source>
+        <translation>la carpeta no existe</translation>
+    </message>
+    <message>
+        <source>FileCause_LinkLoop</source>
+        <translation>los enlaces forman un ciclo o son demasiados</translation>
+    </message>
+    <message>
+        <source>FileCause_NameTooLong</source>
+        <translation>el nombre es demasiado largo</translation>
+    </message>
+    <message>
+        <source>FileCause_TooLarge</source>
+        <translation>el archivo es demasiado grande para este disco</translation>
+    </message>
+    <message>
+        <source>FileCause_DiskError</source>
+        <translation>no se pudo leer ni escribir el disco</translation>
+    </message>
+    <message>
+        <source>FileCause_ForeignLink</source>
+        <translation>el nombre es un enlace que otro usuario creó en una carpeta compartida; no se sigue</translation>
+    </message>
+    <message>
+        <source>FileCause_InUse</source>
+        <translation>el archivo está en uso: otro guardado lo está escribiendo</translation>
+    </message>
+    <message>
+        <source>FileCause_SameFile</source>
+        <translation>otro archivo de este guardado lleva al mismo archivo</translation>
+    </message>
+    <message>
+        <source>FileCause_NotAFile</source>
+        <translation>el nombre es de un archivo especial (como una tubería), no de un archivo normal</translation>
+    </message>
+    <message>
+        <source>FileCause_Other</source>
+        <translation>error del sistema %1</translation>
+    </message>
 </context>
 <context>
     <name>ModelIO</name>

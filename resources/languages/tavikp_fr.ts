@@ -3202,6 +3202,46 @@ Voulez-vous les remplacer ?</translation>
         <source>FileCause_IsFolder</source>
         <translation>un dossier porte ce nom</translation>
     </message>
+    <message>
+        <source>FileCause_NoFolder</source>
+        <translation>le dossier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>FileCause_LinkLoop</source>
+        <translation>les liens tournent en rond ou sont trop nombreux</translation>
+    </message>
+    <message>
+        <source>FileCause_NameTooLong</source>
+        <translation>le nom est trop long</translation>
+    </message>
+    <message>
+        <source>FileCause_TooLarge</source>
+        <translation>le fichier est trop volumineux pour ce disque</translation>
+    </message>
+    <message>
+        <source>FileCause_DiskError</source>
+        <translation>le disque n&apos;a pas pu être lu ou écrit</translation>
+    </message>
+    <message>
+        <source>FileCause_ForeignLink</source>
+        <translation>ce nom est un lien créé par un autre utilisateur dans un dossier partagé ; il n&apos;est pas suivi</translation>
+    </message>
+    <message>
+        <source>FileCause_InUse</source>
+        <translation>le fichier est en cours d&apos;utilisation : un autre enregistrement l&apos;écrit</translation>
+    </message>
+    <message>
+        <source>FileCause_SameFile</source>
+        <translation>un autre fichier de cet enregistrement mène au même fichier</translation>
+    </message>
+    <message>
+        <source>FileCause_NotAFile</source>
+        <translation>ce nom désigne un fichier spécial (comme un tube), pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>FileCause_Other</source>
+        <translation>erreur système %1</translation>
+    </message>
 </context>
 <context>
     <name>ModelIO</name>

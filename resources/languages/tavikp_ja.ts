@@ -429,6 +429,46 @@
         <source>FileCause_IsFolder</source>
         <translation>同じ名前のフォルダーがあります</translation>
     </message>
+    <message>
+        <source>FileCause_NoFolder</source>
+        <translation>フォルダーがありません</translation>
+    </message>
+    <message>
+        <source>FileCause_LinkLoop</source>
+        <translation>リンクが循環しているか、多すぎます</translation>
+    </message>
+    <message>
+        <source>FileCause_NameTooLong</source>
+        <translation>名前が長すぎます</translation>
+    </message>
+    <message>
+        <source>FileCause_TooLarge</source>
+        <translation>このディスクにはファイルが大きすぎます</translation>
+    </message>
+    <message>
+        <source>FileCause_DiskError</source>
+        <translation>ディスクの読み書きができませんでした</translation>
+    </message>
+    <message>
+        <source>FileCause_ForeignLink</source>
+        <translation>共有フォルダーで他のユーザーが作成したリンクのため、たどりません</translation>
+    </message>
+    <message>
+        <source>FileCause_InUse</source>
+        <translation>ファイルは使用中です：別の保存が書き込んでいます</translation>
+    </message>
+    <message>
+        <source>FileCause_SameFile</source>
+        <translation>この保存の別のファイルが同じファイルを指しています</translation>
+    </message>
+    <message>
+        <source>FileCause_NotAFile</source>
+        <translation>通常のファイルではなく特殊ファイル（パイプなど）の名前です</translation>
+    </message>
+    <message>
+        <source>FileCause_Other</source>
+        <translation>システムエラー %1</translation>
+    </message>
 </context>
 <context>
     <name>ModelIO</name>

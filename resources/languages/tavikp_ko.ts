@@ -429,6 +429,46 @@
         <source>FileCause_IsFolder</source>
         <translation>같은 이름의 폴더가 있습니다</translation>
     </message>
+    <message>
+        <source>FileCause_NoFolder</source>
+        <translation>폴더가 없습니다</translation>
+    </message>
+    <message>
+        <source>FileCause_LinkLoop</source>
+        <translation>링크가 순환하거나 너무 많이 이어집니다</translation>
+    </message>
+    <message>
+        <source>FileCause_NameTooLong</source>
+        <translation>이름이 너무 깁니다</translation>
+    </message>
+    <message>
+        <source>FileCause_TooLarge</source>
+        <translation>이 디스크에 담기에는 파일이 너무 큽니다</translation>
+    </message>
+    <message>
+        <source>FileCause_DiskError</source>
+        <translation>디스크를 읽거나 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>FileCause_ForeignLink</source>
+        <translation>공유 폴더에 다른 사용자가 만든 링크이므로 따라가지 않습니다</translation>
+    </message>
+    <message>
+        <source>FileCause_InUse</source>
+        <translation>파일이 사용 중입니다: 다른 저장이 이 파일을 쓰고 있습니다</translation>
+    </message>
+    <message>
+        <source>FileCause_SameFile</source>
+        <translation>이 저장의 다른 파일이 같은 파일로 이어집니다</translation>
+    </message>
+    <message>
+        <source>FileCause_NotAFile</source>
+        <translation>일반 파일이 아닌 특수 파일(파이프 등)의 이름입니다</translation>
+    </message>
+    <message>
+        <source>FileCause_Other</source>
+        <translation>시스템 오류 %1</translation>
+    </message>
 </context>
 <context>
     <name>ModelIO</name>

@@ -429,6 +429,46 @@
         <source>FileCause_IsFolder</source>
         <translation>已有同名的文件夹</translation>
     </message>
+    <message>
+        <source>FileCause_NoFolder</source>
+        <translation>文件夹不存在</translation>
+    </message>
+    <message>
+        <source>FileCause_LinkLoop</source>
+        <translation>链接形成循环或层级过多</translation>
+    </message>
+    <message>
+        <source>FileCause_NameTooLong</source>
+        <translation>名称过长</translation>
+    </message>
+    <message>
+        <source>FileCause_TooLarge</source>
+        <translation>文件对此磁盘而言过大</translation>
+    </message>
+    <message>
+        <source>FileCause_DiskError</source>
+        <translation>无法读写磁盘</translation>
+    </message>
+    <message>
+        <source>FileCause_ForeignLink</source>
+        <translation>这是其他用户在共享文件夹中创建的链接，不会跟随</translation>
+    </message>
+    <message>
+        <source>FileCause_InUse</source>
+        <translation>文件正在使用中：另一次保存正在写入它</translation>
+    </message>
+    <message>
+        <source>FileCause_SameFile</source>
+        <translation>本次保存的另一个文件指向同一个文件</translation>
+    </message>
+    <message>
+        <source>FileCause_NotAFile</source>
+        <translation>这是特殊文件（如管道）的名称，不是普通文件</translation>
+    </message>
+    <message>
+        <source>FileCause_Other</source>
+        <translation>系统错误 %1</translation>
+    </message>
 </context>
 <context>
     <name>ModelIO</name>

@@ -5,10 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -58,6 +60,24 @@ Run slicejob(const QStringList& args, const QString& home = QString())
   run.err = process.readAllStandardError();
   if (process.exitStatus() == QProcess::NormalExit) run.exitCode = process.exitCode();
   return run;
+}
+
+// An installation of the driver in `installation` whose Config.xml names `data` (made
+// here) as its data folder, as the window's may; the driver's path, or empty on failure.
+QString sharingInstallation(const QTemporaryDir& installation, const QString& data)
+{
+  const QString bin = tavikp::test::buildDir() + "/bin";
+  const QString program = installation.filePath("slicejob");
+  if (!QFile::copy(bin + "/slicejob", program) ||
+      !QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner) ||
+      !QFile::link(bin + "/profile", installation.filePath("profile")) ||
+      !QFile::link(bin + "/languages", installation.filePath("languages")) || !QDir().mkdir(data))
+    return QString();
+  QFile config(installation.filePath("Config.xml"));
+  if (!config.open(QIODevice::WriteOnly)) return QString();
+  const QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Config>\n  <Configuration>\n    <Location>" +
+                          data.toUtf8() + "</Location>\n  </Configuration>\n</Config>\n";
+  return config.write(text) == text.size() ? program : QString();
 }
 
 }  // namespace
@@ -255,25 +275,123 @@ private slots:
     QVERIFY2(lines.contains(">>> Start_End file loading complete!!"), lines.constData());
   }
 
+  // -o goes through the writer of the window's saves: a link is followed to the file at
+  // its end and stays a link, and an older output keeps its mode and group.
+  void outputKeepsLinksModeAndGroup_data()
+  {
+    // "file": a plain older output; "link", "chain" (two links across folders) and
+    // "dangling" (a link to a file not there yet) name it through links.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<unsigned>("mode");  // of the older output; 0: none
+    QTest::newRow("a private output stays private") << "file" << 0600u;
+    QTest::newRow("through a link") << "link" << 0640u;
+    QTest::newRow("through a chain of links across folders") << "chain" << 0600u;
+    QTest::newRow("through a dangling link") << "dangling" << 0u;
+  }
+
+  void outputKeepsLinksModeAndGroup()
+  {
+    QFETCH(QString, name);
+    QFETCH(unsigned, mode);
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkpath("jobs/done"));
+    const QString real = folder.filePath("jobs/done/box.gcode");
+    if (mode != 0) {
+      QFile older(real);
+      QVERIFY(older.open(QIODevice::WriteOnly));
+      QVERIFY(older.write(QByteArray(5000, 'x')) == 5000);
+      older.close();
+      QCOMPARE(::chmod(QFile::encodeName(real).constData(), mode), 0);
+    }
+    // Another group than the run's own, which a new file would get.
+    const gid_t group = ::getegid() == 0 ? 1 : ::getegid();
+    if (mode != 0) QCOMPARE(::chown(QFile::encodeName(real).constData(), static_cast<uid_t>(-1), group), 0);
+    QString output = real;
+    if (name == QLatin1String("link") || name == QLatin1String("dangling")) {
+      output = folder.filePath("box.gcode");
+      QCOMPARE(::symlink("jobs/done/box.gcode", QFile::encodeName(output).constData()), 0);
+    } else if (name == QLatin1String("chain")) {
+      output = folder.filePath("latest.gcode");
+      QCOMPARE(::symlink("done/box.gcode", QFile::encodeName(folder.filePath("jobs/current.gcode")).constData()), 0);
+      QCOMPARE(::symlink("jobs/current.gcode", QFile::encodeName(output).constData()), 0);
+    }
+
+    const Run run = slicejob({"slice", model, "--printer", "TP-100", "-o", output});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(readFile(real), reference);
+    QCOMPARE(QFileInfo(output).isSymLink(), name != QLatin1String("file"));
+    QCOMPARE(QDir(folder.filePath("jobs/done")).entryList(QDir::Files | QDir::Hidden), QStringList{"box.gcode"});
+    struct stat now {};
+    QCOMPARE(::stat(QFile::encodeName(real).constData(), &now), 0);
+    if (mode != 0) {
+      QCOMPARE(now.st_mode & 07777, mode);
+      QCOMPARE(now.st_gid, group);
+    }
+  }
+
+  // A disk too small for the new output keeps the older one whole, though the output lies
+  // on another file system than the data folder, where the result is made.
+  void fullDiskKeepsTheOlderOutput()
+  {
+    QTemporaryDir folder;
+    const QString disk = folder.filePath("disk");
+    QVERIFY(QDir().mkdir(disk));
+    // Room for the older output and not for a second file beside it as large as the new.
+    const QByteArray older(4096, 'o');
+    const tavikp::test::ScopedSmallDisk small(disk, 8 * older.size());
+    if (!small.mounted()) QSKIP("no small file system can be mounted here");
+    QVERIFY(reference.size() > 8 * older.size());
+    const QString output = disk + "/box.gcode";
+    {
+      QFile file(output);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      QCOMPARE(file.write(older), qint64(older.size()));
+    }
+    const QStringList temporaryBefore = temporaryGCodeFiles();
+
+    const Run run = slicejob({"slice", model, "--printer", "TP-100", "-o", output});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(readFile(output), older);
+    QVERIFY2(run.err.contains("slicejob: cannot write " + QFile::encodeName(output) + ": no space left on the disk"),
+             run.err.constData());
+    QVERIFY(!run.out.contains("wrote "));
+    QCOMPARE(QDir(disk).entryList(QDir::Files | QDir::Hidden), QStringList{"box.gcode"});
+    QCOMPARE(temporaryGCodeFiles(), temporaryBefore);
+  }
+
+  // With a data folder shared with the window, the window's last picture of its own job
+  // stays out of the driver's G-code, which carries none.
+  void sharedDataFolderGivesNoOtherJobsPicture()
+  {
+    QTemporaryDir installation;
+    QVERIFY(installation.isValid());
+    const QString data = installation.filePath("data");
+    const QString program = sharingInstallation(installation, data);
+    QVERIFY(!program.isEmpty());
+    QImage picture(32, 32, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(data + "/Thumbnail.png"));
+    const QString output = installation.filePath("box.gcode");
+
+    QProcess process;
+    process.start(program, {"slice", model, "--printer", "TP-100", "-o", output});
+    QVERIFY(process.waitForFinished(120000));
+    QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+    const QByteArray job = readFile(output);
+    QVERIFY(job.contains(";LAYER:0\n"));
+    QVERIFY2(!job.contains(";IMAGE["), job.left(2000).constData());
+    QCOMPARE(job, reference);
+  }
+
   // With a Location in Config.xml the driver shares the window's data folder: it keeps a
   // log of its own there, and the window's log keeps every line it had.
   void sharedDataFolderKeepsTheWindowsLog()
   {
     QTemporaryDir installation;
     QVERIFY(installation.isValid());
-    const QString bin = tavikp::test::buildDir() + "/bin";
-    const QString program = installation.filePath("slicejob");
-    QVERIFY(QFile::copy(bin + "/slicejob", program));
-    QVERIFY(QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner));
-    QVERIFY(QFile::link(bin + "/profile", installation.filePath("profile")));
-    QVERIFY(QFile::link(bin + "/languages", installation.filePath("languages")));
     const QString data = installation.filePath("data");
-    QVERIFY(QDir().mkdir(data));
-    QFile config(installation.filePath("Config.xml"));
-    QVERIFY(config.open(QIODevice::WriteOnly));
-    config.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Config>\n  <Configuration>\n    <Location>" +
-                 data.toUtf8() + "</Location>\n  </Configuration>\n</Config>\n");
-    config.close();
+    const QString program = sharingInstallation(installation, data);
+    QVERIFY(!program.isEmpty());
     const QByteArray window(">>> Start Application, the window's first line (2026.01.01 10:00:00.000) \n");
     QFile log(data + "/Logger.log");
     QVERIFY(log.open(QIODevice::WriteOnly));

@@ -4,6 +4,7 @@
 #include "tests/app/WindowFixture.h"
 #include "tests/support/TestSupport.h"
 
+#include "common/FileReplacement.h"
 #include "common/PathFinder.h"
 #include "common/Utilities.h"
 #include "common/commonDialog.h"
@@ -26,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 #include <sys/stat.h>
@@ -51,12 +53,23 @@ QByteArray readFile(const QString& path)
 }
 
 // Records every value of the copy's progress dialog, from the moment its bar is made,
-// and, when asked, cancels the copy at the first value above 0.
+// and acts at the first value above 0: cancels the copy when asked, or does what it is
+// given. It waits on the dialog's own events, so that no value passes before it looks.
 class ProgressWatcher : public QObject {
 public:
-  explicit ProgressWatcher(bool cancel) : cancel(cancel) { qApp->installEventFilter(this); }
+  explicit ProgressWatcher(bool cancel)
+      : ProgressWatcher([cancel](QProgressDialog& dialog) {
+          if (cancel) dialog.cancel();
+        })
+  {
+  }
+  explicit ProgressWatcher(std::function<void(QProgressDialog&)> atFirstValue) : atFirstValue(std::move(atFirstValue))
+  {
+    qApp->installEventFilter(this);
+  }
   ~ProgressWatcher() override { qApp->removeEventFilter(this); }
   QVector<int> values;
+  bool acted = false;  // a value above 0 came, and the action was done
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override
@@ -71,13 +84,15 @@ protected:
     hooked.insert(dialog);
     connect(bar, &QProgressBar::valueChanged, this, [this, dialog](int value) {
       values.append(value);
-      if (cancel && value > 0) dialog->cancel();
+      if (value <= 0 || acted) return;
+      acted = true;
+      atFirstValue(*dialog);
     });
     return false;
   }
 
 private:
-  bool cancel;
+  std::function<void(QProgressDialog&)> atFirstValue;
   QSet<QObject*> hooked;
 };
 
@@ -113,6 +128,24 @@ QString makeJob(const ReachableFolder& base)
 {
   const QString source = base.filePath(QStringLiteral("job.gcode"));
   return writeBytes(source, 300000) && ::chmod(source.toUtf8().constData(), 0644) == 0 ? source : QString();
+}
+
+// The unprivileged user's data folder and the job it saves, both in `base`; false when
+// either could not be made.
+bool makeUsersJob(const ReachableFolder& base, QString& data, QString& source)
+{
+  data = makeUsersDataFolder(base);
+  source = makeJob(base);
+  return !data.isEmpty() && !source.isEmpty();
+}
+
+// A job of another user's (uid 1) at `target`, which anyone may write, as a shared folder
+// holds one.
+bool writeOthersJob(const QString& target, const QByteArray& content)
+{
+  const QByteArray name = target.toUtf8();
+  return Utilities::WriteWholeFile(target, content.constData(), content.size()) && ::chown(name.constData(), 1, 1) == 0 &&
+         ::chmod(name.constData(), 0666) == 0;
 }
 
 // What the user met when a save failed: the message, and what else was on the screen then.
@@ -368,11 +401,10 @@ private slots:
       disk = std::make_unique<tavikp::test::ScopedSmallDisk>(folder, 64 * 1024);
       if (!disk->mounted()) QSKIP("no small file system can be mounted here");
     }
-    const QString data = makeUsersDataFolder(base);
-    QVERIFY(!data.isEmpty());
+    QString data;
+    QString source;
+    QVERIFY(makeUsersJob(base, data, source));
     const PathFinder::ScopedInstance dataFolder(data);
-    const QString source = makeJob(base);
-    QVERIFY(!source.isEmpty());
     const QString target = folder + QStringLiteral("/job.gcode");
     const QByteArray file = target.toUtf8();
     const QByteArray before("; the user's own job\n");
@@ -429,6 +461,48 @@ private slots:
              qPrintable(message));
   }
 
+  // A save of a file that another save writes in place now is refused as in use: the file
+  // holds the other save's content, and the message does not claim it kept its own.
+  void saveOfAFileBeingWrittenIsRefusedAsInUse()
+  {
+    if (::geteuid() != 0) QSKIP("only root can make the unprivileged user and the other user's file");
+    const ReachableFolder base;
+    QVERIFY(base.isValid());
+    const QString folder = base.filePath(QStringLiteral("shared"));
+    QVERIFY(QDir().mkdir(folder));
+    QCOMPARE(::chmod(folder.toUtf8().constData(), 01777), 0);
+    QString data;
+    QString source;
+    QVERIFY(makeUsersJob(base, data, source));
+    const PathFinder::ScopedInstance dataFolder(data);
+    const QString target = folder + QStringLiteral("/job.gcode");
+    QVERIFY(writeOthersJob(target, "; another user's job\n"));
+    auto window = tavikp::test::openWindow();
+    commonDialog::clearShownMessages();
+    const QByteArray other(200000, 'W');
+    bool copied = true;
+    bool otherSaved = false;
+    {
+      const tavikp::test::ScopedUnprivilegedUser user;
+      QVERIFY(user.switched());
+      // Another window's save, half written.
+      FileReplacement first(target, FileReplacement::Fallback::InPlaceWhenRefused);
+      QVERIFY(first.open());
+      QVERIFY(first.isInPlace());
+      QVERIFY(first.write(other.constData(), other.size() / 2));
+      copied = window->copyFileWithProgress(source.toUtf8().constData(), target.toUtf8().constData());
+      otherSaved = first.write(other.constData() + other.size() / 2, other.size() - other.size() / 2) && first.commit();
+    }
+    QVERIFY(!copied);
+    QVERIFY(otherSaved);
+    QCOMPARE(readFile(target), other);
+    QCOMPARE(commonDialog::shownMessages(),
+             QStringList{QCoreApplication::translate("tavikP", "MainMsg_SaveGCode_Fail")
+                             .arg(target, QCoreApplication::translate("FileReplacement", "FileCause_InUse"))});
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("job.gcode")});
+    QCOMPARE(QDir(data).entryList({QStringLiteral("job.gcode.old.*")}, QDir::Files | QDir::Hidden), QStringList());
+  }
+
   // A save written in place that does not end (a disk that fills, or Cancel) puts the old
   // content back; when another program filled the disk meanwhile and even that fails, the
   // file is left empty and the message, whole and alone, says so and where the copy is.
@@ -454,17 +528,14 @@ private slots:
     const tavikp::test::ScopedSmallDisk disk(folder, 64 * 1024);
     if (!disk.mounted()) QSKIP("no small file system can be mounted here");
     QCOMPARE(::chmod(folder.toUtf8().constData(), 01777), 0);
-    const QString data = makeUsersDataFolder(base);
-    QVERIFY(!data.isEmpty());
+    QString data;
+    QString source;
+    QVERIFY(makeUsersJob(base, data, source));
     const PathFinder::ScopedInstance dataFolder(data);
-    const QString source = makeJob(base);
-    QVERIFY(!source.isEmpty());
     // Another user's job in the shared folder, which anyone may write.
     const QString target = folder + QStringLiteral("/job.gcode");
     const QByteArray before = QByteArray("; another user's job\n") + QByteArray(20000, ';');
-    QVERIFY(Utilities::WriteWholeFile(target, before.constData(), before.size()));
-    QCOMPARE(::chown(target.toUtf8().constData(), 1, 1), 0);
-    QCOMPARE(::chmod(target.toUtf8().constData(), 0666), 0);
+    QVERIFY(writeOthersJob(target, before));
 
     auto window = tavikp::test::openWindow();
     commonDialog::setNonInteractive(false);
@@ -472,39 +543,25 @@ private slots:
     MessageWatcher watcher;
     // Once the save has begun writing in place, another program takes the disk's space,
     // and the user may press Cancel.
-    QPointer<QProgressDialog> progress;
-    bool acted = false;
     const QString filler = folder + QStringLiteral("/other-program.data");
-    const auto act = [&] {
-      if (acted || !progress || progress->value() <= 0) return;
-      acted = true;
+    ProgressWatcher progress([&](QProgressDialog& box) {
       if (filledMeanwhile) {
         QFile fill(filler);
         if (fill.open(QIODevice::WriteOnly))
           while (fill.write(QByteArray(4096, 'f')) == 4096 && fill.flush()) {
           }
       }
-      if (cancel) progress->cancel();
-    };
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, [&] {
-      for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<QProgressDialog*>(widget); box && !progress) {
-          progress = box;
-          if (auto* bar = box->findChild<QProgressBar*>()) connect(bar, &QProgressBar::valueChanged, act);
-        }
+      if (cancel) box.cancel();
     });
-    poll.start(0);
     bool copied = true;
     {
       const tavikp::test::ScopedUnprivilegedUser user;
       QVERIFY(user.switched());
       copied = window->copyFileWithProgress(source.toUtf8().constData(), target.toUtf8().constData());
-      poll.stop();
     }
     QFile::remove(filler);
     QVERIFY(!copied);
-    QVERIFY(acted || !cancel);
+    QVERIFY(progress.acted);
     const MetMessage& met = watcher.met;
     const QStringList copies = QDir(data).entryList({QStringLiteral("job.gcode.old.*")}, QDir::Files | QDir::Hidden);
     if (!filledMeanwhile) {

@@ -31,6 +31,8 @@
 #include <functional>
 #include <memory>
 
+#include <unistd.h>
+
 namespace {
 
 using tavikp::test::writeBox;
@@ -489,6 +491,63 @@ private slots:
     QCOMPARE(QDir(local.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.stl"});
   }
 
+  // A save follows a link to the file it names: the question names that file when it is
+  // not the name typed, and a save whose two files are one (the second model's name a link
+  // to the first's) is refused before the question, with nothing written.
+  void saveSeesWhereLinksLead_data()
+  {
+    QTest::addColumn<int>("models");
+    QTest::addColumn<QString>("link");    // its name, typed or numbered, beside the earlier file "real/kept.stl"
+    QTest::addColumn<QString>("target");  // what the link names
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("typed name a link: the question names its file") << 1 << "latest.stl"
+                                                                    << "real/kept.stl" << false;
+    QTest::newRow("second model's file a link to the first") << 2 << "real/kept_1.stl" << "kept.stl" << true;
+  }
+  void saveSeesWhereLinksLead()
+  {
+    QFETCH(int, models);
+    QFETCH(QString, link);
+    QFETCH(QString, target);
+    QFETCH(bool, refused);
+    const QTemporaryDir local;
+    QVERIFY(QDir(local.path()).mkpath(QStringLiteral("real")));
+    const QString real = local.filePath(QStringLiteral("real/kept.stl"));
+    const QByteArray earlier("the user's earlier file");
+    {
+      QFile file(real);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      QCOMPARE(file.write(earlier), qint64(earlier.size()));
+    }
+    const QString linkPath = local.filePath(link);
+    QCOMPARE(::symlink(target.toUtf8().constData(), linkPath.toUtf8().constData()), 0);
+    auto window = open();
+    for (int i = 0; i < models; ++i) window->loadModelFile(data(QStringLiteral("cube_ascii.stl")));
+    commonDialog::clearShownMessages();
+    commonDialog::setNonInteractiveAnswer(commonDialog::Answer::Yes);
+    answerFileDialog(refused ? real : linkPath, nullptr);
+    window->SaveModelFile();
+    const QStringList shownTexts = commonDialog::shownMessages();
+    QVERIFY(!shownTexts.isEmpty());
+    if (refused) {
+      QCOMPARE(shownTexts, QStringList{QCoreApplication::translate("tavikP", "MainMsg_SaveModel_Fail")
+                                           .arg(linkPath, QCoreApplication::translate("FileReplacement",
+                                                                                      "FileCause_SameFile"))});
+      QFile file(real);
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      QCOMPARE(file.readAll(), earlier);
+    } else {
+      QCOMPARE(shownTexts.first(), QCoreApplication::translate("tavikP", "MainMsg_SaveModel_ReplaceOne")
+                                       .arg(link + QStringLiteral(" \u2192 ") + real));
+      QFile file(real);
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      QVERIFY(file.readAll().startsWith("solid"));
+    }
+    QVERIFY(QFileInfo(linkPath).isSymLink());
+    QCOMPARE(QDir(local.filePath(QStringLiteral("real"))).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             refused ? (QStringList{"kept.stl", "kept_1.stl"}) : QStringList{"kept.stl"});
+  }
+
   // The same when the disk fills while a file is written (a file-size limit stands in
   // for a full disk): the files on disk keep their bytes and nothing is left beside them.
   void saveCutOffByAFullDiskKeepsTheFiles_data()
@@ -566,18 +625,22 @@ private slots:
     QCOMPARE(back.front().faces.size(), window->document().dataStorage.volumes.front().faces.size());
   }
 
-  // The question names the files legibly in each language, with No as its default.
+  // The question names the files legibly in each language, with No as its default; a
+  // name that is a link is shown with the file it leads to, and a save whose two names are
+  // one file is refused with its cause in the language.
   void replaceQuestionInEachLanguage_data()
   {
     QTest::addColumn<QString>("language");
-    QTest::newRow("English") << "en";
-    QTest::newRow("German") << "de";
-    QTest::newRow("Japanese") << "ja";
-    QTest::newRow("Chinese") << "zh";
+    QTest::addColumn<QString>("links");  // "none", "to a file elsewhere", or "to another name of the save"
+    for (const char* language : {"en", "de", "ja", "zh"})
+      for (const char* links : {"none", "to a file elsewhere", "to another name of the save"})
+        QTest::newRow(qPrintable(QStringLiteral("%1, links %2").arg(QLatin1String(language), QLatin1String(links))))
+            << QString::fromLatin1(language) << QString::fromLatin1(links);
   }
   void replaceQuestionInEachLanguage()
   {
     QFETCH(QString, language);
+    QFETCH(QString, links);
     SettingsStore::setValue(QStringLiteral("lang"), language);
     const auto english = qScopeGuard([] {
       SettingsStore::setValue(QStringLiteral("lang"), QStringLiteral("en"));
@@ -589,6 +652,17 @@ private slots:
     for (const QString& name : targets) {
       QFile file(name);
       QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString elsewhere = local.filePath(QStringLiteral("earlier_prints/2026/benchy_from_the_first_try.stl"));
+    if (links != QLatin1String("none")) {
+      QVERIFY(QFile::remove(targets[1]));
+      const bool toElsewhere = links == QLatin1String("to a file elsewhere");
+      if (toElsewhere) {
+        QVERIFY(QDir().mkpath(QFileInfo(elsewhere).path()));
+        QFile file(elsewhere);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+      }
+      QVERIFY(QFile::link(toElsewhere ? elsewhere : targets[0], targets[1]));
     }
     commonDialog::setNonInteractive(false);
     QString text;
@@ -602,15 +676,24 @@ private slots:
       cut = tavikp::test::clippedTexts(*box);
       for (auto* button : box->findChildren<QPushButton*>())
         if (button->isVisibleTo(box) && button->isDefault()) defaultButton = button->objectName();
-      tavikp::test::saveScreenshot(*box, "tavikPModels_replace_question_" + language);
+      tavikp::test::saveScreenshot(*box, "tavikPModels_replace_question_" + language +
+                                             (links == QLatin1String("none") ? QString()
+                                                                              : QStringLiteral("_") + links.section(' ', -1)));
       QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
     });
     QVERIFY(!window->mayReplace(targets, QStringLiteral("%1: %2")));
-    QCOMPARE(defaultButton, QStringLiteral("buttonNo"));
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('|'))));
+    QVERIFY(!text.contains(QStringLiteral("MainMsg")));
+    QVERIFY(!text.contains(QStringLiteral("FileCause")));
+    if (links == QLatin1String("to another name of the save")) {
+      QCOMPARE(text, targets[1] + QStringLiteral(": ") + QCoreApplication::translate("FileReplacement", "FileCause_SameFile"));
+      return;
+    }
+    QCOMPARE(defaultButton, QStringLiteral("buttonNo"));
     for (const QString& name : {QStringLiteral("benchy_copy.stl"), QStringLiteral("benchy_copy_2.stl")})
       QVERIFY2(text.contains(name), qPrintable(text));
-    QVERIFY(!text.contains(QStringLiteral("MainMsg")));
+    if (links == QLatin1String("to a file elsewhere"))
+      QVERIFY2(text.contains(QStringLiteral("benchy_copy_1.stl \u2192 ") + elsewhere), qPrintable(text));
   }
 
   void dropLoadsModelsAndSkipsOtherFiles()

@@ -8,8 +8,11 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <cerrno>
+#include <cstring>
+#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -63,6 +66,34 @@ bool writeOthersFile(const QString& path, const QByteArray& content)
   const QByteArray name = path.toUtf8();
   return writeFile(path, content) && ::chown(name.constData(), kOtherUser, kOtherUser) == 0 &&
          ::chmod(name.constData(), 0666) == 0;
+}
+
+// A private file of the unprivileged user's, in a folder of its own that only it may
+// enter, as a home folder holds one.
+class UsersPrivateFile {
+public:
+  explicit UsersPrivateFile(const QByteArray& content) : folder(0700)
+  {
+    path = folder.filePath(QStringLiteral("private.gcode"));
+    const unsigned user = tavikp::test::ScopedUnprivilegedUser::userId();
+    const unsigned group = tavikp::test::ScopedUnprivilegedUser::groupId();
+    valid = folder.isValid() && ::chown(folder.path().toUtf8().constData(), user, group) == 0 &&
+            writeFile(path, content) && ::chown(path.toUtf8().constData(), user, group) == 0 &&
+            ::chmod(path.toUtf8().constData(), 0600) == 0;
+  }
+  bool isValid() const { return valid; }
+  ReachableFolder folder;
+  QString path;
+
+private:
+  bool valid = false;
+};
+
+// A symbolic link at `link` to `target`, owned by `owner`.
+bool makeLink(const QString& target, const QString& link, uid_t owner)
+{
+  const QByteArray name = link.toUtf8();
+  return ::symlink(target.toUtf8().constData(), name.constData()) == 0 && ::lchown(name.constData(), owner, owner) == 0;
 }
 
 // The copies of `name`'s old content left in `folder`.
@@ -357,6 +388,209 @@ private slots:
     }
     QCOMPARE(code, EACCES);
     QCOMPARE(readFile(path), old);
+  }
+
+  // In a sticky folder that others may write, a link is followed only when it is the
+  // saver's own or the folder owner's: another user's link could lead the save to any of
+  // the saver's files. It is refused whatever the system's own protection of such links.
+  void linkInASharedFolderIsFollowedOnlyFromTrustedOwners_data()
+  {
+    QTest::addColumn<QString>("owner");  // of the link in the shared folder
+    QTest::addColumn<bool>("chain");     // the name typed is the saver's own link to that link
+    QTest::addColumn<bool>("followed");
+    QTest::newRow("another user's link: refused") << "another user" << false << false;
+    QTest::newRow("the saver's own link to another user's: refused") << "another user" << true << false;
+    QTest::newRow("the saver's own link: followed") << "saver" << false << true;
+    QTest::newRow("the folder owner's link: followed") << "folder owner" << false << true;
+    QTest::newRow("the saver's own link to the folder owner's: followed") << "folder owner" << true << true;
+  }
+  void linkInASharedFolderIsFollowedOnlyFromTrustedOwners()
+  {
+    QFETCH(QString, owner);
+    QFETCH(bool, chain);
+    QFETCH(bool, followed);
+    if (::geteuid() != 0) QSKIP("only root can make another user's link and the unprivileged user");
+    const SharedPlace place;
+    QVERIFY(place.isValid());
+    const QByteArray mine("; the saver's own private job\n");
+    const UsersPrivateFile saversFile(mine);
+    QVERIFY(saversFile.isValid());
+    struct stat folder {};
+    QCOMPARE(::stat(place.shared.path().toUtf8().constData(), &folder), 0);
+    const uid_t saver = tavikp::test::ScopedUnprivilegedUser::userId();
+    const uid_t linkOwner = owner == QLatin1String("saver")          ? saver
+                            : owner == QLatin1String("folder owner") ? folder.st_uid
+                                                                     : kOtherUser;
+    const QString planted = place.shared.filePath(QStringLiteral("out.gcode"));
+    QVERIFY(makeLink(saversFile.path, planted, linkOwner));
+    const QString typed = chain ? saversFile.folder.filePath(QStringLiteral("latest.gcode")) : planted;
+    if (chain) QVERIFY(makeLink(planted, typed, saver));
+    const QByteArray content(100000, 'J');
+    bool saved = false;
+    int code = 0;
+    QString end;
+    int endCause = 0;
+    {
+      const tavikp::test::ScopedUnprivilegedUser user;
+      QVERIFY(user.switched());
+      // The question before a save names the file the links lead to, or the refusal.
+      end = FileReplacement::endOfLinks(typed, &endCause);
+      FileReplacement file(typed, FileReplacement::Fallback::InPlaceWhenRefused);
+      saved = file.open() && file.write(content.constData(), content.size()) && file.commit();
+      code = file.errorCode();
+    }
+    QCOMPARE(readFile(saversFile.path), followed ? content : mine);
+    QCOMPARE(saved, followed);
+    QCOMPARE(code, followed ? 0 : int(FileReplacement::ForeignLink));
+    QCOMPARE(endCause, followed ? 0 : int(FileReplacement::ForeignLink));
+    if (followed) QCOMPARE(end, saversFile.path);
+    struct stat now {};
+    QCOMPARE(::stat(saversFile.path.toUtf8().constData(), &now), 0);
+    QCOMPARE(now.st_mode & 07777, 0600u);
+    QCOMPARE(now.st_uid, saver);
+    QVERIFY(QFileInfo(planted).isSymLink());
+    if (chain) QVERIFY(QFileInfo(typed).isSymLink());
+    QCOMPARE(QDir(place.shared.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+             QStringList{QStringLiteral("out.gcode")});
+    const QStringList own = chain ? QStringList{QStringLiteral("latest.gcode"), QStringLiteral("private.gcode")}
+                                  : QStringList{QStringLiteral("private.gcode")};
+    QCOMPARE(QDir(saversFile.folder.path())
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name),
+             own);
+  }
+
+  // A write in place that does not end puts the old content back through the descriptor it
+  // wrote through. The file's owner may meanwhile put a link to one of the saver's files
+  // in its place: that file is never written.
+  void oldContentGoesBackOnlyToTheFileTheSaveOpened_data()
+  {
+    QTest::addColumn<bool>("fullDisk");  // else the save is discarded, as on Cancel
+    QTest::newRow("discarded") << false;
+    QTest::newRow("disk full") << true;
+  }
+  void oldContentGoesBackOnlyToTheFileTheSaveOpened()
+  {
+    QFETCH(bool, fullDisk);
+    if (::geteuid() != 0) QSKIP("only root can make another user's file and the unprivileged user");
+    const SharedPlace place;
+    QVERIFY(place.isValid());
+    // The other user's own shared folder, which the system would follow that user's links in.
+    QCOMPARE(::chown(place.shared.path().toUtf8().constData(), kOtherUser, kOtherUser), 0);
+    const QString path = place.shared.filePath(QStringLiteral("shared.gcode"));
+    QByteArray old(50000, 'o');
+    old.prepend("; another user's job\n");
+    QVERIFY(writeOthersFile(path, old));
+    const QByteArray mine("; the saver's own private job\n");
+    const UsersPrivateFile saversFile(mine);
+    QVERIFY(saversFile.isValid());
+    const QByteArray content(300000, 'N');
+    std::optional<tavikp::test::ScopedUnprivilegedUser> user;
+    user.emplace();
+    QVERIFY(user->switched());
+    FileReplacement file(path, FileReplacement::Fallback::InPlaceWhenRefused);
+    QVERIFY(file.open());
+    QVERIFY(file.isInPlace());
+    QVERIFY(file.write(content.constData(), content.size()));
+    // The owner swaps the file for a link to the saver's file.
+    user.reset();
+    const QString swap = place.shared.filePath(QStringLiteral("swap"));
+    QVERIFY(makeLink(saversFile.path, swap, kOtherUser));
+    QCOMPARE(::rename(swap.toUtf8().constData(), path.toUtf8().constData()), 0);
+    user.emplace();
+    QVERIFY(user->switched());
+    if (fullDisk)
+      QVERIFY(!tavikp::test::onFullDisk(310000, [&] { return file.write(content.constData(), content.size()); }));
+    else
+      file.discard();
+    const int restoreFailure = file.restoreErrorCode();
+    const QString kept = file.keptCopy();
+    user.reset();
+    QCOMPARE(restoreFailure, 0);
+    QVERIFY(kept.isEmpty());
+    QCOMPARE(readFile(saversFile.path), mine);
+    struct stat now {};
+    QCOMPARE(::stat(saversFile.path.toUtf8().constData(), &now), 0);
+    QCOMPARE(now.st_size, static_cast<off_t>(mine.size()));
+    QVERIFY(QFileInfo(path).isSymLink());
+    QCOMPARE(copiesOf(place.data.path(), QStringLiteral("shared.gcode")), QStringList());
+  }
+
+  // Two saves that write one file in place at the same time: the second is refused as in
+  // use while the first writes, whether it would write in place too or replace the file
+  // (its owner may), and the file holds what the save that was told it succeeded wrote.
+  void twoSavesOfOneFileDoNotMix_data()
+  {
+    QTest::addColumn<bool>("secondByOwner");  // the file's owner replaces it, else another writes in place
+    QTest::newRow("two writes in place") << false;
+    QTest::newRow("a write in place and the owner's replacement") << true;
+  }
+  void twoSavesOfOneFileDoNotMix()
+  {
+    QFETCH(bool, secondByOwner);
+    if (::geteuid() != 0) QSKIP("only root can make another user's file and the unprivileged user");
+    const SharedPlace place;
+    QVERIFY(place.isValid());
+    const QString path = place.shared.filePath(QStringLiteral("shared.gcode"));
+    QVERIFY(writeOthersFile(path, QByteArray("; another user's job\n") + QByteArray(40000, 'o')));
+    const QByteArray first(400000, 'A');
+    const QByteArray second(300000, 'B');
+    const int half = first.size() / 2;
+    std::optional<tavikp::test::ScopedUnprivilegedUser> user;
+    user.emplace();
+    QVERIFY(user->switched());
+    FileReplacement one(path, FileReplacement::Fallback::InPlaceWhenRefused);
+    QVERIFY(one.open());
+    QVERIFY(one.isInPlace());
+    QVERIFY(one.write(first.constData(), half));
+    // The second save runs whole while the first is half written.
+    if (secondByOwner) user.reset();
+    FileReplacement two(path, FileReplacement::Fallback::InPlaceWhenRefused);
+    const bool secondSaved = two.open() && two.write(second.constData(), second.size()) && two.commit();
+    const int secondCode = two.errorCode();
+    if (!user) user.emplace();
+    const bool firstSaved = one.write(first.constData() + half, first.size() - half) && one.commit();
+    const int firstCode = one.errorCode();
+    user.reset();
+
+    const QByteArray now = readFile(path);
+    QVERIFY2(firstSaved || secondSaved, "neither save was told it succeeded");
+    // A save told it succeeded finds its content there, whole.
+    if (firstSaved) QCOMPARE(now, first);
+    if (secondSaved) QCOMPARE(now, second);
+    // A save told it failed is told the cause that happened.
+    if (!firstSaved) QCOMPARE(firstCode, int(FileReplacement::InUse));
+    if (!secondSaved) QCOMPARE(secondCode, int(FileReplacement::InUse));
+    QCOMPARE(QDir(place.shared.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("shared.gcode")});
+    QCOMPARE(copiesOf(place.data.path(), QStringLiteral("shared.gcode")), QStringList());
+  }
+
+  // The cause of every failure is in the window's language: none is the system's own
+  // English text, which no translation reaches, and none is a bare key.
+  void everyCauseIsInTheWindowsLanguage_data()
+  {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("code");
+    const int codes[] = {EACCES, EPERM, ENOSPC, EDQUOT, EMFILE, ENFILE, EROFS, EISDIR, ENOENT, ENOTDIR, ELOOP,
+                         ENAMETOOLONG, EFBIG, EIO, EINVAL, EXDEV, ETXTBSY, 0, int(FileReplacement::ForeignLink),
+                         int(FileReplacement::InUse), int(FileReplacement::SameFile), int(FileReplacement::NotAFile)};
+    for (const char* language : {"en", "ko", "zh", "fr", "es", "ja", "de"})
+      for (int code : codes)
+        QTest::newRow(qPrintable(QStringLiteral("%1, code %2").arg(QLatin1String(language)).arg(code)))
+            << QString::fromLatin1(language) << code;
+  }
+  void everyCauseIsInTheWindowsLanguage()
+  {
+    QFETCH(QString, language);
+    QFETCH(int, code);
+    QTranslator translator;
+    QVERIFY(translator.load(tavikp::test::buildDir() + QStringLiteral("/bin/languages/tavikp_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    const QString cause = fileErrorCause(code);
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY(!cause.isEmpty());
+    QVERIFY2(!cause.contains(QLatin1String("FileCause_")), qPrintable(cause));
+    const QString system = QString::fromLocal8Bit(std::strerror(code != 0 ? code : EIO));
+    QVERIFY2(!cause.contains(system), qPrintable(cause));
   }
 
   // A file the user may not write is not replaced, though its folder would take a new one.

@@ -93,6 +93,8 @@ private slots:
   void savesMoreFilesThanMayBeOpenAtOnce();
   void stickyFolderReplacesAllOrNone_data();
   void stickyFolderReplacesAllOrNone();
+  void namesThatLeadToOneFileAreRefused_data();
+  void namesThatLeadToOneFileAreRefused();
   void faceNamingAMissingVertexWritesNothing_data();
   void faceNamingAMissingVertexWritesNothing();
 
@@ -601,3 +603,67 @@ void ModelIOWriteTest::stickyFolderReplacesAllOrNone()
 
 TAVIKP_REGISTER_TEST(ModelIOWriteTest);
 #include "ModelIOWriteTest.moc"
+
+// Two files of one save that are one file would both be renamed over it, and one model
+// would be lost: such a save is refused before anything is written.
+void ModelIOWriteTest::namesThatLeadToOneFileAreRefused_data()
+{
+  // How the second name, a_1.stl, is made; a.stl holds the earlier file.
+  QTest::addColumn<QString>("second");
+  QTest::addColumn<bool>("refused");
+  QTest::newRow("a link to the first") << "link" << true;
+  QTest::newRow("a chain of two links across folders to the first") << "chain" << true;
+  QTest::newRow("another hard link of the first") << "hard link" << true;
+  QTest::newRow("a dangling link to the first's name in a linked folder") << "folder link" << true;
+  QTest::newRow("a file of its own: both written") << "own" << false;
+}
+
+void ModelIOWriteTest::namesThatLeadToOneFileAreRefused()
+{
+  QFETCH(QString, second);
+  QFETCH(bool, refused);
+  std::vector<Volume> models = load(fixture("cube_ascii.stl"));
+  DataStorage scene;
+  addToScene(scene, models);
+  const std::vector<PlacedMesh> meshes(2, PlacedMesh::world(scene.volumes.front()));
+  const QTemporaryDir local;
+  const QString first = local.filePath("a.stl");
+  const QString other = local.filePath("a_1.stl");
+  const QByteArray old("the earlier file");
+  QByteArray target = "a.stl";
+  if (second == QLatin1String("folder link")) {
+    // The first file is not there yet: its name in a folder reached through a link.
+    QVERIFY(QDir(local.path()).mkdir("real"));
+    QCOMPARE(::symlink("real", local.filePath("linked").toUtf8().constData()), 0);
+    target = "linked/b.stl";
+  } else {
+    QVERIFY(writeFile(first, old));
+  }
+  if (second == QLatin1String("link") || second == QLatin1String("folder link")) {
+    QCOMPARE(::symlink(target.constData(), other.toUtf8().constData()), 0);
+  } else if (second == QLatin1String("chain")) {
+    QVERIFY(QDir(local.path()).mkdir("below"));
+    QCOMPARE(::symlink("../a.stl", local.filePath("below/step.stl").toUtf8().constData()), 0);
+    QCOMPARE(::symlink("below/step.stl", other.toUtf8().constData()), 0);
+  } else if (second == QLatin1String("hard link")) {
+    QCOMPARE(::link(first.toUtf8().constData(), other.toUtf8().constData()), 0);
+  }
+  const QString firstName = second == QLatin1String("folder link") ? local.filePath("real/b.stl") : first;
+  const std::vector<std::string> paths{firstName.toStdString(), other.toStdString()};
+  const QStringList before = QDir(local.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                                          QDir::System, QDir::Name);
+  FileFailure failure;
+  QCOMPARE(ModelIO::writePlacedSTL(paths, meshes, nullptr, &failure), !refused);
+  if (refused) {
+    QCOMPARE(failure.file, other);
+    QCOMPARE(failure.code, int(FileReplacement::SameFile));
+    QCOMPARE(readFile(first), second == QLatin1String("folder link") ? QByteArray() : old);
+    QVERIFY(!QFileInfo::exists(local.filePath("real/b.stl")));
+    QCOMPARE(QDir(local.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                          QDir::Name),
+             before);
+  } else {
+    QVERIFY(readFile(first).startsWith("solid "));
+    QVERIFY(readFile(other).startsWith("solid "));
+  }
+}

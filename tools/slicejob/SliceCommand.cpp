@@ -1,5 +1,6 @@
 #include "tools/slicejob/SliceCommand.h"
 
+#include "common/FileReplacement.h"
 #include "common/Generals.h"
 #include "common/PathFinder.h"
 #include "common/commonDialog.h"
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -285,15 +287,33 @@ bool fitsPrinter(const std::vector<ConfigSettings>& configs, HeadlessHost& host)
   return false;
 }
 
-// Puts the finished G-code file at the output path. On one file system a rename does it
-// at once and replaces an older output in one step; across file systems (the data folder
-// may lie anywhere) the file is copied. A failed rename for any other reason goes the
-// copy's way too, which then fails and says so.
-bool moveResult(const QString& finished, const QString& output)
+// Puts the finished G-code file at the output path through the writer of the window's
+// saves: the old output stays whole until the new one is, links lead to the file they
+// name, and an older output keeps its mode and group. False, with the errno or cause of
+// the failure in `cause`, when it could not be written.
+bool writeResult(const QString& finished, const QString& output, int& cause)
 {
-  if (std::rename(QFile::encodeName(finished).constData(), QFile::encodeName(output).constData()) == 0) return true;
-  QFile::remove(output);
-  return Generals::fileCopyFuction(finished, output);
+  QFile in(finished);
+  if (!in.open(QIODevice::ReadOnly)) {
+    cause = ENOENT;
+    return false;
+  }
+  FileReplacement out(output, FileReplacement::Fallback::InPlaceWhenRefused);
+  bool written = out.open();
+  std::vector<char> block(std::size_t(1) << 20);
+  while (written) {
+    const qint64 got = in.read(block.data(), static_cast<qint64>(block.size()));
+    if (got < 0) {
+      out.discard();
+      cause = EIO;
+      return false;
+    }
+    if (got == 0) break;
+    written = out.write(block.data(), got);
+  }
+  if (written && out.commit()) return true;
+  cause = out.errorCode();
+  return false;
 }
 
 // The models are read while the profiles load; a failure of the profiles is told first.
@@ -332,10 +352,12 @@ int slice(const SliceOptions& options, ModelReading& reading, HeadlessHost& host
     removeTemporaryFiles();
     return 1;
   }
-  const bool moved = moveResult(processor.finalGCodePath, options.output);
+  int cause = 0;
+  const bool moved = writeResult(processor.finalGCodePath, options.output, cause);
   removeTemporaryFiles();
   if (!moved) {
-    std::fprintf(stderr, "slicejob: cannot write %s\n", options.output.toUtf8().constData());
+    std::fprintf(stderr, "slicejob: cannot write %s: %s\n", options.output.toUtf8().constData(),
+                 fileErrorCause(cause).toUtf8().constData());
     return 1;
   }
 
