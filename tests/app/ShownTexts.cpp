@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QRawFont>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -164,12 +165,17 @@ QVector<Fit> fitsOf(QWidget& widget)
     if (label->text().isEmpty()) return fits;
     const QString text = readable(*label);
     if (label->wordWrap()) {
-      // Lines break between words (and between the characters of Korean, Chinese and
-      // Japanese); a word wider than the label is cut.
+      // Lines break where the toolkit's line breaking allows (between words, between the
+      // characters of Korean, Chinese and Japanese, at a zero-width space); a piece between
+      // two such places that is wider than the label is cut.
       const QFontMetrics metrics = label->fontMetrics();
       int widest = 0;
-      for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-        widest = std::max(widest, metrics.horizontalAdvance(word));
+      QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+      for (int from = 0, to = breaks.toNextBoundary(); to > 0; from = to, to = breaks.toNextBoundary()) {
+        int end = to;
+        while (end > from && (text.at(end - 1).isSpace() || text.at(end - 1) == QChar(0x200B))) --end;
+        widest = std::max(widest, metrics.horizontalAdvance(text.mid(from, end - from)));
+      }
       const int frame =
           label->width() - label->contentsRect().width() + 2 * label->margin() + std::max(label->indent(), 0);
       fits.append({text, QSize(widest + frame, label->heightForWidth(label->width())), label->rect()});
