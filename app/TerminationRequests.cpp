@@ -22,15 +22,12 @@ int requestEnds[2] = {-1, -1};
 // The same for the watchdog, which must start even where the event loop never comes back
 // (a step of a slice that cannot stop).
 int watchEnds[2] = {-1, -1};
-// Set at the first request: the program is ending.
-volatile sig_atomic_t requestSeen = 0;
 // The first request's signal as the event loop read it; 0 before.
 int firstRequest = 0;
 
 void noteRequest(int signalNumber)
 {
   const int saved = errno;
-  requestSeen = 1;
   // Seen at once by work that stops for the end (a slice's stages), whichever thread
   // runs it, before the event loop reads the request.
   ProgramEnd::request();
@@ -90,7 +87,8 @@ TerminationRequests::~TerminationRequests()
   struct sigaction ignored {};
   ignored.sa_handler = SIG_IGN;
   sigemptyset(&ignored.sa_mask);
-  for (const auto& [number, action] : previous) ::sigaction(number, requestSeen ? &ignored : &action, nullptr);
+  for (const auto& [number, action] : previous)
+    ::sigaction(number, ProgramEnd::requested() ? &ignored : &action, nullptr);
   delete notifier;
   for (int& end : requestEnds) {
     if (end >= 0) ::close(end);
@@ -99,7 +97,7 @@ TerminationRequests::~TerminationRequests()
   if (!watchdog.joinable()) return;
   // Without a request the watchdog ends as its pair closes. After one it keeps watching
   // the rest of the program's end, which returning from main() may still take.
-  if (requestSeen) {
+  if (ProgramEnd::requested()) {
     watchdog.detach();
     return;
   }
