@@ -108,7 +108,7 @@ void tavikP::loadModelFile(QString path)
     // The user must learn that the file was not loaded, and why; a cancel needs no word.
     if (!cancelled)
       tell(this, MessageKind::Warning,
-           tr("MainMsg_LoadModel_Fail").arg(QFileInfo(path).fileName(), reader.errorString()));
+           tr("MainMsg_LoadModel_Fail").arg(QFileInfo(path).fileName(), reader.translatedError()));
     return;
   }
   // A sliced or opened G-code file on show no longer matches the scene.

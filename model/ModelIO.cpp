@@ -3,6 +3,7 @@
 #include "model/ModelIO.h"
 
 #include "common/Diagnostics.h"
+#include "common/UserMessage.h"
 #include "model/LoaderThreads.h"
 #include "model/MeshFileReading.h"
 #include "model/MeshTopology.h"
@@ -55,16 +56,106 @@ const char* ModelIO::formatName(Format format)
 
 void ModelIO::LoadCancel() { cancelRequested = true; }
 
-bool ModelIO::fail(const QString& message, bool telling)
+namespace {
+
+// Each reason a load fails for, with its English text; the window shows the translation
+// of the key.
+const char* englishReason(const char* key)
+{
+  static const std::pair<const char*, const char*> reasons[] = {
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_LineTooLong"), "a line is longer than %1 bytes, the most this program reads"},
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_BadCoordinate"), "coordinate (%1, %2, %3) is not a number or lies beyond %4 mm"},
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_NoFile"), "no file given"},
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_CannotOpen"), "cannot open %1"},
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_NotAFile"), "%1 is not a file"},
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_Empty"), "%1 is empty"},
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_UnknownFormat"), "%1 is not an STL, PLY, OBJ or AMF file"},
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_NoMemory"), "not enough memory to read %1"},
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_Cancelled"), "loading cancelled"},
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_NoTriangles"), "the file holds no triangles"},
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_AmfTooLarge"), "the AMF text is larger than %1, the most this program reads"},
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_CannotRead"), "cannot read %1"},
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_ZipNoModel"), "the zip archive holds no model file"},
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_NotAmfOrZip"), "%1 is neither AMF text nor a readable zip archive"},
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_ZipDamaged"), "the zip archive is damaged"},
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_ZipEncrypted"), "%1 in the zip archive is encrypted"},
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_ZipMethod"), "%1 in the zip archive cannot be unpacked (method %2)"},
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_ZipTooLarge"), "%1 in the zip archive unpacks to more than %2, the most this program reads"},
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_ZipEntryDamaged"), "%1 in the zip archive is damaged (error %2)"},
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_ZipChecksum"), "%1 in the zip archive is damaged (checksum)"},
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_AmfTooDeep"), "the AMF text nests its elements deeper than %1 levels"},
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_AmfObjectEmpty"), "AMF object %1 holds no triangles"},
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_AmfNotXml"), "the AMF text is not well-formed XML: %1 (line %2, column %3)"},
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_AmfNoMemory"), "not enough memory to parse the AMF text"},
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_AmfNoObject"), "the AMF text holds no object"},
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_AmfBadCorner"), "AMF object %1: triangle %2 names vertex %3, but the object has %4 vertices"},
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_AmfCornerNotNumber"), "AMF object %1: triangle %2 names vertex that is no number, but the object has %3 vertices"},
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_ObjBadCorner"), "line %1: face corner %2 names no point (there are %3)"},
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_PlyNoEndHeader"), "PLY header has no end_header line"},
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_PlyNoElements"), "PLY file has no vertex or no face element"},
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_PlyNegativeCount"), "PLY element %1 has a negative count"},
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_PlyUnknownType"), "PLY property %1 has a type this reader does not know"},
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_PlyNoProperties"), "PLY vertex or face element without properties"},
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_PlyCountTooLarge"), "PLY header announces %1 vertices and %2 faces, more than the file holds"},
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_PlyTruncated"), "PLY data ends before all announced elements are read"},
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_PlyBadList"), "PLY list of %1 entries"},
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_PlyBadCorner"), "face %1 refers to vertex %2, but there are %3"},
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_PlyLinesMissing"), "PLY data ends after %1 of %2 %3 lines"},
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_PlyFewValues"), "PLY vertex %1 has %2 values, fewer than its %3 properties"},
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_PlyFewCorners"), "PLY face %1 names fewer than its %2 corners"},
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_StlTooShort"), "too short for a binary STL (%1 bytes)"},
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_StlEndsEarly"), "binary STL ends after %1 of the %2 triangles its header announces"},
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_ReadStopped"), "reading %1 stopped after %2 of its %3 bytes"},
+  };
+  for (const auto& reason : reasons)
+    if (std::strcmp(reason.first, key) == 0) return reason.second;
+  return key;
+}
+
+}  // namespace
+
+bool ModelIO::fail(const char* key, const QStringList& arguments, bool telling)
 {
   // The first telling message wins; a fallback reader's complaints about data that was
   // never meant for it would only hide it.
-  if ((telling && !errorIsTelling) || error.isEmpty()) {
-    error = message;
+  if ((telling && !errorIsTelling) || !errorKey) {
+    errorKey = key;
+    errorArguments = arguments;
     errorIsTelling = telling;
   }
   return false;
 }
+
+QString ModelIO::reasonText(bool translated) const
+{
+  if (!errorKey) return QString();
+  const char* english = englishReason(errorKey);
+  QString text = translated ? translatedOr("ModelIO", errorKey, english) : QString::fromUtf8(english);
+  // In one pass, so that a file name holding "%2" stays as it is.
+  switch (errorArguments.size()) {
+    case 0:
+      return text;
+    case 1:
+      return text.arg(errorArguments.at(0));
+    case 2:
+      return text.arg(errorArguments.at(0), errorArguments.at(1));
+    case 3:
+      return text.arg(errorArguments.at(0), errorArguments.at(1), errorArguments.at(2));
+    default:
+      return text.arg(errorArguments.at(0), errorArguments.at(1), errorArguments.at(2), errorArguments.at(3));
+  }
+}
+
+void ModelIO::clearError()
+{
+  errorKey = nullptr;
+  errorArguments.clear();
+  errorIsTelling = false;
+}
+
+QString ModelIO::errorString() const { return reasonText(false); }
+
+QString ModelIO::translatedError() const { return reasonText(true); }
 
 bool ModelIO::reportProgress(std::int64_t position)
 {
@@ -80,7 +171,7 @@ bool ModelIO::reportProgress(std::int64_t position)
 bool ModelIO::refuseLongLine()
 {
   lineRefused = true;
-  return fail(QStringLiteral("a line is longer than %1 bytes, the most this program reads").arg(lineLimit));
+  return fail("ModelMsg_LineTooLong", {QString::number(lineLimit)});
 }
 
 bool ModelIO::readLine(std::FILE* file, std::string& line, bool raw, std::int64_t* position)
@@ -96,11 +187,7 @@ bool ModelIO::readLine(std::FILE* file, std::string& line, bool raw, std::int64_
 bool ModelIO::acceptPoint(const FPoint3& p)
 {
   if (acceptedPoint(p)) return true;
-  fail(QStringLiteral("coordinate (%1, %2, %3) is not a number or lies beyond %4 mm")
-           .arg(p.x)
-           .arg(p.y)
-           .arg(p.z)
-           .arg(maxCoordinateMm, 0, 'f', 0));
+  fail("ModelMsg_BadCoordinate", {QString::number(p.x), QString::number(p.y), QString::number(p.z), QString::number(maxCoordinateMm, 'f', 0)});
   return false;
 }
 
@@ -133,28 +220,27 @@ char* fgets_meshmodel(char* buffer, int n, std::FILE* file)
 bool ModelIO::loadModel(const char* path, std::vector<Volume>& volumes)
 {
   cancelRequested = false;
-  error.clear();
-  errorIsTelling = false;
+  clearError();
   format = Format::None;
-  if (!path) return fail(QStringLiteral("no file given"));
+  if (!path) return fail("ModelMsg_NoFile");
 
   FileHandle handle(std::fopen(path, "r"));
   std::FILE* file = handle.get();
   if (!file) {
     diagnostic(lcModel(), "Wrong file path\n");
-    return fail(QStringLiteral("cannot open %1").arg(QString::fromUtf8(path)));
+    return fail("ModelMsg_CannotOpen", {QString::fromUtf8(path)});
   }
   struct stat info;
   if (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) {
     diagnostic(lcModel(), "Wrong file path\n");
-    return fail(QStringLiteral("%1 is not a file").arg(QString::fromUtf8(path)));
+    return fail("ModelMsg_NotAFile", {QString::fromUtf8(path)});
   }
   std::fseek(file, 0, SEEK_END);
   fileSize = std::ftell(file);
   std::fclose(handle.release());
   if (fileSize <= 0) {
     diagnostic(lcModel(), "%s is empty\n", path);
-    return fail(QStringLiteral("%1 is empty").arg(QString::fromUtf8(path)));
+    return fail("ModelMsg_Empty", {QString::fromUtf8(path)});
   }
   fileSizeInverse = 1.0 / static_cast<double>(fileSize);
   // A file this large is read on every thread; their start overlaps with opening it.
@@ -177,10 +263,10 @@ bool ModelIO::loadModel(const char* path, std::vector<Volume>& volumes)
     currentVolume = nullptr;
     vertexCellMap.clear();
     if (!loaded) {
-      diagnosticError("%s is not loaded: %s\n", path, error.toUtf8().constData());
+      diagnosticError("%s is not loaded: %s\n", path, errorString().toUtf8().constData());
       return false;
     }
-    error.clear();
+    clearError();
     for (Volume& model : models) volumes.push_back(std::move(model));
     currentVolume = &volumes[volumes.size() - models.size()];
     return true;
@@ -198,17 +284,17 @@ bool ModelIO::loadModel(const char* path, std::vector<Volume>& volumes)
     } else if (stringcasecompare(extension, ".obj") == 0) {
       loaded = loadModelOBJ(path);
     } else {
-      loaded = fail(QStringLiteral("%1 is not an STL, PLY, OBJ or AMF file").arg(QString::fromUtf8(path)));
+      loaded = fail("ModelMsg_UnknownFormat", {QString::fromUtf8(path)});
     }
   } catch (const std::bad_alloc&) {
     // Lines of any length are read whole, so a damaged text file can ask for more memory
     // than there is.
-    loaded = fail(QStringLiteral("not enough memory to read %1").arg(QString::fromUtf8(path)));
+    loaded = fail("ModelMsg_NoMemory", {QString::fromUtf8(path)});
   }
   if (!loaded) {
     currentVolume = nullptr;
     vertexCellMap.clear();
-    diagnosticError("%s is not loaded: %s\n", path, error.toUtf8().constData());
+    diagnosticError("%s is not loaded: %s\n", path, errorString().toUtf8().constData());
     return false;
   }
 
@@ -216,7 +302,7 @@ bool ModelIO::loadModel(const char* path, std::vector<Volume>& volumes)
   part.faceEnd = static_cast<std::int32_t>(volume.faces.size());
   volume.parts.push_back(part);
   loadCondition(path);
-  error.clear();
+  clearError();
   volumes.push_back(std::move(volume));
   currentVolume = &volumes.back();
   return true;
@@ -226,13 +312,13 @@ std::FILE* ModelIO::beginReading(const char* path, const char* mode, bool wrongP
 {
   // A cancel also stops the fallback reader of the same format.
   if (cancelRequested) {
-    fail(QStringLiteral("loading cancelled"));
+    fail("ModelMsg_Cancelled");
     return nullptr;
   }
   std::FILE* file = std::fopen(path, mode);
   if (!file) {
     if (wrongPathLine) diagnostic(lcModel(), "Wrong file path\n");
-    fail(QStringLiteral("cannot open %1").arg(QString::fromUtf8(path)));
+    fail("ModelMsg_CannotOpen", {QString::fromUtf8(path)});
   }
   return file;
 }
@@ -265,12 +351,12 @@ bool ModelIO::finish()
         progressShown = progressValue;
         emit fileCurrentLocate(progressValue);
       }
-      if (cancelRequested) return fail(QStringLiteral("loading cancelled"));
+      if (cancelRequested) return fail("ModelMsg_Cancelled");
     }
   }
   emit fileCurrentLocate(progressMax);
   if (currentVolume->vertices.empty() || faces.empty())
-    return fail(QStringLiteral("the file holds no triangles"), false);
+    return fail("ModelMsg_NoTriangles", {}, false);
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <cmath>
@@ -57,8 +58,11 @@ public:
   // ".ply", ".obj", ".amf" (any case), its data is damaged, or the load was cancelled.
   bool loadModel(const char* path, std::vector<Volume>& volumes);
 
-  // Why the last load failed; empty after a successful one.
-  QString errorString() const { return error; }
+  // Why the last load failed, in English for logs and the command line; empty after a
+  // successful one.
+  QString errorString() const;
+  // The same in the language the program shows (its installed translator's).
+  QString translatedError() const;
   // The reader that produced the last loaded model.
   Format loadedFormat() const { return format; }
   static const char* formatName(Format format);
@@ -161,9 +165,13 @@ signals:
   void fileLoadingState(QString state);
 
 private:
-  // Records why a reader failed. A reader that found nothing of its format (not telling)
-  // gives way to a telling message of the other reader of the same format.
-  bool fail(const QString& message, bool telling = true);
+  // Records why a reader failed: the message key of the reason and the texts for its
+  // placeholders. A reader that found nothing of its format (not telling) gives way to a
+  // telling message of the other reader of the same format.
+  bool fail(const char* key, const QStringList& arguments = {}, bool telling = true);
+  void clearError();
+  // The reason's text, English or translated, with its placeholders filled in one pass.
+  QString reasonText(bool translated) const;
   // Opens the file for a reader; null (with the reason recorded) when the load was
   // cancelled or the file cannot be opened.
   std::FILE* beginReading(const char* path, const char* mode, bool wrongPathLine);
@@ -222,7 +230,8 @@ private:
   std::int64_t lineLimit = defaultTextLineLimit;
   bool lineRefused = false;  // the last readLine found a line longer than lineLimit
 
-  QString error;
+  const char* errorKey = nullptr;  // the reason of the last failure, a "ModelIO" message key
+  QStringList errorArguments;      // its placeholders' texts
   bool errorIsTelling = false;
   Format format = Format::None;
 };

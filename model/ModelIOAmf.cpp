@@ -188,17 +188,17 @@ bool ModelIO::toTextAMF(const char* path, std::string& text)
   text.clear();
   const FileHandle handle(std::fopen(path, "rb"));
   std::FILE* file = handle.get();
-  if (!file) return fail(QStringLiteral("cannot open %1").arg(QString::fromUtf8(path)));
+  if (!file) return fail("ModelMsg_CannotOpen", {QString::fromUtf8(path)});
   std::fseek(file, 0, SEEK_END);
   const std::int64_t size = std::ftell(file);
   if (size > amfLimit) {
-    return fail(QStringLiteral("the AMF text is larger than %1, the most this program reads").arg(sizeText(amfLimit)));
+    return fail("ModelMsg_AmfTooLarge", {sizeText(amfLimit)});
   }
   std::rewind(file);
   text.resize(static_cast<std::size_t>(std::max<std::int64_t>(size, 0)));
   if (std::fread(&text[0], 1, text.size(), file) != text.size()) {
     text.clear();
-    return fail(QStringLiteral("cannot read %1").arg(QString::fromUtf8(path)));
+    return fail("ModelMsg_CannotRead", {QString::fromUtf8(path)});
   }
   return true;
 }
@@ -210,11 +210,11 @@ bool ModelIO::unzipAMF(const char* archive, std::string& text)
   unzFile zip = handle.get();
   if (!zip) {
     // minizip refuses an archive without entries, which starts with its end record.
-    if (zipSignature(archive) == 6) return fail(QStringLiteral("the zip archive holds no model file"));
-    return fail(QStringLiteral("%1 is neither AMF text nor a readable zip archive").arg(QString::fromUtf8(archive)));
+    if (zipSignature(archive) == 6) return fail("ModelMsg_ZipNoModel");
+    return fail("ModelMsg_NotAmfOrZip", {QString::fromUtf8(archive)});
   }
   unz_global_info64 global;
-  if (unzGetGlobalInfo64(zip, &global) != UNZ_OK) return fail(QStringLiteral("the zip archive is damaged"));
+  if (unzGetGlobalInfo64(zip, &global) != UNZ_OK) return fail("ModelMsg_ZipDamaged");
 
   // The first entry that is a file; folders hold no model.
   unz_file_info64 info{};
@@ -224,19 +224,18 @@ bool ModelIO::unzipAMF(const char* archive, std::string& text)
     const int status = i == 0 ? unzGoToFirstFile(zip) : unzGoToNextFile(zip);
     if (status == UNZ_END_OF_LIST_OF_FILE) break;
     if (status != UNZ_OK || unzGetCurrentFileInfo64(zip, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK)
-      return fail(QStringLiteral("the zip archive is damaged"));
+      return fail("ModelMsg_ZipDamaged");
     const std::size_t length = std::min<std::size_t>(info.size_filename, sizeof name - 1);
     name[length] = '\0';
     const bool folder =
         info.size_filename < sizeof name && length > 0 && (name[length - 1] == '/' || name[length - 1] == '\\');
     found = !folder;
   }
-  if (!found) return fail(QStringLiteral("the zip archive holds no model file"));
+  if (!found) return fail("ModelMsg_ZipNoModel");
   const QString entry = QString::fromUtf8(name);
-  if (info.flag & 1) return fail(QStringLiteral("%1 in the zip archive is encrypted").arg(entry));
+  if (info.flag & 1) return fail("ModelMsg_ZipEncrypted", {entry});
   if (unzOpenCurrentFile(zip) != UNZ_OK) {
-    return fail(
-        QStringLiteral("%1 in the zip archive cannot be unpacked (method %2)").arg(entry).arg(info.compression_method));
+    return fail("ModelMsg_ZipMethod", {entry, QString::number(info.compression_method)});
   }
   // The sizes in the archive's headers are not trusted: the limit holds for what is unpacked.
   text.reserve(static_cast<std::size_t>(
@@ -247,9 +246,7 @@ bool ModelIO::unzipAMF(const char* archive, std::string& text)
     if (static_cast<std::int64_t>(text.size()) + read > amfLimit) {
       unzCloseCurrentFile(zip);
       text.clear();
-      return fail(QStringLiteral("%1 in the zip archive unpacks to more than %2, the most this program reads")
-                      .arg(entry)
-                      .arg(sizeText(amfLimit)));
+      return fail("ModelMsg_ZipTooLarge", {entry, sizeText(amfLimit)});
     }
     text.append(piece.data(), static_cast<std::size_t>(read));
   }
@@ -257,11 +254,11 @@ bool ModelIO::unzipAMF(const char* archive, std::string& text)
     diagnosticError("error %d\n", read);
     unzCloseCurrentFile(zip);
     text.clear();
-    return fail(QStringLiteral("%1 in the zip archive is damaged (error %2)").arg(entry).arg(read));
+    return fail("ModelMsg_ZipEntryDamaged", {entry, QString::number(read)});
   }
   if (unzCloseCurrentFile(zip) != UNZ_OK) {
     text.clear();
-    return fail(QStringLiteral("%1 in the zip archive is damaged (checksum)").arg(entry));
+    return fail("ModelMsg_ZipChecksum", {entry});
   }
   return true;
 }
@@ -301,7 +298,7 @@ bool ModelIO::loadModelAMF(const char* path, std::vector<Volume>& volumes)
 
 bool ModelIO::loadVolumeAMF(const std::string& text, std::vector<Volume>& volumes)
 {
-  if (cancelRequested) return fail(QStringLiteral("loading cancelled"));
+  if (cancelRequested) return fail("ModelMsg_Cancelled");
   const QByteArray workPath =
       PathFinder::FilePathInApplictionDataLocationDirectory(QString::fromLatin1(amfWorkFileName)).toUtf8();
   materialColors.clear();
@@ -314,25 +311,22 @@ bool ModelIO::loadVolumeAMF(const std::string& text, std::vector<Volume>& volume
     const AmfOutline outline = outlineAmf(text, maxXmlDepth);
     if (outline.deepest > maxXmlDepth) {
       diagnosticError("Failed to parse file \"%s\"\n", workPath.constData());
-      return fail(QStringLiteral("the AMF text nests its elements deeper than %1 levels").arg(maxXmlDepth));
+      return fail("ModelMsg_AmfTooDeep", {QString::number(maxXmlDepth)});
     }
     if (outline.emptyObject != 0)
-      return fail(QStringLiteral("AMF object %1 holds no triangles").arg(outline.emptyObject));
+      return fail("ModelMsg_AmfObjectEmpty", {QString::number(outline.emptyObject)});
     TiXmlDocument document;
     document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
     if (document.Error()) {
       diagnosticError("Failed to parse file \"%s\"\n", workPath.constData());
-      return fail(QStringLiteral("the AMF text is not well-formed XML: %1 (line %2, column %3)")
-                      .arg(QString::fromUtf8(document.ErrorDesc()))
-                      .arg(document.ErrorRow())
-                      .arg(document.ErrorCol()));
+      return fail("ModelMsg_AmfNotXml", {QString::fromUtf8(document.ErrorDesc()), QString::number(document.ErrorRow()), QString::number(document.ErrorCol())});
     }
     diagnostic(lcModel(), "\nStart Parsing %s:\n", workPath.constData());
     parseXML(&document, 0, models, pointLists);
   } catch (const std::bad_alloc&) {
-    return fail(QStringLiteral("not enough memory to parse the AMF text"));
+    return fail("ModelMsg_AmfNoMemory");
   }
-  if (pointLists.empty()) return fail(QStringLiteral("the AMF text holds no object"));
+  if (pointLists.empty()) return fail("ModelMsg_AmfNoObject");
 
   // Objects are finished from the last to the first.
   for (std::size_t k = pointLists.size(); k-- > 0;) {
@@ -452,7 +446,7 @@ bool ModelIO::buildAmfObject(std::size_t k, Volume& volume, const std::vector<FP
 {
   const int object = static_cast<int>(k) + 1;
   std::vector<VolumeFace>& faces = volume.faces;
-  if (points.empty() || faces.empty()) return fail(QStringLiteral("AMF object %1 holds no triangles").arg(object));
+  if (points.empty() || faces.empty()) return fail("ModelMsg_AmfObjectEmpty", {QString::number(object)});
   // Triangles outside any volume element still form a part.
   if (volume.parts.empty()) volume.parts.emplace_back();
   volume.parts.back().faceEnd = static_cast<std::int32_t>(faces.size());
@@ -483,11 +477,7 @@ bool ModelIO::buildAmfObject(std::size_t k, Volume& volume, const std::vector<FP
     for (int c = 0; c < 3; ++c) {
       const std::int32_t v = faces[f].vertexIdx[c];
       if (v < 0 || static_cast<std::size_t>(v) >= vertices.size()) {
-        return fail(QStringLiteral("AMF object %1: triangle %2 names vertex %3, but the object has %4 vertices")
-                        .arg(object)
-                        .arg(f + 1)
-                        .arg(v == notANumber ? QStringLiteral("that is no number") : QString::number(v))
-                        .arg(vertices.size()));
+        return fail(v == notANumber ? "ModelMsg_AmfCornerNotNumber" : "ModelMsg_AmfBadCorner", v == notANumber ? QStringList{QString::number(object), QString::number(f + 1), QString::number(vertices.size())} : QStringList{QString::number(object), QString::number(f + 1), QString::number(v), QString::number(vertices.size())});
       }
     }
   }

@@ -76,10 +76,7 @@ bool ModelIO::loadVolumeOBJ_ascii(const char* path)
         // Negative indices count back from the last point read so far.
         if (index < 0) index = pointCount + index + 1;
         if (index < 1 || index > pointCount) {
-          return fail(QStringLiteral("line %1: face corner %2 names no point (there are %3)")
-                          .arg(lineNumber)
-                          .arg(QString::fromStdString(tokens[t]))
-                          .arg(pointCount));
+          return fail("ModelMsg_ObjBadCorner", {QString::number(lineNumber), QString::fromStdString(tokens[t]), QString::number(pointCount)});
         }
         polygon.push_back(index - 1);
       }
@@ -87,7 +84,7 @@ bool ModelIO::loadVolumeOBJ_ascii(const char* path)
       MeshTopology::splitPolygon(polygon, points, faces);
     }
     if (!reportProgress(position)) {
-      return fail(QStringLiteral("loading cancelled"));
+      return fail("ModelMsg_Cancelled");
     }
   }
 

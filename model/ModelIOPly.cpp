@@ -270,11 +270,11 @@ bool ModelIO::loadVolumePLY_binary(const char* path)
   }
   if (lineRefused) return false;
   if (!header.complete) {
-    return fail(QStringLiteral("PLY header has no end_header line"), false);
+    return fail("ModelMsg_PlyNoEndHeader", {}, false);
   }
   findPlyElements(header);
   if (header.vertexElement < 0 || header.faceElement < 0) {
-    return fail(QStringLiteral("PLY file has no vertex or no face element"), false);
+    return fail("ModelMsg_PlyNoElements", {}, false);
   }
 
   // The counts may lie: every item needs at least its scalar bytes (a list at least its
@@ -283,14 +283,13 @@ bool ModelIO::loadVolumePLY_binary(const char* path)
   long double needed = 0;
   for (const PlyElement& element : header.elements) {
     if (element.count < 0) {
-      return fail(QStringLiteral("PLY element %1 has a negative count").arg(QString::fromStdString(element.name)));
+      return fail("ModelMsg_PlyNegativeCount", {QString::fromStdString(element.name)});
     }
     int itemBytes = 0;
     for (const PlyProperty& property : element.properties) {
       const int size = plySize(property.isList ? property.countType : property.type);
       if (size == 0 || (property.isList && plySize(property.type) == 0)) {
-        return fail(QStringLiteral("PLY property %1 has a type this reader does not know")
-                        .arg(QString::fromStdString(property.name)));
+        return fail("ModelMsg_PlyUnknownType", {QString::fromStdString(property.name)});
       }
       itemBytes += size;
     }
@@ -299,13 +298,11 @@ bool ModelIO::loadVolumePLY_binary(const char* path)
   const PlyElement& vertexElement = header.elements[static_cast<std::size_t>(header.vertexElement)];
   const PlyElement& faceElement = header.elements[static_cast<std::size_t>(header.faceElement)];
   if (vertexElement.properties.empty() || faceElement.properties.empty()) {
-    return fail(QStringLiteral("PLY vertex or face element without properties"));
+    return fail("ModelMsg_PlyNoProperties");
   }
   if (needed > static_cast<long double>(fileSize - dataStart) || vertexElement.count > INT_MAX ||
       faceElement.count > INT_MAX) {
-    return fail(QStringLiteral("PLY header announces %1 vertices and %2 faces, more than the file holds")
-                    .arg(vertexElement.count)
-                    .arg(faceElement.count));
+    return fail("ModelMsg_PlyCountTooLarge", {QString::number(vertexElement.count), QString::number(faceElement.count)});
   }
 
   std::vector<VolumeVertex>& vertices = currentVolume->vertices;
@@ -314,7 +311,7 @@ bool ModelIO::loadVolumePLY_binary(const char* path)
   faceList.start.reserve(static_cast<std::size_t>(faceElement.count) + 1);
   faceList.corners.reserve(3 * static_cast<std::size_t>(faceElement.count));
 
-  const auto truncated = [&]() { return fail(QStringLiteral("PLY data ends before all announced elements are read")); };
+  const auto truncated = [&]() { return fail("ModelMsg_PlyTruncated"); };
   for (std::size_t e = 0; e < header.elements.size(); ++e) {
     const PlyElement& element = header.elements[e];
     const bool isVertex = static_cast<int>(e) == header.vertexElement;
@@ -335,7 +332,7 @@ bool ModelIO::loadVolumePLY_binary(const char* path)
         if (!readPlyValue(file, property.countType, header.bigEndian, value)) return truncated();
         // Written so that NaN is refused too.
         if (!(value >= 0 && value <= INT_MAX)) {
-          return fail(QStringLiteral("PLY list of %1 entries").arg(value));
+          return fail("ModelMsg_PlyBadList", {QString::number(value)});
         }
         const int entries = static_cast<int>(value);
         // The first list of a face holds its corners.
@@ -362,7 +359,7 @@ bool ModelIO::loadVolumePLY_binary(const char* path)
       }
     }
     if (!reportProgress(std::ftell(file))) {
-      return fail(QStringLiteral("loading cancelled"));
+      return fail("ModelMsg_Cancelled");
     }
   }
   if (!splitPlyFaces(faceList.corners, faceList.start) || !checkFaceCorners()) return false;
@@ -385,8 +382,7 @@ bool ModelIO::splitPlyFaces(const std::vector<std::int32_t>& corners, const std:
     for (std::size_t k = begin; k < end; ++k) {
       const std::int32_t v = corners[k];
       if (v < 0 || v >= static_cast<std::int32_t>(vertices.size()))
-        return fail(
-            QStringLiteral("face %1 refers to vertex %2, but there are %3").arg(item).arg(v).arg(vertices.size()));
+        return fail("ModelMsg_PlyBadCorner", {QString::number(item), QString::number(v), QString::number(vertices.size())});
     }
     if (end - begin == 3) {
       VolumeFace face;
@@ -413,7 +409,7 @@ bool ModelIO::checkFaceCorners()
     for (int k = 0; k < 3; ++k) {
       const std::int32_t v = faces[f].vertexIdx[k];
       if (v < 0 || v >= static_cast<std::int32_t>(vertices.size()))
-        return fail(QStringLiteral("face %1 refers to vertex %2, but there are %3").arg(f).arg(v).arg(vertices.size()));
+        return fail("ModelMsg_PlyBadCorner", {QString::number(f), QString::number(v), QString::number(vertices.size())});
     }
   }
   return true;
@@ -435,7 +431,7 @@ bool ModelIO::loadVolumePLY_ascii(const char* path)
   if (lineRefused) return false;
   findPlyElements(header);
   if (header.vertexElement < 0 || header.faceElement < 0) {
-    return fail(QStringLiteral("PLY file has no vertex or no face element"), false);
+    return fail("ModelMsg_PlyNoElements", {}, false);
   }
   const PlyElement& vertexElement = header.elements[static_cast<std::size_t>(header.vertexElement)];
   const PlyElement& faceElement = header.elements[static_cast<std::size_t>(header.faceElement)];
@@ -445,9 +441,7 @@ bool ModelIO::loadVolumePLY_ascii(const char* path)
   const std::int64_t dataStart = std::ftell(file);
   if (vertexElement.count < 0 || faceElement.count < 0 ||
       lines * 2 > static_cast<long double>(fileSize - dataStart) + 1) {
-    return fail(QStringLiteral("PLY header announces %1 vertices and %2 faces, more than the file holds")
-                    .arg(vertexElement.count)
-                    .arg(faceElement.count));
+    return fail("ModelMsg_PlyCountTooLarge", {QString::number(vertexElement.count), QString::number(faceElement.count)});
   }
 
   std::vector<VolumeVertex>& vertices = currentVolume->vertices;
@@ -465,10 +459,7 @@ bool ModelIO::loadVolumePLY_ascii(const char* path)
     for (long long item = 0; item < element.count; ++item) {
       if (!readLine(file, line, false, &position)) {
         if (lineRefused) return false;
-        return fail(QStringLiteral("PLY data ends after %1 of %2 %3 lines")
-                        .arg(item)
-                        .arg(element.count)
-                        .arg(QString::fromStdString(element.name)));
+        return fail("ModelMsg_PlyLinesMissing", {QString::number(item), QString::number(element.count), QString::fromStdString(element.name)});
       }
       if (isVertex) {
         splitTokens(line, " :,\t\r", tokens);
@@ -477,10 +468,7 @@ bool ModelIO::loadVolumePLY_ascii(const char* path)
           int axis;
           if (!isCoordinateName(element.properties[k].name, axis)) continue;
           if (k >= tokens.size()) {
-            return fail(QStringLiteral("PLY vertex %1 has %2 values, fewer than its %3 properties")
-                            .arg(item)
-                            .arg(tokens.size())
-                            .arg(element.properties.size()));
+            return fail("ModelMsg_PlyFewValues", {QString::number(item), QString::number(tokens.size()), QString::number(element.properties.size())});
           }
           coordinate(vertex.loadedPos, axis) = parseDouble(tokens[k].c_str());
         }
@@ -494,14 +482,14 @@ bool ModelIO::loadVolumePLY_ascii(const char* path)
           faceList.addZeroFace();
         } else {
           if (tokens.size() <= count) {
-            return fail(QStringLiteral("PLY face %1 names fewer than its %2 corners").arg(item).arg(count));
+            return fail("ModelMsg_PlyFewCorners", {QString::number(item), QString::number(count)});
           }
           for (std::size_t k = 1; k <= count; ++k) faceList.corners.push_back(leadingInt(tokens[k].c_str()));
           faceList.endFace();
         }
       }
       if (!reportProgress(position)) {
-        return fail(QStringLiteral("loading cancelled"));
+        return fail("ModelMsg_Cancelled");
       }
     }
   }

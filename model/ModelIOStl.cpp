@@ -104,15 +104,14 @@ bool ModelIO::loadVolumeSTL_binary_new(const char* path)
   if (!file) return false;
   unsigned char header[84];
   if (std::fread(header, 1, 84, file) != 84) {
-    return fail(QStringLiteral("too short for a binary STL (%1 bytes)").arg(fileSize), false);
+    return fail("ModelMsg_StlTooShort", {QString::number(fileSize)}, false);
   }
   const std::uint32_t count = le32(header + 80);
   // The count may lie; the file's size bounds what can be there, and a file too short for
   // its count is refused before it is read.
   const std::uint64_t room = static_cast<std::uint64_t>(std::max<std::int64_t>(fileSize - 84, 0)) / 50;
   const auto endsEarly = [&](std::uint64_t records) {
-    return fail(
-        QStringLiteral("binary STL ends after %1 of the %2 triangles its header announces").arg(records).arg(count),
+    return fail("ModelMsg_StlEndsEarly", {QString::number(records), QString::number(count)},
         records > 0);
   };
   if (count > room) return endsEarly(room);
@@ -166,7 +165,7 @@ bool ModelIO::loadVolumeSTL_binary_new(const char* path)
       welder.addTriangles(cornerCount);
       done += block;
       if (!reportProgress(84 + 50LL * done)) {
-        return fail(QStringLiteral("loading cancelled"));
+        return fail("ModelMsg_Cancelled");
       }
     }
   }
@@ -303,16 +302,13 @@ bool ModelIO::loadVolumeSTL_ascii_new(const char* path)
       carriedCorners = cornerCount - 3 * triangles;
       if (carriedCorners > 0) std::memmove(corners, corners + 3 * triangles, carriedCorners * sizeof(FPoint3));
       if (!reportProgress(reached)) {
-        return fail(QStringLiteral("loading cancelled"));
+        return fail("ModelMsg_Cancelled");
       }
       if (read < blockBytes) break;
     }
     // A model read from part of the file would pass for the whole one.
     if (readFailed || reached < fileSize) {
-      return fail(QStringLiteral("reading %1 stopped after %2 of its %3 bytes")
-                      .arg(QString::fromUtf8(path))
-                      .arg(std::max<std::int64_t>(reached, 0))
-                      .arg(fileSize));
+      return fail("ModelMsg_ReadStopped", {QString::fromUtf8(path), QString::number(std::max<std::int64_t>(reached, 0)), QString::number(fileSize)});
     }
   }
   if (!finish()) return false;

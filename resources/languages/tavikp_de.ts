@@ -3253,6 +3253,178 @@ Möchten Sie sie ersetzen?</translation>
         <source>Post Processing..</source>
         <translation>Nachbearbeitung..</translation>
     </message>
+    <message>
+        <source>ModelMsg_LineTooLong</source>
+        <translation>eine Zeile ist länger als %1 Byte, mehr als dieses Programm liest</translation>
+    </message>
+    <message>
+        <source>ModelMsg_BadCoordinate</source>
+        <translation>die Koordinate (%1, %2, %3) ist keine Zahl oder liegt weiter als %4 mm entfernt</translation>
+    </message>
+    <message>
+        <source>ModelMsg_NoFile</source>
+        <translation>keine Datei angegeben</translation>
+    </message>
+    <message>
+        <source>ModelMsg_CannotOpen</source>
+        <translation>%1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>ModelMsg_NotAFile</source>
+        <translation>%1 ist keine Datei</translation>
+    </message>
+    <message>
+        <source>ModelMsg_Empty</source>
+        <translation>%1 ist leer</translation>
+    </message>
+    <message>
+        <source>ModelMsg_UnknownFormat</source>
+        <translation>%1 ist keine STL-, PLY-, OBJ- oder AMF-Datei</translation>
+    </message>
+    <message>
+        <source>ModelMsg_NoMemory</source>
+        <translation>nicht genug Speicher, um %1 zu lesen</translation>
+    </message>
+    <message>
+        <source>ModelMsg_Cancelled</source>
+        <translation>Laden abgebrochen</translation>
+    </message>
+    <message>
+        <source>ModelMsg_NoTriangles</source>
+        <translation>die Datei enthält keine Dreiecke</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfTooLarge</source>
+        <translation>der AMF-Text ist größer als %1, mehr als dieses Programm liest</translation>
+    </message>
+    <message>
+        <source>ModelMsg_CannotRead</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipNoModel</source>
+        <translation>das ZIP-Archiv enthält keine Modelldatei</translation>
+    </message>
+    <message>
+        <source>ModelMsg_NotAmfOrZip</source>
+        <translation>%1 ist weder AMF-Text noch ein lesbares ZIP-Archiv</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipDamaged</source>
+        <translation>das ZIP-Archiv ist beschädigt</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipEncrypted</source>
+        <translation>%1 im ZIP-Archiv ist verschlüsselt</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipMethod</source>
+        <translation>%1 im ZIP-Archiv kann nicht entpackt werden (Verfahren %2)</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipTooLarge</source>
+        <translation>%1 im ZIP-Archiv wird entpackt größer als %2, mehr als dieses Programm liest</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipEntryDamaged</source>
+        <translation>%1 im ZIP-Archiv ist beschädigt (Fehler %2)</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipChecksum</source>
+        <translation>%1 im ZIP-Archiv ist beschädigt (Prüfsumme)</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfTooDeep</source>
+        <translation>der AMF-Text verschachtelt seine Elemente tiefer als %1 Ebenen</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfObjectEmpty</source>
+        <translation>das AMF-Objekt %1 enthält keine Dreiecke</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfNotXml</source>
+        <translation>der AMF-Text ist kein wohlgeformtes XML: %1 (Zeile %2, Spalte %3)</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfNoMemory</source>
+        <translation>nicht genug Speicher, um den AMF-Text zu lesen</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfNoObject</source>
+        <translation>der AMF-Text enthält kein Objekt</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfBadCorner</source>
+        <translation>AMF-Objekt %1, Dreieck %2 nennt die Ecke %3, das Objekt hat aber %4 Ecken</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfCornerNotNumber</source>
+        <translation>AMF-Objekt %1, Dreieck %2 nennt eine Ecke, die keine Zahl ist; das Objekt hat %3 Ecken</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ObjBadCorner</source>
+        <translation>Zeile %1, die Flächenecke %2 nennt keinen Punkt (es gibt %3)</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyNoEndHeader</source>
+        <translation>der PLY-Kopf hat keine end_header-Zeile</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyNoElements</source>
+        <translation>die PLY-Datei hat kein vertex- oder kein face-Element</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyNegativeCount</source>
+        <translation>das PLY-Element %1 hat eine negative Anzahl</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyUnknownType</source>
+        <translation>die PLY-Eigenschaft %1 hat einen Typ, den dieses Programm nicht kennt</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyNoProperties</source>
+        <translation>PLY-vertex- oder face-Element ohne Eigenschaften</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyCountTooLarge</source>
+        <translation>der PLY-Kopf kündigt %1 Ecken und %2 Flächen an, mehr als die Datei enthält</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyTruncated</source>
+        <translation>die PLY-Daten enden, bevor alle angekündigten Elemente gelesen sind</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyBadList</source>
+        <translation>PLY-Liste mit %1 Einträgen</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyBadCorner</source>
+        <translation>die Fläche %1 verweist auf die Ecke %2, es gibt aber %3</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyLinesMissing</source>
+        <translation>die PLY-Daten enden nach %1 von %2 %3-Zeilen</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyFewValues</source>
+        <translation>die PLY-Ecke %1 hat %2 Werte, weniger als ihre %3 Eigenschaften</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyFewCorners</source>
+        <translation>die PLY-Fläche %1 nennt weniger als ihre %2 Ecken</translation>
+    </message>
+    <message>
+        <source>ModelMsg_StlTooShort</source>
+        <translation>zu kurz für eine binäre STL (%1 Byte)</translation>
+    </message>
+    <message>
+        <source>ModelMsg_StlEndsEarly</source>
+        <translation>die binäre STL endet nach %1 der %2 Dreiecke, die ihr Kopf ankündigt</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ReadStopped</source>
+        <translation>das Lesen von %1 brach nach %2 von %3 Byte ab</translation>
+    </message>
 </context>
 <context>
     <name>commonDialog</name>

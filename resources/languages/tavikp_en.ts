@@ -480,6 +480,178 @@ Do you want to replace them?</translation>
         <source>Post Processing..</source>
         <translation>Post Processing..</translation>
     </message>
+    <message>
+        <source>ModelMsg_LineTooLong</source>
+        <translation>a line is longer than %1 bytes, the most this program reads</translation>
+    </message>
+    <message>
+        <source>ModelMsg_BadCoordinate</source>
+        <translation>coordinate (%1, %2, %3) is not a number or lies beyond %4 mm</translation>
+    </message>
+    <message>
+        <source>ModelMsg_NoFile</source>
+        <translation>no file given</translation>
+    </message>
+    <message>
+        <source>ModelMsg_CannotOpen</source>
+        <translation>cannot open %1</translation>
+    </message>
+    <message>
+        <source>ModelMsg_NotAFile</source>
+        <translation>%1 is not a file</translation>
+    </message>
+    <message>
+        <source>ModelMsg_Empty</source>
+        <translation>%1 is empty</translation>
+    </message>
+    <message>
+        <source>ModelMsg_UnknownFormat</source>
+        <translation>%1 is not an STL, PLY, OBJ or AMF file</translation>
+    </message>
+    <message>
+        <source>ModelMsg_NoMemory</source>
+        <translation>not enough memory to read %1</translation>
+    </message>
+    <message>
+        <source>ModelMsg_Cancelled</source>
+        <translation>loading cancelled</translation>
+    </message>
+    <message>
+        <source>ModelMsg_NoTriangles</source>
+        <translation>the file holds no triangles</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfTooLarge</source>
+        <translation>the AMF text is larger than %1, the most this program reads</translation>
+    </message>
+    <message>
+        <source>ModelMsg_CannotRead</source>
+        <translation>cannot read %1</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipNoModel</source>
+        <translation>the zip archive holds no model file</translation>
+    </message>
+    <message>
+        <source>ModelMsg_NotAmfOrZip</source>
+        <translation>%1 is neither AMF text nor a readable zip archive</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipDamaged</source>
+        <translation>the zip archive is damaged</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipEncrypted</source>
+        <translation>%1 in the zip archive is encrypted</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipMethod</source>
+        <translation>%1 in the zip archive cannot be unpacked (method %2)</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipTooLarge</source>
+        <translation>%1 in the zip archive unpacks to more than %2, the most this program reads</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipEntryDamaged</source>
+        <translation>%1 in the zip archive is damaged (error %2)</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipChecksum</source>
+        <translation>%1 in the zip archive is damaged (checksum)</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfTooDeep</source>
+        <translation>the AMF text nests its elements deeper than %1 levels</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfObjectEmpty</source>
+        <translation>AMF object %1 holds no triangles</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfNotXml</source>
+        <translation>the AMF text is not well-formed XML: %1 (line %2, column %3)</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfNoMemory</source>
+        <translation>not enough memory to parse the AMF text</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfNoObject</source>
+        <translation>the AMF text holds no object</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfBadCorner</source>
+        <translation>AMF object %1: triangle %2 names vertex %3, but the object has %4 vertices</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfCornerNotNumber</source>
+        <translation>AMF object %1: triangle %2 names vertex that is no number, but the object has %3 vertices</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ObjBadCorner</source>
+        <translation>line %1: face corner %2 names no point (there are %3)</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyNoEndHeader</source>
+        <translation>PLY header has no end_header line</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyNoElements</source>
+        <translation>PLY file has no vertex or no face element</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyNegativeCount</source>
+        <translation>PLY element %1 has a negative count</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyUnknownType</source>
+        <translation>PLY property %1 has a type this reader does not know</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyNoProperties</source>
+        <translation>PLY vertex or face element without properties</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyCountTooLarge</source>
+        <translation>PLY header announces %1 vertices and %2 faces, more than the file holds</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyTruncated</source>
+        <translation>PLY data ends before all announced elements are read</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyBadList</source>
+        <translation>PLY list of %1 entries</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyBadCorner</source>
+        <translation>face %1 refers to vertex %2, but there are %3</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyLinesMissing</source>
+        <translation>PLY data ends after %1 of %2 %3 lines</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyFewValues</source>
+        <translation>PLY vertex %1 has %2 values, fewer than its %3 properties</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyFewCorners</source>
+        <translation>PLY face %1 names fewer than its %2 corners</translation>
+    </message>
+    <message>
+        <source>ModelMsg_StlTooShort</source>
+        <translation>too short for a binary STL (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>ModelMsg_StlEndsEarly</source>
+        <translation>binary STL ends after %1 of the %2 triangles its header announces</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ReadStopped</source>
+        <translation>reading %1 stopped after %2 of its %3 bytes</translation>
+    </message>
 </context>
 <context>
     <name>FFFProcessor</name>

@@ -480,6 +480,178 @@ Los archivos que ya estaban en el disco no se han modificado.</translation>
         <source>Post Processing..</source>
         <translation>Procesando..</translation>
     </message>
+    <message>
+        <source>ModelMsg_LineTooLong</source>
+        <translation>una línea tiene más de %1 bytes, el máximo que lee este programa</translation>
+    </message>
+    <message>
+        <source>ModelMsg_BadCoordinate</source>
+        <translation>la coordenada (%1, %2, %3) no es un número o supera %4 mm</translation>
+    </message>
+    <message>
+        <source>ModelMsg_NoFile</source>
+        <translation>no se indicó ningún archivo</translation>
+    </message>
+    <message>
+        <source>ModelMsg_CannotOpen</source>
+        <translation>no se puede abrir %1</translation>
+    </message>
+    <message>
+        <source>ModelMsg_NotAFile</source>
+        <translation>%1 no es un archivo</translation>
+    </message>
+    <message>
+        <source>ModelMsg_Empty</source>
+        <translation>%1 está vacío</translation>
+    </message>
+    <message>
+        <source>ModelMsg_UnknownFormat</source>
+        <translation>%1 no es un archivo STL, PLY, OBJ ni AMF</translation>
+    </message>
+    <message>
+        <source>ModelMsg_NoMemory</source>
+        <translation>no hay memoria suficiente para leer %1</translation>
+    </message>
+    <message>
+        <source>ModelMsg_Cancelled</source>
+        <translation>carga cancelada</translation>
+    </message>
+    <message>
+        <source>ModelMsg_NoTriangles</source>
+        <translation>el archivo no contiene triángulos</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfTooLarge</source>
+        <translation>el texto AMF supera %1, el máximo que lee este programa</translation>
+    </message>
+    <message>
+        <source>ModelMsg_CannotRead</source>
+        <translation>no se puede leer %1</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipNoModel</source>
+        <translation>el archivo zip no contiene ningún archivo de modelo</translation>
+    </message>
+    <message>
+        <source>ModelMsg_NotAmfOrZip</source>
+        <translation>%1 no es texto AMF ni un archivo zip legible</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipDamaged</source>
+        <translation>el archivo zip está dañado</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipEncrypted</source>
+        <translation>%1 del archivo zip está cifrado</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipMethod</source>
+        <translation>%1 del archivo zip no se puede descomprimir (método %2)</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipTooLarge</source>
+        <translation>%1 del archivo zip ocupa más de %2 al descomprimirse, el máximo que lee este programa</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipEntryDamaged</source>
+        <translation>%1 del archivo zip está dañado (error %2)</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipChecksum</source>
+        <translation>%1 del archivo zip está dañado (suma de comprobación)</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfTooDeep</source>
+        <translation>el texto AMF anida sus elementos a más de %1 niveles</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfObjectEmpty</source>
+        <translation>el objeto AMF %1 no contiene triángulos</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfNotXml</source>
+        <translation>el texto AMF no es XML bien formado: %1 (línea %2, columna %3)</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfNoMemory</source>
+        <translation>no hay memoria suficiente para analizar el texto AMF</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfNoObject</source>
+        <translation>el texto AMF no contiene ningún objeto</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfBadCorner</source>
+        <translation>objeto AMF %1, el triángulo %2 nombra el vértice %3, pero el objeto tiene %4 vértices</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfCornerNotNumber</source>
+        <translation>objeto AMF %1, el triángulo %2 nombra un vértice que no es un número; el objeto tiene %3 vértices</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ObjBadCorner</source>
+        <translation>línea %1, la esquina de cara %2 no nombra ningún punto (hay %3)</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyNoEndHeader</source>
+        <translation>la cabecera PLY no tiene línea end_header</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyNoElements</source>
+        <translation>el archivo PLY no tiene elemento vertex o face</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyNegativeCount</source>
+        <translation>el elemento PLY %1 tiene un número negativo</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyUnknownType</source>
+        <translation>la propiedad PLY %1 tiene un tipo que este lector no conoce</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyNoProperties</source>
+        <translation>elemento PLY vertex o face sin propiedades</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyCountTooLarge</source>
+        <translation>la cabecera PLY anuncia %1 vértices y %2 caras, más de las que contiene el archivo</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyTruncated</source>
+        <translation>los datos PLY terminan antes de leer todos los elementos anunciados</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyBadList</source>
+        <translation>lista PLY de %1 entradas</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyBadCorner</source>
+        <translation>la cara %1 hace referencia al vértice %2, pero hay %3</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyLinesMissing</source>
+        <translation>los datos PLY terminan tras %1 de %2 líneas %3</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyFewValues</source>
+        <translation>el vértice PLY %1 tiene %2 valores, menos que sus %3 propiedades</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyFewCorners</source>
+        <translation>la cara PLY %1 nombra menos de sus %2 esquinas</translation>
+    </message>
+    <message>
+        <source>ModelMsg_StlTooShort</source>
+        <translation>demasiado corto para un STL binario (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>ModelMsg_StlEndsEarly</source>
+        <translation>el STL binario termina tras %1 de los %2 triángulos que anuncia su cabecera</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ReadStopped</source>
+        <translation>la lectura de %1 se detuvo tras %2 de sus %3 bytes</translation>
+    </message>
 </context>
 <context>
     <name>FFFProcessor</name>

@@ -3253,6 +3253,178 @@ Voulez-vous les remplacer ?</translation>
         <source>Post Processing..</source>
         <translation>Traitement..</translation>
     </message>
+    <message>
+        <source>ModelMsg_LineTooLong</source>
+        <translation>une ligne dépasse %1 octets, le maximum que ce programme lit</translation>
+    </message>
+    <message>
+        <source>ModelMsg_BadCoordinate</source>
+        <translation>la coordonnée (%1, %2, %3) n&apos;est pas un nombre ou dépasse %4 mm</translation>
+    </message>
+    <message>
+        <source>ModelMsg_NoFile</source>
+        <translation>aucun fichier indiqué</translation>
+    </message>
+    <message>
+        <source>ModelMsg_CannotOpen</source>
+        <translation>impossible d&apos;ouvrir %1</translation>
+    </message>
+    <message>
+        <source>ModelMsg_NotAFile</source>
+        <translation>%1 n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>ModelMsg_Empty</source>
+        <translation>%1 est vide</translation>
+    </message>
+    <message>
+        <source>ModelMsg_UnknownFormat</source>
+        <translation>%1 n&apos;est pas un fichier STL, PLY, OBJ ou AMF</translation>
+    </message>
+    <message>
+        <source>ModelMsg_NoMemory</source>
+        <translation>mémoire insuffisante pour lire %1</translation>
+    </message>
+    <message>
+        <source>ModelMsg_Cancelled</source>
+        <translation>chargement annulé</translation>
+    </message>
+    <message>
+        <source>ModelMsg_NoTriangles</source>
+        <translation>le fichier ne contient aucun triangle</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfTooLarge</source>
+        <translation>le texte AMF dépasse %1, le maximum que ce programme lit</translation>
+    </message>
+    <message>
+        <source>ModelMsg_CannotRead</source>
+        <translation>impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipNoModel</source>
+        <translation>l&apos;archive zip ne contient aucun fichier de modèle</translation>
+    </message>
+    <message>
+        <source>ModelMsg_NotAmfOrZip</source>
+        <translation>%1 n&apos;est ni un texte AMF ni une archive zip lisible</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipDamaged</source>
+        <translation>l&apos;archive zip est endommagée</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipEncrypted</source>
+        <translation>%1 dans l&apos;archive zip est chiffré</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipMethod</source>
+        <translation>%1 dans l&apos;archive zip ne peut pas être décompressé (méthode %2)</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipTooLarge</source>
+        <translation>%1 dans l&apos;archive zip dépasse %2 une fois décompressé, le maximum que ce programme lit</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipEntryDamaged</source>
+        <translation>%1 dans l&apos;archive zip est endommagé (erreur %2)</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipChecksum</source>
+        <translation>%1 dans l&apos;archive zip est endommagé (somme de contrôle)</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfTooDeep</source>
+        <translation>le texte AMF imbrique ses éléments sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfObjectEmpty</source>
+        <translation>l&apos;objet AMF %1 ne contient aucun triangle</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfNotXml</source>
+        <translation>le texte AMF n&apos;est pas du XML bien formé : %1 (ligne %2, colonne %3)</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfNoMemory</source>
+        <translation>mémoire insuffisante pour analyser le texte AMF</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfNoObject</source>
+        <translation>le texte AMF ne contient aucun objet</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfBadCorner</source>
+        <translation>objet AMF %1, le triangle %2 désigne le sommet %3, mais l&apos;objet a %4 sommets</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfCornerNotNumber</source>
+        <translation>objet AMF %1, le triangle %2 désigne un sommet qui n&apos;est pas un nombre ; l&apos;objet a %3 sommets</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ObjBadCorner</source>
+        <translation>ligne %1, le coin de face %2 ne désigne aucun point (il y en a %3)</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyNoEndHeader</source>
+        <translation>l&apos;en-tête PLY n&apos;a pas de ligne end_header</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyNoElements</source>
+        <translation>le fichier PLY n&apos;a pas d&apos;élément vertex ou face</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyNegativeCount</source>
+        <translation>l&apos;élément PLY %1 a un nombre négatif</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyUnknownType</source>
+        <translation>la propriété PLY %1 a un type que ce lecteur ne connaît pas</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyNoProperties</source>
+        <translation>élément PLY vertex ou face sans propriétés</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyCountTooLarge</source>
+        <translation>l&apos;en-tête PLY annonce %1 sommets et %2 faces, plus que le fichier n&apos;en contient</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyTruncated</source>
+        <translation>les données PLY s&apos;arrêtent avant que tous les éléments annoncés soient lus</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyBadList</source>
+        <translation>liste PLY de %1 entrées</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyBadCorner</source>
+        <translation>la face %1 renvoie au sommet %2, mais il y en a %3</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyLinesMissing</source>
+        <translation>les données PLY s&apos;arrêtent après %1 des %2 lignes %3</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyFewValues</source>
+        <translation>le sommet PLY %1 a %2 valeurs, moins que ses %3 propriétés</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyFewCorners</source>
+        <translation>la face PLY %1 désigne moins que ses %2 sommets</translation>
+    </message>
+    <message>
+        <source>ModelMsg_StlTooShort</source>
+        <translation>trop court pour un STL binaire (%1 octets)</translation>
+    </message>
+    <message>
+        <source>ModelMsg_StlEndsEarly</source>
+        <translation>le STL binaire s&apos;arrête après %1 des %2 triangles annoncés par son en-tête</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ReadStopped</source>
+        <translation>la lecture de %1 s&apos;est arrêtée après %2 de ses %3 octets</translation>
+    </message>
 </context>
 <context>
     <name>commonDialog</name>

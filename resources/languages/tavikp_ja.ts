@@ -480,6 +480,178 @@
         <source>Post Processing..</source>
         <translation>後処理中..</translation>
     </message>
+    <message>
+        <source>ModelMsg_LineTooLong</source>
+        <translation>1行が%1バイトを超えています。このプログラムが読み込める上限です</translation>
+    </message>
+    <message>
+        <source>ModelMsg_BadCoordinate</source>
+        <translation>座標 (%1, %2, %3) が数値でないか、%4 mm を超えています</translation>
+    </message>
+    <message>
+        <source>ModelMsg_NoFile</source>
+        <translation>ファイルが指定されていません</translation>
+    </message>
+    <message>
+        <source>ModelMsg_CannotOpen</source>
+        <translation>%1 を開けません</translation>
+    </message>
+    <message>
+        <source>ModelMsg_NotAFile</source>
+        <translation>%1 はファイルではありません</translation>
+    </message>
+    <message>
+        <source>ModelMsg_Empty</source>
+        <translation>%1 は空です</translation>
+    </message>
+    <message>
+        <source>ModelMsg_UnknownFormat</source>
+        <translation>%1 は STL、PLY、OBJ、AMF のいずれのファイルでもありません</translation>
+    </message>
+    <message>
+        <source>ModelMsg_NoMemory</source>
+        <translation>%1 を読み込むためのメモリが足りません</translation>
+    </message>
+    <message>
+        <source>ModelMsg_Cancelled</source>
+        <translation>読み込みは取り消されました</translation>
+    </message>
+    <message>
+        <source>ModelMsg_NoTriangles</source>
+        <translation>ファイルに三角形が含まれていません</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfTooLarge</source>
+        <translation>AMF テキストが %1 を超えています。このプログラムが読み込める上限です</translation>
+    </message>
+    <message>
+        <source>ModelMsg_CannotRead</source>
+        <translation>%1 を読み込めません</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipNoModel</source>
+        <translation>zip アーカイブにモデルファイルがありません</translation>
+    </message>
+    <message>
+        <source>ModelMsg_NotAmfOrZip</source>
+        <translation>%1 は AMF テキストでも読み込める zip アーカイブでもありません</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipDamaged</source>
+        <translation>zip アーカイブが壊れています</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipEncrypted</source>
+        <translation>zip アーカイブ内の %1 は暗号化されています</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipMethod</source>
+        <translation>zip アーカイブ内の %1 を展開できません（方式 %2）</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipTooLarge</source>
+        <translation>zip アーカイブ内の %1 は展開すると %2 を超えます。このプログラムが読み込める上限です</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipEntryDamaged</source>
+        <translation>zip アーカイブ内の %1 が壊れています（エラー %2）</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipChecksum</source>
+        <translation>zip アーカイブ内の %1 が壊れています（チェックサム）</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfTooDeep</source>
+        <translation>AMF テキストの要素の入れ子が %1 階層を超えています</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfObjectEmpty</source>
+        <translation>AMF オブジェクト %1 に三角形がありません</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfNotXml</source>
+        <translation>AMF テキストが正しい XML ではありません（%2 行 %3 列）：%1</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfNoMemory</source>
+        <translation>AMF テキストを解析するためのメモリが足りません</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfNoObject</source>
+        <translation>AMF テキストにオブジェクトがありません</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfBadCorner</source>
+        <translation>AMF オブジェクト %1 の三角形 %2 が頂点 %3 を指していますが、オブジェクトの頂点は %4 個です</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfCornerNotNumber</source>
+        <translation>AMF オブジェクト %1 の三角形 %2 が数値でない頂点を指しています。オブジェクトの頂点は %3 個です</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ObjBadCorner</source>
+        <translation>%1 行目の面の頂点 %2 が指す点がありません（点は %3 個）</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyNoEndHeader</source>
+        <translation>PLY ヘッダーに end_header 行がありません</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyNoElements</source>
+        <translation>PLY ファイルに vertex 要素または face 要素がありません</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyNegativeCount</source>
+        <translation>PLY 要素 %1 の個数が負です</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyUnknownType</source>
+        <translation>PLY プロパティ %1 の型はこの読み込み機能では扱えません</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyNoProperties</source>
+        <translation>プロパティのない PLY の vertex 要素または face 要素があります</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyCountTooLarge</source>
+        <translation>PLY ヘッダーは頂点 %1 個と面 %2 個を示していますが、ファイルにはそれだけのデータがありません</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyTruncated</source>
+        <translation>PLY データが、示されたすべての要素を読み込む前に終わっています</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyBadList</source>
+        <translation>%1 項目の PLY リストがあります</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyBadCorner</source>
+        <translation>面 %1 が頂点 %2 を参照していますが、頂点は %3 個です</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyLinesMissing</source>
+        <translation>PLY データが %3 の %2 行のうち %1 行で終わっています</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyFewValues</source>
+        <translation>PLY 頂点 %1 の値は %2 個で、%3 個のプロパティより少なくなっています</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyFewCorners</source>
+        <translation>PLY 面 %1 の頂点が %2 個に足りません</translation>
+    </message>
+    <message>
+        <source>ModelMsg_StlTooShort</source>
+        <translation>バイナリ STL としては短すぎます（%1 バイト）</translation>
+    </message>
+    <message>
+        <source>ModelMsg_StlEndsEarly</source>
+        <translation>バイナリ STL は、ヘッダーが示す %2 個の三角形のうち %1 個で終わっています</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ReadStopped</source>
+        <translation>%1 の読み込みが %3 バイト中 %2 バイトで止まりました</translation>
+    </message>
 </context>
 <context>
     <name>FFFProcessor</name>

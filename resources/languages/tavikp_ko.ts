@@ -480,6 +480,178 @@
         <source>Post Processing..</source>
         <translation>후처리 중..</translation>
     </message>
+    <message>
+        <source>ModelMsg_LineTooLong</source>
+        <translation>한 줄이 이 프로그램이 읽을 수 있는 최대치인 %1바이트보다 깁니다</translation>
+    </message>
+    <message>
+        <source>ModelMsg_BadCoordinate</source>
+        <translation>좌표 (%1, %2, %3)이(가) 숫자가 아니거나 %4 mm를 넘습니다</translation>
+    </message>
+    <message>
+        <source>ModelMsg_NoFile</source>
+        <translation>파일이 지정되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>ModelMsg_CannotOpen</source>
+        <translation>%1을(를) 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>ModelMsg_NotAFile</source>
+        <translation>%1은(는) 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>ModelMsg_Empty</source>
+        <translation>%1이(가) 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>ModelMsg_UnknownFormat</source>
+        <translation>%1은(는) STL, PLY, OBJ, AMF 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>ModelMsg_NoMemory</source>
+        <translation>%1을(를) 읽을 메모리가 부족합니다</translation>
+    </message>
+    <message>
+        <source>ModelMsg_Cancelled</source>
+        <translation>불러오기가 취소되었습니다</translation>
+    </message>
+    <message>
+        <source>ModelMsg_NoTriangles</source>
+        <translation>파일에 삼각형이 없습니다</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfTooLarge</source>
+        <translation>AMF 텍스트가 이 프로그램이 읽을 수 있는 최대치인 %1보다 큽니다</translation>
+    </message>
+    <message>
+        <source>ModelMsg_CannotRead</source>
+        <translation>%1을(를) 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipNoModel</source>
+        <translation>zip 압축 파일에 모델 파일이 없습니다</translation>
+    </message>
+    <message>
+        <source>ModelMsg_NotAmfOrZip</source>
+        <translation>%1은(는) AMF 텍스트도, 읽을 수 있는 zip 압축 파일도 아닙니다</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipDamaged</source>
+        <translation>zip 압축 파일이 손상되었습니다</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipEncrypted</source>
+        <translation>zip 압축 파일 안의 %1은(는) 암호화되어 있습니다</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipMethod</source>
+        <translation>zip 압축 파일 안의 %1을(를) 풀 수 없습니다 (방식 %2)</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipTooLarge</source>
+        <translation>zip 압축 파일 안의 %1은(는) 풀면 이 프로그램이 읽을 수 있는 최대치인 %2보다 커집니다</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipEntryDamaged</source>
+        <translation>zip 압축 파일 안의 %1이(가) 손상되었습니다 (오류 %2)</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipChecksum</source>
+        <translation>zip 압축 파일 안의 %1이(가) 손상되었습니다 (체크섬)</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfTooDeep</source>
+        <translation>AMF 텍스트의 요소가 %1단계보다 깊게 중첩되어 있습니다</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfObjectEmpty</source>
+        <translation>AMF 객체 %1에 삼각형이 없습니다</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfNotXml</source>
+        <translation>AMF 텍스트가 올바른 XML이 아닙니다: %1 (%2행, %3열)</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfNoMemory</source>
+        <translation>AMF 텍스트를 해석할 메모리가 부족합니다</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfNoObject</source>
+        <translation>AMF 텍스트에 객체가 없습니다</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfBadCorner</source>
+        <translation>AMF 객체 %1의 삼각형 %2이(가) 꼭짓점 %3을(를) 가리키지만 객체의 꼭짓점은 %4개입니다</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfCornerNotNumber</source>
+        <translation>AMF 객체 %1의 삼각형 %2이(가) 숫자가 아닌 꼭짓점을 가리킵니다. 객체의 꼭짓점은 %3개입니다</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ObjBadCorner</source>
+        <translation>%1번째 줄의 면 꼭짓점 %2이(가) 가리키는 점이 없습니다 (점은 %3개)</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyNoEndHeader</source>
+        <translation>PLY 헤더에 end_header 줄이 없습니다</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyNoElements</source>
+        <translation>PLY 파일에 vertex 요소나 face 요소가 없습니다</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyNegativeCount</source>
+        <translation>PLY 요소 %1의 개수가 음수입니다</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyUnknownType</source>
+        <translation>PLY 속성 %1의 형식을 이 프로그램이 알지 못합니다</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyNoProperties</source>
+        <translation>속성이 없는 PLY vertex 또는 face 요소가 있습니다</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyCountTooLarge</source>
+        <translation>PLY 헤더가 꼭짓점 %1개와 면 %2개를 알리지만 파일에는 그만큼의 데이터가 없습니다</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyTruncated</source>
+        <translation>PLY 데이터가 알린 요소를 모두 읽기 전에 끝납니다</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyBadList</source>
+        <translation>항목이 %1개인 PLY 목록이 있습니다</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyBadCorner</source>
+        <translation>면 %1이(가) 꼭짓점 %2을(를) 가리키지만 꼭짓점은 %3개입니다</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyLinesMissing</source>
+        <translation>PLY 데이터가 %3 줄 %2개 중 %1개 뒤에 끝납니다</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyFewValues</source>
+        <translation>PLY 꼭짓점 %1의 값은 %2개로 속성 %3개보다 적습니다</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyFewCorners</source>
+        <translation>PLY 면 %1의 꼭짓점이 %2개보다 적습니다</translation>
+    </message>
+    <message>
+        <source>ModelMsg_StlTooShort</source>
+        <translation>바이너리 STL로는 너무 짧습니다 (%1바이트)</translation>
+    </message>
+    <message>
+        <source>ModelMsg_StlEndsEarly</source>
+        <translation>바이너리 STL이 헤더가 알린 삼각형 %2개 중 %1개 뒤에 끝납니다</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ReadStopped</source>
+        <translation>%1을(를) 읽다가 %3바이트 중 %2바이트에서 멈췄습니다</translation>
+    </message>
 </context>
 <context>
     <name>FFFProcessor</name>

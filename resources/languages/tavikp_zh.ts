@@ -480,6 +480,178 @@
         <source>Post Processing..</source>
         <translation>正在后处理..</translation>
     </message>
+    <message>
+        <source>ModelMsg_LineTooLong</source>
+        <translation>有一行超过 %1 字节，超出本程序可读取的上限</translation>
+    </message>
+    <message>
+        <source>ModelMsg_BadCoordinate</source>
+        <translation>坐标 (%1, %2, %3) 不是数字或超出 %4 mm</translation>
+    </message>
+    <message>
+        <source>ModelMsg_NoFile</source>
+        <translation>未指定文件</translation>
+    </message>
+    <message>
+        <source>ModelMsg_CannotOpen</source>
+        <translation>无法打开 %1</translation>
+    </message>
+    <message>
+        <source>ModelMsg_NotAFile</source>
+        <translation>%1 不是文件</translation>
+    </message>
+    <message>
+        <source>ModelMsg_Empty</source>
+        <translation>%1 是空文件</translation>
+    </message>
+    <message>
+        <source>ModelMsg_UnknownFormat</source>
+        <translation>%1 不是 STL、PLY、OBJ 或 AMF 文件</translation>
+    </message>
+    <message>
+        <source>ModelMsg_NoMemory</source>
+        <translation>内存不足，无法读取 %1</translation>
+    </message>
+    <message>
+        <source>ModelMsg_Cancelled</source>
+        <translation>已取消加载</translation>
+    </message>
+    <message>
+        <source>ModelMsg_NoTriangles</source>
+        <translation>文件中没有三角形</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfTooLarge</source>
+        <translation>AMF 文本大于 %1，超出本程序可读取的上限</translation>
+    </message>
+    <message>
+        <source>ModelMsg_CannotRead</source>
+        <translation>无法读取 %1</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipNoModel</source>
+        <translation>zip 压缩包中没有模型文件</translation>
+    </message>
+    <message>
+        <source>ModelMsg_NotAmfOrZip</source>
+        <translation>%1 既不是 AMF 文本，也不是可读取的 zip 压缩包</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipDamaged</source>
+        <translation>zip 压缩包已损坏</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipEncrypted</source>
+        <translation>zip 压缩包中的 %1 已加密</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipMethod</source>
+        <translation>无法解压 zip 压缩包中的 %1（方式 %2）</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipTooLarge</source>
+        <translation>zip 压缩包中的 %1 解压后大于 %2，超出本程序可读取的上限</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipEntryDamaged</source>
+        <translation>zip 压缩包中的 %1 已损坏（错误 %2）</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ZipChecksum</source>
+        <translation>zip 压缩包中的 %1 已损坏（校验和）</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfTooDeep</source>
+        <translation>AMF 文本的元素嵌套超过 %1 层</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfObjectEmpty</source>
+        <translation>AMF 对象 %1 中没有三角形</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfNotXml</source>
+        <translation>AMF 文本不是格式正确的 XML（第 %2 行，第 %3 列）：%1</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfNoMemory</source>
+        <translation>内存不足，无法解析 AMF 文本</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfNoObject</source>
+        <translation>AMF 文本中没有对象</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfBadCorner</source>
+        <translation>AMF 对象 %1 的三角形 %2 指向顶点 %3，但该对象只有 %4 个顶点</translation>
+    </message>
+    <message>
+        <source>ModelMsg_AmfCornerNotNumber</source>
+        <translation>AMF 对象 %1 的三角形 %2 指向的顶点不是数字，该对象有 %3 个顶点</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ObjBadCorner</source>
+        <translation>第 %1 行的面顶点 %2 没有对应的点（共有 %3 个点）</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyNoEndHeader</source>
+        <translation>PLY 文件头没有 end_header 行</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyNoElements</source>
+        <translation>PLY 文件缺少 vertex 或 face 元素</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyNegativeCount</source>
+        <translation>PLY 元素 %1 的数量为负数</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyUnknownType</source>
+        <translation>PLY 属性 %1 的类型本程序无法识别</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyNoProperties</source>
+        <translation>PLY 的 vertex 或 face 元素没有属性</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyCountTooLarge</source>
+        <translation>PLY 文件头声明了 %1 个顶点和 %2 个面，多于文件所含的数据</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyTruncated</source>
+        <translation>PLY 数据在读完所声明的全部元素之前就结束了</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyBadList</source>
+        <translation>PLY 列表有 %1 项</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyBadCorner</source>
+        <translation>面 %1 引用了顶点 %2，但只有 %3 个顶点</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyLinesMissing</source>
+        <translation>PLY 数据在 %2 行 %3 中的第 %1 行后结束</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyFewValues</source>
+        <translation>PLY 顶点 %1 有 %2 个值，少于其 %3 个属性</translation>
+    </message>
+    <message>
+        <source>ModelMsg_PlyFewCorners</source>
+        <translation>PLY 面 %1 给出的顶点少于其 %2 个</translation>
+    </message>
+    <message>
+        <source>ModelMsg_StlTooShort</source>
+        <translation>作为二进制 STL 太短（%1 字节）</translation>
+    </message>
+    <message>
+        <source>ModelMsg_StlEndsEarly</source>
+        <translation>二进制 STL 在文件头声明的 %2 个三角形中的第 %1 个之后就结束了</translation>
+    </message>
+    <message>
+        <source>ModelMsg_ReadStopped</source>
+        <translation>读取 %1 时在 %3 字节中的第 %2 字节处中断</translation>
+    </message>
 </context>
 <context>
     <name>FFFProcessor</name>
