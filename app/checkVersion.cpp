@@ -40,13 +40,6 @@ int timeoutMs()
   return ok && stored > 0 && stored <= checkVersion::maxTimeoutMs ? stored : checkVersion::maxTimeoutMs;
 }
 
-// The message label decides by itself whether a text is rich text; text from the
-// network that could pass for it is handed over as escaped HTML, so it shows literally.
-QString asPlainText(const QString& text)
-{
-  return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
-}
-
 }  // namespace
 
 // The window owns the check, so that it and its network access go with the window at
@@ -123,6 +116,6 @@ void checkVersion::replyFinished(QNetworkReply* reply)
     if (isManual) tell(mainWindow, MessageKind::Information, tr("CheckVersionMsgD"));
     return;
   }
-  if (ask(mainWindow, asPlainText(tr("CheckVersionMsgC").arg(latest))))
+  if (ask(mainWindow, tr("CheckVersionMsgC").arg(latest)))
     webControl::openInLanguage(AppInfo::getDownloadURL());
 }

@@ -40,7 +40,6 @@ bool ask(QWidget* parent, const QString& text)
 bool askNoByDefault(QWidget* parent, const QString& text)
 {
   commonDialog box(parent);
-  box.setPlainText(true);
   setMessage(box, MessageKind::Question, text, MessageButton::Yes | MessageButton::No);
   box.makeNoTheDefault();
   box.exec();

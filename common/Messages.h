@@ -43,13 +43,12 @@ void tell(QWidget* parent, MessageKind kind, const QString& text);
 bool ask(QWidget* parent, const QString& text);
 
 // A modal question whose Yes cannot be undone (replacing the user's files): No is the
-// default, for Return and for a headless run. The text is shown as it is, never as
-// markup, since it may name files. True only when the user chose Yes.
+// default, for Return and for a headless run. True only when the user chose Yes.
 bool askNoByDefault(QWidget* parent, const QString& text);
 
 // Fills a box and shows it without blocking: for a box that stays open while work goes
 // on (a job's progress, a busy notice) or that needs more before it runs (a check box,
-// plain text), after which the caller runs exec() itself.
+// No as the default), after which the caller runs exec() itself.
 void setMessage(commonDialog& box, MessageKind kind, const QString& text, MessageButtons buttons);
 
 // The buttons that the dialog's own row of flags names, for the members that keep that

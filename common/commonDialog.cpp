@@ -18,9 +18,9 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBoundaryFinder>
-#include <QTextDocument>
-#include <QTextDocumentFragment>
 #include <QVector>
 
 #include <algorithm>
@@ -76,8 +76,6 @@ constexpr int kMaxDragJump = 500;
 // A zero-width space: a break opportunity that the toolkit's line breaking takes and draws
 // as nothing.
 constexpr QChar kBreakOpportunity(0x200B);
-// "&thetasym;" is the longest character name of HTML 4.
-constexpr int kLongestEntity = 9;
 
 // Where a file path or a similar long word reads best when it must break.
 bool isPreferredBreak(QChar character)
@@ -86,75 +84,39 @@ bool isPreferredBreak(QChar character)
          character == QLatin1Char('_') || character == QLatin1Char('.');
 }
 
-// The text a reader sees, a character an entry, each with the place in the source after
-// which a break may go in. Tags draw nothing of their own; they are taken as joining
-// the words around them, which may only add a break to a word that did not need it.
-struct VisibleText {
-  QString text;
-  QVector<int> ends;  // per character of `text`, the source position just after it
-};
-
-VisibleText visibleText(const QString& source, bool rich)
-{
-  VisibleText shown;
-  for (int at = 0; at < source.size();) {
-    if (rich && source.at(at) == QLatin1Char('<')) {
-      const int close = source.indexOf(QLatin1Char('>'), at);
-      at = close < 0 ? source.size() : close + 1;
-      continue;
-    }
-    int next = at + 1;
-    QString drawn(source.at(at));
-    if (rich && source.at(at) == QLatin1Char('&')) {
-      const int semicolon = source.indexOf(QLatin1Char(';'), at);
-      if (semicolon > at && semicolon - at <= kLongestEntity) {
-        next = semicolon + 1;
-        drawn = QTextDocumentFragment::fromHtml(source.mid(at, next - at)).toPlainText();
-      }
-    }
-    for (const QChar character : drawn) {
-      shown.text += character;
-      shown.ends << next;
-    }
-    at = next;
-  }
-  return shown;
-}
-
 // `source` with break opportunities inside every word wider than `room` pixels in `font`:
 // after each of its / \ - _ and . characters, and between the characters of a stretch
 // that is still too wide. Where words break otherwise (at blanks, between Chinese and
 // Japanese characters, after a slash before a letter) is the toolkit's own line breaking,
 // which the label uses as it is; inside a long file name, number or run of letters it
 // finds nothing to break at. The mark is a zero-width space, which draws as nothing.
-QString withBreaksInOverlongWords(const QString& source, bool rich, const QFont& font, int room)
+QString withBreaksInOverlongWords(const QString& source, const QFont& font, int room)
 {
-  const VisibleText shown = visibleText(source, rich);
   const QFontMetricsF metrics(font);
-  const auto wider = [&](int from, int to) { return metrics.horizontalAdvance(shown.text.mid(from, to - from)) > room; };
+  const auto wider = [&](int from, int to) { return metrics.horizontalAdvance(source.mid(from, to - from)) > room; };
   QVector<int> breaks;  // characters of the shown text before which a break goes in
-  QTextBoundaryFinder words(QTextBoundaryFinder::Line, shown.text);
+  QTextBoundaryFinder words(QTextBoundaryFinder::Line, source);
   for (int from = 0, to = words.toNextBoundary(); to > 0; from = to, to = words.toNextBoundary()) {
     int end = to;
-    while (end > from && shown.text.at(end - 1).isSpace()) --end;
+    while (end > from && source.at(end - 1).isSpace()) --end;
     if (!wider(from, end)) continue;
     QVector<int> pieces{from};
     for (int at = from; at < end - 1; ++at)
-      if (isPreferredBreak(shown.text.at(at))) pieces << at + 1;
+      if (isPreferredBreak(source.at(at))) pieces << at + 1;
     pieces << end;
     for (int piece = 0; piece + 1 < pieces.size(); ++piece) {
       const int start = pieces.at(piece);
       const int stop = pieces.at(piece + 1);
       if (piece > 0) breaks << start;
       if (!wider(start, stop)) continue;
-      QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, shown.text.mid(start, stop - start));
+      QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, source.mid(start, stop - start));
       for (int at = characters.toNextBoundary(); at > 0 && at < stop - start; at = characters.toNextBoundary())
         breaks << start + at;
     }
   }
   QString marked = source;
   for (auto at = breaks.crbegin(); at != breaks.crend(); ++at)
-    marked.insert(shown.ends.at(*at - 1), kBreakOpportunity);
+    marked.insert(*at, kBreakOpportunity);
   return marked;
 }
 
@@ -208,6 +170,31 @@ int widthBeside(const QWidget& widget)
   return beside;
 }
 
+// The message's own area, which the box's layouts take for the label itself: it asks for
+// the label's sizes and its height for a width. Only a text taller than the screen leaves
+// room makes the box cap its height; the text then scrolls in it.
+class MessageArea : public QScrollArea {
+public:
+  using QScrollArea::QScrollArea;
+  QSize sizeHint() const override { return widget() ? widget()->sizeHint() + bar() : QScrollArea::sizeHint(); }
+  QSize minimumSizeHint() const override
+  {
+    return widget() ? widget()->minimumSizeHint() + bar() : QScrollArea::minimumSizeHint();
+  }
+  bool hasHeightForWidth() const override { return widget() && widget()->hasHeightForWidth(); }
+  int heightForWidth(int width) const override
+  {
+    return widget() ? widget()->heightForWidth(width - bar().width()) : QScrollArea::heightForWidth(width);
+  }
+
+private:
+  // The room the scroll bar takes beside the text while the text scrolls.
+  QSize bar() const
+  {
+    return QSize(verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ? verticalScrollBar()->sizeHint().width() : 0, 0);
+  }
+};
+
 }  // namespace
 
 commonDialog::commonDialog(QWidget* parent) : QDialog(parent), ui(new Ui::commonDialog) { init(); }
@@ -234,6 +221,20 @@ void commonDialog::init()
   spinner.setAnimationDelay(100);
 
   ui->checkBox->hide();
+
+  // Every message is shown as the text it is: the file names, printer names and answers
+  // that messages carry would otherwise be read as markup, their tags swallowed and
+  // pictures loaded from the disk.
+  ui->Message->setTextFormat(Qt::PlainText);
+  messageArea = new MessageArea(ui->Message->parentWidget());
+  messageArea->setObjectName(QStringLiteral("messageArea"));
+  messageArea->setFrameShape(QFrame::NoFrame);
+  messageArea->setWidgetResizable(true);
+  messageArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  messageArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  messageArea->setSizePolicy(ui->Message->sizePolicy());
+  delete ui->verticalLayout_3->replaceWidget(ui->Message, messageArea);
+  messageArea->setWidget(ui->Message);
 
   connect(ui->buttonOK, &QPushButton::clicked, this, &commonDialog::clickOk);
   connect(ui->buttonCancel, &QPushButton::clicked, this, &commonDialog::clickCancel);
@@ -329,8 +330,6 @@ void commonDialog::makeNoTheDefault()
   ui->buttonNo->setFocus();
 }
 
-void commonDialog::setPlainText(bool on) { ui->Message->setTextFormat(on ? Qt::PlainText : Qt::AutoText); }
-
 void commonDialog::setProgressValue(int value)
 {
   ui->progressBar->setValue(value);
@@ -347,6 +346,7 @@ void commonDialog::setDialogContents(QString p_message, int p_type, bool p_OkVis
                         << std::endl;
   const bool headless = nonInteractive;
   const bool shows = !headless && !ending;
+  const bool wasShown = isVisible();
   if (headless && !ending) {
     diagnosticError("[%s] %s\n", kindName(p_type), p_message.toUtf8().constData());
     const QMutexLocker lock(&shownMutex);
@@ -406,35 +406,93 @@ void commonDialog::setDialogContents(QString p_message, int p_type, bool p_OkVis
       break;
   }
 
-  showWholeMessage(p_message);
+  fitTo(p_message);
+  // Shown before the contents were set, the box was centred at its old size.
+  placeOnScreen(!wasShown);
+  if (shows) show();
+}
+
+void commonDialog::fitTo(const QString& message)
+{
+  messageArea->setMaximumHeight(QWIDGETSIZE_MAX);
+  messageArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  showWholeMessage(message);
   // The new contents reach the layouts of the frames around them only through posted
   // events, a frame at a time, and each layout keeps its measures until it is activated:
   // they are activated now, from the inside out, so that the box is fitted to the contents.
-  for (QWidget* inner = ui->Message->parentWidget(); inner; inner = inner == this ? nullptr : inner->parentWidget())
-    if (inner->layout()) inner->layout()->activate();
+  // The area that holds the label passes nothing on by itself.
+  const auto activate = [this] {
+    messageArea->updateGeometry();
+    for (QWidget* inner = ui->Message->parentWidget(); inner; inner = inner == this ? nullptr : inner->parentWidget())
+      if (inner->layout()) inner->layout()->activate();
+  };
+  activate();
   adjustSize();
   // adjustSize() takes a wrapped text's height at the width the layout would like, which
   // the box's maximum width may cut, and stops at two thirds of the screen: the text then
-  // needs more lines than it was given. The box grows for them, up to the screen.
-  if (layout() && layout()->hasHeightForWidth()) {
-    const QScreen* shownOn = screen();
-    const int needed = layout()->totalHeightForWidth(width());
-    const int tallest = shownOn ? shownOn->availableGeometry().height() : needed;
-    if (needed > height()) resize(width(), std::min(needed, tallest));
+  // needs more lines than it was given. The box grows for them, up to the room the screen
+  // leaves inside the window frame; a text taller than that scrolls, so that the buttons
+  // below it stay on the screen.
+  if (!layout() || !layout()->hasHeightForWidth()) return;
+  const int needed = layout()->totalHeightForWidth(width());
+  const QScreen* shownOn = placingScreen();
+  const int tallest = shownOn ? shownOn->availableGeometry().height() - (frameGeometry().height() - height()) : needed;
+  if (needed <= tallest) {
+    if (needed > height()) resize(width(), needed);
+    return;
   }
-  if (shows) show();
+  // The scroll bar takes its room beside the text, the box growing for it as far as it may.
+  messageArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  showWholeMessage(message);
+  activate();
+  adjustSize();
+  const int besideText =
+      layout()->totalHeightForWidth(width()) - messageArea->heightForWidth(width() - widthBeside(*messageArea));
+  messageArea->setMaximumHeight(std::max(ui->Message->fontMetrics().height(), tallest - besideText));
+  activate();
+  resize(width(), tallest);
+}
+
+const QScreen* commonDialog::placingScreen() const
+{
+  const QWidget* parent = parentWidget();
+  return parent ? parent->window()->screen() : screen();
+}
+
+void commonDialog::placeOnScreen(bool centre)
+{
+  const QScreen* shownOn = placingScreen();
+  const QRect free = shownOn ? shownOn->availableGeometry() : QRect();
+  const QSize outer = frameGeometry().size();
+  QPoint at = pos();
+  if (centre) {
+    if (const QWidget* parent = parentWidget()) {
+      // Centred on the parent's window: its outer position and its inner size.
+      const QWidget* window = parent->window();
+      at = QPoint(window->x() + window->width() / 2 - width() / 2, window->y() + window->height() / 2 - height() / 2);
+    } else if (shownOn) {
+      at = free.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    }
+  }
+  // Then moved no more than it takes to stand whole inside the screen's free area, so that
+  // neither its text nor its buttons are out of reach.
+  if (shownOn) {
+    at.setX(std::max(free.left(), std::min(at.x(), free.x() + free.width() - outer.width())));
+    at.setY(std::max(free.top(), std::min(at.y(), free.y() + free.height() - outer.height())));
+  }
+  move(at);
 }
 
 void commonDialog::showWholeMessage(const QString& message)
 {
   QLabel* label = ui->Message;
-  const bool rich = label->textFormat() == Qt::RichText ||
-                    (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(message));
   const QScreen* shownOn = screen();
   const int widest = shownOn ? std::min(maximumWidth(), shownOn->availableGeometry().width()) : maximumWidth();
   // A pixel less than the label's room absorbs the rounding of the toolkit's own layout.
-  const int room = widest - widthBeside(*label) - (label->width() - label->contentsRect().width()) - 1;
-  label->setText(withBreaksInOverlongWords(message, rich, label->font(), room));
+  int room = widest - widthBeside(*label) - (label->width() - label->contentsRect().width()) - 1;
+  if (messageArea->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+    room -= messageArea->verticalScrollBar()->sizeHint().width();
+  label->setText(withBreaksInOverlongWords(message, label->font(), room));
 }
 
 void commonDialog::setCheckbox(bool p_checkboxVisible, QString p_message, bool p_check)
@@ -511,13 +569,6 @@ void commonDialog::keyPressEvent(QKeyEvent* event)
 
 void commonDialog::showEvent(QShowEvent* event)
 {
-  QWidget* parent = parentWidget();
-  if (!parent) {
-    // Without a parent the toolkit centres the dialog on the screen.
-    QDialog::showEvent(event);
-    return;
-  }
-  // Centred on the parent's window: its outer position and its inner size.
-  const QWidget* window = parent->window();
-  move(window->x() + window->width() / 2 - width() / 2, window->y() + window->height() / 2 - height() / 2);
+  QDialog::showEvent(event);
+  placeOnScreen(true);
 }

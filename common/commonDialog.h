@@ -8,6 +8,9 @@
 
 #include <atomic>
 
+class QScreen;
+class QScrollArea;
+
 namespace Ui {
 class commonDialog;
 }
@@ -19,7 +22,9 @@ class commonDialog;
 // makeNoTheDefault()); no other key closes the dialog. Closing it by its frame (the title
 // bar's close button, Alt+F4) while its contents show Cancel answers Cancel, with its signal.
 // While the program ends (ProgramEnd::ending()) it is never shown, its message goes to
-// the log only, and exec() returns at once with no button clicked.
+// the log only, and exec() returns at once with no button clicked. Messages are shown as
+// plain text, never as markup. The box stands whole on its screen; a message taller than
+// the screen leaves room for scrolls inside it, below which the buttons stay in reach.
 class commonDialog : public QDialog {
   Q_OBJECT
 
@@ -32,9 +37,6 @@ public:
                bool noVisible, bool delay, bool continueVisible);
   ~commonDialog() override;
 
-  // Shows the message as plain text, never as markup: for messages that carry text from
-  // outside the program (a printer's name or material). Off: Qt decides.
-  void setPlainText(bool on);
   // For a question whose Yes cannot be undone: Return and Enter, and a headless run's
   // default answer, choose No while No is shown. Call after setDialogContents, which
   // makes Yes the default again.
@@ -103,6 +105,14 @@ private:
   void init();
   // The answer of Return/Enter; false when it names no button that is shown.
   bool answerDefault();
+  // Sets the message and sizes the box for it: as tall as the text needs, at most as tall
+  // as the screen leaves room for, the text then scrolling in its area.
+  void fitTo(const QString& message);
+  // The screen the box is placed on: its parent window's.
+  const QScreen* placingScreen() const;
+  // Moves the box, centred on its parent first when `centre`, as little as it takes to
+  // stand wholly inside the screen's available area.
+  void placeOnScreen(bool centre);
   // Sets the message so that the label can break every word of it within the box's
   // widest: a word wider than that (a file path) gets break opportunities of its own.
   void showWholeMessage(const QString& message);
@@ -113,6 +123,7 @@ private:
 
   Ui::commonDialog* ui;
   ProgressIndicator spinner;  // busy spinner, in the form's delay area
+  QScrollArea* messageArea = nullptr;  // holds the message label; owned by the form's layout
   bool cancelOffered = false;  // the contents set last show Cancel
   int pressX = 0;             // last mouse-press point, dialog coordinates
   int pressY = 0;

@@ -1,6 +1,7 @@
 #include "app/checkVersion.h"
 #include "app/tavikP.h"
 #include "tests/app/WindowFixture.h"
+#include "tests/support/ShownMessage.h"
 #include "tests/support/TestSupport.h"
 
 #include "common/AppInfo.h"
@@ -74,10 +75,14 @@ public slots:
   void openUrl(const QUrl& url) { opened.append(url); }
 };
 
-// What the message label shows for a text: rich text is rendered, other text is shown as it is.
-QString shownAs(const QString& text)
+// What the message label shows a reader: rich text rendered, other text as it is, without
+// the marks that only guide line breaking.
+QString shownAs(const QLabel& label)
 {
-  if (!Qt::mightBeRichText(text)) return text;
+  const QString text = tavikp::test::withoutFormatCharacters(label.text());
+  const bool rich =
+      label.textFormat() == Qt::RichText || (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+  if (!rich) return text;
   QTextDocument document;
   document.setHtml(text);
   return document.toPlainText();
@@ -206,7 +211,7 @@ private slots:
       QString text = message(qPrintable(expected));
       const int zero = body.indexOf('\0');
       if (text.contains(QStringLiteral("%1"))) text = text.arg(QString::fromUtf8(zero < 0 ? body : body.left(zero)));
-      QCOMPARE(shownAs(shown.first()), text);
+      QCOMPARE(shown.first(), text);
     }
     QVERIFY(browser.opened.isEmpty());
   }
@@ -325,21 +330,21 @@ private slots:
     const auto restore = qScopeGuard([] { commonDialog::setNonInteractive(true); });
     SettingsStore::setValue(QString::fromLatin1(checkVersion::addressKey), server.address());
 
-    QString label;
+    QString shown;
     bool answered = false;
     QTimer poll;
     connect(&poll, &QTimer::timeout, this, [&] {
       auto* box = qobject_cast<commonDialog*>(QApplication::activeModalWidget());
       if (!box || answered) return;
       answered = true;
-      label = box->findChild<QLabel*>(QStringLiteral("Message"))->text();
+      shown = shownAs(*box->findChild<QLabel*>(QStringLiteral("Message")));
       tavikp::test::saveScreenshot(*box, QStringLiteral("CheckVersionTest_newerVersion"));
       box->clickNo();
     });
     poll.start(50);
     window->form().actionUpdate->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(answered, 15000);
-    QCOMPARE(shownAs(label), message("CheckVersionMsgC").arg(QString::fromUtf8(body)));
+    QCOMPARE(shown, message("CheckVersionMsgC").arg(QString::fromUtf8(body)));
     QVERIFY(browser.opened.isEmpty());
   }
 };

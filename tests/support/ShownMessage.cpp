@@ -3,9 +3,11 @@
 #include <QImage>
 #include <cmath>
 #include <QLabel>
-#include <QPainter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QTextLayout>
 
@@ -48,18 +50,6 @@ QSize neededSize(const QLabel& label)
 
 QString sizeText(QSize size) { return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()); }
 
-// The text drawn on one line in `font`, as an image as wide as `width`.
-QImage drawnOnOneLine(const QString& text, const QFont& font, int width)
-{
-  QImage image(width, 2 * QFontMetrics(font).height(), QImage::Format_ARGB32);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  painter.setFont(font);
-  painter.setPen(Qt::black);
-  painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
-  return image;
-}
-
 }  // namespace
 
 QString withoutFormatCharacters(QString text)
@@ -75,28 +65,52 @@ QStringList unshownParts(QWidget& box, const QString& message)
   if (!label) return {QStringLiteral("the box has no label \"Message\"")};
   if (withoutFormatCharacters(label->text()) != message) {
     problems << QStringLiteral("the label holds \"%1\"").arg(label->text());
-  } else if (label->text() != message && !isRichText(*label)) {
-    // The marks the label's text carries besides the message draw nothing. A mark between
-    // two letters parts a kerning pair, which moves the letters after it by a fraction of
-    // a pixel: the comparison draws without kerning.
-    QFont font = label->font();
-    font.setKerning(false);
-    const int width = QFontMetrics(font).horizontalAdvance(message) + 100;
-    if (drawnOnOneLine(label->text(), font, width) != drawnOnOneLine(message, font, width))
-      problems << QStringLiteral("the label's text draws otherwise than the message");
+  } else {
+    // The marks the label's text carries besides the message are format characters, which
+    // no font draws; each must also take no room on its line, in whatever font draws it.
+    const QFontMetricsF metrics(label->font());
+    for (const QChar character : label->text())
+      if (character.category() == QChar::Other_Format && metrics.horizontalAdvance(character) > 0)
+        problems << QStringLiteral("the mark U+%1 takes room").arg(character.unicode(), 4, 16, QLatin1Char('0'));
   }
   const QSize room = textRoom(*label).size();
   const QSize needed = neededSize(*label);
   if (needed.width() > room.width() || needed.height() > room.height())
     problems << QStringLiteral("the text needs %1, the label has %2").arg(sizeText(needed), sizeText(room));
-  QRect shown = label->rect();
-  for (QWidget* inner = label; !inner->isWindow(); inner = inner->parentWidget())
-    shown = shown.intersected(QRect(label->mapFrom(inner->parentWidget(), QPoint(0, 0)), inner->parentWidget()->size()));
-  if (shown != label->rect())
-    problems << QStringLiteral("%1 of the label's %2 are shown").arg(sizeText(shown.size()), sizeText(label->size()));
-  const QSize screen = box.screen()->availableGeometry().size();
-  if (box.width() > screen.width() || box.height() > screen.height())
-    problems << QStringLiteral("the box is %1 on a screen of %2").arg(sizeText(box.size()), sizeText(screen));
+  // A label in a scroll area shows the rest of its lines as the area scrolls; the area
+  // itself must then be shown whole.
+  QWidget* shownPart = label;
+  auto* area = label->parentWidget() ? qobject_cast<QScrollArea*>(label->parentWidget()->parentWidget()) : nullptr;
+  if (area && area->widget() == label) {
+    const QWidget* view = area->viewport();
+    const int below = label->height() - view->height();
+    if (label->width() > view->width())
+      problems << QStringLiteral("the label is %1 wide in a view of %2").arg(label->width()).arg(view->width());
+    if (below > 0 && (area->verticalScrollBar()->isHidden() || area->verticalScrollBar()->maximum() < below))
+      problems << QStringLiteral("%1 pixels of the text are below the view, out of reach").arg(below);
+    shownPart = area;
+  }
+  QRect shown = shownPart->rect();
+  for (QWidget* inner = shownPart; !inner->isWindow(); inner = inner->parentWidget())
+    shown = shown.intersected(
+        QRect(shownPart->mapFrom(inner->parentWidget(), QPoint(0, 0)), inner->parentWidget()->size()));
+  if (shown != shownPart->rect())
+    problems << QStringLiteral("%1 of the label's %2 are shown").arg(sizeText(shown.size()), sizeText(shownPart->size()));
+  const QRect screen = box.screen()->availableGeometry();
+  if (!screen.contains(box.frameGeometry()))
+    problems << QStringLiteral("the box stands at %1,%2 as %3, the screen's free area is %4,%5 as %6")
+                    .arg(box.frameGeometry().x())
+                    .arg(box.frameGeometry().y())
+                    .arg(sizeText(box.frameGeometry().size()))
+                    .arg(screen.x())
+                    .arg(screen.y())
+                    .arg(sizeText(screen.size()));
+  for (const QPushButton* button : box.findChildren<QPushButton*>()) {
+    if (!button->isVisibleTo(&box) || button->isFlat()) continue;
+    const QRect inBox(button->mapTo(&box, QPoint(0, 0)), button->size());
+    if (!box.rect().contains(inBox))
+      problems << QStringLiteral("the button \"%1\" lies outside the box").arg(button->text());
+  }
   if (box.width() < 370 || box.width() > 500)
     problems << QStringLiteral("the box is %1 wide, not 370 to 500").arg(box.width());
   return problems;

@@ -15,8 +15,9 @@ QString withoutFormatCharacters(QString text);
 // when it shows every character. Its label "Message" draws the text as the toolkit lays it
 // out, wrapped at the label's width and never elided: the label must hold the message and
 // nothing visible besides, no line may be wider than the label, the lines together no
-// taller, the label no larger than what its frames and the box show of it, and the box
-// 370 to 500 pixels wide and no larger than the screen.
+// taller, the label no larger than what its frames and the box show of it (or, in a
+// scroll area, every line reachable by scrolling), every button inside the box, and the
+// box 370 to 500 pixels wide and wholly inside the screen's available area.
 QStringList unshownParts(QWidget& box, const QString& message);
 
 // The lines in which the label "Message" of `box` draws its plain text now, as the label

@@ -51,7 +51,6 @@ QString PrinterAlert::substituted(const QString& sentence, const QStringList& te
 void PrinterAlert::alert(QWidget* parent, const QString& sentence, const QStringList& printerTexts)
 {
   commonDialog box(parent);
-  box.setPlainText(true);
   const auto* message = box.findChild<QLabel*>(QStringLiteral("Message"));
   const QFont font = message ? message->font() : box.font();
   QStringList shown;

@@ -8,8 +8,7 @@ class QWidget;
 
 // Text that came from a printer or the printer list (names, addresses, materials) in a
 // message of the program's own. Such text may be long and hold no blank, so it is cut in
-// its middle to what a message box shows on one line, and the sentence around it wraps;
-// it is always shown as plain text, never as markup or a link.
+// its middle to what a message box shows on one line, and the sentence around it wraps.
 namespace PrinterAlert {
 
 // An alert box (alert icon, OK alone, modal) saying `sentence`, whose %1, %2, ... are

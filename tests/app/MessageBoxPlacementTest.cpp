@@ -1,0 +1,235 @@
+#include "app/tavikP.h"
+#include "tests/app/WindowFixture.h"
+#include "tests/support/ShownMessage.h"
+#include "tests/support/TestSupport.h"
+
+#include "common/Messages.h"
+#include "common/SettingsStore.h"
+#include "common/commonDialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// What a user finds wrong with the message box that is open now: what keeps its text
+// from being read whole (shown or reached by scrolling), a box or button off the screen,
+// or a shown button that a click at its centre would not reach.
+QStringList problemsOfOpenBox(commonDialog& box)
+{
+  auto* label = box.findChild<QLabel*>(QStringLiteral("Message"));
+  if (!label) return {QStringLiteral("no message label")};
+  QStringList problems = tavikp::test::unshownParts(box, tavikp::test::withoutFormatCharacters(label->text()));
+  const QRect free = box.screen()->availableGeometry();
+  for (QPushButton* button : box.findChildren<QPushButton*>()) {
+    if (!button->isVisibleTo(&box) || button->isFlat()) continue;
+    const QPoint centre = button->mapToGlobal(button->rect().center());
+    if (!free.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
+      problems << QStringLiteral("the button \"%1\" is off the screen").arg(button->text());
+    else if (QApplication::widgetAt(centre) != button)
+      problems << QStringLiteral("a click on \"%1\" does not reach it").arg(button->text());
+  }
+  return problems;
+}
+
+// Runs `act` on the modal box once it is open; the box is closed if `act` leaves it open.
+void onOpenBox(const std::function<void(commonDialog&)>& act)
+{
+  QTimer::singleShot(100, [act] {
+    auto* box = qobject_cast<commonDialog*>(QApplication::activeModalWidget());
+    if (!box) return;
+    QCoreApplication::processEvents();
+    act(*box);
+    if (box->isVisible()) box->close();
+  });
+}
+
+}  // namespace
+
+// Message boxes as a user meets them in the main window, on the screen the test runs on
+// (CTest runs it on screens of 1024x768 and 1920x1080 as well): whole on the screen with
+// their buttons, however long their text; texts from outside the program shown as they
+// are; a model's failure named in the window's language.
+class MessageBoxPlacementTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir folder;
+
+  // The window as a user of a small screen has it: filling the screen's free area.
+  static std::unique_ptr<tavikP> openFillingTheScreen()
+  {
+    auto window = tavikp::test::openWindow();
+    window->setGeometry(window->screen()->availableGeometry());
+    QCoreApplication::processEvents();
+    return window;
+  }
+
+  // An empty model file at `path`, whose folders are made.
+  static bool emptyFile(const QString& path)
+  {
+    QFile file(path);
+    return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly);
+  }
+
+private slots:
+  void initTestCase()
+  {
+    QVERIFY(folder.isValid());
+    commonDialog::setNonInteractive(true);
+    SettingsStore::setValue(QStringLiteral("lang"), QStringLiteral("en"));
+    const QSize screen = QApplication::primaryScreen()->size();
+    qInfo("screen %dx%d", screen.width(), screen.height());
+  }
+
+  void cleanup()
+  {
+    commonDialog::setNonInteractive(true);
+    commonDialog::setNonInteractiveAnswer(commonDialog::Answer::Default);
+    SettingsStore::setValue(QStringLiteral("lang"), QStringLiteral("en"));
+  }
+
+  // A question that lists one path a line, and a model that cannot be loaded from a deep
+  // folder, whose reason repeats its path. The box stands whole on the screen, every line
+  // can be read (scrolled to, where the screen is too small) and its buttons answer a click.
+  void boxStandsWholeOnTheScreenWithItsButtons_data()
+  {
+    QTest::addColumn<int>("lines");  // paths the question lists; 0: a load failure instead
+    QTest::newRow("question of 12 lines") << 12;
+    QTest::newRow("question of 24 lines") << 24;
+    QTest::newRow("question of 80 lines") << 80;
+    QTest::newRow("load failure with a long path") << 0;
+  }
+  void boxStandsWholeOnTheScreenWithItsButtons()
+  {
+    QFETCH(int, lines);
+    auto window = openFillingTheScreen();
+    const QTemporaryDir local;
+    const QSize screen = window->screen()->size();
+    const QString name = QStringLiteral("messageBoxPlacement_%1_%2x%3")
+                             .arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'))
+                             .arg(screen.width())
+                             .arg(screen.height());
+    QStringList problems;
+    bool answered = false;
+    const auto check = [&](const char* answer) {
+      onOpenBox([&, answer](commonDialog& box) {
+        problems = problemsOfOpenBox(box);
+        tavikp::test::saveScreenshot(box, name);
+        auto* button = box.findChild<QPushButton*>(QString::fromLatin1(answer));
+        answered = problems.isEmpty();
+        QTest::mouseClick(button, Qt::LeftButton);
+      });
+    };
+    commonDialog::setNonInteractive(false);
+    if (lines > 0) {
+      QStringList question;
+      for (int i = 1; i < lines; ++i) question << QStringLiteral("/home/someone/Documents/prints/part_%1.stl").arg(i);
+      question << QStringLiteral("Do you want to replace them?");
+      check("buttonYes");
+      QVERIFY(ask(window.get(), question.join(QLatin1Char('\n'))));
+    } else {
+      QString path = local.path();
+      for (int depth = 0; path.size() < 400; ++depth)
+        path += QStringLiteral("/prints_of_the_second_workshop_%1/calibration").arg(depth);
+      path += QStringLiteral("/benchy_final.stl");
+      QVERIFY(emptyFile(path));
+      check("buttonOK");
+      window->loadModelFile(path);
+      QVERIFY(window->document().dataStorage.volumes.empty());
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n"))));
+    QVERIFY(answered);
+  }
+
+  // A file name and a printer name that look like markup are shown as they are, in the
+  // window's own messages: no tag swallowed, no entity decoded, no line broken and no
+  // picture loaded from the disk.
+  void namesThatLookLikeMarkupAreShownAsTheyAre_data()
+  {
+    QTest::addColumn<bool>("printer");  // a printer's name; else a model file's
+    QTest::newRow("model file name") << false;
+    QTest::newRow("printer name") << true;
+  }
+  void namesThatLookLikeMarkupAreShownAsTheyAre()
+  {
+    QFETCH(bool, printer);
+    // A picture that a label taking the name for markup would load: pure magenta, which
+    // nothing else in the box is.
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+    const auto back = qScopeGuard([previous] { QDir::setCurrent(previous); });
+    QImage picture(48, 48, QImage::Format_RGB32);
+    picture.fill(QColor(255, 0, 255));
+    QVERIFY(picture.save(QStringLiteral("x"), "PNG"));
+    auto window = tavikp::test::openWindow();
+    QString expected;
+    QString shown;
+    QImage drawn;
+    onOpenBox([&](commonDialog& box) {
+      shown = tavikp::test::withoutFormatCharacters(box.findChild<QLabel*>(QStringLiteral("Message"))->text());
+      drawn = box.grab().toImage();
+      tavikp::test::saveScreenshot(box, printer ? QStringLiteral("messageBox_printerNameWithMarkup")
+                                                : QStringLiteral("messageBox_modelNameWithMarkup"));
+    });
+    commonDialog::setNonInteractive(false);
+    if (printer) {
+      const QString name = QStringLiteral("<b>&#65;<img src=x>");
+      const QString address = QStringLiteral("127.0.8.250");
+      expected = tavikP::tr("MainMsgJ").arg(name, address);
+      tavikP::alertPlain(window.get(), tavikP::tr("MainMsgJ"), {name, address});
+    } else {
+      // "</b>" holds a slash: the name is a folder and a file in it.
+      const QString path = folder.filePath(QStringLiteral("<b>bold</b>&amp;&lt;i&gt;x&#65;<br><img src=x>.stl"));
+      QVERIFY(emptyFile(path));
+      expected = tavikP::tr("MainMsg_LoadModel_Fail")
+                     .arg(QFileInfo(path).fileName(), QCoreApplication::translate("ModelIO", "ModelMsg_Empty").arg(path));
+      window->loadModelFile(path);
+    }
+    QCOMPARE(shown, expected);
+    QVERIFY(!drawn.isNull());
+    for (int y = 0; y < drawn.height(); ++y)
+      for (int x = 0; x < drawn.width(); ++x)
+        if (drawn.pixelColor(x, y) == QColor(255, 0, 255)) QFAIL("the box draws the picture the name names");
+  }
+
+  // A model that cannot be read is named with its reason in the window's language.
+  void loadFailureIsToldInTheWindowsLanguage_data()
+  {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("reason");  // the reason's words in the language
+    QTest::newRow("Japanese") << "ja" << QString::fromUtf8("は空です");
+    QTest::newRow("German") << "de" << QStringLiteral("ist leer");
+  }
+  void loadFailureIsToldInTheWindowsLanguage()
+  {
+    QFETCH(QString, language);
+    QFETCH(QString, reason);
+    SettingsStore::setValue(QStringLiteral("lang"), language);
+    auto window = tavikp::test::openWindow();
+    const QString path = folder.filePath(QStringLiteral("empty_%1.stl").arg(language));
+    QVERIFY(emptyFile(path));
+    commonDialog::clearShownMessages();
+    window->loadModelFile(path);
+    QCOMPARE(commonDialog::shownMessages().size(), 1);
+    const QString message = commonDialog::shownMessages().first();
+    QCOMPARE(message, tavikP::tr("MainMsg_LoadModel_Fail")
+                          .arg(QFileInfo(path).fileName(),
+                               QCoreApplication::translate("ModelIO", "ModelMsg_Empty").arg(path)));
+    QVERIFY2(message.contains(path + QLatin1Char(' ') + reason) || message.contains(path + reason), qPrintable(message));
+    QVERIFY2(!message.contains(QStringLiteral("is empty")), qPrintable(message));
+  }
+};
+
+TAVIKP_REGISTER_TEST(MessageBoxPlacementTest);
+#include "MessageBoxPlacementTest.moc"
