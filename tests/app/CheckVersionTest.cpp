@@ -19,7 +19,6 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTextDocument>
 #include <QTimer>
 #include <QTranslator>
 #include <QUrl>
@@ -74,19 +73,6 @@ public:
 public slots:
   void openUrl(const QUrl& url) { opened.append(url); }
 };
-
-// What the message label shows a reader: rich text rendered, other text as it is, without
-// the marks that only guide line breaking.
-QString shownAs(const QLabel& label)
-{
-  const QString text = tavikp::test::withoutFormatCharacters(label.text());
-  const bool rich =
-      label.textFormat() == Qt::RichText || (label.textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
-  if (!rich) return text;
-  QTextDocument document;
-  document.setHtml(text);
-  return document.toPlainText();
-}
 
 QString message(const char* key) { return QCoreApplication::translate("checkVersion", key); }
 
@@ -337,7 +323,7 @@ private slots:
       auto* box = qobject_cast<commonDialog*>(QApplication::activeModalWidget());
       if (!box || answered) return;
       answered = true;
-      shown = shownAs(*box->findChild<QLabel*>(QStringLiteral("Message")));
+      shown = tavikp::test::shownText(*box->findChild<QLabel*>(QStringLiteral("Message")));
       tavikp::test::saveScreenshot(*box, QStringLiteral("CheckVersionTest_newerVersion"));
       box->clickNo();
     });

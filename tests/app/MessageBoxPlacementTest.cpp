@@ -134,13 +134,14 @@ private slots:
     commonDialog::setNonInteractive(false);
     if (lines > 0) {
       QStringList question;
-      for (int i = 1; i < lines; ++i) question << QStringLiteral("/home/someone/Documents/prints/part_%1.stl").arg(i);
+      for (int i = 1; i < lines; ++i)
+        question << QStringLiteral("/home/someone/Documents/3D prints/2026/calibration/part_%1.stl").arg(i);
       question << QStringLiteral("Do you want to replace them?");
       check("buttonYes");
       QVERIFY(ask(window.get(), question.join(QLatin1Char('\n'))));
     } else {
       QString path = local.path();
-      for (int depth = 0; path.size() < 400; ++depth)
+      for (int depth = 0; path.size() < 700; ++depth)
         path += QStringLiteral("/prints_of_the_second_workshop_%1/calibration").arg(depth);
       path += QStringLiteral("/benchy_final.stl");
       QVERIFY(emptyFile(path));
@@ -177,7 +178,7 @@ private slots:
     QString shown;
     QImage drawn;
     onOpenBox([&](commonDialog& box) {
-      shown = tavikp::test::withoutFormatCharacters(box.findChild<QLabel*>(QStringLiteral("Message"))->text());
+      shown = tavikp::test::shownText(*box.findChild<QLabel*>(QStringLiteral("Message")));
       drawn = box.grab().toImage();
       tavikp::test::saveScreenshot(box, printer ? QStringLiteral("messageBox_printerNameWithMarkup")
                                                 : QStringLiteral("messageBox_modelNameWithMarkup"));

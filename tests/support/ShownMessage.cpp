@@ -58,6 +58,14 @@ QString withoutFormatCharacters(QString text)
   return text.remove(format);
 }
 
+QString shownText(const QLabel& label)
+{
+  if (!isRichText(label)) return withoutFormatCharacters(label.text());
+  QTextDocument document;
+  document.setHtml(label.text());
+  return withoutFormatCharacters(document.toPlainText());
+}
+
 QStringList unshownParts(QWidget& box, const QString& message)
 {
   QStringList problems;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class QLabel;
 class QWidget;
 
 namespace tavikp::test {
@@ -10,6 +11,10 @@ namespace tavikp::test {
 // `text` without the characters that draw nothing and only guide line breaking, such as
 // the zero-width space.
 QString withoutFormatCharacters(QString text);
+
+// The text `label` shows a reader: rich text as the label renders it, other text as it
+// is, each without the characters that only guide line breaking.
+QString shownText(const QLabel& label);
 
 // What keeps the message box `box` from showing `message` whole, as readable lines; empty
 // when it shows every character. Its label "Message" draws the text as the toolkit lays it
