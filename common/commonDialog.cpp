@@ -171,8 +171,8 @@ int widthBeside(const QWidget& widget)
 }
 
 // The message's own area, which the box's layouts take for the label itself: it asks for
-// the label's sizes and its height for a width. Only a text taller than the screen leaves
-// room makes the box cap its height; the text then scrolls in it.
+// the label's sizes and its height for a width. Only a text taller than the screen has
+// room for makes the box cap the area's height; the text then scrolls in it.
 class MessageArea : public QScrollArea {
 public:
   using QScrollArea::QScrollArea;
