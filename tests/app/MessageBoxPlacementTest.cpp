@@ -37,7 +37,8 @@ QStringList problemsOfOpenBox(commonDialog& box)
     const QPoint centre = button->mapToGlobal(button->rect().center());
     if (!free.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
       problems << QStringLiteral("the button \"%1\" is off the screen").arg(button->text());
-    else if (QApplication::widgetAt(centre) != button)
+    // The window system learns of the box's place a moment after the program sets it.
+    else if (!QTest::qWaitFor([&] { return QApplication::widgetAt(centre) == button; }, 3000))
       problems << QStringLiteral("a click on \"%1\" does not reach it").arg(button->text());
   }
   return problems;
