@@ -305,13 +305,17 @@ private slots:
     QCOMPARE(answers.size(), std::size_t(1));
     QVERIFY(QFile::remove(target));
     QVERIFY(QFile::link(thesis, target));
-    commonDialog::clearShownMessages();
+    commonDialog::setNonInteractive(false);
+    const auto headless = qScopeGuard([] { commonDialog::setNonInteractive(true); });
+    MessageWatcher watcher;
     QVERIFY(!window->copyFileWithProgress(source.toUtf8().constData(), target.toUtf8().constData(), &answers.front()));
+    const MetMessage& met = watcher.met;
+    tavikp::test::saveScreenshot(met.screen, QStringLiteral("tavikPGCode_answer_for_another_file"));
     QCOMPARE(readFile(thesis), mine);
     QVERIFY(QFileInfo(target).isSymLink());
-    const QStringList shown = commonDialog::shownMessages();
-    QCOMPARE(shown.size(), 1);
-    QVERIFY2(shown.first().contains(fileErrorCause(FileReplacement::Changed)), qPrintable(shown.first()));
+    QVERIFY(met.seen);
+    QVERIFY2(met.clipped.isEmpty(), qPrintable(met.clipped.join('|')));
+    QVERIFY2(met.text.contains(fileErrorCause(FileReplacement::Changed)), qPrintable(met.text));
     QVERIFY(QFile::remove(target));
     QVERIFY(QFile::remove(thesis));
   }
