@@ -134,8 +134,10 @@ public:
   // True when none of the files exists, or the user agreed to replace those that do
   // (asked once, naming them, with No as the default). A name that a folder has is
   // refused first, without the question: `failure` is told with the name as %1 and the
-  // cause as %2, and the result is false.
-  bool mayReplace(const QStringList& targets, const QString& failure);
+  // cause as %2, and the result is false. `answers`, when given, takes what the answer
+  // holds for, one for each target: the file each name led to when asked, or none.
+  bool mayReplace(const QStringList& targets, const QString& failure,
+                  std::vector<FileReplacement::Answer>* answers = nullptr);
   // Shows a G-code file in the layer view.
   void LoadPathfromGCode(QString path);
   // Shows or hides the cartridge-panel button for the current view mode.
@@ -235,9 +237,11 @@ public slots:
   // Models.
   void LoadModelFile();
   void SaveModelFile();
-  // Both keep in saveFailure the file that could not be written and why.
-  bool saveAMF(QString filename);
-  bool saveSTL(QString filename);
+  // Both keep in saveFailure the file that could not be written and why. With `answers`
+  // (as mayReplace gives them), a file that is no longer the one the user was asked about
+  // is not written.
+  bool saveAMF(QString filename, const std::vector<FileReplacement::Answer>* answers = nullptr);
+  bool saveSTL(QString filename, const std::vector<FileReplacement::Answer>* answers = nullptr);
   void autoScaling_maxSize(VboVolume* curV, double refSize);
   void autoScaling_inchToMM(VboVolume* curV, double refSize);
   void DeleteVolume(int index);
@@ -290,8 +294,10 @@ public slots:
   // unless the layer view shows the last slice.
   void SaveGCode();
   // True when the whole file was copied and the destination closed; a cancel deletes
-  // the partial copy. Paths are UTF-8.
-  bool copyFileWithProgress(const char* source, const char* destination);
+  // the partial copy. Paths are UTF-8. With `answer`, a destination that is no longer the
+  // file the user was asked about is not written.
+  bool copyFileWithProgress(const char* source, const char* destination,
+                            const FileReplacement::Answer* answer = nullptr);
 
   // Printers and the filament panel.
   MyPrinters* showMyPrinters();

@@ -210,13 +210,14 @@ void tavikP::SaveModelFile()
   Logger::GetInstance() << "Save Model : " << name.toStdString() << std::endl;
   const QStringList targets =
       amf ? QStringList{name} : stlFileNames(name, static_cast<int>(doc.dataStorage.volumes.size()));
-  if (!mayReplace(targets, tr("MainMsg_SaveModel_Fail"))) return;
+  std::vector<FileReplacement::Answer> answers;
+  if (!mayReplace(targets, tr("MainMsg_SaveModel_Fail"), &answers)) return;
   bool saved = false;
   if (amf) {
-    saved = saveAMF(name);
+    saved = saveAMF(name, &answers);
   } else {
     diagnostic(lcApp(), "Save STL : \n");
-    saved = saveSTL(name);
+    saved = saveSTL(name, &answers);
   }
   // The save's progress box is gone by now: nothing covers the result.
   if (saved)
@@ -253,7 +254,8 @@ QStringList tavikP::stlFileNames(const QString& chosen, int count)
   return names;
 }
 
-bool tavikP::mayReplace(const QStringList& targets, const QString& failure)
+bool tavikP::mayReplace(const QStringList& targets, const QString& failure,
+                        std::vector<FileReplacement::Answer>* answers)
 {
   const auto refuse = [&](const QString& path, int cause) {
     tell(this, MessageKind::Warning, failure.arg(QDir::toNativeSeparators(path), fileErrorCause(cause)));
@@ -277,6 +279,11 @@ bool tavikP::mayReplace(const QStringList& targets, const QString& failure)
   }
   const int shared = FileReplacement::firstSharedEnd(targets);
   if (shared >= 0) return refuse(targets.at(shared), FileReplacement::SameFile);
+  // The answer is about the files there now; the save writes those or nothing.
+  if (answers) {
+    answers->clear();
+    for (const QString& path : targets) answers->push_back(FileReplacement::answerFor(path));
+  }
   if (existing.isEmpty()) return true;
   if (existing.size() == 1) return askNoByDefault(this, tr("MainMsg_SaveModel_ReplaceOne").arg(existing.first()));
   // A scene of many copies would make a box taller than the screen.
@@ -310,18 +317,19 @@ std::vector<PlacedMesh> placedModels(const DataStorage& scene, bool* large)
 
 }  // namespace
 
-bool tavikP::saveAMF(QString filename)
+bool tavikP::saveAMF(QString filename, const std::vector<FileReplacement::Answer>* answers)
 {
   bool large = false;
   const std::vector<PlacedMesh> meshes = placedModels(doc.dataStorage, &large);
   const std::string path = filename.toUtf8().toStdString();
   saveFailure = {filename, 0};
   return workWithProgress(this, QObject::tr("Saving model.."), large, [&](std::atomic<int>& percent) {
-    return ModelIO::writePlacedAMF(path, meshes, &percent, &saveFailure);
+    return ModelIO::writePlacedAMF(path, meshes, &percent, &saveFailure,
+                                   answers && !answers->empty() ? &answers->front() : nullptr);
   });
 }
 
-bool tavikP::saveSTL(QString filename)
+bool tavikP::saveSTL(QString filename, const std::vector<FileReplacement::Answer>* answers)
 {
   bool large = false;
   const std::vector<PlacedMesh> meshes = placedModels(doc.dataStorage, &large);
@@ -330,7 +338,7 @@ bool tavikP::saveSTL(QString filename)
     paths.push_back(name.toUtf8().toStdString());
   saveFailure = {filename, 0};
   return workWithProgress(this, QObject::tr("Saving model.."), large, [&](std::atomic<int>& percent) {
-    return ModelIO::writePlacedSTL(paths, meshes, &percent, &saveFailure);
+    return ModelIO::writePlacedSTL(paths, meshes, &percent, &saveFailure, answers);
   });
 }
 

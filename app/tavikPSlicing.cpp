@@ -66,7 +66,8 @@ struct CopyResult {
 
 // Copies `source` over `target` in 1024-byte blocks while `progress` follows the share
 // copied and offers Cancel.
-CopyResult copyWithProgress(const char* source, const QString& target, QProgressDialog& progress)
+CopyResult copyWithProgress(const char* source, const QString& target, QProgressDialog& progress,
+                            const FileReplacement::Answer* answer)
 {
   diagnostic(lcApp(), "copy_file!\n");
   std::FILE* in = std::fopen(source, "rb");
@@ -82,7 +83,7 @@ CopyResult copyWithProgress(const char* source, const QString& target, QProgress
   // cancelled save leaves an existing file as it was; in a folder where the user may
   // write the file but not replace it, written in place as it always was there, with its
   // old content put back when the copy does not end.
-  FileReplacement out(target, FileReplacement::Fallback::InPlaceWhenRefused);
+  FileReplacement out(target, FileReplacement::Fallback::InPlaceWhenRefused, answer);
   const auto ended = [&out](CopyOutcome outcome, int cause) {
     if (outcome != CopyOutcome::Copied) out.discard();
     return CopyResult{outcome, cause, out.existed(), out.keptCopy(), out.restoreErrorCode()};
@@ -604,7 +605,8 @@ void tavikP::SaveGCode()
   if (chosen.isEmpty()) return;
   // A suffix that the printer takes for G-code stays; any other name gets ".gcode".
   if (!engine::GCodeReader::isGCodeName(chosen)) chosen = withSuffix(chosen, QStringLiteral("gcode"));
-  if (!mayReplace({chosen}, tr("MainMsg_SaveGCode_Fail"))) return;
+  std::vector<FileReplacement::Answer> answers;
+  if (!mayReplace({chosen}, tr("MainMsg_SaveGCode_Fail"), &answers)) return;
   Logger::GetInstance() << ">>> SaveGCode() - " << chosen.toStdString() << std::endl;
 
   bool sliced = false;
@@ -613,14 +615,16 @@ void tavikP::SaveGCode()
     setLayerViewerMode();
     sliced = true;
   }
-  if (copyFileWithProgress(processor.finalGCodePath.toUtf8().constData(), chosen.toUtf8().constData())) {
+  // The slice may take long; the answer still holds only for the file it named.
+  if (copyFileWithProgress(processor.finalGCodePath.toUtf8().constData(), chosen.toUtf8().constData(),
+                           &answers.front())) {
     tell(this, MessageKind::Information, tr("MainMsgA"));
   } else if (sliced) {
     setNormalViewUI();
   }
 }
 
-bool tavikP::copyFileWithProgress(const char* source, const char* destination)
+bool tavikP::copyFileWithProgress(const char* source, const char* destination, const FileReplacement::Answer* answer)
 {
   const QString target = QString::fromUtf8(destination);
   CopyResult result;
@@ -642,7 +646,7 @@ bool tavikP::copyFileWithProgress(const char* source, const char* destination)
     progress.setWindowIcon(QIcon());
     setDialogFrame(&progress);
     progress.setValue(0);
-    result = copyWithProgress(source, target, progress);
+    result = copyWithProgress(source, target, progress, answer);
   }
   const QString shownTarget = QDir::toNativeSeparators(target);
   // A file written in place that lost its old content must say where that content is,

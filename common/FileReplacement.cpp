@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
@@ -44,18 +45,38 @@ bool writeAll(int fd, const char* data, std::size_t size)
 // that cannot sync says EINVAL, which is no failure of the content.
 bool syncToDisk(int fd) { return ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS; }
 
-// Copies what is left to read from `from` to the end of `to` and writes it out to the
-// disk; 0, or the errno of the failure.
+// Copies `from` from its start to `to` from its start, and writes it out to the disk;
+// 0, or the errno of the failure. Holes stay holes: a sparse file of a gigabyte with no
+// blocks costs no gigabyte where it is copied. The file system tells where the data lies;
+// one that cannot tell has it all read as data.
 int copyAll(int from, int to)
 {
+  struct stat facts {};
+  if (::fstat(from, &facts) != 0) return errno;
   std::vector<char> block(kBufferSize);
-  for (;;) {
-    const ssize_t got = ::read(from, block.data(), block.size());
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return errno;
-    if (got == 0) break;
-    if (!writeAll(to, block.data(), static_cast<std::size_t>(got))) return errno;
+  off_t at = 0;
+  while (at < facts.st_size) {
+    off_t data = ::lseek(from, at, SEEK_DATA);
+    if (data < 0 && errno == ENXIO) break;
+    if (data < 0 && errno != EINVAL) return errno;
+    off_t hole = data < 0 ? facts.st_size : ::lseek(from, data, SEEK_HOLE);
+    if (data < 0) data = at;
+    if (hole < 0) return errno;
+    if (hole > facts.st_size) hole = facts.st_size;
+    for (off_t offset = data; offset < hole;) {
+      const ssize_t got =
+          ::pread(from, block.data(), std::min<std::size_t>(block.size(), static_cast<std::size_t>(hole - offset)), offset);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) return errno;
+      if (got == 0) break;
+      if (::lseek(to, offset, SEEK_SET) != offset || !writeAll(to, block.data(), static_cast<std::size_t>(got)))
+        return errno;
+      offset += got;
+    }
+    at = hole;
   }
+  // A hole at the end is made by the size alone.
+  if (::ftruncate(to, facts.st_size) != 0) return errno;
   return syncToDisk(to) ? 0 : errno;
 }
 
@@ -108,21 +129,39 @@ std::string walkLinks(std::string path, int& error)
 
 std::string absolutePath(const QString& target) { return QFileInfo(target).absoluteFilePath().toUtf8().toStdString(); }
 
-// A new file named `stem`, a dot and six letters that no other file has; the file is made
-// with O_EXCL, so two running copies never share one. The descriptor, or -1 with errno
-// set and `name` empty.
-int createUnique(const std::string& stem, mode_t mode, std::string& name)
+// The longest name the file system of `folder` takes.
+std::size_t longestName(const std::string& folder)
+{
+  const long most = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  return most > 0 ? static_cast<std::size_t>(most) : std::size_t(NAME_MAX);
+}
+
+// A new file in `folder` named `name`, then `suffix`, a dot and six letters, that no other
+// file has; the file is made with O_EXCL, so two running copies never share one. A name
+// the file system takes may leave no room for what is added: it is cut short, never in
+// the middle of a character. The descriptor, or -1 with errno set and `path` empty.
+int createUnique(const std::string& folder, std::string name, const std::string& suffix, mode_t mode,
+                 std::string& path)
 {
   static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  constexpr std::size_t kAdded = 7;  // the dot and six letters
+  const std::size_t most = longestName(folder);
+  if (name.size() + suffix.size() + kAdded > most) {
+    name.resize(most > suffix.size() + kAdded ? most - suffix.size() - kAdded : 0);
+    // A UTF-8 character goes whole or not at all.
+    while (!name.empty() && (static_cast<unsigned char>(name.back()) & 0xC0) == 0x80) name.pop_back();
+    if (!name.empty() && (static_cast<unsigned char>(name.back()) & 0x80) != 0) name.pop_back();
+  }
+  const std::string stem = (folder == "/" ? std::string() : folder) + '/' + name + suffix + '.';
   for (int attempt = 0; attempt < 100; ++attempt) {
-    name = stem + '.';
-    for (int i = 0; i < 6; ++i) name += letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
-    const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    path = stem;
+    for (int i = 0; i < 6; ++i) path += letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0) return fd;
     if (errno != EEXIST) break;
   }
   // Never a name that some other file has: discarding it would remove that file.
-  name.clear();
+  path.clear();
   return -1;
 }
 
@@ -160,7 +199,7 @@ int keepCopy(int from, const std::string& name, std::string& copy, int& copyFd)
   folders << QDir::tempPath();
   int cause = EIO;
   for (const QString& folder : folders) {
-    const int to = createUnique(folder.toUtf8().toStdString() + '/' + name + ".old", 0600, copy);
+    const int to = createUnique(folder.toUtf8().toStdString(), name, ".old", 0600, copy);
     if (to < 0) {
       cause = errno;
       continue;
@@ -175,6 +214,34 @@ int keepCopy(int from, const std::string& name, std::string& copy, int& copyFd)
     copy.clear();
   }
   return cause;
+}
+
+// A save that writes a file in place marks it with a lock on one byte far past any
+// content, beside its lock of the whole file; another program's lock has no such mark.
+constexpr off_t kSavingMark = off_t(1) << 62;
+
+struct flock savingMark(short type)
+{
+  struct flock mark {};
+  mark.l_type = type;
+  mark.l_whence = SEEK_SET;
+  mark.l_start = kSavingMark;
+  mark.l_len = 1;
+  return mark;
+}
+
+void markAsSaving(int fd)
+{
+  struct flock mark = savingMark(F_WRLCK);
+  // Without the mark another save is told of another program, not kept out: the lock of
+  // the whole file does that.
+  (void)::fcntl(fd, F_OFD_SETLK, &mark);
+}
+
+bool markedBySave(int fd)
+{
+  struct flock probe = savingMark(F_RDLCK);
+  return ::fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
 }
 
 // What tells one file from another: its device and inode, or, for a file not there yet,
@@ -209,6 +276,29 @@ FileReplacement::FileReplacement(const QString& target, Fallback fallback) : cho
   replaced = walkLinks(absolutePath(target), linkError);
 }
 
+FileReplacement::FileReplacement(const QString& target, Fallback fallback, const Answer* answer)
+    : FileReplacement(target, fallback)
+{
+  answered = answer != nullptr;
+  if (answer) this->answer = *answer;
+}
+
+FileReplacement::Answer FileReplacement::answerFor(const QString& target)
+{
+  int cause = 0;
+  struct stat facts {};
+  Answer answer;
+  if (::stat(walkLinks(absolutePath(target), cause).c_str(), &facts) == 0)
+    answer = {true, static_cast<unsigned long long>(facts.st_dev), static_cast<unsigned long long>(facts.st_ino)};
+  return answer;
+}
+
+bool FileReplacement::isAnswered(const struct stat& file) const
+{
+  return !answered || (answer.existed && answer.device == static_cast<unsigned long long>(file.st_dev) &&
+                       answer.inode == static_cast<unsigned long long>(file.st_ino));
+}
+
 FileReplacement::~FileReplacement()
 {
   if (!committed) discard();
@@ -227,7 +317,9 @@ bool FileReplacement::open()
   struct stat existing {};
   const bool found = ::lstat(replaced.c_str(), &existing) == 0;
   // The chain ended at a file; a link there now was put in its place since.
-  if (found && S_ISLNK(existing.st_mode)) return fail(ELOOP);
+  if (found && S_ISLNK(existing.st_mode)) return fail(Changed);
+  // The user said yes (or was not asked) about another file than the one there now.
+  if (answered && (found ? !isAnswered(existing) : answer.existed)) return fail(Changed);
   if (found && !S_ISREG(existing.st_mode)) return fail(S_ISDIR(existing.st_mode) ? EISDIR : NotAFile);
   exists = found;
   bool refused = false;
@@ -243,7 +335,8 @@ bool FileReplacement::open()
   if (!refused) {
     // Readable by the user alone until finish() gives it the target's mode and group: the
     // group it is made with may hold people the target's group does not.
-    fd = createUnique(replaced, exists ? (existingMode & 0600) : 0666, written);
+    fd = createUnique(folderOf(replaced), replaced.substr(replaced.rfind('/') + 1), std::string(),
+                      exists ? (existingMode & 0600) : 0666, written);
     if (fd >= 0) {
       buffer.reserve(kBufferSize);
       return true;
@@ -266,14 +359,19 @@ bool FileReplacement::openInPlace()
   // place meanwhile is never written. Opened before the copy is made, so that a file that
   // refuses costs no copy; without blocking on a special file put there.
   fd = ::open(replaced.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return fail(errno);
+  // A link put in the file's place since it was looked at.
+  if (fd < 0) return fail(errno == ELOOP ? Changed : errno);
   struct stat opened {};
   if (::fstat(fd, &opened) != 0) return fail(errno);
   if (!S_ISREG(opened.st_mode)) return fail(NotAFile);
+  if (!isAnswered(opened)) return fail(Changed);
   if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) return fail(errno);
-  // Two saves that wrote one file at once would mix their contents. A file system that
-  // keeps no locks (some network mounts) is written as before, unlocked.
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return fail(InUse);
+  // Two saves that wrote one file at once would mix their contents, and a program that
+  // reads or writes the file under its own lock would meet a half-written one. A file
+  // system that keeps no locks (some network mounts) is written as before, unlocked.
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+    return fail(markedBySave(fd) ? InUse : HeldElsewhere);
+  markAsSaving(fd);
   // A save that renamed its file over this one before the lock was taken: what is open is
   // no longer the file the user named.
   struct stat named {};
@@ -349,9 +447,10 @@ bool FileReplacement::commit()
     return true;
   }
   // A file that another save writes in place now is not replaced under it: that save
-  // would be told it succeeded.
+  // would be told it succeeded. Another program's lock is no save's, and that program
+  // keeps the old file it holds.
   const int held = ::open(replaced.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (held >= 0 && ::flock(held, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+  if (held >= 0 && ::flock(held, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK && markedBySave(held)) {
     ::close(held);
     return fail(InUse);
   }
@@ -429,6 +528,22 @@ int FileReplacement::firstSharedEnd(const QStringList& targets)
   return -1;
 }
 
+int replaceWithCopy(const QString& source, const QString& target)
+{
+  QFile in(source);
+  if (!in.open(QIODevice::ReadOnly)) return ENOENT;
+  FileReplacement out(target);
+  if (!out.open()) return out.errorCode();
+  std::vector<char> block(kBufferSize);
+  for (;;) {
+    const qint64 got = in.read(block.data(), static_cast<qint64>(block.size()));
+    if (got < 0) return EIO;
+    if (got == 0) break;
+    if (!out.write(block.data(), got)) return out.errorCode();
+  }
+  return out.commit() ? 0 : out.errorCode();
+}
+
 QString fileErrorCause(int code)
 {
   // A failure that left no error number was still a failure to write.
@@ -465,6 +580,10 @@ QString fileErrorCause(int code)
       return QCoreApplication::translate("FileReplacement", "FileCause_SameFile");
     case FileReplacement::NotAFile:
       return QCoreApplication::translate("FileReplacement", "FileCause_NotAFile");
+    case FileReplacement::HeldElsewhere:
+      return QCoreApplication::translate("FileReplacement", "FileCause_HeldElsewhere");
+    case FileReplacement::Changed:
+      return QCoreApplication::translate("FileReplacement", "FileCause_Changed");
     default:
       // The system's own text is English whatever the window's language; its number is
       // what a user can look up or pass on.

@@ -5,6 +5,8 @@
 
 #include <string>
 
+struct stat;
+
 // The new content of a file the user chose, written so that the file is replaced only once
 // the content is whole: the text goes to a temporary file beside the target, which is
 // renamed over it at commit(). A target that already exists keeps its mode, and its group
@@ -23,7 +25,11 @@
 // first copied elsewhere (the data folder, else the system's temporary folder) and put
 // back through that descriptor when the write fails or is discarded. While it is written
 // in place the file is locked: another save of it, in place or by a rename over it, is
-// refused as in use meanwhile, so that two saves never mix in one file.
+// refused as in use meanwhile, so that two saves never mix in one file; a lock that
+// another program holds on it refuses a write in place too, told as that program's. The
+// copy keeps the file's holes as holes. The temporary file and the copy are named after
+// the target, cut short where the longest name the system takes leaves no room for what
+// is added.
 //
 // Every failure keeps the system's error number (errno), or one of the causes below, and
 // the file it concerns.
@@ -36,9 +42,24 @@ public:
     InUse,                  // another save writes the file in place now
     SameFile,               // two files of one save lead to one file
     NotAFile,               // a name of a special file (a pipe, a device), which is not saved over
+    HeldElsewhere,          // another program holds a lock on the file
+    Changed,                // the name leads to another file than the one the user was asked about
   };
 
+  // The file a name led to when the user was asked whether to replace it: its device and
+  // inode, or that no file was there.
+  struct Answer {
+    bool existed = false;
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+  };
+  // What an answer given now about `target` holds for.
+  static Answer answerFor(const QString& target);
+
   explicit FileReplacement(const QString& target, Fallback fallback = Fallback::None);
+  // With an answer (may be null), the name must still lead to the file the user was asked
+  // about when open() is called; else nothing is written and the cause is Changed.
+  FileReplacement(const QString& target, Fallback fallback, const Answer* answer);
   // Discards what was written unless it was committed.
   ~FileReplacement();
   FileReplacement(const FileReplacement&) = delete;
@@ -85,6 +106,7 @@ public:
 
 private:
   bool fail(int code);
+  bool isAnswered(const struct stat& file) const;
   bool flushBuffer();
   bool openInPlace();
   void restoreInPlace();
@@ -96,6 +118,8 @@ private:
   std::string written;   // the temporary file, or `replaced` when in place
   std::string copy;      // in place: the copy of the old content, until it is no longer needed
   Fallback fallback;
+  bool answered = false;
+  Answer answer;
   int fd = -1;      // the temporary file, or in place the target itself, locked
   int copyFd = -1;  // in place: the copy of the old content, open for reading it back
   bool exists = false;  // the target existed when opened
@@ -116,6 +140,10 @@ private:
 // program's language: a cause a user meets saving files in its own words, any other as
 // the system's error number.
 QString fileErrorCause(int code);
+
+// Copies the file `source` over `target` through a FileReplacement (the rules of a save
+// the user named); 0, or the errno or Cause of the failure.
+int replaceWithCopy(const QString& source, const QString& target);
 
 // Which file a save could not write, and the errno of why.
 struct FileFailure {

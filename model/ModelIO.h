@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/FileReplacement.h"
 #include "model/FPoint3.h"
 #include "model/Point3.h"
 #include "model/VertexCellMap.h"
@@ -22,7 +23,6 @@ class TiXmlElement;
 class TiXmlNode;
 class Volume;
 struct PlacedMesh;
-struct FileFailure;
 
 // Reads one model file (STL ASCII or binary, PLY ASCII or binary in either byte order, OBJ,
 // AMF plain or zipped) into triangle meshes with edge neighbours, and writes models as ASCII
@@ -117,10 +117,15 @@ public:
   // writer writes meshes[i] to paths[i] (UTF-8) and replaces no file before every file
   // was written whole, so that a failure part way leaves all of them as they were; a file
   // written waits closed, so a save may hold more files than the process may open.
+  // `answers`, when given, are the user's answers to the question whether to replace
+  // each file (one for each path): a file that is no longer the one asked about is not
+  // written.
   static bool writePlacedSTL(const std::vector<std::string>& paths, const std::vector<PlacedMesh>& meshes,
-                             std::atomic<int>* percent = nullptr, FileFailure* failure = nullptr);
+                             std::atomic<int>* percent = nullptr, FileFailure* failure = nullptr,
+                             const std::vector<FileReplacement::Answer>* answers = nullptr);
   static bool writePlacedAMF(const std::string& path, const std::vector<PlacedMesh>& meshes,
-                             std::atomic<int>* percent = nullptr, FileFailure* failure = nullptr);
+                             std::atomic<int>* percent = nullptr, FileFailure* failure = nullptr,
+                             const FileReplacement::Answer* answer = nullptr);
   // One world position per vertex, in vertex order, millimetres. A model whose view is not
   // bound to it (a copy not yet given init()) is placed by a view bound to it for the call.
   static std::vector<FPoint3> worldPositions(const Volume& volume);

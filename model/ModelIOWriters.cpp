@@ -25,7 +25,8 @@ namespace {
 // costs several times the rest of the save; the text is the same byte for byte.
 class TextFileWriter {
 public:
-  explicit TextFileWriter(const std::string& path) : file(QString::fromStdString(path))
+  explicit TextFileWriter(const std::string& path, const FileReplacement::Answer* answer = nullptr)
+      : file(QString::fromStdString(path), FileReplacement::Fallback::None, answer)
   {
     ok = file.open();
     if (!ok) diagnosticError("cannot create %s\n", path.c_str());
@@ -223,9 +224,10 @@ bool ModelIO::writeVolumeSTL_globalCoordinate_All(const char* path, const std::l
 }
 
 bool ModelIO::writePlacedSTL(const std::vector<std::string>& paths, const std::vector<PlacedMesh>& meshes,
-                             std::atomic<int>* percent, FileFailure* failure)
+                             std::atomic<int>* percent, FileFailure* failure,
+                             const std::vector<FileReplacement::Answer>* answers)
 {
-  if (paths.size() != meshes.size()) return false;
+  if (paths.size() != meshes.size() || (answers && answers->size() != paths.size())) return false;
   std::int64_t faces = 0;
   for (std::size_t i = 0; i < meshes.size(); ++i) {
     if (!facesInRange(meshes[i])) {
@@ -251,7 +253,7 @@ bool ModelIO::writePlacedSTL(const std::vector<std::string>& paths, const std::v
     return false;
   };
   for (std::size_t i = 0; i < paths.size(); ++i) {
-    files.push_back(std::make_unique<TextFileWriter>(paths[i]));
+    files.push_back(std::make_unique<TextFileWriter>(paths[i], answers ? &answers->at(i) : nullptr));
     if (!printStl(*files.back(), paths[i], {&meshes[i]}, progress)) return failed(*files.back());
   }
   for (const auto& file : files)
@@ -268,7 +270,7 @@ bool ModelIO::writeVolumeAMF(const char* path, const std::list<Volume>& volumes)
 }
 
 bool ModelIO::writePlacedAMF(const std::string& path, const std::vector<PlacedMesh>& meshes, std::atomic<int>* percent,
-                             FileFailure* failure)
+                             FileFailure* failure, const FileReplacement::Answer* answer)
 {
   std::int64_t units = 0;
   for (const PlacedMesh& mesh : meshes) {
@@ -279,7 +281,7 @@ bool ModelIO::writePlacedAMF(const std::string& path, const std::vector<PlacedMe
     units += static_cast<std::int64_t>(mesh.positions.size() + mesh.faces.size());
   }
   Progress progress(percent, units);
-  TextFileWriter out(path);
+  TextFileWriter out(path, answer);
   const auto failed = [&] {
     if (failure) *failure = out.failure();
     return false;

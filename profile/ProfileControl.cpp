@@ -1,6 +1,7 @@
 #include "profile/ProfileControl.h"
 
 #include "common/Diagnostics.h"
+#include "common/FileReplacement.h"
 #include "common/Generals.h"
 #include "common/Logger.h"
 #include "common/PathFinder.h"
@@ -23,6 +24,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
@@ -92,16 +94,17 @@ QString messageText(const char* key) { return translatedOr("ProfileControl", key
 
 // Tells the user through the message dialog (printed instead in a headless run) and
 // logs the same fact.
-void tellUser(const char* key, const QString& file, const QStringList& details = {})
+// With a `cause`, the message is followed by it on a line of its own.
+void tellUser(const char* key, const QString& file, const QStringList& details = {}, const QString& cause = {})
 {
   Logger::GetInstance() << ">>> ProfileControl: " << key << " " << utf8(file) << " "
-                        << utf8(details.join(QLatin1Char(' '))) << std::endl;
+                        << utf8(details.join(QLatin1Char(' '))) << " " << utf8(cause) << std::endl;
   // Filled in one pass, so that a file name or a line holding "%2" stays as it is.
   const QString text = messageText(key);
   const QString message = details.size() >= 2   ? text.arg(file, details[0], details[1])
                           : details.size() == 1 ? text.arg(file, details[0])
                                                 : text.arg(file);
-  showUserMessage(QApplication::activeWindow(), message);
+  showUserMessage(QApplication::activeWindow(), cause.isEmpty() ? message : message + QLatin1Char('\n') + cause);
 }
 
 // The setting a key-file line names, from the start of the line: its key without the
@@ -367,14 +370,17 @@ bool namedProfiles(ProfileControl& control, std::vector<SliceProfile>& profiles,
 }
 
 // Writes profile to a staging file in the model's data folder and copies that over
-// target, which is replaced only by a complete copy. False when either step fails.
+// target, the user's file, as every file the user names is saved. On failure the user is
+// told where and why, and false is returned.
 bool writeProfile(SliceProfile profile, const QString& staging, const QString& target)
 {
   QFile::remove(staging);
   profile.SaveSliceProfile(staging.toUtf8().constData());
-  const bool written = QFile::exists(staging) && Generals::fileCopyFuction(staging, target);
+  const int cause = QFile::exists(staging) ? replaceWithCopy(staging, target) : EIO;
   QFile::remove(staging);
-  return written;
+  if (cause == 0) return true;
+  tellUser("ProfileMsg_ExportFailed", target, {}, fileErrorCause(cause));
+  return false;
 }
 
 }  // namespace
@@ -654,31 +660,19 @@ bool ProfileControl::exportProfile(QString path, int cartridge, std::vector<Slic
       });
     return profile;
   };
-  if (count == 1) {
-    if (!writeProfile(exported(0), staging, path)) {
-      tellUser("ProfileMsg_ExportFailed", path);
-      return false;
-    }
-    return true;
-  }
+  if (count == 1) return writeProfile(exported(0), staging, path);
   if (size_t(cartridge) == count) {
     const QFileInfo target(path);
     for (size_t i = 0; i < count; ++i) {
       const QString name = QStringLiteral("%1_%2.ini").arg(target.completeBaseName()).arg(i + 1);
       const QString file = target.dir().filePath(name);
       if (!writeProfile(exported(i),
-                        folder + QStringLiteral("temp_profile_setting_value_%1_%2.ini").arg(i + 1).arg(pid), file)) {
-        tellUser("ProfileMsg_ExportFailed", file);
+                        folder + QStringLiteral("temp_profile_setting_value_%1_%2.ini").arg(i + 1).arg(pid), file))
         return false;
-      }
     }
     return true;
   }
-  if (!writeProfile(exported(size_t(cartridge)), staging, path)) {
-    tellUser("ProfileMsg_ExportFailed", path);
-    return false;
-  }
-  return true;
+  return writeProfile(exported(size_t(cartridge)), staging, path);
 }
 
 void ProfileControl::generateCommonProfileFromSliceProfile(std::vector<SliceProfile>* profiles,

@@ -3239,6 +3239,14 @@ Möchten Sie sie ersetzen?</translation>
         <translation>der Name gehört zu einer Sonderdatei (etwa einer Pipe), nicht zu einer gewöhnlichen Datei</translation>
     </message>
     <message>
+        <source>FileCause_HeldElsewhere</source>
+        <translation>ein anderes Programm hält die Datei gesperrt (es liest oder schreibt sie möglicherweise)</translation>
+    </message>
+    <message>
+        <source>FileCause_Changed</source>
+        <translation>der Name führt jetzt zu einer anderen Datei als der, nach der Sie gefragt wurden; es wurde nichts geschrieben: speichern Sie erneut, um zu dieser Datei gefragt zu werden</translation>
+    </message>
+    <message>
         <source>FileCause_Other</source>
         <translation>Systemfehler %1</translation>
     </message>

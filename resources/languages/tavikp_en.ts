@@ -466,6 +466,14 @@ Do you want to replace them?</translation>
         <translation>the name belongs to a special file (such as a pipe), not to an ordinary file</translation>
     </message>
     <message>
+        <source>FileCause_HeldElsewhere</source>
+        <translation>another program holds the file locked (it may be reading or writing it)</translation>
+    </message>
+    <message>
+        <source>FileCause_Changed</source>
+        <translation>the name now leads to another file than the one you were asked about; nothing was written: save again to be asked about that file</translation>
+    </message>
+    <message>
         <source>FileCause_Other</source>
         <translation>system error %1</translation>
     </message>

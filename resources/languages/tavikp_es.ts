@@ -466,6 +466,14 @@ Los archivos que ya estaban en el disco no se han modificado.</translation>
         <translation>el nombre es de un archivo especial (como una tubería), no de un archivo normal</translation>
     </message>
     <message>
+        <source>FileCause_HeldElsewhere</source>
+        <translation>otro programa mantiene el archivo bloqueado (puede estar leyéndolo o escribiéndolo)</translation>
+    </message>
+    <message>
+        <source>FileCause_Changed</source>
+        <translation>el nombre lleva ahora a otro archivo distinto del que se le preguntó; no se escribió nada: guarde de nuevo para que se le pregunte por ese archivo</translation>
+    </message>
+    <message>
         <source>FileCause_Other</source>
         <translation>error del sistema %1</translation>
     </message>

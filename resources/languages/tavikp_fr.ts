@@ -3239,6 +3239,14 @@ Voulez-vous les remplacer ?</translation>
         <translation>ce nom désigne un fichier spécial (comme un tube), pas un fichier ordinaire</translation>
     </message>
     <message>
+        <source>FileCause_HeldElsewhere</source>
+        <translation>un autre programme tient le fichier verrouillé (il le lit ou l&apos;écrit peut-être)</translation>
+    </message>
+    <message>
+        <source>FileCause_Changed</source>
+        <translation>ce nom mène maintenant à un autre fichier que celui sur lequel on vous a interrogé ; rien n&apos;a été écrit : enregistrez de nouveau pour être interrogé sur ce fichier</translation>
+    </message>
+    <message>
         <source>FileCause_Other</source>
         <translation>erreur système %1</translation>
     </message>

@@ -466,6 +466,14 @@
         <translation>通常のファイルではなく特殊ファイル（パイプなど）の名前です</translation>
     </message>
     <message>
+        <source>FileCause_HeldElsewhere</source>
+        <translation>別のプログラムがこのファイルをロックしています（読み書き中の可能性があります）</translation>
+    </message>
+    <message>
+        <source>FileCause_Changed</source>
+        <translation>名前が、確認したファイルとは別のファイルを指しています。何も書き込んでいません。そのファイルについて確認するには、もう一度保存してください</translation>
+    </message>
+    <message>
         <source>FileCause_Other</source>
         <translation>システムエラー %1</translation>
     </message>

@@ -466,6 +466,14 @@
         <translation>일반 파일이 아닌 특수 파일(파이프 등)의 이름입니다</translation>
     </message>
     <message>
+        <source>FileCause_HeldElsewhere</source>
+        <translation>다른 프로그램이 이 파일을 잠가 두었습니다(읽거나 쓰고 있을 수 있습니다)</translation>
+    </message>
+    <message>
+        <source>FileCause_Changed</source>
+        <translation>이름이 질문받은 파일이 아닌 다른 파일을 가리킵니다. 아무것도 쓰지 않았습니다. 그 파일에 대해 다시 확인하려면 다시 저장하십시오</translation>
+    </message>
+    <message>
         <source>FileCause_Other</source>
         <translation>시스템 오류 %1</translation>
     </message>

@@ -466,6 +466,14 @@
         <translation>这是特殊文件（如管道）的名称，不是普通文件</translation>
     </message>
     <message>
+        <source>FileCause_HeldElsewhere</source>
+        <translation>另一个程序锁定了该文件（它可能正在读取或写入该文件）</translation>
+    </message>
+    <message>
+        <source>FileCause_Changed</source>
+        <translation>该名称现在指向的文件不是询问您时的那个文件；未写入任何内容：请重新保存，以便就该文件再次询问您</translation>
+    </message>
+    <message>
         <source>FileCause_Other</source>
         <translation>系统错误 %1</translation>
     </message>

@@ -329,6 +329,33 @@ private slots:
     }
   }
 
+  // An output name as long as the file system takes is written, new or over an older
+  // output: the temporary file beside it is named to fit.
+  void longestOutputNameIsWritten_data()
+  {
+    QTest::addColumn<int>("length");  // bytes of the file name
+    QTest::addColumn<bool>("older");  // an older output is there
+    QTest::newRow("250 bytes, new") << 250 << false;
+    QTest::newRow("255 bytes, over an older output") << 255 << true;
+  }
+  void longestOutputNameIsWritten()
+  {
+    QFETCH(int, length);
+    QFETCH(bool, older);
+    QTemporaryDir folder;
+    const QString name = QString(length - 6, QLatin1Char('o')) + QStringLiteral(".gcode");
+    const QString output = folder.filePath(name);
+    if (older) {
+      QFile file(output);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      QCOMPARE(file.write("; older\n"), qint64(8));
+    }
+    const Run run = slicejob({"slice", model, "--printer", "TP-100", "-o", output});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(readFile(output), reference);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+  }
+
   // A disk too small for the new output keeps the older one whole, though the output lies
   // on another file system than the data folder, where the result is made.
   void fullDiskKeepsTheOlderOutput()

@@ -261,6 +261,65 @@ private slots:
     }
   }
 
+  // A name as long as the file system takes is saved as any other: the temporary file
+  // beside it is named to fit.
+  void longestNameIsSaved_data()
+  {
+    QTest::addColumn<int>("length");  // bytes of the file name
+    QTest::newRow("250 bytes") << 250;
+    QTest::newRow("255 bytes") << 255;
+  }
+  void longestNameIsSaved()
+  {
+    QFETCH(int, length);
+    auto window = tavikp::test::openWindow();
+    const QString source = folder.filePath(QStringLiteral("long-source.gcode"));
+    QVERIFY(writeBytes(source, 5000));
+    const QString name = QString(length - 6, QLatin1Char('g')) + QStringLiteral(".gcode");
+    const QString destination = folder.filePath(name);
+    QVERIFY(window->copyFileWithProgress(source.toUtf8().constData(), destination.toUtf8().constData()));
+    QCOMPARE(readFile(destination), readFile(source));
+    QVERIFY(QFile::remove(destination));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).filter(QStringLiteral("gggg")), QStringList());
+  }
+
+  // The user answers the question whether to replace a file; before the write, its name
+  // is made a link to another of the user's files (as a folder's owner may do). That
+  // file is not written: the save fails, saying the name leads elsewhere now.
+  void answerHoldsOnlyForTheFileAskedAbout()
+  {
+    auto window = tavikp::test::openWindow();
+    const QString source = folder.filePath(QStringLiteral("asked-source.gcode"));
+    QVERIFY(writeBytes(source, 5000));
+    const QString target = folder.filePath(QStringLiteral("q.gcode"));
+    const QByteArray asked("; the job the user was asked about\n");
+    QVERIFY(Utilities::WriteWholeFile(target, asked.constData(), asked.size()));
+    const QString thesis = folder.filePath(QStringLiteral("thesis.txt"));
+    const QByteArray mine("the user's thesis\n");
+    QVERIFY(Utilities::WriteWholeFile(thesis, mine.constData(), mine.size()));
+    std::vector<FileReplacement::Answer> answers;
+    commonDialog::setNonInteractiveAnswer(commonDialog::Answer::Yes);
+    const bool agreed = window->mayReplace({target}, QStringLiteral("%1: %2"), &answers);
+    commonDialog::setNonInteractiveAnswer(commonDialog::Answer::Default);
+    QVERIFY(agreed);
+    QCOMPARE(answers.size(), std::size_t(1));
+    QVERIFY(QFile::remove(target));
+    QVERIFY(QFile::link(thesis, target));
+    commonDialog::setNonInteractive(false);
+    const auto headless = qScopeGuard([] { commonDialog::setNonInteractive(true); });
+    MessageWatcher watcher;
+    QVERIFY(!window->copyFileWithProgress(source.toUtf8().constData(), target.toUtf8().constData(), &answers.front()));
+    const MetMessage& met = watcher.met;
+    tavikp::test::saveScreenshot(met.screen, QStringLiteral("tavikPGCode_answer_for_another_file"));
+    QCOMPARE(readFile(thesis), mine);
+    QVERIFY(QFileInfo(target).isSymLink());
+    QVERIFY(met.seen);
+    QVERIFY2(met.clipped.isEmpty(), qPrintable(met.clipped.join('|')));
+    QVERIFY2(met.text.contains(fileErrorCause(FileReplacement::Changed)), qPrintable(met.text));
+    QVERIFY(QFile::remove(target));
+    QVERIFY(QFile::remove(thesis));
+  }
+
   // A disk that fills during the save fails it, says so, and leaves the file it was to
   // replace whole.
   void copyCutOffByAFullDiskKeepsTheFile()

@@ -14,7 +14,12 @@
 #include <cstring>
 #include <optional>
 
+#include <csignal>
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -100,6 +105,28 @@ bool makeLink(const QString& target, const QString& link, uid_t owner)
 QStringList copiesOf(const QString& folder, const QString& name)
 {
   return QDir(folder).entryList({name + QStringLiteral(".old.*")}, QDir::Files | QDir::Hidden);
+}
+
+// How a save of `content` over `path` ended.
+struct Saved {
+  bool saved = false;
+  bool inPlace = false;
+  int code = 0;
+};
+
+// Saves `content` over `path` as a save that may write in place does; with `asUser`, as
+// the unprivileged user.
+Saved saveAs(const QString& path, const QByteArray& content, bool asUser)
+{
+  std::optional<tavikp::test::ScopedUnprivilegedUser> user;
+  if (asUser) user.emplace();
+  Saved result;
+  if (asUser && !user->switched()) return result;
+  FileReplacement file(path, FileReplacement::Fallback::InPlaceWhenRefused);
+  result.saved = file.open() && file.write(content.constData(), content.size()) && file.commit();
+  result.inPlace = file.isInPlace();
+  result.code = file.errorCode();
+  return result;
 }
 
 }  // namespace
@@ -572,7 +599,8 @@ private slots:
     QTest::addColumn<int>("code");
     const int codes[] = {EACCES, EPERM, ENOSPC, EDQUOT, EMFILE, ENFILE, EROFS, EISDIR, ENOENT, ENOTDIR, ELOOP,
                          ENAMETOOLONG, EFBIG, EIO, EINVAL, EXDEV, ETXTBSY, 0, int(FileReplacement::ForeignLink),
-                         int(FileReplacement::InUse), int(FileReplacement::SameFile), int(FileReplacement::NotAFile)};
+                         int(FileReplacement::InUse), int(FileReplacement::SameFile), int(FileReplacement::NotAFile),
+                         int(FileReplacement::HeldElsewhere), int(FileReplacement::Changed)};
     for (const char* language : {"en", "ko", "zh", "fr", "es", "ja", "de"})
       for (int code : codes)
         QTest::newRow(qPrintable(QStringLiteral("%1, code %2").arg(QLatin1String(language)).arg(code)))
@@ -591,6 +619,226 @@ private slots:
     QVERIFY2(!cause.contains(QLatin1String("FileCause_")), qPrintable(cause));
     const QString system = QString::fromLocal8Bit(std::strerror(code != 0 ? code : EIO));
     QVERIFY2(!cause.contains(system), qPrintable(cause));
+  }
+
+  // A name as long as the file system takes: the temporary file beside it and the copy of
+  // its old content are named to fit, so the save is not refused as too long.
+  void longestNameIsSaved_data()
+  {
+    QTest::addColumn<int>("length");  // bytes of the file name
+    QTest::addColumn<bool>("inPlace");  // another user's file in a sticky folder, written in place
+    QTest::addColumn<bool>("wide");     // the name ends in characters of three bytes each
+    QTest::newRow("249 bytes, replaced") << 249 << false << false;
+    QTest::newRow("255 bytes, replaced") << 255 << false << false;
+    QTest::newRow("250 bytes of wide characters, replaced") << 250 << false << true;
+    QTest::newRow("250 bytes, written in place") << 250 << true << false;
+  }
+  void longestNameIsSaved()
+  {
+    QFETCH(int, length);
+    QFETCH(bool, inPlace);
+    QFETCH(bool, wide);
+    if (inPlace && ::geteuid() != 0) QSKIP("only root can make another user's file and the unprivileged user");
+    const SharedPlace place;
+    QVERIFY(place.isValid());
+    QString name = QStringLiteral(".gcode");
+    if (wide)
+      while (name.toUtf8().size() + 3 <= length) name.prepend(QChar(0xAC00));
+    while (name.toUtf8().size() < length) name.prepend(QLatin1Char('j'));
+    QCOMPARE(name.toUtf8().size(), length);
+    const QString path = place.shared.filePath(name);
+    const QByteArray old("; the earlier job\n");
+    QVERIFY(inPlace ? writeOthersFile(path, old) : writeFile(path, old));
+    const QByteArray content(100000, 'L');
+    const Saved result = saveAs(path, content, inPlace);
+    QVERIFY2(result.saved, qPrintable(fileErrorCause(result.code)));
+    QCOMPARE(result.inPlace, inPlace);
+    QCOMPARE(readFile(path), content);
+    QCOMPARE(QDir(place.shared.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    QCOMPARE(QDir(place.data.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+  }
+
+  // The copy of the old content of a file written in place keeps its holes: another
+  // user's large sparse file costs the saver no more room than its data, and comes back
+  // as it was, holes and all.
+  void copyOfASparseFileKeepsItsHoles()
+  {
+    if (::geteuid() != 0) QSKIP("only root can make another user's file and the unprivileged user");
+    const SharedPlace place;
+    QVERIFY(place.isValid());
+    const QString path = place.shared.filePath(QStringLiteral("sparse.gcode"));
+    const QByteArray head("; data at the start\n");
+    const QByteArray tail("; data at the end\n");
+    constexpr off_t kSize = off_t(256) << 20;
+    QVERIFY(writeOthersFile(path, head));
+    {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::ReadWrite));
+      QVERIFY(file.seek(kSize - tail.size()));
+      QCOMPARE(file.write(tail), qint64(tail.size()));
+    }
+    struct stat before {};
+    QCOMPARE(::stat(path.toUtf8().constData(), &before), 0);
+    if (before.st_blocks * 512 >= kSize / 2) QSKIP("this file system keeps no holes");
+    const QByteArray content(100000, 'S');
+    blkcnt_t copyBlocks = -1;
+    QString kept;
+    {
+      const tavikp::test::ScopedUnprivilegedUser user;
+      QVERIFY(user.switched());
+      FileReplacement file(path, FileReplacement::Fallback::InPlaceWhenRefused);
+      QVERIFY(file.open());
+      QVERIFY(file.isInPlace());
+      const QStringList copies = copiesOf(place.data.path(), QStringLiteral("sparse.gcode"));
+      QCOMPARE(copies.size(), 1);
+      struct stat copy {};
+      QCOMPARE(::stat(place.data.filePath(copies.first()).toUtf8().constData(), &copy), 0);
+      QCOMPARE(copy.st_size, kSize);
+      copyBlocks = copy.st_blocks;
+      QVERIFY(file.write(content.constData(), content.size()));
+      file.discard();
+      kept = file.keptCopy();
+    }
+    QVERIFY(kept.isEmpty());
+    QVERIFY2(copyBlocks * 512 < kSize / 16, qPrintable(QString::number(copyBlocks)));
+    struct stat after {};
+    QCOMPARE(::stat(path.toUtf8().constData(), &after), 0);
+    QCOMPARE(after.st_size, kSize);
+    QVERIFY2(after.st_blocks * 512 < kSize / 16, qPrintable(QString::number(after.st_blocks)));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.read(head.size()), head);
+    QVERIFY(file.seek(kSize / 2));
+    QCOMPARE(file.read(4096), QByteArray(4096, '\0'));
+    QVERIFY(file.seek(kSize - tail.size()));
+    QCOMPARE(file.readAll(), tail);
+    QCOMPARE(copiesOf(place.data.path(), QStringLiteral("sparse.gcode")), QStringList());
+  }
+
+  // A lock that another program holds on the file (a reader's shared lock, say) is told as
+  // what it is, not as another save: a write in place is refused with that cause and
+  // writes nothing; a replacement goes ahead, since the program keeps the file it holds.
+  void lockOfAnotherProgramIsToldAsSuch_data()
+  {
+    QTest::addColumn<bool>("inPlace");
+    QTest::addColumn<int>("lock");  // LOCK_SH or LOCK_EX
+    QTest::newRow("a reader's lock, written in place: refused") << true << int(LOCK_SH);
+    QTest::newRow("another program's exclusive lock, written in place: refused") << true << int(LOCK_EX);
+    QTest::newRow("a reader's lock, replaced: saved") << false << int(LOCK_SH);
+  }
+  void lockOfAnotherProgramIsToldAsSuch()
+  {
+    QFETCH(bool, inPlace);
+    QFETCH(int, lock);
+    if (inPlace && ::geteuid() != 0) QSKIP("only root can make another user's file and the unprivileged user");
+    const SharedPlace place;
+    QVERIFY(place.isValid());
+    const QString path = place.shared.filePath(QStringLiteral("read.gcode"));
+    const QByteArray old("; the job another program reads\n");
+    QVERIFY(inPlace ? writeOthersFile(path, old) : writeFile(path, old));
+    // Another program's lock: a process of its own, as `flock -s file sleep` takes it.
+    int ready[2];
+    QCOMPARE(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    QVERIFY(holder >= 0);
+    if (holder == 0) {
+      const int fd = ::open(path.toUtf8().constData(), O_RDONLY);
+      const char done = fd >= 0 && ::flock(fd, lock) == 0 ? 'y' : 'n';
+      (void)!::write(ready[1], &done, 1);
+      ::pause();
+      ::_exit(0);
+    }
+    const auto release = qScopeGuard([&] {
+      ::kill(holder, SIGKILL);
+      ::waitpid(holder, nullptr, 0);
+      ::close(ready[0]);
+      ::close(ready[1]);
+    });
+    char held = 0;
+    QCOMPARE(::read(ready[0], &held, 1), ssize_t(1));
+    QCOMPARE(held, 'y');
+    const QByteArray content(100000, 'R');
+    const Saved result = saveAs(path, content, inPlace);
+    QCOMPARE(result.saved, !inPlace);
+    QCOMPARE(result.code, inPlace ? int(FileReplacement::HeldElsewhere) : 0);
+    QCOMPARE(readFile(path), inPlace ? old : content);
+    QCOMPARE(copiesOf(place.data.path(), QStringLiteral("read.gcode")), QStringList());
+  }
+
+  // The user answered the question whether to replace a file; before the write, the
+  // folder's owner put a link to one of the user's private files in its place, or a file
+  // where there was none. The answer holds only for the file it named: nothing is
+  // written, and the cause says the name leads elsewhere.
+  void answerHoldsOnlyForTheFileItNamed_data()
+  {
+    QTest::addColumn<bool>("existed");  // a file was there when the user was asked
+    QTest::addColumn<bool>("sticky");   // the folder is sticky, as /tmp; else open to the user
+    QTest::newRow("replaced by a link") << true << false;
+    QTest::newRow("replaced by a link in a sticky folder") << true << true;
+    QTest::newRow("a link where no file was") << false << false;
+  }
+  void answerHoldsOnlyForTheFileItNamed()
+  {
+    QFETCH(bool, existed);
+    QFETCH(bool, sticky);
+    if (::geteuid() != 0) QSKIP("only root can make another user's folder and the unprivileged user");
+    const SharedPlace place;
+    QVERIFY(place.isValid());
+    // A folder of another user's, which the system trusts that user's links in.
+    QCOMPARE(::chown(place.shared.path().toUtf8().constData(), kOtherUser, kOtherUser), 0);
+    QCOMPARE(::chmod(place.shared.path().toUtf8().constData(), sticky ? 01777 : 0777), 0);
+    const QString path = place.shared.filePath(QStringLiteral("q.gcode"));
+    if (existed) QVERIFY(writeOthersFile(path, "; the job the user was asked about\n"));
+    const QByteArray mine("; the saver's thesis\n");
+    const UsersPrivateFile saversFile(mine);
+    QVERIFY(saversFile.isValid());
+    std::optional<tavikp::test::ScopedUnprivilegedUser> user;
+    user.emplace();
+    QVERIFY(user->switched());
+    const FileReplacement::Answer answer = FileReplacement::answerFor(path);
+    user.reset();
+    QCOMPARE(answer.existed, existed);
+    // The folder's owner swaps the file for a link to the saver's file.
+    const QString swap = place.shared.filePath(QStringLiteral("swap"));
+    QVERIFY(makeLink(saversFile.path, swap, kOtherUser));
+    QCOMPARE(::rename(swap.toUtf8().constData(), path.toUtf8().constData()), 0);
+    const QByteArray content(100000, 'G');
+    bool saved = false;
+    int code = 0;
+    user.emplace();
+    QVERIFY(user->switched());
+    {
+      FileReplacement file(path, FileReplacement::Fallback::InPlaceWhenRefused, &answer);
+      saved = file.open() && file.write(content.constData(), content.size()) && file.commit();
+      code = file.errorCode();
+    }
+    user.reset();
+    QVERIFY(!saved);
+    QCOMPARE(code, int(FileReplacement::Changed));
+    QCOMPARE(readFile(saversFile.path), mine);
+    QVERIFY(QFileInfo(path).isSymLink());
+    QCOMPARE(QDir(place.shared.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+             QStringList{QStringLiteral("q.gcode")});
+    QCOMPARE(QDir(place.data.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+  }
+
+  // The answer given about the file there still lets the save write it.
+  void answerForTheFileThereLetsTheSaveWrite_data()
+  {
+    QTest::addColumn<bool>("existed");
+    QTest::newRow("a file was there") << true;
+    QTest::newRow("no file was there") << false;
+  }
+  void answerForTheFileThereLetsTheSaveWrite()
+  {
+    QFETCH(bool, existed);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("q.gcode"));
+    if (existed) QVERIFY(writeFile(path, "; old\n"));
+    const FileReplacement::Answer answer = FileReplacement::answerFor(path);
+    FileReplacement file(path, FileReplacement::Fallback::None, &answer);
+    QVERIFY(file.open() && file.write("; new\n", 6) && file.commit());
+    QCOMPARE(readFile(path), QByteArray("; new\n"));
   }
 
   // A file the user may not write is not replaced, though its folder would take a new one.

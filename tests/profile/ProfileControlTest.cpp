@@ -1,5 +1,6 @@
 #include "tests/support/TestSupport.h"
 
+#include "common/FileReplacement.h"
 #include "common/PathFinder.h"
 #include "common/Version.h"
 #include "common/commonDialog.h"
@@ -24,6 +25,9 @@
 #include <cmath>
 #include <memory>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using tavikp::profiletest::logText;
 using tavikp::profiletest::readFile;
@@ -563,6 +567,53 @@ private slots:
     const QString path = "/nonexistent-folder/profile.ini";
     QVERIFY(!c.control().exportProfile(path, 0));
     QVERIFY(logText().contains("commonDialog - The profile could not be written to " + path.toUtf8()));
+  }
+
+  // An export to a sticky folder that others share, where another user put a link to one
+  // of the saver's private files under the chosen name: the link is not followed, the
+  // private file keeps its content, and the user is told why.
+  void exportDoesNotFollowAnotherUsersLink()
+  {
+    if (::geteuid() != 0) QSKIP("only root can make another user's link and the unprivileged user");
+    FixtureModel model(ModelFiles{1});
+    Containers c;
+    QVERIFY(loadFixture(model, &c));
+    // A data folder the saver may write, where the export stages its file.
+    QTemporaryDir usersData(QStringLiteral("/tmp/tavikp-user-XXXXXX"));
+    QVERIFY(usersData.isValid());
+    QCOMPARE(::chmod(usersData.path().toUtf8().constData(), 0777), 0);
+    const PathFinder::ScopedInstance usersDataFolder(usersData.path());
+    const uid_t saver = tavikp::test::ScopedUnprivilegedUser::userId();
+    const gid_t group = tavikp::test::ScopedUnprivilegedUser::groupId();
+    QTemporaryDir home(QStringLiteral("/tmp/tavikp-user-XXXXXX"));
+    QVERIFY(home.isValid());
+    const QString mine = home.filePath("private.txt");
+    const QByteArray thesis("the saver's thesis\n");
+    QVERIFY(writeFile(mine, thesis));
+    QCOMPARE(::chown(home.path().toUtf8().constData(), saver, group), 0);
+    QCOMPARE(::chown(mine.toUtf8().constData(), saver, group), 0);
+    QCOMPARE(::chmod(mine.toUtf8().constData(), 0600), 0);
+    QTemporaryDir shared(QStringLiteral("/tmp/tavikp-shared-XXXXXX"));
+    QVERIFY(shared.isValid());
+    QCOMPARE(::chmod(shared.path().toUtf8().constData(), 01777), 0);
+    const QString path = shared.filePath("profile.ini");
+    QCOMPARE(::symlink(mine.toUtf8().constData(), path.toUtf8().constData()), 0);
+    QCOMPARE(::lchown(path.toUtf8().constData(), 1, 1), 0);
+    bool exported = true;
+    {
+      const tavikp::test::ScopedUnprivilegedUser user;
+      QVERIFY(user.switched());
+      exported = c.control().exportProfile(path, 0);
+    }
+    QVERIFY(!exported);
+    QCOMPARE(readFile(mine), thesis);
+    QVERIFY(QFileInfo(path).isSymLink());
+    QCOMPARE(QDir(shared.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+             QStringList{"profile.ini"});
+    const QByteArray log = logText();
+    QVERIFY2(log.contains("The profile could not be written to " + path.toUtf8() + ".\n" +
+                          fileErrorCause(FileReplacement::ForeignLink).toUtf8()),
+             log.right(400).constData());
   }
 
   void badImportsChangeNothing_data()

@@ -2,6 +2,7 @@
 
 #include "common/FileReplacement.h"
 #include "common/Generals.h"
+#include "common/Logger.h"
 #include "common/PathFinder.h"
 #include "common/commonDialog.h"
 #include "engine/HeadlessHost.h"
@@ -17,6 +18,7 @@
 #include "profile/ProfileControl.h"
 #include "profile/ProfileToConfig.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -290,8 +292,10 @@ bool fitsPrinter(const std::vector<ConfigSettings>& configs, HeadlessHost& host)
 // Puts the finished G-code file at the output path through the writer of the window's
 // saves: the old output stays whole until the new one is, links lead to the file they
 // name, and an older output keeps its mode and group. False, with the errno or cause of
-// the failure in `cause`, when it could not be written.
-bool writeResult(const QString& finished, const QString& output, int& cause)
+// the failure in `cause`, when it could not be written; an output written in place whose
+// old content could not be put back then leaves in `notRestored` the window's words for
+// where that content is kept.
+bool writeResult(const QString& finished, const QString& output, int& cause, QString& notRestored)
 {
   QFile in(finished);
   if (!in.open(QIODevice::ReadOnly)) {
@@ -313,6 +317,10 @@ bool writeResult(const QString& finished, const QString& output, int& cause)
   }
   if (written && out.commit()) return true;
   cause = out.errorCode();
+  out.discard();
+  if (!out.keptCopy().isEmpty())
+    notRestored = QCoreApplication::translate("tavikP", "MainMsg_SaveGCode_NotRestored")
+                      .arg(output, fileErrorCause(out.restoreErrorCode()), out.keptCopy());
   return false;
 }
 
@@ -353,11 +361,17 @@ int slice(const SliceOptions& options, ModelReading& reading, HeadlessHost& host
     return 1;
   }
   int cause = 0;
-  const bool moved = writeResult(processor.finalGCodePath, options.output, cause);
+  QString notRestored;
+  const bool moved = writeResult(processor.finalGCodePath, options.output, cause, notRestored);
   removeTemporaryFiles();
   if (!moved) {
     std::fprintf(stderr, "slicejob: cannot write %s: %s\n", options.output.toUtf8().constData(),
                  fileErrorCause(cause).toUtf8().constData());
+    // The user's old output is not lost: the run says where it is, and so does the log.
+    if (!notRestored.isEmpty()) {
+      std::fprintf(stderr, "slicejob: %s\n", notRestored.toUtf8().constData());
+      Logger::GetInstance() << "slicejob: " << notRestored.toStdString() << std::endl;
+    }
     return 1;
   }
 

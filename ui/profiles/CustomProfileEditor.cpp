@@ -2,20 +2,22 @@
 
 #include "common/Diagnostics.h"
 #include "common/DialogFrame.h"
+#include "common/FileReplacement.h"
 #include "common/Messages.h"
 #include "common/PathFinder.h"
-#include "common/Utilities.h"
 #include "profile/Profile.h"
 #include "ui/dialogs/DialogPlacement.h"
 #include "ui/profiles/CustomProfileList.h"
 #include "ui_CustomProfileEditor.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <stdexcept>
 
 CustomProfileEditor::CustomProfileEditor(QWidget* parent)
@@ -100,7 +102,8 @@ bool CustomProfileEditor::loadProfile(QString location, QString name)
   // A profile copied from another one still carries that one's name; from now on its
   // file carries the name it is listed under.
   ownProfile->profile_name = name;
-  if (!writeProfile(path)) showMessage(tr("msgErrorFailSaveCustomProfile") + "\n" + path);
+  // A failure has been told.
+  (void)writeProfile(path);
 
   ownCommon->GetCommonProfileFromSliceProfile(ownProfile.get());
   ui->widget->resetProfileNameList(name);
@@ -143,12 +146,19 @@ void CustomProfileEditor::LoadSettingValue(SliceProfile* shown, SliceProfileForC
 bool CustomProfileEditor::writeProfile(const QString& path)
 {
   // The key-file writer reports nothing, so the profile is written to a scratch file
-  // first and copied over the key file by a copy that does report.
+  // first and copied over the key file by a copy that does report, with the rules of
+  // every save of a file the user names: the data folder may be one that others share.
   QTemporaryDir scratch;
-  if (!scratch.isValid()) return false;
-  const QString written = scratch.filePath(QStringLiteral("profile.ini"));
-  profile->SaveSliceProfile(written.toUtf8().constData());
-  return QFileInfo(written).isFile() && Utilities::CopyTofile(written, path);
+  int cause = EIO;
+  if (scratch.isValid()) {
+    const QString written = scratch.filePath(QStringLiteral("profile.ini"));
+    profile->SaveSliceProfile(written.toUtf8().constData());
+    if (QFileInfo(written).isFile()) cause = replaceWithCopy(written, path);
+  }
+  if (cause == 0) return true;
+  showMessage(tr("msgErrorFailSaveCustomProfile") + "\n" + QDir::toNativeSeparators(path) + "\n" +
+              fileErrorCause(cause));
+  return false;
 }
 
 bool CustomProfileEditor::SaveSettingValue()
@@ -161,7 +171,6 @@ bool CustomProfileEditor::SaveSettingValue()
 
   const QString path = modelFolder + fileLocation;
   if (!writeProfile(path)) {
-    showMessage(tr("msgErrorFailSaveCustomProfile") + "\n" + path);
     emit edit_failed_sig(path);
     return false;
   }

@@ -63,7 +63,7 @@ protected:
 private:
   void setConnection();
   void setSavingEnabled(bool enabled);
-  // Writes the profile to path, and says whether the file now holds it.
+  // Writes the profile to path, and says whether the file now holds it; a failure is told.
   bool writeProfile(const QString& path);
 
   Ui::CustomProfileEditor* ui;

@@ -1,16 +1,22 @@
 #include "tests/support/TestSupport.h"
 #include "tests/ui/profiles/CustomProfileFixtures.h"
 
+#include "common/FileReplacement.h"
 #include "ui/profiles/CustomProfileEditor.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using customprofiles::ModelData;
 
@@ -194,6 +200,70 @@ private slots:
     QVERIFY(messages.first().startsWith("msgErrorFailSaveCustomProfile"));
     QVERIFY(editor && editor->isVisible());
     QVERIFY(QFileInfo(file).isDir());
+    delete editor;
+  }
+
+  // A data folder that others share, sticky as /tmp: a link another user put where the
+  // profile's file was is not followed, so the saver's private file it leads to is not
+  // overwritten; the user is told why.
+  void anotherUsersLinkIsNotFollowed()
+  {
+    if (::geteuid() != 0) QSKIP("only root can make another user's link and the unprivileged user");
+    ModelData data;
+    const QString file = data.modelFolder() + "Shared.ini";
+    QVERIFY(QFile::copy(data.factoryFile(), file));
+    QPointer<CustomProfileEditor> editor = new CustomProfileEditor(nullptr);
+    QVERIFY(editor->loadProfile("Shared.ini", "Shared"));
+    editor->show();
+    SignalLog log(editor);
+    // The saver's private file, in a folder only the saver may enter.
+    QTemporaryDir home(QStringLiteral("/tmp/tavikp-user-XXXXXX"));
+    QVERIFY(home.isValid());
+    const uid_t saver = tavikp::test::ScopedUnprivilegedUser::userId();
+    const gid_t group = tavikp::test::ScopedUnprivilegedUser::groupId();
+    const QString mine = home.filePath("private.txt");
+    const QByteArray thesis("the saver's thesis\n");
+    ModelData::writeFile(mine, thesis);
+    QCOMPARE(::chown(home.path().toUtf8().constData(), saver, group), 0);
+    QCOMPARE(::chown(mine.toUtf8().constData(), saver, group), 0);
+    QCOMPARE(::chmod(mine.toUtf8().constData(), 0600), 0);
+    // The shared folder, reachable by all, and another user's (uid 1) link in it.
+    // Every folder above it lets the saver pass, as a shared data folder's do; the test
+    // run's own folders get their modes back.
+    QList<QPair<QByteArray, mode_t>> passed;
+    const auto restoreModes = qScopeGuard([&] {
+      for (const auto& folder : passed) ::chmod(folder.first.constData(), folder.second);
+    });
+    for (QString folder = QFileInfo(data.modelFolder() + ".").absolutePath(); folder != "/";
+         folder = QFileInfo(folder).path()) {
+      struct stat facts {};
+      const QByteArray name = folder.toUtf8();
+      QCOMPARE(::stat(name.constData(), &facts), 0);
+      if ((facts.st_mode & S_IXOTH) != 0) continue;
+      passed << qMakePair(name, mode_t(facts.st_mode & 07777));
+      QCOMPARE(::chmod(name.constData(), (facts.st_mode & 07777) | S_IXOTH), 0);
+    }
+    QCOMPARE(::chmod(data.modelFolder().toUtf8().constData(), 01777), 0);
+    QVERIFY(QFile::remove(file));
+    QCOMPARE(::symlink(mine.toUtf8().constData(), file.toUtf8().constData()), 0);
+    QCOMPARE(::lchown(file.toUtf8().constData(), 1, 1), 0);
+    editor->findChild<QDoubleSpinBox*>("doubleSpinBox_fill_density")->setValue(44);
+    {
+      // The editor's scratch file goes where the saver may write, as the system's own
+      // temporary folder is.
+      const QByteArray temporary = qgetenv("TMPDIR");
+      qputenv("TMPDIR", "/tmp");
+      const auto restore = qScopeGuard([&] { qputenv("TMPDIR", temporary); });
+      const tavikp::test::ScopedUnprivilegedUser user;
+      QVERIFY(user.switched());
+      QTest::mouseClick(button(editor, "pushButton_ok"), Qt::LeftButton);
+    }
+    QCOMPARE(ModelData::readFile(mine), thesis);
+    QVERIFY(QFileInfo(file).isSymLink());
+    QCOMPARE(log.names, QStringList{"failed:" + file});
+    const QStringList messages = ModelData::takeMessages();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().contains(fileErrorCause(FileReplacement::ForeignLink)), qPrintable(messages.first()));
     delete editor;
   }
 
