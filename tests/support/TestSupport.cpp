@@ -53,6 +53,8 @@ QString buildDir()
   return env.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(env);
 }
 
+QString onScreenScript() { return QStringLiteral(TAVIKP_SOURCE_DIR "/scripts/on-screen"); }
+
 QString saveScreenshot(QWidget& widget, const QString& name) { return saveScreenshot(widget.grab(), name); }
 
 QString saveScreenshot(const QPixmap& image, const QString& name)

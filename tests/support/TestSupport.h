@@ -28,6 +28,11 @@ QString benchDir();
 // The build folder, where tests leave screenshots and other files to look at.
 QString buildDir();
 
+// The script that runs a command on a virtual X display of its own, as the suite runs:
+// a test that needs a screen to itself starts one this way, never by another road that
+// could share a display with another run.
+QString onScreenScript();
+
 // Saves what the widget shows now as build/screenshots/<name>.png, for a person to look
 // at; returns the file's path, or an empty string when it could not be written.
 QString saveScreenshot(QWidget& widget, const QString& name);

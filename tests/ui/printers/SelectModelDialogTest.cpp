@@ -240,8 +240,6 @@ private slots:
     static const char* const ownDisplay = "TAVIKP_CHOOSER_OWN_DISPLAY";
     if (qEnvironmentVariableIsEmpty(ownDisplay)) {
       const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-      const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
-      if (xvfb.isEmpty()) QSKIP("xvfb-run is not installed");
       if (windowManager && openbox.isEmpty()) QSKIP("openbox is not installed");
       const QString row = QStringLiteral("listOpensUnderItsBoxAndTakesAClick:") + QTest::currentDataTag();
       const QString script =
@@ -254,9 +252,9 @@ private slots:
       environment.insert(QString::fromLatin1(ownDisplay), QStringLiteral("1"));
       child.setProcessEnvironment(environment);
       child.setProcessChannelMode(QProcess::MergedChannels);
-      child.start(xvfb, {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1280x1024x24"),
-                         QStringLiteral("sh"), QStringLiteral("-c"), script, QCoreApplication::applicationFilePath(),
-                         row, openbox});
+      child.start(tavikp::test::onScreenScript(),
+                  {QStringLiteral("1280x1024"), QStringLiteral("sh"), QStringLiteral("-c"), script,
+                   QCoreApplication::applicationFilePath(), row, openbox});
       QVERIFY(child.waitForFinished(60000));
       const QByteArray output = child.readAll();
       QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
