@@ -155,7 +155,8 @@ void ProfileSettingWidgetCommon::setParameter(SliceProfile profile, SliceProfile
 void ProfileSettingWidgetCommon::setUIcontrolByMachineModel()
 {
   const MachineData& machine = Profile::machineProfile;
-  const bool raft = ui->comboBox_platform_adhesion->currentIndex() == AdhesionRaft;
+  // The skirt and the brim are printed by the chosen cartridge as the raft is.
+  const bool adhesion = ui->comboBox_platform_adhesion->currentIndex() != AdhesionNone;
   const bool supportPlaced = ui->comboBox_support->currentIndex() != SupportNone;
   auto showSupportCartridge = [this](bool show) {
     ui->comboBox_support_cart_index->setVisible(show);
@@ -168,10 +169,7 @@ void ProfileSettingWidgetCommon::setUIcontrolByMachineModel()
   if (machine.extruder_count.value < 2 || !workProfiles || workProfiles->size() < 2) {
     showSupportCartridge(false);
     showAdhesionCartridge(false);
-  } else if (isColoredLayer) {
-    showSupportCartridge(false);
-    showAdhesionCartridge(raft);
-  } else if (machine.replication_print_mode.value) {
+  } else if (machine.replication_print_mode.value && !isColoredLayer) {
     ui->comboBox_support_cart_index->setCurrentIndex(0);
     ui->comboBox_adhesion_cart_index->setCurrentIndex(0);
     for (QWidget* w : std::initializer_list<QWidget*>{ui->comboBox_support_cart_index, ui->label_support_cart_index,
@@ -179,7 +177,7 @@ void ProfileSettingWidgetCommon::setUIcontrolByMachineModel()
       w->setEnabled(false);
   } else {
     showSupportCartridge(supportPlaced);
-    showAdhesionCartridge(raft);
+    showAdhesionCartridge(adhesion);
   }
   const bool heatedBed = machine.has_heated_bed.value;
   ui->checkBox_raft_temperature_control->setEnabled(heatedBed);
