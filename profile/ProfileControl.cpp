@@ -506,13 +506,18 @@ bool ProfileControl::resetProfile(std::vector<SliceProfile>* profiles, SliceProf
 
 bool ProfileControl::importProfile(QString path, int cartridge, QString* refusal, std::vector<int> used)
 {
+  return importProfile(path, cartridge, refusal, [&used](const SliceProfileForCommon&) { return used; });
+}
+
+bool ProfileControl::importProfile(QString path, int cartridge, QString* refusal, const UsedCartridges& usedUnder)
+{
   if (!sliceProfiles || !commonProfile || !configSettings) return false;
-  return importProfile(path, cartridge, sliceProfiles, commonProfile, configSettings, refusal, std::move(used));
+  return importProfile(path, cartridge, sliceProfiles, commonProfile, configSettings, refusal, usedUnder);
 }
 
 bool ProfileControl::importProfile(QString path, int cartridge, std::vector<SliceProfile>* profiles,
                                    SliceProfileForCommon* common, std::vector<ConfigSettings>* configs,
-                                   QString* refusal, std::vector<int> used)
+                                   QString* refusal, const UsedCartridges& usedUnder)
 {
   if (cartridge < 0 || size_t(cartridge) >= profiles->size()) {
     logError("importProfile: cartridge " + std::to_string(cartridge) + " does not exist (" +
@@ -569,14 +574,20 @@ bool ProfileControl::importProfile(QString path, int cartridge, std::vector<Slic
   // again, whatever the user typed over it since; one the job takes from another
   // cartridge does not reach the job through this file, so the user's value stays, and
   // the file of an export that carried it takes it back unchanged.
+  SliceProfileForCommon chosen = *common;
+  chosen.platform_adhesion.value = newType;
+  chosen.support_placement.value = newPlacement;
+  const std::vector<int> usedBefore = usedUnder(*common);
+  const std::vector<int> usedAfter = usedUnder(chosen);
   SliceProfileForCommon before;
   SliceProfileForCommon after;
-  generateCommonProfileFromSliceProfile(profiles, &before, type, adhesionCartridge, placement, supportCartridge, used);
+  generateCommonProfileFromSliceProfile(profiles, &before, type, adhesionCartridge, placement, supportCartridge,
+                                        usedBefore);
   generateCommonProfileFromSliceProfile(&workProfiles, &after, newType, adhesionCartridge, newPlacement,
-                                        supportCartridge, used);
+                                        supportCartridge, usedAfter);
   const std::vector<std::string> reached =
       sharedKeysTakenFrom(*this, workProfiles, cartridge, after, newType, adhesionCartridge, newPlacement,
-                          supportCartridge, used);
+                          supportCartridge, usedAfter);
   workCommon.TakeChanged(before, after, [&](const std::string& key) {
     return fileGives(key.c_str()) && std::find(reached.begin(), reached.end(), key) != reached.end();
   });
