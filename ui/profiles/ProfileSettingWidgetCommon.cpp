@@ -170,11 +170,25 @@ void ProfileSettingWidgetCommon::setUIcontrolByMachineModel()
     showSupportCartridge(false);
     showAdhesionCartridge(false);
   } else if (machine.replication_print_mode.value && !isColoredLayer) {
-    ui->comboBox_support_cart_index->setCurrentIndex(0);
-    ui->comboBox_adhesion_cart_index->setCurrentIndex(0);
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->comboBox_support_cart_index, ui->label_support_cart_index,
-                                                      ui->comboBox_adhesion_cart_index, ui->label_adhesion_cart_index})
-      w->setEnabled(false);
+    // Shown for the choices that read them, so that a value the slice refuses can be
+    // mended; offered only as the first cartridge.
+    showSupportCartridge(supportPlaced);
+    showAdhesionCartridge(adhesion);
+    const auto offerFirstOnly = [&](CustomComboBox* choice, QLabel* label) {
+      ProfileCheck::Fault fault;
+      const SliceProfile* first = workProfileAt(0);
+      if (first && workCommon) {
+        SliceProfile shown = *first;
+        workCommon->SetSliceProfileDataFromCommon(&shown);
+        const std::string key = choice->property(kSettingProperty).toString().toStdString();
+        if (!ProfileCheck::checkSetting(shown, panelJob(isColoredLayer), key, &fault)) return;
+      }
+      choice->setCurrentIndex(0);
+      choice->setEnabled(false);
+      label->setEnabled(false);
+    };
+    offerFirstOnly(ui->comboBox_support_cart_index, ui->label_support_cart_index);
+    offerFirstOnly(ui->comboBox_adhesion_cart_index, ui->label_adhesion_cart_index);
   } else {
     showSupportCartridge(supportPlaced);
     showAdhesionCartridge(adhesion);
