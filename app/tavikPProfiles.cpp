@@ -220,7 +220,8 @@ void tavikP::ImportProfile(int profileSelectedIndex)
   if (path.isEmpty()) return;
   QString refusal;
   if (!ProfileControl(&doc.sliceProfiles, &doc.commonProfile, &doc.configs)
-           .importProfile(path, profileSelectedIndex, &refusal, getUsedCartIdx(doc.commonProfile))) {
+           .importProfile(path, profileSelectedIndex, &refusal,
+                          [this](const SliceProfileForCommon& common) { return getUsedCartIdx(common); })) {
     tell(this, MessageKind::Warning, refusal.isEmpty() ? tr("MainMsg_Warning_NotSupportedProfile") : refusal);
     return;
   }

@@ -134,6 +134,12 @@ bool tavikP::Slice()
     return false;
   }
 
+  // A value the slice refuses is named before the placement check, which takes its
+  // margins from the same settings.
+  if (!SliceSequence::settingsUsable(*this, doc)) {
+    if (ui.layerViewer->isChecked()) setNormalViewerMode();
+    return false;
+  }
   // A model outside the printable area refuses the slice. Its pieces after the split
   // carry no placement check of their own, so the flags are read before splitting.
   const bool outside = anyModelOutOfRange();

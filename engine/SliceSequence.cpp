@@ -62,19 +62,24 @@ bool SliceSequence::run(std::vector<ConfigSettings>& configs)
   }
 }
 
-bool SliceSequence::runSteps(std::vector<ConfigSettings>& configs)
+bool SliceSequence::settingsUsable(EngineHost& host, JobDocument& document)
 {
   // A value the engine cannot use (outside its file's range, no finite number, below a
   // physical limit) stops the slice before anything is written. A cartridge the job does
   // not print with may be off.
   host.getUsedCartridgeStateFromIndex();
   ProfileCheck::Fault fault;
-  if (!ProfileCheck::checkSlice(document.sliceProfiles, document.commonProfile, Profile::machineProfile,
-                                document.usedCartridgeStateFromIndex, &fault, host.replicationPrintChecked(),
-                                host.coloredLayerSwitchOn())) {
-    showUserMessage(host.dialogParent(), fault.message());
-    return fail("settings");
-  }
+  if (ProfileCheck::checkSlice(document.sliceProfiles, document.commonProfile, Profile::machineProfile,
+                               document.usedCartridgeStateFromIndex, &fault, host.replicationPrintChecked(),
+                               host.coloredLayerSwitchOn()))
+    return true;
+  showUserMessage(host.dialogParent(), fault.message());
+  return false;
+}
+
+bool SliceSequence::runSteps(std::vector<ConfigSettings>& configs)
+{
+  if (!settingsUsable(host, document)) return fail("settings");
   engine::GCodeExport& gcode = processor.gcode;
   QElapsedTimer timer;
   const auto endStage = [&](const char* name) {

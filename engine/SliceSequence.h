@@ -40,6 +40,12 @@ public:
   // reached.
   bool run(std::vector<ConfigSettings>& configs);
 
+  // Whether every profile and printer-model value the job reads is usable; else tells
+  // the user which value, in which file, and where to mend it. run asks first; the
+  // window asks before its placement check too, which a broken value (a raft margin of
+  // a kilometre) would fail with a message that no move of the models mends.
+  static bool settingsUsable(EngineHost& host, JobDocument& document);
+
   std::vector<Stage> stages;  // the steps run by the last call, in order
   std::string failedStep;     // the step that failed, empty after a complete slice
 

@@ -6,11 +6,13 @@
 #include "profile/MachineData.h"
 #include "profile/MachineProfile.h"
 #include "profile/Profile.h"
+#include "profile/ProfileToConfig.h"
 #include "profile/SliceProfile.h"
 #include "profile/SliceProfileForCommon.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -293,7 +295,7 @@ bool ProfileCheck::isTemperature(const std::string& key)
 
 QString ProfileCheck::Fault::shownValue() const { return kind == Kind::NotNumber ? written : shown(key, value); }
 
-QString ProfileCheck::Fault::message() const
+QString ProfileCheck::Fault::message(bool editors) const
 {
   const QString where = file.isEmpty() ? translated("ProfileMsg_ProgramSettings", "the current settings") : file;
   QString text;
@@ -339,14 +341,19 @@ QString ProfileCheck::Fault::message() const
       break;
   }
   if (cartridge < 0) return text;
+  // Japanese and Chinese sentences follow each other without a blank.
+  const auto then = [&text](const QString& next) {
+    return text.endsWith(QChar(0x3002)) ? text + next : text + QLatin1Char(' ') + next;
+  };
+  if (!editors)
+    return then(translated("ProfileMsg_MendInFileHeadless",
+                           "Correct it in that file, or pass a profile with a usable value."));
   if (ProfileCheck::editedOnlyInFiles(key))
-    return text + QLatin1Char(' ') +
-           translated("ProfileMsg_MendInFile",
-                      "No editor shows this setting: correct it in that file, or import a profile that gives a "
-                      "usable value.");
-  return text + QLatin1Char(' ') +
-         translated("ProfileMsg_MendInSettings", "Mend it in the advanced settings of cartridge %1.")
-             .arg(cartridge + 1);
+    return then(translated("ProfileMsg_MendInFile",
+                           "No editor shows this setting: correct it in that file, or import a profile that gives a "
+                           "usable value."));
+  return then(translated("ProfileMsg_MendInSettings", "Mend it in the advanced settings of cartridge %1.")
+                  .arg(cartridge + 1));
 }
 
 namespace {
@@ -408,21 +415,6 @@ bool ProfileCheck::check(const MachineData& machine, Fault* fault)
   return true;
 }
 
-bool ProfileCheck::readWithChoices(const std::string& key, const SliceProfile& profile)
-{
-  const int adhesion = profile.platform_adhesion.value;
-  // The wipe tower's raft margin belongs to the tower, printed on any adhesion.
-  if (key.rfind("raft_", 0) == 0) return adhesion == codeOf(AdhesionType::Raft);
-  if (key.rfind("skirt_", 0) == 0) return adhesion == codeOf(AdhesionType::Skirt);
-  if (key == "brim_line_count") return adhesion == codeOf(AdhesionType::Brim);
-  // A cartridge index given as text reads as 0, the first cartridge, which every model
-  // has; the panels offer the choice only where it matters.
-  if (key == "adhesion_cartridge_index") return adhesion == codeOf(AdhesionType::Raft);
-  if (key == "support_cartridge_index")
-    return profile.support_placement.value != codeOf(SupportPlacement::None);
-  return true;
-}
-
 bool ProfileCheck::editedOnlyInFiles(const std::string& key)
 {
   return key == "nozzle_size" || key == "object_sink" || key == "overlap_dual";
@@ -438,11 +430,6 @@ bool ProfileCheck::isWipeTowerSetting(const std::string& key) { return key.rfind
 
 bool ProfileCheck::usedByJob(const std::string& key, const Job& job)
 {
-  // Only a plain job of two cartridges offers a choice of the support and adhesion
-  // cartridge; the others print them with the first, or with the one a text that is no
-  // number reads as (0, the first), which is what their panels show.
-  if (key == "support_cartridge_index" || key == "adhesion_cartridge_index")
-    return job.cartridges >= 2 && !job.replication && !job.colouredLayers;
   // The first choice of a nozzle lowers the bed as a tool change does, on one cartridge too.
   if (job.cartridges < 2)
     return key == "toolchange_lowering_bed" || (!isToolChangeSetting(key) && !isWipeTowerSetting(key));
@@ -457,10 +444,11 @@ bool ProfileCheck::isStandbyTemperature(const std::string& key)
 
 bool ProfileCheck::check(const SliceProfile& profile, const Job& job, Fault* fault, bool printing)
 {
+  const std::vector<std::string> taken = ProfileToConfig::keysRead(profile, job);
   const auto read = [&](const std::string& key) {
     // An idle nozzle prints nothing, so its heater may be off; only what the start code
     // still writes for it, its standby temperatures, must be usable.
-    return usedByJob(key, job) && readWithChoices(key, profile) && (printing || isStandbyTemperature(key));
+    return std::find(taken.begin(), taken.end(), key) != taken.end() && (printing || isStandbyTemperature(key));
   };
   if (!checkEntries(profile, SliceProfile::numericKeys(), fault, read)) return false;
   return !printing || layerFitsNozzle(profile, fault);
@@ -504,7 +492,8 @@ bool ProfileCheck::offered(const std::string& key, int decimals, double* lowest,
 
 bool ProfileCheck::checkSetting(const SliceProfile& profile, const Job& job, const std::string& key, Fault* fault)
 {
-  if (!usedByJob(key, job) || !readWithChoices(key, profile)) return true;
+  const std::vector<std::string> taken = ProfileToConfig::keysRead(profile, job);
+  if (std::find(taken.begin(), taken.end(), key) == taken.end()) return true;
   for (const auto& k : SliceProfile::numericKeys())
     if (k.name == key && !checkEntries(profile, std::array{k}, fault)) return false;
   if (key == "layer_height") return layerFitsNozzle(profile, fault);

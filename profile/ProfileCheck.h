@@ -51,8 +51,9 @@ public:
     // The user's message, translated: the setting, the file, the value and the range
     // or limit it breaks, and that slicing stopped; for a slice's fault, where to mend it.
     // Temperatures are given with their unit, in °F when the user chose Fahrenheit
-    // (Profile::params).
-    QString message() const;
+    // (Profile::params). Without editors (the headless driver) the user is sent to the
+    // file whatever editor the window would offer.
+    QString message(bool editors = true) const;
     // The value as message() gives it: as its file wrote it when that was no number, a
     // temperature with its unit.
     QString shownValue() const;
@@ -85,25 +86,19 @@ public:
   // there is none.
   static bool check(const MachineData& machine, Fault* fault);
   // The same for a cartridge profile as the conversion reads it, for a job: settings the
-  // job never uses (usedByJob) refuse nothing. A cartridge the job does not print with
+  // conversion does not read for the job and its choices (ProfileToConfig::keysRead)
+  // refuse nothing. A cartridge the job does not print with
   // (printing false) answers only for the standby temperatures the start code writes for
   // every nozzle: its print temperature may be 0, a heater left off.
   static bool check(const SliceProfile& profile, const Job& job, Fault* fault, bool printing = true);
-  // Whether a job reads setting key at all: the one rule for the slice's check, the
-  // editors' marks, the profile dialogs' own checks and which of their pages and editors
-  // are open, so that every value the slice refuses has an editor the user can reach.
+  // Whether a job of that shape uses the settings of key's kind at all, whatever the
+  // choices: the conversion's report of what a job reads (ProfileToConfig::keysRead)
+  // leaves out the others, and the profile dialogs open their pages by it.
   // A model of one cartridge never changes tools: it holds no nozzle at a standby
   // temperature, preheats none and builds no wipe tower; only the bed lowering of its first
   // choice of nozzle is read. A job in replication or with
   // coloured layers builds no wipe tower either.
   static bool usedByJob(const std::string& key, const Job& job);
-  // Whether a slice with the adhesion type and support placement of profile reads setting
-  // key: the raft's settings and cartridge only for a raft, the skirt's only for a skirt,
-  // the brim's line count only for a brim and the support cartridge only with support
-  // placed, as the
-  // conversion takes them; every other setting whatever the choices. The panels show
-  // those settings only for their choice.
-  static bool readWithChoices(const std::string& key, const SliceProfile& profile);
   // Whether setting key is one no profile panel edits: only a profile file sets it, so a
   // refusal of it sends the user to the file rather than to the settings.
   static bool editedOnlyInFiles(const std::string& key);

@@ -512,13 +512,18 @@ bool ProfileControl::resetProfile(std::vector<SliceProfile>* profiles, SliceProf
 
 bool ProfileControl::importProfile(QString path, int cartridge, QString* refusal, std::vector<int> used)
 {
+  return importProfile(path, cartridge, refusal, [&used](const SliceProfileForCommon&) { return used; });
+}
+
+bool ProfileControl::importProfile(QString path, int cartridge, QString* refusal, const UsedCartridges& usedUnder)
+{
   if (!sliceProfiles || !commonProfile || !configSettings) return false;
-  return importProfile(path, cartridge, sliceProfiles, commonProfile, configSettings, refusal, std::move(used));
+  return importProfile(path, cartridge, sliceProfiles, commonProfile, configSettings, refusal, usedUnder);
 }
 
 bool ProfileControl::importProfile(QString path, int cartridge, std::vector<SliceProfile>* profiles,
                                    SliceProfileForCommon* common, std::vector<ConfigSettings>* configs,
-                                   QString* refusal, std::vector<int> used)
+                                   QString* refusal, const UsedCartridges& usedUnder)
 {
   if (cartridge < 0 || size_t(cartridge) >= profiles->size()) {
     logError("importProfile: cartridge " + std::to_string(cartridge) + " does not exist (" +
@@ -526,8 +531,8 @@ bool ProfileControl::importProfile(QString path, int cartridge, std::vector<Slic
     return false;
   }
   const int n = getCartridgeCountTotal();
-  const int supportCartridge = n == 1 ? 0 : common->support_cartridge_index.value;
-  const int adhesionCartridge = n == 1 ? 0 : common->adhesion_cartridge_index.value;
+  const int supportBefore = n == 1 ? 0 : common->support_cartridge_index.value;
+  const int adhesionBefore = n == 1 ? 0 : common->adhesion_cartridge_index.value;
 
   // A file that gives none of a profile's keys would replace the profile by built-in
   // defaults that match neither the panel nor the next G-code: it is no profile at all.
@@ -565,8 +570,22 @@ bool ProfileControl::importProfile(QString path, int cartridge, std::vector<Slic
   // one-cartridge model.
   const std::vector<std::string>& kept = report.keptEarlier;
   const auto fileGives = [&](const char* key) { return std::find(kept.begin(), kept.end(), key) == kept.end(); };
+  // A file that names this cartridge as the one printing an adhesion (a support) it turns
+  // on brings that choice to this cartridge, as an export of the job wrote it.
   const int type = common->platform_adhesion.value;
   const int placement = common->support_placement.value;
+  const auto bringsHere = [&](const char* cartridgeKey, const ProfileDataI& index, const char* typeKey, int value) {
+    return n > 1 && fileGives(cartridgeKey) && index.value == cartridge && fileGives(typeKey) && value != 0;
+  };
+  const int adhesionCartridge =
+      bringsHere("adhesion_cartridge_index", loaded.adhesion_cartridge_index, "platform_adhesion",
+                 loaded.platform_adhesion.value)
+          ? cartridge
+          : adhesionBefore;
+  const int supportCartridge = bringsHere("support_cartridge_index", loaded.support_cartridge_index,
+                                          "support_placement", loaded.support_placement.value)
+                                   ? cartridge
+                                   : supportBefore;
   const int newType = cartridge == adhesionCartridge && fileGives("platform_adhesion") ? loaded.platform_adhesion.value
                                                                                         : type;
   const int newPlacement =
@@ -575,14 +594,21 @@ bool ProfileControl::importProfile(QString path, int cartridge, std::vector<Slic
   // again, whatever the user typed over it since; one the job takes from another
   // cartridge does not reach the job through this file, so the user's value stays, and
   // the file of an export that carried it takes it back unchanged.
+  SliceProfileForCommon chosen = *common;
+  chosen.platform_adhesion.value = newType;
+  chosen.adhesion_cartridge_index.value = adhesionCartridge;
+  chosen.support_placement.value = newPlacement;
+  chosen.support_cartridge_index.value = supportCartridge;
+  const std::vector<int> usedBefore = usedUnder(*common);
+  const std::vector<int> usedAfter = usedUnder(chosen);
   SliceProfileForCommon before;
   SliceProfileForCommon after;
-  generateCommonProfileFromSliceProfile(profiles, &before, type, adhesionCartridge, placement, supportCartridge, used);
+  generateCommonProfileFromSliceProfile(profiles, &before, type, adhesionBefore, placement, supportBefore, usedBefore);
   generateCommonProfileFromSliceProfile(&workProfiles, &after, newType, adhesionCartridge, newPlacement,
-                                        supportCartridge, used);
+                                        supportCartridge, usedAfter);
   const std::vector<std::string> reached =
       sharedKeysTakenFrom(*this, workProfiles, cartridge, after, newType, adhesionCartridge, newPlacement,
-                          supportCartridge, used);
+                          supportCartridge, usedAfter);
   workCommon.TakeChanged(before, after, [&](const std::string& key) {
     return fileGives(key.c_str()) && std::find(reached.begin(), reached.end(), key) != reached.end();
   });
@@ -640,7 +666,7 @@ bool ProfileControl::exportProfile(QString path, int cartridge, std::vector<Slic
   // common values every cartridge shares from cartridge 0, which no choice takes from any
   // other cartridge; the adhesion type and support placement in force, so that importing
   // the file back never turns the job's adhesion or support into the cartridge's stored
-  // one; and every shared value the user set, one that differs from what the derivation
+  // one, with the cartridges printing them; and every shared value the user set, one that differs from what the derivation
   // gives under the choices in force, so that the file prints what the job prints. The
   // only cartridge of a model carries every common value, since the common profile is
   // that cartridge's. The cartridge profiles stay as they are.
@@ -656,6 +682,7 @@ bool ProfileControl::exportProfile(QString path, int cartridge, std::vector<Slic
     else
       common->SetSliceProfileDataFromCommon(&profile, [&](const std::string& key) {
         return sharedFromFirst(key) || key == "platform_adhesion" || key == "support_placement" ||
+               key == "adhesion_cartridge_index" || key == "support_cartridge_index" ||
                std::find(userSet.begin(), userSet.end(), key) != userSet.end();
       });
     return profile;

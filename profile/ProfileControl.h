@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class ConfigSettings;
@@ -74,8 +75,15 @@ public:
   // file that gives none of a profile's keys, or a value a slice would refuse; for the
   // last two *refusal (when given) gets the user's message.
   bool importProfile(QString path, int cartridge, QString* refusal = nullptr, std::vector<int> used = {});
+  // The cartridges a job uses under the adhesion and support choices of a common profile
+  // (the models' cartridges and those of the adhesion and the support in force).
+  using UsedCartridges = std::function<std::vector<int>(const SliceProfileForCommon&)>;
+  // The same, the job's cartridges following the choices: the derivation after the import
+  // takes the cartridges the job uses with the adhesion type and support placement the
+  // file brings, as the window's own derivation does once the user chooses them.
+  bool importProfile(QString path, int cartridge, QString* refusal, const UsedCartridges& usedUnder);
   bool importProfile(QString path, int cartridge, std::vector<SliceProfile>* profiles, SliceProfileForCommon* common,
-                     std::vector<ConfigSettings>* configs, QString* refusal = nullptr, std::vector<int> used = {});
+                     std::vector<ConfigSettings>* configs, QString* refusal, const UsedCartridges& usedUnder);
   // Writes cartridge profile `cartridge` to path as the cartridge holds it, with the
   // common values every cartridge shares from cartridge 0, the adhesion type and support
   // placement in force and every shared value the user set (one the derivation under the

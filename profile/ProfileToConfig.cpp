@@ -91,20 +91,55 @@ double raftTemperatureRaise(const QString& material)
 
 ProfileToConfig::ProfileToConfig() : machine(&Profile::machineProfile) {}
 
+int ProfileToConfig::cartridgeCount() const { return jobCartridges >= 0 ? jobCartridges : machine->extruder_count.value; }
+
 ProfileToConfig::~ProfileToConfig() = default;
 
 void ProfileToConfig::ConvertToConfig(SliceProfile* profile, SliceProfileForCommon* common, ConfigSettings* settings)
 {
   SliceProfile copy = *profile;
   common->SetSliceProfileDataFromCommon(&copy);
+  *settings = ConfigSettings();
   ConvertToConfig(&copy, settings);
+}
+
+std::vector<std::string> ProfileToConfig::keysRead(const SliceProfile& profile, const ProfileCheck::Job& job)
+{
+  ProfileToConfig converter;
+  converter.jobCartridges = job.cartridges;
+  std::vector<const void*> read;
+  converter.reads = &read;
+  // Every cartridge as profile is: the start code's heat-up blocks read the first one's
+  // bed and every one's print and standby temperatures.
+  std::vector<SliceProfile> profiles(size_t(std::max(job.cartridges, 1)), profile);
+  ConfigSettings settings;
+  converter.ConvertToConfig(&profiles.front(), &settings);
+  const std::vector<bool> used(profiles.size(), true);
+  converter.GenerateStartTemperatureCode(&profiles, used, {0});
+  converter.GenerateStartTemperatureCode2(&profiles, used, {0});
+  std::vector<std::string> keys;
+  for (const SliceProfile::NumericKey& key : SliceProfile::numericKeys()) {
+    const bool taken = std::any_of(profiles.begin(), profiles.end(), [&](const SliceProfile& p) {
+      const void* entry = key.d ? static_cast<const void*>(&(p.*key.d)) : static_cast<const void*>(&(p.*key.i));
+      return std::find(read.begin(), read.end(), entry) != read.end();
+    });
+    if (taken && ProfileCheck::usedByJob(key.name, job)) keys.push_back(key.name);
+  }
+  return keys;
+}
+
+int ProfileToConfig::adhesionCartridge(const SliceProfile& profile)
+{
+  if (read(profile.platform_adhesion) == codeOf(AdhesionType::None)) return -1;
+  // A model of one cartridge prints everything with it, whatever an old file names.
+  return cartridgeCount() < 2 ? 0 : read(profile.adhesion_cartridge_index);
 }
 
 double ProfileToConfig::CalculateEdgeWidth(SliceProfile* profile)
 {
-  const double w = profile->wall_thickness.value;
-  const double n = profile->nozzle_size.value;
-  if (profile->spiralize.value || profile->simple_mode.value) return w;
+  const double w = read(profile->wall_thickness);
+  const double n = read(profile->nozzle_size);
+  if (read(profile->spiralize) || read(profile->simple_mode)) return w;
   if (w < 0.01) return n;
   if (w < n) return w;
   const int k = truncatedInt(w / (n - 0.0001));
@@ -115,17 +150,17 @@ double ProfileToConfig::CalculateEdgeWidth(SliceProfile* profile)
 
 int ProfileToConfig::CalculateSolidLayerCount(SliceProfile* profile)
 {
-  const double layer = profile->layer_height.value;
+  const double layer = read(profile->layer_height);
   if (layer == 0) return 1;
-  return truncatedInt(std::ceil((profile->solid_layer_thickness.value - 0.0001) / layer));
+  return truncatedInt(std::ceil((read(profile->solid_layer_thickness) - 0.0001) / layer));
 }
 
 int ProfileToConfig::CalculateLineCount(SliceProfile* profile)
 {
-  const double w = profile->wall_thickness.value;
-  const double n = profile->nozzle_size.value;
+  const double w = read(profile->wall_thickness);
+  const double n = read(profile->nozzle_size);
   if (w < 0.01) return 0;
-  if (w < n || profile->spiralize.value || profile->simple_mode.value) return 1;
+  if (w < n || read(profile->spiralize) || read(profile->simple_mode)) return 1;
   int k = std::max(1, truncatedInt(w / (n - 0.0001)));
   if (w / k > 1.5 * n) ++k;
   return k;
@@ -187,188 +222,188 @@ void ProfileToConfig::ConvertToConfig(SliceProfile* profile, ConfigSettings* set
 
   // Material and temperatures.
   s.material = p.filament_material.toStdString();
-  s.print_temperature = truncatedInt(p.print_temperature.value);
-  s.standby_temperature_enabled = p.standby_temperature_enabled.value;
-  s.operating_standby_temperature = truncatedInt(p.operating_standby_temperature.value);
-  s.initial_standby_temperature = truncatedInt(p.initial_standby_temperature.value);
-  s.preheatEnabled = p.preheat_enabled.value;
-  s.preheatThresholdTime = truncatedInt(p.preheat_threshold_time.value);
+  s.print_temperature = truncatedInt(read(p.print_temperature));
+  s.standby_temperature_enabled = read(p.standby_temperature_enabled);
+  s.operating_standby_temperature = truncatedInt(read(p.operating_standby_temperature));
+  s.initial_standby_temperature = truncatedInt(read(p.initial_standby_temperature));
+  s.preheatEnabled = read(p.preheat_enabled);
+  s.preheatThresholdTime = truncatedInt(read(p.preheat_threshold_time));
   s.preheatCoolingRate = 10000;
   s.preheatHeatingRate = 400;
 
   // Layers, widths and walls.
-  s.layerThickness = um(p.layer_height.value);
+  s.layerThickness = um(read(p.layer_height));
   const int layerThickness = s.layerThickness;  // L, before the zero guard at the end
-  s.initialLayerThickness = p.layer0_thickness.value > 0 ? um(p.layer0_thickness.value) : layerThickness;
-  s.filamentDiameter = um(p.filament_diameter.value);
-  s.filamentFlow = truncatedInt(p.filament_flow.value);
+  s.initialLayerThickness = read(p.layer0_thickness) > 0 ? um(read(p.layer0_thickness)) : layerThickness;
+  s.filamentDiameter = um(read(p.filament_diameter));
+  s.filamentFlow = truncatedInt(read(p.filament_flow));
   s.extrusionWidth = lineWidth;
-  s.layer0extrusionWidth = truncatedInt(edgeWidth * p.layer0_width_factor.value / 100 * 1000);
-  s.downSkinCount = p.solid_bottom.value ? solidLayers : 0;
-  s.upSkinCount = p.solid_top.value ? solidLayers : 0;
-  s.skinOutline = p.skin_outline.value;
-  s.skinType = p.skin_type.value;
-  s.infillBeforeWall = p.infill_before_wall.value;
-  s.infillOverlap = p.infill_overlap.value;
+  s.layer0extrusionWidth = truncatedInt(edgeWidth * read(p.layer0_width_factor) / 100 * 1000);
+  s.downSkinCount = read(p.solid_bottom) ? solidLayers : 0;
+  s.upSkinCount = read(p.solid_top) ? solidLayers : 0;
+  s.skinOutline = read(p.skin_outline);
+  s.skinType = read(p.skin_type);
+  s.infillBeforeWall = read(p.infill_before_wall);
+  s.infillOverlap = read(p.infill_overlap);
   // The stand-alone line count gives 1 in simple mode; the conversion prints no walls.
-  s.insetCount = p.simple_mode.value ? 0 : CalculateLineCount(profile);
+  s.insetCount = read(p.simple_mode) ? 0 : CalculateLineCount(profile);
 
   // Speeds; an entry of 0 or less falls back to the print speed.
   s.bottomSpeedupLayers = 4;
-  s.bottomLayerSpeed = truncatedInt(p.bottom_layer_speed.value);
-  s.printSpeed = truncatedInt(p.printer_speed.value);
+  s.bottomLayerSpeed = truncatedInt(read(p.bottom_layer_speed));
+  s.printSpeed = truncatedInt(read(p.printer_speed));
   const auto speedOrPrintSpeed = [&](double speed) {
     const int value = truncatedInt(speed);
     return value > 0 ? value : s.printSpeed;
   };
-  s.infillSpeed = speedOrPrintSpeed(p.infill_speed.value);
-  s.inset0Speed = speedOrPrintSpeed(p.inset0_speed.value);
-  s.insetXSpeed = speedOrPrintSpeed(p.insetx_speed.value);
-  s.skinSpeed = speedOrPrintSpeed(p.solidarea_speed.value);
-  s.moveSpeed = truncatedInt(p.travel_speed.value);
+  s.infillSpeed = speedOrPrintSpeed(read(p.infill_speed));
+  s.inset0Speed = speedOrPrintSpeed(read(p.inset0_speed));
+  s.insetXSpeed = speedOrPrintSpeed(read(p.insetx_speed));
+  s.skinSpeed = speedOrPrintSpeed(read(p.solidarea_speed));
+  s.moveSpeed = truncatedInt(read(p.travel_speed));
   s.supportSpeed = s.printSpeed;
 
   // Cooling.
-  s.fanSpeedRegular = p.fan_enabled.value ? truncatedInt(p.fan_speed_regular.value) : 0;
-  s.fanSpeedMax = p.fan_enabled.value ? truncatedInt(p.fan_speed_max.value) : 0;
-  s.minimalLayerTime = truncatedInt(p.cool_min_layer_time.value);
-  s.minimalFeedrate = truncatedInt(p.cool_min_feedrate.value);
-  s.coolHeadLift = p.cool_head_lift.value;
+  s.fanSpeedRegular = read(p.fan_enabled) ? truncatedInt(read(p.fan_speed_regular)) : 0;
+  s.fanSpeedMax = read(p.fan_enabled) ? truncatedInt(read(p.fan_speed_max)) : 0;
+  s.minimalLayerTime = truncatedInt(read(p.cool_min_layer_time));
+  s.minimalFeedrate = truncatedInt(read(p.cool_min_feedrate));
+  s.coolHeadLift = read(p.cool_head_lift);
   s.fanFullOnLayerNr =
       layerThickness == 0
           ? 0
           : std::max(0,
-                     truncatedInt((p.fan_full_height.value * 1000 - s.initialLayerThickness - 1) / layerThickness + 1));
+                     truncatedInt((read(p.fan_full_height) * 1000 - s.initialLayerThickness - 1) / layerThickness + 1));
 
   // Support.
-  const int placement = p.support_placement.value;
+  const int placement = read(p.support_placement);
   if (placement == codeOf(SupportPlacement::None)) {
     s.supportExtruder = 0;
-  } else if (m.extruder_count.value < 2) {
+  } else if (cartridgeCount() < 2) {
     s.supportExtruder = 0;
-  } else if (p.support_cartridge_index.value == 0 || p.support_cartridge_index.value == 1) {
-    s.supportExtruder = p.support_cartridge_index.value;
+  } else if (read(p.support_cartridge_index) == 0 || read(p.support_cartridge_index) == 1) {
+    s.supportExtruder = read(p.support_cartridge_index);
   }
   s.supportPlacement = placement;
   if (placement == codeOf(SupportPlacement::None))
     s.supportAngle = -1;
   else
-    s.supportAngle = p.support_angle.value == 0 ? 1 : truncatedInt(p.support_angle.value);
+    s.supportAngle = read(p.support_angle) == 0 ? 1 : truncatedInt(read(p.support_angle));
   s.supportEverywhere = placement == codeOf(SupportPlacement::Everywhere) ? 1 : 0;
   s.supportLineDistance =
-      p.support_fill_rate.value < 1 ? -1 : truncatedInt(edgeWidth * 100 * 1000 / p.support_fill_rate.value);
-  s.supportXYDistance = um(p.support_xy_distance.value);
-  s.supportZDistance = um(p.support_z_distance.value);
-  s.supportHorizontalExpansion = um(p.support_horizontal_expansion.value);
-  s.supportInterfaceEnabled = p.support_interface_enabled.value;
-  s.supportInterfacePattern = p.support_interface_pattern.value;
-  s.supportInterfaceCount = truncatedInt(p.support_interface_count.value);
-  s.supportInterfaceCount2 = truncatedInt(p.support_interface_count.value);
-  s.supportInterfaceCount3 = truncatedInt(p.support_interface_count.value);
-  s.supportInterfaceOverlap = p.infill_overlap.value;
+      read(p.support_fill_rate) < 1 ? -1 : truncatedInt(edgeWidth * 100 * 1000 / read(p.support_fill_rate));
+  s.supportXYDistance = um(read(p.support_xy_distance));
+  s.supportZDistance = um(read(p.support_z_distance));
+  s.supportHorizontalExpansion = um(read(p.support_horizontal_expansion));
+  s.supportInterfaceEnabled = read(p.support_interface_enabled);
+  s.supportInterfacePattern = read(p.support_interface_pattern);
+  s.supportInterfaceCount = truncatedInt(read(p.support_interface_count));
+  s.supportInterfaceCount2 = truncatedInt(read(p.support_interface_count));
+  s.supportInterfaceCount3 = truncatedInt(read(p.support_interface_count));
+  s.supportInterfaceOverlap = read(p.infill_overlap);
   s.supportInterfaceSpeed = s.printSpeed;
   s.supportExtruderCopy = s.supportExtruder;
   s.supportInterfaceFixed1 = 1;
-  s.supportType = p.support_pattern.value;
+  s.supportType = read(p.support_pattern);
 
   // Retraction and tool change.
-  s.retractionAmount = p.retraction_enable.value ? um(p.retraction_amount.value) : 0;
-  s.retractionSpeed = truncatedInt(p.retraction_speed.value);
-  s.retractionMinimalDistance = um(p.retraction_min_travel.value);
-  s.minimalExtrusionBeforeRetraction = um(p.retraction_minimal_extrusion.value);
-  s.retractionZHop = um(p.retraction_hop.value);
-  s.toolchangeRetractionAmount = um(p.toolchange_retraction_amount.value);
-  s.toolchangeRetractionSpeed = truncatedInt(p.toolchange_retraction_speed.value);
-  s.toolchangeLoweringBed = um(p.toolchange_lowering_bed.value);
-  s.toolchangeExtraRestartAmount = um(p.toolchange_extra_restart_amount.value);
-  s.toolchangeExtraRestartSpeed = truncatedInt(p.toolchange_extra_restart_speed.value);
-  const int combing = p.retraction_combing.value;
+  s.retractionAmount = read(p.retraction_enable) ? um(read(p.retraction_amount)) : 0;
+  s.retractionSpeed = truncatedInt(read(p.retraction_speed));
+  s.retractionMinimalDistance = um(read(p.retraction_min_travel));
+  s.minimalExtrusionBeforeRetraction = um(read(p.retraction_minimal_extrusion));
+  s.retractionZHop = um(read(p.retraction_hop));
+  s.toolchangeRetractionAmount = um(read(p.toolchange_retraction_amount));
+  s.toolchangeRetractionSpeed = truncatedInt(read(p.toolchange_retraction_speed));
+  s.toolchangeLoweringBed = um(read(p.toolchange_lowering_bed));
+  s.toolchangeExtraRestartAmount = um(read(p.toolchange_extra_restart_amount));
+  s.toolchangeExtraRestartSpeed = truncatedInt(read(p.toolchange_extra_restart_speed));
+  const int combing = read(p.retraction_combing);
   s.enableCombing = combing == codeOf(CombingMode::All) || combing == codeOf(CombingMode::NoSkin)
                         ? combing
                         : codeOf(CombingMode::Off);
   s.retractionWithComb = 0;
-  s.multiVolumeOverlap = um(p.overlap_dual.value);
-  s.objectSink = truncatedInt(std::max(p.object_sink.value * 1000, 0.0));
+  s.multiVolumeOverlap = um(read(p.overlap_dual));
+  s.objectSink = truncatedInt(std::max(read(p.object_sink) * 1000, 0.0));
 
   // Fill.
-  s.infillPattern = p.infill_pattern.value;
-  s.sparseInfillLineDistance = lineDistance(p.fill_density.value);
+  s.infillPattern = read(p.infill_pattern);
+  s.sparseInfillLineDistance = lineDistance(read(p.fill_density));
 
   // Adhesion.
-  switch (p.platform_adhesion.value) {
+  switch (read(p.platform_adhesion)) {
     case codeOf(AdhesionType::None):
       s.skirtLineCount = 0;
       RaftSettingReset(settings);
       break;
     case codeOf(AdhesionType::Skirt):
-      s.adhesionExtruder = p.adhesion_cartridge_index.value;
-      s.skirtDistance = um(p.skirt_gap.value);
-      s.skirtLineCount = p.skirt_line_count.value;
-      s.skirtMinLength = um(p.skirt_minimal_length.value);
+      s.adhesionExtruder = adhesionCartridge(p);
+      s.skirtDistance = um(read(p.skirt_gap));
+      s.skirtLineCount = read(p.skirt_line_count);
+      s.skirtMinLength = um(read(p.skirt_minimal_length));
       RaftSettingReset(settings);
       break;
     case codeOf(AdhesionType::Brim):
-      s.adhesionExtruder = p.adhesion_cartridge_index.value;
+      s.adhesionExtruder = adhesionCartridge(p);
       s.skirtDistance = 0;
-      s.skirtLineCount = p.brim_line_count.value;
+      s.skirtLineCount = read(p.brim_line_count);
       RaftSettingReset(settings);
       break;
     case codeOf(AdhesionType::Raft): {
-      s.adhesionExtruder = p.adhesion_cartridge_index.value;
+      s.adhesionExtruder = adhesionCartridge(p);
       s.skirtDistance = 0;
       s.skirtLineCount = 0;
-      s.raftMargin = um(p.raft_margin.value);
-      s.raftLineSpacing = p.raft_line_spacing.value == 0 ? 100 : um(p.raft_line_spacing.value);
-      s.raftBaseThickness = um(p.raft_base_thickness.value);
-      s.raftBaseLinewidth = um(p.raft_base_linewidth.value);
+      s.raftMargin = um(read(p.raft_margin));
+      s.raftLineSpacing = read(p.raft_line_spacing) == 0 ? 100 : um(read(p.raft_line_spacing));
+      s.raftBaseThickness = um(read(p.raft_base_thickness));
+      s.raftBaseLinewidth = um(read(p.raft_base_linewidth));
       // The raft base prints at the bottom-layer speed.
-      s.raftBaseSpeed = truncatedInt(p.bottom_layer_speed.value);
-      s.raftInterfaceThickness = um(p.raft_interface_thickness.value);
+      s.raftBaseSpeed = truncatedInt(read(p.bottom_layer_speed));
+      s.raftInterfaceThickness = um(read(p.raft_interface_thickness));
       const double interfaceWidth =
-          p.raft_interface_linewidth.value == 0 ? p.nozzle_size.value : p.raft_interface_linewidth.value;
+          read(p.raft_interface_linewidth) == 0 ? read(p.nozzle_size) : read(p.raft_interface_linewidth);
       s.raftInterfaceLinewidth = truncatedInt(interfaceWidth * 1000);
       s.raftInterfaceLineSpacing = truncatedInt(interfaceWidth * 1000 * 2);
-      s.raftInterfaceSpeed = truncatedInt(p.raft_interface_speed.value);
+      s.raftInterfaceSpeed = truncatedInt(read(p.raft_interface_speed));
       s.raftFanSpeed = 0;
-      s.raftSurfaceThickness = um(p.raft_surface_thickness.value);
+      s.raftSurfaceThickness = um(read(p.raft_surface_thickness));
       const double surfaceWidth =
-          p.raft_surface_linewidth.value == 0 ? p.nozzle_size.value : p.raft_surface_linewidth.value;
+          read(p.raft_surface_linewidth) == 0 ? read(p.nozzle_size) : read(p.raft_surface_linewidth);
       s.raftSurfaceLinewidth = truncatedInt(surfaceWidth * 1000);
       s.raftSurfaceLineSpacing = truncatedInt(surfaceWidth * 1000);
-      s.raftSurfaceLayers = truncatedInt(p.raft_surface_layers.value);
-      s.raftSurfaceSpeed = truncatedInt(p.raft_surface_speed.value);
-      s.raftAirGapAll = um(p.raft_airgap_all.value);
-      s.raftAirGapLayer0 = truncatedInt(p.raft_airgap_layer0.value * 1000 + p.raft_airgap_all.value * 1000);
-      s.raftInsetEnabled = p.raft_inset_enabled.value;
-      s.raftInsetOffset = um(p.raft_inset_offset.value);
-      s.raftTemperatureControl = p.raft_temperature_control.value;
+      s.raftSurfaceLayers = truncatedInt(read(p.raft_surface_layers));
+      s.raftSurfaceSpeed = truncatedInt(read(p.raft_surface_speed));
+      s.raftAirGapAll = um(read(p.raft_airgap_all));
+      s.raftAirGapLayer0 = truncatedInt(read(p.raft_airgap_layer0) * 1000 + read(p.raft_airgap_all) * 1000);
+      s.raftInsetEnabled = read(p.raft_inset_enabled);
+      s.raftInsetOffset = um(read(p.raft_inset_offset));
+      s.raftTemperatureControl = read(p.raft_temperature_control);
       break;
     }
     default:
       break;
   }
-  s.raftInclineEnabled = p.raft_incline_enabled.value;
+  s.raftInclineEnabled = read(p.raft_incline_enabled);
 
   // A solid fill makes every layer a skin layer.
-  if (p.fill_density.value == 100) {
+  if (read(p.fill_density) == 100) {
     s.downSkinCount = 10000;
     s.upSkinCount = 10000;
   }
 
   // Wipe tower and ooze shield.
   // A printer of one cartridge wipes nothing: its panel offers no tower, whatever a file holds.
-  s.wipeTowerEnabled = p.wipe_tower_enabled.value && m.extruder_count.value >= 2;
-  s.wipeTowerLineDistance = lineDistance(p.wipe_tower_fill_density.value);
-  s.wipeTowerOuterSize = um(p.wipe_tower_outer_size.value);
-  s.wipeTowerBaseSize = um(p.wipe_tower_base_size.value);
-  s.wipeTowerInnerSize = um(p.wipe_tower_inner_size.value);
+  s.wipeTowerEnabled = read(p.wipe_tower_enabled) && cartridgeCount() >= 2;
+  s.wipeTowerLineDistance = lineDistance(read(p.wipe_tower_fill_density));
+  s.wipeTowerOuterSize = um(read(p.wipe_tower_outer_size));
+  s.wipeTowerBaseSize = um(read(p.wipe_tower_base_size));
+  s.wipeTowerInnerSize = um(read(p.wipe_tower_inner_size));
   s.wipeTowerFlow = 100;
   s.wipeTowerOuterWallWidth = truncatedInt(3.0 * lineWidth);
-  s.wipeTowerPosition = p.wipe_tower_position.value;
-  s.wipeTowerRaftMargin = truncatedInt(1000 * p.wipe_tower_raft_margin.value);
-  s.wipeTowerOuterExtruder = p.wipe_tower_outer_cartridge_index.value;
-  s.wipeTowerInnerExtruder = p.wipe_tower_inner_cartridge_index.value;
-  s.enableOozeShield = p.ooze_shield.value;
+  s.wipeTowerPosition = read(p.wipe_tower_position);
+  s.wipeTowerRaftMargin = truncatedInt(1000 * read(p.wipe_tower_raft_margin));
+  s.wipeTowerOuterExtruder = read(p.wipe_tower_outer_cartridge_index);
+  s.wipeTowerInnerExtruder = read(p.wipe_tower_inner_cartridge_index);
+  s.enableOozeShield = read(p.ooze_shield);
 
   // Placement, printer model and modes. The models go to the bed centre in machine
   // coordinates unless the machine's origin already is the centre.
@@ -385,11 +420,11 @@ void ProfileToConfig::ConvertToConfig(SliceProfile* profile, ConfigSettings* set
   s.machineHeight = um(m.machine_height.value);
   s.machineCenterIsZero = m.machine_center_is_zero.value;
   s.gcodeFlavor = m.gcode_flavor.value;
-  s.spiralizeMode = p.spiralize.value;
-  s.simpleMode = p.simple_mode.value;
-  s.fixHorrible = (p.fix_horrible_union_all_type_a.value ? 0x01 : 0) |
-                  (p.fix_horrible_union_all_type_b.value ? 0x02 : 0) | (p.fix_horrible_use_open_bits.value ? 0x10 : 0) |
-                  (p.fix_horrible_extensive_stitching.value ? 0x04 : 0);
+  s.spiralizeMode = read(p.spiralize);
+  s.simpleMode = read(p.simple_mode);
+  s.fixHorrible = (read(p.fix_horrible_union_all_type_a) ? 0x01 : 0) |
+                  (read(p.fix_horrible_union_all_type_b) ? 0x02 : 0) | (read(p.fix_horrible_use_open_bits) ? 0x10 : 0) |
+                  (read(p.fix_horrible_extensive_stitching) ? 0x04 : 0);
 
   // Extruder switch texts.
   s.preSwitchExtruderCode = GeneratePreSwitchExtruderCode(profile);
@@ -445,7 +480,7 @@ std::string ProfileToConfig::GenerateStartTemperatureCode(std::vector<SliceProfi
   SliceProfile* first = bedProfile("GenerateStartTemperatureCode", profiles, *machine);
   if (!first) return "\n";
   std::string code =
-      formatC(TEXT_BUFFER, "M140 S%.f\t\t;Heat up the bed without waiting\n", first->print_bed_temperature.value);
+      formatC(TEXT_BUFFER, "M140 S%.f\t\t;Heat up the bed without waiting\n", read(first->print_bed_temperature));
   const auto used = std::count(usedCartridges.begin(), usedCartridges.end(), true);
   if (used == 1) {
     code += GenerateM104Code(profiles, usedCartridges.front() ? 0 : 1);
@@ -462,17 +497,17 @@ std::string ProfileToConfig::GenerateStartTemperatureCode2(std::vector<SliceProf
 {
   SliceProfile* first = bedProfile("GenerateStartTemperatureCode2", profiles, *machine);
   if (!first) return "\n";
-  std::string code = formatC(TEXT_BUFFER, "M190 S%.f\t\t;Heat up the bed\n", first->print_bed_temperature.value);
+  std::string code = formatC(TEXT_BUFFER, "M190 S%.f\t\t;Heat up the bed\n", read(first->print_bed_temperature));
 
-  const int cartridges = machine->extruder_count.value;
+  const int cartridges = cartridgeCount();
   int target = -1;
   if (cartridges == 1) {
     target = 0;
   } else if (cartridges >= 2) {
-    const int adhesion = first->platform_adhesion.value;
+    const int adhesion = read(first->platform_adhesion);
     if (adhesion == codeOf(AdhesionType::Skirt) || adhesion == codeOf(AdhesionType::Brim) ||
         adhesion == codeOf(AdhesionType::Raft)) {
-      target = first->adhesion_cartridge_index.value;
+      target = adhesionCartridge(*first);
     } else if (!firstCartridges.empty()) {
       target = firstCartridges.front();
     } else {
@@ -490,7 +525,7 @@ std::string ProfileToConfig::GenerateStartTemperatureCode2(std::vector<SliceProf
         const SliceProfile* other = profileOf("GenerateStartTemperatureCode2", profiles, j);
         if (!other) continue;
         code += formatC(TEXT_BUFFER, "M104 T%i S%.f\t\t;Heat up the %ith nozzle without waiting\n", j,
-                        other->initial_standby_temperature.value, j);
+                        read(other->initial_standby_temperature), j);
       }
     }
   }
@@ -502,9 +537,9 @@ std::string ProfileToConfig::GenerateM104Code(std::vector<SliceProfile>* profile
   const SliceProfile* found = profileOf("GenerateM104Code", profiles, index);
   if (!found) return std::string();
   const SliceProfile& cartridge = *found;
-  double temperature = cartridge.print_temperature.value;
-  if (profiles->front().platform_adhesion.value == codeOf(AdhesionType::Raft) &&
-      cartridge.raft_temperature_control.value && index == cartridge.adhesion_cartridge_index.value)
+  double temperature = read(cartridge.print_temperature);
+  if (read(profiles->front().platform_adhesion) == codeOf(AdhesionType::Raft) &&
+      read(cartridge.raft_temperature_control) && index == adhesionCartridge(cartridge))
     temperature += raftTemperatureRaise(cartridge.filament_material);
   temperature = std::min(temperature, raftTemperatureCeiling(cartridge.print_temperature));
   return formatC(TEXT_BUFFER, "M104 T%i S%.f\t\t;Heat up the %ith nozzle without waiting\n", index, temperature, index);
@@ -521,9 +556,9 @@ std::string ProfileToConfig::GenerateM109Code(std::vector<SliceProfile>* profile
   const SliceProfile* found = profileOf("GenerateM109Code", profiles, index);
   if (!found) return std::string();
   const SliceProfile& cartridge = *found;
-  const double temperature = cartridge.print_temperature.value;
-  if (profiles->front().platform_adhesion.value == codeOf(AdhesionType::Raft) &&
-      cartridge.raft_temperature_control.value)
+  const double temperature = read(cartridge.print_temperature);
+  if (read(profiles->front().platform_adhesion) == codeOf(AdhesionType::Raft) &&
+      read(cartridge.raft_temperature_control))
     return formatC(TEXT_BUFFER, ";Not applied M109 code to T%i by raft-temperature-control function\n", index);
   return formatC(TEXT_BUFFER, "M109 T%i S%.f\t\t;Heat up %ith nozzle nozzle\n", index, temperature, index);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "profile/ProfileCheck.h"
+
 #include <QString>
 
 #include <string>
@@ -25,13 +27,25 @@ public:
   ProfileToConfig();
   ~ProfileToConfig();
 
-  // Lays the common profile over a copy of the cartridge profile and converts the copy.
-  // Neither *profile nor *common changes. This is the form every caller uses.
+  // Lays the common profile over a copy of the cartridge profile and converts the copy
+  // into fresh settings: what *settings held before (an earlier job's skirt length, the
+  // texts of an earlier G-code) is gone, so that a job's settings depend only on the
+  // profiles in force, in the window as in the headless driver. Neither *profile nor
+  // *common changes. This is the form every caller uses.
   void ConvertToConfig(SliceProfile* profile, SliceProfileForCommon* common, ConfigSettings* settings);
   // The conversion proper. Writes the converted settings and leaves every other member
   // of *settings (retractionAmountPrime, the extruder offsets, the header and start/end
   // texts) as it was.
   void ConvertToConfig(SliceProfile* profile, ConfigSettings* settings);
+
+  // The numeric entries of profile (the common values laid over it) that a slice of job
+  // takes: those the conversion and the start code read for its choices, less those of
+  // tool changes and the wipe tower that a job without them never uses
+  // (ProfileCheck::usedByJob). Key names, legend left out, in the order read.
+  static std::vector<std::string> keysRead(const SliceProfile& profile, const ProfileCheck::Job& job);
+  // The cartridge that prints the skirt, brim or raft: the one the profile names on a
+  // printer model of two cartridges, else the first; -1 with no adhesion.
+  int adhesionCartridge(const SliceProfile& profile);
 
   // Line width E in mm, from the wall thickness and the nozzle size.
   double CalculateEdgeWidth(SliceProfile* profile);
@@ -81,5 +95,18 @@ public:
   std::string supportFilamentText;  // ";Support Filament: ..." line
 
 private:
-  MachineData* machine;  // the current printer model's record, Profile::machineProfile
+  // The value of a profile entry, noted as read when a caller asks what a job reads.
+  template <class Data>
+  auto read(const Data& data)
+  {
+    if (reads) reads->push_back(&data);
+    return data.value;
+  }
+
+  // The printer model's cartridges, or those of the job keysRead asks for.
+  int cartridgeCount() const;
+
+  MachineData* machine;    // the current printer model's record, Profile::machineProfile
+  int jobCartridges = -1;  // set by keysRead: the job's cartridges instead of the model's
+  std::vector<const void*>* reads = nullptr;  // the entries read, while keysRead asks
 };

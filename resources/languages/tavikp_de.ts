@@ -3535,6 +3535,10 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Korrigieren Sie sie in den erweiterten Einstellungen von Kartusche %1.</translation>
     </message>
     <message>
+        <source>ProfileMsg_MendInFileHeadless</source>
+        <translation>Korrigieren Sie sie in dieser Datei oder geben Sie ein Profil mit einem brauchbaren Wert an.</translation>
+    </message>
+    <message>
         <source>ProfileMsg_ValueNotAboveMinimum</source>
         <translation>Die Einstellung %1 in %2 ist %3; sie muss größer als %4 sein. Das Slicen wurde abgebrochen.</translation>
     </message>

@@ -750,6 +750,10 @@ Do you want to replace them?</translation>
         <translation>Mend it in the advanced settings of cartridge %1.</translation>
     </message>
     <message>
+        <source>ProfileMsg_MendInFileHeadless</source>
+        <translation>Correct it in that file, or pass a profile with a usable value.</translation>
+    </message>
+    <message>
         <source>ProfileMsg_ValueNotAboveMinimum</source>
         <translation>The setting %1 in %2 is %3; it must be greater than %4. Slicing stopped.</translation>
     </message>

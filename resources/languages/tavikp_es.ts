@@ -750,6 +750,10 @@ Los archivos que ya estaban en el disco no se han modificado.</translation>
         <translation>Corríjalo en los ajustes avanzados del cartucho %1.</translation>
     </message>
     <message>
+        <source>ProfileMsg_MendInFileHeadless</source>
+        <translation>Corríjalo en ese archivo o indique un perfil que dé un valor utilizable.</translation>
+    </message>
+    <message>
         <source>ProfileMsg_ValueNotAboveMinimum</source>
         <translation>El ajuste %1 en %2 vale %3; debe ser mayor que %4. Se ha detenido el laminado.</translation>
     </message>

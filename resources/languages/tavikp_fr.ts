@@ -3535,6 +3535,10 @@ Voulez-vous les remplacer ?</translation>
         <translation>Corrigez-le dans les réglages avancés de la cartouche %1.</translation>
     </message>
     <message>
+        <source>ProfileMsg_MendInFileHeadless</source>
+        <translation>Corrigez-le dans ce fichier, ou indiquez un profil qui donne une valeur utilisable.</translation>
+    </message>
+    <message>
         <source>ProfileMsg_ValueNotAboveMinimum</source>
         <translation>Le réglage %1 dans %2 vaut %3 ; il doit être supérieur à %4. Le découpage est arrêté.</translation>
     </message>

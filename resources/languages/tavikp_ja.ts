@@ -750,6 +750,10 @@
         <translation>カートリッジ %1 の詳細設定で修正してください。</translation>
     </message>
     <message>
+        <source>ProfileMsg_MendInFileHeadless</source>
+        <translation>そのファイルで修正するか、使用できる値を持つプロファイルを指定してください。</translation>
+    </message>
+    <message>
         <source>ProfileMsg_ValueNotAboveMinimum</source>
         <translation>設定 %1（%2）の値は %3 です。%4 より大きい必要があります。スライスを中止しました。</translation>
     </message>

@@ -750,6 +750,10 @@
         <translation>카트리지 %1의 고급 설정에서 수정하십시오.</translation>
     </message>
     <message>
+        <source>ProfileMsg_MendInFileHeadless</source>
+        <translation>해당 파일에서 수정하거나 사용할 수 있는 값을 가진 프로파일을 지정하십시오.</translation>
+    </message>
+    <message>
         <source>ProfileMsg_ValueNotAboveMinimum</source>
         <translation>%2의 %1 값은 %3입니다. 이 값은 %4보다 커야 합니다. 슬라이싱을 중단했습니다.</translation>
     </message>

@@ -750,6 +750,10 @@
         <translation>请在墨盒 %1 的高级设置中修改。</translation>
     </message>
     <message>
+        <source>ProfileMsg_MendInFileHeadless</source>
+        <translation>请在该文件中更正，或指定一个给出可用值的配置文件。</translation>
+    </message>
+    <message>
         <source>ProfileMsg_ValueNotAboveMinimum</source>
         <translation>%2 中的设置项 %1 为 %3；该值必须大于 %4。切片已停止。</translation>
     </message>

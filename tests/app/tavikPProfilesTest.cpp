@@ -8,6 +8,7 @@
 #include "common/SettingsStore.h"
 #include "common/commonDialog.h"
 #include "profile/Profile.h"
+#include "profile/ProfileControl.h"
 #include "profile/SliceProfile.h"
 #include "ui/dialogs/Switch.h"
 #include "ui/profiles/ProfileSettingMachineDlg.h"
@@ -88,6 +89,22 @@ class tavikPProfilesTest : public QObject {
   {
     SettingsStore::setValue(QStringLiteral("mode"), mode);
     return tavikp::test::openWindow(model);
+  }
+
+  // Chooses the adhesion and the support with their cartridges as the panels do: the
+  // derivation over the cartridges the job then uses.
+  static void choose(tavikP& window, int type, int adhesionCartridge, int placement, int supportCartridge)
+  {
+    JobDocument& doc = window.document();
+    ProfileControl control(&doc.sliceProfiles, &doc.commonProfile, &doc.configs);
+    SliceProfileForCommon choices = doc.commonProfile;
+    choices.platform_adhesion.value = type;
+    choices.adhesion_cartridge_index.value = adhesionCartridge;
+    choices.support_placement.value = placement;
+    choices.support_cartridge_index.value = supportCartridge;
+    control.generateCommonProfileFromSliceProfile(type, adhesionCartridge, placement, supportCartridge,
+                                                  window.getUsedCartIdx(choices));
+    control.updateConfigForMultiCartridge();
   }
 
 private slots:
@@ -357,6 +374,106 @@ private slots:
     QCOMPARE(shown("MainMsgN"), accepted);
     QCOMPARE(shown("MainMsg_Warning_NotSupportedProfile"), !accepted);
     QCOMPARE(window->document().sliceProfiles[0].layer_height.value, accepted ? height + 0.05 : height);
+  }
+
+  // An import derives the shared values with the cartridges the job uses after it: a
+  // model on cartridge 1, cartridge 2 of PVA (the heavier material, whose first layer and
+  // tower the job takes once it prints), no adhesion or support yet, both by cartridge 2;
+  // a file into cartridge 2 that turns on a brim or a support gives the job its first
+  // layer and tower density, as when the brim or support had been chosen first.
+  void importDerivesWithTheCartridgesTheJobUsesAfterIt_data()
+  {
+    QTest::addColumn<int>("typeBefore");       // adhesion type chosen before the import
+    QTest::addColumn<int>("placementBefore");  // support placement chosen before the import
+    QTest::addColumn<QByteArray>("turnsOn");   // the line of the file that turns it on
+    const QByteArray brim = "platform_adhesion(0=None,1=Skirt,2=Brim,3=Raft): 2\n";
+    const QByteArray support = "support_placement(0=None,1=Touching_buildplate,2=Everywhere): 1\n";
+    QTest::newRow("brim brought by the file") << 0 << 0 << brim;
+    QTest::newRow("brim chosen before") << 2 << 0 << brim;
+    QTest::newRow("support brought by the file") << 0 << 0 << support;
+    QTest::newRow("support chosen before") << 0 << 1 << support;
+  }
+
+  void importDerivesWithTheCartridgesTheJobUsesAfterIt()
+  {
+    QFETCH(int, typeBefore);
+    QFETCH(int, placementBefore);
+    QFETCH(QByteArray, turnsOn);
+    auto window = open(QStringLiteral("TP-200"), QStringLiteral("advanced"));
+    window->loadModelFile(data(QStringLiteral("cube_ascii.stl")));
+    JobDocument& doc = window->document();
+    QVERIFY(doc.sliceProfiles[1].SetProfileDataDefault2(
+        (QCoreApplication::applicationDirPath() + QStringLiteral("/profile/TP-200/profile_setting_value_PVA.ini"))
+            .toUtf8()
+            .constData()));
+    choose(*window, typeBefore, 1, placementBefore, 1);
+    // The derivation before the import takes the first layer from cartridge 1 unless the
+    // job already prints with cartridge 2.
+    if (typeBefore == 0 && placementBefore == 0) QVERIFY(doc.commonProfile.layer0_thickness.value != 0.25);
+
+    const QString path = folder.path() + QStringLiteral("/into_cartridge_2.ini");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("wipe_tower_fill_density(%): 30\nlayer0_thickness(mm): 0.25\n" + turnsOn);
+    file.close();
+    commonDialog::clearShownMessages();
+    answerFileDialog(path);
+    window->ImportProfile(1);
+    QVERIFY2(shown("MainMsgN"), qPrintable(commonDialog::shownMessages().join(QLatin1Char('\n'))));
+    QCOMPARE(doc.commonProfile.platform_adhesion.value, turnsOn.startsWith("platform") ? 2 : typeBefore);
+    QCOMPARE(doc.commonProfile.support_placement.value, turnsOn.startsWith("support") ? 1 : placementBefore);
+    QCOMPARE(doc.commonProfile.layer0_thickness.value, 0.25);
+    QCOMPARE(doc.commonProfile.wipe_tower_fill_density.value, 30.0);
+  }
+
+  // The files of an export of every cartridge, imported into a fresh window in either
+  // order, give the job what it printed: the shared values the user set (tower density,
+  // first layer, the raft's air gap) and the adhesion and support with their cartridges,
+  // the skirt by cartridge 2 and the support by cartridge 1.
+  void exportOfEveryCartridgeImportsBackInEitherOrder_data()
+  {
+    QTest::addColumn<QList<int>>("order");  // cartridges in the order imported
+    QTest::newRow("cartridge 1, then 2") << QList<int>{0, 1};
+    QTest::newRow("cartridge 2, then 1") << QList<int>{1, 0};
+  }
+
+  void exportOfEveryCartridgeImportsBackInEitherOrder()
+  {
+    QFETCH(QList<int>, order);
+    const QString base = folder.path() + QStringLiteral("/both_%1%2").arg(order[0]).arg(order[1]);
+    {
+      auto window = open(QStringLiteral("TP-200"), QStringLiteral("advanced"));
+      window->loadModelFile(data(QStringLiteral("cube_ascii.stl")));
+      JobDocument& doc = window->document();
+      choose(*window, 1, 1, 1, 0);
+      // As the user types them into the shared values.
+      doc.commonProfile.wipe_tower_fill_density.value = 80;
+      doc.commonProfile.layer0_thickness.value = 0.25;
+      doc.commonProfile.raft_airgap_all.value = 0.1;
+      ProfileControl(&doc.sliceProfiles, &doc.commonProfile, &doc.configs).updateConfigForMultiCartridge();
+      commonDialog::clearShownMessages();
+      answerFileDialog(base + QStringLiteral(".ini"));
+      window->ExportProfile(2);
+      QVERIFY(shown("MainMsgO"));
+    }
+    for (const QString& recent : recentFiles(QStringLiteral("TP-200"), 2)) QFile::remove(recent);
+    auto fresh = open(QStringLiteral("TP-200"), QStringLiteral("advanced"));
+    fresh->loadModelFile(data(QStringLiteral("cube_ascii.stl")));
+    const SliceProfileForCommon& common = fresh->document().commonProfile;
+    QVERIFY(common.wipe_tower_fill_density.value != 80 || common.layer0_thickness.value != 0.25);
+    for (int cartridge : order) {
+      commonDialog::clearShownMessages();
+      answerFileDialog(base + QStringLiteral("_%1.ini").arg(cartridge + 1));
+      fresh->ImportProfile(cartridge);
+      QVERIFY2(shown("MainMsgN"), qPrintable(commonDialog::shownMessages().join(QLatin1Char('\n'))));
+    }
+    QCOMPARE(common.platform_adhesion.value, 1);
+    QCOMPARE(common.adhesion_cartridge_index.value, 1);
+    QCOMPARE(common.support_placement.value, 1);
+    QCOMPARE(common.support_cartridge_index.value, 0);
+    QCOMPARE(common.wipe_tower_fill_density.value, 80.0);
+    QCOMPARE(common.layer0_thickness.value, 0.25);
+    QCOMPARE(common.raft_airgap_all.value, 0.1);
   }
 
   // A file that is no profile at all is refused by name, and the profile in use stays.

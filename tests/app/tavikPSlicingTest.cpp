@@ -7,6 +7,7 @@
 #include "common/commonDialog.h"
 #include "engine/StageProgress.h"
 #include "profile/Profile.h"
+#include "profile/ProfileControl.h"
 #include "ui/dialogs/Switch.h"
 #include "view/Viewer.h"
 
@@ -509,6 +510,106 @@ private slots:
       QVERIFY(!window->document().isSlicing());
       QCOMPARE(int(window->document().dataStorage.volumes.size()), 1);
     }
+  }
+
+  // The engine settings of a slice depend only on the choices in force: any order of
+  // adhesion choices, each sliced, gives the G-code a fresh window gives for the last one
+  // (a skirt's minimal length, 999 mm, leaves nothing behind for a brim or a raft), and
+  // the headless driver's for the profile's own choice.
+  void anyOrderOfAdhesionChoicesSlicesAsAFreshWindow_data()
+  {
+    QTest::addColumn<QList<int>>("choices");  // adhesion types in the order chosen
+    QTest::addColumn<bool>("asDriver");       // the last is the profile's own: the driver's G-code
+    QTest::newRow("skirt, then brim") << QList<int>{1, 2} << true;
+    QTest::newRow("skirt, raft, then brim") << QList<int>{1, 3, 2} << true;
+    QTest::newRow("skirt, then raft") << QList<int>{1, 3} << false;
+    QTest::newRow("raft, then skirt") << QList<int>{3, 1} << false;
+    QTest::newRow("brim, then none") << QList<int>{2, 0} << false;
+  }
+
+  void anyOrderOfAdhesionChoicesSlicesAsAFreshWindow()
+  {
+    QFETCH(QList<int>, choices);
+    QFETCH(bool, asDriver);
+    // As the adhesion panel chooses a type: derived from the cartridge, the skirt made long.
+    const auto choose = [](tavikP& window, int type) {
+      JobDocument& doc = window.document();
+      ProfileControl control(&doc.sliceProfiles, &doc.commonProfile, &doc.configs);
+      control.generateCommonProfileFromSliceProfile(type, 0, -1, 0, {});
+      if (type == 1) doc.commonProfile.skirt_minimal_length.value = 999;
+      control.updateConfigForMultiCartridge();
+    };
+    auto window = tavikp::test::openWindow();
+    window->loadModelFile(cube());
+    for (int type : choices) {
+      choose(*window, type);
+      QVERIFY(window->Slice());
+    }
+    const QByteArray afterChoices = withoutThumbnail(readFile(window->slicingPipeline().finalGCodePath));
+    window.reset();
+
+    auto fresh = tavikp::test::openWindow();
+    fresh->loadModelFile(cube());
+    choose(*fresh, choices.last());
+    QVERIFY(fresh->Slice());
+    const QByteArray fromFresh = withoutThumbnail(readFile(fresh->slicingPipeline().finalGCodePath));
+    QVERIFY(layerCount(fromFresh) > 0);
+    QCOMPARE(afterChoices, fromFresh);
+    if (!asDriver) return;
+
+    const QString slicejob = QCoreApplication::applicationDirPath() + QStringLiteral("/slicejob");
+    if (!QFileInfo(slicejob).isExecutable()) QSKIP("the headless driver slicejob is not built");
+    const QString out = file(QStringLiteral("driver.gcode"));
+    QProcess driver;
+    driver.start(slicejob, {QStringLiteral("slice"), cube(), QStringLiteral("--printer"), QStringLiteral("TP-100"),
+                            QStringLiteral("-o"), out});
+    QVERIFY(driver.waitForFinished(120000));
+    QVERIFY2(driver.exitCode() == 0, driver.readAllStandardError().constData());
+    QCOMPARE(afterChoices, withoutThumbnail(readFile(out)));
+  }
+
+  // A value the slice refuses is named, with where to mend it, before the placement check
+  // that its margin makes fail: a raft margin of a kilometre marks the model outside the
+  // plate, but the window names raft_margin rather than asking for a move, in every
+  // language; Japanese sentences follow each other without a blank.
+  void refusedValueIsNamedBeforeThePlacementCheck_data()
+  {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << "en";
+    QTest::newRow("de") << "de";
+    QTest::newRow("ja") << "ja";
+  }
+
+  void refusedValueIsNamedBeforeThePlacementCheck()
+  {
+    QFETCH(QString, language);
+    auto window = tavikp::test::openWindow();
+    const auto chooseLanguage = [&](const QString& code) {
+      for (QAction* action : window->form().menuLanguage->actions())
+        if (action->property("lang").toString() == code) action->trigger();
+    };
+    const auto english = qScopeGuard([&] { chooseLanguage(QStringLiteral("en")); });
+    chooseLanguage(language);
+    window->loadModelFile(cube());
+    JobDocument& doc = window->document();
+    ProfileControl(&doc.sliceProfiles, &doc.commonProfile, &doc.configs)
+        .generateCommonProfileFromSliceProfile(3, 0, -1, 0, {});
+    doc.commonProfile.raft_margin.value = 1000000;
+    // The view's range check, with that margin, finds the model outside.
+    doc.dataStorage.volumes.front().vbo.outOfRange = true;
+    commonDialog::clearShownMessages();
+    QVERIFY(!window->Slice());
+    const QStringList messages = commonDialog::shownMessages();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.front().contains(QStringLiteral("raft_margin")), qPrintable(messages.front()));
+    QVERIFY(!shown(QStringLiteral("MainMsgB")));
+    // The sentence that says where to mend it.
+    const QString mend = QCoreApplication::translate("ProfileCheck", "ProfileMsg_MendInSettings").arg(1);
+    QVERIFY(mend != QLatin1String("ProfileMsg_MendInSettings"));
+    QVERIFY2(messages.front().endsWith(mend), qPrintable(messages.front()));
+    if (language == QLatin1String("ja"))
+      QVERIFY2(!messages.front().contains(QStringLiteral("\u3002 ")), qPrintable(messages.front()));
+    QVERIFY(!window->document().isSlicing());
   }
 
   // A model outside the printable area refuses the slice and leaves the last final file.

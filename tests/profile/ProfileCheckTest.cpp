@@ -1,17 +1,22 @@
+#include "profile/ConfigSettings.h"
 #include "profile/MachineData.h"
 #include "profile/MachineProfile.h"
 #include "profile/Profile.h"
 #include "profile/ProfileCheck.h"
 #include "profile/ProfileControl.h"
+#include "profile/ProfileToConfig.h"
 #include "profile/SliceProfile.h"
 #include "profile/SliceProfileForCommon.h"
 #include "tests/profile/ProfileTestSupport.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 using namespace tavikp::profiletest;
@@ -701,6 +706,123 @@ private slots:
     const ProfileCheck::Job job(cartridges, replication, coloured);
     QCOMPARE(ProfileCheck::checkSetting(sliced, job, key, &fault), !refused);
     QCOMPARE(ProfileCheck::usedByJob(key, job), refused);
+  }
+
+  // A value is refused exactly when a slice of the job reads it: over every entry, every
+  // adhesion type and support placement, one cartridge, both, replication and coloured
+  // layers, an entry written as no number stops the slice just when the conversion's
+  // report for that job names it; and an entry the report leaves out changes neither the
+  // engine settings nor the start code's heat-up blocks when its value changes. On two
+  // cartridges the adhesion and support go to the second one.
+  void refusesExactlyWhatTheJobReads_data()
+  {
+    QTest::addColumn<int>("cartridges");
+    QTest::addColumn<bool>("replication");
+    QTest::addColumn<bool>("coloured");
+    QTest::addColumn<int>("adhesion");
+    QTest::addColumn<int>("support");
+    const struct {
+      const char* name;
+      int cartridges;
+      bool replication;
+      bool coloured;
+    } jobs[] = {{"one cartridge", 1, false, false},
+                {"two cartridges", 2, false, false},
+                {"replication", 2, true, false},
+                {"coloured layers", 2, false, true}};
+    const char* adhesions[] = {"none", "skirt", "brim", "raft"};
+    for (const auto& job : jobs)
+      for (int adhesion = 0; adhesion < 4; ++adhesion)
+        for (int support : {0, 1})
+          QTest::addRow("%s, %s, support %s", job.name, adhesions[adhesion], support ? "placed" : "none")
+              << job.cartridges << job.replication << job.coloured << adhesion << support;
+  }
+
+  void refusesExactlyWhatTheJobReads()
+  {
+    QFETCH(int, cartridges);
+    QFETCH(bool, replication);
+    QFETCH(bool, coloured);
+    QFETCH(int, adhesion);
+    QFETCH(int, support);
+    const MachineData saved = Profile::machineProfile;
+    Profile::machineProfile = defaultMachine();
+    Profile::machineProfile.extruder_count.value = cartridges;
+    Profile::machineProfile.replication_print_mode.value = replication;
+    const auto restore = qScopeGuard([&] { Profile::machineProfile = saved; });
+    const ProfileCheck::Job job(cartridges, replication, coloured);
+    const auto choices = [&](SliceProfileForCommon* common) {
+      common->platform_adhesion.value = adhesion;
+      common->support_placement.value = support;
+      common->adhesion_cartridge_index.value = cartridges - 1;
+      common->support_cartridge_index.value = cartridges - 1;
+    };
+    // The engine settings and heat-up blocks of a job of these profiles, as bytes.
+    const auto converted = [&](std::vector<SliceProfile> profiles, SliceProfileForCommon common) {
+      QByteArray bytes;
+      for (SliceProfile& profile : profiles) {
+        ConfigSettings config;
+        ProfileToConfig().ConvertToConfig(&profile, &common, &config);
+        for (const auto& [name, member] : config.settingIndex)
+          bytes += QByteArray(name) + '=' + QByteArray::number(member(config)) + '\n';
+        bytes += QByteArray::fromStdString(config.material + config.preSwitchExtruderCode);
+      }
+      for (SliceProfile& profile : profiles) common.SetSliceProfileDataFromCommon(&profile);
+      const std::vector<bool> used(profiles.size(), true);
+      ProfileToConfig converter;
+      bytes += QByteArray::fromStdString(converter.GenerateStartTemperatureCode(&profiles, used, {0}) +
+                                         converter.GenerateStartTemperatureCode2(&profiles, used, {0}));
+      return bytes;
+    };
+
+    const std::vector<SliceProfile> fine(size_t(cartridges), defaultProfile());
+    SliceProfileForCommon fineCommon;
+    fineCommon.GetCommonProfileFromSliceProfile(fine.front(), nullptr);
+    choices(&fineCommon);
+    SliceProfile sliced = fine.front();
+    fineCommon.SetSliceProfileDataFromCommon(&sliced);
+    const std::vector<std::string> read = ProfileToConfig::keysRead(sliced, job);
+    const QByteArray fineSettings = converted(fine, fineCommon);
+    int refusedCount = 0;
+    for (const SliceProfile::NumericKey& key : SliceProfile::numericKeys()) {
+      const bool reads = std::find(read.begin(), read.end(), key.name) != read.end();
+      // The same entry as no number in every cartridge and in the shared values.
+      std::vector<SliceProfile> broken = fine;
+      for (SliceProfile& profile : broken) {
+        char* unread = key.d ? (profile.*key.d).unread : (profile.*key.i).unread;
+        if (key.d) (profile.*key.d).value = 0;
+        if (key.i) (profile.*key.i).value = 0;
+        std::strcpy(unread, "x");
+      }
+      SliceProfileForCommon common = fineCommon;
+      common.GetCommonProfileFromSliceProfile(broken.front(), [&](const std::string& k) { return k == key.name; });
+      ProfileCheck::Fault fault;
+      const bool usable = ProfileCheck::checkSlice(broken, common, Profile::machineProfile,
+                                                   std::vector<bool>(broken.size(), true), &fault, replication,
+                                                   coloured);
+      if (usable == reads)
+        QFAIL(qPrintable(QStringLiteral("%1 is %2 though the job %3 it")
+                             .arg(QString::fromStdString(key.name), usable ? "taken" : "refused",
+                                  reads ? "reads" : "does not read")));
+      if (!usable) {
+        QCOMPARE(fault.key, key.name);
+        ++refusedCount;
+      }
+      if (reads || !ProfileCheck::usedByJob(key.name, job)) continue;
+      // An entry left out of the report reaches nothing the engine gets, whatever its value.
+      std::vector<SliceProfile> changed = fine;
+      for (SliceProfile& profile : changed) {
+        if (key.d) (profile.*key.d).value = (profile.*key.d).value * 2 + 1.5;
+        if (key.i) (profile.*key.i).value = (profile.*key.i).value * 2 + 1;
+      }
+      SliceProfileForCommon changedCommon = fineCommon;
+      changedCommon.GetCommonProfileFromSliceProfile(changed.front(),
+                                                     [&](const std::string& k) { return k == key.name; });
+      if (converted(changed, changedCommon) != fineSettings)
+        QFAIL(qPrintable(QStringLiteral("%1 changes the engine settings but the job is said not to read it")
+                             .arg(QString::fromStdString(key.name))));
+    }
+    QVERIFY(refusedCount > 0);
   }
 
   // The program's own defaults are values it offers too: a record read from nothing but

@@ -1097,6 +1097,68 @@ private slots:
     QCOMPARE(snapshot(c), snapshot(typed));
   }
 
+  // An import that brings the adhesion or the support to another cartridge derives the
+  // shared values with the cartridges the job uses after it, as when the user had made
+  // the file's choice before importing: a model on cartridge 1, cartridge 2 of PVA, the
+  // adhesion (or support) by cartridge 2 but none chosen, a file into cartridge 2 that
+  // turns it on and gives the first layer and the tower's density.
+  void importDerivesWithTheCartridgesUsedAfterIt_data()
+  {
+    QTest::addColumn<int>("adhesionType");  // the type the file brings; 0 for support
+    QTest::addColumn<int>("placement");     // the placement the file brings; 0 for adhesion
+    QTest::newRow("brim into cartridge 2") << 2 << 0;
+    QTest::newRow("support into cartridge 2") << 0 << 1;
+  }
+
+  void importDerivesWithTheCartridgesUsedAfterIt()
+  {
+    QFETCH(int, adhesionType);
+    QFETCH(int, placement);
+    // As the window counts them: the model's cartridge, then the adhesion's and the
+    // support's when chosen.
+    const auto usedUnder = [](const SliceProfileForCommon& common) {
+      std::vector<int> used{0};
+      if (common.platform_adhesion.value != 0) used.push_back(common.adhesion_cartridge_index.value);
+      if (common.support_placement.value != 0) used.push_back(common.support_cartridge_index.value);
+      std::sort(used.begin(), used.end());
+      used.erase(std::unique(used.begin(), used.end()), used.end());
+      return used;
+    };
+    Containers c;
+    QVERIFY(c.loadAdvanced("TP-200"));
+    QVERIFY(c.profiles[1].SetProfileDataDefault2(
+        installedModel("TP-200").filePath("profile_setting_value_PVA.ini").toUtf8().constData()));
+    const auto choose = [&](Containers& job, int type, int support) {
+      SliceProfileForCommon choices = job.common;
+      choices.platform_adhesion.value = type;
+      choices.adhesion_cartridge_index.value = 1;
+      choices.support_placement.value = support;
+      choices.support_cartridge_index.value = 1;
+      job.control().generateCommonProfileFromSliceProfile(type, 1, support, 1, usedUnder(choices));
+      job.control().updateConfigForMultiCartridge();
+    };
+    choose(c, 0, 0);
+    Containers chosenFirst = c;
+    choose(chosenFirst, adhesionType, placement);
+
+    QTemporaryDir out;
+    const QString path = out.filePath("import.ini");
+    QByteArray file = "wipe_tower_fill_density(%): 30\nlayer0_thickness(mm): 0.25\n";
+    file += adhesionType ? "platform_adhesion(0=None,1=Skirt,2=Brim,3=Raft): " + QByteArray::number(adhesionType)
+                         : "support_placement(0=None,1=Touching_buildplate,2=Everywhere): " +
+                               QByteArray::number(placement);
+    QVERIFY(writeFile(path, file + '\n'));
+    QString refusal;
+    QVERIFY2(c.control().importProfile(path, 1, &refusal, usedUnder), qPrintable(refusal));
+    QVERIFY2(chosenFirst.control().importProfile(path, 1, &refusal, usedUnder), qPrintable(refusal));
+    QCOMPARE(c.common.platform_adhesion.value, adhesionType);
+    QCOMPARE(c.common.support_placement.value, placement);
+    QCOMPARE(c.common.layer0_thickness.value, 0.25);
+    QCOMPARE(c.common.wipe_tower_fill_density.value, 30.0);
+    QCOMPARE(keyFileOf(c.common), keyFileOf(chosenFirst.common));
+    QCOMPARE(snapshot(c), snapshot(chosenFirst));
+  }
+
   // Importing a file again after typing over its shared values gives the job the file's
   // values again, as the first import did; a shared value the file does not give keeps
   // what the user typed.

@@ -340,7 +340,7 @@ int slice(const SliceOptions& options, ModelReading& reading, HeadlessHost& host
   if (!ProfileCheck::checkSlice(host.document.sliceProfiles, host.document.commonProfile, Profile::machineProfile,
                                 host.document.usedCartridgeStateFromIndex, &fault, host.replicationPrintChecked(),
                                 host.coloredLayerSwitchOn())) {
-    std::fprintf(stderr, "slicejob: %s\n", fault.message().toUtf8().constData());
+    std::fprintf(stderr, "slicejob: %s\n", fault.message(false).toUtf8().constData());
     return 1;
   }
   if (!fitsPrinter(configs, host)) return 1;

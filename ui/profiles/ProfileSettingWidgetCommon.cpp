@@ -155,7 +155,8 @@ void ProfileSettingWidgetCommon::setParameter(SliceProfile profile, SliceProfile
 void ProfileSettingWidgetCommon::setUIcontrolByMachineModel()
 {
   const MachineData& machine = Profile::machineProfile;
-  const bool raft = ui->comboBox_platform_adhesion->currentIndex() == AdhesionRaft;
+  // The skirt and the brim are printed by the chosen cartridge as the raft is.
+  const bool adhesion = ui->comboBox_platform_adhesion->currentIndex() != AdhesionNone;
   const bool supportPlaced = ui->comboBox_support->currentIndex() != SupportNone;
   auto showSupportCartridge = [this](bool show) {
     ui->comboBox_support_cart_index->setVisible(show);
@@ -168,18 +169,29 @@ void ProfileSettingWidgetCommon::setUIcontrolByMachineModel()
   if (machine.extruder_count.value < 2 || !workProfiles || workProfiles->size() < 2) {
     showSupportCartridge(false);
     showAdhesionCartridge(false);
-  } else if (isColoredLayer) {
-    showSupportCartridge(false);
-    showAdhesionCartridge(raft);
-  } else if (machine.replication_print_mode.value) {
-    ui->comboBox_support_cart_index->setCurrentIndex(0);
-    ui->comboBox_adhesion_cart_index->setCurrentIndex(0);
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->comboBox_support_cart_index, ui->label_support_cart_index,
-                                                      ui->comboBox_adhesion_cart_index, ui->label_adhesion_cart_index})
-      w->setEnabled(false);
+  } else if (machine.replication_print_mode.value && !isColoredLayer) {
+    // Shown for the choices that read them, so that a value the slice refuses can be
+    // mended; offered only as the first cartridge.
+    showSupportCartridge(supportPlaced);
+    showAdhesionCartridge(adhesion);
+    const auto offerFirstOnly = [&](CustomComboBox* choice, QLabel* label) {
+      ProfileCheck::Fault fault;
+      const SliceProfile* first = workProfileAt(0);
+      if (first && workCommon) {
+        SliceProfile shown = *first;
+        workCommon->SetSliceProfileDataFromCommon(&shown);
+        const std::string key = choice->property(kSettingProperty).toString().toStdString();
+        if (!ProfileCheck::checkSetting(shown, panelJob(isColoredLayer), key, &fault)) return;
+      }
+      choice->setCurrentIndex(0);
+      choice->setEnabled(false);
+      label->setEnabled(false);
+    };
+    offerFirstOnly(ui->comboBox_support_cart_index, ui->label_support_cart_index);
+    offerFirstOnly(ui->comboBox_adhesion_cart_index, ui->label_adhesion_cart_index);
   } else {
     showSupportCartridge(supportPlaced);
-    showAdhesionCartridge(raft);
+    showAdhesionCartridge(adhesion);
   }
   const bool heatedBed = machine.has_heated_bed.value;
   ui->checkBox_raft_temperature_control->setEnabled(heatedBed);

@@ -4,6 +4,7 @@
 #include "common/commonDialog.h"
 #include "engine/GCodeHeaderText.h"
 #include "profile/CustomProfileListReader.h"
+#include "profile/ProfileToConfig.h"
 #include "ui/profiles/CustomDoubleSpinBox.h"
 #include "ui/profiles/CustomProfileEditor.h"
 #include "ui/profiles/ProfileSettingMultiDlg.h"
@@ -24,6 +25,7 @@
 #include <QScopeGuard>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstring>
 
 using profiledialogs::DialogHost;
@@ -442,6 +444,8 @@ private slots:
     QTest::addColumn<bool>("replication");
     QTest::addColumn<bool>("coloured");
     QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("adhesion");  // the choices under which the job reads it
+    QTest::addColumn<int>("support");
     const struct {
       const char* name;
       const char* model;
@@ -456,10 +460,24 @@ private slots:
     };
     for (const auto& job : jobs) {
       const ProfileCheck::Job kind(job.materials.size(), job.replication, job.coloured);
-      for (const SliceProfile::NumericKey& key : SliceProfile::numericKeys())
-        if (ProfileCheck::usedByJob(key.name, kind))
-          QTest::addRow("%s, %s", job.name, key.name.c_str())
-              << job.model << job.materials << job.replication << job.coloured << QString::fromStdString(key.name);
+      for (const SliceProfile::NumericKey& key : SliceProfile::numericKeys()) {
+        // The first choices, the model's own first, under which the conversion reads it.
+        bool found = false;
+        for (int support : {0, 1})
+          for (int adhesion : {2, 1, 3, 0}) {
+            if (found) break;
+            SliceProfile profile;
+            profile.SetProfileDataDefault();
+            profile.platform_adhesion.value = adhesion;
+            profile.support_placement.value = support;
+            const std::vector<std::string> read = ProfileToConfig::keysRead(profile, kind);
+            if (std::find(read.begin(), read.end(), key.name) == read.end()) continue;
+            found = true;
+            QTest::addRow("%s, %s", job.name, key.name.c_str())
+                << job.model << job.materials << job.replication << job.coloured << QString::fromStdString(key.name)
+                << adhesion << support;
+          }
+      }
     }
   }
 
@@ -470,6 +488,8 @@ private slots:
     QFETCH(bool, replication);
     QFETCH(bool, coloured);
     QFETCH(QString, key);
+    QFETCH(int, adhesion);
+    QFETCH(int, support);
     OpenDialog d;
     d.host.coloredLayer = coloured;
     QVERIFY(profiledialogs::loadModel(d.host, model, materials));
@@ -477,10 +497,8 @@ private slots:
     const std::string name = key.toStdString();
     // The choices under which the job reads the setting: its adhesion type, support placed.
     SliceProfileForCommon& common = d.host.job.commonProfile;
-    if (key.startsWith("raft_") || key == "adhesion_cartridge_index") common.platform_adhesion.value = 3;
-    if (key.startsWith("skirt_")) common.platform_adhesion.value = 1;
-    if (key == "brim_line_count") common.platform_adhesion.value = 2;
-    if (key == "support_cartridge_index") common.support_placement.value = 1;
+    common.platform_adhesion.value = adhesion;
+    common.support_placement.value = support;
     for (SliceProfile& profile : d.host.job.sliceProfiles)
       for (const SliceProfile::NumericKey& k : SliceProfile::numericKeys()) {
         if (k.name != name) continue;

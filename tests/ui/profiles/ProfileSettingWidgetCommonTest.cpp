@@ -83,15 +83,19 @@ private slots:
         << "TP-200" << 1 << false << false << 1 << 3 << false << false << true << "s r";
     QTest::newRow("two, support and raft")
         << "TP-200" << 2 << false << false << 2 << 3 << true << true << true << "s r";
+    // The skirt and the brim take the adhesion cartridge as the raft does.
     QTest::newRow("two, no support, skirt")
-        << "TP-200" << 2 << false << false << 0 << 1 << false << false << true << "k";
-    QTest::newRow("two, brim") << "TP-200" << 2 << false << false << 1 << 2 << true << false << true << "s b";
+        << "TP-200" << 2 << false << false << 0 << 1 << false << true << true << "k";
+    QTest::newRow("two, brim") << "TP-200" << 2 << false << false << 1 << 2 << true << true << true << "s b";
     QTest::newRow("two, adhesion none") << "TP-200" << 2 << false << false << 1 << 0 << true << false << true << "s";
+    // Coloured layers print the support and the adhesion with the cartridges chosen.
     QTest::newRow("coloured layers, raft")
-        << "TP-200" << 2 << true << false << 2 << 3 << false << true << true << "s r";
+        << "TP-200" << 2 << true << false << 2 << 3 << true << true << true << "s r";
     QTest::newRow("coloured layers, brim")
-        << "TP-200" << 2 << true << false << 2 << 2 << false << false << true << "s b";
-    // Replication keeps visibility as it was after construction and disables the choices.
+        << "TP-200" << 2 << true << false << 2 << 2 << true << true << true << "s b";
+    QTest::newRow("coloured layers, no support, adhesion none")
+        << "TP-200" << 2 << true << false << 0 << 0 << false << false << true << "";
+    // Replication shows the choices for what is placed and disables them.
     QTest::newRow("replication") << "TP-200" << 2 << false << true << 2 << 3 << true << true << false << "s r";
   }
   void visibilityRules()
