@@ -21,6 +21,7 @@
 #include "profile/CartridgeInfo.h"
 #include "profile/ModelMatchList.h"
 #include "profile/Profile.h"
+#include "profile/ProfileControl.h"
 #include "ui/dialogs/ColoredLayerDialog.h"
 #include "ui/dialogs/IconDialog.h"
 #include "ui/dialogs/SlicingProgressDialog.h"
@@ -240,11 +241,7 @@ void tavikP::setUI()
   }
 }
 
-QStringList tavikP::installedModels()
-{
-  const QDir folder(PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")));
-  return folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-}
+QStringList tavikP::installedModels() { return ProfileControl::installedModels(); }
 
 void tavikP::init()
 {
@@ -297,9 +294,7 @@ void tavikP::init()
       model = getProps(QStringLiteral("model"));
       if (model.isEmpty()) std::exit(0);
     }
-    const QString machineFile =
-        PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile/%1/machine_setting_value.ini").arg(model));
-    if (!QFile::exists(machineFile))
+    if (!QFile::exists(ProfileControl::machineFileOf(model)))
       tell(this, MessageKind::Error, tr("MainMsg_ModelFolderBroken").arg(model));
     else if (modelChanged(model, true))
       break;

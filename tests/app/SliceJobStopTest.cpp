@@ -1,0 +1,148 @@
+#include "tests/app/ModelFiles.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <vector>
+
+#include <sys/types.h>
+
+namespace {
+
+// The files under folder whose names match one of the patterns, hidden ones too.
+QStringList filesUnder(const QString& folder, const QStringList& patterns)
+{
+  QStringList found;
+  QDirIterator files(folder, patterns, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (files.hasNext()) found << files.next();
+  return found;
+}
+
+}  // namespace
+
+// A signal while slicejob slices a plate of a few thousand small islands: whatever step
+// the slice is in, it stops within about a second, and the driver ends as the first signal
+// ends a program, saying so on standard error and in its log, with neither its output nor
+// its temporary G-code left behind.
+class SliceJobStopTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir files;
+  QString plate;
+
+private slots:
+  void initTestCase()
+  {
+    QVERIFY(files.isValid());
+    // 50 x 50 pillars 0.5 mm wide on a 1.2 mm pitch: 2,500 islands on each of 100 layers,
+    // with a brim around every one of them on the first.
+    std::vector<tavikp::test::Box> pillars;
+    for (int i = 0; i < 2500; ++i) pillars.push_back({(i % 50) * 1.2, (i / 50) * 1.2, 0, 0.5, 0.5, 20});
+    plate = files.filePath("pillars.stl");
+    QVERIFY(tavikp::test::writeBinaryBoxes(plate, pillars));
+  }
+
+  void signalStopsTheSliceWithinASecond_data()
+  {
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<int>("second");  // a signal 50 ms after the first; 0: none
+    QTest::addColumn<int>("afterMs");  // the first signal this long after the start; -1: once
+                                       // the temporary G-code is being written
+    const std::pair<const char*, int> kinds[] = {{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}};
+    for (const auto& [name, number] : kinds)
+      QTest::newRow(qPrintable(QString("%1, temporary G-code").arg(name))) << number << 0 << -1;
+    for (const int ms : {200, 1000, 2500})
+      QTest::newRow(qPrintable(QString("SIGTERM after %1 ms").arg(ms))) << int(SIGTERM) << 0 << ms;
+    QTest::newRow("SIGTERM, then SIGINT, temporary G-code") << int(SIGTERM) << int(SIGINT) << -1;
+    QTest::newRow("SIGINT, then SIGTERM, after 1000 ms") << int(SIGINT) << int(SIGTERM) << 1000;
+  }
+  void signalStopsTheSliceWithinASecond()
+  {
+    QFETCH(int, signal);
+    QFETCH(int, second);
+    QFETCH(int, afterMs);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString output = home.filePath("out.gcode");
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home.path());
+    environment.insert("XDG_CONFIG_HOME", home.filePath(".config"));
+    environment.insert("XDG_DATA_HOME", home.filePath(".local/share"));
+    process.setProcessEnvironment(environment);
+    process.start(tavikp::test::buildDir() + "/bin/slicejob", {"slice", plate, "--printer", "TP-100", "-o", output});
+    QVERIFY(process.waitForStarted());
+    if (afterMs >= 0)
+      QTest::qWait(afterMs);
+    else
+      QVERIFY(QTest::qWaitFor([&] { return !filesUnder(home.path(), {"*.tempGcodeI"}).isEmpty(); }, 120000));
+    QCOMPARE(process.state(), QProcess::Running);
+    QElapsedTimer stopped;
+    stopped.start();
+    QCOMPARE(::kill(static_cast<pid_t>(process.processId()), signal), 0);
+    if (second != 0) {
+      QTest::qWait(50);
+      if (process.state() == QProcess::Running) ::kill(static_cast<pid_t>(process.processId()), second);
+    }
+    QVERIFY(process.waitForFinished(30000));
+    const qint64 elapsed = stopped.elapsed();
+    const QByteArray err = process.readAllStandardError();
+    QVERIFY2(elapsed < 1500, qPrintable(QString("%1 ms: %2").arg(elapsed).arg(QString::fromUtf8(err))));
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(process.exitCode(), signal);
+    const QByteArray said = "slicejob: stopped by signal " + QByteArray::number(signal) + " (";
+    QVERIFY2(err.contains(said), err.constData());
+    QVERIFY2(!err.contains("slicing failed"), err.constData());
+    QVERIFY(!process.readAllStandardOutput().contains("wrote "));
+    QVERIFY(!QFile::exists(output));
+    QVERIFY2(filesUnder(home.path(), {"*.tempGcode*"}).isEmpty(),
+             qPrintable(filesUnder(home.path(), {"*.tempGcode*"}).join(' ')));
+    const QStringList logs = filesUnder(home.path(), {"slicejob.log"});
+    QCOMPARE(logs.size(), 1);
+    QFile log(logs.first());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains(said));
+  }
+};
+
+// --printer names a printer-model folder, never a path: the installed folders must not be
+// reached another way, nor a folder outside them.
+class SliceJobPrinterFolderTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void printerTakesAFolderNameOnly_data()
+  {
+    QTest::addColumn<QString>("printer");
+    for (const char* path : {"", "../TP-100", "/TP-100", "profile/TP-100", "..", "."})
+      QTest::newRow(qPrintable(QString("\"%1\"").arg(path))) << QString(path);
+  }
+  void printerTakesAFolderNameOnly()
+  {
+    QFETCH(QString, printer);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString output = folder.filePath("out.gcode");
+    QProcess process;
+    process.start(tavikp::test::buildDir() + "/bin/slicejob",
+                  {"slice", tavikp::test::dataDir() + "/model/box_20x10x4.stl", "--printer", printer, "-o", output});
+    QVERIFY(process.waitForFinished(120000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 2);
+    const QByteArray err = process.readAllStandardError();
+    QVERIFY2(err.contains("slicejob: --printer takes the name of a printer-model folder, not \"" + printer.toUtf8() +
+                          "\"\n"),
+             err.constData());
+    QVERIFY(!QFile::exists(output));
+  }
+};
+
+TAVIKP_REGISTER_TEST(SliceJobStopTest);
+TAVIKP_REGISTER_TEST(SliceJobPrinterFolderTest);
+#include "SliceJobStopTest.moc"
