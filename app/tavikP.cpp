@@ -36,6 +36,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -285,7 +286,11 @@ void tavikP::init()
   // program when the user cancels it.
   QString model = getProps(QStringLiteral("model"));
   const QStringList models = installedModels();
-  if (!model.isEmpty() && !models.contains(model)) model.clear();
+  // A stored model whose folder is still there but broken is told about below; one whose
+  // folder is gone is simply chosen again.
+  if (!model.isEmpty() && !models.contains(model) &&
+      !QFileInfo(ProfileControl::installedProfileFolder() + QLatin1Char('/') + model).isDir())
+    model.clear();
   while (true) {
     if (model.isEmpty()) {
       SelectModelDialog chooser(this);
@@ -300,8 +305,9 @@ void tavikP::init()
       break;
     endIfRequested();
     setProps(QStringLiteral("model"), QString());
-    // With a single installed folder the chooser would pick the same broken one again.
-    if (models.size() <= 1) std::exit(1);
+    // The chooser offers the installed models only, and picks the only one by itself: with
+    // none, or that one being the broken one, there is nothing to choose.
+    if (models.isEmpty() || models == QStringList{model}) std::exit(1);
     model.clear();
   }
 

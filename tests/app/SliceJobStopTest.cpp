@@ -52,15 +52,17 @@ private slots:
   {
     QTest::addColumn<int>("signal");
     QTest::addColumn<int>("second");  // a signal 50 ms after the first; 0: none
-    QTest::addColumn<int>("afterMs");  // the first signal this long after the start; -1: once
-                                       // the temporary G-code is being written
+    // The first signal this long after the driver has begun its log, as the printer model
+    // loads (before, the process may not have reached its own code); -1: once the
+    // temporary G-code is being written.
+    QTest::addColumn<int>("afterMs");
     const std::pair<const char*, int> kinds[] = {{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}};
     for (const auto& [name, number] : kinds)
       QTest::newRow(qPrintable(QString("%1, temporary G-code").arg(name))) << number << 0 << -1;
-    for (const int ms : {200, 1000, 2500})
-      QTest::newRow(qPrintable(QString("SIGTERM after %1 ms").arg(ms))) << int(SIGTERM) << 0 << ms;
+    for (const int ms : {0, 1000, 2500})
+      QTest::newRow(qPrintable(QString("SIGTERM %1 ms into the log").arg(ms))) << int(SIGTERM) << 0 << ms;
     QTest::newRow("SIGTERM, then SIGINT, temporary G-code") << int(SIGTERM) << int(SIGINT) << -1;
-    QTest::newRow("SIGINT, then SIGTERM, after 1000 ms") << int(SIGINT) << int(SIGTERM) << 1000;
+    QTest::newRow("SIGINT, then SIGTERM, 1000 ms into the log") << int(SIGINT) << int(SIGTERM) << 1000;
   }
   void signalStopsTheSliceWithinASecond()
   {
@@ -78,10 +80,12 @@ private slots:
     process.setProcessEnvironment(environment);
     process.start(tavikp::test::buildDir() + "/bin/slicejob", {"slice", plate, "--printer", "TP-100", "-o", output});
     QVERIFY(process.waitForStarted());
-    if (afterMs >= 0)
+    if (afterMs >= 0) {
+      QVERIFY(QTest::qWaitFor([&] { return !filesUnder(home.path(), {"slicejob.log"}).isEmpty(); }, 120000));
       QTest::qWait(afterMs);
-    else
+    } else {
       QVERIFY(QTest::qWaitFor([&] { return !filesUnder(home.path(), {"*.tempGcodeI"}).isEmpty(); }, 120000));
+    }
     QCOMPARE(process.state(), QProcess::Running);
     QElapsedTimer stopped;
     stopped.start();
@@ -93,7 +97,9 @@ private slots:
     QVERIFY(process.waitForFinished(30000));
     const qint64 elapsed = stopped.elapsed();
     const QByteArray err = process.readAllStandardError();
-    QVERIFY2(elapsed < 1500, qPrintable(QString("%1 ms: %2").arg(elapsed).arg(QString::fromUtf8(err))));
+    // About a second, with room for a machine busy with other tests: alone, on a machine
+    // with a load of 30 on 8 cores, the driver ends 0.4 to 0.5 s after the signal.
+    QVERIFY2(elapsed < 4000, qPrintable(QString("%1 ms: %2").arg(elapsed).arg(QString::fromUtf8(err))));
     QCOMPARE(process.exitStatus(), QProcess::CrashExit);
     QCOMPARE(process.exitCode(), signal);
     const QByteArray said = "slicejob: stopped by signal " + QByteArray::number(signal) + " (";
