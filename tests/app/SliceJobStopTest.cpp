@@ -2,7 +2,6 @@
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -13,18 +12,7 @@
 
 #include <sys/types.h>
 
-namespace {
-
-// The files under folder whose names match one of the patterns, hidden ones too.
-QStringList filesUnder(const QString& folder, const QStringList& patterns)
-{
-  QStringList found;
-  QDirIterator files(folder, patterns, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-  while (files.hasNext()) found << files.next();
-  return found;
-}
-
-}  // namespace
+using tavikp::test::filesUnder;
 
 // A signal while slicejob slices a plate of a few thousand small islands: whatever step
 // the slice is in, it stops within about a second, and the driver ends as the first signal

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -51,6 +52,14 @@ QString buildDir()
 {
   const QByteArray env = qgetenv("TAVIKP_BUILD_DIR");
   return env.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(env);
+}
+
+QStringList filesUnder(const QString& folder, const QStringList& patterns)
+{
+  QStringList found;
+  QDirIterator files(folder, patterns, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (files.hasNext()) found << files.next();
+  return found;
 }
 
 QString saveScreenshot(QWidget& widget, const QString& name) { return saveScreenshot(widget.grab(), name); }
