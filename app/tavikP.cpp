@@ -461,6 +461,8 @@ void tavikP::endOnRequest()
 bool tavikP::loadStartupModel(const QString& path)
 {
   if (TerminationRequests::exitStatus() == 0 && !path.isEmpty()) loadModelFile(path);
+  // A signal that stopped the load may not have been read yet: no event loop ran since.
+  if (ProgramEnd::requested()) QCoreApplication::processEvents();
   return TerminationRequests::exitStatus() == 0;
 }
 

@@ -3,6 +3,7 @@
 #include "model/ModelIO.h"
 
 #include "common/Diagnostics.h"
+#include "common/ProgramEnd.h"
 #include "model/LoaderThreads.h"
 #include "model/MeshFileReading.h"
 #include "model/MeshTopology.h"
@@ -55,6 +56,8 @@ const char* ModelIO::formatName(Format format)
 
 void ModelIO::LoadCancel() { cancelRequested = true; }
 
+bool ModelIO::stopAsked() const { return cancelRequested || ProgramEnd::ending(); }
+
 bool ModelIO::fail(const QString& message, bool telling)
 {
   // The first telling message wins; a fallback reader's complaints about data that was
@@ -74,7 +77,7 @@ bool ModelIO::reportProgress(std::int64_t position)
     progressShown = progressValue;
     emit fileCurrentLocate(progressValue);
   }
-  return !cancelRequested;
+  return !stopAsked();
 }
 
 bool ModelIO::refuseLongLine()
@@ -225,7 +228,7 @@ bool ModelIO::loadModel(const char* path, std::vector<Volume>& volumes)
 std::FILE* ModelIO::beginReading(const char* path, const char* mode, bool wrongPathLine)
 {
   // A cancel also stops the fallback reader of the same format.
-  if (cancelRequested) {
+  if (stopAsked()) {
     fail(QStringLiteral("loading cancelled"));
     return nullptr;
   }
@@ -265,7 +268,7 @@ bool ModelIO::finish()
         progressShown = progressValue;
         emit fileCurrentLocate(progressValue);
       }
-      if (cancelRequested) return fail(QStringLiteral("loading cancelled"));
+      if (stopAsked()) return fail(QStringLiteral("loading cancelled"));
     }
   }
   emit fileCurrentLocate(progressMax);

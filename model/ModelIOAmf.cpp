@@ -301,7 +301,7 @@ bool ModelIO::loadModelAMF(const char* path, std::vector<Volume>& volumes)
 
 bool ModelIO::loadVolumeAMF(const std::string& text, std::vector<Volume>& volumes)
 {
-  if (cancelRequested) return fail(QStringLiteral("loading cancelled"));
+  if (stopAsked()) return fail(QStringLiteral("loading cancelled"));
   const QByteArray workPath =
       PathFinder::FilePathInApplictionDataLocationDirectory(QString::fromLatin1(amfWorkFileName)).toUtf8();
   materialColors.clear();

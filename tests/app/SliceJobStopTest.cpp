@@ -28,12 +28,10 @@ private slots:
   void initTestCase()
   {
     QVERIFY(files.isValid());
-    // 50 x 50 pillars 0.5 mm wide on a 1.2 mm pitch: 2,500 islands on each of 100 layers,
-    // with a brim around every one of them on the first.
-    std::vector<tavikp::test::Box> pillars;
-    for (int i = 0; i < 2500; ++i) pillars.push_back({(i % 50) * 1.2, (i / 50) * 1.2, 0, 0.5, 0.5, 20});
+    // 2,500 islands on each of 400 layers: the slice lasts seconds, past the latest moment
+    // a row sends its signal at.
     plate = files.filePath("pillars.stl");
-    QVERIFY(tavikp::test::writeBinaryBoxes(plate, pillars));
+    QVERIFY(tavikp::test::writePillarPlate(plate, 50, 80));
   }
 
   void signalStopsTheSliceWithinASecond_data()

@@ -64,12 +64,10 @@ private slots:
   void initTestCase()
   {
     QVERIFY(files.isValid());
-    // 50 x 50 pillars 0.5 mm wide on a 1.2 mm pitch, 80 mm tall: 2,500 islands on every
-    // layer, each with a skirt or brim base of its own on the first; its slice lasts seconds.
-    std::vector<tavikp::test::Box> pillars;
-    for (int i = 0; i < 2500; ++i) pillars.push_back({(i % 50) * 1.2, (i / 50) * 1.2, 0, 0.5, 0.5, 80});
+    // 2,500 islands on each of 400 layers: the slice lasts seconds, past the latest moment
+    // a row stops it at.
     plate = files.filePath(QStringLiteral("pillars.stl"));
-    QVERIFY(tavikp::test::writeBinaryBoxes(plate, pillars));
+    QVERIFY(tavikp::test::writePillarPlate(plate, 50, 80));
   }
 
   // A signal early in the slice, half-way, and as the G-code is written.
@@ -122,6 +120,57 @@ private slots:
     QVERIFY2(!log.contains(QLatin1String(">>> Slicing end")), qPrintable(log.right(2000)));
     QVERIFY2(log.trimmed().section(QLatin1Char('\n'), -1).startsWith(QLatin1String(">>> Exit Application")),
              qPrintable(log.right(2000)));
+  }
+
+  // A signal while the model given at start-up loads: the reader gives up within about a
+  // second, nothing of the model is placed, and the program ends with the signal's status.
+  void signalStopsTheStartUpLoadWithinASecond()
+  {
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    // 600,000 facets.
+    const QString model = home.filePath(QStringLiteral("large.stl"));
+    QVERIFY(tavikp::test::writePillarPlate(model, 224, 10));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral(".cache")));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(tavikp::test::buildDir() + QStringLiteral("/bin/tavikp_window_driver"),
+                  {QStringLiteral("--choose"), QStringLiteral("TP-200"), QStringLiteral("--model"), model,
+                   QStringLiteral("--stay")});
+    QVERIFY(program.waitForStarted());
+    QByteArray err;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                   program.waitForReadyRead(5);
+                   err += program.readAllStandardError();
+                   return err.contains("driver: loading the model") || program.state() == QProcess::NotRunning;
+                 },
+                 120000),
+             err.constData());
+    // At once: the file is read within a fraction of a second; the signal must find the
+    // reader at work.
+    QCOMPARE(program.state(), QProcess::Running);
+    QElapsedTimer stopped;
+    stopped.start();
+    QCOMPARE(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
+    QVERIFY(program.waitForFinished(60000));
+    const qint64 elapsed = stopped.elapsed();
+    qInfo("ended %lld ms after the signal", static_cast<long long>(elapsed));
+    err += program.readAllStandardError();
+    QVERIFY2(elapsed < 3000, qPrintable(QStringLiteral("%1 ms: %2").arg(elapsed).arg(QString::fromUtf8(err))));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 128 + SIGTERM);
+    QVERIFY2(!err.contains("driver: model loaded"), err.constData());
+    QVERIFY2(!err.contains("[alert]") && !err.contains("MainMsg_LoadModel_Fail"), err.constData());
+    const QStringList logs = filesUnder(home.path(), {QStringLiteral("Logger.log")});
+    QCOMPARE(logs.size(), 1);
+    const QString log = fileText(logs.first());
+    QVERIFY2(log.contains(QLatin1String(">>> Model loading stopped: the program ends")), qPrintable(log.right(2000)));
+    QVERIFY2(log.contains(QStringLiteral("asked to end by signal %1").arg(SIGTERM)), qPrintable(log.right(2000)));
   }
 
   // Cancel in the stage dialog early in the slice and half-way: the slice ends soon after,
