@@ -30,7 +30,7 @@ void noteRequest(int signalNumber)
   const int saved = errno;
   // Seen at once by work that stops for the end (a slice's stages), whichever thread
   // runs it, before the event loop reads the request.
-  ProgramEnd::request();
+  ProgramEnd::request(signalNumber);
   const unsigned char number = static_cast<unsigned char>(signalNumber);
   // A full pair already holds a request that has not been read: this one is not needed.
   [[maybe_unused]] const ssize_t written = ::write(requestEnds[1], &number, 1);

@@ -21,6 +21,7 @@
 #include "profile/CartridgeInfo.h"
 #include "profile/ModelMatchList.h"
 #include "profile/Profile.h"
+#include "profile/ProfileControl.h"
 #include "ui/dialogs/ColoredLayerDialog.h"
 #include "ui/dialogs/IconDialog.h"
 #include "ui/dialogs/SlicingProgressDialog.h"
@@ -35,6 +36,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -240,11 +242,7 @@ void tavikP::setUI()
   }
 }
 
-QStringList tavikP::installedModels()
-{
-  const QDir folder(PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")));
-  return folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-}
+QStringList tavikP::installedModels() { return ProfileControl::installedModels(); }
 
 void tavikP::init()
 {
@@ -288,7 +286,11 @@ void tavikP::init()
   // program when the user cancels it.
   QString model = getProps(QStringLiteral("model"));
   const QStringList models = installedModels();
-  if (!model.isEmpty() && !models.contains(model)) model.clear();
+  // A stored model whose folder is still there but broken is told about below; one whose
+  // folder is gone is simply chosen again.
+  if (!model.isEmpty() && !models.contains(model) &&
+      !QFileInfo(ProfileControl::installedProfileFolder() + QLatin1Char('/') + model).isDir())
+    model.clear();
   while (true) {
     if (model.isEmpty()) {
       SelectModelDialog chooser(this);
@@ -297,16 +299,15 @@ void tavikP::init()
       model = getProps(QStringLiteral("model"));
       if (model.isEmpty()) std::exit(0);
     }
-    const QString machineFile =
-        PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile/%1/machine_setting_value.ini").arg(model));
-    if (!QFile::exists(machineFile))
+    if (!QFile::exists(ProfileControl::machineFileOf(model)))
       tell(this, MessageKind::Error, tr("MainMsg_ModelFolderBroken").arg(model));
     else if (modelChanged(model, true))
       break;
     endIfRequested();
     setProps(QStringLiteral("model"), QString());
-    // With a single installed folder the chooser would pick the same broken one again.
-    if (models.size() <= 1) std::exit(1);
+    // The chooser offers the installed models only, and picks the only one by itself: with
+    // none, or that one being the broken one, there is nothing to choose.
+    if (models.isEmpty() || models == QStringList{model}) std::exit(1);
     model.clear();
   }
 
@@ -460,6 +461,8 @@ void tavikP::endOnRequest()
 bool tavikP::loadStartupModel(const QString& path)
 {
   if (TerminationRequests::exitStatus() == 0 && !path.isEmpty()) loadModelFile(path);
+  // A signal that stopped the load may not have been read yet: no event loop ran since.
+  if (ProgramEnd::requested()) QCoreApplication::processEvents();
   return TerminationRequests::exitStatus() == 0;
 }
 

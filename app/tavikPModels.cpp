@@ -5,6 +5,7 @@
 #include "common/DialogFrame.h"
 #include "common/Logger.h"
 #include "common/Messages.h"
+#include "common/ProgramEnd.h"
 #include "common/WorkWithProgress.h"
 #include "model/ModelIO.h"
 #include "model/PlacedMesh.h"
@@ -103,6 +104,12 @@ void tavikP::loadModelFile(QString path)
     cancelled = progress.wasCanceled();
     disconnect(&reader, nullptr, &progress, nullptr);
     disconnect(&progress, nullptr, &reader, nullptr);
+  }
+  // The program's end stops the load as Cancel does; a model read whole just before it is
+  // not placed either, as placing a large one takes seconds nobody waits for.
+  if (ProgramEnd::ending()) {
+    Logger::GetInstance() << ">>> Model loading stopped: the program ends" << std::endl;
+    return;
   }
   if (!read) {
     // The user must learn that the file was not loaded, and why; a cancel needs no word.

@@ -6,15 +6,28 @@ namespace {
 
 std::atomic<bool> endRequested{false};
 std::atomic<int> teardowns{0};  // Teardown objects alive
+std::atomic<int> firstSignal{0};
 
 // A signal handler may only touch atomics that need no lock.
 static_assert(std::atomic<bool>::is_always_lock_free);
+static_assert(std::atomic<int>::is_always_lock_free);
 
 }  // namespace
 
 void ProgramEnd::request() { endRequested.store(true); }
 
 bool ProgramEnd::requested() { return endRequested.load(); }
+
+void ProgramEnd::request(int signalNumber)
+{
+  int none = 0;
+  firstSignal.compare_exchange_strong(none, signalNumber);
+  request();
+}
+
+int ProgramEnd::signal() { return firstSignal.load(); }
+
+const std::atomic<bool>& ProgramEnd::requestFlag() { return endRequested; }
 
 ProgramEnd::Teardown::Teardown() { teardowns.fetch_add(1); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 // Whether the program is ending: asked to end from outside (a signal), or tearing its
 // window down. While it ends, work that can stop (the slice's stages) stops as its Cancel
 // would, and no message box opens or waits for a user: nobody is there to answer it, and
@@ -10,6 +12,13 @@ public:
   // a signal handler, and from any thread.
   static void request();
   static bool requested();
+  // The same for a signal: the first signal asked for stays the one the program ends
+  // with (signal()), whatever comes after it.
+  static void request(int signalNumber);
+  // The first signal that asked the program to end; 0 while none did.
+  static int signal();
+  // The flag request() raises, for code that watches a flag of its own kind.
+  static const std::atomic<bool>& requestFlag();
 
   // While one lives, the program tears itself down.
   class Teardown {

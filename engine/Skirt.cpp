@@ -5,6 +5,7 @@
 #include "engine/SupportPolyGenerator.h"
 #include "model/DataStorage.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -27,13 +28,19 @@ SkirtRings::SkirtRings(DataStorage& storage, int distance, int lineWidth, int li
   // Opening by the line width drops support strips too narrow to matter for the skirt.
   const engine::Polygons support = SupportPolyGenerator(storage.supportStorage, z).polygons;
   if (!support.empty()) base = base.unionPolygons(support.offset(-lineWidth).offset(lineWidth).offset(distance));
+  // The islands are joined in one union: joining them one at a time makes each union take
+  // in all the islands before it, which on a plate of thousands of small parts costs the
+  // square of their number. Each island is grown on its own, as its outline may overlap
+  // another's.
+  engine::Polygons islands;
   for (const Volume& volume : storage.volumes) {
     if (volume.layers.empty()) continue;
     for (const SliceLayerPart& part : volume.layers.front().parts) {
-      base = base.unionPolygons(part.outline.offset(distance));
+      islands.add(part.outline.offset(distance));
       firstLayerPrinted = true;
     }
   }
+  if (firstLayerPrinted) base = base.unionPolygons(islands);
   if (firstLayerPrinted && lineCount > 0) grown.resize(static_cast<std::size_t>(lineCount));
 }
 
@@ -63,10 +70,14 @@ void SkirtRings::finish(DataStorage* storage, int minimalLength) const
       const std::size_t ring = static_cast<std::size_t>(i);
       lines = lines.unionPolygons(ring < grown.size() ? grown[ring] : ringRegion(i));
     }
-    for (std::size_t k = lines.size(); k-- > 0;) {
-      const double area = lines[k].area();
-      if (area < 0 && area > smallestHole) lines.remove(k);
-    }
+    // In one pass: removing the holes one by one moves the paths behind each of them.
+    ClipperLib::Paths& paths = lines.paths;
+    paths.erase(std::remove_if(paths.begin(), paths.end(),
+                               [&](const ClipperLib::Path& path) {
+                                 const double area = engine::ConstPolygonRef(path).area();
+                                 return area < 0 && area > smallestHole;
+                               }),
+                paths.end());
     storage->skirt.add(lines);
     length += perimeterOf(lines);
     // Without a line width every ring would be the same; it could never add length

@@ -3,6 +3,7 @@
 #include "model/ModelIO.h"
 
 #include "common/Diagnostics.h"
+#include "common/ProgramEnd.h"
 #include "common/UserMessage.h"
 #include "model/LoaderThreads.h"
 #include "model/MeshFileReading.h"
@@ -55,6 +56,8 @@ const char* ModelIO::formatName(Format format)
 }
 
 void ModelIO::LoadCancel() { cancelRequested = true; }
+
+bool ModelIO::stopAsked() const { return cancelRequested || ProgramEnd::ending(); }
 
 namespace {
 
@@ -165,7 +168,7 @@ bool ModelIO::reportProgress(std::int64_t position)
     progressShown = progressValue;
     emit fileCurrentLocate(progressValue);
   }
-  return !cancelRequested;
+  return !stopAsked();
 }
 
 bool ModelIO::refuseLongLine()
@@ -311,7 +314,7 @@ bool ModelIO::loadModel(const char* path, std::vector<Volume>& volumes)
 std::FILE* ModelIO::beginReading(const char* path, const char* mode, bool wrongPathLine)
 {
   // A cancel also stops the fallback reader of the same format.
-  if (cancelRequested) {
+  if (stopAsked()) {
     fail("ModelMsg_Cancelled");
     return nullptr;
   }
@@ -351,7 +354,7 @@ bool ModelIO::finish()
         progressShown = progressValue;
         emit fileCurrentLocate(progressValue);
       }
-      if (cancelRequested) return fail("ModelMsg_Cancelled");
+      if (stopAsked()) return fail("ModelMsg_Cancelled");
     }
   }
   emit fileCurrentLocate(progressMax);

@@ -27,12 +27,12 @@ struct PlacedMesh;
 // Reads one model file (STL ASCII or binary, PLY ASCII or binary in either byte order, OBJ,
 // AMF plain or zipped) into triangle meshes with edge neighbours, and writes models as ASCII
 // STL, AMF and ASCII PLY. One file per load; progress runs from 0 to 80 while reading and
-// from 80 to 100 while the neighbours are found, and LoadCancel stops a running load. A
-// failed or cancelled load leaves the caller's list as it was and says why in
-// errorString(). The mesh work itself (welding, neighbours, polygon splitting, the closing
-// checks) is MeshTopology's; the mesh operations below forward to it. The readers live in
-// ModelIOStl.cpp, ModelIOPly.cpp, ModelIOObj.cpp and ModelIOAmf.cpp, the writers in
-// ModelIOWriters.cpp.
+// from 80 to 100 while the neighbours are found; LoadCancel, or the program's end
+// (ProgramEnd), stops a running load. A failed or cancelled load leaves the caller's list
+// as it was and says why in errorString(). The mesh work itself (welding, neighbours,
+// polygon splitting, the closing checks) is MeshTopology's; the mesh operations below
+// forward to it. The readers live in ModelIOStl.cpp, ModelIOPly.cpp, ModelIOObj.cpp and
+// ModelIOAmf.cpp, the writers in ModelIOWriters.cpp.
 class ModelIO : public QObject {
   Q_OBJECT
 
@@ -182,6 +182,9 @@ private:
   std::FILE* beginReading(const char* path, const char* mode, bool wrongPathLine);
   // Updates progress from a file position; false when a cancel arrived.
   bool reportProgress(std::int64_t position);
+  // A cancel arrived, or the program ends (ProgramEnd), which stops a load as its cancel
+  // would.
+  bool stopAsked() const;
   // The next line of a text reader (raw: ending at LF or CR, as it stands; otherwise up to
   // LF with trailing blanks removed). False at the end of the file, and false with the
   // failure recorded and lineRefused set when the line is longer than textLineLimit().

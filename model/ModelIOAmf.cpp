@@ -298,7 +298,7 @@ bool ModelIO::loadModelAMF(const char* path, std::vector<Volume>& volumes)
 
 bool ModelIO::loadVolumeAMF(const std::string& text, std::vector<Volume>& volumes)
 {
-  if (cancelRequested) return fail("ModelMsg_Cancelled");
+  if (stopAsked()) return fail("ModelMsg_Cancelled");
   const QByteArray workPath =
       PathFinder::FilePathInApplictionDataLocationDirectory(QString::fromLatin1(amfWorkFileName)).toUtf8();
   materialColors.clear();

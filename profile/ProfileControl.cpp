@@ -402,6 +402,46 @@ bool ProfileControl::isPlainFolderName(const QString& name)
          !name.contains(QChar(0));
 }
 
+QString ProfileControl::installedProfileFolder()
+{
+  return PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile"));
+}
+
+QString ProfileControl::machineFileOf(const QString& folder, const QString& profileFolder)
+{
+  return profileFolder + QLatin1Char('/') + folder + QStringLiteral("/machine_setting_value.ini");
+}
+
+namespace {
+
+// The cartridge count sizes every per-cartridge list of the program.
+bool usableCartridgeCount(const MachineData& machine)
+{
+  const int n = machine.extruder_count.value;
+  return n >= 1 && n <= maxCartridges;
+}
+
+}  // namespace
+
+bool ProfileControl::isInstalledModel(const QString& folder, const QString& profileFolder)
+{
+  if (!isPlainFolderName(folder)) return false;
+  MachineData machine;
+  return MachineProfile().SetMachineDataDefault2(machineFileOf(folder, profileFolder).toUtf8().constData(),
+                                                 &machine) &&
+         usableCartridgeCount(machine);
+}
+
+QStringList ProfileControl::installedModels(const QString& profileFolder)
+{
+  QStringList models;
+  // A missing folder lists as empty.
+  for (const QString& folder :
+       QDir(profileFolder + QLatin1Char('/')).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
+    if (isInstalledModel(folder, profileFolder)) models << folder;
+  return models;
+}
+
 bool ProfileControl::loadProfileByMachine(QString mode, bool reloadMachine)
 {
   if (!sliceProfiles || !commonProfile || !configSettings) return false;
@@ -426,7 +466,7 @@ bool ProfileControl::loadProfileByMachine(QString mode, bool reloadMachine, std:
     return restore("ProfileMsg_BadModelName", shown);
   }
   MachineProfile machineFiles;
-  const QString machineFile = modelProfileFolder() + QStringLiteral("machine_setting_value.ini");
+  const QString machineFile = machineFileOf(Profile::params[1]);
   KeyFileFormat::Refusal refusal;
   if (reloadMachine &&
       !machineFiles.SetMachineDataDefault2(machineFile.toUtf8().constData(), &Profile::machineProfile, &refusal)) {
@@ -435,9 +475,8 @@ bool ProfileControl::loadProfileByMachine(QString mode, bool reloadMachine, std:
                      {lineKey(refusal.start), QString::number(KeyFileFormat::maxLineBytes)});
     return restore("ProfileMsg_FileNotRead", machineFile);
   }
-  // The count sizes every per-cartridge list of the program.
   const int n = Profile::machineProfile.extruder_count.value;
-  if (n < 1 || n > maxCartridges) {
+  if (!usableCartridgeCount(Profile::machineProfile)) {
     logError("loadProfileByMachine: the printer model has " + std::to_string(n) + " cartridges");
     return restore("ProfileMsg_BadMachineFile", machineFile);
   }

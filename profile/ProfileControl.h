@@ -3,6 +3,7 @@
 #include "profile/ProfileDataD.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -47,6 +48,15 @@ public:
   // True for a name that stays inside the folder it is looked up in: not empty, not "."
   // or "..", no separator, no NUL, at most maxFolderNameLength characters.
   static bool isPlainFolderName(const QString& name);
+  // The folder of the printer models installed beside the program.
+  static QString installedProfileFolder();
+  // The machine file of the printer-model folder of that name, in profileFolder.
+  static QString machineFileOf(const QString& folder, const QString& profileFolder = installedProfileFolder());
+  // Whether folder names an installed printer model: a plain folder name whose machine
+  // file can be read and gives a cartridge count the program can use.
+  static bool isInstalledModel(const QString& folder, const QString& profileFolder = installedProfileFolder());
+  // The installed printer models (isInstalledModel), by name, letter case ignored.
+  static QStringList installedModels(const QString& profileFolder = installedProfileFolder());
   // The cartridge count of the current printer model.
   int getCartridgeCountTotal();
 

@@ -77,4 +77,14 @@ inline bool writeBox(const QString& path, double x, double y, double z)
   return writeBoxes(path, {{0, 0, 0, x, y, z}});
 }
 
+// A plate of side x side square pillars 0.5 mm wide on a 1.2 mm pitch, height mm tall,
+// as a binary STL: side x side islands on every layer, each with a skirt or brim base of
+// its own on the first.
+inline bool writePillarPlate(const QString& path, int side, double height)
+{
+  std::vector<Box> pillars;
+  for (int i = 0; i < side * side; ++i) pillars.push_back({(i % side) * 1.2, (i / side) * 1.2, 0, 0.5, 0.5, height});
+  return writeBinaryBoxes(path, pillars);
+}
+
 }  // namespace tavikp::test

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace {
 
@@ -753,6 +754,11 @@ private slots:
         << QStringList{"job.gcode", "--printer", "TP-999"} << "127.0.9.21" << 1 << notInstalled;
     QTest::newRow("model file, --printer not installed, printer that names no model")
         << QStringList{model, "--printer", "TP-999"} << "127.0.9.42" << 1 << notInstalled;
+    // A folder name, never a path: the installed folder must not be reached another way.
+    for (const char* path : {"", "../TP-200", "/TP-200", "profile/TP-200", ".."})
+      QTest::newRow(qPrintable(QString("G-code file, --printer \"%1\"").arg(path)))
+          << QStringList{"job.gcode", "--printer", path} << "127.0.9.21" << 2
+          << QString("printjob: --printer takes the name of a printer-model folder, not \"%1\"\n").arg(path);
   }
   void refusesAJobWithoutOneModel()
   {
@@ -770,6 +776,69 @@ private slots:
     QVERIFY2(run.err.contains(said.toUtf8()), run.err.constData());
     QVERIFY(!run.out.contains("progress"));
     QVERIFY(!run.out.contains("slice total"));
+    QCOMPARE(fake(address).capturesSince(before), QList<QByteArray>());
+  }
+
+  // A damaged printer-model folder is named, whether --printer names it or the printer
+  // reports it: one whose machine file is emptied or garbled, or that lacks the list of
+  // its printers. No message keeps a %1 unfilled; nothing reaches the printer. The driver
+  // runs from an installation of its own, so that the damage shows to no other test.
+  void namesADamagedPrinterModelFolder_data()
+  {
+    QTest::addColumn<QString>("damage");  // "emptied", "garbled" or "no list"
+    QTest::addColumn<QString>("job");     // "job.gcode" or "model"
+    QTest::addColumn<bool>("named");      // --printer TP-200, else the printer's own model
+    for (const char* damage : {"emptied", "garbled", "no list"})
+      for (const char* job : {"job.gcode", "model"})
+        QTest::newRow(qPrintable(QString("%1, %2, --printer").arg(damage, job))) << damage << job << true;
+    QTest::newRow("emptied, job.gcode, the printer's own") << "emptied" << "job.gcode" << false;
+    QTest::newRow("garbled, model, the printer's own") << "garbled" << "model" << false;
+  }
+  void namesADamagedPrinterModelFolder()
+  {
+    QFETCH(QString, damage);
+    QFETCH(QString, job);
+    QFETCH(bool, named);
+    const QString bin = tavikp::test::buildDir() + "/bin";
+    QTemporaryDir installation(tavikp::test::buildDir() + "/damaged-printjob-XXXXXX");
+    QVERIFY(installation.isValid());
+    const QString tool = installation.filePath("printjob");
+    QVERIFY(::link(QFile::encodeName(bin + "/printjob").constData(), QFile::encodeName(tool).constData()) == 0 ||
+            (QFile::copy(bin + "/printjob", tool) &&
+             QFile::setPermissions(tool, QFile::permissions(tool) | QFileDevice::ExeOwner)));
+    QVERIFY(QFile::copy(bin + "/Config.xml", installation.filePath("Config.xml")));
+    QVERIFY(QFile::link(bin + "/languages", installation.filePath("languages")));
+    for (const QString model : {"TP-100", "TP-200"}) {
+      const QString folder = installation.filePath("profile/" + model);
+      QVERIFY(QDir().mkpath(folder));
+      for (const QString& file : QDir(bin + "/profile/" + model).entryList(QDir::Files))
+        QVERIFY(QFile::copy(bin + "/profile/" + model + '/' + file, folder + '/' + file));
+    }
+    const QString folder = installation.filePath("profile/TP-200");
+    if (damage == "no list") {
+      QVERIFY(QFile::remove(folder + "/list.ini"));
+    } else {
+      QFile machine(folder + "/machine_setting_value.ini");
+      QVERIFY(machine.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      if (damage == "garbled") QVERIFY(machine.write("\x7f\x01%1 %2 garbage\nno: key: here\n") > 0);
+    }
+    const QString address = "127.0.9.21";
+    const QStringList before = fake(address).captures();
+    QStringList arguments{"print", job == "model" ? tavikp::test::dataDir() + "/model/box_20x10x4.stl" : gcodePath,
+                          "--address", address};
+    if (named) arguments << "--printer" << "TP-200";
+    QProcess process;
+    process.start(tool, arguments);
+    QVERIFY(process.waitForFinished(120000));
+    const QByteArray err = process.readAllStandardError();
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(process.exitCode() == 1, err.constData());
+    const QByteArray said = "printjob: the printer model TP-200 could not be loaded: its folder " +
+                            QFile::encodeName(folder) + " is damaged (" +
+                            (damage == "no list" ? "list.ini" : "machine_setting_value.ini") + " cannot be read";
+    QVERIFY2(err.contains(said), err.constData());
+    QVERIFY2(!QRegularExpression("%[0-9]").match(QString::fromUtf8(err)).hasMatch(), err.constData());
+    QVERIFY(!process.readAllStandardOutput().contains("progress"));
     QCOMPARE(fake(address).capturesSince(before), QList<QByteArray>());
   }
 

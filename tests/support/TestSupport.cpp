@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -54,6 +55,14 @@ QString buildDir()
 }
 
 QString onScreenScript() { return QStringLiteral(TAVIKP_SOURCE_DIR "/scripts/on-screen"); }
+
+QStringList filesUnder(const QString& folder, const QStringList& patterns)
+{
+  QStringList found;
+  QDirIterator files(folder, patterns, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (files.hasNext()) found << files.next();
+  return found;
+}
 
 QString saveScreenshot(QWidget& widget, const QString& name) { return saveScreenshot(widget.grab(), name); }
 

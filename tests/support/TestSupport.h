@@ -33,6 +33,10 @@ QString buildDir();
 // could share a display with another run.
 QString onScreenScript();
 
+// The files under folder, at any depth, hidden ones too, whose names match one of the
+// wildcard patterns: what a program run in that folder left behind.
+QStringList filesUnder(const QString& folder, const QStringList& patterns);
+
 // Saves what the widget shows now as build/screenshots/<name>.png, for a person to look
 // at; returns the file's path, or an empty string when it could not be written.
 QString saveScreenshot(QWidget& widget, const QString& name);

@@ -1,6 +1,5 @@
 #include "tools/printjob/PrintCommand.h"
 
-#include "common/PathFinder.h"
 #include "common/ProgramEnd.h"
 #include "engine/gcode/GCodeExport.h"
 #include "engine/gcode/GCodeFileFacts.h"
@@ -15,26 +14,19 @@
 #include "profile/MachineData.h"
 #include "profile/MachineProfile.h"
 #include "profile/ModelMatchList.h"
+#include "profile/ProfileControl.h"
+#include "tools/slicejob/DriverEnd.h"
+#include "tools/slicejob/DriverSetup.h"
 #include "tools/slicejob/SliceCommand.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <atomic>
-#include <chrono>
-#include <csignal>
 #include <cstdio>
-#include <cstring>
-#include <thread>
-
-#include <dirent.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -73,6 +65,7 @@ bool parseOptions(const QStringList& args, PrintOptions& options)
         return false;
       }
       options.printer = args.at(++i);
+      if (!takesPrinterFolderName(options.printer)) return false;
     } else if ((arg == QLatin1String("--easy") || arg == QLatin1String("--material")) && hasValue) {
       options.sliceOptions << arg << args.at(++i);
     } else if (arg.startsWith(QLatin1Char('-'))) {
@@ -110,132 +103,22 @@ void printMessage(const char* kind, const QString& text)
   std::fprintf(stderr, "[%s] %s\n", kind, text.toUtf8().constData());
 }
 
-// Ctrl-C, a termination request or the end of the terminal (SIGHUP), noted by the signal
-// handler and passed on to the job from the event loop, or to the printer questions
-// before it: each is the job's Cancel, which ends it with a reset.
-std::atomic<bool> interrupted{false};
-std::atomic<int> interruptSignal{0};  // the signal noted
+// Ctrl-C, a termination request or the end of the terminal (SIGHUP) is the program's
+// request to end (ProgramEnd), passed on to the job from the event loop, or to the printer
+// questions before it: each is the job's Cancel, which ends it with a reset.
+bool signalled() { return ProgramEnd::signal() != 0; }
 
-void noteInterrupt(int signalNumber)
-{
-  interruptSignal.store(signalNumber);
-  interrupted.store(true);
-}
-
-// The job's work folder, as the steps that end the program at once remove it: a signal
-// handler can take no more than a path of its own. Empty while there is none.
-char workFolder[4096] = "";
-
-// Removes the files of the work folder, then the folder, with calls a signal handler may
-// make. The slice may still be writing there meanwhile: a few turns catch a file made
-// while the first turn ran.
-void removeWorkFolderNow()
-{
-  if (workFolder[0] == '\0') return;
-  for (int turn = 0; turn < 3 && ::rmdir(workFolder) != 0; ++turn) {
-    const int folder = ::open(workFolder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) return;
-    alignas(dirent64) char entries[4096];
-    ssize_t got = 0;
-    while ((got = ::getdents64(folder, entries, sizeof entries)) > 0) {
-      for (ssize_t at = 0; at < got;) {
-        const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
-        const char* name = entry->d_name;
-        if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0) ::unlinkat(folder, name, 0);
-        at += entry->d_reclen;
-      }
-    }
-    ::close(folder);
-  }
-}
-
-// Names the work folder to the steps that end the program at once while it lives; the
-// folder's removal at the normal end is QTemporaryDir's.
-class WorkFolderNamed {
+// While it lives, a signal ends the program at once, also one that came before, and the
+// work folder goes first.
+class SignalsEndTheProgram {
 public:
-  explicit WorkFolderNamed(const QString& path)
+  SignalsEndTheProgram()
   {
-    const QByteArray bytes = QFile::encodeName(path);
-    if (bytes.size() < int(sizeof workFolder)) std::strcpy(workFolder, bytes.constData());
-  }
-  ~WorkFolderNamed() { workFolder[0] = '\0'; }
-  WorkFolderNamed(const WorkFolderNamed&) = delete;
-  WorkFolderNamed& operator=(const WorkFolderNamed&) = delete;
-};
-
-// The slice's temporary G-code files while it runs, for the same steps; empty when none.
-char sliceFiles[2][4096] = {"", ""};
-std::atomic<bool> sliceFilesNamed{false};
-
-void nameSliceFiles(const QString& incomplete, const QString& final)
-{
-  const QString paths[2] = {incomplete, final};
-  for (int i = 0; i < 2; ++i) {
-    const QByteArray bytes = QFile::encodeName(paths[i]);
-    sliceFiles[i][0] = '\0';
-    if (bytes.size() < int(sizeof sliceFiles[i])) std::strcpy(sliceFiles[i], bytes.constData());
-  }
-  sliceFilesNamed.store(true, std::memory_order_release);
-}
-
-void endAtOnce(int signalNumber)
-{
-  removeWorkFolderNow();
-  if (sliceFilesNamed.load(std::memory_order_acquire))
-    for (const char* path : sliceFiles)
-      if (path[0] != '\0') ::unlink(path);
-  std::signal(signalNumber, SIG_DFL);
-  std::raise(signalNumber);
-}
-
-// Ctrl-C and termination requests go to handler while it lives: noteInterrupt where the
-// program can stop the job in good order, SIG_DFL for steps that cannot be broken off and
-// have sent nothing to the printer yet.
-class InterruptHandler {
-public:
-  explicit InterruptHandler(void (*handler)(int))
-      : previousInt(std::signal(SIGINT, handler)),
-        previousTerm(std::signal(SIGTERM, handler)),
-        previousHangUp(std::signal(SIGHUP, handler))
-  {
-  }
-  ~InterruptHandler()
-  {
-    std::signal(SIGINT, previousInt);
-    std::signal(SIGTERM, previousTerm);
-    std::signal(SIGHUP, previousHangUp);
-  }
-  InterruptHandler(const InterruptHandler&) = delete;
-  InterruptHandler& operator=(const InterruptHandler&) = delete;
-
-private:
-  void (*previousInt)(int);
-  void (*previousTerm)(int);
-  void (*previousHangUp)(int);
-};
-
-// The longest wait, after a signal, for the slice to stop by itself.
-constexpr std::chrono::seconds sliceStopLimit{10};
-
-// A signal while the model is sliced: noted, and the slice stops as its Cancel would,
-// removing its temporary G-code itself.
-void stopTheSlice(int signalNumber)
-{
-  noteInterrupt(signalNumber);
-  ProgramEnd::request();
-}
-
-// While it lives, Ctrl-C ends the program at once, also one pressed before, as the
-// signal ends it, and the work folder goes first.
-class InterruptsEndTheProgram {
-public:
-  InterruptsEndTheProgram()
-  {
-    if (interrupted.load()) endAtOnce(interruptSignal.load());
+    DriverEnd::endIfSignalled();
   }
 
 private:
-  InterruptHandler atOnce{endAtOnce};
+  DriverEnd::SignalHandlers atOnce{DriverEnd::endOnSignal};
 };
 
 // The job's messages in the shell's words where the window's name a button the shell
@@ -270,29 +153,13 @@ public:
     // program as the signal ends it, once the slice has stopped and taken its temporary
     // files away. Ending in the middle of the slice would leave them cut in the data
     // folder, which no later run removes.
-    if (interrupted.load()) endAtOnce(interruptSignal.load());
+    DriverEnd::endIfSignalled();
     bool sliced = false;
     {
-      const InterruptHandler stopping(stopTheSlice);
-      // One that came just before the handler was in place stops it too.
-      if (interrupted.load()) ProgramEnd::request();
-      // A step of the slice that cannot stop (one layer of very many islands) must not
-      // hold the end for ever: sliceStopLimit after the signal the program ends at once,
-      // taking the slice's files away itself.
-      std::atomic<bool> sliceOver{false};
-      std::thread limit([&sliceOver] {
-        using namespace std::chrono_literals;
-        while (!sliceOver.load() && !interrupted.load()) std::this_thread::sleep_for(50ms);
-        const auto deadline = std::chrono::steady_clock::now() + sliceStopLimit;
-        while (!sliceOver.load() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(50ms);
-        if (!sliceOver.load()) endAtOnce(interruptSignal.load());
-      });
-      sliced = sliceCommand(sliceArgs, SliceMemory::Free, nameSliceFiles) == 0;
-      sliceOver.store(true);
-      limit.join();
-      sliceFilesNamed.store(false, std::memory_order_release);
+      const DriverEnd::SliceUnderSignals underSignals;
+      sliced = sliceCommand(sliceArgs, SliceMemory::Free, DriverEnd::SliceUnderSignals::nameSliceFiles) == 0;
     }
-    if (interrupted.load()) endAtOnce(interruptSignal.load());
+    DriverEnd::endIfSignalled();
     if (sliced) readJobFacts(job.jobFilePath, job.filamentNeeded, job.usedCartridges);
     job.sliceSucceeded.store(sliced, std::memory_order_release);
     job.requestDone.store(true, std::memory_order_release);
@@ -336,29 +203,12 @@ int refuse(const char* context, const QString& key, const QString& argument = QS
   return 1;
 }
 
-// The model folder the job is for: the one named by --printer, else the printer's own,
-// for which a model file is sliced and against which a G-code file is checked.
-QString jobModelOf(const PrintOptions& options, const QString& printerFolder)
+// Prints the fault of a printer-model folder; true when there is none.
+bool sayFault(const QString& fault)
 {
-  return options.printer.isNull() ? printerFolder : QFileInfo(options.printer).fileName();
-}
-
-// The machine file of a printer-model folder of this installation.
-QString machineFileOf(const QString& folder)
-{
-  return PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")) + QLatin1Char('/') + folder +
-         QStringLiteral("/machine_setting_value.ini");
-}
-
-// The printer-model folders installed here: those with a machine file.
-QStringList installedModels()
-{
-  const QDir profiles(PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")));
-  QStringList models;
-  for (const QString& folder : profiles.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
-    if (QFileInfo::exists(machineFileOf(folder))) models << folder;
-  }
-  return models;
+  if (fault.isEmpty()) return true;
+  std::fprintf(stderr, "%s\n", fault.toUtf8().constData());
+  return false;
 }
 
 // The window's printer-model checks, in its order: a G-code file against the job's model,
@@ -368,11 +218,14 @@ int checkModels(const QString& gcodeModel, const QString& printerFolder, const Q
 {
   if (!gcodeModel.isNull() && !jobModel.isEmpty()) {
     MachineData machine;
-    // A model no installed folder knows cannot be the one the job was made for.
-    if (!MachineProfile().SetMachineDataDefault2(machineFileOf(jobModel).toUtf8().constData(), &machine))
+    // The folder was found whole before: one that broke since cannot be the job's.
+    if (!MachineProfile().SetMachineDataDefault2(ProfileControl::machineFileOf(jobModel).toUtf8().constData(),
+                                                 &machine))
       return refuse("tavikP", QString::fromLatin1(PrinterModelRule::printerRefusal));
     const QString refusal = PrinterModelRule::refusalOfGCode(gcodeModel, machine.group_model);
-    if (!refusal.isEmpty()) return refuse("tavikP", refusal, machine.machine_model);
+    // A machine file that names no model still has its folder's name.
+    if (!refusal.isEmpty())
+      return refuse("tavikP", refusal, machine.machine_model.isEmpty() ? jobModel : machine.machine_model);
   }
   const QString refusal = PrinterModelRule::refusalOfPrinter(printerFolder, jobModel);
   return refusal.isEmpty() ? 0 : refuse("tavikP", refusal);
@@ -390,15 +243,10 @@ int printCommand(const QStringList& args)
     std::fprintf(stderr, "printjob: %s is not an IPv4 address\n", options.address.toUtf8().constData());
     return 1;
   }
-  // A model named that is not installed is neither the printer's nor one to slice for.
-  if (!options.printer.isNull() && !QFileInfo::exists(machineFileOf(jobModelOf(options, QString())))) {
-    std::fprintf(stderr, "printjob: no printer model %s is installed here; installed: %s\n",
-                 options.printer.toUtf8().constData(),
-                 installedModels().join(QStringLiteral(", ")).toUtf8().constData());
-    return 1;
-  }
-  interrupted.store(false);
-  const InterruptHandler noted(noteInterrupt);
+  // A model named that is not installed, or whose folder is damaged, is neither the
+  // printer's nor one to slice for.
+  if (!options.printer.isNull() && !sayFault(printerModelFault(options.printer))) return 1;
+  const DriverEnd::SignalHandlers noted(DriverEnd::noteSignal);
 
   // The printer's security-print question, as the print confirmation asks it, and its
   // model, as the printer list holds it.
@@ -413,7 +261,7 @@ int printCommand(const QStringList& args)
   };
   if (usb) {
     // The USB inquiries cannot be broken off; nothing has reached the printer yet.
-    const InterruptsEndTheProgram atOnce;
+    const SignalsEndTheProgram atOnce;
     PJLControl pjl;
     const CommunicationInterface<Communication> printer = pjl.getSelectPrinter(options.usbSerial);
     if (!printer.hasTransport()) {
@@ -426,19 +274,26 @@ int printCommand(const QStringList& args)
     printerFolder = folderOf(pjl, pjl.getPrinterName(printer));
   } else {
     NetworkControl control;
-    control.setAbandon(&interrupted);
+    control.setAbandon(&ProgramEnd::requestFlag());
     security = control.getSecurityPrint(options.address);
     if (!control.notAnswering(options.address))
       printerFolder = folderOf(control, control.getPrinterName(options.address));
-    if (interrupted.load()) return refuse("printControl", "PrintMsgF");
+    if (DriverEnd::sayIfStopped()) return refuse("printControl", "PrintMsgF");
     if (control.notAnswering(options.address)) return refuse("printControl", "MainMsg_printerNoAnswer");
   }
   QString gcodeModel;  // null for a model file
   std::vector<double> gcodeFilament;
   std::vector<int> gcodeUsed;
   if (gcode) readJobFacts(options.files.first(), gcodeFilament, gcodeUsed, &gcodeModel);
-  const QString jobModel = jobModelOf(options, printerFolder);
-  if (!gcode && options.printer.isNull() && !QFileInfo::exists(machineFileOf(jobModel))) {
+  // The model folder the job is for: the one named by --printer, else the printer's own,
+  // for which a model file is sliced and against which a G-code file is checked.
+  const QString jobModel = options.printer.isNull() ? printerFolder : options.printer;
+  // The printer's own model, when a folder of that name is installed, must be whole too; a
+  // name no folder has is no model of this installation.
+  const bool ownFolder = options.printer.isNull() && ProfileControl::isPlainFolderName(jobModel) &&
+                         QFileInfo(ProfileControl::installedProfileFolder() + QLatin1Char('/') + jobModel).isDir();
+  if (ownFolder && !sayFault(printerModelFault(jobModel))) return 1;
+  if (!gcode && options.printer.isNull() && !ProfileControl::isInstalledModel(jobModel)) {
     std::fprintf(stderr,
                  "printjob: the printer names no printer model installed here to slice for; name it with --printer "
                  "FOLDER\n");
@@ -459,7 +314,7 @@ int printCommand(const QStringList& args)
     std::fprintf(stderr, "printjob: cannot make a temporary folder\n");
     return 1;
   }
-  const WorkFolderNamed named(work.path());
+  const DriverEnd::WorkFolderNamed named(work.path());
   printControl job;
   job.connectionType = usb ? QStringLiteral("USB") : QStringLiteral("Network");
   job.printerAddress = usb ? options.usbSerial : options.address;
@@ -478,7 +333,7 @@ int printCommand(const QStringList& args)
   QObject::connect(&job, &QThread::finished, &loop, &QEventLoop::quit);
   QTimer interruptWatch;
   QObject::connect(&interruptWatch, &QTimer::timeout, &job, [&job] {
-    if (interrupted.load()) job.threadCancel();
+    if (signalled()) job.threadCancel();
   });
   interruptWatch.start(50);
   job.start();
@@ -486,6 +341,7 @@ int printCommand(const QStringList& args)
   job.wait();
   interruptWatch.stop();
   QCoreApplication::sendPostedEvents();
+  DriverEnd::sayIfStopped();
 
   if (job.outcomeKey != QLatin1String("PrintMsgG")) {
     if (job.outcomeKey.isEmpty()) {

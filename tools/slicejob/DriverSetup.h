@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QTranslator;
 
 // What the shell drivers (slicejob, printjob) set up before a command runs.
@@ -14,3 +16,14 @@ void setUpDriverStreams();
 // and installs it: the engine and the printer code tell the user through those keys.
 // english must outlive the commands.
 void installEnglishTexts(QTranslator& english);
+
+// Why the printer-model folder of that name, installed beside the driver, cannot serve a
+// job: it is missing ("no printer model ... installed"), or a file a job cannot do
+// without cannot be read or is no such file (the machine file, or list.ini, which names
+// the printers of the model), in the driver's own words with the folder's path; empty
+// when the folder is whole. folder must be a plain folder name.
+QString printerModelFault(const QString& folder);
+
+// Whether name may name a printer-model folder on the command line (a plain folder name,
+// no path); says why not on standard error when it may not.
+bool takesPrinterFolderName(const QString& name);

@@ -4,12 +4,14 @@
 #include "common/Generals.h"
 #include "common/Logger.h"
 #include "common/PathFinder.h"
+#include "common/ProgramEnd.h"
 #include "common/commonDialog.h"
 #include "engine/HeadlessHost.h"
 #include "engine/JobDocument.h"
 #include "engine/Raft.h"
 #include "engine/FFFProcessor.h"
 #include "engine/SliceSequence.h"
+#include "tools/slicejob/DriverSetup.h"
 #include "model/ModelIO.h"
 #include "model/Volume.h"
 #include "profile/KeyFileFormat.h"
@@ -49,8 +51,10 @@ bool parseOptions(const QStringList& args, SliceOptions& options)
   for (int i = 2; i < args.size(); ++i) {
     const QString& arg = args.at(i);
     const bool hasValue = i + 1 < args.size();
-    if (arg == QLatin1String("--printer") && hasValue)
+    if (arg == QLatin1String("--printer") && hasValue) {
       options.printer = args.at(++i);
+      if (!takesPrinterFolderName(options.printer)) return false;
+    }
     else if (arg == QLatin1String("--easy") && hasValue)
       options.preset = args.at(++i);
     else if (arg == QLatin1String("--material") && hasValue)
@@ -83,9 +87,9 @@ std::string joined(const std::vector<std::string>& names)
 // profile dialogs do.
 bool loadProfiles(const SliceOptions& options, HeadlessHost& host, std::vector<ConfigSettings>& configs)
 {
-  const QString installed = PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile"));
-  const QString folder = QFileInfo(options.printer).fileName();
-  if (folder.isEmpty() || !QFileInfo(installed + QLatin1Char('/') + folder).isDir()) {
+  const QString installed = ProfileControl::installedProfileFolder();
+  const QString& folder = options.printer;
+  if (!QFileInfo(installed + QLatin1Char('/') + folder).isDir()) {
     std::fprintf(stderr, "slicejob: no printer model %s among those installed in %s\n",
                  options.printer.toUtf8().constData(), installed.toUtf8().constData());
     return false;
@@ -93,7 +97,8 @@ bool loadProfiles(const SliceOptions& options, HeadlessHost& host, std::vector<C
   Profile::params[1] = folder;
   ProfileControl control(&host.document.sliceProfiles, &host.document.commonProfile, &configs);
   if (!control.loadProfileByMachine(QStringLiteral("easy"), true)) {
-    std::fprintf(stderr, "slicejob: the printer model %s could not be loaded\n", folder.toUtf8().constData());
+    std::fprintf(stderr, "slicejob: the printer model %s could not be loaded from its folder %s/%s\n",
+                 folder.toUtf8().constData(), installed.toUtf8().constData(), folder.toUtf8().constData());
     return false;
   }
   const QStringList& materials = Profile::machineProfile.material_list;
@@ -356,7 +361,9 @@ int slice(const SliceOptions& options, ModelReading& reading, HeadlessHost& host
     QFile::remove(processor.finalGCodePath);
   };
   if (!sliced) {
-    std::fprintf(stderr, "slicejob: slicing failed at the step \"%s\"\n", sequence.failedStep.c_str());
+    // A slice stopped by the program's end did not fail: the driver says why it ends.
+    if (!ProgramEnd::requested())
+      std::fprintf(stderr, "slicejob: slicing failed at the step \"%s\"\n", sequence.failedStep.c_str());
     removeTemporaryFiles();
     return 1;
   }

@@ -10,11 +10,16 @@
 //                           filament per cartridge
 //   slicejob gcode-info FILE  what the preview reads from a G-code file
 //
+// SIGINT, SIGTERM or SIGHUP stops a slice as its Cancel would, within about a second; the
+// driver then says that it was stopped, takes its temporary G-code away and ends as the
+// first of those signals ends a program.
+//
 // The printer commands are printjob's: without them this program starts without the
 // network, SNMP and USB libraries.
 #include "model/LoaderThreads.h"
 #include "model/ModelIO.h"
 #include "model/Volume.h"
+#include "tools/slicejob/DriverEnd.h"
 #include "tools/slicejob/DriverSetup.h"
 #include "tools/slicejob/GCodeInfoCommand.h"
 #include "tools/slicejob/SliceCommand.h"
@@ -124,7 +129,12 @@ int main(int argc, char** argv)
   QTranslator english;
   installEnglishTexts(english);
   if (args.at(1) == QLatin1String("slice")) {
-    const int result = sliceCommand(args, SliceMemory::LeaveToProcessEnd);
+    int result = 2;
+    {
+      const DriverEnd::SliceUnderSignals underSignals;
+      result = sliceCommand(args, SliceMemory::LeaveToProcessEnd, DriverEnd::SliceUnderSignals::nameSliceFiles);
+    }
+    DriverEnd::endIfSignalled();
     if (result == 2) return usage();
     leave(result);
   }

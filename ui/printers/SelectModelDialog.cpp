@@ -4,6 +4,7 @@
 
 #include "common/PathFinder.h"
 #include "common/SettingsStore.h"
+#include "profile/ProfileControl.h"
 
 #include <QDir>
 #include <QMouseEvent>
@@ -19,7 +20,7 @@ constexpr int maxDragJump = 500;
 }  // namespace
 
 SelectModelDialog::SelectModelDialog(QWidget* parent)
-    : SelectModelDialog(parent, PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")))
+    : SelectModelDialog(parent, ProfileControl::installedProfileFolder())
 {
 }
 
@@ -35,9 +36,7 @@ SelectModelDialog::SelectModelDialog(QWidget* parent, const QString& profileFold
   connect(ui->comboBox_machineList, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
           &SelectModelDialog::machineChanged);
 
-  // A missing folder lists as empty.
-  const QStringList models = QDir(profileFolder + QLatin1Char('/'))
-                                 .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+  const QStringList models = ProfileControl::installedModels(profileFolder);
   if (models.size() == 1) {
     SettingsStore::setValue(QStringLiteral("model"), models.first());
     return;

@@ -3,10 +3,10 @@
 #include "common/Diagnostics.h"
 #include "common/DialogFrame.h"
 #include "common/Messages.h"
-#include "common/PathFinder.h"
 #include "common/SettingsStore.h"
 #include "profile/MachineProfile.h"
 #include "profile/Profile.h"
+#include "profile/ProfileControl.h"
 #include "ui/dialogs/DialogPlacement.h"
 #include "ui/dialogs/HostLifetime.h"
 #include "ui/dialogs/WindowHost.h"
@@ -15,7 +15,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
-#include <QDir>
 #include <QDoubleSpinBox>
 #include <QIcon>
 #include <QLineEdit>
@@ -54,9 +53,7 @@ ProfileSettingMachineDlg::ProfileSettingMachineDlg(QWidget* parent, WindowHost* 
   storedAddress = host ? host->getProps(recipientsKey) : SettingsStore::value(recipientsKey);
   storedCount = (host ? host->getProps(countKey) : SettingsStore::value(countKey)).toInt();
 
-  const QDir profiles(PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")) + "/");
-  ui->comboBox_machineList->addItems(
-      profiles.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
+  ui->comboBox_machineList->addItems(ProfileControl::installedModels());
 
   LoadSettingValue();
 
@@ -142,8 +139,7 @@ void ProfileSettingMachineDlg::showAlert(const char* key) { tell(this, MessageKi
 void ProfileSettingMachineDlg::comboBox_machineList_changed(int index)
 {
   const QString model = ui->comboBox_machineList->itemText(index);
-  const QString path =
-      PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")) + "/" + model + "/machine_setting_value.ini";
+  const QString path = ProfileControl::machineFileOf(model);
   if (!MachineProfile().SetMachineDataDefault2(path.toUtf8().constData(), &working))
     showAlert("MainMsg_Warning_NotLoadMachineProfile");
 

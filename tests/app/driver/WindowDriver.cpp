@@ -7,14 +7,17 @@
 //
 //   tavikp_window_driver [--choose FOLDER|cancel|escape|wait] [--chooser-shot PNG]
 //                        [--window-shot PNG] [--close yes|no-then-yes] [--model FILE]
-//                        [--slice OUT] [--open-gcode FILE] [--print ADDRESS]
+//                        [--slice OUT] [--cancel-after MS] [--open-gcode FILE] [--print ADDRESS]
 //                        [--advanced-value EDITOR=VALUE] [--stay]
 //
 // --model loads FILE as the program loads its first argument and reports, on standard
 // error, the time until it is placed and until the first frame shows it (by hand:
 // benchmarks only). --slice then presses the layer-view button, says "driver: slicing"
 // at the slice's first progress report, reports the time the slice and preview took and
-// copies the final G-code file to OUT (exit 1 when the slice did not finish). --print then prints the slice to the network printer at ADDRESS,
+// copies the final G-code file to OUT (exit 1 when the slice did not finish).
+// --cancel-after presses the Cancel of the stage dialog shown MS ms after "driver:
+// slicing" (of the next one to show, when none is up then), says "driver: Cancel
+// pressed", and reports when the slice ended after it. --print then prints the slice to the network printer at ADDRESS,
 // confirming the print, says "driver: printing" once the job runs and ends when it has
 // ended; the program's end on SIGTERM, SIGHUP and SIGINT is the program's own, as in
 // main(). --open-gcode opens FILE in the layer view and reports the time until
@@ -49,6 +52,7 @@
 #include <QGlyphRun>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRawFont>
 #include <QTabWidget>
@@ -137,6 +141,22 @@ bool typeAdvancedValue(tavikP& window, const QString& editor, double value)
   return true;
 }
 
+// Presses the Cancel of the slicing stage's progress dialog once one is the modal window.
+void pressStageCancel(QElapsedTimer& pressed)
+{
+  QTimer::singleShot(10, [&pressed] {
+    auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+    QPushButton* cancel = progress ? progress->findChild<QPushButton*>() : nullptr;
+    if (!cancel) {
+      pressStageCancel(pressed);
+      return;
+    }
+    cancel->click();
+    pressed.start();
+    std::fprintf(stderr, "driver: Cancel pressed\n");
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -164,6 +184,8 @@ int main(int argc, char** argv)
   if (!choice.isEmpty()) answerChooser(choice, option(args, QStringLiteral("--chooser-shot")));
 
   int code = 0;
+  // Lives as long as a press still pending may come.
+  QElapsedTimer cancelPressed;
   // Outlives the window, as in main().
   TerminationRequests requests({SIGTERM, SIGHUP, SIGINT});
   {
@@ -195,13 +217,21 @@ int main(int argc, char** argv)
       QElapsedTimer slicing;
       slicing.start();
       bool reported = false;
+      const QString cancelAfter = option(args, QStringLiteral("--cancel-after"));
       const QMetaObject::Connection progress = QObject::connect(
-          &window.slicingPipeline(), &FFFProcessor::updateProgressValue, [&reported] {
-            if (!reported) std::fprintf(stderr, "driver: slicing\n");
+          &window.slicingPipeline(), &FFFProcessor::updateProgressValue, [&] {
+            if (!reported) {
+              std::fprintf(stderr, "driver: slicing\n");
+              if (!cancelAfter.isEmpty())
+                QTimer::singleShot(cancelAfter.toInt(), [&cancelPressed] { pressStageCancel(cancelPressed); });
+            }
             reported = true;
           });
       window.form().layerViewer->click();
       QObject::disconnect(progress);
+      if (cancelPressed.isValid())
+        std::fprintf(stderr, "driver: slice ended %lld ms after Cancel\n",
+                     static_cast<long long>(cancelPressed.elapsed()));
       std::fprintf(stderr, "driver: sliced and previewed after %lld ms\n", static_cast<long long>(slicing.elapsed()));
       QFile::remove(sliceOut);
       if (!window.form().layerViewer->isChecked() || !QFile::copy(window.slicingPipeline().finalGCodePath, sliceOut)) {

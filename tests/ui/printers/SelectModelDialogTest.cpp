@@ -26,13 +26,17 @@ namespace {
 
 const QString previousModel = QStringLiteral("Previous");
 
-// A profile folder holding the given model folders and, beside them, plain files that
-// must never be taken for models.
+// A profile folder holding the given model folders, each with a machine file, and, beside
+// them, plain files that must never be taken for models.
 QString makeProfileFolder(const QTemporaryDir& root, const QStringList& folders, const QStringList& files = {})
 {
   const QString profile = root.path() + QStringLiteral("/profile");
   QDir().mkpath(profile);
-  for (const QString& folder : folders) QDir().mkpath(profile + '/' + folder);
+  for (const QString& folder : folders) {
+    QDir().mkpath(profile + '/' + folder);
+    QFile machine(profile + '/' + folder + QStringLiteral("/machine_setting_value.ini"));
+    if (machine.open(QIODevice::WriteOnly)) machine.write("extruder_count: 1\n");
+  }
   for (const QString& file : files) {
     QFile f(profile + '/' + file);
     f.open(QIODevice::WriteOnly);
@@ -93,12 +97,17 @@ private slots:
     QTest::addColumn<bool>("profileExists");
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<QString>("screenshot");
+    // Folders beside them without a machine file, and with an empty one: no models.
+    QTest::addColumn<QStringList>("broken");
     QTest::newRow("two models") << QStringList{"TP-200", "TP-100"} << true << QStringList{"", "TP-100", "TP-200"}
-                                << "SelectModelDialog_two_models";
-    QTest::newRow("letter case does not count")
-        << QStringList{"beta", "Alpha", "Gamma"} << true << QStringList{"", "Alpha", "beta", "Gamma"} << "";
-    QTest::newRow("no model folder") << QStringList{} << true << QStringList{""} << "";
-    QTest::newRow("no profile folder") << QStringList{} << false << QStringList{""} << "";
+                                << "SelectModelDialog_two_models" << QStringList{};
+    QTest::newRow("letter case does not count") << QStringList{"beta", "Alpha", "Gamma"} << true
+                                                << QStringList{"", "Alpha", "beta", "Gamma"} << "" << QStringList{};
+    QTest::newRow("no model folder") << QStringList{} << true << QStringList{""} << "" << QStringList{};
+    QTest::newRow("no profile folder") << QStringList{} << false << QStringList{""} << "" << QStringList{};
+    QTest::newRow("folders without a readable machine file")
+        << QStringList{"TP-200", "TP-100"} << true << QStringList{"", "TP-100", "TP-200"} << ""
+        << QStringList{"TP-300", "TP-050"};
   }
   void listsModelsAfterAnEmptyLine()
   {
@@ -106,9 +115,15 @@ private slots:
     QFETCH(bool, profileExists);
     QFETCH(QStringList, expected);
     QFETCH(QString, screenshot);
+    QFETCH(QStringList, broken);
     QTemporaryDir root;
     const QString profile =
         profileExists ? makeProfileFolder(root, folders, {"readme.txt"}) : root.path() + QStringLiteral("/profile");
+    for (int i = 0; i < broken.size(); ++i) {
+      QVERIFY(QDir().mkpath(profile + '/' + broken.at(i)));
+      QFile emptied(profile + '/' + broken.at(i) + "/machine_setting_value.ini");
+      if (i % 2 == 1) QVERIFY(emptied.open(QIODevice::WriteOnly));
+    }
 
     QStringList listed;
     int currentAtStart = 0;

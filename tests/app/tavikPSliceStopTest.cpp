@@ -1,0 +1,211 @@
+#include "tests/app/ModelFiles.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <vector>
+
+#include <sys/types.h>
+
+using tavikp::test::filesUnder;
+
+namespace {
+
+QString fileText(const QString& path)
+{
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+}  // namespace
+
+// The window slicing a plate of a few thousand small islands, its slice on the window's own
+// thread: Cancel, or a signal, is heard within about a second whatever step the slice is
+// in, and a signal ends the program with its teardown run to the end and the log saying
+// why.
+class tavikPSliceStopTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir files;
+  QString plate;
+
+  // Starts the window driver on the plate in a home of its own, slicing it, and waits
+  // until it reports the slice under way.
+  bool startSlicing(QProcess& program, const QTemporaryDir& home, const QStringList& more, QByteArray& err)
+  {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral(".cache")));
+    program.setProcessEnvironment(environment);
+    program.start(tavikp::test::buildDir() + QStringLiteral("/bin/tavikp_window_driver"),
+                  QStringList{QStringLiteral("--choose"), QStringLiteral("TP-200"), QStringLiteral("--model"), plate,
+                              QStringLiteral("--slice"), home.filePath(QStringLiteral("sliced.gcode"))} +
+                      more);
+    if (!program.waitForStarted()) return false;
+    return QTest::qWaitFor(
+               [&] {
+                 program.waitForReadyRead(20);
+                 err += program.readAllStandardError();
+                 return err.contains("driver: slicing") || program.state() == QProcess::NotRunning;
+               },
+               120000) &&
+           err.contains("driver: slicing");
+  }
+
+private slots:
+  void initTestCase()
+  {
+    QVERIFY(files.isValid());
+    // 2,500 islands on each of 400 layers: the slice lasts seconds, past the latest moment
+    // a row stops it at.
+    plate = files.filePath(QStringLiteral("pillars.stl"));
+    QVERIFY(tavikp::test::writePillarPlate(plate, 50, 80));
+  }
+
+  // A signal early in the slice, half-way, and as the G-code is written.
+  void signalStopsTheSliceWithinASecond_data()
+  {
+    QTest::addColumn<int>("signal");
+    // The signal this long after the slice's first progress report; -1: once the
+    // temporary G-code is being written.
+    QTest::addColumn<int>("afterMs");
+    QTest::newRow("SIGTERM at the first progress") << int(SIGTERM) << 0;
+    QTest::newRow("SIGINT 1500 ms into the slice") << int(SIGINT) << 1500;
+    QTest::newRow("SIGHUP 3000 ms into the slice") << int(SIGHUP) << 3000;
+    QTest::newRow("SIGTERM as the G-code is written") << int(SIGTERM) << -1;
+  }
+  void signalStopsTheSliceWithinASecond()
+  {
+    QFETCH(int, signal);
+    QFETCH(int, afterMs);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcess program;
+    QByteArray err;
+    QVERIFY2(startSlicing(program, home, {QStringLiteral("--stay")}, err), err.constData());
+    if (afterMs >= 0)
+      QTest::qWait(afterMs);
+    else
+      QVERIFY(QTest::qWaitFor([&] { return !filesUnder(home.path(), {QStringLiteral("*.tempGcodeI")}).isEmpty(); },
+                              120000));
+    QCOMPARE(program.state(), QProcess::Running);
+    err += program.readAllStandardError();
+    QVERIFY2(!err.contains("driver: sliced and previewed"), err.constData());
+    QElapsedTimer stopped;
+    stopped.start();
+    QCOMPARE(::kill(static_cast<pid_t>(program.processId()), signal), 0);
+    QVERIFY(program.state() == QProcess::NotRunning || program.waitForFinished(60000));
+    const qint64 elapsed = stopped.elapsed();
+    qInfo("ended %lld ms after the signal", static_cast<long long>(elapsed));
+    err += program.readAllStandardError();
+    // About a second, with room for a machine busy with other tests and for the teardown.
+    QVERIFY2(elapsed < 4000, qPrintable(QStringLiteral("%1 ms: %2").arg(elapsed).arg(QString::fromUtf8(err))));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 128 + signal);
+    QVERIFY2(filesUnder(home.path(), {QStringLiteral("*.tempGcode*")}).isEmpty(),
+             qPrintable(filesUnder(home.path(), {QStringLiteral("*.tempGcode*")}).join(QLatin1Char(' '))));
+    const QStringList logs = filesUnder(home.path(), {QStringLiteral("Logger.log")});
+    QCOMPARE(logs.size(), 1);
+    const QString log = fileText(logs.first());
+    QVERIFY2(log.contains(QStringLiteral("asked to end by signal %1").arg(signal)), qPrintable(log.right(2000)));
+    QVERIFY2(log.contains(QLatin1String(">>> Slicing stopped: the program ends")), qPrintable(log.right(2000)));
+    QVERIFY2(!log.contains(QLatin1String(">>> Slicing end")), qPrintable(log.right(2000)));
+    QVERIFY2(log.trimmed().section(QLatin1Char('\n'), -1).startsWith(QLatin1String(">>> Exit Application")),
+             qPrintable(log.right(2000)));
+  }
+
+  // A signal while the model given at start-up loads: the reader gives up within about a
+  // second, nothing of the model is placed, and the program ends with the signal's status.
+  void signalStopsTheStartUpLoadWithinASecond()
+  {
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    // 600,000 facets.
+    const QString model = home.filePath(QStringLiteral("large.stl"));
+    QVERIFY(tavikp::test::writePillarPlate(model, 224, 10));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral(".cache")));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(tavikp::test::buildDir() + QStringLiteral("/bin/tavikp_window_driver"),
+                  {QStringLiteral("--choose"), QStringLiteral("TP-200"), QStringLiteral("--model"), model,
+                   QStringLiteral("--stay")});
+    QVERIFY(program.waitForStarted());
+    QByteArray err;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                   program.waitForReadyRead(5);
+                   err += program.readAllStandardError();
+                   return err.contains("driver: loading the model") || program.state() == QProcess::NotRunning;
+                 },
+                 120000),
+             err.constData());
+    // At once: the file is read within a fraction of a second; the signal must find the
+    // reader at work.
+    QCOMPARE(program.state(), QProcess::Running);
+    QElapsedTimer stopped;
+    stopped.start();
+    QCOMPARE(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
+    QVERIFY(program.waitForFinished(60000));
+    const qint64 elapsed = stopped.elapsed();
+    qInfo("ended %lld ms after the signal", static_cast<long long>(elapsed));
+    err += program.readAllStandardError();
+    QVERIFY2(elapsed < 3000, qPrintable(QStringLiteral("%1 ms: %2").arg(elapsed).arg(QString::fromUtf8(err))));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 128 + SIGTERM);
+    QVERIFY2(!err.contains("driver: model loaded"), err.constData());
+    QVERIFY2(!err.contains("[alert]") && !err.contains("MainMsg_LoadModel_Fail"), err.constData());
+    const QStringList logs = filesUnder(home.path(), {QStringLiteral("Logger.log")});
+    QCOMPARE(logs.size(), 1);
+    const QString log = fileText(logs.first());
+    QVERIFY2(log.contains(QLatin1String(">>> Model loading stopped: the program ends")), qPrintable(log.right(2000)));
+    QVERIFY2(log.contains(QStringLiteral("asked to end by signal %1").arg(SIGTERM)), qPrintable(log.right(2000)));
+  }
+
+  // Cancel in the stage dialog early in the slice and half-way: the slice ends soon after,
+  // and the window goes on, with no G-code.
+  void cancelStopsTheSliceWithinASecond_data()
+  {
+    QTest::addColumn<int>("afterMs");  // after the slice's first progress report
+    QTest::newRow("Cancel at the first progress") << 0;
+    QTest::newRow("Cancel 1500 ms into the slice") << 1500;
+  }
+  void cancelStopsTheSliceWithinASecond()
+  {
+    QFETCH(int, afterMs);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcess program;
+    QByteArray err;
+    QVERIFY2(startSlicing(program, home, {QStringLiteral("--cancel-after"), QString::number(afterMs)}, err),
+             err.constData());
+    QVERIFY(program.waitForFinished(120000));
+    err += program.readAllStandardError();
+    QVERIFY2(err.contains("driver: Cancel pressed"), err.constData());
+    const QRegularExpressionMatch ended = QRegularExpression(QStringLiteral("slice ended (\\d+) ms after Cancel"))
+                                              .match(QString::fromUtf8(err));
+    QVERIFY2(ended.hasMatch(), err.constData());
+    QVERIFY2(ended.captured(1).toInt() < 3000, err.constData());
+    QVERIFY2(err.contains("driver: the slice did not finish"), err.constData());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QVERIFY(!QFile::exists(home.filePath(QStringLiteral("sliced.gcode"))));
+    const QStringList logs = filesUnder(home.path(), {QStringLiteral("Logger.log")});
+    QCOMPARE(logs.size(), 1);
+    QVERIFY2(!fileText(logs.first()).contains(QLatin1String(">>> Slicing end")), qPrintable(fileText(logs.first()).right(2000)));
+  }
+};
+
+TAVIKP_REGISTER_TEST(tavikPSliceStopTest);
+#include "tavikPSliceStopTest.moc"

@@ -1,0 +1,172 @@
+#include "tools/slicejob/DriverEnd.h"
+
+#include "common/Logger.h"
+#include "common/ProgramEnd.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <pthread.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int endingSignals[3] = {SIGINT, SIGTERM, SIGHUP};
+
+// What endAtOnce takes away: a signal handler can take no more than paths of its own.
+// Empty while there is none.
+char workFolder[4096] = "";
+char sliceFiles[2][4096] = {"", ""};
+std::atomic<bool> sliceFilesNamed{false};
+
+void copyPath(const QString& path, char (&into)[4096])
+{
+  const QByteArray bytes = QFile::encodeName(path);
+  into[0] = '\0';
+  if (bytes.size() < int(sizeof into)) std::strcpy(into, bytes.constData());
+}
+
+// Removes the files of the work folder, then the folder, with calls a signal handler may
+// make. The slice may still be writing there meanwhile: a few turns catch a file made
+// while the first turn ran.
+void removeWorkFolderNow()
+{
+  if (workFolder[0] == '\0') return;
+  for (int turn = 0; turn < 3 && ::rmdir(workFolder) != 0; ++turn) {
+    const int folder = ::open(workFolder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    alignas(dirent64) char entries[4096];
+    ssize_t got = 0;
+    while ((got = ::getdents64(folder, entries, sizeof entries)) > 0) {
+      for (ssize_t at = 0; at < got;) {
+        const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
+        const char* name = entry->d_name;
+        if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0) ::unlinkat(folder, name, 0);
+        at += entry->d_reclen;
+      }
+    }
+    ::close(folder);
+  }
+}
+
+// "slicejob: stopped by signal 15 (Terminated)", or null without a signal.
+std::string stoppedLine()
+{
+  const int first = ProgramEnd::signal();
+  if (first == 0) return std::string();
+  return QCoreApplication::applicationName().toStdString() + ": stopped by signal " + std::to_string(first) + " (" +
+         ::strsignal(first) + ")";
+}
+
+}  // namespace
+
+namespace DriverEnd {
+
+SignalHandlers::SignalHandlers(void (*handler)(int))
+{
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  for (const int number : endingSignals) sigaddset(&action.sa_mask, number);
+  action.sa_flags = SA_RESTART;
+  for (int i = 0; i < 3; ++i) ::sigaction(endingSignals[i], &action, &previous[i]);
+}
+
+SignalHandlers::~SignalHandlers()
+{
+  for (int i = 0; i < 3; ++i) ::sigaction(endingSignals[i], &previous[i], nullptr);
+}
+
+void noteSignal(int signalNumber) { ProgramEnd::request(signalNumber); }
+
+void endOnSignal(int signalNumber)
+{
+  ProgramEnd::request(signalNumber);
+  endAtOnce();
+}
+
+void endAtOnce()
+{
+  // A later signal must not end the program another way: the status stays the first one's.
+  struct sigaction ignored {};
+  ignored.sa_handler = SIG_IGN;
+  sigemptyset(&ignored.sa_mask);
+  for (const int number : endingSignals) ::sigaction(number, &ignored, nullptr);
+  removeWorkFolderNow();
+  if (sliceFilesNamed.load(std::memory_order_acquire))
+    for (const char* path : sliceFiles)
+      if (path[0] != '\0') ::unlink(path);
+  const int first = ProgramEnd::signal() != 0 ? ProgramEnd::signal() : SIGTERM;
+  struct sigaction fallback {};
+  fallback.sa_handler = SIG_DFL;
+  sigemptyset(&fallback.sa_mask);
+  ::sigaction(first, &fallback, nullptr);
+  // Called from a handler, the signal is held back on this thread until it returns.
+  sigset_t own;
+  sigemptyset(&own);
+  sigaddset(&own, first);
+  ::pthread_sigmask(SIG_UNBLOCK, &own, nullptr);
+  ::raise(first);
+  ::_exit(128 + first);
+}
+
+bool sayIfStopped()
+{
+  const std::string said = stoppedLine();
+  if (said.empty()) return false;
+  Logger::GetInstance() << ">>> " << said << std::endl;
+  std::fprintf(stderr, "%s\n", said.c_str());
+  std::fflush(stdout);
+  std::fflush(stderr);
+  return true;
+}
+
+void endIfSignalled()
+{
+  if (sayIfStopped()) endAtOnce();
+}
+
+WorkFolderNamed::WorkFolderNamed(const QString& path) { copyPath(path, workFolder); }
+
+WorkFolderNamed::~WorkFolderNamed() { workFolder[0] = '\0'; }
+
+SliceUnderSignals::SliceUnderSignals()
+    : limit([this] {
+        using namespace std::chrono_literals;
+        while (!over.load() && ProgramEnd::signal() == 0) std::this_thread::sleep_for(50ms);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(stopLimitMs);
+        while (!over.load() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(50ms);
+        if (over.load()) return;
+        // Past the log's lock, which the step that does not stop may hold.
+        const std::string said = stoppedLine() + "; the slice did not stop within " +
+                                 std::to_string(stopLimitMs / 1000) + " s, ending now";
+        Logger::GetInstance().lastLine(">>> " + said);
+        std::fprintf(stderr, "%s\n", said.c_str());
+        std::fflush(stderr);
+        endAtOnce();
+      })
+{
+}
+
+SliceUnderSignals::~SliceUnderSignals()
+{
+  over.store(true);
+  limit.join();
+  sliceFilesNamed.store(false, std::memory_order_release);
+}
+
+void SliceUnderSignals::nameSliceFiles(const QString& incomplete, const QString& final)
+{
+  copyPath(incomplete, sliceFiles[0]);
+  copyPath(final, sliceFiles[1]);
+  sliceFilesNamed.store(true, std::memory_order_release);
+}
+
+}  // namespace DriverEnd

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QString>
+
+#include <atomic>
+#include <thread>
+
+#include <signal.h>
+
+// How the shell drivers (slicejob, printjob) end on a signal: SIGINT (Ctrl-C), SIGTERM
+// and SIGHUP (the end of the terminal). The first one is the program's request to end
+// (ProgramEnd) and stays the one it ends with, whatever follows. A driver ends on it as
+// the signal ends a program (status 128 + its number in a shell), saying on standard
+// error and in its log that it was stopped, and takes away the files it made first: the
+// work folder and the slice's temporary G-code that are named below.
+namespace DriverEnd {
+
+// While one lives, the three signals go to handler, which runs with all three held back
+// (a second signal cannot cut into it); the handlers before come back when it goes.
+class SignalHandlers {
+public:
+  explicit SignalHandlers(void (*handler)(int));
+  ~SignalHandlers();
+  SignalHandlers(const SignalHandlers&) = delete;
+  SignalHandlers& operator=(const SignalHandlers&) = delete;
+
+private:
+  struct sigaction previous[3];
+};
+
+// A handler: notes the signal as the program's request to end (ProgramEnd::request).
+void noteSignal(int signalNumber);
+// A handler for steps that cannot be broken off and have made nothing that must stay:
+// ends the program at once (endAtOnce).
+void endOnSignal(int signalNumber);
+
+// Takes the named files away and ends the process as the first signal ends a program;
+// a signal handler may call it. Without a signal so far it ends as SIGTERM would.
+[[noreturn]] void endAtOnce();
+
+// When a signal came, says that the program was stopped by it, on standard error and in
+// its log, and returns true. Not for a signal handler.
+bool sayIfStopped();
+// After a step: when a signal came, says so (sayIfStopped) and ends the program at once
+// (endAtOnce). Not for a signal handler.
+void endIfSignalled();
+
+// Names the work folder to endAtOnce while it lives; its removal at the normal end is
+// its owner's.
+class WorkFolderNamed {
+public:
+  explicit WorkFolderNamed(const QString& path);
+  ~WorkFolderNamed();
+  WorkFolderNamed(const WorkFolderNamed&) = delete;
+  WorkFolderNamed& operator=(const WorkFolderNamed&) = delete;
+};
+
+// While it lives, a slice runs under the signals: each stops it as its Cancel would (the
+// slice's stages look for ProgramEnd), its temporary G-code files (named through
+// nameSliceFiles while it lives) are taken away by endAtOnce, and a slice that has not
+// stopped stopLimit after the first signal is ended at once from a thread of its own. A
+// signal that came before it stops the slice at its first step.
+class SliceUnderSignals {
+public:
+  SliceUnderSignals();
+  ~SliceUnderSignals();
+  SliceUnderSignals(const SliceUnderSignals&) = delete;
+  SliceUnderSignals& operator=(const SliceUnderSignals&) = delete;
+
+  // For the slice's temporaryFiles: names its temporary G-code files to endAtOnce.
+  static void nameSliceFiles(const QString& incomplete, const QString& final);
+
+  // The longest wait, after a signal, for the slice to stop by itself.
+  static constexpr int stopLimitMs = 10000;
+
+private:
+  SignalHandlers handlers{noteSignal};
+  std::atomic<bool> over{false};
+  std::thread limit;
+};
+
+}  // namespace DriverEnd
