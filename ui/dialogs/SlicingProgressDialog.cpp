@@ -25,6 +25,7 @@ SlicingProgressDialog::SlicingProgressDialog(QWidget* parent, const QString& lab
   cancel->setAutoDefault(true);
   cancel->setDefault(true);
   dialog.setCancelButton(cancel);
+  QObject::connect(&dialog, &QProgressDialog::canceled, [this] { canceled = true; });
 }
 
 std::unique_ptr<StageProgressDialog> SlicingProgressDialog::create(EngineHost* host, const QString& label, int maximum)

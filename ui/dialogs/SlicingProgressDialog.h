@@ -16,7 +16,7 @@ public:
   // but always for the last value: a stage reports far more often than the eye or a
   // Cancel click needs, and each report repaints the dialog.
   void setValue(int value) override;
-  bool wasCanceled() const override { return dialog.wasCanceled(); }
+  bool wasCanceled() const override { return canceled || dialog.wasCanceled(); }
 
   // A StageProgressFactory: the dialog parented to the host's dialog parent, or none
   // without a widget application.
@@ -25,4 +25,7 @@ public:
 private:
   QProgressDialog dialog;
   QElapsedTimer sinceShown;  // since the value was last shown
+  // A click on Cancel, kept: the dialog forgets it when its last value resets it, and the
+  // stage may look only after that.
+  bool canceled = false;
 };
