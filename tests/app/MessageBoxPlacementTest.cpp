@@ -8,6 +8,7 @@
 #include "common/commonDialog.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -16,9 +17,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QTimer>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -26,7 +25,7 @@ namespace {
 // What a user finds wrong with the message box that is open now: what keeps its text
 // from being read whole (shown or reached by scrolling), a box or button off the screen,
 // or a shown button that a click at its centre would not reach.
-QStringList problemsOfOpenBox(commonDialog& box)
+QStringList problemsOfOpenBox(QDialog& box)
 {
   auto* label = box.findChild<QLabel*>(QStringLiteral("Message"));
   if (!label) return {QStringLiteral("no message label")};
@@ -42,18 +41,6 @@ QStringList problemsOfOpenBox(commonDialog& box)
       problems << QStringLiteral("a click on \"%1\" does not reach it").arg(button->text());
   }
   return problems;
-}
-
-// Runs `act` on the modal box once it is open; the box is closed if `act` leaves it open.
-void onOpenBox(const std::function<void(commonDialog&)>& act)
-{
-  QTimer::singleShot(100, [act] {
-    auto* box = qobject_cast<commonDialog*>(QApplication::activeModalWidget());
-    if (!box) return;
-    QCoreApplication::processEvents();
-    act(*box);
-    if (box->isVisible()) box->close();
-  });
 }
 
 }  // namespace
@@ -124,7 +111,7 @@ private slots:
     QStringList problems;
     bool answered = false;
     const auto check = [&](const char* answer) {
-      onOpenBox([&, answer](commonDialog& box) {
+      tavikp::test::onOpenBox([&, answer](QDialog& box) {
         problems = problemsOfOpenBox(box);
         tavikp::test::saveScreenshot(box, name);
         auto* button = box.findChild<QPushButton*>(QString::fromLatin1(answer));
@@ -178,7 +165,7 @@ private slots:
     QString expected;
     QString shown;
     QImage drawn;
-    onOpenBox([&](commonDialog& box) {
+    tavikp::test::onOpenBox([&](QDialog& box) {
       shown = tavikp::test::shownText(*box.findChild<QLabel*>(QStringLiteral("Message")));
       drawn = box.grab().toImage();
       tavikp::test::saveScreenshot(box, printer ? QStringLiteral("messageBox_printerNameWithMarkup")
@@ -230,6 +217,18 @@ private slots:
                                QCoreApplication::translate("ModelIO", "ModelMsg_Empty").arg(path)));
     QVERIFY2(message.contains(path + QLatin1Char(' ') + reason) || message.contains(path + reason), qPrintable(message));
     QVERIFY2(!message.contains(QStringLiteral("is empty")), qPrintable(message));
+    // The same load as the user meets it: the box shows that message whole.
+    QStringList problems;
+    QString shown;
+    tavikp::test::onOpenBox([&](QDialog& box) {
+      problems = problemsOfOpenBox(box);
+      shown = tavikp::test::shownText(*box.findChild<QLabel*>(QStringLiteral("Message")));
+      tavikp::test::saveScreenshot(box, QStringLiteral("messageBox_loadFailure_") + language);
+    });
+    commonDialog::setNonInteractive(false);
+    window->loadModelFile(path);
+    QCOMPARE(shown, message);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n"))));
   }
 };
 

@@ -1,6 +1,7 @@
 #include "app/tavikP.h"
 #include "tests/app/ModelFiles.h"
 #include "tests/app/WindowFixture.h"
+#include "tests/support/ShownMessage.h"
 #include "tests/support/TestSupport.h"
 
 #include "common/SettingsStore.h"
@@ -12,6 +13,7 @@
 #include "view/Viewer.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QDir>
 #include <QFile>
@@ -610,6 +612,19 @@ private slots:
     if (language == QLatin1String("ja"))
       QVERIFY2(!messages.front().contains(QStringLiteral("\u3002 ")), qPrintable(messages.front()));
     QVERIFY(!window->document().isSlicing());
+    // As the user meets it: the box shows that message whole.
+    QString shown;
+    QStringList unshown;
+    tavikp::test::onOpenBox([&](QDialog& box) {
+      shown = tavikp::test::shownText(*box.findChild<QLabel*>(QStringLiteral("Message")));
+      unshown = tavikp::test::unshownParts(box, shown);
+      tavikp::test::saveScreenshot(box, QStringLiteral("tavikPSlicing_refusedValue_") + language);
+    });
+    commonDialog::setNonInteractive(false);
+    const auto headless = qScopeGuard([] { commonDialog::setNonInteractive(true); });
+    QVERIFY(!window->Slice());
+    QCOMPARE(shown, messages.front());
+    QVERIFY2(unshown.isEmpty(), qPrintable(unshown.join(QLatin1Char('\n'))));
   }
 
   // A model outside the printable area refuses the slice and leaves the last final file.

@@ -1,5 +1,7 @@
 #include "tests/support/ShownMessage.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QImage>
 #include <cmath>
 #include <QLabel>
@@ -10,6 +12,7 @@
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTimer>
 
 namespace tavikp::test {
 
@@ -141,6 +144,17 @@ QStringList wrappedLines(QWidget& box)
   for (int i = 0; i < layout.lineCount(); ++i)
     lines << withoutFormatCharacters(text.mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength())).trimmed();
   return lines;
+}
+
+void onOpenBox(const std::function<void(QDialog&)>& act)
+{
+  QTimer::singleShot(100, [act] {
+    auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!box) return;
+    QCoreApplication::processEvents();
+    act(*box);
+    if (box->isVisible()) box->close();
+  });
 }
 
 }  // namespace tavikp::test

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QDialog;
 class QLabel;
 class QWidget;
 
@@ -28,5 +31,9 @@ QStringList unshownParts(QWidget& box, const QString& message);
 // The lines in which the label "Message" of `box` draws its plain text now, as the label
 // wraps it, each without its trailing marks and blanks.
 QStringList wrappedLines(QWidget& box);
+
+// Runs `act` on the modal dialog (a message box) once it is open, a moment after what
+// opens it is called; the dialog is closed if `act` leaves it open.
+void onOpenBox(const std::function<void(QDialog&)>& act);
 
 }  // namespace tavikp::test

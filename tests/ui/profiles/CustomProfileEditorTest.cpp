@@ -1,7 +1,10 @@
+#include "tests/support/ShownMessage.h"
 #include "tests/support/TestSupport.h"
 #include "tests/ui/profiles/CustomProfileFixtures.h"
 
 #include "common/FileReplacement.h"
+#include "common/Messages.h"
+#include "common/commonDialog.h"
 #include "ui/profiles/CustomProfileEditor.h"
 
 #include <QComboBox>
@@ -11,6 +14,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <cmath>
 #include <memory>
@@ -209,6 +213,11 @@ private slots:
   void anotherUsersLinkIsNotFollowed()
   {
     if (::geteuid() != 0) QSKIP("only root can make another user's link and the unprivileged user");
+    // The user's words rather than message keys, for the box the user meets.
+    QTranslator english;
+    QVERIFY(english.load("tavikp_en", QCoreApplication::applicationDirPath() + "/languages"));
+    QCoreApplication::installTranslator(&english);
+    const auto keys = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
     ModelData data;
     const QString file = data.modelFolder() + "Shared.ini";
     QVERIFY(QFile::copy(data.factoryFile(), file));
@@ -264,6 +273,17 @@ private slots:
     const QStringList messages = ModelData::takeMessages();
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages.first().contains(fileErrorCause(FileReplacement::ForeignLink)), qPrintable(messages.first()));
+    // The message as the editor's box shows it: whole, with the file and the cause.
+    {
+      commonDialog::setNonInteractive(false);
+      const auto headless = qScopeGuard([] { commonDialog::setNonInteractive(true); });
+      commonDialog box(editor);
+      setMessage(box, MessageKind::Warning, messages.first(), MessageButton::Ok);
+      QVERIFY(QTest::qWaitForWindowExposed(&box));
+      tavikp::test::saveScreenshot(box, QStringLiteral("CustomProfileEditorTest_anotherUsersLink"));
+      const QStringList unshown = tavikp::test::unshownParts(box, messages.first());
+      QVERIFY2(unshown.isEmpty(), qPrintable(unshown.join(QLatin1Char('\n'))));
+    }
     delete editor;
   }
 
