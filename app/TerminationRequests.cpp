@@ -22,8 +22,13 @@ int requestEnds[2] = {-1, -1};
 // The same for the watchdog, which must start even where the event loop never comes back
 // (a step of a slice that cannot stop).
 int watchEnds[2] = {-1, -1};
-// The first request's signal as the event loop read it; 0 before.
+// The first request's signal once the event loop read a request; 0 before. Which signal
+// came first is ProgramEnd's to say: a second signal can cut into the handler of the first
+// and reach the pair before it.
 int firstRequest = 0;
+
+// The first signal, as ProgramEnd kept it; `read` where it kept none.
+int firstSignalOr(int read) { return ProgramEnd::signal() != 0 ? ProgramEnd::signal() : read; }
 
 void noteRequest(int signalNumber)
 {
@@ -55,7 +60,7 @@ void watchTheEnd()
                                  " s; ending now, without the rest of the teardown");
   static const char said[] = "tavikp: the end took too long; ending now\n";
   [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, said, sizeof said - 1);
-  ::_exit(128 + number);
+  ::_exit(128 + firstSignalOr(number));
 }
 
 }  // namespace
@@ -117,7 +122,7 @@ void TerminationRequests::readRequests()
   while (::read(requestEnds[0], &number, 1) == 1) {
     Logger::GetInstance() << ">>> asked to end by signal " << int(number) << std::endl;
     if (firstRequest != 0) continue;
-    firstRequest = number;
+    firstRequest = firstSignalOr(number);
     const int status = exitStatus();
     QCoreApplication::exit(status);
     emit requested(number);

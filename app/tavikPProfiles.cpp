@@ -277,8 +277,7 @@ void tavikP::generateUIProfile(UIProfile* profile)
     doc.sliceProfiles[static_cast<std::size_t>(n - 1)].SaveSliceProfile(path.toUtf8().constData());
     profile->profileFiles.push_back(path);
   }
-  const QString folder = PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")) + QLatin1Char('/') +
-                         doc.currentModel + QLatin1Char('/');
-  profile->machineFile = folder + QStringLiteral("machine_setting_value.ini");
-  profile->startEndCodeFile = folder + QStringLiteral("profile_start_end_code.ini");
+  profile->machineFile = ProfileControl::machineFileOf(doc.currentModel);
+  profile->startEndCodeFile = ProfileControl::installedProfileFolder() + QLatin1Char('/') + doc.currentModel +
+                              QStringLiteral("/profile_start_end_code.ini");
 }

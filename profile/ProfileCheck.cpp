@@ -492,7 +492,12 @@ bool ProfileCheck::offered(const std::string& key, int decimals, double* lowest,
 
 bool ProfileCheck::checkSetting(const SliceProfile& profile, const Job& job, const std::string& key, Fault* fault)
 {
-  const std::vector<std::string> taken = ProfileToConfig::keysRead(profile, job);
+  return checkSetting(profile, ProfileToConfig::keysRead(profile, job), key, fault);
+}
+
+bool ProfileCheck::checkSetting(const SliceProfile& profile, const std::vector<std::string>& taken,
+                                const std::string& key, Fault* fault)
+{
   if (std::find(taken.begin(), taken.end(), key) == taken.end()) return true;
   for (const auto& k : SliceProfile::numericKeys())
     if (k.name == key && !checkEntries(profile, std::array{k}, fault)) return false;

@@ -126,4 +126,8 @@ public:
   // within the limit another setting of the profile sets for it. True when key names no
   // numeric setting of the profile, or one that the job never uses.
   static bool checkSetting(const SliceProfile& profile, const Job& job, const std::string& key, Fault* fault);
+  // The same with what the job reads already taken (ProfileToConfig::keysRead), for a
+  // caller that checks many settings of one profile and job.
+  static bool checkSetting(const SliceProfile& profile, const std::vector<std::string>& taken, const std::string& key,
+                           Fault* fault);
 };

@@ -39,8 +39,7 @@ std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
 // The read-only files installed for the current printer model, with a final "/".
 QString modelProfileFolder()
 {
-  return PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")) + QLatin1Char('/') + Profile::params[1] +
-         QLatin1Char('/');
+  return ProfileControl::installedProfileFolder() + QLatin1Char('/') + Profile::params[1] + QLatin1Char('/');
 }
 
 // The current printer model's folder in the data folder, with a final "/"; created when
@@ -703,12 +702,12 @@ bool ProfileControl::exportProfile(QString path, int cartridge, std::vector<Slic
   // What the cartridge holds: its own profile, so that the file imported again into it
   // changes nothing any later choice of adhesion or support takes from it. Over it go the
   // common values every cartridge shares from cartridge 0, which no choice takes from any
-  // other cartridge; the adhesion type and support placement in force, so that importing
-  // the file back never turns the job's adhesion or support into the cartridge's stored
-  // one, with the cartridges printing them; and every shared value the user set, one that differs from what the derivation
-  // gives under the choices in force, so that the file prints what the job prints. The
-  // only cartridge of a model carries every common value, since the common profile is
-  // that cartridge's. The cartridge profiles stay as they are.
+  // other cartridge; the adhesion type and support placement in force, with the cartridges
+  // printing them, so that importing the file back never turns the job's adhesion or
+  // support into the cartridge's stored one; and every shared value the user set, one that
+  // differs from what the derivation gives under the choices in force, so that the file
+  // prints what the job prints. The only cartridge of a model carries every common value,
+  // since the common profile is that cartridge's. The cartridge profiles stay as they are.
   SliceProfileForCommon derived;
   generateCommonProfileFromSliceProfile(profiles, &derived, common->platform_adhesion.value,
                                         common->adhesion_cartridge_index.value, common->support_placement.value,

@@ -7,6 +7,7 @@
 
 #include "profile/Profile.h"
 #include "profile/ProfileCheck.h"
+#include "profile/ProfileToConfig.h"
 #include "profile/SliceProfile.h"
 
 #include <QString>
@@ -56,7 +57,9 @@ public:
   // write it, the common values laid over) refuses, and clears the mark of the others.
   void markRefusals(const SliceProfile& profile, const ProfileCheck::Job& job) const
   {
-    for (const auto& f : markers) f(profile, job);
+    // What the job reads comes from a whole conversion: taken once for every editor.
+    const std::vector<std::string> taken = ProfileToConfig::keysRead(profile, job);
+    for (const auto& f : markers) f(profile, taken);
   }
   int size() const { return static_cast<int>(loaders.size()); }
 
@@ -70,9 +73,9 @@ private:
     if constexpr (std::is_same_v<Editor, CustomDoubleSpinBox> || std::is_same_v<Editor, CustomSpinBox>) {
       const std::string key = Record::keyName(entry);
       editor->setLimitKey(key);
-      markers.push_back([=](const SliceProfile& profile, const ProfileCheck::Job& job) {
+      markers.push_back([=](const SliceProfile& profile, const std::vector<std::string>& taken) {
         ProfileCheck::Fault fault;
-        const bool refused = !ProfileCheck::checkSetting(profile, job, key, &fault);
+        const bool refused = !ProfileCheck::checkSetting(profile, taken, key, &fault);
         editor->markRefusal(refused ? &fault : nullptr);
         // A switch that closes the editor (the tower, standby, preheat, an inset, an
         // interface) does not keep the user from mending a value that stops the slice.
@@ -82,9 +85,9 @@ private:
     // A choice the slice refuses (text where its code goes) opens as a number editor does.
     if constexpr (std::is_same_v<Editor, CustomComboBox>) {
       const std::string key = Record::keyName(entry);
-      markers.push_back([=](const SliceProfile& profile, const ProfileCheck::Job& job) {
+      markers.push_back([=](const SliceProfile& profile, const std::vector<std::string>& taken) {
         ProfileCheck::Fault fault;
-        if (!ProfileCheck::checkSetting(profile, job, key, &fault)) editor->setEnabled(true);
+        if (!ProfileCheck::checkSetting(profile, taken, key, &fault)) editor->setEnabled(true);
       });
     }
     loaders.push_back([=](const Record& r) { editor->setProfileValue(r.*entry); });
@@ -95,5 +98,5 @@ private:
   std::vector<std::function<void(const Record&)>> loaders;
   std::vector<std::function<void(Record*)>> savers;
   std::vector<std::function<void(const Record&)>> originals;
-  std::vector<std::function<void(const SliceProfile&, const ProfileCheck::Job&)>> markers;
+  std::vector<std::function<void(const SliceProfile&, const std::vector<std::string>&)>> markers;
 };

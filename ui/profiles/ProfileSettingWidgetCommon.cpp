@@ -2,6 +2,7 @@
 
 #include "profile/Profile.h"
 #include "profile/ProfileControl.h"
+#include "profile/ProfileToConfig.h"
 #include "ui/profiles/ProfilePanelResources.h"
 #include "ui_ProfileSettingWidgetCommon.h"
 
@@ -541,10 +542,11 @@ void ProfileSettingWidgetCommon::markRefusedValues()
   // The support grid takes these settings with no support placed as well (painted
   // support): a value the slice refuses keeps them shown, so that it can be mended.
   supportRefused = false;
+  const std::vector<std::string> taken = ProfileToConfig::keysRead(shown, job);
   for (QWidget* editor : ui->frame_support->findChildren<QWidget*>()) {
     const QString key = editor->property(kSettingProperty).toString();
     ProfileCheck::Fault fault;
-    if (!key.isEmpty() && !ProfileCheck::checkSetting(shown, job, key.toStdString(), &fault)) supportRefused = true;
+    if (!key.isEmpty() && !ProfileCheck::checkSetting(shown, taken, key.toStdString(), &fault)) supportRefused = true;
   }
   showSupportFrame();
 }
