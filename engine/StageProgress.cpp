@@ -78,6 +78,11 @@ bool StageProgress::finish()
     lastReported = reached;
     emit processor.updateProgressValue(reached);
   }
-  if (progressDialog) progressDialog->setValue(maximum);
+  if (progressDialog) {
+    progressDialog->setValue(maximum);
+    // Showing the last value runs the dialog's events: a Cancel pressed then counts too,
+    // rather than going with the dialog.
+    if (!cancelled()) pollCancel();
+  }
   return !cancelled();
 }

@@ -173,12 +173,13 @@ private slots:
     QVERIFY2(log.contains(QStringLiteral("asked to end by signal %1").arg(SIGTERM)), qPrintable(log.right(2000)));
   }
 
-  // Cancel in the stage dialog early in the slice: the slice ends soon after,
+  // Cancel in the stage dialog early in the slice and half-way: the slice ends soon after,
   // and the window goes on, with no G-code.
   void cancelStopsTheSliceWithinASecond_data()
   {
     QTest::addColumn<int>("afterMs");  // after the slice's first progress report
     QTest::newRow("Cancel at the first progress") << 0;
+    QTest::newRow("Cancel 1500 ms into the slice") << 1500;
   }
   void cancelStopsTheSliceWithinASecond()
   {

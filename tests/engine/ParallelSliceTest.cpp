@@ -135,6 +135,26 @@ QString PressedCancel::label;
 int PressedCancel::shown = 0;
 int PressedCancel::lastValue = -1;
 
+// A progress dialog of the stage named in PressedCancel::label whose Cancel is pressed
+// while it shows its last value: the user's click lands as the stage ends, the dialog
+// running its events for that value.
+struct CancelPressedAtTheEnd : StageProgressDialog {
+  const bool named;
+  const int maximum;
+  bool cancel = false;
+  CancelPressedAtTheEnd(bool named, int maximum) : named(named), maximum(maximum) {}
+  void setValue(int value) override
+  {
+    if (named && value == maximum) cancel = true;
+  }
+  bool wasCanceled() const override { return cancel; }
+
+  static std::unique_ptr<StageProgressDialog> create(EngineHost*, const QString& text, int maximum)
+  {
+    return std::make_unique<CancelPressedAtTheEnd>(text == PressedCancel::label, maximum);
+  }
+};
+
 }  // namespace
 
 // The slicing stages share their layers out among the OpenMP threads; what they write
@@ -216,6 +236,30 @@ private slots:
       QTest::newRow(qPrintable(QString("walls, %1").arg(threads))) << "Generating Inset.." << several;
       QTest::newRow(qPrintable(QString("skins, %1").arg(threads))) << "Generating Skin.." << several;
     }
+  }
+
+  // Cancel pressed as a stage's dialog shows its last value is not lost with the dialog:
+  // the slice stops there, and the later stages do not run.
+  void cancelAtAStagesEndStopsTheSlice_data()
+  {
+    QTest::addColumn<QString>("label");
+    for (const char* label : {"Generating polygons..", "Generating Inset..", "Generating Skin.."})
+      QTest::newRow(label) << label;
+  }
+  void cancelAtAStagesEndStopsTheSlice()
+  {
+    QFETCH(QString, label);
+    PressedCancel::label = label;
+    const StageProgressFactory previous = setStageProgressFactory(&CancelPressedAtTheEnd::create);
+    const auto restore = qScopeGuard([previous] { setStageProgressFactory(previous); });
+    SliceRig rig;
+    QVERIFY(rig.loadPrinter("TP-100"));
+    rig.host.addModel(makeBoxes({{95, 90, 0, 20, 20, 20}}));
+    QVERIFY(rig.processor.setConfig(rig.configs));
+    rig.host.setSlicing(true);
+    OutputCapture out(1);
+    QVERIFY(!rig.processor.processing(false));
+    QCOMPARE(rig.host.printingAreaCalls, 0);
   }
 
   void cancelStopsEveryThread()
