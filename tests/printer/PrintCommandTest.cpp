@@ -843,27 +843,33 @@ private slots:
   }
 
   // A signal while the model is sliced ends the driver as the signal ends a program, once
-  // the slice has stopped as its Cancel would, and leaves neither its work folder nor a
-  // temporary G-code file in the data folder; nothing reaches the printer. Each signal
-  // comes as the job's work folder is made, before the slice writes anything, and again
-  // once the slice writes its layers into its temporary G-code. A slice held up in a step
-  // that cannot stop (a layer of forty thousand islands) does not hold the end for ever.
+  // the slice has stopped as its Cancel would, says so on standard error and in its log,
+  // and leaves neither its work folder nor a temporary G-code file in the data folder;
+  // nothing reaches the printer. Each signal comes as the job's work folder is made,
+  // before the slice writes anything, and again once the slice writes its layers into its
+  // temporary G-code; a second signal soon after changes nothing. A layer of forty
+  // thousand islands does not hold the end either.
   void signalWhileSlicingLeavesNoWorkFolder_data()
   {
     QTest::addColumn<int>("signal");
     QTest::addColumn<QString>("moment");  // "work folder" or "temporary G-code"
     QTest::addColumn<bool>("manyIslands");  // one layer of very many islands, else many layers
+    QTest::addColumn<int>("second");        // a signal 50 ms after the first; 0: none
     const std::pair<const char*, int> kinds[] = {{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}};
     for (const char* moment : {"work folder", "temporary G-code"})
       for (const auto& [name, number] : kinds)
-        QTest::newRow(qPrintable(QString("%1, %2").arg(name, moment))) << number << QString(moment) << false;
-    QTest::newRow("SIGTERM, work folder, very many islands") << int(SIGTERM) << "work folder" << true;
+        QTest::newRow(qPrintable(QString("%1, %2").arg(name, moment))) << number << QString(moment) << false << 0;
+    QTest::newRow("SIGTERM, work folder, very many islands") << int(SIGTERM) << "work folder" << true << 0;
+    QTest::newRow("SIGTERM, then SIGINT, temporary G-code")
+        << int(SIGTERM) << "temporary G-code" << false << int(SIGINT);
+    QTest::newRow("SIGHUP, then SIGTERM, work folder") << int(SIGHUP) << "work folder" << false << int(SIGTERM);
   }
   void signalWhileSlicingLeavesNoWorkFolder()
   {
     QFETCH(int, signal);
     QFETCH(QString, moment);
     QFETCH(bool, manyIslands);
+    QFETCH(int, second);
     QTemporaryDir temporary;
     QVERIFY(temporary.isValid());
     // Hundreds of layers of a thousand islands each: each step of their slice, the
@@ -908,10 +914,26 @@ private slots:
       QVERIFY(QTest::qWaitFor([&] { return temporaryGCode().join(' ').contains(".tempGcodeI"); }, 120000));
     QCOMPARE(process.state(), QProcess::Running);
     QCOMPARE(::kill(static_cast<pid_t>(process.processId()), signal), 0);
+    if (second != 0) {
+      QTest::qWait(50);
+      if (process.state() == QProcess::Running) ::kill(static_cast<pid_t>(process.processId()), second);
+    }
     QVERIFY(process.waitForFinished(60000));
     const QByteArray out = process.readAllStandardOutput();
+    const QByteArray err = process.readAllStandardError();
     QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(process.exitCode(), signal);
     QVERIFY2(!out.contains("slice total"), out.constData());
+    const QByteArray said = "printjob: stopped by signal " + QByteArray::number(signal) + " (";
+    QVERIFY2(err.contains(said), err.constData());
+    QVERIFY2(!err.contains("failed"), err.constData());
+    QStringList logs;
+    QDirIterator logFiles(home, {"printjob.log"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (logFiles.hasNext()) logs << logFiles.next();
+    QCOMPARE(logs.size(), 1);
+    QFile log(logs.first());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains(said));
     QVERIFY2(QDir(work).isEmpty(), qPrintable(QDir(work).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ')));
     QVERIFY2(temporaryGCode().isEmpty(), qPrintable(temporaryGCode().join(' ')));
     for (const QByteArray& sent : fake(address).capturesSince(before)) QCOMPARE(sent, QByteArray());
