@@ -80,7 +80,7 @@ private slots:
       QTest::qWait(50);
       if (process.state() == QProcess::Running) ::kill(static_cast<pid_t>(process.processId()), second);
     }
-    QVERIFY(process.waitForFinished(30000));
+    QVERIFY(tavikp::test::endsWithin(process, 30000));
     const qint64 elapsed = stopped.elapsed();
     const QByteArray err = process.readAllStandardError();
     // About a second, with room for a machine busy with other tests: alone, on a machine

@@ -950,8 +950,7 @@ private slots:
       QTest::qWait(50);
       if (program.state() != QProcess::NotRunning) QCOMPARE(::kill(static_cast<pid_t>(program.processId()), second), 0);
     }
-    // A program that ends at once may already be gone, which waitForFinished() calls a failure.
-    QVERIFY(program.state() == QProcess::NotRunning || program.waitForFinished(60000));
+    QVERIFY(tavikp::test::endsWithin(program, 60000));
     err += program.readAllStandardError();
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 128 + signal);

@@ -9,7 +9,6 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QMap>
 #include <QFile>
 #include <QProcess>
@@ -654,9 +653,7 @@ private slots:
     process.start(tavikp::test::buildDir() + "/bin/printjob", {"print", gcodePath, "--address", "127.0.9.21"});
     QVERIFY(process.waitForFinished(120000));
     QCOMPARE(process.exitCode(), 0);
-    QStringList logs;
-    QDirIterator found(home.path(), {"printjob.log"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (found.hasNext()) logs << found.next();
+    const QStringList logs = tavikp::test::filesUnder(home.path(), {"printjob.log"});
     QCOMPARE(logs.size(), 1);
     QFile log(logs.first());
     QVERIFY(log.open(QIODevice::ReadOnly));
@@ -887,13 +884,7 @@ private slots:
     // The data folder, where the slice keeps its temporary G-code, lies in this home.
     const QString home = temporary.filePath("home");
     QVERIFY(QDir().mkpath(home));
-    const auto temporaryGCode = [&home] {
-      QStringList found;
-      QDirIterator files(home, {"*.tempGcodeI", "*.tempGcodeF"}, QDir::Files | QDir::Hidden,
-                         QDirIterator::Subdirectories);
-      while (files.hasNext()) found << files.next();
-      return found;
-    };
+    const auto temporaryGCode = [&home] { return tavikp::test::filesUnder(home, {"*.tempGcodeI", "*.tempGcodeF"}); };
     const QString address = "127.0.9.21";
     const QStringList before = fake(address).captures();
 
@@ -918,7 +909,7 @@ private slots:
       QTest::qWait(50);
       if (process.state() == QProcess::Running) ::kill(static_cast<pid_t>(process.processId()), second);
     }
-    QVERIFY(process.waitForFinished(60000));
+    QVERIFY(tavikp::test::endsWithin(process, 60000));
     const QByteArray out = process.readAllStandardOutput();
     const QByteArray err = process.readAllStandardError();
     QCOMPARE(process.exitStatus(), QProcess::CrashExit);
@@ -927,9 +918,7 @@ private slots:
     const QByteArray said = "printjob: stopped by signal " + QByteArray::number(signal) + " (";
     QVERIFY2(err.contains(said), err.constData());
     QVERIFY2(!err.contains("failed"), err.constData());
-    QStringList logs;
-    QDirIterator logFiles(home, {"printjob.log"}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (logFiles.hasNext()) logs << logFiles.next();
+    const QStringList logs = tavikp::test::filesUnder(home, {"printjob.log"});
     QCOMPARE(logs.size(), 1);
     QFile log(logs.first());
     QVERIFY(log.open(QIODevice::ReadOnly));

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -62,6 +63,11 @@ QStringList filesUnder(const QString& folder, const QStringList& patterns)
   QDirIterator files(folder, patterns, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
   while (files.hasNext()) found << files.next();
   return found;
+}
+
+bool endsWithin(QProcess& process, int ms)
+{
+  return process.state() == QProcess::NotRunning || process.waitForFinished(ms);
 }
 
 QString saveScreenshot(QWidget& widget, const QString& name) { return saveScreenshot(widget.grab(), name); }

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QProcess;
 class QWidget;
 
 namespace tavikp::test {
@@ -36,6 +37,11 @@ QString onScreenScript();
 // The files under folder, at any depth, hidden ones too, whose names match one of the
 // wildcard patterns: what a program run in that folder left behind.
 QStringList filesUnder(const QString& folder, const QStringList& patterns);
+
+// Waits up to ms for the started process to end; true once it has ended. Unlike
+// QProcess::waitForFinished, a process that ended already (while a test waited in the
+// event loop) counts as ended, not as a failure.
+bool endsWithin(QProcess& process, int ms);
 
 // Saves what the widget shows now as build/screenshots/<name>.png, for a person to look
 // at; returns the file's path, or an empty string when it could not be written.
