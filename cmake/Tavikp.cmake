@@ -34,8 +34,14 @@ endfunction()
 # folder, made of every *.cpp in it. Each file named <Name>Test.cpp holds the test class
 # <Name>Test (registered with TAVIKP_REGISTER_TEST) and becomes its own CTest test,
 # "<folder-name>.<Name>Test", so failures are reported per class. Every test runs with
-# its own HOME and XDG folders (see tests/support/TestSupport.h) and under the virtual
-# X display that scripts/test provides.
+# its own HOME and XDG folders (see tests/support/TestSupport.h) and on a virtual X
+# display of its own (TAVIKP_ON_SCREEN): tests that run side by side never see each
+# other's windows, in a screenshot of the screen or as the window that has the focus.
+# Runs the command after it on a virtual X display of its own, one screen of the size
+# given first.
+set(TAVIKP_ON_SCREEN ${PROJECT_SOURCE_DIR}/scripts/on-screen)
+set(TAVIKP_TEST_SCREEN 1600x1200)
+
 function(tavikp_tests folder)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
@@ -56,7 +62,7 @@ function(tavikp_tests folder)
     get_filename_component(base ${src} NAME_WE)
     if(base MATCHES "Test$")
       string(REPLACE "/" "." tname "${folder}.${base}")
-      add_test(NAME ${tname} COMMAND ${exe} ${base})
+      add_test(NAME ${tname} COMMAND ${TAVIKP_ON_SCREEN} ${TAVIKP_TEST_SCREEN} $<TARGET_FILE:${exe}> ${base})
       set_tests_properties(${tname} PROPERTIES TIMEOUT 900
         ENVIRONMENT "TAVIKP_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;TAVIKP_BENCH_DIR=${TAVIKP_BENCH_DIR};LIBGL_ALWAYS_SOFTWARE=1;TAVIKP_BUILD_DIR=${PROJECT_BINARY_DIR}")
     endif()

@@ -615,6 +615,10 @@ private slots:
     withModal([this] { window->close(); },
               [&](QWidget& box) {
                 findings.look(box, QStringLiteral("Languages_message_") + code, window.get());
+                // The screen shows the box, and the window repainted where the slice's
+                // progress box stood, only once both have drawn.
+                QVERIFY(QTest::qWaitForWindowExposed(&box));
+                QTest::qWait(300);
                 tavikp::test::saveScreenshot(
                     window->screen()->grabWindow(0, window->x(), window->y(), window->frameGeometry().width(),
                                                  window->frameGeometry().height()),

@@ -1177,6 +1177,8 @@ private slots:
     QTextBrowser* panel = window->form().printerName;
     QTRY_VERIFY(!panel->toPlainText().isEmpty());
     const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+    // The plate as the window shows it once its view has drawn its first frame.
+    window->form().viewer->repaint();
     tavikp::test::saveScreenshot(*window, QStringLiteral("tavikPPrint_window_") + tag);
     const QString inPanel = panel->toPlainText();
     QVERIFY(panel->document()->size().height() <= panel->viewport()->height());
