@@ -289,7 +289,7 @@ void tavikP::init()
   // A stored model whose folder is still there but broken is told about below; one whose
   // folder is gone is simply chosen again.
   if (!model.isEmpty() && !models.contains(model) &&
-      !QFileInfo(ProfileControl::installedProfileFolder() + QLatin1Char('/') + model).isDir())
+      !QFileInfo(ProfileControl::modelFolderOf(model)).isDir())
     model.clear();
   while (true) {
     if (model.isEmpty()) {

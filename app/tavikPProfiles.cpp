@@ -278,6 +278,6 @@ void tavikP::generateUIProfile(UIProfile* profile)
     profile->profileFiles.push_back(path);
   }
   profile->machineFile = ProfileControl::machineFileOf(doc.currentModel);
-  profile->startEndCodeFile = ProfileControl::installedProfileFolder() + QLatin1Char('/') + doc.currentModel +
-                              QStringLiteral("/profile_start_end_code.ini");
+  profile->startEndCodeFile =
+      ProfileControl::modelFolderOf(doc.currentModel) + QStringLiteral("/profile_start_end_code.ini");
 }

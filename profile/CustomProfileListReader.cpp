@@ -5,6 +5,7 @@
 #include "common/PathFinder.h"
 #include "common/Utilities.h"
 #include "profile/KeyFileFormat.h"
+#include "profile/ProfileControl.h"
 #include "profile/Profile.h"
 
 #include <QDir>
@@ -46,7 +47,7 @@ bool nestedWithin(const QByteArray& text, int maxDepth)
 CustomProfileListReader::CustomProfileListReader()
 {
   const QString model = Profile::params[1];
-  standardFolder = PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")) + "/" + model + "/";
+  standardFolder = ProfileControl::modelFolderOf(model) + "/";
   try {
     customFolder = PathFinder::FilePathInApplictionDataLocationDirectory2(model);
   } catch (const std::runtime_error& error) {

@@ -1,13 +1,13 @@
 #include "profile/ModelMatchList.h"
 
-#include "common/PathFinder.h"
+#include "profile/ProfileControl.h"
 #include "profile/KeyFileFormat.h"
 
 #include <QDir>
 
 void ModelMatchList::setMatchList()
 {
-  setMatchList(PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")) + "/");
+  setMatchList(ProfileControl::installedProfileFolder() + "/");
 }
 
 void ModelMatchList::setMatchList(const QString& profileFolder)

@@ -39,7 +39,7 @@ std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
 // The read-only files installed for the current printer model, with a final "/".
 QString modelProfileFolder()
 {
-  return ProfileControl::installedProfileFolder() + QLatin1Char('/') + Profile::params[1] + QLatin1Char('/');
+  return ProfileControl::modelFolderOf(Profile::params[1]) + QLatin1Char('/');
 }
 
 // The current printer model's folder in the data folder, with a final "/"; created when
@@ -406,9 +406,14 @@ QString ProfileControl::installedProfileFolder()
   return PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile"));
 }
 
+QString ProfileControl::modelFolderOf(const QString& folder, const QString& profileFolder)
+{
+  return profileFolder + QLatin1Char('/') + folder;
+}
+
 QString ProfileControl::machineFileOf(const QString& folder, const QString& profileFolder)
 {
-  return profileFolder + QLatin1Char('/') + folder + QStringLiteral("/machine_setting_value.ini");
+  return modelFolderOf(folder, profileFolder) + QStringLiteral("/machine_setting_value.ini");
 }
 
 namespace {

@@ -50,6 +50,8 @@ public:
   static bool isPlainFolderName(const QString& name);
   // The folder of the printer models installed beside the program.
   static QString installedProfileFolder();
+  // The printer-model folder of that name, in profileFolder.
+  static QString modelFolderOf(const QString& folder, const QString& profileFolder = installedProfileFolder());
   // The machine file of the printer-model folder of that name, in profileFolder.
   static QString machineFileOf(const QString& folder, const QString& profileFolder = installedProfileFolder());
   // Whether folder names an installed printer model: a plain folder name whose machine

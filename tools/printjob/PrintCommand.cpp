@@ -291,7 +291,7 @@ int printCommand(const QStringList& args)
   // The printer's own model, when a folder of that name is installed, must be whole too; a
   // name no folder has is no model of this installation.
   const bool ownFolder = options.printer.isNull() && ProfileControl::isPlainFolderName(jobModel) &&
-                         QFileInfo(ProfileControl::installedProfileFolder() + QLatin1Char('/') + jobModel).isDir();
+                         QFileInfo(ProfileControl::modelFolderOf(jobModel)).isDir();
   if (ownFolder && !sayFault(printerModelFault(jobModel))) return 1;
   if (!gcode && options.printer.isNull() && !ProfileControl::isInstalledModel(jobModel)) {
     std::fprintf(stderr,

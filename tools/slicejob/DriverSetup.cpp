@@ -32,8 +32,7 @@ void installEnglishTexts(QTranslator& english)
 QString printerModelFault(const QString& folder)
 {
   const QString program = QCoreApplication::applicationName();
-  const QString profiles = ProfileControl::installedProfileFolder();
-  const QString path = profiles + QLatin1Char('/') + folder;
+  const QString path = ProfileControl::modelFolderOf(folder);
   if (!QFileInfo(path).isDir())
     return QStringLiteral("%1: no printer model %2 is installed here; installed: %3")
         .arg(program, folder, ProfileControl::installedModels().join(QStringLiteral(", ")));

@@ -4,7 +4,6 @@
 #include "common/DialogFrame.h"
 #include "common/Generals.h"
 #include "common/Messages.h"
-#include "common/PathFinder.h"
 #include "engine/JobDocument.h"
 #include "profile/Profile.h"
 #include "profile/ProfileControl.h"
@@ -204,8 +203,7 @@ void ProfileSettingEasymodeDlg::LoadSettingValue()
 
 QString ProfileSettingEasymodeDlg::presetFilePath(const QString& material) const
 {
-  return PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")) + QLatin1Char('/') + Profile::params[1] +
-         QStringLiteral("/profile_setting_easy_") + easyProp + QLatin1Char('_') +
+  return ProfileControl::modelFolderOf(Profile::params[1]) + QStringLiteral("/profile_setting_easy_") + easyProp + QLatin1Char('_') +
          Generals::getMaterialShortName(material) + QStringLiteral(".ini");
 }
 

@@ -39,8 +39,7 @@ QString colourText(const QColor& colour)
 
 QString modelFolder()
 {
-  return PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")) + QLatin1Char('/') + Profile::params[1] +
-         QLatin1Char('/');
+  return ProfileControl::modelFolderOf(Profile::params[1]) + QLatin1Char('/');
 }
 
 // The list's own font from the form (Liberation Sans, 11 points): the window's family,

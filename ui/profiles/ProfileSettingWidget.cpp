@@ -1,7 +1,7 @@
 #include "ui/profiles/ProfileSettingWidget.h"
 
 #include "common/Diagnostics.h"
-#include "common/PathFinder.h"
+#include "profile/ProfileControl.h"
 #include "profile/Profile.h"
 #include "profile/ProfileToConfig.h"
 #include "ui/profiles/ProfilePanelResources.h"
@@ -430,8 +430,8 @@ void ProfileSettingWidget::checkMessage()
   const double value = box->value();
   if (box == ui->doubleSpinBox_filament_diameter) {
     if (value != original) {
-      const QString path = PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")) + QLatin1Char('/') +
-                           Profile::params[1] + QStringLiteral("/profile_setting_value_PLA.ini");
+      const QString path =
+          ProfileControl::modelFolderOf(Profile::params[1]) + QStringLiteral("/profile_setting_value_PLA.ini");
       SliceProfile factory;
       // An unreadable file leaves the built-in default diameter to compare with.
       factory.SetProfileDataDefault2(path.toUtf8().constData());
