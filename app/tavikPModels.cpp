@@ -227,12 +227,18 @@ void tavikP::SaveModelFile()
     saved = saveSTL(name, &answers);
   }
   // The save's progress box is gone by now: nothing covers the result.
-  if (saved)
+  if (saved) {
     tell(this, MessageKind::Information, tr("MainMsg_SaveModel"));
-  else
-    tell(
-        this, MessageKind::Warning,
-        tr("MainMsg_SaveModel_Fail").arg(QDir::toNativeSeparators(saveFailure.file), fileErrorCause(saveFailure.code)));
+    return;
+  }
+  // A save of several files that failed after replacing some says which.
+  const QString shownFile = QDir::toNativeSeparators(saveFailure.file);
+  const QString cause = fileErrorCause(saveFailure.code);
+  tell(this, MessageKind::Warning,
+       saveFailure.replaced.isEmpty()
+           ? tr("MainMsg_SaveModel_Fail").arg(shownFile, cause)
+           : tr("MainMsg_SaveModel_FailPartly").arg(shownFile, cause) + QLatin1Char('\n') +
+                 replacedBeforeFailure(saveFailure));
 }
 
 QString tavikP::proposedSaveName() const
@@ -329,7 +335,7 @@ bool tavikP::saveAMF(QString filename, const std::vector<FileReplacement::Answer
   bool large = false;
   const std::vector<PlacedMesh> meshes = placedModels(doc.dataStorage, &large);
   const std::string path = filename.toUtf8().toStdString();
-  saveFailure = {filename, 0};
+  saveFailure = {filename, 0, {}};
   return workWithProgress(this, QObject::tr("Saving model.."), large, [&](std::atomic<int>& percent) {
     return ModelIO::writePlacedAMF(path, meshes, &percent, &saveFailure,
                                    answers && !answers->empty() ? &answers->front() : nullptr);
@@ -343,7 +349,7 @@ bool tavikP::saveSTL(QString filename, const std::vector<FileReplacement::Answer
   std::vector<std::string> paths;
   for (const QString& name : stlFileNames(filename, static_cast<int>(meshes.size())))
     paths.push_back(name.toUtf8().toStdString());
-  saveFailure = {filename, 0};
+  saveFailure = {filename, 0, {}};
   return workWithProgress(this, QObject::tr("Saving model.."), large, [&](std::atomic<int>& percent) {
     return ModelIO::writePlacedSTL(paths, meshes, &percent, &saveFailure, answers);
   });

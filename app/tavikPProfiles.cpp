@@ -236,14 +236,22 @@ void tavikP::ImportProfile(int profileSelectedIndex)
 
 void tavikP::ExportProfile(int profileSelectedIndex)
 {
-  const QString path = QFileDialog::getSaveFileName(this, tr("Export profile"), QString(),
-                                                    QStringLiteral("Profile Information File (*.ini)"), nullptr,
-                                                    QFileDialog::DontUseNativeDialog);
+  // The dialog's own question would name the link typed, not the file it leads to, would
+  // hold for whatever file is there when the export writes, and would miss the numbered
+  // files of an export of every cartridge; the window asks once, about all of them.
+  const QString path = QFileDialog::getSaveFileName(
+      this, tr("Export profile"), QString(), QStringLiteral("Profile Information File (*.ini)"), nullptr,
+      QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
   if (path.isEmpty()) return;
+  const QStringList targets = ProfileControl::exportedFiles(path, profileSelectedIndex, doc.sliceProfiles.size());
+  std::vector<FileReplacement::Answer> answers;
+  const QString failure = QCoreApplication::translate("ProfileControl", "ProfileMsg_ExportFailed") +
+                          QStringLiteral("\n%2");
+  if (!mayReplace(targets, failure, &answers)) return;
   // A failed write has told the user where it could not write; the success notice must
   // not follow it.
   if (!ProfileControl(&doc.sliceProfiles, &doc.commonProfile, &doc.configs)
-           .exportProfile(path, profileSelectedIndex, getUsedCartIdx(doc.commonProfile)))
+           .exportProfile(path, profileSelectedIndex, getUsedCartIdx(doc.commonProfile), &answers))
     return;
   tell(this, MessageKind::Information, tr("MainMsgO"));
 }

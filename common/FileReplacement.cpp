@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -230,6 +231,20 @@ struct flock savingMark(short type)
   return mark;
 }
 
+// Locks every record below the mark for this descriptor alone; false when another
+// program's or save's record lock stands in the way. A file system that keeps no record
+// locks is written unlocked, as one that keeps no flock. One byte is left free below the
+// mark, so that the system keeps the two locks apart instead of joining them into one.
+bool lockRecords(int fd)
+{
+  struct flock whole {};
+  whole.l_type = F_WRLCK;
+  whole.l_whence = SEEK_SET;
+  whole.l_start = 0;
+  whole.l_len = kSavingMark - 1;
+  return ::fcntl(fd, F_OFD_SETLK, &whole) == 0 || (errno != EAGAIN && errno != EACCES);
+}
+
 void markAsSaving(int fd)
 {
   struct flock mark = savingMark(F_WRLCK);
@@ -240,9 +255,46 @@ void markAsSaving(int fd)
 
 bool markedBySave(int fd)
 {
+  // The mark is that one byte alone: a program's lock of the whole file covers it too.
   struct flock probe = savingMark(F_RDLCK);
-  return ::fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+  return ::fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK && probe.l_start == kSavingMark &&
+         probe.l_len == 1;
 }
+
+// What tells a file from every other, a later one under the same inode too: its device
+// and inode; its birth time where the system keeps one, else its change time and size;
+// and the file system's handle for it (the inode with its generation, which a new file
+// given an old inode does not share) where it gives one. Of the file `path` names, from
+// `folder` (AT_FDCWD, or with AT_EMPTY_PATH the open file itself), links not followed;
+// empty when there is none.
+std::string identityAt(int folder, const char* path, int flags)
+{
+  struct statx facts {};
+  if (::statx(folder, path, flags | AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &facts) != 0)
+    return std::string();
+  std::string identity = std::to_string(facts.stx_dev_major) + ':' + std::to_string(facts.stx_dev_minor) + ':' +
+                         std::to_string(facts.stx_ino);
+  if ((facts.stx_mask & STATX_BTIME) != 0)
+    identity += " born " + std::to_string(facts.stx_btime.tv_sec) + '.' + std::to_string(facts.stx_btime.tv_nsec);
+  else
+    identity += " changed " + std::to_string(facts.stx_ctime.tv_sec) + '.' + std::to_string(facts.stx_ctime.tv_nsec) +
+                " size " + std::to_string(facts.stx_size);
+  struct {
+    struct file_handle head;
+    unsigned char bytes[MAX_HANDLE_SZ];
+  } handle{};
+  handle.head.handle_bytes = MAX_HANDLE_SZ;
+  int mount = 0;
+  if (::name_to_handle_at(folder, path, &handle.head, &mount, flags & AT_EMPTY_PATH) == 0) {
+    identity += " handle " + std::to_string(handle.head.handle_type) + ':';
+    for (unsigned i = 0; i < handle.head.handle_bytes; ++i) identity += std::to_string(handle.bytes[i]) + ',';
+  }
+  return identity;
+}
+
+std::string identityOf(const std::string& path) { return identityAt(AT_FDCWD, path.c_str(), 0); }
+
+std::string identityOf(int fd) { return identityAt(fd, "", AT_EMPTY_PATH); }
 
 // What tells one file from another: its device and inode, or, for a file not there yet,
 // its folder's and its name.
@@ -286,17 +338,15 @@ FileReplacement::FileReplacement(const QString& target, Fallback fallback, const
 FileReplacement::Answer FileReplacement::answerFor(const QString& target)
 {
   int cause = 0;
-  struct stat facts {};
   Answer answer;
-  if (::stat(walkLinks(absolutePath(target), cause).c_str(), &facts) == 0)
-    answer = {true, static_cast<unsigned long long>(facts.st_dev), static_cast<unsigned long long>(facts.st_ino)};
+  answer.identity = identityOf(walkLinks(absolutePath(target), cause));
+  answer.existed = !answer.identity.empty();
   return answer;
 }
 
-bool FileReplacement::isAnswered(const struct stat& file) const
+bool FileReplacement::isAnswered(const std::string& identity) const
 {
-  return !answered || (answer.existed && answer.device == static_cast<unsigned long long>(file.st_dev) &&
-                       answer.inode == static_cast<unsigned long long>(file.st_ino));
+  return !answered || (identity.empty() ? !answer.existed : answer.existed && answer.identity == identity);
 }
 
 FileReplacement::~FileReplacement()
@@ -318,8 +368,9 @@ bool FileReplacement::open()
   const bool found = ::lstat(replaced.c_str(), &existing) == 0;
   // The chain ended at a file; a link there now was put in its place since.
   if (found && S_ISLNK(existing.st_mode)) return fail(Changed);
+  seen = found ? identityOf(replaced) : std::string();
   // The user said yes (or was not asked) about another file than the one there now.
-  if (answered && (found ? !isAnswered(existing) : answer.existed)) return fail(Changed);
+  if (!isAnswered(seen)) return fail(Changed);
   if (found && !S_ISREG(existing.st_mode)) return fail(S_ISDIR(existing.st_mode) ? EISDIR : NotAFile);
   exists = found;
   bool refused = false;
@@ -364,13 +415,16 @@ bool FileReplacement::openInPlace()
   struct stat opened {};
   if (::fstat(fd, &opened) != 0) return fail(errno);
   if (!S_ISREG(opened.st_mode)) return fail(NotAFile);
-  if (!isAnswered(opened)) return fail(Changed);
+  if (!isAnswered(identityOf(fd))) return fail(Changed);
   if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) return fail(errno);
   // Two saves that wrote one file at once would mix their contents, and a program that
   // reads or writes the file under its own lock would meet a half-written one. A file
   // system that keeps no locks (some network mounts) is written as before, unlocked.
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
     return fail(markedBySave(fd) ? InUse : HeldElsewhere);
+  // A program may lock records instead (lockf, fcntl), which an flock neither sees nor
+  // keeps out; a lock of the records of the whole file does both.
+  if (!lockRecords(fd)) return fail(markedBySave(fd) ? InUse : HeldElsewhere);
   markAsSaving(fd);
   // A save that renamed its file over this one before the lock was taken: what is open is
   // no longer the file the user named.
@@ -454,11 +508,38 @@ bool FileReplacement::commit()
     ::close(held);
     return fail(InUse);
   }
+  // The answer holds for the file it named until the rename: one put in its place while
+  // the new content was written (or where there was none) is not replaced.
+  if (!isAnswered(identityOf(replaced))) {
+    if (held >= 0) ::close(held);
+    return fail(Changed);
+  }
   const bool renamed = ::rename(written.c_str(), replaced.c_str()) == 0;
-  const int cause = errno;
+  int cause = errno;
   if (held >= 0) ::close(held);
+  // A rename refused because another file took the name (another user's, in a sticky
+  // folder) is told as that, not as the permission it lacked.
+  if (!renamed && identityOf(replaced) != seen) cause = Changed;
   if (!renamed) return fail(cause);
   committed = true;
+  return true;
+}
+
+bool FileReplacement::commitAll(const std::vector<FileReplacement*>& files, FileFailure* failure)
+{
+  // `at` failed; those before it up to `committed` replaced their targets.
+  const auto failed = [&](std::size_t at, std::size_t committed) {
+    if (failure) {
+      *failure = {files[at]->target(), files[at]->errorCode(), {}};
+      for (std::size_t i = 0; i < committed; ++i) failure->replaced << files[i]->target();
+    }
+    for (std::size_t i = committed; i < files.size(); ++i) files[i]->discard();
+    return false;
+  };
+  for (std::size_t i = 0; i < files.size(); ++i)
+    if (!files[i]->finish()) return failed(i, 0);
+  for (std::size_t i = 0; i < files.size(); ++i)
+    if (!files[i]->commit()) return failed(i, i);
   return true;
 }
 
@@ -506,6 +587,16 @@ void FileReplacement::discard()
 
 QString FileReplacement::keptCopy() const { return restoreError != 0 ? QString::fromUtf8(copy.c_str()) : QString(); }
 
+QString FileReplacement::temporaryFile() const
+{
+  return inPlace || committed ? QString() : QString::fromUtf8(written.c_str());
+}
+
+QString FileReplacement::copyOfOldContent() const
+{
+  return inPlace && !settled ? QString::fromUtf8(copy.c_str()) : QString();
+}
+
 QString FileReplacement::endOfLinks(const QString& target, int* error)
 {
   int cause = 0;
@@ -530,18 +621,48 @@ int FileReplacement::firstSharedEnd(const QStringList& targets)
 
 int replaceWithCopy(const QString& source, const QString& target)
 {
-  QFile in(source);
-  if (!in.open(QIODevice::ReadOnly)) return ENOENT;
-  FileReplacement out(target);
-  if (!out.open()) return out.errorCode();
+  FileFailure failure;
+  return replaceWithCopies({source}, {target}, nullptr, &failure) ? 0 : failure.code;
+}
+
+bool replaceWithCopies(const QStringList& sources, const QStringList& targets,
+                       const std::vector<FileReplacement::Answer>* answers, FileFailure* failure)
+{
+  const auto failed = [&](const QString& file, int code) {
+    if (failure) *failure = {file, code != 0 ? code : EIO, {}};
+    return false;
+  };
+  if (sources.size() != targets.size() || (answers && answers->size() != std::size_t(targets.size())))
+    return failed(targets.value(0), EINVAL);
+  std::vector<std::unique_ptr<FileReplacement>> files;
+  std::vector<FileReplacement*> order;
   std::vector<char> block(kBufferSize);
-  for (;;) {
-    const qint64 got = in.read(block.data(), static_cast<qint64>(block.size()));
-    if (got < 0) return EIO;
-    if (got == 0) break;
-    if (!out.write(block.data(), got)) return out.errorCode();
+  for (int i = 0; i < targets.size(); ++i) {
+    QFile in(sources.at(i));
+    if (!in.open(QIODevice::ReadOnly)) return failed(targets.at(i), ENOENT);
+    files.push_back(std::make_unique<FileReplacement>(targets.at(i), FileReplacement::Fallback::None,
+                                                      answers ? &answers->at(std::size_t(i)) : nullptr));
+    FileReplacement& out = *files.back();
+    order.push_back(&out);
+    if (!out.open()) return failed(targets.at(i), out.errorCode());
+    for (;;) {
+      const qint64 got = in.read(block.data(), static_cast<qint64>(block.size()));
+      if (got < 0) return failed(targets.at(i), EIO);
+      if (got == 0) break;
+      if (!out.write(block.data(), got)) return failed(targets.at(i), out.errorCode());
+    }
+    // Closed while it waits, so that a save of many files holds no descriptor for each.
+    if (!out.finish()) return failed(targets.at(i), out.errorCode());
   }
-  return out.commit() ? 0 : out.errorCode();
+  return FileReplacement::commitAll(order, failure);
+}
+
+QString replacedBeforeFailure(const FileFailure& failure)
+{
+  if (failure.replaced.isEmpty()) return QString();
+  QStringList shown;
+  for (const QString& file : failure.replaced) shown << QDir::toNativeSeparators(file);
+  return QCoreApplication::translate("FileReplacement", "FileMsg_ReplacedBefore").arg(shown.join(QLatin1Char('\n')));
 }
 
 QString fileErrorCause(int code)

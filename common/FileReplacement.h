@@ -4,8 +4,15 @@
 #include <QStringList>
 
 #include <string>
+#include <vector>
 
-struct stat;
+// Which file a save could not write, and the errno (or FileReplacement::Cause) of why; for
+// a save of several files, those it had replaced already when it failed.
+struct FileFailure {
+  QString file;
+  int code = 0;
+  QStringList replaced;
+};
 
 // The new content of a file the user chose, written so that the file is replaced only once
 // the content is whole: the text goes to a temporary file beside the target, which is
@@ -24,9 +31,12 @@ struct stat;
 // in place through one descriptor that is never opened again by name: its old content is
 // first copied elsewhere (the data folder, else the system's temporary folder) and put
 // back through that descriptor when the write fails or is discarded. While it is written
-// in place the file is locked: another save of it, in place or by a rename over it, is
-// refused as in use meanwhile, so that two saves never mix in one file; a lock that
-// another program holds on it refuses a write in place too, told as that program's. The
+// in place the file is locked, with a whole-file lock (flock) and a record lock over all
+// of it, so that programs using either kind see it: another save of it, in place or by a
+// rename over it, is refused as in use meanwhile, so that two saves never mix in one
+// file; a lock that another program holds on it, of either kind (an flock, a POSIX
+// record lock as lockf takes, an open-file-description lock), refuses a write in place
+// too, told as that program's. The
 // copy keeps the file's holes as holes. The temporary file and the copy are named after
 // the target, cut short where the longest name the system takes leaves no room for what
 // is added.
@@ -46,12 +56,14 @@ public:
     Changed,                // the name leads to another file than the one the user was asked about
   };
 
-  // The file a name led to when the user was asked whether to replace it: its device and
-  // inode, or that no file was there.
+  // The file a name led to when the user was asked whether to replace it, or that no file
+  // was there. A file is known by more than its device and inode, which a file made under
+  // the name after the old one was removed may well get again: by its birth time where
+  // the system keeps one, else its change time and size, and by the handle the file
+  // system gives it where it gives one (its inode with the inode's generation).
   struct Answer {
     bool existed = false;
-    unsigned long long device = 0;
-    unsigned long long inode = 0;
+    std::string identity;
   };
   // What an answer given now about `target` holds for.
   static Answer answerFor(const QString& target);
@@ -75,8 +87,16 @@ public:
   // open while it waits for commit(); a file written in place keeps its one descriptor
   // and its lock until commit() or discard(). False on failure, which discards it.
   bool finish();
-  // finish() when not done yet, then renames the temporary file over the target.
+  // finish() when not done yet, then renames the temporary file over the target. With an
+  // answer, the name must still lead to the file the user was asked about (or still to
+  // none); else nothing is replaced and the cause is Changed, as it is when the rename is
+  // refused because another file took the name meanwhile.
   bool commit();
+  // Commits each of `files` in turn, which are finished first, all of them, so that a
+  // full disk shows before any target is replaced. False at the first that fails, which
+  // `failure` (when given) names with its cause and the files replaced before it; the
+  // files after it are discarded and stay as they were.
+  static bool commitAll(const std::vector<FileReplacement*>& files, FileFailure* failure = nullptr);
   // Removes the temporary file; the target stays as it was. A file being written in place
   // gets its old content back; when that fails it is emptied, since a cut-off file could
   // be taken for whole, and keptCopy() names the copy that holds the old content.
@@ -93,6 +113,12 @@ public:
   // the file that keeps the old content, and the errno of why it could not; else empty
   // and 0.
   QString keptCopy() const;
+  // While it is open and neither committed nor discarded: the temporary file that takes
+  // the new content (empty when written in place), and, written in place, the copy that
+  // keeps the old content (else empty); for a caller that may have to end the process
+  // before either is settled.
+  QString temporaryFile() const;
+  QString copyOfOldContent() const;
   int restoreErrorCode() const { return restoreError; }
 
   // The file a save of `target` writes: the end of its chain of links, followed as
@@ -106,7 +132,7 @@ public:
 
 private:
   bool fail(int code);
-  bool isAnswered(const struct stat& file) const;
+  bool isAnswered(const std::string& identity) const;
   bool flushBuffer();
   bool openInPlace();
   void restoreInPlace();
@@ -118,6 +144,7 @@ private:
   std::string written;   // the temporary file, or `replaced` when in place
   std::string copy;      // in place: the copy of the old content, until it is no longer needed
   Fallback fallback;
+  std::string seen;  // the identity of the file at `replaced` when open() looked, empty when none
   bool answered = false;
   Answer answer;
   int fd = -1;      // the temporary file, or in place the target itself, locked
@@ -144,9 +171,13 @@ QString fileErrorCause(int code);
 // Copies the file `source` over `target` through a FileReplacement (the rules of a save
 // the user named); 0, or the errno or Cause of the failure.
 int replaceWithCopy(const QString& source, const QString& target);
+// Copies sources[i] over targets[i], each through a FileReplacement bound to answers[i]
+// when answers are given, and replaces the targets only once every copy is whole
+// (FileReplacement::commitAll). False on failure, told in `failure`.
+bool replaceWithCopies(const QStringList& sources, const QStringList& targets,
+                       const std::vector<FileReplacement::Answer>* answers, FileFailure* failure);
 
-// Which file a save could not write, and the errno of why.
-struct FileFailure {
-  QString file;
-  int code = 0;
-};
+// For the message of a save of several files that failed: the words that name the files
+// it had replaced already, each on a line of its own; empty when it had replaced none.
+QString replacedBeforeFailure(const FileFailure& failure);
+

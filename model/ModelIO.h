@@ -116,7 +116,8 @@ public:
   // `failure`, when given, names the file that could not be written and why. The STL
   // writer writes meshes[i] to paths[i] (UTF-8) and replaces no file before every file
   // was written whole, so that a failure part way leaves all of them as they were; a file
-  // written waits closed, so a save may hold more files than the process may open.
+  // written waits closed, so a save may hold more files than the process may open. When a
+  // later file cannot replace its target after earlier ones did, `failure` names those.
   // `answers`, when given, are the user's answers to the question whether to replace
   // each file (one for each path): a file that is no longer the one asked about is not
   // written.

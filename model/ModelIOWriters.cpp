@@ -84,7 +84,10 @@ public:
   }
 
   // Why the file could not be written, when it could not.
-  FileFailure failure() const { return {file.target(), file.errorCode()}; }
+  FileFailure failure() const { return {file.target(), file.errorCode(), {}}; }
+
+  // The file it replaces, for a save that replaces several at once.
+  FileReplacement& replacement() { return file; }
 
 private:
   void flush()
@@ -231,7 +234,7 @@ bool ModelIO::writePlacedSTL(const std::vector<std::string>& paths, const std::v
   std::int64_t faces = 0;
   for (std::size_t i = 0; i < meshes.size(); ++i) {
     if (!facesInRange(meshes[i])) {
-      if (failure) *failure = {QString::fromStdString(paths[i]), EINVAL};
+      if (failure) *failure = {QString::fromStdString(paths[i]), EINVAL, {}};
       return false;
     }
     faces += static_cast<std::int64_t>(meshes[i].faces.size());
@@ -241,12 +244,12 @@ bool ModelIO::writePlacedSTL(const std::vector<std::string>& paths, const std::v
   for (const std::string& path : paths) targets << QString::fromStdString(path);
   const int shared = FileReplacement::firstSharedEnd(targets);
   if (shared >= 0) {
-    if (failure) *failure = {targets.at(shared), FileReplacement::SameFile};
+    if (failure) *failure = {targets.at(shared), FileReplacement::SameFile, {}};
     return false;
   }
   Progress progress(percent, faces);
   // Every file is written before any replaces its target, so that a failure part way
-  // leaves all of the user's files as they were.
+  // through the writing leaves all of the user's files as they were.
   std::vector<std::unique_ptr<TextFileWriter>> files;
   const auto failed = [&](const TextFileWriter& file) {
     if (failure) *failure = file.failure();
@@ -256,9 +259,13 @@ bool ModelIO::writePlacedSTL(const std::vector<std::string>& paths, const std::v
     files.push_back(std::make_unique<TextFileWriter>(paths[i], answers ? &answers->at(i) : nullptr));
     if (!printStl(*files.back(), paths[i], {&meshes[i]}, progress)) return failed(*files.back());
   }
-  for (const auto& file : files)
-    if (!file->commit()) return failed(*file);
-  return true;
+  // Each rename may still fail (another file put under a name meanwhile): the user is
+  // told which files were replaced by then.
+  std::vector<FileReplacement*> replacements;
+  for (const auto& file : files) replacements.push_back(&file->replacement());
+  if (FileReplacement::commitAll(replacements, failure)) return true;
+  diagnosticError("cannot write %s\n", failure ? failure->file.toUtf8().constData() : "a file of the save");
+  return false;
 }
 
 bool ModelIO::writeVolumeAMF(const char* path, const std::list<Volume>& volumes)
@@ -275,7 +282,7 @@ bool ModelIO::writePlacedAMF(const std::string& path, const std::vector<PlacedMe
   std::int64_t units = 0;
   for (const PlacedMesh& mesh : meshes) {
     if (!facesInRange(mesh)) {
-      if (failure) *failure = {QString::fromStdString(path), EINVAL};
+      if (failure) *failure = {QString::fromStdString(path), EINVAL, {}};
       return false;
     }
     units += static_cast<std::int64_t>(mesh.positions.size() + mesh.faces.size());

@@ -368,17 +368,31 @@ bool namedProfiles(ProfileControl& control, std::vector<SliceProfile>& profiles,
   return true;
 }
 
-// Writes profile to a staging file in the model's data folder and copies that over
-// target, the user's file, as every file the user names is saved. On failure the user is
-// told where and why, and false is returned.
-bool writeProfile(SliceProfile profile, const QString& staging, const QString& target)
+// Writes each of `profiles` to its staging file in the model's data folder and copies
+// them over `targets`, the user's files, as every file the user names is saved: none is
+// replaced before all are written, and `answers`, when given, hold each only for the
+// file the user was asked about. On failure the user is told where and why, and which
+// files had been replaced by then, and false is returned.
+bool writeProfiles(std::vector<SliceProfile> profiles, const QStringList& stagings, const QStringList& targets,
+                   const std::vector<FileReplacement::Answer>* answers)
 {
-  QFile::remove(staging);
-  profile.SaveSliceProfile(staging.toUtf8().constData());
-  const int cause = QFile::exists(staging) ? replaceWithCopy(staging, target) : EIO;
-  QFile::remove(staging);
-  if (cause == 0) return true;
-  tellUser("ProfileMsg_ExportFailed", target, {}, fileErrorCause(cause));
+  FileFailure failure;
+  bool written = true;
+  for (std::size_t i = 0; i < profiles.size() && written; ++i) {
+    const QString& staging = stagings.at(int(i));
+    QFile::remove(staging);
+    profiles[i].SaveSliceProfile(staging.toUtf8().constData());
+    if (!QFile::exists(staging)) {
+      failure = {targets.at(int(i)), EIO, {}};
+      written = false;
+    }
+  }
+  written = written && replaceWithCopies(stagings, targets, answers, &failure);
+  for (const QString& staging : stagings) QFile::remove(staging);
+  if (written) return true;
+  const QString replaced = replacedBeforeFailure(failure);
+  tellUser("ProfileMsg_ExportFailed", failure.file, {},
+           fileErrorCause(failure.code) + (replaced.isEmpty() ? QString() : QLatin1Char('\n') + replaced));
   return false;
 }
 
@@ -677,19 +691,38 @@ bool ProfileControl::importProfile(QString path, int cartridge, std::vector<Slic
   return true;
 }
 
-bool ProfileControl::exportProfile(QString path, int cartridge, std::vector<int> used)
+QStringList ProfileControl::exportedFiles(const QString& path, int cartridge, std::size_t count)
+{
+  if (count == 0 || (count > 1 && (cartridge < 0 || size_t(cartridge) > count))) return {};
+  if (count == 1 || size_t(cartridge) < count) return {path};
+  const QFileInfo target(path);
+  QStringList files;
+  for (size_t i = 0; i < count; ++i)
+    files << target.dir().filePath(QStringLiteral("%1_%2.ini").arg(target.completeBaseName()).arg(i + 1));
+  return files;
+}
+
+bool ProfileControl::exportProfile(QString path, int cartridge, std::vector<int> used,
+                                   const std::vector<FileReplacement::Answer>* answers)
 {
   if (!sliceProfiles || !commonProfile) return false;
-  return exportProfile(path, cartridge, sliceProfiles, commonProfile, std::move(used));
+  return exportProfile(path, cartridge, sliceProfiles, commonProfile, std::move(used), answers);
 }
 
 bool ProfileControl::exportProfile(QString path, int cartridge, std::vector<SliceProfile>* profiles,
-                                   SliceProfileForCommon* common, std::vector<int> used)
+                                   SliceProfileForCommon* common, std::vector<int> used,
+                                   const std::vector<FileReplacement::Answer>* answers)
 {
   const size_t count = profiles->size();
-  if (count == 0 || (count > 1 && (cartridge < 0 || size_t(cartridge) > count))) {
+  const QStringList targets = exportedFiles(path, cartridge, count);
+  if (targets.isEmpty()) {
     logError("exportProfile: cartridge " + std::to_string(cartridge) + " does not exist (" + std::to_string(count) +
              " profiles)");
+    return false;
+  }
+  if (answers && answers->size() != size_t(targets.size())) {
+    logError("exportProfile: " + std::to_string(answers->size()) + " answers for " + std::to_string(targets.size()) +
+             " files");
     return false;
   }
   QString folder;
@@ -730,19 +763,15 @@ bool ProfileControl::exportProfile(QString path, int cartridge, std::vector<Slic
       });
     return profile;
   };
-  if (count == 1) return writeProfile(exported(0), staging, path);
-  if (size_t(cartridge) == count) {
-    const QFileInfo target(path);
-    for (size_t i = 0; i < count; ++i) {
-      const QString name = QStringLiteral("%1_%2.ini").arg(target.completeBaseName()).arg(i + 1);
-      const QString file = target.dir().filePath(name);
-      if (!writeProfile(exported(i),
-                        folder + QStringLiteral("temp_profile_setting_value_%1_%2.ini").arg(i + 1).arg(pid), file))
-        return false;
-    }
-    return true;
+  if (targets.size() == 1)
+    return writeProfiles({exported(count == 1 ? 0 : size_t(cartridge))}, {staging}, targets, answers);
+  std::vector<SliceProfile> written;
+  QStringList stagings;
+  for (size_t i = 0; i < count; ++i) {
+    written.push_back(exported(i));
+    stagings << folder + QStringLiteral("temp_profile_setting_value_%1_%2.ini").arg(i + 1).arg(pid);
   }
-  return writeProfile(exported(size_t(cartridge)), staging, path);
+  return writeProfiles(std::move(written), stagings, targets, answers);
 }
 
 void ProfileControl::generateCommonProfileFromSliceProfile(std::vector<SliceProfile>* profiles,

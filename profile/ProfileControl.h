@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/FileReplacement.h"
 #include "profile/ProfileDataD.h"
 
 #include <QString>
@@ -102,11 +103,18 @@ public:
   // choices in force and the cartridges `used` does not give), so that the file imported
   // again into that cartridge changes nothing; with one cartridge that one whatever the
   // number, with every common value; with cartridge == the number of profiles, every
-  // cartridge to <base>_<k>.ini beside path. The profiles stay as they are. False, with
-  // a message, when a file cannot be written.
-  bool exportProfile(QString path, int cartridge, std::vector<int> used = {});
+  // cartridge to <base>_<k>.ini beside path (exportedFiles). Every file is written before
+  // any is replaced; `answers`, when given (one for each file), are the user's answers
+  // whether to replace them: a file that is no longer the one asked about is not
+  // written. The profiles stay as they are. False, with a message naming the file and
+  // why, and the files replaced before it, when a file cannot be written.
+  bool exportProfile(QString path, int cartridge, std::vector<int> used = {},
+                     const std::vector<FileReplacement::Answer>* answers = nullptr);
   bool exportProfile(QString path, int cartridge, std::vector<SliceProfile>* profiles, SliceProfileForCommon* common,
-                     std::vector<int> used = {});
+                     std::vector<int> used = {}, const std::vector<FileReplacement::Answer>* answers = nullptr);
+  // The files an export of `cartridge` of `count` profiles to `path` writes, in order;
+  // none for a cartridge there is not.
+  static QStringList exportedFiles(const QString& path, int cartridge, std::size_t count);
 
   // Rebuilds the common profile: every value from cartridge 0, then the adhesion values
   // from the adhesion cartridge, the support values from the support cartridge and the

@@ -401,6 +401,11 @@ Eine Kopie davon liegt unter:
 Vorhandene Dateien sind unverändert.</translation>
     </message>
     <message>
+        <source>MainMsg_SaveModel_FailPartly</source>
+        <translation>Das Modell konnte nicht gespeichert werden. Diese Datei konnte nicht geschrieben werden (%2):
+%1</translation>
+    </message>
+    <message>
         <source>MainMsg_SaveModel_ReplaceOne</source>
         <translation>%1 ist bereits vorhanden.
 Möchten Sie die Datei ersetzen?</translation>
@@ -3249,6 +3254,12 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <source>FileCause_Other</source>
         <translation>Systemfehler %1</translation>
+    </message>
+    <message>
+        <source>FileMsg_ReplacedBefore</source>
+        <translation>Diese Dateien waren bereits durch die neuen ersetzt:
+%1
+Die übrigen Dateien behalten ihren bisherigen Inhalt.</translation>
     </message>
 </context>
 <context>

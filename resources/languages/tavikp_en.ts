@@ -201,6 +201,11 @@ A copy of it is kept as:
 The files already on disk are unchanged.</translation>
     </message>
     <message>
+        <source>MainMsg_SaveModel_FailPartly</source>
+        <translation>The model could not be saved. This file could not be written (%2):
+%1</translation>
+    </message>
+    <message>
         <source>MainMsg_SaveModel_ReplaceOne</source>
         <translation>%1 already exists.
 Do you want to replace it?</translation>
@@ -476,6 +481,12 @@ Do you want to replace them?</translation>
     <message>
         <source>FileCause_Other</source>
         <translation>system error %1</translation>
+    </message>
+    <message>
+        <source>FileMsg_ReplacedBefore</source>
+        <translation>These files had already been replaced with the new ones:
+%1
+The other files keep their earlier content.</translation>
     </message>
 </context>
 <context>

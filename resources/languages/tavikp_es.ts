@@ -201,6 +201,11 @@ Se conserva una copia en:
 Los archivos que ya estaban en el disco no se han modificado.</translation>
     </message>
     <message>
+        <source>MainMsg_SaveModel_FailPartly</source>
+        <translation>No se pudo guardar el modelo. No se pudo escribir este archivo (%2):
+%1</translation>
+    </message>
+    <message>
         <source>MainMsg_SaveModel_ReplaceOne</source>
         <translation>%1 ya existe.
 ¿Desea reemplazarlo?</translation>
@@ -476,6 +481,12 @@ Los archivos que ya estaban en el disco no se han modificado.</translation>
     <message>
         <source>FileCause_Other</source>
         <translation>error del sistema %1</translation>
+    </message>
+    <message>
+        <source>FileMsg_ReplacedBefore</source>
+        <translation>Estos archivos ya se habían sustituido por los nuevos:
+%1
+Los demás archivos conservan su contenido anterior.</translation>
     </message>
 </context>
 <context>

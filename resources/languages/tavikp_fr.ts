@@ -401,6 +401,11 @@ Une copie en est conservée sous :
 Les fichiers déjà présents sont inchangés.</translation>
     </message>
     <message>
+        <source>MainMsg_SaveModel_FailPartly</source>
+        <translation>Le modèle n&apos;a pas pu être enregistré. Ce fichier n&apos;a pas pu être écrit (%2) :
+%1</translation>
+    </message>
+    <message>
         <source>MainMsg_SaveModel_ReplaceOne</source>
         <translation>%1 existe déjà.
 Voulez-vous le remplacer ?</translation>
@@ -3249,6 +3254,12 @@ Voulez-vous les remplacer ?</translation>
     <message>
         <source>FileCause_Other</source>
         <translation>erreur système %1</translation>
+    </message>
+    <message>
+        <source>FileMsg_ReplacedBefore</source>
+        <translation>Ces fichiers avaient déjà été remplacés par les nouveaux :
+%1
+Les autres fichiers gardent leur contenu précédent.</translation>
     </message>
 </context>
 <context>

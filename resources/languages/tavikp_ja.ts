@@ -201,6 +201,11 @@
 ディスク上の既存のファイルは変更されていません。</translation>
     </message>
     <message>
+        <source>MainMsg_SaveModel_FailPartly</source>
+        <translation>モデルを保存できませんでした。次のファイルを書き込めませんでした（%2）：
+%1</translation>
+    </message>
+    <message>
         <source>MainMsg_SaveModel_ReplaceOne</source>
         <translation>%1 は既に存在します。
 置き換えますか？</translation>
@@ -476,6 +481,12 @@
     <message>
         <source>FileCause_Other</source>
         <translation>システムエラー %1</translation>
+    </message>
+    <message>
+        <source>FileMsg_ReplacedBefore</source>
+        <translation>次のファイルはすでに新しい内容に置き換えられていました：
+%1
+その他のファイルは以前の内容のままです。</translation>
     </message>
 </context>
 <context>

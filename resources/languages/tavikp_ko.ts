@@ -201,6 +201,11 @@
 디스크에 이미 있는 파일은 변경되지 않았습니다.</translation>
     </message>
     <message>
+        <source>MainMsg_SaveModel_FailPartly</source>
+        <translation>모델을 저장하지 못했습니다. 다음 파일에 쓸 수 없습니다(%2):
+%1</translation>
+    </message>
+    <message>
         <source>MainMsg_SaveModel_ReplaceOne</source>
         <translation>%1 파일이 이미 있습니다.
 바꾸시겠습니까?</translation>
@@ -476,6 +481,12 @@
     <message>
         <source>FileCause_Other</source>
         <translation>시스템 오류 %1</translation>
+    </message>
+    <message>
+        <source>FileMsg_ReplacedBefore</source>
+        <translation>다음 파일은 이미 새 파일로 바뀌었습니다:
+%1
+나머지 파일은 이전 내용을 유지합니다.</translation>
     </message>
 </context>
 <context>

@@ -201,6 +201,11 @@
 磁盘上已有的文件未被更改。</translation>
     </message>
     <message>
+        <source>MainMsg_SaveModel_FailPartly</source>
+        <translation>无法保存模型。无法写入此文件（%2）：
+%1</translation>
+    </message>
+    <message>
         <source>MainMsg_SaveModel_ReplaceOne</source>
         <translation>%1 已存在。
 要替换它吗？</translation>
@@ -476,6 +481,12 @@
     <message>
         <source>FileCause_Other</source>
         <translation>系统错误 %1</translation>
+    </message>
+    <message>
+        <source>FileMsg_ReplacedBefore</source>
+        <translation>以下文件已被替换为新文件：
+%1
+其他文件保留原有内容。</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "tests/app/WindowFixture.h"
 #include "tests/support/TestSupport.h"
 
+#include "common/FileReplacement.h"
 #include "common/SettingsStore.h"
 #include "common/commonDialog.h"
 #include "model/ModelIO.h"
@@ -489,6 +490,48 @@ private slots:
     QVERIFY(first.open(QIODevice::ReadOnly));
     QCOMPARE(first.readAll(), earlier);
     QCOMPARE(QDir(local.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.stl"});
+  }
+
+  // A numbered save whose second file cannot replace its target once the first has (a
+  // file mounted over the name, which no rename may replace) tells the user exactly that
+  // the first file was replaced, not that the files on disk are unchanged.
+  void failedSaveTellsWhichFilesItReplaced()
+  {
+    if (::geteuid() != 0) QSKIP("only root can mount a file over a name");
+    const QTemporaryDir local;
+    const QString stem = local.filePath(QStringLiteral("kept"));
+    const QByteArray earlier("the user's earlier file");
+    for (const QString& name : {stem + QStringLiteral(".stl"), stem + QStringLiteral("_1.stl"),
+                                local.filePath(QStringLiteral("mounted"))}) {
+      QFile file(name);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      QCOMPARE(file.write(earlier), qint64(earlier.size()));
+    }
+    const tavikp::test::ScopedBindMount mounted(local.filePath(QStringLiteral("mounted")), stem + QStringLiteral("_1.stl"));
+    QVERIFY(mounted.mounted());
+    auto window = open();
+    window->loadModelFile(data(QStringLiteral("cube_ascii.stl")));
+    window->loadModelFile(data(QStringLiteral("cube_ascii.stl")));
+    commonDialog::clearShownMessages();
+    commonDialog::setNonInteractiveAnswer(commonDialog::Answer::Yes);
+    answerFileDialog(stem + QStringLiteral(".stl"), nullptr);
+    window->SaveModelFile();
+    const QStringList messages = commonDialog::shownMessages();
+    QCOMPARE(messages.size(), 2);
+    QCOMPARE(messages.first(), QCoreApplication::translate("tavikP", "MainMsg_SaveModel_ReplaceMany")
+                                   .arg(QStringLiteral("kept.stl\nkept_1.stl")));
+    FileFailure told{stem + QStringLiteral("_1.stl"), EBUSY, {stem + QStringLiteral(".stl")}};
+    QCOMPARE(messages.last(), QCoreApplication::translate("tavikP", "MainMsg_SaveModel_FailPartly")
+                                      .arg(told.file, fileErrorCause(EBUSY)) +
+                                  QLatin1Char('\n') + replacedBeforeFailure(told));
+    QFile first(stem + QStringLiteral(".stl"));
+    QVERIFY(first.open(QIODevice::ReadOnly));
+    QVERIFY(first.readAll().startsWith("solid"));
+    QFile second(stem + QStringLiteral("_1.stl"));
+    QVERIFY(second.open(QIODevice::ReadOnly));
+    QCOMPARE(second.readAll(), earlier);
+    QCOMPARE(QDir(local.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"kept.stl", "kept_1.stl", "mounted"}));
   }
 
   // A save follows a link to the file it names: the question names that file when it is

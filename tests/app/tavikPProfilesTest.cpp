@@ -4,6 +4,7 @@
 #include "tests/app/WindowFixture.h"
 #include "tests/support/TestSupport.h"
 
+#include "common/FileReplacement.h"
 #include "common/PathFinder.h"
 #include "common/SettingsStore.h"
 #include "common/commonDialog.h"
@@ -21,14 +22,19 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cerrno>
 #include <functional>
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -66,6 +72,49 @@ void answerFileDialog(const QString& path, std::function<void()> afterAccept = {
     QMetaObject::invokeMethod(dialog, "accept");
     if (afterAccept) afterAccept();
   });
+}
+
+// Runs `act` on the next box that asks something once it is open (the program's own, or
+// a Qt message box), past any file dialog before it; gives up after ten seconds.
+void onQuestion(const std::function<void(QDialog&)>& act, int triesLeft = 500)
+{
+  QTimer::singleShot(20, [act, triesLeft] {
+    auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!box || qobject_cast<QFileDialog*>(box) || !box->isVisible()) {
+      if (triesLeft > 0) onQuestion(act, triesLeft - 1);
+      return;
+    }
+    act(*box);
+  });
+}
+
+// The text a question box shows, and Yes pressed on it.
+QString questionText(QDialog& box)
+{
+  if (auto* qt = qobject_cast<QMessageBox*>(&box)) return qt->text();
+  auto* label = box.findChild<QLabel*>(QStringLiteral("Message"));
+  return label ? label->text() : QString();
+}
+
+void pressYes(QDialog& box)
+{
+  if (auto* qt = qobject_cast<QMessageBox*>(&box)) {
+    qt->button(QMessageBox::Yes)->click();
+    return;
+  }
+  if (auto* yes = box.findChild<QPushButton*>(QStringLiteral("buttonYes"))) yes->click();
+}
+
+bool writeFile(const QString& path, const QByteArray& content)
+{
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+QByteArray readFile(const QString& path)
+{
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList recentFiles(const QString& model, int cartridges)
@@ -339,6 +388,125 @@ private slots:
       QVERIFY(commonDialog::shownMessages().constFirst().startsWith(
           QCoreApplication::translate("ProfileControl", "ProfileMsg_ExportFailed").section(QLatin1Char('%'), 0, 0)));
     if (writable && index < window->modelCartridgeCount()) QVERIFY(QFileInfo(target).size() > 0);
+  }
+
+  // The export asks itself whether to replace a file, naming where a link leads, and its
+  // answer holds for that file alone: in a folder others may write, another user puts a
+  // link to one of the user's private files in the name's place while the question is
+  // up; Yes then writes nothing into that file, and the export says the name changed.
+  void exportQuestionNamesTheLinksEndAndHoldsForThatFile()
+  {
+    auto window = open(QStringLiteral("TP-200"), QStringLiteral("advanced"));
+    const QTemporaryDir local;
+    QVERIFY(QDir(local.path()).mkpath(QStringLiteral("shared/real")));
+    QVERIFY(QDir(local.path()).mkpath(QStringLiteral("home")));
+    QVERIFY(QFile::setPermissions(local.filePath(QStringLiteral("shared")), QFileDevice::ReadOwner |
+                                      QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                      QFileDevice::WriteOther | QFileDevice::ExeOther));
+    const QString real = local.filePath(QStringLiteral("shared/real/real.ini"));
+    const QString link = local.filePath(QStringLiteral("shared/p.ini"));
+    const QString secret = local.filePath(QStringLiteral("home/secret.txt"));
+    const QByteArray earlier("; the profile the link led to\n");
+    const QByteArray mine("the user's private notes\n");
+    QVERIFY(writeFile(real, earlier));
+    QVERIFY(writeFile(secret, mine));
+    QCOMPARE(::symlink("real/real.ini", link.toUtf8().constData()), 0);
+    QString asked;
+    onQuestion([&](QDialog& box) {
+      asked = questionText(box);
+      tavikp::test::saveScreenshot(box, QStringLiteral("tavikPProfiles_exportQuestion"));
+      // The other user swaps the link while the user reads the question.
+      QFile::remove(link);
+      QFile::link(secret, link);
+      commonDialog::setNonInteractive(true);
+      pressYes(box);
+    });
+    commonDialog::setNonInteractive(false);
+    const auto headless = qScopeGuard([] { commonDialog::setNonInteractive(true); });
+    commonDialog::clearShownMessages();
+    answerFileDialog(link);
+    window->ExportProfile(0);
+    QCOMPARE(asked, text("MainMsg_SaveModel_ReplaceOne").arg(QStringLiteral("p.ini \u2192 ") + real));
+    QCOMPARE(readFile(secret), mine);
+    QCOMPARE(readFile(real), earlier);
+    QCOMPARE(QFileInfo(link).symLinkTarget(), secret);
+    QVERIFY(!shown("MainMsgO"));
+    const QStringList messages = commonDialog::shownMessages();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().contains(fileErrorCause(FileReplacement::Changed)), qPrintable(messages.first()));
+    QCOMPARE(QDir(local.filePath(QStringLiteral("shared"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                                        QDir::Hidden | QDir::System),
+             (QStringList{QStringLiteral("p.ini"), QStringLiteral("real")}));
+    QCOMPARE(QDir(local.filePath(QStringLiteral("shared/real"))).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("real.ini")});
+  }
+
+  // An export of every cartridge writes names the user did not type (<name>_1.ini,
+  // <name>_2.ini): one question names those that exist, No (the default) keeps them all
+  // as they were, Yes replaces them.
+  void exportOfEveryCartridgeAsksAboutItsNumberedFiles_data()
+  {
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Return: No") << false;
+    QTest::newRow("Yes") << true;
+  }
+  void exportOfEveryCartridgeAsksAboutItsNumberedFiles()
+  {
+    QFETCH(bool, yes);
+    auto window = open(QStringLiteral("TP-200"), QStringLiteral("advanced"));
+    const QTemporaryDir local;
+    const QByteArray earlier("; the user's own file\n");
+    QVERIFY(writeFile(local.filePath(QStringLiteral("job_1.ini")), earlier));
+    QVERIFY(writeFile(local.filePath(QStringLiteral("job_2.ini")), earlier));
+    commonDialog::clearShownMessages();
+    commonDialog::setNonInteractiveAnswer(yes ? commonDialog::Answer::Yes : commonDialog::Answer::Default);
+    answerFileDialog(local.filePath(QStringLiteral("job.ini")));
+    window->ExportProfile(2);
+    const QStringList messages = commonDialog::shownMessages();
+    QVERIFY(!messages.isEmpty());
+    QCOMPARE(messages.first(), text("MainMsg_SaveModel_ReplaceMany").arg(QStringLiteral("job_1.ini\njob_2.ini")));
+    QCOMPARE(shown("MainMsgO"), yes);
+    for (const char* name : {"job_1.ini", "job_2.ini"}) {
+      const QByteArray now = readFile(local.filePath(QString::fromLatin1(name)));
+      if (yes)
+        QVERIFY2(now != earlier && now.contains("layer_height"), name);
+      else
+        QCOMPARE(now, earlier);
+    }
+    QCOMPARE(QDir(local.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{QStringLiteral("job_1.ini"), QStringLiteral("job_2.ini")}));
+  }
+
+  // When the second cartridge's file cannot replace its target once the first's has (a
+  // file mounted over the name), the export says exactly that the first was replaced.
+  void exportOfEveryCartridgeTellsWhichFilesItReplaced()
+  {
+    if (::geteuid() != 0) QSKIP("only root can mount a file over a name");
+    auto window = open(QStringLiteral("TP-200"), QStringLiteral("advanced"));
+    const QTemporaryDir local;
+    const QByteArray earlier("; the user's own file\n");
+    for (const char* name : {"job_1.ini", "job_2.ini", "mounted"})
+      QVERIFY(writeFile(local.filePath(QString::fromLatin1(name)), earlier));
+    const tavikp::test::ScopedBindMount mounted(local.filePath(QStringLiteral("mounted")),
+                                                local.filePath(QStringLiteral("job_2.ini")));
+    QVERIFY(mounted.mounted());
+    commonDialog::clearShownMessages();
+    commonDialog::setNonInteractiveAnswer(commonDialog::Answer::Yes);
+    answerFileDialog(local.filePath(QStringLiteral("job.ini")));
+    window->ExportProfile(2);
+    const QStringList messages = commonDialog::shownMessages();
+    QCOMPARE(messages.size(), 2);
+    const FileFailure told{local.filePath(QStringLiteral("job_2.ini")), EBUSY,
+                           {local.filePath(QStringLiteral("job_1.ini"))}};
+    QVERIFY2(messages.last().startsWith(
+                 QCoreApplication::translate("ProfileControl", "ProfileMsg_ExportFailed").arg(told.file)),
+             qPrintable(messages.last()));
+    QVERIFY2(messages.last().endsWith(fileErrorCause(EBUSY) + QLatin1Char('\n') + replacedBeforeFailure(told)),
+             qPrintable(messages.last()));
+    QVERIFY(readFile(local.filePath(QStringLiteral("job_1.ini"))).contains("layer_height"));
+    QCOMPARE(readFile(local.filePath(QStringLiteral("job_2.ini"))), earlier);
+    QCOMPARE(QDir(local.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{QStringLiteral("job_1.ini"), QStringLiteral("job_2.ini"), QStringLiteral("mounted")}));
   }
 
   void importRefusesUnsupportedProfile_data()

@@ -12,7 +12,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include <csignal>
 
@@ -180,7 +182,7 @@ private slots:
     const auto save = [&] {
       FileReplacement file(chosen);
       const bool done = file.open() && file.write(content.constData(), content.size()) && file.commit();
-      failure = {file.target(), file.errorCode()};
+      failure = {file.target(), file.errorCode(), {}};
       return done;
     };
     QCOMPARE(fullDisk ? tavikp::test::onFullDisk(100000, save) : save(), replaced);
@@ -722,14 +724,23 @@ private slots:
   {
     QTest::addColumn<bool>("inPlace");
     QTest::addColumn<int>("lock");  // LOCK_SH or LOCK_EX
-    QTest::newRow("a reader's lock, written in place: refused") << true << int(LOCK_SH);
-    QTest::newRow("another program's exclusive lock, written in place: refused") << true << int(LOCK_EX);
-    QTest::newRow("a reader's lock, replaced: saved") << false << int(LOCK_SH);
+    // How that program locks: "flock", "lockf" (a POSIX record lock of the whole file),
+    // "fcntl" (a POSIX record lock of a few bytes), "ofd" (an open-file-description lock).
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a reader's lock, written in place: refused") << true << int(LOCK_SH) << "flock";
+    QTest::newRow("another program's exclusive lock, written in place: refused") << true << int(LOCK_EX) << "flock";
+    QTest::newRow("a reader's lock, replaced: saved") << false << int(LOCK_SH) << "flock";
+    QTest::newRow("lockf, written in place: refused") << true << int(LOCK_EX) << "lockf";
+    QTest::newRow("a reader's record lock on a few bytes, written in place: refused")
+        << true << int(LOCK_SH) << "fcntl";
+    QTest::newRow("an open-file-description lock, written in place: refused") << true << int(LOCK_EX) << "ofd";
+    QTest::newRow("lockf, replaced: saved") << false << int(LOCK_EX) << "lockf";
   }
   void lockOfAnotherProgramIsToldAsSuch()
   {
     QFETCH(bool, inPlace);
     QFETCH(int, lock);
+    QFETCH(QString, kind);
     if (inPlace && ::geteuid() != 0) QSKIP("only root can make another user's file and the unprivileged user");
     const SharedPlace place;
     QVERIFY(place.isValid());
@@ -742,8 +753,19 @@ private slots:
     const pid_t holder = ::fork();
     QVERIFY(holder >= 0);
     if (holder == 0) {
-      const int fd = ::open(path.toUtf8().constData(), O_RDONLY);
-      const char done = fd >= 0 && ::flock(fd, lock) == 0 ? 'y' : 'n';
+      const bool shared = lock == LOCK_SH;
+      const int fd = ::open(path.toUtf8().constData(), shared ? O_RDONLY : O_RDWR);
+      struct flock record {};
+      record.l_type = shared ? F_RDLCK : F_WRLCK;
+      record.l_whence = SEEK_SET;
+      record.l_start = 10;
+      record.l_len = kind == QLatin1String("fcntl") ? 5 : 0;
+      bool locked = false;
+      if (fd >= 0 && kind == QLatin1String("flock")) locked = ::flock(fd, lock) == 0;
+      if (fd >= 0 && kind == QLatin1String("lockf")) locked = ::lockf(fd, F_TLOCK, 0) == 0;
+      if (fd >= 0 && kind == QLatin1String("fcntl")) locked = ::fcntl(fd, F_SETLK, &record) == 0;
+      if (fd >= 0 && kind == QLatin1String("ofd")) locked = ::fcntl(fd, F_OFD_SETLK, &record) == 0;
+      const char done = locked ? 'y' : 'n';
       (void)!::write(ready[1], &done, 1);
       ::pause();
       ::_exit(0);
@@ -839,6 +861,93 @@ private slots:
     FileReplacement file(path, FileReplacement::Fallback::None, &answer);
     QVERIFY(file.open() && file.write("; new\n", 6) && file.commit());
     QCOMPARE(readFile(path), QByteArray("; new\n"));
+  }
+
+  // After the answer, the file is removed and another made under its name, which the
+  // file system may well give the same inode (ext4 does, nearly every time); or a file is
+  // put where there was none. Before the save opens it or while the new content is
+  // written: either way the answer does not hold for the new file, which is not replaced.
+  void fileMadeAgainUnderTheNameIsNotTheOneAnswered_data()
+  {
+    QTest::addColumn<bool>("existed");       // a file was there when the user was asked
+    QTest::addColumn<bool>("whileWriting");  // made after the save opened, before it commits
+    QTest::newRow("made again before the save") << true << false;
+    QTest::newRow("made again while the save writes") << true << true;
+    QTest::newRow("put where there was none, while the save writes") << false << true;
+  }
+  void fileMadeAgainUnderTheNameIsNotTheOneAnswered()
+  {
+    QFETCH(bool, existed);
+    QFETCH(bool, whileWriting);
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("q.gcode"));
+    const QByteArray asked("; the job the user was asked about\n");
+    if (existed) QVERIFY(writeFile(path, asked));
+    const FileReplacement::Answer answer = FileReplacement::answerFor(path);
+    QCOMPARE(answer.existed, existed);
+    const QByteArray other("; another job, made under the name since\n");
+    const auto makeAgain = [&] { return (!existed || QFile::remove(path)) && writeFile(path, other); };
+    if (!whileWriting) QVERIFY(makeAgain());
+    const QByteArray content(100000, 'G');
+    bool saved = false;
+    int code = 0;
+    {
+      FileReplacement file(path, FileReplacement::Fallback::InPlaceWhenRefused, &answer);
+      saved = file.open() && file.write(content.constData(), content.size());
+      if (whileWriting) QVERIFY(makeAgain());
+      saved = saved && file.commit();
+      code = file.errorCode();
+    }
+    QVERIFY(!saved);
+    QCOMPARE(code, int(FileReplacement::Changed));
+    QCOMPARE(readFile(path), other);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("q.gcode")});
+  }
+
+  // Files saved together are all written before any is replaced; when one cannot replace
+  // its target after others did (here a file put under its name meanwhile), the failure
+  // names it and those replaced before it, and the files after it stay as they were.
+  void filesSavedTogetherTellWhichWereReplaced()
+  {
+    const QTemporaryDir folder;
+    const QStringList targets{folder.filePath(QStringLiteral("s.stl")), folder.filePath(QStringLiteral("s_1.stl")),
+                              folder.filePath(QStringLiteral("s_2.stl"))};
+    const QByteArray old("solid the user's earlier file\n");
+    QVERIFY(writeFile(targets[0], old));
+    QVERIFY(writeFile(targets[2], old));
+    std::vector<FileReplacement::Answer> answers;
+    for (const QString& target : targets) answers.push_back(FileReplacement::answerFor(target));
+    std::vector<std::unique_ptr<FileReplacement>> files;
+    std::vector<FileReplacement*> order;
+    const QByteArray content("solid new\n");
+    for (int i = 0; i < targets.size(); ++i) {
+      files.push_back(std::make_unique<FileReplacement>(targets[i], FileReplacement::Fallback::None,
+                                                        &answers[std::size_t(i)]));
+      order.push_back(files.back().get());
+      QVERIFY(files.back()->open() && files.back()->write(content.constData(), content.size()));
+    }
+    const QByteArray taken("solid another user's file, made under the free name\n");
+    QVERIFY(writeFile(targets[1], taken));
+    FileFailure failure;
+    QVERIFY(!FileReplacement::commitAll(order, &failure));
+    QCOMPARE(failure.file, targets[1]);
+    QCOMPARE(failure.code, int(FileReplacement::Changed));
+    QCOMPARE(failure.replaced, QStringList{targets[0]});
+    QCOMPARE(readFile(targets[0]), content);
+    QCOMPARE(readFile(targets[1]), taken);
+    QCOMPARE(readFile(targets[2]), old);
+    files.clear();
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{QStringLiteral("s.stl"), QStringLiteral("s_1.stl"), QStringLiteral("s_2.stl")}));
+    // The words that tell it name the file replaced, in the window's language.
+    QTranslator translator;
+    QVERIFY(translator.load(tavikp::test::buildDir() + QStringLiteral("/bin/languages/tavikp_en.qm")));
+    QCoreApplication::installTranslator(&translator);
+    const QString told = replacedBeforeFailure(failure);
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(told.contains(QLatin1Char('\n') + targets[0] + QLatin1Char('\n')), qPrintable(told));
+    QVERIFY2(!told.contains(QLatin1String("FileMsg_")), qPrintable(told));
+    QVERIFY(replacedBeforeFailure(FileFailure{targets[1], EIO, {}}).isEmpty());
   }
 
   // A file the user may not write is not replaced, though its folder would take a new one.

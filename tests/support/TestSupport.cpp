@@ -145,6 +145,17 @@ ScopedSmallDisk::~ScopedSmallDisk()
   if (mounted_) umount2(path_.constData(), MNT_DETACH);
 }
 
+ScopedBindMount::ScopedBindMount(const QString& source, const QString& target) : target_(target.toUtf8())
+{
+  if (geteuid() != 0) return;
+  mounted_ = mount(source.toUtf8().constData(), target_.constData(), nullptr, MS_BIND, nullptr) == 0;
+}
+
+ScopedBindMount::~ScopedBindMount()
+{
+  if (mounted_) umount2(target_.constData(), MNT_DETACH);
+}
+
 ScopedLocale::ScopedLocale(const char* name) : previousQt_(QLocale())
 {
   const char* current = std::setlocale(LC_ALL, nullptr);

@@ -107,6 +107,22 @@ private:
   bool mounted_ = false;
 };
 
+// The file `source` mounted over the file `target` while one lives: a name that no rename
+// may replace (it fails with EBUSY), for a save whose file cannot be put in place once
+// the others were. mounted() is false when the process may not mount (not root).
+class ScopedBindMount {
+public:
+  ScopedBindMount(const QString& source, const QString& target);
+  ~ScopedBindMount();
+  ScopedBindMount(const ScopedBindMount&) = delete;
+  ScopedBindMount& operator=(const ScopedBindMount&) = delete;
+  bool mounted() const { return mounted_; }
+
+private:
+  QByteArray target_;
+  bool mounted_ = false;
+};
+
 using TestFactory = std::function<QObject*()>;
 // Adds a test class to the folder's test executable; used by TAVIKP_REGISTER_TEST.
 bool registerTest(const char* name, TestFactory factory);

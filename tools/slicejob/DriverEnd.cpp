@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <chrono>
+#include <mutex>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -25,6 +26,17 @@ constexpr int endingSignals[3] = {SIGINT, SIGTERM, SIGHUP};
 char workFolder[4096] = "";
 char sliceFiles[2][4096] = {"", ""};
 std::atomic<bool> sliceFilesNamed{false};
+char partialOutput[4096] = "";
+std::atomic<bool> partialOutputNamed{false};
+
+// Whether a slice's output is final: still open to a stop, settled (written), or ending
+// by the slice's time limit.
+enum RunState { Open, Settled, Ending };
+std::atomic<int> runState{Open};
+
+// What the time limit says when it cuts an output written in place; empty while none is.
+std::mutex cutOutputLock;
+std::string cutOutputNote;
 
 void copyPath(const QString& path, char (&into)[4096])
 {
@@ -103,6 +115,7 @@ void endAtOnce()
   if (sliceFilesNamed.load(std::memory_order_acquire))
     for (const char* path : sliceFiles)
       if (path[0] != '\0') ::unlink(path);
+  if (partialOutputNamed.load(std::memory_order_acquire) && partialOutput[0] != '\0') ::unlink(partialOutput);
   const int first = ProgramEnd::signal() != 0 ? ProgramEnd::signal() : SIGTERM;
   struct sigaction fallback {};
   fallback.sa_handler = SIG_DFL;
@@ -133,6 +146,33 @@ void endIfSignalled()
   if (sayIfStopped()) endAtOnce();
 }
 
+bool settle()
+{
+  if (ProgramEnd::signal() != 0) return false;
+  int open = Open;
+  return runState.compare_exchange_strong(open, Settled);
+}
+
+bool settled() { return runState.load() == Settled; }
+
+OutputUnderWay::OutputUnderWay(const QString& output, const QString& partial, const QString& keptCopy)
+{
+  copyPath(partial, partialOutput);
+  partialOutputNamed.store(true, std::memory_order_release);
+  if (keptCopy.isEmpty()) return;
+  const std::lock_guard<std::mutex> hold(cutOutputLock);
+  cutOutputNote = "the write of " + QFile::encodeName(output).toStdString() +
+                  " was cut short; its earlier content is kept in " + QFile::encodeName(keptCopy).toStdString();
+}
+
+OutputUnderWay::~OutputUnderWay()
+{
+  partialOutputNamed.store(false, std::memory_order_release);
+  partialOutput[0] = '\0';
+  const std::lock_guard<std::mutex> hold(cutOutputLock);
+  cutOutputNote.clear();
+}
+
 WorkFolderNamed::WorkFolderNamed(const QString& path) { copyPath(path, workFolder); }
 
 WorkFolderNamed::~WorkFolderNamed() { workFolder[0] = '\0'; }
@@ -144,15 +184,28 @@ SliceUnderSignals::SliceUnderSignals()
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(stopLimitMs);
         while (!over.load() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(50ms);
         if (over.load()) return;
-        // Past the log's lock, which the step that does not stop may hold.
+        // An output made final meanwhile ends the run as written, whatever the clock says.
+        int open = Open;
+        if (!runState.compare_exchange_strong(open, Ending)) return;
         const std::string said = stoppedLine() + "; the slice did not stop within " +
                                  std::to_string(stopLimitMs / 1000) + " s, ending now";
-        Logger::GetInstance().lastLine(">>> " + said);
         std::fprintf(stderr, "%s\n", said.c_str());
+        // An output cut while written in place: the user must learn where its old content is.
+        std::string cut;
+        {
+          const std::lock_guard<std::mutex> hold(cutOutputLock);
+          cut = cutOutputNote;
+        }
+        if (!cut.empty())
+          std::fprintf(stderr, "%s: %s\n", QCoreApplication::applicationName().toUtf8().constData(), cut.c_str());
+        // Past the log's lock, which the step that does not stop may hold.
+        Logger::GetInstance().lastLine(">>> " + said + (cut.empty() ? std::string() : "; " + cut));
         std::fflush(stderr);
         endAtOnce();
       })
 {
+  // Each slice's output is open to a stop until it is written.
+  runState.store(Open);
 }
 
 SliceUnderSignals::~SliceUnderSignals()

@@ -55,6 +55,26 @@ public:
   WorkFolderNamed& operator=(const WorkFolderNamed&) = delete;
 };
 
+// For the step that makes a slice's output final (its rename, or the close of a file
+// written in place): true when no signal has come, and from then on the slice's time
+// limit no longer ends the program and settled() is true, so that a signal that comes
+// later leaves the run to end as its output on disk says; false when a signal has come,
+// and the step must not be made.
+bool settle();
+bool settled();
+
+// While it lives, names the output being written to endAtOnce: the temporary file
+// beside it (`partial`), which is taken away, or, for an output written in place, the
+// copy that keeps its old content (`keptCopy`), which the slice's time limit names on
+// standard error and in the log when it cuts the write.
+class OutputUnderWay {
+public:
+  OutputUnderWay(const QString& output, const QString& partial, const QString& keptCopy);
+  ~OutputUnderWay();
+  OutputUnderWay(const OutputUnderWay&) = delete;
+  OutputUnderWay& operator=(const OutputUnderWay&) = delete;
+};
+
 // While it lives, a slice runs under the signals: each stops it as its Cancel would (the
 // slice's stages look for ProgramEnd), its temporary G-code files (named through
 // nameSliceFiles while it lives) are taken away by endAtOnce, and a slice that has not

@@ -11,6 +11,7 @@
 #include "engine/Raft.h"
 #include "engine/FFFProcessor.h"
 #include "engine/SliceSequence.h"
+#include "tools/slicejob/DriverEnd.h"
 #include "tools/slicejob/DriverSetup.h"
 #include "model/ModelIO.h"
 #include "model/Volume.h"
@@ -294,39 +295,60 @@ bool fitsPrinter(const std::vector<ConfigSettings>& configs, HeadlessHost& host)
   return false;
 }
 
+// How the write of the output ended.
+enum class Written { Yes, Failed, Stopped };
+
 // Puts the finished G-code file at the output path through the writer of the window's
 // saves: the old output stays whole until the new one is, links lead to the file they
-// name, and an older output keeps its mode and group. False, with the errno or cause of
-// the failure in `cause`, when it could not be written; an output written in place whose
-// old content could not be put back then leaves in `notRestored` the window's words for
-// where that content is kept.
-bool writeResult(const QString& finished, const QString& output, int& cause, QString& notRestored)
+// name, and an older output keeps its mode and group. A signal before the new output is
+// final stops the write and leaves the old output as it was, nothing beside it; once it
+// is final, the run has done what it was asked whatever signal follows. Failed, with the
+// errno or cause of the failure in `cause`, when it could not be written; an output
+// written in place whose old content could not be put back then leaves in `notRestored`
+// the window's words for where that content is kept (so does Stopped).
+Written writeResult(const QString& finished, const QString& output, int& cause, QString& notRestored)
 {
   QFile in(finished);
   if (!in.open(QIODevice::ReadOnly)) {
     cause = ENOENT;
-    return false;
+    return Written::Failed;
   }
   FileReplacement out(output, FileReplacement::Fallback::InPlaceWhenRefused);
-  bool written = out.open();
+  const auto ended = [&](Written how) {
+    out.discard();
+    if (!out.keptCopy().isEmpty())
+      notRestored = QCoreApplication::translate("tavikP", "MainMsg_SaveGCode_NotRestored")
+                        .arg(output, fileErrorCause(out.restoreErrorCode()), out.keptCopy());
+    return how;
+  };
+  if (!out.open()) {
+    cause = out.errorCode();
+    return ended(Written::Failed);
+  }
+  const DriverEnd::OutputUnderWay underWay(output, out.temporaryFile(), out.copyOfOldContent());
   std::vector<char> block(std::size_t(1) << 20);
-  while (written) {
+  for (;;) {
+    if (ProgramEnd::requested()) return ended(Written::Stopped);
     const qint64 got = in.read(block.data(), static_cast<qint64>(block.size()));
     if (got < 0) {
-      out.discard();
       cause = EIO;
-      return false;
+      return ended(Written::Failed);
     }
     if (got == 0) break;
-    written = out.write(block.data(), got);
+    if (!out.write(block.data(), got)) {
+      cause = out.errorCode();
+      return ended(Written::Failed);
+    }
   }
-  if (written && out.commit()) return true;
+  // Everything is on the disk before the one step that makes it the output.
+  if (!out.finish()) {
+    cause = out.errorCode();
+    return ended(Written::Failed);
+  }
+  if (!DriverEnd::settle()) return ended(Written::Stopped);
+  if (out.commit()) return Written::Yes;
   cause = out.errorCode();
-  out.discard();
-  if (!out.keptCopy().isEmpty())
-    notRestored = QCoreApplication::translate("tavikP", "MainMsg_SaveGCode_NotRestored")
-                      .arg(output, fileErrorCause(out.restoreErrorCode()), out.keptCopy());
-  return false;
+  return ended(Written::Failed);
 }
 
 // The models are read while the profiles load; a failure of the profiles is told first.
@@ -369,11 +391,13 @@ int slice(const SliceOptions& options, ModelReading& reading, HeadlessHost& host
   }
   int cause = 0;
   QString notRestored;
-  const bool moved = writeResult(processor.finalGCodePath, options.output, cause, notRestored);
+  const Written moved = writeResult(processor.finalGCodePath, options.output, cause, notRestored);
   removeTemporaryFiles();
-  if (!moved) {
-    std::fprintf(stderr, "slicejob: cannot write %s: %s\n", options.output.toUtf8().constData(),
-                 fileErrorCause(cause).toUtf8().constData());
+  if (moved != Written::Yes) {
+    // A stop is told by the driver, as the signal's.
+    if (moved == Written::Failed)
+      std::fprintf(stderr, "slicejob: cannot write %s: %s\n", options.output.toUtf8().constData(),
+                   fileErrorCause(cause).toUtf8().constData());
     // The user's old output is not lost: the run says where it is, and so does the log.
     if (!notRestored.isEmpty()) {
       std::fprintf(stderr, "slicejob: %s\n", notRestored.toUtf8().constData());

@@ -12,7 +12,8 @@
 //
 // SIGINT, SIGTERM or SIGHUP stops a slice as its Cancel would, within about a second; the
 // driver then says that it was stopped, takes its temporary G-code away and ends as the
-// first of those signals ends a program.
+// first of those signals ends a program, with the output left as it was. A signal that
+// comes once the new output is in place ends nothing early: the run ends as written.
 //
 // The printer commands are printjob's: without them this program starts without the
 // network, SNMP and USB libraries.
@@ -134,7 +135,9 @@ int main(int argc, char** argv)
       const DriverEnd::SliceUnderSignals underSignals;
       result = sliceCommand(args, SliceMemory::LeaveToProcessEnd, DriverEnd::SliceUnderSignals::nameSliceFiles);
     }
-    DriverEnd::endIfSignalled();
+    // A signal that came once the output was written changes nothing: the status says
+    // what is on disk.
+    if (!DriverEnd::settled()) DriverEnd::endIfSignalled();
     if (result == 2) return usage();
     leave(result);
   }

@@ -1,0 +1,168 @@
+#include "tests/app/ModelFiles.h"
+#include "tests/support/TestSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <cstring>
+
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray readFile(const QString& path)
+{
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& content)
+{
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+// Waits, while `process` runs, for a file whose name starts with `prefix` to meet `events`
+// (inotify's IN_CREATE, IN_MOVED_TO, IN_DELETE) in `folder`, and sends `signal` at once;
+// true when it was sent.
+bool signalWhen(QProcess& process, const QString& folder, const QByteArray& prefix, uint32_t events, int signal)
+{
+  const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+  if (watch < 0) return false;
+  bool sent = false;
+  if (::inotify_add_watch(watch, QFile::encodeName(folder).constData(), events) >= 0) {
+    alignas(inotify_event) char buffer[8192];
+    for (int waited = 0; !sent && waited < 120000 && process.state() != QProcess::NotRunning; waited += 20) {
+      pollfd ready{watch, POLLIN, 0};
+      if (::poll(&ready, 1, 20) <= 0) {
+        QCoreApplication::processEvents();
+        continue;
+      }
+      const ssize_t got = ::read(watch, buffer, sizeof buffer);
+      for (ssize_t at = 0; at < got && !sent;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+        if (event->len > 0 && std::strncmp(event->name, prefix.constData(), std::size_t(prefix.size())) == 0)
+          sent = ::kill(static_cast<pid_t>(process.processId()), signal) == 0;
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+  }
+  ::close(watch);
+  return sent;
+}
+
+}  // namespace
+
+// slicejob's status says what is on disk when a signal comes as it puts its output in
+// place: 128 + N only with the old output whole and nothing left beside it, else 0 with
+// the new output and "wrote". The moment is fixed by what the driver has reached: the
+// temporary file of the new output made beside the old (or, for an output written in
+// place, the copy of its old content made); or the new output renamed into place (the
+// copy taken away once the write in place is done).
+class SliceJobCommitTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir files{QStringLiteral("/tmp/tavikp-commit-XXXXXX")};
+  QString plate;
+
+private slots:
+  void initTestCase()
+  {
+    QVERIFY(files.isValid());
+    // Readable by the unprivileged user that the rows in place run the driver as.
+    QCOMPARE(::chmod(QFile::encodeName(files.path()).constData(), 0755), 0);
+    // A few hundred islands: seconds of G-code to write, a slice of a moment.
+    plate = files.filePath("pillars.stl");
+    QVERIFY(tavikp::test::writePillarPlate(plate, 20, 20));
+  }
+
+  void statusSaysWhatIsOnDisk_data()
+  {
+    QTest::addColumn<bool>("inPlace");      // the output another user's file in a sticky folder
+    QTest::addColumn<bool>("afterCommit");  // signalled once the new output is in place
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM as the new output is written") << false << false << int(SIGTERM);
+    QTest::newRow("SIGINT as the new output is written") << false << false << int(SIGINT);
+    QTest::newRow("SIGTERM once the new output is in place") << false << true << int(SIGTERM);
+    QTest::newRow("SIGTERM as the output is written in place") << true << false << int(SIGTERM);
+    QTest::newRow("SIGTERM once the output is written in place") << true << true << int(SIGTERM);
+  }
+  void statusSaysWhatIsOnDisk()
+  {
+    QFETCH(bool, inPlace);
+    QFETCH(bool, afterCommit);
+    QFETCH(int, signal);
+    if (inPlace && ::geteuid() != 0) QSKIP("only root can make another user's file and run as an unprivileged user");
+    const uid_t user = tavikp::test::ScopedUnprivilegedUser::userId();
+    const gid_t group = tavikp::test::ScopedUnprivilegedUser::groupId();
+    QTemporaryDir home(files.filePath("home-XXXXXX"));
+    QTemporaryDir outputs(files.filePath("out-XXXXXX"));
+    QVERIFY(home.isValid() && outputs.isValid());
+    const QString data = home.filePath(".local/share");
+    QVERIFY(QDir().mkpath(data + "/slicejob"));
+    const QString output = outputs.filePath("out.gcode");
+    const QByteArray old("; the job the script wrote before\n");
+    QVERIFY(writeFile(output, old));
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home.path());
+    environment.insert("XDG_CONFIG_HOME", home.filePath(".config"));
+    environment.insert("XDG_DATA_HOME", data);
+    process.setProcessEnvironment(environment);
+    const QString slicejob = tavikp::test::buildDir() + "/bin/slicejob";
+    const QStringList args{"slice", plate, "--printer", "TP-100", "-o", output};
+    if (inPlace) {
+      // The unprivileged user's home; the output another user's in a folder as /tmp,
+      // which that user may write but not replace.
+      for (const QString& path : {home.path(), home.filePath(".local"), data, data + "/slicejob"})
+        QCOMPARE(::chown(QFile::encodeName(path).constData(), user, group), 0);
+      QCOMPARE(::chmod(QFile::encodeName(outputs.path()).constData(), 01777), 0);
+      QCOMPARE(::chown(QFile::encodeName(output).constData(), 1, 1), 0);
+      QCOMPARE(::chmod(QFile::encodeName(output).constData(), 0666), 0);
+      process.start("setpriv", QStringList{"--reuid", QString::number(user), "--regid", QString::number(group),
+                                           "--clear-groups", slicejob} +
+                                   args);
+    } else {
+      process.start(slicejob, args);
+    }
+    QVERIFY(process.waitForStarted());
+    // Written beside: the temporary file "out.gcode.XXXXXX", renamed over the output.
+    // Written in place: the copy "out.gcode.old.XXXXXX" in the data folder, taken away
+    // once the new content is whole.
+    const QString watched = inPlace ? data + "/slicejob" : outputs.path();
+    const QByteArray prefix = inPlace ? "out.gcode.old." : afterCommit ? "out.gcode" : "out.gcode.";
+    const uint32_t events = afterCommit ? (inPlace ? IN_DELETE : IN_MOVED_TO) : IN_CREATE;
+    QVERIFY2(signalWhen(process, watched, prefix, events, signal), process.readAllStandardError().constData());
+    QVERIFY(tavikp::test::endsWithin(process, 60000));
+    const QByteArray out = process.readAllStandardOutput();
+    const QByteArray err = process.readAllStandardError();
+    const QByteArray now = readFile(output);
+    const bool stopped = process.exitStatus() == QProcess::CrashExit;
+    qInfo("%s", stopped ? "stopped: the old output stays" : "ended as written");
+    QCOMPARE(QDir(outputs.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.gcode"});
+    QVERIFY2(tavikp::test::filesUnder(home.path(), {"*.old.*", "*.tempGcode*"}).isEmpty(),
+             qPrintable(tavikp::test::filesUnder(home.path(), {"*"}).join(' ')));
+    if (stopped) {
+      QVERIFY2(!afterCommit, err.constData());
+      QCOMPARE(process.exitCode(), signal);
+      QCOMPARE(now, old);
+      QVERIFY2(err.contains("slicejob: stopped by signal " + QByteArray::number(signal) + " ("), err.constData());
+      QVERIFY(!out.contains("wrote "));
+    } else {
+      QCOMPARE(process.exitCode(), 0);
+      QVERIFY2(now.contains(";LAYER:0\n"), now.left(200).constData());
+      QVERIFY2(out.contains("wrote " + QFile::encodeName(output)), out.constData());
+      QVERIFY2(!err.contains("stopped by signal"), err.constData());
+    }
+  }
+};
+
+TAVIKP_REGISTER_TEST(SliceJobCommitTest);
+#include "SliceJobCommitTest.moc"
