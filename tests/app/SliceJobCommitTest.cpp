@@ -1,6 +1,8 @@
 #include "tests/app/ModelFiles.h"
 #include "tests/support/TestSupport.h"
 
+#include "common/Utilities.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -25,8 +27,7 @@ QByteArray readFile(const QString& path)
 
 bool writeFile(const QString& path, const QByteArray& content)
 {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+  return Utilities::WriteWholeFile(path, content.constData(), content.size());
 }
 
 // Waits, while `process` runs, for a file whose name starts with `prefix` to meet `events`

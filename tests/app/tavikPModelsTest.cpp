@@ -86,6 +86,20 @@ class tavikPModelsTest : public QObject {
 
   static std::unique_ptr<tavikP> open() { return tavikp::test::openWindow(); }
 
+  // Two models saved as STL under `name` by the window, every question answered Yes; the
+  // window, whose language the messages the save showed are in, stays open.
+  static std::unique_ptr<tavikP> saveTwoModelsAs(const QString& name)
+  {
+    auto window = open();
+    window->loadModelFile(data(QStringLiteral("cube_ascii.stl")));
+    window->loadModelFile(data(QStringLiteral("cube_ascii.stl")));
+    commonDialog::clearShownMessages();
+    commonDialog::setNonInteractiveAnswer(commonDialog::Answer::Yes);
+    answerFileDialog(name, nullptr);
+    window->SaveModelFile();
+    return window;
+  }
+
   QString box(const QString& name, double x, double y, double z)
   {
     const QString path = folder.path() + QLatin1Char('/') + name;
@@ -475,13 +489,7 @@ private slots:
       QCOMPARE(first.write(earlier), qint64(earlier.size()));
     }
     QDir().mkpath(stem + QStringLiteral("_1.stl"));
-    auto window = open();
-    window->loadModelFile(data(QStringLiteral("cube_ascii.stl")));
-    window->loadModelFile(data(QStringLiteral("cube_ascii.stl")));
-    commonDialog::clearShownMessages();
-    commonDialog::setNonInteractiveAnswer(commonDialog::Answer::Yes);
-    answerFileDialog(stem + QStringLiteral(".stl"), nullptr);
-    window->SaveModelFile();
+    const auto window = saveTwoModelsAs(stem + QStringLiteral(".stl"));
     QCOMPARE(commonDialog::shownMessages(),
              QStringList{QCoreApplication::translate("tavikP", "MainMsg_SaveModel_Fail")
                              .arg(stem + QStringLiteral("_1.stl"),
@@ -507,15 +515,10 @@ private slots:
       QVERIFY(file.open(QIODevice::WriteOnly));
       QCOMPARE(file.write(earlier), qint64(earlier.size()));
     }
-    const tavikp::test::ScopedBindMount mounted(local.filePath(QStringLiteral("mounted")), stem + QStringLiteral("_1.stl"));
+    const tavikp::test::ScopedBindMount mounted(local.filePath(QStringLiteral("mounted")),
+                                                stem + QStringLiteral("_1.stl"));
     QVERIFY(mounted.mounted());
-    auto window = open();
-    window->loadModelFile(data(QStringLiteral("cube_ascii.stl")));
-    window->loadModelFile(data(QStringLiteral("cube_ascii.stl")));
-    commonDialog::clearShownMessages();
-    commonDialog::setNonInteractiveAnswer(commonDialog::Answer::Yes);
-    answerFileDialog(stem + QStringLiteral(".stl"), nullptr);
-    window->SaveModelFile();
+    const auto window = saveTwoModelsAs(stem + QStringLiteral(".stl"));
     const QStringList messages = commonDialog::shownMessages();
     QCOMPARE(messages.size(), 2);
     QCOMPARE(messages.first(), QCoreApplication::translate("tavikP", "MainMsg_SaveModel_ReplaceMany")

@@ -7,6 +7,7 @@
 #include "common/FileReplacement.h"
 #include "common/PathFinder.h"
 #include "common/SettingsStore.h"
+#include "common/Utilities.h"
 #include "common/commonDialog.h"
 #include "profile/Profile.h"
 #include "profile/ProfileControl.h"
@@ -107,8 +108,7 @@ void pressYes(QDialog& box)
 
 bool writeFile(const QString& path, const QByteArray& content)
 {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+  return Utilities::WriteWholeFile(path, content.constData(), content.size());
 }
 
 QByteArray readFile(const QString& path)

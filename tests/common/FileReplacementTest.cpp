@@ -904,6 +904,38 @@ private slots:
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("q.gcode")});
   }
 
+  // Without a question (slicejob's output), a free name that another user takes in a
+  // sticky folder while the save writes makes the rename fail: that is told as the name
+  // having changed, not as a permission the user lacked, and the other file stays.
+  void nameTakenWhileTheSaveWritesIsToldAsChanged()
+  {
+    if (::geteuid() != 0) QSKIP("only root can make another user's file and the unprivileged user");
+    const SharedPlace place;
+    QVERIFY(place.isValid());
+    const QString path = place.shared.filePath(QStringLiteral("free.gcode"));
+    const QByteArray content(100000, 'G');
+    const QByteArray taken("; another user's job, made under the free name\n");
+    bool saved = false;
+    int code = 0;
+    {
+      std::optional<tavikp::test::ScopedUnprivilegedUser> user;
+      user.emplace();
+      QVERIFY(user->switched());
+      FileReplacement file(path, FileReplacement::Fallback::InPlaceWhenRefused);
+      saved = file.open() && file.write(content.constData(), content.size());
+      user.reset();
+      QVERIFY(writeOthersFile(path, taken));
+      user.emplace();
+      QVERIFY(user->switched());
+      saved = saved && file.commit();
+      code = file.errorCode();
+    }
+    QVERIFY(!saved);
+    QCOMPARE(code, int(FileReplacement::Changed));
+    QCOMPARE(readFile(path), taken);
+    QCOMPARE(QDir(place.shared.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("free.gcode")});
+  }
+
   // Files saved together are all written before any is replaced; when one cannot replace
   // its target after others did (here a file put under its name meanwhile), the failure
   // names it and those replaced before it, and the files after it stay as they were.
