@@ -406,6 +406,11 @@ private:
                        const std::vector<double>& mass, bool replication, bool* oneLine);
   // A model lies outside the printable area (the view's last range check).
   bool anyModelOutOfRange() const;
+  // Why the models lie outside the printable area: the message that names the settings
+  // of what is printed around them (the skirt, brim or raft, the support's expansion)
+  // when the view's range check passes every model without that margin, else the
+  // request to move them. The models' range flags stay as they were.
+  QString outOfRangeMessage();
   // The message box of a check that stops an action: alert icon, OK alone, modal.
   static void alert(QWidget* parent, const QString& text);
   // Runs the printer checks of a print on their own thread while the window keeps

@@ -143,11 +143,12 @@ bool tavikP::Slice()
   // A model outside the printable area refuses the slice. Its pieces after the split
   // carry no placement check of their own, so the flags are read before splitting.
   const bool outside = anyModelOutOfRange();
+  const QString outsideMessage = outside ? outOfRangeMessage() : QString();
   SplitAllBeforeSlicing();
   Logger::GetInstance() << ">>> Slicing start..." << std::endl;
   qCDebug(lcApp) << "slicing start";
   if (outside) {
-    alert(this, tr("MainMsgB"));
+    alert(this, outsideMessage);
     setNormalViewerMode();
     MergingAllAfterSlicing();
     return false;
@@ -198,6 +199,48 @@ bool tavikP::Slice()
   Logger::GetInstance() << ">>> Slicing end..." << std::endl;
   MergingAllAfterSlicing();
   return true;
+}
+
+QString tavikP::outOfRangeMessage()
+{
+  std::vector<bool> flags;
+  for (const Volume& model : doc.dataStorage.volumes) flags.push_back(model.vbo.outOfRange);
+  const std::vector<ConfigSettings> kept = doc.configs;
+  // The view's own check, once with nothing printed around the models: the skirt, brim
+  // and raft reach no farther out, the support spreads no wider.
+  std::vector<ConfigSettings> bare = kept;
+  for (ConfigSettings& config : bare) {
+    config.skirtLineCount = 0;
+    config.raftMargin = 0;
+    config.supportHorizontalExpansion = 0;
+  }
+  const auto allInside = [this]() {
+    bool inside = true;
+    for (Volume& model : doc.dataStorage.volumes) inside = ui.viewer->checkVolumeRange(&model.vbo) == 1 && inside;
+    return inside;
+  };
+  doc.configs = bare;
+  const bool insideWithout = allInside();
+  doc.configs = kept;
+  const bool insideWith = allInside();
+  std::size_t i = 0;
+  for (Volume& model : doc.dataStorage.volumes) model.vbo.outOfRange = flags[i++];
+  if (!insideWithout || insideWith) return tr("MainMsgB");
+  FFFProcessor::OffPlate around = FFFProcessor::OffPlate::Support;
+  switch (doc.commonProfile.platform_adhesion.value) {
+    case codeOf(AdhesionType::Skirt):
+      around = FFFProcessor::OffPlate::Skirt;
+      break;
+    case codeOf(AdhesionType::Brim):
+      around = FFFProcessor::OffPlate::Brim;
+      break;
+    case codeOf(AdhesionType::Raft):
+      around = FFFProcessor::OffPlate::Raft;
+      break;
+    default:
+      break;
+  }
+  return FFFProcessor::offPlateMessage(around, doc.commonProfile);
 }
 
 bool tavikP::validateMaterialCombination(const std::vector<SliceProfile>* profiles)

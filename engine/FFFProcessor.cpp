@@ -16,6 +16,7 @@
 #include "engine/WipeTower.h"
 #include "model/DataStorage.h"
 #include "profile/Profile.h"
+#include "profile/SliceProfileForCommon.h"
 
 #include <QScopeGuard>
 #include <QTime>
@@ -115,24 +116,26 @@ std::int64_t raftLift(const ConfigSettings& c)
          static_cast<std::int64_t>(c.raftSurfaceLayers) * c.raftSurfaceThickness + c.raftAirGapAll;
 }
 
-// Whether every island of every layer of the models and the support, and the wipe
-// tower's base, lie on the bed. The skirt and raft go around all of them, but a print
-// without adhesion has neither.
-bool printedPartsOnBed(const DataStorage& scene, const BedRectangle& bed)
+// What of the models, the support and the wipe tower's base leaves the bed, first found
+// in that order: every island of every layer is looked at. The skirt and raft go around
+// all of them, but a print without adhesion has neither.
+FFFProcessor::OffPlate printedPartOffBed(const DataStorage& scene, const BedRectangle& bed)
 {
+  using OffPlate = FFFProcessor::OffPlate;
   for (const Volume& volume : scene.volumes) {
     for (const SliceLayer& layer : volume.layers) {
       for (const SliceLayerPart& part : layer.parts) {
-        if (!bed.holds(part.outline.paths, 0)) return false;
+        if (!bed.holds(part.outline.paths, 0)) return OffPlate::Models;
       }
     }
   }
   for (const SupportLayer& layer : scene.supportLayers) {
     for (const SupportLayerPart& part : layer.parts) {
-      if (!bed.holds(part.outline.paths, 0)) return false;
+      if (!bed.holds(part.outline.paths, 0)) return OffPlate::Support;
     }
   }
-  return scene.wipeTowerLayers.empty() || bed.holds(scene.wipeTowerFootprint.paths, 0);
+  if (!scene.wipeTowerLayers.empty() && !bed.holds(scene.wipeTowerFootprint.paths, 0)) return OffPlate::WipeTower;
+  return OffPlate::Nothing;
 }
 
 // Where the skirt goes for these settings: around a raft it lies on the raft's base,
@@ -159,15 +162,9 @@ FFFProcessor::FFFProcessor(QObject* parent) : QObject(parent)
 
 FFFProcessor::~FFFProcessor() = default;
 
-int FFFProcessor::commonSupportCartridge() const
-{
-  return document ? document->commonProfile.support_cartridge_index.value : -1;
-}
+int FFFProcessor::commonSupportCartridge() const { return configs.empty() ? -1 : configs.front().supportExtruder; }
 
-int FFFProcessor::adhesionCartridge() const
-{
-  return document ? document->commonProfile.adhesion_cartridge_index.value : 0;
-}
+int FFFProcessor::adhesionCartridge() const { return configs.empty() ? -1 : configs.front().adhesionExtruder; }
 
 int FFFProcessor::settingsIndex(int cartridge) const
 {
@@ -205,14 +202,14 @@ bool FFFProcessor::setConfig(std::vector<ConfigSettings>& newConfigs)
     return false;
   }
   const int count = static_cast<int>(newConfigs.size());
-  const int s = commonSupportCartridge();
-  const int a = document->commonProfile.adhesion_cartridge_index.value;
   // Every cartridge the settings name must have settings; a wrong index would otherwise
   // end the program with a range error in the middle of a slice.
-  bool valid = count > 0 && s >= 0 && s < count && a >= 0 && a < count;
+  bool valid = count > 0;
   for (const ConfigSettings& config : newConfigs) {
-    valid = valid && config.supportExtruder < count && config.adhesionExtruder >= 0 && config.adhesionExtruder < count;
+    valid = valid && config.supportExtruder >= 0 && config.supportExtruder < count && config.adhesionExtruder >= 0 &&
+            config.adhesionExtruder < count;
   }
+  const int s = valid ? newConfigs.front().supportExtruder : 0;
   if (!valid) {
     showMessage("ProcessorMsgB");
     return false;
@@ -369,6 +366,40 @@ bool FFFProcessor::checkSceneFits()
   return false;
 }
 
+QString FFFProcessor::offPlateMessage(OffPlate what, const SliceProfileForCommon& common)
+{
+  std::vector<std::pair<const char*, double>> settings;
+  switch (what) {
+    case OffPlate::Nothing:
+    case OffPlate::Models:
+      return QString();
+    case OffPlate::Skirt:
+      settings = {{"skirt_gap", common.skirt_gap.value},
+                  {"skirt_line_count", common.skirt_line_count.value},
+                  {"skirt_minimal_length", common.skirt_minimal_length.value}};
+      break;
+    case OffPlate::Brim:
+      settings = {{"brim_line_count", common.brim_line_count.value}};
+      break;
+    case OffPlate::Raft:
+      settings = {{"raft_margin", common.raft_margin.value}};
+      break;
+    case OffPlate::Support:
+      settings = {{"support_horizontal_expansion", common.support_horizontal_expansion.value}};
+      break;
+    case OffPlate::WipeTower:
+      settings = {{"wipe_tower_position", common.wipe_tower_position.value},
+                  {"wipe_tower_base_size", common.wipe_tower_base_size.value}};
+      if (common.platform_adhesion.value == codeOf(AdhesionType::Raft))
+        settings.emplace_back("wipe_tower_raft_margin", common.wipe_tower_raft_margin.value);
+      break;
+  }
+  QStringList named;
+  for (const auto& [key, value] : settings)
+    named << QStringLiteral("%1 = %2").arg(QLatin1String(key), QString::number(value));
+  return tr("ProcessorMsg_SettingOffPlate").arg(named.join(QStringLiteral(", ")));
+}
+
 void FFFProcessor::releaseSliceData()
 {
   infillVoxels = std::vector<InfillVoxel>();
@@ -461,7 +492,11 @@ bool FFFProcessor::processing(bool supportEditOnly)
     return false;
   }
   if (generatingSkirtRaft()) return true;
-  showMessage("ProcessorMsgA");
+  const QString named = document ? offPlateMessage(offPlate, document->commonProfile) : QString();
+  if (named.isEmpty())
+    showMessage("ProcessorMsgA");
+  else
+    showUserMessage(mainWindow ? mainWindow->dialogParent() : nullptr, named);
   if (mainWindow) mainWindow->sliceDoesNotFitBed();
   return false;
 }
@@ -812,9 +847,13 @@ bool FFFProcessor::generatingSkirtRaft()
   const BedRectangle bed = bedOf(c);
   const std::int64_t skirtMargin = static_cast<std::int64_t>(c.layer0extrusionWidth * 0.7071067811865476);
   const std::int64_t raftMargin = static_cast<std::int64_t>(adhesion.raftBaseLinewidth * 0.7071067811865476);
-  if (!bed.holds(storage->skirt.paths, skirtMargin)) return false;
-  if (!bed.holds(storage->raftOutline.paths, raftMargin)) return false;
-  if (!printedPartsOnBed(*storage, bed)) return false;
+  const bool brim = gcode.platformAdhesion == codeOf(AdhesionType::Brim);
+  offPlate = printedPartOffBed(*storage, bed);
+  // The models first: what goes around them leaves the bed with them.
+  if (offPlate == OffPlate::Nothing && !bed.holds(storage->skirt.paths, skirtMargin))
+    offPlate = brim ? OffPlate::Brim : OffPlate::Skirt;
+  if (offPlate == OffPlate::Nothing && !bed.holds(storage->raftOutline.paths, raftMargin)) offPlate = OffPlate::Raft;
+  if (offPlate != OffPlate::Nothing) return false;
   diagnostic(lcEngine(), "generatingSkirtRaft time : %lfsec\n", secondsSince(start));
   return true;
 }

@@ -34,6 +34,8 @@ class GCodePlanner;
 // window that holds it gives it mainWindow and storage. Everything runs on the
 // user-interface thread; the long stages show a modal progress dialog whose Cancel stops
 // them after the current layer.
+class SliceProfileForCommon;
+
 class FFFProcessor : public QObject {
   Q_OBJECT
 
@@ -90,8 +92,18 @@ public:
   // The wipe tower of every layer beside the models, when it is on.
   void generatingWipeTower();
   // The skirt (or brim) and, with a raft, the raft outline; then the check that they and
-  // everything printed lie on the bed. False when something leaves it.
+  // everything printed lie on the bed. False when something leaves it; offPlate then
+  // says what.
   bool generatingSkirtRaft();
+
+  // What of a job reaches past the plate: the models themselves, or what is printed
+  // around them as settings make it.
+  enum class OffPlate { Nothing, Models, Skirt, Brim, Raft, Support, WipeTower };
+  OffPlate offPlate = OffPlate::Nothing;  // found by the last generatingSkirtRaft
+  // The message for what reaches past the plate though the models lie on it: it names
+  // the settings that make it as large or place it there, with their values in common,
+  // the job's shared values. Empty for Nothing and Models.
+  static QString offPlateMessage(OffPlate what, const SliceProfileForCommon& common);
 
   EngineHost* mainWindow = nullptr;     // the holding window; parent of every dialog shown
   JobDocument* document = nullptr;      // the job: profiles, layer lists and the slice's results
@@ -225,6 +237,14 @@ public:
   // after a slice that ran out of memory half-way.
   void releaseSliceData();
 
+  // The cartridge whose settings give the support's and the wipe tower's lines, and the
+  // one that prints the skirt, brim or raft: as the conversion settled them in the
+  // first settings record (the first cartridge where nothing prints support or adhesion,
+  // or the model has one cartridge), never the common profile's stored choice, which may
+  // be hidden or name a cartridge this model lacks. -1 before any settings.
+  int commonSupportCartridge() const;
+  int adhesionCartridge() const;
+
 signals:
   // The layer index a long stage has reached.
   void updateProgressValue(int value);
@@ -258,10 +278,6 @@ private:
   // The settings of each layer's support cartridge, looked up before a parallel loop so
   // that no thread of the loop asks the window.
   std::vector<const ConfigSettings*> supportSettingsByLayer() const;
-  // The common profile's support cartridge, or -1 without a window.
-  int commonSupportCartridge() const;
-  // The common profile's adhesion cartridge, or 0 without a window.
-  int adhesionCartridge() const;
   // The skirt's rings, grown beside the wall stage's layers by processing, which then
   // hands them to the skirt stage; null otherwise.
   std::unique_ptr<SkirtRings> skirtAhead;
@@ -277,8 +293,9 @@ private:
   // Plans the crystal infill of every model whose cartridge uses a crystal pattern, once
   // per job before its first layer; frees the plans when no cartridge uses one.
   void planCrystalInfill(DataStorage& scene);
-  // Whether cartridge 0's profile chose a raft as adhesion (which prints no raft when
-  // its thicknesses are 0; raftPresent tells that).
+  // Whether the job's adhesion in force, the common choice setConfig took, is a raft
+  // (which prints no raft when its thicknesses are 0; raftPresent tells that). A
+  // cartridge's own stored choice may be older than the job's.
   bool raftChosen() const;
 
   // Steps of writeGCode for one layer, in the order it runs them.

@@ -154,7 +154,7 @@ bool FFFProcessor::writeStartEndCode()
   header += formatC(256, ";TOTAL_RAFTLAYER: [%d]\n", raft ? c0.raftSurfaceLayers + 2 : 0);
   int first;
   if (raft) {
-    first = job.commonProfile.adhesion_cartridge_index.value;
+    first = adhesionCartridge();
     header += formatC(256, "\nT%d\t;Raft Cartridge No: [%d]", first, first);
   } else {
     if (job.cartridgeOrder.empty()) job.cartridgeOrder = {0, 0};

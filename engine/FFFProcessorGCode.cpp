@@ -441,8 +441,7 @@ FFFProcessor::PathConfigs FFFProcessor::layerPathConfigs(int layerNr) const
   const ConfigSettings& c0 = configs.front();
   std::vector<int> widths;
   for (const ConfigSettings& c : configs) widths.push_back(layerNr == 0 ? c.layer0extrusionWidth : c.extrusionWidth);
-  // Read for every layer: the support cartridge is the common profile's.
-  const int s = settingsIndex(document->commonProfile.support_cartridge_index.value);
+  const int s = settingsIndex(commonSupportCartridge());
 
   const int rampLayers = c0.bottomSpeedupLayers;
   const bool spiralize = c0.spiralizeMode != 0;
@@ -635,11 +634,7 @@ void FFFProcessor::writeFanCommands(int layerNr, const std::vector<int>& fans, i
   }
 }
 
-bool FFFProcessor::raftChosen() const
-{
-  return document && !document->sliceProfiles.empty() &&
-         document->sliceProfiles.front().platform_adhesion.value == codeOf(AdhesionType::Raft);
-}
+bool FFFProcessor::raftChosen() const { return gcode.platformAdhesion == codeOf(AdhesionType::Raft); }
 
 void FFFProcessor::writeRaftGCode(DataStorage& scene)
 {

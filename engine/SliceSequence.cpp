@@ -122,7 +122,7 @@ bool SliceSequence::runSteps(std::vector<ConfigSettings>& configs)
     return fail("layer G-code");
   }
   if (document.commonProfile.platform_adhesion.value == codeOf(AdhesionType::Raft)) {
-    gcode.extruder = document.commonProfile.adhesion_cartridge_index.value;
+    gcode.extruder = processor.adhesionCartridge();
     gcode.skipSwitchRetraction = false;
   } else {
     gcode.extruder = engine::GCodeExport::NO_CARTRIDGE;

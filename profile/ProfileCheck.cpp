@@ -398,6 +398,22 @@ bool layerFitsNozzle(const SliceProfile& profile, ProfileCheck::Fault* fault)
   return true;
 }
 
+// The cartridge indexes a job reads must name one of its cartridges: the engine takes the
+// support's lines and the adhesion's nozzle from that cartridge's settings.
+bool cartridgeNamed(const SliceProfile& profile, const std::string& key, int cartridges,
+                    ProfileCheck::Fault* fault)
+{
+  using Kind = ProfileCheck::Fault::Kind;
+  const ProfileDataI* index = key == "support_cartridge_index"    ? &profile.support_cartridge_index
+                              : key == "adhesion_cartridge_index" ? &profile.adhesion_cartridge_index
+                                                                  : nullptr;
+  if (!index) return true;
+  if (index->value < 0) return refuse(*index, key.c_str(), Kind::BelowLimit, 0, true, nullptr, fault);
+  if (index->value > cartridges - 1)
+    return refuse(*index, key.c_str(), Kind::AboveLimit, cartridges - 1, true, nullptr, fault);
+  return true;
+}
+
 }  // namespace
 
 bool ProfileCheck::check(const MachineData& machine, Fault* fault)
@@ -451,6 +467,8 @@ bool ProfileCheck::check(const SliceProfile& profile, const Job& job, Fault* fau
     return std::find(taken.begin(), taken.end(), key) != taken.end() && (printing || isStandbyTemperature(key));
   };
   if (!checkEntries(profile, SliceProfile::numericKeys(), fault, read)) return false;
+  for (const char* key : {"support_cartridge_index", "adhesion_cartridge_index"})
+    if (read(key) && !cartridgeNamed(profile, key, job.cartridges, fault)) return false;
   return !printing || layerFitsNozzle(profile, fault);
 }
 
@@ -492,7 +510,10 @@ bool ProfileCheck::offered(const std::string& key, int decimals, double* lowest,
 
 bool ProfileCheck::checkSetting(const SliceProfile& profile, const Job& job, const std::string& key, Fault* fault)
 {
-  return checkSetting(profile, ProfileToConfig::keysRead(profile, job), key, fault);
+  const std::vector<std::string> taken = ProfileToConfig::keysRead(profile, job);
+  if (!checkSetting(profile, taken, key, fault)) return false;
+  return std::find(taken.begin(), taken.end(), key) == taken.end() ||
+         cartridgeNamed(profile, key, job.cartridges, fault);
 }
 
 bool ProfileCheck::checkSetting(const SliceProfile& profile, const std::vector<std::string>& taken,

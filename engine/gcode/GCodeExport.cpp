@@ -82,6 +82,28 @@ void GCodeExport::clear()
   writeFailed = false;
   preview.clear();
   estimator.clear();
+  // The time-only copy and the buffered timing start afresh too: a layer's preheat times
+  // depend on where its paths begin, and the second slice of a job must give the first's
+  // file.
+  eValueTimed = 0;
+  eAtLastRetractTimed = -10000;
+  headPositionTimed = Point3();
+  speedNowTimed = 0;
+  targetZTimed = 0;
+  retractedTimed = false;
+  pathTime = 0;
+  bufferedTime = 0;
+  pathPrintTime.clear();
+  pathEndPrintTime.clear();
+  timeEnd.clear();
+  timeStandby.clear();
+  timePreheat.clear();
+  toolChangeZ = 0;
+  wipeTowerLifted = false;
+  onWipeTower = false;
+  layerOnRaft = false;
+  pathEstimator.clear();
+  bufferedEstimator.clear();
 }
 
 bool GCodeExport::setFilename(const char* path)

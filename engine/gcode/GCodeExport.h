@@ -55,8 +55,9 @@ public:
 
   // --- setup ---------------------------------------------------------------------
   // Resets the writing state for a new G-code file: position, extrusion, totals, fan
-  // speeds, flavour and preview. Per-cartridge settings, flags and the time-only state
-  // survive. A file still open is closed; the output becomes standard output.
+  // speeds, flavour, preview and every estimator's timing, the time-only copy included.
+  // Per-cartridge settings and the job's flags survive. A file still open is closed; the
+  // output becomes standard output.
   void clear();
   // Opens path for writing (created or truncated) and makes it the output. False, with
   // no output set, when the file cannot be opened.

@@ -3161,6 +3161,10 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Das Modell, sein Skirt, Brim oder Raft oder der Reinigungsturm ragt über die Druckplatte hinaus. Rücken Sie die Modelle zur Mitte der Platte oder verkleinern Sie die Betthaftung und slicen Sie dann erneut.</translation>
     </message>
     <message>
+        <source>ProcessorMsg_SettingOffPlate</source>
+        <translation>Die Modelle liegen auf der Druckplatte, doch mit %1 ragt das, was um sie herum gedruckt wird, über sie hinaus. Ändern Sie diese Einstellung oder rücken Sie die Modelle zur Mitte der Platte und slicen Sie dann erneut.</translation>
+    </message>
+    <message>
         <source>ProcessorMsg_TooTall</source>
         <translation>Das Modell ist samt Raft höher, als dieser Drucker drucken kann. Verkleinern Sie das Modell oder legen Sie es auf eine niedrigere Seite und slicen Sie dann erneut.</translation>
     </message>

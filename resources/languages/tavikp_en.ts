@@ -703,6 +703,10 @@ The other files keep their earlier content.</translation>
         <translation>The model, its skirt, brim or raft, or the wipe tower reaches beyond the build plate. Move the models towards the middle of the plate or make the adhesion smaller, then slice again.</translation>
     </message>
     <message>
+        <source>ProcessorMsg_SettingOffPlate</source>
+        <translation>The models lie on the build plate, but with %1 what is printed around them reaches beyond it. Change that setting or move the models towards the middle of the plate, then slice again.</translation>
+    </message>
+    <message>
         <source>ProcessorMsg_TooTall</source>
         <translation>The model, with its raft, is taller than this printer can print. Scale the model down or lay it on a lower side, then slice again.</translation>
     </message>

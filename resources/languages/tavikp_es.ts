@@ -703,6 +703,10 @@ Los demás archivos conservan su contenido anterior.</translation>
         <translation>El modelo, su falda, borde o balsa, o la torre de purga sobrepasan la placa de impresión. Acerque los modelos al centro de la placa o reduzca la adherencia, y vuelva a laminar.</translation>
     </message>
     <message>
+        <source>ProcessorMsg_SettingOffPlate</source>
+        <translation>Los modelos están sobre la placa de impresión, pero con %1 lo que se imprime a su alrededor la sobrepasa. Cambie ese ajuste o acerque los modelos al centro de la placa, y vuelva a laminar.</translation>
+    </message>
+    <message>
         <source>ProcessorMsg_TooTall</source>
         <translation>El modelo, con su balsa, es más alto de lo que esta impresora puede imprimir. Reduzca la escala del modelo o apóyelo sobre un lado más bajo, y vuelva a laminar.</translation>
     </message>

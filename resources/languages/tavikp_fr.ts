@@ -3161,6 +3161,10 @@ Voulez-vous les remplacer ?</translation>
         <translation>Le modèle, sa jupe, sa bordure ou son radeau, ou la tour d'essuyage dépasse du plateau. Rapprochez les modèles du centre du plateau ou réduisez l'adhérence, puis relancez le découpage.</translation>
     </message>
     <message>
+        <source>ProcessorMsg_SettingOffPlate</source>
+        <translation>Les modèles sont sur le plateau, mais avec %1 ce qui est imprimé autour d'eux dépasse du plateau. Modifiez ce réglage ou rapprochez les modèles du centre du plateau, puis relancez le découpage.</translation>
+    </message>
+    <message>
         <source>ProcessorMsg_TooTall</source>
         <translation>Le modèle, radeau compris, est plus haut que ce que cette imprimante peut imprimer. Réduisez l'échelle du modèle ou posez-le sur un côté moins haut, puis relancez le découpage.</translation>
     </message>

@@ -703,6 +703,10 @@
         <translation>モデル、そのスカート・ブリム・ラフト、またはワイプタワーがベッドからはみ出しています。モデルをベッドの中央寄りに移動するか、ベッド密着の範囲を小さくしてから、もう一度スライスしてください。</translation>
     </message>
     <message>
+        <source>ProcessorMsg_SettingOffPlate</source>
+        <translation>モデルはベッド上にありますが、%1 のため、その周りに印刷されるものがベッドからはみ出します。この設定を変更するか、モデルをベッドの中央寄りに移動してから、もう一度スライスしてください。</translation>
+    </message>
+    <message>
         <source>ProcessorMsg_TooTall</source>
         <translation>ラフトを含めたモデルの高さが、このプリンターでプリントできる高さを超えています。モデルを縮小するか、低くなる向きに置き直してから、もう一度スライスしてください。</translation>
     </message>

@@ -703,6 +703,10 @@
         <translation>모델, 모델의 스커트·브림·래프트 또는 와이프 타워가 빌드 플레이트를 벗어납니다. 모델을 플레이트 가운데 쪽으로 옮기거나 베드 접착 크기를 줄인 후 다시 슬라이스하십시오.</translation>
     </message>
     <message>
+        <source>ProcessorMsg_SettingOffPlate</source>
+        <translation>모델은 빌드 플레이트 위에 있지만 %1 때문에 그 주위에 출력되는 부분이 플레이트를 벗어납니다. 이 설정을 변경하거나 모델을 플레이트 가운데 쪽으로 옮긴 후 다시 슬라이스하십시오.</translation>
+    </message>
+    <message>
         <source>ProcessorMsg_TooTall</source>
         <translation>래프트를 포함한 모델의 높이가 이 프린터로 출력할 수 있는 높이보다 높습니다. 모델을 축소하거나 더 낮은 면이 바닥에 오도록 놓은 후 다시 슬라이스하십시오.</translation>
     </message>

@@ -703,6 +703,10 @@
         <translation>模型及其裙边、帽檐或底筏，或擦拭塔超出了打印平台。请将模型移向平台中央或缩小平台附着范围，然后重新切片。</translation>
     </message>
     <message>
+        <source>ProcessorMsg_SettingOffPlate</source>
+        <translation>模型位于打印平台上，但由于 %1，其周围打印的部分超出了平台。请更改该设置或将模型移向平台中央，然后重新切片。</translation>
+    </message>
+    <message>
         <source>ProcessorMsg_TooTall</source>
         <translation>模型（含底筏）的高度超出了此打印机的可打印高度。请缩小模型或换一个较矮的面朝下放置，然后重新切片。</translation>
     </message>

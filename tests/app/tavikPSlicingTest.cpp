@@ -627,6 +627,115 @@ private slots:
     QVERIFY2(unshown.isEmpty(), qPrintable(unshown.join(QLatin1Char('\n'))));
   }
 
+  // The same job sliced twice in one window gives the same file: the time estimate of the
+  // first slice (each layer's preheat comments) does not reach the second.
+  void secondSliceInOneWindowGivesTheFirstsFile()
+  {
+    const QString amf = file(QStringLiteral("twice.amf"));
+    QVERIFY(writeTwoMaterialAmf(amf));
+    auto window = tavikp::test::openWindow(QStringLiteral("TP-200"));
+    window->loadModelFile(amf);
+    QVERIFY(window->Slice());
+    const QByteArray first = readFile(window->slicingPipeline().finalGCodePath);
+    QVERIFY(first.contains(";T0 time_end"));
+    QVERIFY(window->Slice());
+    QCOMPARE(readFile(window->slicingPipeline().finalGCodePath), first);
+  }
+
+  // A raft chosen for the job prints the raft's fan steps whatever adhesion the first
+  // cartridge's own profile kept from an earlier choice: the window gives the driver's
+  // G-code for the same profile. The hidden choices of a model of one cartridge (support
+  // and adhesion on a second one, from an old shared profile) stop nothing.
+  void jobFollowsTheChoicesInForce_data()
+  {
+    QTest::addColumn<QString>("printer");
+    QTest::addColumn<QString>("material");
+    QTest::addColumn<int>("storedAdhesion");  // the first cartridge's own, before the slice
+    QTest::addColumn<int>("hiddenIndex");     // both cartridge indexes of the common values
+    QTest::newRow("raft on TP-200, brim stored") << "TP-200" << "ABS" << 2 << 0;
+    QTest::newRow("TP-100, support and adhesion on a second cartridge") << "TP-100" << "PLA" << 2 << 1;
+  }
+
+  void jobFollowsTheChoicesInForce()
+  {
+    QFETCH(QString, printer);
+    QFETCH(QString, material);
+    QFETCH(int, storedAdhesion);
+    QFETCH(int, hiddenIndex);
+    const QString slicejob = QCoreApplication::applicationDirPath() + QStringLiteral("/slicejob");
+    if (!QFileInfo(slicejob).isExecutable()) QSKIP("the headless driver slicejob is not built");
+    auto window = tavikp::test::openWindow(printer);
+    // The driver prints without replication, which an earlier window may have left on in
+    // the printer model's record.
+    window->form().actionReplication_Print->setChecked(false);
+    Profile::machineProfile.replication_print_mode.value = false;
+    window->loadModelFile(cube());
+    JobDocument& doc = window->document();
+    const QString profile = ProfileControl::installedProfileFolder() + QLatin1Char('/') + printer +
+                            QStringLiteral("/profile_setting_value_%1.ini").arg(material);
+    for (SliceProfile& cartridge : doc.sliceProfiles) QVERIFY(cartridge.SetProfileDataDefault2(profile.toUtf8().constData()));
+    ProfileControl control(&doc.sliceProfiles, &doc.commonProfile, &doc.configs);
+    control.generateCommonProfileFromSliceProfile(-1, -1, -1, -1, {});
+    control.updateConfigForMultiCartridge();
+    doc.sliceProfiles.front().platform_adhesion.value = storedAdhesion;
+    doc.commonProfile.support_cartridge_index.value = hiddenIndex;
+    if (hiddenIndex != 0) doc.commonProfile.adhesion_cartridge_index.value = hiddenIndex;
+    commonDialog::clearShownMessages();
+    QVERIFY2(window->Slice(), qPrintable(commonDialog::shownMessages().join('|')));
+    const QByteArray fromWindow = withoutThumbnail(readFile(window->slicingPipeline().finalGCodePath));
+
+    const QString out = file(QStringLiteral("driver.gcode"));
+    QProcess driver;
+    driver.start(slicejob, {QStringLiteral("slice"), cube(), QStringLiteral("--printer"), printer,
+                            QStringLiteral("--material"), material, QStringLiteral("-o"), out});
+    QVERIFY(driver.waitForFinished(120000));
+    QVERIFY2(driver.exitCode() == 0, driver.readAllStandardError().constData());
+    const QByteArray fromDriver = withoutThumbnail(readFile(out));
+    // The header's profile block records the stored indexes; what is printed is the same.
+    const auto printed = [](const QByteArray& gcode) { return gcode.mid(gcode.indexOf("\n;FILENAME[")); };
+    QCOMPARE(printed(fromWindow), printed(fromDriver));
+  }
+
+  // When what is printed around the models reaches past the plate, though the models lie
+  // well inside it, the refusal names the setting that makes it so and its value rather
+  // than asking for the models to be moved.
+  void settingThatReachesPastThePlateIsNamed_data()
+  {
+    QTest::addColumn<int>("adhesion");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("raft margin") << 3 << "raft_margin" << 999.0 << "raft_margin = 999";
+    QTest::newRow("brim lines") << 2 << "brim_line_count" << 500.0 << "brim_line_count = 500";
+  }
+
+  void settingThatReachesPastThePlateIsNamed()
+  {
+    QFETCH(int, adhesion);
+    QFETCH(QString, key);
+    QFETCH(double, value);
+    QFETCH(QString, named);
+    auto window = tavikp::test::openWindow();
+    window->loadModelFile(cube());
+    JobDocument& doc = window->document();
+    ProfileControl control(&doc.sliceProfiles, &doc.commonProfile, &doc.configs);
+    control.generateCommonProfileFromSliceProfile(adhesion, 0, -1, 0, {});
+    if (key == QLatin1String("raft_margin"))
+      doc.commonProfile.raft_margin.value = value;
+    else
+      doc.commonProfile.brim_line_count.value = int(value);
+    control.updateConfigForMultiCartridge();
+    Volume& model = doc.dataStorage.volumes.front();
+    QCOMPARE(window->form().viewer->checkVolumeRange(&model.vbo), 0);
+    QVERIFY(model.vbo.outOfRange);
+    commonDialog::clearShownMessages();
+    QVERIFY(!window->Slice());
+    const QStringList messages = commonDialog::shownMessages();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.front().contains(named), qPrintable(messages.front()));
+    QVERIFY(!shown(QStringLiteral("MainMsgB")));
+  }
+
   // A model outside the printable area refuses the slice and leaves the last final file.
   void modelOutsideThePrintableAreaIsRefused()
   {

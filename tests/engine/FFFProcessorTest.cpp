@@ -364,12 +364,13 @@ private slots:
   }
 
   // Settings that name a cartridge the printer does not have are refused with a message
-  // before anything is taken.
+  // before anything is taken. The engine takes the support and adhesion cartridges from
+  // the settings the conversion made, never from the common profile's stored choice.
   void missingCartridgeFailsSetConfig_data()
   {
     QTest::addColumn<QString>("fault");
-    QTest::newRow("support cartridge of the common profile") << "commonSupport";
-    QTest::newRow("adhesion cartridge of the common profile") << "commonAdhesion";
+    QTest::newRow("support cartridge of the settings below the first") << "supportBelow";
+    QTest::newRow("adhesion cartridge of the settings below the first") << "adhesionBelow";
     QTest::newRow("support cartridge of the settings") << "supportExtruder";
     QTest::newRow("adhesion cartridge of the settings") << "adhesionExtruder";
     QTest::newRow("no settings at all") << "empty";
@@ -385,8 +386,8 @@ private slots:
 
     std::vector<ConfigSettings> changed = rig.configs;
     changed[0].printSpeed = printSpeed + 10;
-    if (fault == "commonSupport") rig.host.commonProfile.support_cartridge_index.value = 1;
-    if (fault == "commonAdhesion") rig.host.commonProfile.adhesion_cartridge_index.value = 2;
+    if (fault == "supportBelow") changed[0].supportExtruder = -1;
+    if (fault == "adhesionBelow") changed[0].adhesionExtruder = -1;
     if (fault == "supportExtruder") changed[0].supportExtruder = 1;
     if (fault == "adhesionExtruder") changed[0].adhesionExtruder = 1;
     if (fault == "empty") changed.clear();
@@ -396,6 +397,19 @@ private slots:
     QVERIFY(err.text().contains("a cartridge that this printer does not have"));
     QCOMPARE(rig.processor.configs.size(), std::size_t(1));
     QCOMPARE(rig.processor.configs[0].printSpeed, printSpeed);
+  }
+
+  // The common profile's stored cartridge choices are the conversion's to read: naming a
+  // cartridge this printer lacks, they leave the engine's settings as they are.
+  void storedChoicesOfMissingCartridgesAreNotTheEngines()
+  {
+    Rig rig;
+    QVERIFY(loadTp100(rig.host, rig.configs, noChange));
+    rig.host.commonProfile.support_cartridge_index.value = 1;
+    rig.host.commonProfile.adhesion_cartridge_index.value = 2;
+    QVERIFY(rig.processor.setConfig(rig.configs));
+    QCOMPARE(rig.processor.commonSupportCartridge(), 0);
+    QCOMPARE(rig.processor.adhesionCartridge(), 0);
   }
 
   void modelOnAMissingCartridgeFailsTheSlice()
@@ -487,8 +501,9 @@ private slots:
     Rig rig;
     Profile::machineProfile.extruder_count.value = 2;
     Profile::machineProfile.raft_base_fan_control_enabled.value = true;
-    rig.host.commonProfile.support_cartridge_index.value = 1;
     std::vector<ConfigSettings> configs(2);
+    // The conversion names the support cartridge in every record.
+    for (ConfigSettings& config : configs) config.supportExtruder = 1;
     configs[0].extrusionWidth = 400;
     configs[0].printSpeed = 40;
     configs[0].inset0Speed = 20;
@@ -531,8 +546,8 @@ private slots:
 
     // One cartridge: no standby or preheat, though the profile asks for them.
     Profile::machineProfile.extruder_count.value = 1;
-    rig.host.commonProfile.support_cartridge_index.value = 0;
     configs.resize(1);
+    configs[0].supportExtruder = 0;
     configs[0].standby_temperature_enabled = 1;
     QVERIFY(p.setConfig(configs));
     QVERIFY(!p.gcode.multiCartridge);
@@ -860,18 +875,21 @@ private slots:
     QTest::addColumn<int>("adhesion");
     QTest::addColumn<double>("x");  // centre of the model, mm
     QTest::addColumn<bool>("passes");
+    // The settings the refusal names when the model itself lies on the bed; empty when
+    // the model leaves it.
+    QTest::addColumn<QString>("named");
 
-    QTest::newRow("brim, in the middle") << 2 << 105.0 << true;
-    QTest::newRow("brim, partly off the bed") << 2 << 2.0 << false;
-    QTest::newRow("brim leaves the bed, the model not") << 2 << 10.0 << false;
-    QTest::newRow("brim clear of the edge") << 2 << 13.0 << true;
-    QTest::newRow("skirt leaves the bed") << 1 << 10.0 << false;
-    QTest::newRow("skirt leaves the right edge") << 1 << 200.0 << false;
-    QTest::newRow("raft leaves the bed") << 3 << 10.0 << false;
-    QTest::newRow("raft clear of the edge") << 3 << 13.0 << true;
-    QTest::newRow("no adhesion, close to the edge") << 0 << 10.0 << true;
-    QTest::newRow("no adhesion, partly off the bed") << 0 << 2.0 << false;
-    QTest::newRow("no adhesion, off the right edge") << 0 << 205.0 << false;
+    QTest::newRow("brim, in the middle") << 2 << 105.0 << true << "";
+    QTest::newRow("brim, partly off the bed") << 2 << 2.0 << false << "";
+    QTest::newRow("brim leaves the bed, the model not") << 2 << 10.0 << false << "brim_line_count = ";
+    QTest::newRow("brim clear of the edge") << 2 << 13.0 << true << "";
+    QTest::newRow("skirt leaves the bed") << 1 << 10.0 << false << "skirt_gap = ";
+    QTest::newRow("skirt leaves the right edge") << 1 << 200.0 << false << "skirt_line_count = ";
+    QTest::newRow("raft leaves the bed") << 3 << 10.0 << false << "raft_margin = ";
+    QTest::newRow("raft clear of the edge") << 3 << 13.0 << true << "";
+    QTest::newRow("no adhesion, close to the edge") << 0 << 10.0 << true << "";
+    QTest::newRow("no adhesion, partly off the bed") << 0 << 2.0 << false << "";
+    QTest::newRow("no adhesion, off the right edge") << 0 << 205.0 << false << "";
   }
 
   void leavingTheBedFailsTheSlice()
@@ -879,6 +897,7 @@ private slots:
     QFETCH(int, adhesion);
     QFETCH(double, x);
     QFETCH(bool, passes);
+    QFETCH(QString, named);
     Rig rig;
     QVERIFY(loadTp100(rig.host, rig.configs,
                       [&](TestHost& host) { host.commonProfile.platform_adhesion.value = adhesion; }));
@@ -888,7 +907,9 @@ private slots:
     OutputCapture err(2);
     QCOMPARE(rig.processor.processing(false), passes);
     const QByteArray message = err.text();
-    QCOMPARE(message.contains("reaches beyond the build plate"), !passes);
+    QCOMPARE(message.contains("reaches beyond the build plate"), !passes && named.isEmpty());
+    QCOMPARE(message.contains("what is printed around them reaches beyond it"), !named.isEmpty());
+    if (!named.isEmpty()) QVERIFY2(message.contains(named.toUtf8()), message.constData());
     QCOMPARE(rig.host.normalViewCalls, passes ? 0 : 1);
     // The layers stay for a look at what went wrong.
     QCOMPARE(int(model.layers.size()), 40);

@@ -227,6 +227,8 @@ void GCodeHeaderTest::finalFileListsOnlyTheUsedCartridges()
   job.rig.host.usedCartridgesAfterSlicing = {false, true};
   job.rig.host.commonProfile.platform_adhesion.value = 3;
   job.rig.host.commonProfile.adhesion_cartridge_index.value = 1;
+  // As the conversion settles it for a raft on the second cartridge.
+  for (ConfigSettings& config : job.rig.processor.configs) config.adhesionExtruder = 1;
   job.rig.processor.filamentPerCartridge = {7.0};
   QVERIFY(job.rig.processor.writeStartEndCode());
   const QByteArray text = job.finalFile();

@@ -9,6 +9,7 @@
 using tavikp::slicetest::bodyLines;
 using tavikp::slicetest::boxAt;
 using tavikp::slicetest::headerFacts;
+using tavikp::slicetest::printedPart;
 using tavikp::slicetest::replay;
 using tavikp::slicetest::Replay;
 using tavikp::slicetest::SliceRig;
@@ -80,6 +81,12 @@ private slots:
   void fanFollowsTheFirstLayers_data();
   void fanFollowsTheFirstLayers();
   void twoCartridgesChangeToolsAtTheWipeTower();
+  void raftFanStepsFollowTheAdhesionInForce_data();
+  void raftFanStepsFollowTheAdhesionInForce();
+  void choicesTheJobDoesNotMakeReadNothing_data();
+  void choicesTheJobDoesNotMakeReadNothing();
+  void secondSliceWritesTheFirstsFile_data();
+  void secondSliceWritesTheFirstsFile();
 };
 
 void LayerGCodeTest::cubeLayersAreNumberedAfterTheRaft_data()
@@ -259,6 +266,121 @@ void LayerGCodeTest::twoCartridgesChangeToolsAtTheWipeTower()
   QVERIFY(facts.value("ESTIMATION_FILAMENT_CARTRIDGE_0").toInt() > 0);
   QVERIFY(facts.value("ESTIMATION_FILAMENT_CARTRIDGE_1").toInt() > 0);
   QVERIFY(!facts.contains("ESTIMATION_FILAMENT"));
+}
+
+void LayerGCodeTest::raftFanStepsFollowTheAdhesionInForce_data()
+{
+  QTest::addColumn<int>("stored");  // the first cartridge's own adhesion type
+  QTest::addColumn<int>("chosen");  // the job's, in the common values
+  QTest::addColumn<QList<QByteArray>>("firstFans");  // fan lines of layers 0, 1 and 2
+  const QList<QByteArray> raft{"M106 T0 S31", "M106 T0 S63", "M106 T0 S255"};
+  // Without a raft the print's first extrusion turns the fan on, on layer 0.
+  const QList<QByteArray> other{"M106 T0 S31", "M106 T0 S63", "M106 T0 S127"};
+  QTest::newRow("raft chosen over a stored brim") << 2 << 3 << raft;
+  QTest::newRow("raft chosen, raft stored") << 3 << 3 << raft;
+  QTest::newRow("brim chosen over a stored raft") << 3 << 2 << other;
+  QTest::newRow("none chosen over a stored raft") << 3 << 0 << other;
+}
+
+// On a printer model whose raft base drives only the adhesion cartridge's fan, the fan
+// steps of the first layers follow the adhesion the job prints, not the type a
+// cartridge's own profile kept from an earlier choice or import.
+void LayerGCodeTest::raftFanStepsFollowTheAdhesionInForce()
+{
+  QFETCH(int, stored);
+  QFETCH(int, chosen);
+  QFETCH(QList<QByteArray>, firstFans);
+  SliceRig rig;
+  QVERIFY(rig.loadPrinter("TP-200"));
+  QVERIFY(Profile::machineProfile.raft_base_fan_control_enabled.value);
+  for (SliceProfile& profile : rig.host.sliceProfiles) profile.platform_adhesion.value = stored;
+  rig.host.commonProfile.platform_adhesion.value = chosen;
+  rig.host.commonProfile.adhesion_cartridge_index.value = 0;
+  rig.host.addModel(boxAt(105, 100, 12, 12, 3, 0));
+  QByteArray gcode;
+  QVERIFY2(rig.slice(&gcode), qPrintable(rig.failedStep));
+  for (int layer = 0; layer < 3; ++layer) {
+    QList<QByteArray> fans;
+    for (const QByteArray& line : layerBlock(gcode, layer))
+      if (line.startsWith("M106") || line.startsWith("M107")) fans.append(line);
+    QCOMPARE(fans.join('|'), firstFans.at(layer));
+  }
+}
+
+void LayerGCodeTest::choicesTheJobDoesNotMakeReadNothing_data()
+{
+  QTest::addColumn<QString>("printer");
+  QTest::addColumn<int>("support");   // placement
+  QTest::addColumn<int>("adhesion");  // type
+  QTest::addColumn<int>("stored");    // the cartridge both stored indexes name
+  // A model of one cartridge prints support and adhesion with it, whatever an old file
+  // names; on two, no support means no support cartridge, though the wipe tower's lines
+  // once came from it.
+  QTest::newRow("TP-100, support and raft on a second cartridge") << "TP-100" << 1 << 3 << 1;
+  QTest::newRow("TP-200, no support, wipe tower") << "TP-200" << 0 << 1 << 1;
+}
+
+// A cartridge choice the job does not make changes nothing the job prints (the header's
+// profile block records it): the engine takes no settings from the cartridge it names.
+void LayerGCodeTest::choicesTheJobDoesNotMakeReadNothing()
+{
+  QFETCH(QString, printer);
+  QFETCH(int, support);
+  QFETCH(int, adhesion);
+  QFETCH(int, stored);
+  const auto sliced = [&](int index, QByteArray* gcode) {
+    SliceRig rig;
+    if (!rig.loadPrinter(printer)) return false;
+    // Cartridges that differ, so that settings taken from the wrong one would show.
+    for (std::size_t i = 0; i < rig.host.sliceProfiles.size(); ++i) {
+      rig.host.sliceProfiles[i].printer_speed.value = 40 + 10 * double(i);
+      rig.host.sliceProfiles[i].wall_thickness.value = 0.8 + 0.4 * double(i);
+    }
+    rig.host.commonProfile.support_placement.value = support;
+    rig.host.commonProfile.platform_adhesion.value = adhesion;
+    rig.host.commonProfile.support_cartridge_index.value = index;
+    rig.host.commonProfile.adhesion_cartridge_index.value = adhesion == 3 ? index : 0;
+    rig.host.commonProfile.wipe_tower_enabled.value = true;
+    rig.host.addModel(boxAt(105, 100, 12, 12, 3, 0));
+    if (rig.host.sliceProfiles.size() > 1) rig.host.addModel(boxAt(130, 100, 12, 12, 3, 1));
+    const bool done = rig.slice(gcode);
+    if (!done) qWarning("%s", qPrintable(rig.failedStep));
+    return done;
+  };
+  QByteArray first, named;
+  QVERIFY(sliced(0, &first));
+  QVERIFY(sliced(stored, &named));
+  QVERIFY(first.contains(";LAYER:0"));
+  QCOMPARE(printedPart(named), printedPart(first));
+}
+
+void LayerGCodeTest::secondSliceWritesTheFirstsFile_data()
+{
+  QTest::addColumn<QString>("printer");
+  QTest::addColumn<QList<int>>("cartridges");  // of the models, one model each
+  QTest::newRow("TP-100") << "TP-100" << QList<int>{0};
+  // Preheat timing of the idle nozzle on every layer: the time-only estimator's state.
+  QTest::newRow("TP-200, both cartridges") << "TP-200" << QList<int>{0, 1};
+}
+
+// The same job sliced twice by one engine gives the same file: nothing of the first
+// slice's timing (the time-only estimator, the buffered moves) reaches the second.
+void LayerGCodeTest::secondSliceWritesTheFirstsFile()
+{
+  QFETCH(QString, printer);
+  QFETCH(QList<int>, cartridges);
+  SliceRig rig;
+  QVERIFY(rig.loadPrinter(printer));
+  double x = 105;
+  for (int cartridge : cartridges) {
+    rig.host.addModel(boxAt(x, 100, 12, 12, 4, cartridge));
+    x += 25;
+  }
+  QByteArray first, second;
+  QVERIFY2(rig.slice(&first), qPrintable(rig.failedStep));
+  QVERIFY2(rig.slice(&second), qPrintable(rig.failedStep));
+  QVERIFY(first.contains(";LAYER:0"));
+  QCOMPARE(second, first);
 }
 
 TAVIKP_REGISTER_TEST(LayerGCodeTest);

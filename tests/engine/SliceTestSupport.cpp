@@ -67,6 +67,12 @@ QMap<QString, QString> headerFacts(const QByteArray& gcode)
   return facts;
 }
 
+QByteArray printedPart(const QByteArray& gcode)
+{
+  const int at = gcode.indexOf("\n;PRINTER_MODEL: [");
+  return at < 0 ? gcode : gcode.mid(at);
+}
+
 QList<QByteArray> bodyLines(const QByteArray& gcode)
 {
   const QList<QByteArray> lines = gcode.split('\n');

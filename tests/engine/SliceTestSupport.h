@@ -42,6 +42,10 @@ Volume boxAt(double x, double y, double sx, double sy, double sz, int cartridge 
 // The values of the header lines ";KEY: [value]", by key.
 QMap<QString, QString> headerFacts(const QByteArray& gcode);
 
+// What the job prints: the file from the header's printer-model line on, without the profile
+// block before them, which records every setting whether or not the job reads it.
+QByteArray printedPart(const QByteArray& gcode);
+
 // The lines of the body, from the layer-count comment to the end code.
 QList<QByteArray> bodyLines(const QByteArray& gcode);
 

@@ -708,6 +708,69 @@ private slots:
     QCOMPARE(ProfileCheck::usedByJob(key, job), refused);
   }
 
+  // A cartridge index the job reads names one of the printer model's cartridges, or the
+  // slice stops naming it; a model of one cartridge prints everything with it and reads
+  // no index, as no choice reads one it does not make.
+  void cartridgeIndexNamesACartridgeOfTheModel_data()
+  {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("cartridges");
+    QTest::addColumn<int>("choice");  // support placement, or adhesion type
+    QTest::addColumn<int>("kind");    // Kind, or passes
+    QTest::addColumn<double>("limit");
+    const QString support = QStringLiteral("support_cartridge_index");
+    const QString adhesion = QStringLiteral("adhesion_cartridge_index");
+    QTest::newRow("support on the second, one cartridge") << support << 1 << 1 << 1 << passes << 0.0;
+    QTest::newRow("support on a third, two cartridges") << support << 2 << 2 << 1 << int(Kind::AboveLimit) << 1.0;
+    QTest::newRow("support below the first") << support << -1 << 2 << 2 << int(Kind::BelowLimit) << 0.0;
+    QTest::newRow("support on a third, no support") << support << 2 << 2 << 0 << passes << 0.0;
+    QTest::newRow("support on the second") << support << 1 << 2 << 1 << passes << 0.0;
+    QTest::newRow("adhesion far below the first") << adhesion << -1000000 << 2 << 1 << int(Kind::BelowLimit) << 0.0;
+    QTest::newRow("adhesion on a third, raft") << adhesion << 2 << 2 << 3 << int(Kind::AboveLimit) << 1.0;
+    QTest::newRow("adhesion on the second, one cartridge") << adhesion << 1 << 1 << 3 << passes << 0.0;
+    QTest::newRow("adhesion on a third, no adhesion") << adhesion << 2 << 2 << 0 << passes << 0.0;
+  }
+
+  void cartridgeIndexNamesACartridgeOfTheModel()
+  {
+    QFETCH(QString, key);
+    QFETCH(int, index);
+    QFETCH(int, cartridges);
+    QFETCH(int, choice);
+    QFETCH(int, kind);
+    QFETCH(double, limit);
+    const std::vector<SliceProfile> profiles(size_t(cartridges), defaultProfile());
+    SliceProfileForCommon common;
+    common.GetCommonProfileFromSliceProfile(profiles.front(), nullptr);
+    common.support_placement.value = 0;
+    common.platform_adhesion.value = 0;
+    if (key == QLatin1String("support_cartridge_index")) {
+      common.support_placement.value = choice;
+      common.support_cartridge_index.value = index;
+    } else {
+      common.platform_adhesion.value = choice;
+      common.adhesion_cartridge_index.value = index;
+    }
+    ProfileCheck::Fault fault;
+    const bool usable = ProfileCheck::checkSlice(profiles, common, defaultMachine(),
+                                                 std::vector<bool>(profiles.size(), true), &fault);
+    QCOMPARE(usable, kind == passes);
+    SliceProfile sliced = profiles.front();
+    common.SetSliceProfileDataFromCommon(&sliced);
+    ProfileCheck::Fault editorFault;
+    QCOMPARE(ProfileCheck::checkSetting(sliced, ProfileCheck::Job(cartridges), key.toStdString(), &editorFault),
+             kind == passes);
+    if (usable) return;
+    QCOMPARE(QString::fromStdString(fault.key), key);
+    QCOMPARE(int(fault.kind), kind);
+    QCOMPARE(fault.value, double(index));
+    QCOMPARE(fault.limit, limit);
+    const QString message = fault.message();
+    QVERIFY2(message.contains(key) && message.contains(QString::number(index)) && message.endsWith(mendInSettings),
+             qPrintable(message));
+  }
+
   // A value is refused exactly when a slice of the job reads it: over every entry, every
   // adhesion type and support placement, one cartridge, both, replication and coloured
   // layers, an entry written as no number stops the slice just when the conversion's
