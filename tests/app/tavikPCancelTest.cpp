@@ -166,8 +166,12 @@ private slots:
     bool reached = false;
     QWindow* clicked = nullptr;
     QString labelAfter;
+    int valuesAfter = 0;  // shown by any box after the click
     BoxWatcher watcher([&](QProgressDialog& box, int value) {
-      if (clicked) return;
+      if (clicked) {
+        ++valuesAfter;
+        return;
+      }
       if (!reached) {
         if (box.labelText() != stage || value != box.maximum() || !box.isVisible()) return;
         reached = true;
@@ -186,6 +190,8 @@ private slots:
     QVERIFY(!window->document().isSlicing());
     QVERIFY(!QFileInfo::exists(window->slicingPipeline().finalGCodePath));
     QVERIFY(!progressBoxShown());
+    // No box comes up again after the Cancel, showing the stage's end.
+    QCOMPARE(valuesAfter, 0);
     // The window goes on: the next slice runs to its end.
     QVERIFY(sliceByButton(*window));
   }
