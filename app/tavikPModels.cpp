@@ -2,10 +2,10 @@
 #include "app/tavikP.h"
 
 #include "common/Diagnostics.h"
-#include "common/DialogFrame.h"
 #include "common/Logger.h"
 #include "common/Messages.h"
 #include "common/ProgramEnd.h"
+#include "common/ProgressBox.h"
 #include "common/WorkWithProgress.h"
 #include "model/ModelIO.h"
 #include "model/PlacedMesh.h"
@@ -23,7 +23,6 @@
 #include <QFontMetrics>
 #include <QMimeData>
 #include <QProgressDialog>
-#include <QPushButton>
 #include <QUrl>
 
 #include <algorithm>
@@ -73,37 +72,26 @@ void tavikP::loadModelFile(QString path)
   bool cancelled = false;
   bool read = false;
   {
-    QProgressDialog progress(this);
-    progress.setMinimum(0);
-    progress.setMaximum(100);
-    progress.setLabelText(QObject::tr("Model Loading.."));
-    auto* cancel = new QPushButton(QObject::tr("Cancel"), &progress);
-    cancel->setFocusPolicy(Qt::NoFocus);
-    cancel->setAutoDefault(true);
-    cancel->setDefault(true);
-    progress.setCancelButton(cancel);
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.setMinimumDuration(1);
-    progress.setWindowTitle(QObject::tr("Model Loading.."));
-    progress.setValue(0);
-    progress.setWindowIcon(QIcon());
-    setDialogFrame(&progress);
+    ProgressBox progress(this, QObject::tr("Model Loading.."), QObject::tr("Model Loading.."));
     // A window manager's title bar holds an icon and up to three buttons beside the
     // title; a dialog only as wide as its label would have its title cut.
     QFont titleFont = progress.font();
     titleFont.setBold(true);
     progress.setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(progress.windowTitle()) + kTitleBarRoom);
     connect(&reader, &ModelIO::fileMaxSize, &progress, &QProgressDialog::setMaximum);
-    connect(&reader, &ModelIO::fileCurrentLocate, &progress, &QProgressDialog::setValue);
+    connect(&reader, &ModelIO::fileCurrentLocate, &progress, &ProgressBox::setValue);
     connect(&reader, &ModelIO::fileLoadingState, &progress, &QProgressDialog::setLabelText);
     connect(&progress, &QProgressDialog::canceled, &reader, &ModelIO::LoadCancel);
     QElapsedTimer timer;
     timer.start();
     read = reader.loadModel(path.toUtf8().constData(), loaded);
     diagnostic(lcApp(), "model loading time : %d ms\n", static_cast<int>(timer.elapsed()));
-    cancelled = progress.wasCanceled();
     disconnect(&reader, nullptr, &progress, nullptr);
     disconnect(&progress, nullptr, &reader, nullptr);
+    // A Cancel pressed while the reader ended its last step is still one: nothing is
+    // placed. Placing cannot stop, and its questions need the box gone.
+    cancelled = progress.look();
+    if (cancelled) read = false;
   }
   // The program's end stops the load as Cancel does; a model read whole just before it is
   // not placed either, as placing a large one takes seconds nobody waits for.

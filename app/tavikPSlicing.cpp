@@ -5,13 +5,13 @@
 
 #include "common/AppInfo.h"
 #include "common/Diagnostics.h"
-#include "common/DialogFrame.h"
 #include "common/FileReplacement.h"
 #include "common/Generals.h"
 #include "common/Logger.h"
 #include "common/Messages.h"
 #include "common/PathFinder.h"
 #include "common/ProgramEnd.h"
+#include "common/ProgressBox.h"
 #include "common/commonDialog.h"
 #include "engine/SliceSequence.h"
 #include "engine/gcode/GCodeReader.h"
@@ -21,6 +21,7 @@
 #include "profile/Profile.h"
 #include "ui/dialogs/ColoredLayerDialog.h"
 #include "ui/dialogs/IconDialog.h"
+#include "ui/dialogs/SlicingProgressDialog.h"
 #include "ui/dialogs/Switch.h"
 #include "ui/printers/SelectCartridgeDialog.h"
 #include "view/Viewer.h"
@@ -32,8 +33,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QIcon>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QScopeGuard>
 
@@ -65,8 +64,9 @@ struct CopyResult {
 };
 
 // Copies `source` over `target` in 1024-byte blocks while `progress` follows the share
-// copied and offers Cancel.
-CopyResult copyWithProgress(const char* source, const QString& target, QProgressDialog& progress,
+// copied and offers Cancel, which is heard until the new file replaces the old one: also
+// while the copy is written out to the disk, which may take longer than the copy.
+CopyResult copyWithProgress(const char* source, const QString& target, ProgressBox& progress,
                             const FileReplacement::Answer* answer)
 {
   diagnostic(lcApp(), "copy_file!\n");
@@ -114,7 +114,10 @@ CopyResult copyWithProgress(const char* source, const QString& target, QProgress
   const bool readWhole = std::ferror(in) == 0;
   std::fclose(in);
   if (!readWhole) return ended(CopyOutcome::Failed, EIO);
-  if (!written || !out.commit()) return ended(CopyOutcome::Failed, out.errorCode());
+  if (!written || !out.finish()) return ended(CopyOutcome::Failed, out.errorCode());
+  if (progress.look()) return ended(CopyOutcome::Cancelled, 0);
+  progress.refuseCancel();
+  if (!out.commit()) return ended(CopyOutcome::Failed, out.errorCode());
   return ended(CopyOutcome::Copied, 0);
 }
 
@@ -184,7 +187,18 @@ bool tavikP::Slice()
   // Settings, every stage, the layer G-code and the final file run as the headless
   // driver runs them, so that both write the same file for the same scene.
   SliceSequence sequence(*this, doc, processor);
-  const bool sliced = sequence.run(doc.configs);
+  bool sliced = false;
+  {
+    // One box for every stage: a Cancel pressed between two stages, or at a stage's last
+    // value, is kept for the next look, and the last look comes once every stage is done.
+    SlicingProgressDialog progress(this);
+    sliced = sequence.run(doc.configs);
+    if (sliced && progress.look()) {
+      Logger::GetInstance() << ">>> Slicing cancelled after its last stage" << std::endl;
+      QFile::remove(processor.finalGCodePath);
+      sliced = false;
+    }
+  }
   std::fflush(stdout);
   if (!sliced) {
     qCDebug(lcApp) << "slicing 3-1";
@@ -680,21 +694,7 @@ bool tavikP::copyFileWithProgress(const char* source, const char* destination, c
   {
     // The box is gone before the result is told: a message under a stale progress box
     // would take the user's first Enter to the box.
-    QProgressDialog progress(this);
-    progress.setRange(0, 100);
-    progress.setLabelText(QObject::tr("Saving G-code.."));
-    auto* cancel = new QPushButton(QObject::tr("Cancel"), &progress);
-    cancel->setFocusPolicy(Qt::NoFocus);
-    cancel->setDefault(true);
-    cancel->setAutoDefault(true);
-    cancel->setAttribute(Qt::WA_MacShowFocusRect, false);
-    progress.setCancelButton(cancel);
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.setMinimumDuration(1);
-    progress.setWindowTitle(AppInfo::getAppName());
-    progress.setWindowIcon(QIcon());
-    setDialogFrame(&progress);
-    progress.setValue(0);
+    ProgressBox progress(this, AppInfo::getAppName(), QObject::tr("Saving G-code.."));
     result = copyWithProgress(source, target, progress, answer);
   }
   const QString shownTarget = QDir::toNativeSeparators(target);

@@ -349,6 +349,12 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
         planFrom(i + 1, HeadState{gcode.getPositionXY(), gcode.getExtruderNr()});
       }
     }
+    // The stage's end shows, and a Cancel pressed as its last layer showed is heard.
+    if (dialog) dialog->setValue(layerCount);
+    if (stageStopAsked(dialog)) {
+      gcode.close();
+      return false;
+    }
     return true;
   };
 

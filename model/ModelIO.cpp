@@ -328,7 +328,8 @@ std::FILE* ModelIO::beginReading(const char* path, const char* mode, bool wrongP
 
 bool ModelIO::finish()
 {
-  cancelRequested = false;
+  // A cancel that came while the file was read stops the load here at the latest.
+  if (stopAsked()) return fail("ModelMsg_Cancelled");
   emit fileLoadingState(tr("Post Processing.."));
   emit fileCurrentLocate(readProgressMax);
   vertexCellMap.clear();

@@ -65,6 +65,44 @@ QStringList filesUnder(const QString& folder, const QStringList& patterns)
   return found;
 }
 
+bool rowOnDisplayOfItsOwn(const char* testClass, bool windowManager, const QString& size)
+{
+  static const char* const ownDisplay = "TAVIKP_ROW_OWN_DISPLAY";
+  if (!qEnvironmentVariableIsEmpty(ownDisplay)) return true;
+  const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+  if (windowManager && openbox.isEmpty()) {
+    QTest::qSkip("openbox is not installed", __FILE__, __LINE__);
+    return false;
+  }
+  const QString row = QString::fromLatin1(QTest::currentTestFunction()) +
+                      (QTest::currentDataTag() ? QLatin1Char(':') + QString::fromUtf8(QTest::currentDataTag()) : QString());
+  // The window manager is up once it has taken the display's root window.
+  const QString script =
+      windowManager ? QStringLiteral("\"$3\" --sm-disable & wm=$!; "
+                                     "for i in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | "
+                                     "grep -q window && break; sleep 0.1; done; "
+                                     "\"$0\" \"$1\" \"$2\"; rc=$?; kill $wm; exit $rc")
+                    : QStringLiteral("\"$0\" \"$1\" \"$2\"");
+  QProcess child;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QString::fromLatin1(ownDisplay), QStringLiteral("1"));
+  child.setProcessEnvironment(environment);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  child.start(onScreenScript(), {size, QStringLiteral("sh"), QStringLiteral("-c"), script,
+                                 QCoreApplication::applicationFilePath(), QString::fromLatin1(testClass), row, openbox});
+  if (!child.waitForFinished(300000)) {
+    QTest::qFail("the row on a display of its own did not end", __FILE__, __LINE__);
+    return false;
+  }
+  const QByteArray output = child.readAll();
+  QByteArray passed = "PASS   : " + QByteArray(testClass) + "::" + QTest::currentTestFunction() + '(';
+  if (QTest::currentDataTag()) passed += QTest::currentDataTag();
+  passed += ')';
+  if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 || !output.contains(passed))
+    QTest::qFail(output.constData(), __FILE__, __LINE__);
+  return false;
+}
+
 bool endsWithin(QProcess& process, int ms)
 {
   return process.state() == QProcess::NotRunning || process.waitForFinished(ms);

@@ -38,6 +38,13 @@ QString onScreenScript();
 // wildcard patterns: what a program run in that folder left behind.
 QStringList filesUnder(const QString& folder, const QStringList& patterns);
 
+// Runs the current row of the test class again in a process of its own, on a display of
+// its own of the given size (so that what the screen shows is that row's windows alone),
+// under the openbox window manager when asked; the row fails when that run does not pass,
+// and is skipped when openbox is not installed. False in the calling process, which then
+// returns from the row; true in the row's own run, which goes on.
+bool rowOnDisplayOfItsOwn(const char* testClass, bool windowManager, const QString& size = QStringLiteral("1280x1024"));
+
 // Waits up to ms for the started process to end; true once it has ended. Unlike
 // QProcess::waitForFinished, a process that ended already (while a test waited in the
 // event loop) counts as ended, not as a failure.

@@ -312,6 +312,8 @@ void ProfileSettingEasymodeDlg::SaveSettingValue()
 
 void ProfileSettingEasymodeDlg::accept()
 {
+  // Gone before the slice that the new settings start shows its progress box.
+  hide();
   SaveSettingValue();
   close();
 }

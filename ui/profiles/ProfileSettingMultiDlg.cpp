@@ -295,6 +295,8 @@ bool ProfileSettingMultiDlg::passesChecks(QWidget* focusTarget)
 void ProfileSettingMultiDlg::accept()
 {
   if (!passesChecks(ui->pushButton_ok)) return;
+  // Gone before the slice that the new settings start shows its progress box.
+  hide();
   SaveSettingValue();
   close();
 }

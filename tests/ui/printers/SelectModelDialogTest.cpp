@@ -18,9 +18,7 @@
 #include <QVector>
 #include <QAbstractItemView>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QScreen>
-#include <QStandardPaths>
 
 namespace {
 
@@ -252,31 +250,7 @@ private slots:
     QFETCH(bool, windowManager);
     // The screen is read back, so the row runs again on a display of its own, where no
     // other test's window covers the chooser; with a window manager when asked.
-    static const char* const ownDisplay = "TAVIKP_CHOOSER_OWN_DISPLAY";
-    if (qEnvironmentVariableIsEmpty(ownDisplay)) {
-      const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-      if (windowManager && openbox.isEmpty()) QSKIP("openbox is not installed");
-      const QString row = QStringLiteral("listOpensUnderItsBoxAndTakesAClick:") + QTest::currentDataTag();
-      const QString script =
-          windowManager
-              ? QStringLiteral(
-                    "\"$2\" --sm-disable & wm=$!; sleep 1; \"$0\" SelectModelDialogTest \"$1\"; rc=$?; kill $wm; exit $rc")
-              : QStringLiteral("\"$0\" SelectModelDialogTest \"$1\"");
-      QProcess child;
-      QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-      environment.insert(QString::fromLatin1(ownDisplay), QStringLiteral("1"));
-      child.setProcessEnvironment(environment);
-      child.setProcessChannelMode(QProcess::MergedChannels);
-      child.start(tavikp::test::onScreenScript(),
-                  {QStringLiteral("1280x1024"), QStringLiteral("sh"), QStringLiteral("-c"), script,
-                   QCoreApplication::applicationFilePath(), row, openbox});
-      QVERIFY(child.waitForFinished(60000));
-      const QByteArray output = child.readAll();
-      QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
-      QVERIFY2(output.contains(QByteArray("PASS   : SelectModelDialogTest::") + row.toUtf8().replace(':', '(') + ')'),
-               output.constData());
-      return;
-    }
+    if (!tavikp::test::rowOnDisplayOfItsOwn("SelectModelDialogTest", windowManager)) return;
     QTemporaryDir root;
     const QString profile = makeProfileFolder(root, {"TP-100", "TP-200"});
     double boxMatch = 0;
