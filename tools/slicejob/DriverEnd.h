@@ -12,7 +12,8 @@
 // (ProgramEnd) and stays the one it ends with, whatever follows. A driver ends on it as
 // the signal ends a program (status 128 + its number in a shell), saying on standard
 // error and in its log that it was stopped, and takes away the files it made first: the
-// work folder and the slice's temporary G-code that are named below.
+// work folder, the slice's temporary G-code and the output's temporary file that are
+// named below.
 namespace DriverEnd {
 
 // While one lives, the three signals go to handler, which runs with all three held back
