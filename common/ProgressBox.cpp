@@ -1,6 +1,7 @@
 #include "common/ProgressBox.h"
 
 #include "common/DialogFrame.h"
+#include "common/ProgramEnd.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -45,7 +46,8 @@ ProgressBox::~ProgressBox()
   if (!isVisible()) return;
   hide();
   // The window's thread may go on working before it draws again: the window is drawn
-  // now where the box stood.
+  // now where the box stood. A program that ends draws nothing more.
+  if (ProgramEnd::ending()) return;
   if (QWidget* parent = parentWidget()) parent->window()->repaint();
 }
 
