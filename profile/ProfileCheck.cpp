@@ -458,13 +458,26 @@ bool ProfileCheck::isStandbyTemperature(const std::string& key)
   return key == "initial_standby_temperature" || key == "operating_standby_temperature";
 }
 
-bool ProfileCheck::check(const SliceProfile& profile, const Job& job, Fault* fault, bool printing)
+bool ProfileCheck::takenFromFirstCartridge(const std::string& key)
+{
+  // The extrusion of every line, the first extrusion's speed and width, the raft base's
+  // speed, the bed's lift at a tool change, the prime line before the first layer.
+  return key == "filament_diameter" || key == "bottom_layer_speed" || key == "printer_speed" ||
+         key == "wall_thickness" || key == "retraction_speed";
+}
+
+bool ProfileCheck::check(const SliceProfile& profile, const Job& job, Fault* fault, bool printing, bool first)
 {
   const std::vector<std::string> taken = ProfileToConfig::keysRead(profile, job);
   const auto read = [&](const std::string& key) {
+    if (std::find(taken.begin(), taken.end(), key) == taken.end()) return false;
+    // Every line is extruded for the first cartridge's filament: another's is not read.
+    if (key == "filament_diameter" && !first) return false;
+    // The first cartridge's settings of the whole job are read whether or not it prints.
+    if (first && takenFromFirstCartridge(key)) return true;
     // An idle nozzle prints nothing, so its heater may be off; only what the start code
     // still writes for it, its standby temperatures, must be usable.
-    return std::find(taken.begin(), taken.end(), key) != taken.end() && (printing || isStandbyTemperature(key));
+    return printing || isStandbyTemperature(key);
   };
   if (!checkEntries(profile, SliceProfile::numericKeys(), fault, read)) return false;
   for (const char* key : {"support_cartridge_index", "adhesion_cartridge_index"})
@@ -483,7 +496,7 @@ bool ProfileCheck::checkSlice(const std::vector<SliceProfile>& profiles, const S
   for (std::size_t i = 0; i < profiles.size(); ++i) {
     SliceProfile converted = profiles[i];
     shared.SetSliceProfileDataFromCommon(&converted);
-    if (!check(converted, job, fault, i < used.size() && used[i])) {
+    if (!check(converted, job, fault, i < used.size() && used[i], i == 0)) {
       fault->cartridge = int(i);
       return false;
     }

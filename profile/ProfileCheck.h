@@ -90,7 +90,14 @@ public:
   // refuse nothing. A cartridge the job does not print with
   // (printing false) answers only for the standby temperatures the start code writes for
   // every nozzle: its print temperature may be 0, a heater left off.
-  static bool check(const SliceProfile& profile, const Job& job, Fault* fault, bool printing = true);
+  // The first cartridge's settings (first true) answer for what the engine takes from
+  // them for the whole job (takenFromFirstCartridge) whether or not it prints; another
+  // cartridge's filament diameter is never read.
+  static bool check(const SliceProfile& profile, const Job& job, Fault* fault, bool printing = true,
+                    bool first = true);
+  // Whether the engine takes setting key from the first cartridge's settings for the whole
+  // job, whichever cartridges print.
+  static bool takenFromFirstCartridge(const std::string& key);
   // Whether a job of that shape uses the settings of key's kind at all, whatever the
   // choices: the conversion's report of what a job reads (ProfileToConfig::keysRead)
   // leaves out the others, and the profile dialogs open their pages by it.

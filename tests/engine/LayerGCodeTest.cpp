@@ -2,9 +2,13 @@
 
 #include "common/commonDialog.h"
 #include "profile/Profile.h"
+#include "profile/ProfileCheck.h"
+#include "profile/SliceProfile.h"
 #include "tests/engine/SliceTestSupport.h"
 
 #include <QRegularExpression>
+
+#include <cstring>
 
 using tavikp::slicetest::bodyLines;
 using tavikp::slicetest::boxAt;
@@ -85,6 +89,8 @@ private slots:
   void raftFanStepsFollowTheAdhesionInForce();
   void choicesTheJobDoesNotMakeReadNothing_data();
   void choicesTheJobDoesNotMakeReadNothing();
+  void firstCartridgeAnswersForTheWholeJob_data();
+  void firstCartridgeAnswersForTheWholeJob();
   void secondSliceWritesTheFirstsFile_data();
   void secondSliceWritesTheFirstsFile();
 };
@@ -352,6 +358,69 @@ void LayerGCodeTest::choicesTheJobDoesNotMakeReadNothing()
   QVERIFY(sliced(stored, &named));
   QVERIFY(first.contains(";LAYER:0"));
   QCOMPARE(printedPart(named), printedPart(first));
+}
+
+void LayerGCodeTest::firstCartridgeAnswersForTheWholeJob_data()
+{
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<double>("usable");  // a value other than the factory profile's
+  QTest::addColumn<int>("record");     // whose settings change
+  QTest::addColumn<int>("model");      // the cartridge that prints the model
+  const struct {
+    const char* key;
+    double usable;
+  } settings[] = {{"filament_diameter", 2.85}, {"wall_thickness", 0.5}, {"travel_speed", 90}, {"retraction_speed", 33}};
+  for (const auto& [key, usable] : settings) {
+    for (int record : {0, 1})
+      for (int model : {0, 1})
+        QTest::addRow("%s of cartridge %d, model on %d", key, record + 1, model + 1) << key << usable << record << model;
+  }
+}
+
+// Whether the engine reads a setting of a cartridge's settings is told by the G-code two
+// usable values give; a slice refuses an unusable value of it exactly then. The first
+// cartridge's settings of the whole job are read whether or not it prints, another's
+// filament diameter never.
+void LayerGCodeTest::firstCartridgeAnswersForTheWholeJob()
+{
+  QFETCH(QString, key);
+  QFETCH(double, usable);
+  QFETCH(int, record);
+  QFETCH(int, model);
+  const SliceProfile::NumericKey* entry = nullptr;
+  for (const SliceProfile::NumericKey& k : SliceProfile::numericKeys())
+    if (k.name == key.toStdString()) entry = &k;
+  QVERIFY(entry && entry->d);
+  const auto job = [&](SliceRig& rig, const double* value, bool broken) {
+    if (!rig.loadPrinter("TP-200")) return false;
+    rig.host.commonProfile.platform_adhesion.value = 2;
+    rig.host.commonProfile.adhesion_cartridge_index.value = model;
+    rig.host.commonProfile.support_placement.value = 0;
+    ProfileDataD& setting = rig.host.sliceProfiles[size_t(record)].*(entry->d);
+    if (value) setting.value = *value;
+    if (broken) {
+      setting.value = 0;
+      std::strcpy(setting.unread, "abc");
+    }
+    rig.host.addModel(boxAt(105, 100, 8, 8, 1.2, model));
+    return true;
+  };
+  SliceRig plain, changed, refused;
+  QByteArray first, second;
+  QVERIFY(job(plain, nullptr, false) && plain.slice(&first));
+  QVERIFY(job(changed, &usable, false) && changed.slice(&second));
+  const bool read = printedPart(first) != printedPart(second);
+  QVERIFY(job(refused, nullptr, true));
+  refused.host.getUsedCartridgeStateFromIndex();
+  ProfileCheck::Fault fault;
+  const bool usableJob = ProfileCheck::checkSlice(refused.host.sliceProfiles, refused.host.commonProfile,
+                                                  Profile::machineProfile, refused.host.usedCartridgeStateFromIndex,
+                                                  &fault);
+  QCOMPARE(!usableJob, read);
+  if (read) {
+    QCOMPARE(QString::fromStdString(fault.key), key);
+    QCOMPARE(fault.cartridge, record);
+  }
 }
 
 void LayerGCodeTest::secondSliceWritesTheFirstsFile_data()
