@@ -331,10 +331,9 @@ private slots:
       QVERIFY2(shown.earlierEnded, qPrintable(shown.label));
       QCOMPARE(shown.maximum, rig.processor.layerCount);
     }
-    // The writer sets its dialog to each layer it has written, the others end at their
-    // maximum.
-    QCOMPARE(shownDialogs[2].lastValue, rig.processor.layerCount);
-    QCOMPARE(shownDialogs[3].lastValue, rig.processor.layerCount - 1);
+    // Every stage ends at its maximum, the writer too once its last layer is written, so
+    // that a Cancel pressed as a stage ends is still looked for.
+    for (const ShownDialog& shown : shownDialogs) QCOMPARE(shown.lastValue, rig.processor.layerCount);
   }
 
   // Skins that processing left to the layer G-code are made there also when that stage
