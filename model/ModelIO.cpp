@@ -88,7 +88,7 @@ const char* englishReason(const char* key)
     {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_ZipChecksum"), "%1 in the zip archive is damaged (checksum)"},
     {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_AmfTooDeep"), "the AMF text nests its elements deeper than %1 levels"},
     {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_AmfObjectEmpty"), "AMF object %1 holds no triangles"},
-    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_AmfNotXml"), "the AMF text is not well-formed XML: %1 (line %2, column %3)"},
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_AmfNotXml"), "the AMF text is not well-formed XML (line %1, column %2)"},
     {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_AmfNoMemory"), "not enough memory to parse the AMF text"},
     {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_AmfNoObject"), "the AMF text holds no object"},
     {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_AmfBadCorner"), "AMF object %1: triangle %2 names vertex %3, but the object has %4 vertices"},

@@ -70,6 +70,69 @@ bool endsWithin(QProcess& process, int ms)
   return process.state() == QProcess::NotRunning || process.waitForFinished(ms);
 }
 
+QString rowOnOwnDisplay(const char* testClass, const char* marker, const QString& size, bool windowManager)
+{
+  const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+  if (windowManager && openbox.isEmpty()) return QStringLiteral("openbox is not installed (scripts/install-deps installs it)");
+  const QString row = QString::fromLatin1(QTest::currentTestFunction()) + QLatin1Char(':') + QTest::currentDataTag();
+  // openbox takes a moment to manage the display; a row that needs it waits for its frame.
+  const QString script =
+      windowManager
+          ? QStringLiteral("\"$3\" --sm-disable & wm=$!; sleep 1; \"$0\" \"$1\" \"$2\"; rc=$?; kill $wm; exit $rc")
+          : QStringLiteral("\"$0\" \"$1\" \"$2\"");
+  QProcess child;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QString::fromLatin1(marker), QStringLiteral("1"));
+  child.setProcessEnvironment(environment);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  child.start(onScreenScript(), {size, QStringLiteral("sh"), QStringLiteral("-c"), script,
+                                 QCoreApplication::applicationFilePath(), QString::fromLatin1(testClass), row, openbox});
+  if (!child.waitForFinished(300000)) {
+    child.kill();
+    child.waitForFinished();
+    return QStringLiteral("the row did not end on its own display");
+  }
+  const QByteArray output = child.readAll();
+  const QByteArray passed =
+      QByteArray("PASS   : ") + testClass + "::" + row.toUtf8().replace(':', '(') + ')';
+  if (child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 && output.contains(passed)) return QString();
+  return QString::fromUtf8(output);
+}
+
+QString installCopy(const QString& folder, const QString& program, const QStringList& models, const QString& broken,
+                    const QString& missing)
+{
+  const QString bin = buildDir() + QStringLiteral("/bin");
+  const QString copy = folder + QLatin1Char('/') + program;
+  if (!QFile::copy(bin + QLatin1Char('/') + program, copy) ||
+      !QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::ExeOwner) ||
+      !QFile::copy(bin + QStringLiteral("/Config.xml"), folder + QStringLiteral("/Config.xml")) ||
+      !QFile::link(bin + QStringLiteral("/languages"), folder + QStringLiteral("/languages")))
+    return QString();
+  QStringList folders = models;
+  if (!broken.isEmpty()) folders << broken;
+  for (const QString& model : folders) {
+    const QString from = bin + QStringLiteral("/profile/") + (model == broken ? QStringLiteral("TP-100") : model);
+    const QString to = folder + QStringLiteral("/profile/") + model;
+    if (!QDir().mkpath(to)) return QString();
+    for (const QString& file : QDir(from).entryList(QDir::Files))
+      if ((model != broken || file != missing) && !QFile::copy(from + QLatin1Char('/') + file, to + QLatin1Char('/') + file))
+        return QString();
+  }
+  return copy;
+}
+
+void startIgnoring(QProcess& process, const QString& program, const QStringList& arguments,
+                   const QList<int>& ignoredSignals)
+{
+  // A signal a shell's trap ignores stays ignored through its exec.
+  QString trap = QStringLiteral("trap ''");
+  for (const int number : ignoredSignals) trap += QLatin1Char(' ') + QString::number(number);
+  process.start(QStringLiteral("/bin/sh"), QStringList{QStringLiteral("-c"), trap + QStringLiteral("; exec \"$0\" \"$@\""),
+                                                        program} +
+                                               arguments);
+}
+
 QString saveScreenshot(QWidget& widget, const QString& name) { return saveScreenshot(widget.grab(), name); }
 
 QString saveScreenshot(const QPixmap& image, const QString& name)

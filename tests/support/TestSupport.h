@@ -43,6 +43,25 @@ QStringList filesUnder(const QString& folder, const QStringList& patterns);
 // event loop) counts as ended, not as a failure.
 bool endsWithin(QProcess& process, int ms);
 
+// Runs the current row of the current test function again, in a child process of this
+// test on a display of its own of that size ("1024x768"), under the openbox window manager
+// when windowManager, with the environment variable marker set (the row, seeing it, does
+// its own work). Empty when the row passed there; else what went wrong, with the child's
+// output.
+QString rowOnOwnDisplay(const char* testClass, const char* marker, const QString& size, bool windowManager);
+
+// A program folder of its own in folder: the program built here (e.g. "slicejob") copied
+// in, Config.xml, the translations, and a profile folder with copies of the printer-model
+// folders named, and a folder `broken` (when given) that is a copy of TP-100 without its
+// file `missing`. The copied program's path, or an empty string on failure.
+QString installCopy(const QString& folder, const QString& program, const QStringList& models,
+                    const QString& broken = QString(), const QString& missing = QString());
+
+// Starts program with arguments as `nohup` or a shell's background job starts one: with
+// the signals named ignored from its first instruction.
+void startIgnoring(QProcess& process, const QString& program, const QStringList& arguments,
+                   const QList<int>& ignoredSignals);
+
 // Saves what the widget shows now as build/screenshots/<name>.png, for a person to look
 // at; returns the file's path, or an empty string when it could not be written.
 QString saveScreenshot(QWidget& widget, const QString& name);

@@ -18,7 +18,6 @@
 #include <QVector>
 #include <QAbstractItemView>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
 
@@ -36,6 +35,9 @@ QString makeProfileFolder(const QTemporaryDir& root, const QStringList& folders,
     QDir().mkpath(profile + '/' + folder);
     QFile machine(profile + '/' + folder + QStringLiteral("/machine_setting_value.ini"));
     if (machine.open(QIODevice::WriteOnly)) machine.write("extruder_count: 1\n");
+    // The printers of the model, without which it is no installed model.
+    QFile printers(profile + '/' + folder + QStringLiteral("/list.ini"));
+    if (printers.open(QIODevice::WriteOnly)) printers.write(folder.toUtf8() + '\n');
   }
   for (const QString& file : files) {
     QFile f(profile + '/' + file);
@@ -254,27 +256,11 @@ private slots:
     // other test's window covers the chooser; with a window manager when asked.
     static const char* const ownDisplay = "TAVIKP_CHOOSER_OWN_DISPLAY";
     if (qEnvironmentVariableIsEmpty(ownDisplay)) {
-      const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-      if (windowManager && openbox.isEmpty()) QSKIP("openbox is not installed");
-      const QString row = QStringLiteral("listOpensUnderItsBoxAndTakesAClick:") + QTest::currentDataTag();
-      const QString script =
-          windowManager
-              ? QStringLiteral(
-                    "\"$2\" --sm-disable & wm=$!; sleep 1; \"$0\" SelectModelDialogTest \"$1\"; rc=$?; kill $wm; exit $rc")
-              : QStringLiteral("\"$0\" SelectModelDialogTest \"$1\"");
-      QProcess child;
-      QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-      environment.insert(QString::fromLatin1(ownDisplay), QStringLiteral("1"));
-      child.setProcessEnvironment(environment);
-      child.setProcessChannelMode(QProcess::MergedChannels);
-      child.start(tavikp::test::onScreenScript(),
-                  {QStringLiteral("1280x1024"), QStringLiteral("sh"), QStringLiteral("-c"), script,
-                   QCoreApplication::applicationFilePath(), row, openbox});
-      QVERIFY(child.waitForFinished(60000));
-      const QByteArray output = child.readAll();
-      QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
-      QVERIFY2(output.contains(QByteArray("PASS   : SelectModelDialogTest::") + row.toUtf8().replace(':', '(') + ')'),
-               output.constData());
+      if (windowManager && QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
+        QSKIP("openbox is not installed");
+      const QString failed =
+          tavikp::test::rowOnOwnDisplay("SelectModelDialogTest", ownDisplay, QStringLiteral("1280x1024"), windowManager);
+      QVERIFY2(failed.isEmpty(), qPrintable(failed));
       return;
     }
     QTemporaryDir root;
