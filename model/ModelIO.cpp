@@ -117,6 +117,17 @@ const char* englishReason(const char* key)
 
 }  // namespace
 
+namespace {
+
+// Tells the diagnostics that the file was not loaded, and why. A load the program's end
+// stopped did not fail: the program says why it ends.
+void sayNotLoaded(const char* path, const QString& reason)
+{
+  if (!ProgramEnd::ending()) diagnosticError("%s is not loaded: %s\n", path, reason.toUtf8().constData());
+}
+
+}  // namespace
+
 bool ModelIO::fail(const char* key, const QStringList& arguments, bool telling)
 {
   // The first telling message wins; a fallback reader's complaints about data that was
@@ -266,7 +277,7 @@ bool ModelIO::loadModel(const char* path, std::vector<Volume>& volumes)
     currentVolume = nullptr;
     vertexCellMap.clear();
     if (!loaded) {
-      diagnosticError("%s is not loaded: %s\n", path, errorString().toUtf8().constData());
+      sayNotLoaded(path, errorString());
       return false;
     }
     clearError();
@@ -297,7 +308,7 @@ bool ModelIO::loadModel(const char* path, std::vector<Volume>& volumes)
   if (!loaded) {
     currentVolume = nullptr;
     vertexCellMap.clear();
-    diagnosticError("%s is not loaded: %s\n", path, errorString().toUtf8().constData());
+    sayNotLoaded(path, errorString());
     return false;
   }
 

@@ -126,7 +126,8 @@ private slots:
     const QByteArray said = "slicejob: stopped by signal " + QByteArray::number(signal) + " (";
     QVERIFY2(err.contains(said), err.constData());
     // Stopping is all it says: no step failed, no model failed to load.
-    QVERIFY2(!err.contains("slicing failed") && !err.contains("cannot load"), err.constData());
+    QVERIFY2(!err.contains("slicing failed") && !err.contains("cannot load") && !err.contains("not loaded"),
+             err.constData());
     QVERIFY(!process.readAllStandardOutput().contains("wrote "));
     QVERIFY(!QFile::exists(output));
     QVERIFY2(filesUnder(home.path(), {"*.tempGcode*"}).isEmpty(),

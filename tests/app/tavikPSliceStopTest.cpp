@@ -200,6 +200,40 @@ private slots:
     QVERIFY2(log.contains(QStringLiteral("asked to end by signal %1").arg(SIGTERM)), qPrintable(log.right(2000)));
   }
 
+  // Started under nohup, or as a shell's background job, the window keeps SIGHUP and
+  // SIGINT ignored: neither ends it, and the signal it was left to hear (SIGTERM) then
+  // ends it with its own status.
+  void ignoredSignalsStayIgnored()
+  {
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    tavikp::test::startIgnoring(program, tavikp::test::buildDir() + QStringLiteral("/bin/tavikp_window_driver"),
+                                {QStringLiteral("--choose"), QStringLiteral("TP-200"), QStringLiteral("--stay")},
+                                {SIGHUP, SIGINT});
+    QByteArray err;
+    QVERIFY2(program.waitForStarted() && waitForSaid(program, "driver: window shown", err), err.constData());
+    const auto pid = static_cast<pid_t>(program.processId());
+    QCOMPARE(::kill(pid, SIGHUP), 0);
+    QCOMPARE(::kill(pid, SIGINT), 0);
+    QCOMPARE(::kill(pid, SIGTERM), 0);
+    QVERIFY(tavikp::test::endsWithin(program, 60000));
+    err += program.readAllStandardError();
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == 128 + SIGTERM, err.constData());
+    const QStringList logs = filesUnder(home.path(), {QStringLiteral("Logger.log")});
+    QCOMPARE(logs.size(), 1);
+    const QString log = fileText(logs.first());
+    QVERIFY2(log.contains(QStringLiteral("asked to end by signal %1").arg(SIGTERM)), qPrintable(log.right(2000)));
+    QVERIFY2(!log.contains(QRegularExpression(QStringLiteral("asked to end by signal (%1|%2)\\b").arg(SIGHUP).arg(SIGINT))),
+             qPrintable(log.right(2000)));
+  }
+
   // Cancel in the stage dialog early in the slice and half-way: the slice ends soon after,
   // and the window goes on, with no G-code.
   void cancelStopsTheSliceWithinASecond_data()
