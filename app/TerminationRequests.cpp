@@ -81,7 +81,7 @@ TerminationRequests::TerminationRequests(std::initializer_list<int> signalNumber
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     struct sigaction replaced {};
-    if (::sigaction(number, &action, &replaced) == 0) previous.emplace_back(number, replaced);
+    if (ProgramEnd::takeSignal(number, action, &replaced)) previous.emplace_back(number, replaced);
   }
 }
 

@@ -21,7 +21,8 @@ class QSocketNotifier;
 // slice under way stops as its Cancel would stop it. From then on the end is bounded: a
 // program that has not ended endLimitMs after the first request ends at once with that
 // status, its log's last line saying so. While the object lives the
-// signals named no longer end the process at once. When it goes, the previous handlers
+// signals named no longer end the process at once; one that is ignored when the object is
+// made (under nohup, in a shell's background job) stays ignored (ProgramEnd::takeSignal). When it goes, the previous handlers
 // come back, unless a request came: the process is then ending, and the signals stay
 // ignored so that a further one cannot end it another way. One object per process; make
 // it before what the program tears down at its end, so that it outlives it.

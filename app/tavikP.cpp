@@ -299,8 +299,11 @@ void tavikP::init()
       model = getProps(QStringLiteral("model"));
       if (model.isEmpty()) std::exit(0);
     }
+    // A machine file that is there but cannot be loaded is told about by the loading.
     if (!QFile::exists(ProfileControl::machineFileOf(model)))
       tell(this, MessageKind::Error, tr("MainMsg_ModelFolderBroken").arg(model));
+    else if (ProfileControl::modelFault(model) == ProfileControl::ModelFault::PrinterList)
+      tell(this, MessageKind::Error, tr("MainMsg_ModelFolderNoPrinterList").arg(model));
     else if (modelChanged(model, true))
       break;
     endIfRequested();

@@ -8,7 +8,6 @@
 // per pattern and its ratio to the first pattern's; the engine's own diagnostics are
 // dropped.
 #include "common/Diagnostics.h"
-#include "common/PathFinder.h"
 #include "common/commonDialog.h"
 #include "engine/HeadlessHost.h"
 #include "engine/JobDocument.h"
@@ -36,8 +35,8 @@ bool loadProfiles(HeadlessHost& host, std::vector<ConfigSettings>& configs, int 
   Profile::params[1] = QStringLiteral("TP-100");
   ProfileControl control(&host.document.sliceProfiles, &host.document.commonProfile, &configs);
   if (!control.loadProfileByMachine(QStringLiteral("easy"), true)) return false;
-  const QString path = PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile")) +
-                       QStringLiteral("/TP-100/profile_setting_value_PLA.ini");
+  const QString path =
+      ProfileControl::modelFolderOf(Profile::params[1]) + QStringLiteral("/profile_setting_value_PLA.ini");
   for (SliceProfile& profile : host.document.sliceProfiles) {
     if (!profile.SetProfileDataDefault2(path.toUtf8().constData())) return false;
     profile.infill_pattern.value = pattern;

@@ -32,8 +32,8 @@ endfunction()
 
 # tavikp_tests(<folder-name> LIBS <targets>...): one Qt Test executable for a test
 # folder, made of every *.cpp in it. Each file named <Name>Test.cpp holds the test class
-# <Name>Test (registered with TAVIKP_REGISTER_TEST) and becomes its own CTest test,
-# "<folder-name>.<Name>Test", so failures are reported per class. Every test runs with
+# <Name>Test, and perhaps more, each registered with TAVIKP_REGISTER_TEST; every class
+# becomes its own CTest test, "<folder-name>.<Class>", so failures are reported per class. Every test runs with
 # its own HOME and XDG folders (see tests/support/TestSupport.h) and on a virtual X
 # display of its own (TAVIKP_ON_SCREEN): tests that run side by side never see each
 # other's windows, in a screenshot of the screen or as the window that has the focus.
@@ -58,13 +58,22 @@ function(tavikp_tests folder)
   endforeach()
   target_link_libraries(${exe} PRIVATE tavikp_testmain tavikp_testsupport ${ARG_LIBS} Qt5::Test)
   add_dependencies(${exe} tavikp_resources)
+  # A class added to a test file configures again, so that it gets its entry.
   foreach(src ${sources})
     get_filename_component(base ${src} NAME_WE)
     if(base MATCHES "Test$")
-      string(REPLACE "/" "." tname "${folder}.${base}")
-      add_test(NAME ${tname} COMMAND ${TAVIKP_ON_SCREEN} ${TAVIKP_TEST_SCREEN} $<TARGET_FILE:${exe}> ${base})
-      set_tests_properties(${tname} PROPERTIES TIMEOUT 900
-        ENVIRONMENT "TAVIKP_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;TAVIKP_BENCH_DIR=${TAVIKP_BENCH_DIR};LIBGL_ALWAYS_SOFTWARE=1;TAVIKP_BUILD_DIR=${PROJECT_BINARY_DIR}")
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${src})
+      file(STRINGS ${src} registrations REGEX "^TAVIKP_REGISTER_TEST\\([A-Za-z0-9_]+\\)")
+      if(NOT registrations)
+        message(FATAL_ERROR "${src} registers no test class")
+      endif()
+      foreach(registration ${registrations})
+        string(REGEX REPLACE "^TAVIKP_REGISTER_TEST\\(([A-Za-z0-9_]+)\\).*" "\\1" class "${registration}")
+        string(REPLACE "/" "." tname "${folder}.${class}")
+        add_test(NAME ${tname} COMMAND ${TAVIKP_ON_SCREEN} ${TAVIKP_TEST_SCREEN} $<TARGET_FILE:${exe}> ${class})
+        set_tests_properties(${tname} PROPERTIES TIMEOUT 900
+          ENVIRONMENT "TAVIKP_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;TAVIKP_BENCH_DIR=${TAVIKP_BENCH_DIR};LIBGL_ALWAYS_SOFTWARE=1;TAVIKP_BUILD_DIR=${PROJECT_BINARY_DIR}")
+      endforeach()
     endif()
   endforeach()
 endfunction()

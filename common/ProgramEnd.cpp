@@ -34,3 +34,9 @@ ProgramEnd::Teardown::Teardown() { teardowns.fetch_add(1); }
 ProgramEnd::Teardown::~Teardown() { teardowns.fetch_sub(1); }
 
 bool ProgramEnd::ending() { return requested() || teardowns.load() > 0; }
+
+bool ProgramEnd::takeSignal(int signalNumber, const struct sigaction& action, struct sigaction* previous)
+{
+  if (::sigaction(signalNumber, nullptr, previous) != 0 || previous->sa_handler == SIG_IGN) return false;
+  return ::sigaction(signalNumber, &action, nullptr) == 0;
+}

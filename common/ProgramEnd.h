@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include <signal.h>
+
 // Whether the program is ending: asked to end from outside (a signal), or tearing its
 // window down. While it ends, work that can stop (the slice's stages) stops as its Cancel
 // would, and no message box opens or waits for a user: nobody is there to answer it, and
@@ -31,4 +33,10 @@ public:
 
   // Asked to end, or tearing down; any thread.
   static bool ending();
+
+  // Hands the signal to action, unless it is ignored now: a signal ignored when the
+  // program starts (nohup ignores SIGHUP, a shell SIGINT for its background jobs) stays
+  // ignored, as whoever started the program asked. previous gets the disposition found.
+  // True when action took the signal.
+  static bool takeSignal(int signalNumber, const struct sigaction& action, struct sigaction* previous);
 };

@@ -436,7 +436,8 @@ void commonDialog::fitTo(const QString& message)
   if (!layout() || !layout()->hasHeightForWidth()) return;
   const int needed = layout()->totalHeightForWidth(width());
   const QScreen* shownOn = placingScreen();
-  const int tallest = shownOn ? shownOn->availableGeometry().height() - (frameGeometry().height() - height()) : needed;
+  const QMargins frame = frameMargins();
+  const int tallest = shownOn ? shownOn->availableGeometry().height() - frame.top() - frame.bottom() : needed;
   if (needed <= tallest) {
     if (needed > height()) resize(width(), needed);
     return;
@@ -459,11 +460,30 @@ const QScreen* commonDialog::placingScreen() const
   return parent ? parent->window()->screen() : screen();
 }
 
+QMargins commonDialog::frameMargins(bool* own) const
+{
+  const auto around = [](const QWidget* window) {
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                    outer.bottom() - inner.bottom());
+  };
+  const QMargins framed = around(this);
+  if (own) *own = !framed.isNull();
+  if (!framed.isNull()) return framed;
+  // Before the box is first shown its frame is not known yet: a box sized and placed
+  // without it would have its title bar, and the close button, above the screen.
+  const QWidget* parent = parentWidget();
+  return parent && parent->window()->isVisible() ? around(parent->window()) : framed;
+}
+
 void commonDialog::placeOnScreen(bool centre)
 {
   const QScreen* shownOn = placingScreen();
   const QRect free = shownOn ? shownOn->availableGeometry() : QRect();
-  const QSize outer = frameGeometry().size();
+  bool framed = false;
+  const QMargins frame = frameMargins(&framed);
+  const QSize outer = size().grownBy(frame);
   QPoint at = pos();
   if (centre) {
     if (const QWidget* parent = parentWidget()) {
@@ -480,7 +500,8 @@ void commonDialog::placeOnScreen(bool centre)
     at.setX(std::max(free.left(), std::min(at.x(), free.x() + free.width() - outer.width())));
     at.setY(std::max(free.top(), std::min(at.y(), free.y() + free.height() - outer.height())));
   }
-  move(at);
+  // Until the window system has framed the box, it places the box by its inside.
+  move(framed ? at : at + QPoint(frame.left(), frame.top()));
 }
 
 void commonDialog::showWholeMessage(const QString& message)

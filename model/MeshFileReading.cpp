@@ -3,6 +3,7 @@
 #include "common/CLocale.h"
 
 #include <cstdlib>
+#include <limits>
 #include <cstring>
 
 namespace MeshFileReading {
@@ -14,6 +15,13 @@ double parseDouble(const char* text, const char** end, bool* ok)
   if (end) *end = stop;
   if (ok) *ok = stop != text;
   return value;
+}
+
+double parseCoordinate(const char* text, const char** end)
+{
+  bool ok = false;
+  const double value = parseDouble(text, end, &ok);
+  return ok ? value : std::numeric_limits<double>::quiet_NaN();
 }
 
 LineRead readTextLine(std::FILE* file, std::string& line, std::size_t maxLength, std::int64_t* consumed)

@@ -13,6 +13,9 @@ namespace MeshFileReading {
 
 // strtod in the C locale; *ok tells whether a number was found.
 double parseDouble(const char* text, const char** end = nullptr, bool* ok = nullptr);
+// A coordinate as a text file gives it; not a number (NaN) when the text holds none, so
+// that the point is refused with its reason instead of taken as 0 or passed over.
+double parseCoordinate(const char* text, const char** end = nullptr);
 
 // What a bounded line read found.
 enum class LineRead { Line, End, TooLong };

@@ -88,7 +88,7 @@ const char* englishReason(const char* key)
     {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_ZipChecksum"), "%1 in the zip archive is damaged (checksum)"},
     {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_AmfTooDeep"), "the AMF text nests its elements deeper than %1 levels"},
     {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_AmfObjectEmpty"), "AMF object %1 holds no triangles"},
-    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_AmfNotXml"), "the AMF text is not well-formed XML: %1 (line %2, column %3)"},
+    {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_AmfNotXml"), "the AMF text is not well-formed XML (line %1, column %2)"},
     {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_AmfNoMemory"), "not enough memory to parse the AMF text"},
     {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_AmfNoObject"), "the AMF text holds no object"},
     {QT_TRANSLATE_NOOP("ModelIO", "ModelMsg_AmfBadCorner"), "AMF object %1: triangle %2 names vertex %3, but the object has %4 vertices"},
@@ -113,6 +113,17 @@ const char* englishReason(const char* key)
   for (const auto& reason : reasons)
     if (std::strcmp(reason.first, key) == 0) return reason.second;
   return key;
+}
+
+}  // namespace
+
+namespace {
+
+// Tells the diagnostics that the file was not loaded, and why. A load the program's end
+// stopped did not fail: the program says why it ends.
+void sayNotLoaded(const char* path, const QString& reason)
+{
+  if (!ProgramEnd::ending()) diagnosticError("%s is not loaded: %s\n", path, reason.toUtf8().constData());
 }
 
 }  // namespace
@@ -266,7 +277,7 @@ bool ModelIO::loadModel(const char* path, std::vector<Volume>& volumes)
     currentVolume = nullptr;
     vertexCellMap.clear();
     if (!loaded) {
-      diagnosticError("%s is not loaded: %s\n", path, errorString().toUtf8().constData());
+      sayNotLoaded(path, errorString());
       return false;
     }
     clearError();
@@ -297,7 +308,7 @@ bool ModelIO::loadModel(const char* path, std::vector<Volume>& volumes)
   if (!loaded) {
     currentVolume = nullptr;
     vertexCellMap.clear();
-    diagnosticError("%s is not loaded: %s\n", path, errorString().toUtf8().constData());
+    sayNotLoaded(path, errorString());
     return false;
   }
 

@@ -226,6 +226,9 @@ private:
   QList<QColor> materialColors;  // per AMF material element; alpha 0 until it has a colour
   QList<int> materialIds;        // per AMF material element, its id
   QList<QColor> objectColors;    // per AMF object element; alpha 0 until it has a colour
+  // Per AMF object element, its first triangle corner beyond every index, as written; empty
+  // while it has none.
+  QStringList farCorners;
   QColor workColor;              // the AMF colour being read
   Volume* currentVolume = nullptr;
   bool cancelRequested = false;

@@ -22,6 +22,7 @@
 #include <string>
 
 using MeshFileReading::FileHandle;
+using MeshFileReading::parseCoordinate;
 using MeshFileReading::parseDouble;
 
 namespace {
@@ -43,6 +44,8 @@ int colourComponent(const char* text)
 
 // Marks a corner whose text is not a number.
 constexpr std::int32_t notANumber = INT32_MIN;
+// Marks a corner beyond what an index holds, whose text the reader keeps (farCorners).
+constexpr std::int32_t farCorner = INT32_MIN + 1;
 
 // A corner index as the file gives it, truncated.
 std::int32_t cornerIndex(const char* text)
@@ -50,7 +53,8 @@ std::int32_t cornerIndex(const char* text)
   bool ok = false;
   const double value = parseDouble(text, nullptr, &ok);
   if (!ok || std::isnan(value)) return notANumber;
-  return static_cast<std::int32_t>(std::clamp(value, -2147483647.0, 2147483647.0));
+  if (value <= -2147483647.0 || value >= 2147483648.0) return farCorner;
+  return static_cast<std::int32_t>(value);
 }
 
 bool named(const TiXmlNode* node, const char* name) { return node && std::strcmp(node->Value(), name) == 0; }
@@ -304,6 +308,7 @@ bool ModelIO::loadVolumeAMF(const std::string& text, std::vector<Volume>& volume
   materialColors.clear();
   materialIds.clear();
   objectColors.clear();
+  farCorners.clear();
   workColor = QColor();
   std::vector<Volume> models;
   std::vector<std::vector<FPoint3>> pointLists;
@@ -319,7 +324,9 @@ bool ModelIO::loadVolumeAMF(const std::string& text, std::vector<Volume>& volume
     document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
     if (document.Error()) {
       diagnosticError("Failed to parse file \"%s\"\n", workPath.constData());
-      return fail("ModelMsg_AmfNotXml", {QString::fromUtf8(document.ErrorDesc()), QString::number(document.ErrorRow()), QString::number(document.ErrorCol())});
+      // The XML reader's own description is English only: the place is told in every language.
+      diagnosticError("%s\n", document.ErrorDesc());
+      return fail("ModelMsg_AmfNotXml", {QString::number(document.ErrorRow()), QString::number(document.ErrorCol())});
     }
     diagnostic(lcModel(), "\nStart Parsing %s:\n", workPath.constData());
     parseXML(&document, 0, models, pointLists);
@@ -395,12 +402,12 @@ void ModelIO::parseAmfText(const TiXmlNode* text, std::vector<Volume>& volumes,
   if (name[0] != '\0' && name[1] == '\0') {
     switch (name[0]) {
       case 'x':
-        if (!pointLists.empty()) pointLists.back().emplace_back(parseDouble(value), 0.0, 0.0);
+        if (!pointLists.empty()) pointLists.back().emplace_back(parseCoordinate(value), 0.0, 0.0);
         return;
       case 'y':
       case 'z':
         if (pointLists.empty() || pointLists.back().empty()) return;
-        (name[0] == 'y' ? pointLists.back().back().y : pointLists.back().back().z) = parseDouble(value);
+        (name[0] == 'y' ? pointLists.back().back().y : pointLists.back().back().z) = parseCoordinate(value);
         return;
       case 'r':
       case 'g':
@@ -438,7 +445,11 @@ void ModelIO::parseAmfText(const TiXmlNode* text, std::vector<Volume>& volumes,
       faces.emplace_back();
     else if (faces.empty())
       return;
-    faces.back().vertexIdx[name[1] - '1'] = cornerIndex(value);
+    const std::int32_t corner = cornerIndex(value);
+    faces.back().vertexIdx[name[1] - '1'] = corner;
+    // The reason names it as written, not as an index holds it.
+    while (farCorners.size() < static_cast<int>(volumes.size())) farCorners.append(QString());
+    if (corner == farCorner && farCorners.last().isEmpty()) farCorners.last() = QString::fromUtf8(value).trimmed();
   }
 }
 
@@ -477,7 +488,8 @@ bool ModelIO::buildAmfObject(std::size_t k, Volume& volume, const std::vector<FP
     for (int c = 0; c < 3; ++c) {
       const std::int32_t v = faces[f].vertexIdx[c];
       if (v < 0 || static_cast<std::size_t>(v) >= vertices.size()) {
-        return fail(v == notANumber ? "ModelMsg_AmfCornerNotNumber" : "ModelMsg_AmfBadCorner", v == notANumber ? QStringList{QString::number(object), QString::number(f + 1), QString::number(vertices.size())} : QStringList{QString::number(object), QString::number(f + 1), QString::number(v), QString::number(vertices.size())});
+        const QString written = v == farCorner ? farCorners.value(static_cast<int>(k)) : QString::number(v);
+        return fail(v == notANumber ? "ModelMsg_AmfCornerNotNumber" : "ModelMsg_AmfBadCorner", v == notANumber ? QStringList{QString::number(object), QString::number(f + 1), QString::number(vertices.size())} : QStringList{QString::number(object), QString::number(f + 1), written, QString::number(vertices.size())});
       }
     }
   }

@@ -12,7 +12,7 @@
 #include <string>
 
 using MeshFileReading::FileHandle;
-using MeshFileReading::parseDouble;
+using MeshFileReading::parseCoordinate;
 using MeshFileReading::splitTokens;
 
 namespace {
@@ -59,9 +59,9 @@ bool ModelIO::loadVolumeOBJ_ascii(const char* path)
     if (tokens.empty()) continue;
     if (tokens[0] == "v") {
       FPoint3 p;
-      if (tokens.size() > 1) p.x = parseDouble(tokens[1].c_str());
-      if (tokens.size() > 2) p.y = parseDouble(tokens[2].c_str());
-      if (tokens.size() > 3) p.z = parseDouble(tokens[3].c_str());
+      if (tokens.size() > 1) p.x = parseCoordinate(tokens[1].c_str());
+      if (tokens.size() > 2) p.y = parseCoordinate(tokens[2].c_str());
+      if (tokens.size() > 3) p.z = parseCoordinate(tokens[3].c_str());
       if (!acceptPoint(p)) {
         return false;
       }

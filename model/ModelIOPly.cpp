@@ -20,7 +20,7 @@ using MeshFileReading::FileHandle;
 using MeshFileReading::le32;
 using MeshFileReading::leDouble;
 using MeshFileReading::leFloat;
-using MeshFileReading::parseDouble;
+using MeshFileReading::parseCoordinate;
 using MeshFileReading::splitTokens;
 
 namespace {
@@ -173,6 +173,23 @@ void findPlyElements(PlyHeader& header)
   }
 }
 
+// Why a header, read up to its end_header line or to the end of the file, cannot lead the
+// reading of the data; no key when it can. Its elements are found (findPlyElements).
+struct PlyRefusal {
+  const char* key = nullptr;
+  QStringList arguments;
+  bool telling = true;
+};
+PlyRefusal plyHeaderRefusal(PlyHeader& header)
+{
+  findPlyElements(header);
+  if (header.vertexElement < 0 || header.faceElement < 0) return {"ModelMsg_PlyNoElements", {}, false};
+  if (!header.complete) return {"ModelMsg_PlyNoEndHeader", {}, false};
+  for (const PlyElement& element : header.elements)
+    if (element.count < 0) return {"ModelMsg_PlyNegativeCount", {QString::fromStdString(element.name)}};
+  return {};
+}
+
 bool isCoordinateName(const std::string& name, int& axis)
 {
   if (name == "x")
@@ -269,22 +286,14 @@ bool ModelIO::loadVolumePLY_binary(const char* path)
     }
   }
   if (lineRefused) return false;
-  if (!header.complete) {
-    return fail("ModelMsg_PlyNoEndHeader", {}, false);
-  }
-  findPlyElements(header);
-  if (header.vertexElement < 0 || header.faceElement < 0) {
-    return fail("ModelMsg_PlyNoElements", {}, false);
-  }
+  if (const PlyRefusal refusal = plyHeaderRefusal(header); refusal.key)
+    return fail(refusal.key, refusal.arguments, refusal.telling);
 
   // The counts may lie: every item needs at least its scalar bytes (a list at least its
   // count), so the file's size bounds how many there can be.
   const std::int64_t dataStart = std::ftell(file);
   long double needed = 0;
   for (const PlyElement& element : header.elements) {
-    if (element.count < 0) {
-      return fail("ModelMsg_PlyNegativeCount", {QString::fromStdString(element.name)});
-    }
     int itemBytes = 0;
     for (const PlyProperty& property : element.properties) {
       const int size = plySize(property.isList ? property.countType : property.type);
@@ -429,18 +438,15 @@ bool ModelIO::loadVolumePLY_ascii(const char* path)
     }
   }
   if (lineRefused) return false;
-  findPlyElements(header);
-  if (header.vertexElement < 0 || header.faceElement < 0) {
-    return fail("ModelMsg_PlyNoElements", {}, false);
-  }
+  if (const PlyRefusal refusal = plyHeaderRefusal(header); refusal.key)
+    return fail(refusal.key, refusal.arguments, refusal.telling);
   const PlyElement& vertexElement = header.elements[static_cast<std::size_t>(header.vertexElement)];
   const PlyElement& faceElement = header.elements[static_cast<std::size_t>(header.faceElement)];
   // Every item is one line of at least one character and a line end.
   long double lines = 0;
-  for (const PlyElement& element : header.elements) lines += element.count < 0 ? 0 : element.count;
+  for (const PlyElement& element : header.elements) lines += element.count;
   const std::int64_t dataStart = std::ftell(file);
-  if (vertexElement.count < 0 || faceElement.count < 0 ||
-      lines * 2 > static_cast<long double>(fileSize - dataStart) + 1) {
+  if (lines * 2 > static_cast<long double>(fileSize - dataStart) + 1) {
     return fail("ModelMsg_PlyCountTooLarge", {QString::number(vertexElement.count), QString::number(faceElement.count)});
   }
 
@@ -470,7 +476,7 @@ bool ModelIO::loadVolumePLY_ascii(const char* path)
           if (k >= tokens.size()) {
             return fail("ModelMsg_PlyFewValues", {QString::number(item), QString::number(tokens.size()), QString::number(element.properties.size())});
           }
-          coordinate(vertex.loadedPos, axis) = parseDouble(tokens[k].c_str());
+          coordinate(vertex.loadedPos, axis) = parseCoordinate(tokens[k].c_str());
         }
         if (!acceptPoint(vertex.loadedPos)) {
           return false;

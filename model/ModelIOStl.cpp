@@ -21,7 +21,7 @@
 using MeshFileReading::FileHandle;
 using MeshFileReading::le32;
 using MeshFileReading::leFloat;
-using MeshFileReading::parseDouble;
+using MeshFileReading::parseCoordinate;
 
 namespace {
 
@@ -197,12 +197,10 @@ std::size_t parseVertexLines(char* text, std::size_t size, std::vector<FPoint3>&
     while (std::isspace(static_cast<unsigned char>(*p))) ++p;
     if (std::strncmp(p, "vertex", 6) != 0) continue;
     p += 6;
+    // A corner that is not three numbers is kept, not a number, for the reader to refuse.
     double values[3];
-    bool ok = true;
-    for (double& value : values) {
-      if (ok) value = parseDouble(p, &p, &ok);
-    }
-    if (ok) points.emplace_back(values[0], values[1], values[2]);
+    for (double& value : values) value = parseCoordinate(p, &p);
+    points.emplace_back(values[0], values[1], values[2]);
   }
   return longest;
 }

@@ -441,13 +441,40 @@ bool usableCartridgeCount(const MachineData& machine)
 
 }  // namespace
 
+ProfileControl::ModelFault ProfileControl::modelFault(const QString& folder, const QString& profileFolder)
+{
+  if (!isPlainFolderName(folder) || !QFileInfo(modelFolderOf(folder, profileFolder)).isDir())
+    return ModelFault::NoFolder;
+  MachineData machine;
+  if (!MachineProfile().SetMachineDataDefault2(machineFileOf(folder, profileFolder).toUtf8().constData(), &machine) ||
+      !usableCartridgeCount(machine))
+    return ModelFault::MachineFile;
+  // Without it no printer's answer leads to the model (ModelMatchList).
+  std::vector<std::string> lines;
+  if (!KeyFileFormat::readLines(faultyFileOf(folder, ModelFault::PrinterList, profileFolder).toUtf8().constData(),
+                                &lines) ||
+      lines.empty())
+    return ModelFault::PrinterList;
+  return ModelFault::None;
+}
+
+QString ProfileControl::faultyFileOf(const QString& folder, ModelFault fault, const QString& profileFolder)
+{
+  switch (fault) {
+  case ModelFault::MachineFile:
+    return machineFileOf(folder, profileFolder);
+  case ModelFault::PrinterList:
+    return modelFolderOf(folder, profileFolder) + QStringLiteral("/list.ini");
+  case ModelFault::None:
+  case ModelFault::NoFolder:
+    break;
+  }
+  return QString();
+}
+
 bool ProfileControl::isInstalledModel(const QString& folder, const QString& profileFolder)
 {
-  if (!isPlainFolderName(folder)) return false;
-  MachineData machine;
-  return MachineProfile().SetMachineDataDefault2(machineFileOf(folder, profileFolder).toUtf8().constData(),
-                                                 &machine) &&
-         usableCartridgeCount(machine);
+  return modelFault(folder, profileFolder) == ModelFault::None;
 }
 
 QStringList ProfileControl::installedModels(const QString& profileFolder)

@@ -55,8 +55,17 @@ public:
   static QString modelFolderOf(const QString& folder, const QString& profileFolder = installedProfileFolder());
   // The machine file of the printer-model folder of that name, in profileFolder.
   static QString machineFileOf(const QString& folder, const QString& profileFolder = installedProfileFolder());
-  // Whether folder names an installed printer model: a plain folder name whose machine
-  // file can be read and gives a cartridge count the program can use.
+  // What keeps the printer-model folder of that name from serving a job: no such folder
+  // (or no plain folder name), a machine file that cannot be read or gives no cartridge
+  // count the program can use, or a list.ini (the printers of the model) that cannot be
+  // read or names none.
+  enum class ModelFault { None, NoFolder, MachineFile, PrinterList };
+  static ModelFault modelFault(const QString& folder, const QString& profileFolder = installedProfileFolder());
+  // The file of the printer-model folder a fault names (its machine file or list.ini).
+  static QString faultyFileOf(const QString& folder, ModelFault fault,
+                              const QString& profileFolder = installedProfileFolder());
+  // Whether folder names an installed printer model: one without a fault (modelFault).
+  // The window, slicejob and printjob decide by it alike.
   static bool isInstalledModel(const QString& folder, const QString& profileFolder = installedProfileFolder());
   // The installed printer models (isInstalledModel), by name, letter case ignored.
   static QStringList installedModels(const QString& profileFolder = installedProfileFolder());

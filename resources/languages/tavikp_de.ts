@@ -351,6 +351,10 @@ Eine Kopie davon liegt unter:
         <translation>Das Druckermodell „%1“ ist unvollständig: Seine Maschineneinstellungsdatei fehlt. Bitte wählen Sie das Druckermodell erneut.</translation>
     </message>
     <message>
+        <source>MainMsg_ModelFolderNoPrinterList</source>
+        <translation>Das Druckermodell „%1“ ist unvollständig: Seine Druckerliste (list.ini) fehlt oder ist leer. Bitte wählen Sie das Druckermodell erneut.</translation>
+    </message>
+    <message>
         <source>MainMsg_SettingsDamaged</source>
         <translation>Die Einstellungsdatei war nicht lesbar und wurde als „%1“ aufbewahrt. Das Programm startet mit den Standardeinstellungen.</translation>
     </message>
@@ -3366,7 +3370,7 @@ Die übrigen Dateien behalten ihren bisherigen Inhalt.</translation>
     </message>
     <message>
         <source>ModelMsg_AmfNotXml</source>
-        <translation>der AMF-Text ist kein wohlgeformtes XML: %1 (Zeile %2, Spalte %3)</translation>
+        <translation>der AMF-Text ist kein wohlgeformtes XML (Zeile %1, Spalte %2)</translation>
     </message>
     <message>
         <source>ModelMsg_AmfNoMemory</source>

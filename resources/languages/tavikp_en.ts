@@ -75,6 +75,10 @@ A copy of it is kept as:
         <translation>The printer model "%1" is incomplete: its machine settings file is missing. Please choose the printer model again.</translation>
     </message>
     <message>
+        <source>MainMsg_ModelFolderNoPrinterList</source>
+        <translation>The printer model "%1" is incomplete: its list of printers (list.ini) is missing or empty. Please choose the printer model again.</translation>
+    </message>
+    <message>
         <source>MainMsgR</source>
         <translation>Do you want to quit the program?</translation>
     </message>
@@ -589,7 +593,7 @@ The other files keep their earlier content.</translation>
     </message>
     <message>
         <source>ModelMsg_AmfNotXml</source>
-        <translation>the AMF text is not well-formed XML: %1 (line %2, column %3)</translation>
+        <translation>the AMF text is not well-formed XML (line %1, column %2)</translation>
     </message>
     <message>
         <source>ModelMsg_AmfNoMemory</source>

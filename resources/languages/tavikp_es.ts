@@ -75,6 +75,10 @@ Se conserva una copia en:
         <translation>El modelo de impresora «%1» está incompleto: falta su archivo de configuración de la máquina. Vuelva a elegir el modelo de impresora.</translation>
     </message>
     <message>
+        <source>MainMsg_ModelFolderNoPrinterList</source>
+        <translation>El modelo de impresora «%1» está incompleto: falta su lista de impresoras (list.ini) o está vacía. Vuelva a elegir el modelo de impresora.</translation>
+    </message>
+    <message>
         <source>MainMsgR</source>
         <translation>¿Desea salir del programa?</translation>
     </message>
@@ -589,7 +593,7 @@ Los demás archivos conservan su contenido anterior.</translation>
     </message>
     <message>
         <source>ModelMsg_AmfNotXml</source>
-        <translation>el texto AMF no es XML bien formado: %1 (línea %2, columna %3)</translation>
+        <translation>el texto AMF no es XML bien formado (línea %1, columna %2)</translation>
     </message>
     <message>
         <source>ModelMsg_AmfNoMemory</source>

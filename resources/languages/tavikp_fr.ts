@@ -351,6 +351,10 @@ Une copie en est conservée sous :
         <translation>Le modèle d'imprimante « %1 » est incomplet : son fichier de réglages machine manque. Veuillez choisir à nouveau le modèle d'imprimante.</translation>
     </message>
     <message>
+        <source>MainMsg_ModelFolderNoPrinterList</source>
+        <translation>Le modèle d'imprimante « %1 » est incomplet : sa liste d'imprimantes (list.ini) manque ou est vide. Veuillez choisir à nouveau le modèle d'imprimante.</translation>
+    </message>
+    <message>
         <source>MainMsg_SettingsDamaged</source>
         <translation>Le fichier de réglages était illisible ; il a été conservé sous « %1 ». Le programme démarre avec ses réglages par défaut.</translation>
     </message>
@@ -3366,7 +3370,7 @@ Les autres fichiers gardent leur contenu précédent.</translation>
     </message>
     <message>
         <source>ModelMsg_AmfNotXml</source>
-        <translation>le texte AMF n&apos;est pas du XML bien formé : %1 (ligne %2, colonne %3)</translation>
+        <translation>le texte AMF n&apos;est pas du XML bien formé (ligne %1, colonne %2)</translation>
     </message>
     <message>
         <source>ModelMsg_AmfNoMemory</source>

@@ -75,6 +75,10 @@
         <translation>プリンターモデル「%1」は不完全です。マシン設定ファイルがありません。プリンターモデルをもう一度選択してください。</translation>
     </message>
     <message>
+        <source>MainMsg_ModelFolderNoPrinterList</source>
+        <translation>プリンターモデル「%1」は不完全です。プリンター一覧（list.ini）がないか、空です。プリンターモデルをもう一度選択してください。</translation>
+    </message>
+    <message>
         <source>MainMsgR</source>
         <translation>プログラムを終了しますか？</translation>
     </message>
@@ -589,7 +593,7 @@
     </message>
     <message>
         <source>ModelMsg_AmfNotXml</source>
-        <translation>AMF テキストが正しい XML ではありません（%2 行 %3 列）：%1</translation>
+        <translation>AMF テキストが正しい XML ではありません（%1 行 %2 列）</translation>
     </message>
     <message>
         <source>ModelMsg_AmfNoMemory</source>

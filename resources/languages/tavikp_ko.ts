@@ -75,6 +75,10 @@
         <translation>프린터 모델 "%1"의 구성이 불완전합니다. 장치 설정 파일이 없습니다. 프린터 모델을 다시 선택하십시오.</translation>
     </message>
     <message>
+        <source>MainMsg_ModelFolderNoPrinterList</source>
+        <translation>프린터 모델 "%1"의 구성이 불완전합니다. 프린터 목록(list.ini)이 없거나 비어 있습니다. 프린터 모델을 다시 선택하십시오.</translation>
+    </message>
+    <message>
         <source>MainMsgR</source>
         <translation>프로그램을 종료하시겠습니까?</translation>
     </message>
@@ -589,7 +593,7 @@
     </message>
     <message>
         <source>ModelMsg_AmfNotXml</source>
-        <translation>AMF 텍스트가 올바른 XML이 아닙니다: %1 (%2행, %3열)</translation>
+        <translation>AMF 텍스트가 올바른 XML이 아닙니다 (%1행, %2열)</translation>
     </message>
     <message>
         <source>ModelMsg_AmfNoMemory</source>

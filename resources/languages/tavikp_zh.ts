@@ -75,6 +75,10 @@
         <translation>打印机型号“%1”不完整：缺少其机器设置文件。请重新选择打印机型号。</translation>
     </message>
     <message>
+        <source>MainMsg_ModelFolderNoPrinterList</source>
+        <translation>打印机型号“%1”不完整：其打印机列表（list.ini）缺失或为空。请重新选择打印机型号。</translation>
+    </message>
+    <message>
         <source>MainMsgR</source>
         <translation>确定要退出程序吗？</translation>
     </message>
@@ -589,7 +593,7 @@
     </message>
     <message>
         <source>ModelMsg_AmfNotXml</source>
-        <translation>AMF 文本不是格式正确的 XML（第 %2 行，第 %3 列）：%1</translation>
+        <translation>AMF 文本不是格式正确的 XML（第 %1 行，第 %2 列）</translation>
     </message>
     <message>
         <source>ModelMsg_AmfNoMemory</source>

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -141,6 +142,59 @@ private slots:
     QVERIFY(answered);
   }
 
+  // Under a window manager the box's frame, title bar and close button with it, stands
+  // inside the screen too, so that the box can be moved and closed: a question of eleven
+  // files on a small screen, and one too tall for any screen.
+  void tallBoxFrameStaysOnTheScreenUnderAWindowManager_data()
+  {
+    QTest::addColumn<int>("lines");
+    QTest::newRow("question of 12 lines") << 12;
+    QTest::newRow("question of 80 lines") << 80;
+  }
+  void tallBoxFrameStaysOnTheScreenUnderAWindowManager()
+  {
+    QFETCH(int, lines);
+    // The row runs again on a small display of its own, under openbox.
+    if (!tavikp::test::rowOnDisplayOfItsOwn("MessageBoxPlacementTest", true, QStringLiteral("1024x768"))) return;
+    auto window = openFillingTheScreen();
+    // The window manager is at work once it has framed the window.
+    QVERIFY2(QTest::qWaitFor([&] { return window->frameGeometry() != window->geometry(); }, 30000),
+             "no window manager framed the window");
+    QStringList question;
+    for (int i = 1; i < lines; ++i)
+      question << QStringLiteral("/home/someone/Documents/3D prints/2026/calibration/part_%1.stl").arg(i);
+    question << QStringLiteral("Do you want to replace them?");
+    QRect frame, inner;
+    QStringList problems;
+    bool framed = false;
+    tavikp::test::onOpenBox([&](QDialog& box) {
+      QVERIFY(QTest::qWaitForWindowExposed(&box));
+      // Framed a moment after it is shown.
+      framed = QTest::qWaitFor([&] { return box.frameGeometry() != box.geometry(); }, 5000);
+      frame = box.frameGeometry();
+      inner = box.geometry();
+      problems = problemsOfOpenBox(box);
+      tavikp::test::saveScreenshot(
+          QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, box.screen()->size().width(), box.screen()->size().height()),
+          QStringLiteral("messageBoxPlacement_framed_%1_lines").arg(lines));
+      QTest::mouseClick(box.findChild<QPushButton*>(QStringLiteral("buttonYes")), Qt::LeftButton);
+    });
+    commonDialog::setNonInteractive(false);
+    QVERIFY(ask(window.get(), question.join(QLatin1Char('\n'))));
+    const QRect free = window->screen()->availableGeometry();
+    qInfo("box frame %d,%d %dx%d, inside %d,%d %dx%d", frame.x(), frame.y(), frame.width(), frame.height(), inner.x(),
+          inner.y(), inner.width(), inner.height());
+    QVERIFY2(framed && frame.top() < inner.top(), "the box has no title bar");
+    QVERIFY2(free.contains(frame), qPrintable(QStringLiteral("frame %1,%2 %3x%4 on %5x%6")
+                                                  .arg(frame.x())
+                                                  .arg(frame.y())
+                                                  .arg(frame.width())
+                                                  .arg(frame.height())
+                                                  .arg(free.width())
+                                                  .arg(free.height())));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n"))));
+  }
+
   // A file name and a printer name that look like markup are shown as they are, in the
   // window's own messages: no tag swallowed, no entity decoded, no line broken and no
   // picture loaded from the disk.
@@ -192,38 +246,64 @@ private slots:
         if (drawn.pixelColor(x, y) == QColor(255, 0, 255)) QFAIL("the box draws the picture the name names");
   }
 
-  // A model that cannot be read is named with its reason in the window's language.
+  // A model that cannot be read is named with its reason in the window's language, with
+  // no English of a library inside it.
   void loadFailureIsToldInTheWindowsLanguage_data()
   {
     QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("reason");  // the reason's words in the language
-    QTest::newRow("Japanese") << "ja" << QString::fromUtf8("は空です");
-    QTest::newRow("German") << "de" << QStringLiteral("ist leer");
+    QTest::newRow("Japanese") << "ja" << "empty_ja.stl" << QByteArray() << QString::fromUtf8("は空です");
+    QTest::newRow("German") << "de" << "empty_de.stl" << QByteArray() << QStringLiteral("ist leer");
+    // The XML reader's own description of the fault is English.
+    QTest::newRow("Japanese, AMF that is not XML")
+        << "ja" << "broken_ja.amf"
+        << QByteArray("<?xml version=\"1.0\"?>\n<amf>\n<object id=\"0\"><mesh><volume>\n"
+                      "<triangle><v1>0</v1></volume>\n</mesh></object>\n</amf>\n")
+        << QString::fromUtf8("XML ではありません（");
   }
   void loadFailureIsToldInTheWindowsLanguage()
   {
     QFETCH(QString, language);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
     QFETCH(QString, reason);
     SettingsStore::setValue(QStringLiteral("lang"), language);
     auto window = tavikp::test::openWindow();
-    const QString path = folder.filePath(QStringLiteral("empty_%1.stl").arg(language));
+    const QString path = folder.filePath(file);
     QVERIFY(emptyFile(path));
+    {
+      QFile written(path);
+      QVERIFY(written.open(QIODevice::WriteOnly));
+      QCOMPARE(written.write(content), qint64(content.size()));
+    }
     commonDialog::clearShownMessages();
     window->loadModelFile(path);
     QCOMPARE(commonDialog::shownMessages().size(), 1);
     const QString message = commonDialog::shownMessages().first();
-    QCOMPARE(message, tavikP::tr("MainMsg_LoadModel_Fail")
-                          .arg(QFileInfo(path).fileName(),
-                               QCoreApplication::translate("ModelIO", "ModelMsg_Empty").arg(path)));
-    QVERIFY2(message.contains(path + QLatin1Char(' ') + reason) || message.contains(path + reason), qPrintable(message));
-    QVERIFY2(!message.contains(QStringLiteral("is empty")), qPrintable(message));
+    if (content.isEmpty())
+      QCOMPARE(message, tavikP::tr("MainMsg_LoadModel_Fail")
+                            .arg(QFileInfo(path).fileName(),
+                                 QCoreApplication::translate("ModelIO", "ModelMsg_Empty").arg(path)));
+    QVERIFY2(message.contains(path + QLatin1Char(' ') + reason) || message.contains(path + reason) ||
+                 message.contains(reason),
+             qPrintable(message));
+    if (language == QLatin1String("ja")) {
+      // Beyond the file's name and path, only the format's names are in Latin letters.
+      const QString words = QString(message).remove(path).remove(file).remove(QStringLiteral("AMF")).remove(
+          QStringLiteral("XML"));
+      QVERIFY2(!words.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}"))), qPrintable(message));
+    } else {
+      QVERIFY2(!message.contains(QStringLiteral("is empty")), qPrintable(message));
+    }
     // The same load as the user meets it: the box shows that message whole.
     QStringList problems;
     QString shown;
     tavikp::test::onOpenBox([&](QDialog& box) {
       problems = problemsOfOpenBox(box);
       shown = tavikp::test::shownText(*box.findChild<QLabel*>(QStringLiteral("Message")));
-      tavikp::test::saveScreenshot(box, QStringLiteral("messageBox_loadFailure_") + language);
+      tavikp::test::saveScreenshot(box, QStringLiteral("messageBox_loadFailure_") + QFileInfo(file).baseName());
     });
     commonDialog::setNonInteractive(false);
     window->loadModelFile(path);

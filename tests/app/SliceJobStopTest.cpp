@@ -1,9 +1,11 @@
 #include "tests/app/ModelFiles.h"
+#include "tools/slicejob/DriverEnd.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -14,15 +16,37 @@
 
 using tavikp::test::filesUnder;
 
+namespace {
+
+// The text of the file; empty when it cannot be read.
+QByteArray fileBytes(const QString& path)
+{
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The environment of a run whose home, settings and data are in home.
+QProcessEnvironment environmentIn(const QTemporaryDir& home)
+{
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("HOME", home.path());
+  environment.insert("XDG_CONFIG_HOME", home.filePath(".config"));
+  environment.insert("XDG_DATA_HOME", home.filePath(".local/share"));
+  return environment;
+}
+
+}  // namespace
+
 // A signal while slicejob slices a plate of a few thousand small islands: whatever step
-// the slice is in, it stops within about a second, and the driver ends as the first signal
-// ends a program, saying so on standard error and in its log, with neither its output nor
-// its temporary G-code left behind.
+// the slice is in, it stops, and the driver ends as the first signal ends a program,
+// saying so on standard error and in its log, with neither its output nor its temporary
+// G-code left behind.
 class SliceJobStopTest : public QObject {
   Q_OBJECT
 
   QTemporaryDir files;
   QString plate;
+  QString large;
 
 private slots:
   void initTestCase()
@@ -32,46 +56,56 @@ private slots:
     // a row sends its signal at.
     plate = files.filePath("pillars.stl");
     QVERIFY(tavikp::test::writePillarPlate(plate, 50, 80));
+    // 600,000 facets, still being read as the printer model has loaded.
+    large = files.filePath("large.stl");
+    QVERIFY(tavikp::test::writePillarPlate(large, 224, 10));
   }
 
-  void signalStopsTheSliceWithinASecond_data()
+  // Each row signals once the driver has reached its moment, however long the machine
+  // takes to get there. The end is bounded by what the test catches, a slice that does not
+  // stop: the driver's own limit (stopLimitMs) then cuts it off and says so, far later than
+  // a busy machine or the sanitizers delay a stop; how soon a signal ends the slice is
+  // scripts/bench's figure.
+  void signalStopsTheSlice_data()
   {
     QTest::addColumn<int>("signal");
     QTest::addColumn<int>("second");  // a signal 50 ms after the first; 0: none
-    // The first signal this long after the driver has begun its log, as the printer model
-    // loads (before, the process may not have reached its own code); -1: once the
-    // temporary G-code is being written.
-    QTest::addColumn<int>("afterMs");
+    // "printer model": once the log's first line names the machine file it loads (before,
+    // the process may not have reached its own code), "large model" the same with a model
+    // still being read then; "temporary G-code": once the temporary G-code is being written.
+    QTest::addColumn<QString>("moment");
     const std::pair<const char*, int> kinds[] = {{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}};
     for (const auto& [name, number] : kinds)
-      QTest::newRow(qPrintable(QString("%1, temporary G-code").arg(name))) << number << 0 << -1;
-    for (const int ms : {0, 1000, 2500})
-      QTest::newRow(qPrintable(QString("SIGTERM %1 ms into the log").arg(ms))) << int(SIGTERM) << 0 << ms;
-    QTest::newRow("SIGTERM, then SIGINT, temporary G-code") << int(SIGTERM) << int(SIGINT) << -1;
-    QTest::newRow("SIGINT, then SIGTERM, 1000 ms into the log") << int(SIGINT) << int(SIGTERM) << 1000;
+      QTest::newRow(qPrintable(QString("%1, temporary G-code").arg(name))) << number << 0 << "temporary G-code";
+    QTest::newRow("SIGTERM, printer model") << int(SIGTERM) << 0 << "printer model";
+    QTest::newRow("SIGTERM, then SIGINT, temporary G-code") << int(SIGTERM) << int(SIGINT) << "temporary G-code";
+    QTest::newRow("SIGINT, then SIGTERM, printer model") << int(SIGINT) << int(SIGTERM) << "printer model";
+    QTest::newRow("SIGTERM, printer model, a large model read meanwhile") << int(SIGTERM) << 0 << "large model";
   }
-  void signalStopsTheSliceWithinASecond()
+  void signalStopsTheSlice()
   {
     QFETCH(int, signal);
     QFETCH(int, second);
-    QFETCH(int, afterMs);
+    QFETCH(QString, moment);
     QTemporaryDir home;
     QVERIFY(home.isValid());
     const QString output = home.filePath("out.gcode");
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("HOME", home.path());
-    environment.insert("XDG_CONFIG_HOME", home.filePath(".config"));
-    environment.insert("XDG_DATA_HOME", home.filePath(".local/share"));
-    process.setProcessEnvironment(environment);
-    process.start(tavikp::test::buildDir() + "/bin/slicejob", {"slice", plate, "--printer", "TP-100", "-o", output});
+    process.setProcessEnvironment(environmentIn(home));
+    process.start(tavikp::test::buildDir() + "/bin/slicejob",
+                  {"slice", moment == "large model" ? large : plate, "--printer", "TP-100", "-o", output});
     QVERIFY(process.waitForStarted());
-    if (afterMs >= 0) {
-      QVERIFY(QTest::qWaitFor([&] { return !filesUnder(home.path(), {"slicejob.log"}).isEmpty(); }, 120000));
-      QTest::qWait(afterMs);
-    } else {
-      QVERIFY(QTest::qWaitFor([&] { return !filesUnder(home.path(), {"*.tempGcodeI"}).isEmpty(); }, 120000));
-    }
+    const auto log = [&] {
+      const QStringList logs = filesUnder(home.path(), {"slicejob.log"});
+      return logs.isEmpty() ? QByteArray() : fileBytes(logs.first());
+    };
+    const auto reached = [&] {
+      if (moment == "printer model" || moment == "large model") return log().contains("Default Machine profile : ");
+      return !filesUnder(home.path(), {"*.tempGcodeI"}).isEmpty();
+    };
+    QVERIFY2(QTest::qWaitFor([&] { return reached() || process.state() == QProcess::NotRunning; }, 600000) &&
+                 reached(),
+             process.readAllStandardError().constData());
     QCOMPARE(process.state(), QProcess::Running);
     QElapsedTimer stopped;
     stopped.start();
@@ -80,26 +114,66 @@ private slots:
       QTest::qWait(50);
       if (process.state() == QProcess::Running) ::kill(static_cast<pid_t>(process.processId()), second);
     }
-    QVERIFY(tavikp::test::endsWithin(process, 30000));
+    QVERIFY(tavikp::test::endsWithin(process, 60000));
     const qint64 elapsed = stopped.elapsed();
+    qInfo("ended %lld ms after the signal", static_cast<long long>(elapsed));
     const QByteArray err = process.readAllStandardError();
-    // About a second, with room for a machine busy with other tests: alone, on a machine
-    // with a load of 30 on 8 cores, the driver ends 0.4 to 0.5 s after the signal.
-    QVERIFY2(elapsed < 4000, qPrintable(QString("%1 ms: %2").arg(elapsed).arg(QString::fromUtf8(err))));
+    QVERIFY2(!err.contains("did not stop within"), err.constData());
+    QVERIFY2(elapsed < DriverEnd::SliceUnderSignals::stopLimitMs,
+             qPrintable(QString("%1 ms: %2").arg(elapsed).arg(QString::fromUtf8(err))));
     QCOMPARE(process.exitStatus(), QProcess::CrashExit);
     QCOMPARE(process.exitCode(), signal);
     const QByteArray said = "slicejob: stopped by signal " + QByteArray::number(signal) + " (";
     QVERIFY2(err.contains(said), err.constData());
-    QVERIFY2(!err.contains("slicing failed"), err.constData());
+    // Stopping is all it says: no step failed, no model failed to load.
+    QVERIFY2(!err.contains("slicing failed") && !err.contains("cannot load") && !err.contains("not loaded"),
+             err.constData());
     QVERIFY(!process.readAllStandardOutput().contains("wrote "));
     QVERIFY(!QFile::exists(output));
     QVERIFY2(filesUnder(home.path(), {"*.tempGcode*"}).isEmpty(),
              qPrintable(filesUnder(home.path(), {"*.tempGcode*"}).join(' ')));
-    const QStringList logs = filesUnder(home.path(), {"slicejob.log"});
-    QCOMPARE(logs.size(), 1);
-    QFile log(logs.first());
-    QVERIFY(log.open(QIODevice::ReadOnly));
-    QVERIFY(log.readAll().contains(said));
+    QVERIFY(log().contains(said));
+  }
+
+  // Under nohup, or as a shell's background job, SIGHUP and SIGINT are ignored from the
+  // start: the driver keeps them so, and slices to its end through both; a signal it was
+  // left to hear (SIGTERM) still stops it.
+  void ignoredSignalsStayIgnored_data()
+  {
+    QTest::addColumn<bool>("thenTerm");
+    QTest::newRow("SIGHUP and SIGINT") << false;
+    QTest::newRow("SIGHUP and SIGINT, then SIGTERM") << true;
+  }
+  void ignoredSignalsStayIgnored()
+  {
+    QFETCH(bool, thenTerm);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString output = home.filePath("out.gcode");
+    QProcess process;
+    process.setProcessEnvironment(environmentIn(home));
+    tavikp::test::startIgnoring(process, tavikp::test::buildDir() + "/bin/slicejob",
+                                {"slice", plate, "--printer", "TP-100", "-o", output}, {SIGHUP, SIGINT});
+    QVERIFY(process.waitForStarted());
+    QVERIFY(QTest::qWaitFor([&] { return !filesUnder(home.path(), {"*.tempGcodeI"}).isEmpty(); }, 600000));
+    QCOMPARE(process.state(), QProcess::Running);
+    const auto pid = static_cast<pid_t>(process.processId());
+    QCOMPARE(::kill(pid, SIGHUP), 0);
+    QCOMPARE(::kill(pid, SIGINT), 0);
+    // The plate's G-code takes seconds to write.
+    if (thenTerm) QCOMPARE(::kill(pid, SIGTERM), 0);
+    QVERIFY(tavikp::test::endsWithin(process, 600000));
+    const QByteArray err = process.readAllStandardError();
+    if (thenTerm) {
+      QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+      QCOMPARE(process.exitCode(), int(SIGTERM));
+      QVERIFY2(err.contains("slicejob: stopped by signal 15 ("), err.constData());
+      return;
+    }
+    QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, err.constData());
+    QVERIFY2(!err.contains("stopped by signal"), err.constData());
+    QVERIFY(process.readAllStandardOutput().contains("wrote "));
+    QVERIFY(QFileInfo(output).size() > 0);
   }
 };
 

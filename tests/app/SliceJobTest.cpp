@@ -259,6 +259,67 @@ private slots:
     QVERIFY(!QFileInfo::exists(folder.filePath("out.gcode")));
   }
 
+  // A printer-model folder without the list of its printers (list.ini) is no installed
+  // model, as the window and printjob decide: it is refused as damaged, and not listed
+  // among the installed ones.
+  void printerModelWithoutItsPrinterListIsNotInstalled()
+  {
+    QTemporaryDir installation;
+    QVERIFY(installation.isValid());
+    const QString program =
+        tavikp::test::installCopy(installation.path(), "slicejob", {"TP-100"}, "TP-NOLIST", "list.ini");
+    QVERIFY(!program.isEmpty());
+    const QString output = installation.filePath("out.gcode");
+    QProcess process;
+    process.start(program, {"slice", model, "--printer", "TP-NOLIST", "-o", output});
+    QVERIFY(process.waitForFinished(120000));
+    QByteArray err = process.readAllStandardError();
+    QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 1, err.constData());
+    QVERIFY2(err.contains("slicejob: the printer model TP-NOLIST could not be loaded: its folder " +
+                          QFile::encodeName(installation.filePath("profile/TP-NOLIST")) +
+                          " is damaged (list.ini cannot be read"),
+             err.constData());
+    QVERIFY(!QFileInfo::exists(output));
+    process.start(program, {"slice", model, "--printer", "TP-NONE", "-o", output});
+    QVERIFY(process.waitForFinished(120000));
+    err = process.readAllStandardError();
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY2(err.contains("slicejob: no printer model TP-NONE is installed here; installed: TP-100\n"), err.constData());
+  }
+
+  // A command line the driver cannot use ends with status 2 and says what was wrong, then
+  // shows the usage; nothing is sliced. One slice is for one printer model.
+  void commandLineRefusalSaysWhy_data()
+  {
+    QTest::addColumn<QStringList>("args");  // %1: the box model, %3: an output
+    QTest::addColumn<QByteArray>("reason");
+    QTest::newRow("--printer twice") << QStringList{"slice", "%1", "--printer", "TP-100", "--printer", "TP-200", "-o", "%3"}
+                                     << QByteArray("slicejob: --printer is given more than once\n");
+    QTest::newRow("unknown option") << QStringList{"slice", "%1", "--printer", "TP-100", "--fast", "-o", "%3"}
+                                    << QByteArray("slicejob: unknown option --fast\n");
+    QTest::newRow("no --printer") << QStringList{"slice", "%1", "-o", "%3"}
+                                  << QByteArray("slicejob: no printer model is given (--printer FOLDER)\n");
+    QTest::newRow("no -o") << QStringList{"slice", "%1", "--printer", "TP-100"}
+                           << QByteArray("slicejob: no output file is given (-o OUT.gcode)\n");
+    QTest::newRow("-o without its value") << QStringList{"slice", "%1", "--printer", "TP-100", "-o"}
+                                          << QByteArray("slicejob: -o needs a value\n");
+    QTest::newRow("no model") << QStringList{"slice", "--printer", "TP-100", "-o", "%3"}
+                              << QByteArray("slicejob: no model file is given\n");
+  }
+  void commandLineRefusalSaysWhy()
+  {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, reason);
+    QTemporaryDir folder;
+    for (QString& arg : args) arg.replace("%1", model).replace("%3", folder.filePath("out.gcode"));
+    const Run run = slicejob(args);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.startsWith(reason), run.err.constData());
+    QVERIFY2(run.err.mid(reason.size()).startsWith("usage: slicejob "), run.err.constData());
+    QVERIFY(run.out.isEmpty());
+    QVERIFY(!QFileInfo::exists(folder.filePath("out.gcode")));
+  }
+
   // The first run in a fresh home makes its data folder before its first log line, so the
   // log holds every line of that run.
   void firstRunInAFreshHomeWritesItsLog()

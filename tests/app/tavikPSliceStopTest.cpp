@@ -1,3 +1,4 @@
+#include "app/TerminationRequests.h"
 #include "tests/app/ModelFiles.h"
 #include "tests/support/TestSupport.h"
 
@@ -35,6 +36,20 @@ class tavikPSliceStopTest : public QObject {
   QTemporaryDir files;
   QString plate;
 
+  // Reads the driver's standard error into err until it holds text or the driver ended;
+  // true when it holds it.
+  static bool waitForSaid(QProcess& program, const QByteArray& text, QByteArray& err)
+  {
+    return QTest::qWaitFor(
+               [&] {
+                 program.waitForReadyRead(20);
+                 err += program.readAllStandardError();
+                 return err.contains(text) || program.state() == QProcess::NotRunning;
+               },
+               600000) &&
+           err.contains(text);
+  }
+
   // Starts the window driver on the plate in a home of its own, slicing it, and waits
   // until it reports the slice under way.
   bool startSlicing(QProcess& program, const QTemporaryDir& home, const QStringList& more, QByteArray& err)
@@ -49,15 +64,7 @@ class tavikPSliceStopTest : public QObject {
                   QStringList{QStringLiteral("--choose"), QStringLiteral("TP-200"), QStringLiteral("--model"), plate,
                               QStringLiteral("--slice"), home.filePath(QStringLiteral("sliced.gcode"))} +
                       more);
-    if (!program.waitForStarted()) return false;
-    return QTest::qWaitFor(
-               [&] {
-                 program.waitForReadyRead(20);
-                 err += program.readAllStandardError();
-                 return err.contains("driver: slicing") || program.state() == QProcess::NotRunning;
-               },
-               120000) &&
-           err.contains("driver: slicing");
+    return program.waitForStarted() && waitForSaid(program, "driver: slicing", err);
   }
 
 private slots:
@@ -70,44 +77,50 @@ private slots:
     QVERIFY(tavikp::test::writePillarPlate(plate, 50, 80));
   }
 
-  // A signal early in the slice, half-way, and as the G-code is written.
-  void signalStopsTheSliceWithinASecond_data()
+  // A signal early in the slice, in later stages, and as the G-code is written. Each row
+  // signals once the slice has reached its moment, however long the machine takes to get
+  // there. The end is bounded by what it catches, a stop that does not come: the program's
+  // own limit (TerminationRequests::endLimitMs) cuts off one that hangs and says so, far
+  // later than a busy machine or the sanitizers delay an end; how soon a signal ends the slice is
+  // scripts/bench's figure.
+  void signalStopsTheSlice_data()
   {
     QTest::addColumn<int>("signal");
-    // The signal this long after the slice's first progress report; -1: once the
-    // temporary G-code is being written.
-    QTest::addColumn<int>("afterMs");
-    QTest::newRow("SIGTERM at the first progress") << int(SIGTERM) << 0;
-    QTest::newRow("SIGINT 1500 ms into the slice") << int(SIGINT) << 1500;
-    QTest::newRow("SIGHUP 3000 ms into the slice") << int(SIGHUP) << 3000;
-    QTest::newRow("SIGTERM as the G-code is written") << int(SIGTERM) << -1;
+    // The stage the slice has begun, counted from 1; 0: once the temporary G-code is being
+    // written.
+    QTest::addColumn<int>("stage");
+    QTest::newRow("SIGTERM at the first progress") << int(SIGTERM) << 1;
+    QTest::newRow("SIGINT as the second stage begins") << int(SIGINT) << 2;
+    QTest::newRow("SIGHUP as the third stage begins") << int(SIGHUP) << 3;
+    QTest::newRow("SIGTERM as the G-code is written") << int(SIGTERM) << 0;
   }
-  void signalStopsTheSliceWithinASecond()
+  void signalStopsTheSlice()
   {
     QFETCH(int, signal);
-    QFETCH(int, afterMs);
+    QFETCH(int, stage);
     QTemporaryDir home;
     QVERIFY(home.isValid());
     QProcess program;
     QByteArray err;
     QVERIFY2(startSlicing(program, home, {QStringLiteral("--stay")}, err), err.constData());
-    if (afterMs >= 0)
-      QTest::qWait(afterMs);
+    if (stage > 0)
+      QVERIFY2(waitForSaid(program, "driver: stage " + QByteArray::number(stage) + '\n', err), err.constData());
     else
       QVERIFY(QTest::qWaitFor([&] { return !filesUnder(home.path(), {QStringLiteral("*.tempGcodeI")}).isEmpty(); },
-                              120000));
+                              600000));
     QCOMPARE(program.state(), QProcess::Running);
     err += program.readAllStandardError();
     QVERIFY2(!err.contains("driver: sliced and previewed"), err.constData());
     QElapsedTimer stopped;
     stopped.start();
     QCOMPARE(::kill(static_cast<pid_t>(program.processId()), signal), 0);
-    QVERIFY(program.state() == QProcess::NotRunning || program.waitForFinished(60000));
+    QVERIFY(tavikp::test::endsWithin(program, 60000));
     const qint64 elapsed = stopped.elapsed();
     qInfo("ended %lld ms after the signal", static_cast<long long>(elapsed));
     err += program.readAllStandardError();
-    // About a second, with room for a machine busy with other tests and for the teardown.
-    QVERIFY2(elapsed < 4000, qPrintable(QStringLiteral("%1 ms: %2").arg(elapsed).arg(QString::fromUtf8(err))));
+    QVERIFY2(!err.contains("the end took too long"), err.constData());
+    QVERIFY2(elapsed < TerminationRequests::endLimitMs,
+             qPrintable(QStringLiteral("%1 ms: %2").arg(elapsed).arg(QString::fromUtf8(err))));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 128 + signal);
     QVERIFY2(filesUnder(home.path(), {QStringLiteral("*.tempGcode*")}).isEmpty(),
@@ -122,10 +135,18 @@ private slots:
              qPrintable(log.right(2000)));
   }
 
-  // A signal while the model given at start-up loads: the reader gives up within about a
-  // second, nothing of the model is placed, and the program ends with the signal's status.
-  void signalStopsTheStartUpLoadWithinASecond()
+  // A signal while the model given at start-up loads: the reader gives up, nothing of the
+  // model is placed, and the program ends with the signal's status; a second signal soon
+  // after changes nothing, and the log tells the stop once.
+  void signalStopsTheStartUpLoad_data()
   {
+    QTest::addColumn<int>("second");  // a signal 50 ms after the first; 0: none
+    QTest::newRow("SIGTERM") << 0;
+    QTest::newRow("SIGTERM, then SIGINT") << int(SIGINT);
+  }
+  void signalStopsTheStartUpLoad()
+  {
+    QFETCH(int, second);
     QTemporaryDir home;
     QVERIFY(home.isValid());
     // 600,000 facets.
@@ -157,11 +178,17 @@ private slots:
     QElapsedTimer stopped;
     stopped.start();
     QCOMPARE(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
-    QVERIFY(program.waitForFinished(60000));
+    if (second != 0) {
+      QTest::qWait(50);
+      if (program.state() == QProcess::Running) ::kill(static_cast<pid_t>(program.processId()), second);
+    }
+    QVERIFY(tavikp::test::endsWithin(program, 60000));
     const qint64 elapsed = stopped.elapsed();
     qInfo("ended %lld ms after the signal", static_cast<long long>(elapsed));
     err += program.readAllStandardError();
-    QVERIFY2(elapsed < 3000, qPrintable(QStringLiteral("%1 ms: %2").arg(elapsed).arg(QString::fromUtf8(err))));
+    QVERIFY2(!err.contains("the end took too long"), err.constData());
+    QVERIFY2(elapsed < TerminationRequests::endLimitMs,
+             qPrintable(QStringLiteral("%1 ms: %2").arg(elapsed).arg(QString::fromUtf8(err))));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 128 + SIGTERM);
     QVERIFY2(!err.contains("driver: model loaded"), err.constData());
@@ -169,8 +196,42 @@ private slots:
     const QStringList logs = filesUnder(home.path(), {QStringLiteral("Logger.log")});
     QCOMPARE(logs.size(), 1);
     const QString log = fileText(logs.first());
-    QVERIFY2(log.contains(QLatin1String(">>> Model loading stopped: the program ends")), qPrintable(log.right(2000)));
+    QVERIFY2(log.count(QLatin1String(">>> Model loading stopped: the program ends")) == 1, qPrintable(log.right(2000)));
     QVERIFY2(log.contains(QStringLiteral("asked to end by signal %1").arg(SIGTERM)), qPrintable(log.right(2000)));
+  }
+
+  // Started under nohup, or as a shell's background job, the window keeps SIGHUP and
+  // SIGINT ignored: neither ends it, and the signal it was left to hear (SIGTERM) then
+  // ends it with its own status.
+  void ignoredSignalsStayIgnored()
+  {
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    tavikp::test::startIgnoring(program, tavikp::test::buildDir() + QStringLiteral("/bin/tavikp_window_driver"),
+                                {QStringLiteral("--choose"), QStringLiteral("TP-200"), QStringLiteral("--stay")},
+                                {SIGHUP, SIGINT});
+    QByteArray err;
+    QVERIFY2(program.waitForStarted() && waitForSaid(program, "driver: window shown", err), err.constData());
+    const auto pid = static_cast<pid_t>(program.processId());
+    QCOMPARE(::kill(pid, SIGHUP), 0);
+    QCOMPARE(::kill(pid, SIGINT), 0);
+    QCOMPARE(::kill(pid, SIGTERM), 0);
+    QVERIFY(tavikp::test::endsWithin(program, 60000));
+    err += program.readAllStandardError();
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == 128 + SIGTERM, err.constData());
+    const QStringList logs = filesUnder(home.path(), {QStringLiteral("Logger.log")});
+    QCOMPARE(logs.size(), 1);
+    const QString log = fileText(logs.first());
+    QVERIFY2(log.contains(QStringLiteral("asked to end by signal %1").arg(SIGTERM)), qPrintable(log.right(2000)));
+    QVERIFY2(!log.contains(QRegularExpression(QStringLiteral("asked to end by signal (%1|%2)\\b").arg(SIGHUP).arg(SIGINT))),
+             qPrintable(log.right(2000)));
   }
 
   // Cancel in the stage dialog early in the slice and half-way: the slice ends soon after,
@@ -196,7 +257,8 @@ private slots:
     const QRegularExpressionMatch ended = QRegularExpression(QStringLiteral("slice ended (\\d+) ms after Cancel"))
                                               .match(QString::fromUtf8(err));
     QVERIFY2(ended.hasMatch(), err.constData());
-    QVERIFY2(ended.captured(1).toInt() < 3000, err.constData());
+    // Bounded as a signal's stop is (signalStopsTheSlice).
+    QVERIFY2(ended.captured(1).toInt() < TerminationRequests::endLimitMs, err.constData());
     QVERIFY2(err.contains("driver: the slice did not finish"), err.constData());
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 1);

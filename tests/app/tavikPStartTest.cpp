@@ -193,6 +193,12 @@ private slots:
         << ""
         << "TP-BROKEN"
         << "TP-BROKEN/profile_start_end_code.ini gives no end code." << QString("profile_start_end_code.ini");
+    // No printer's answer leads to a model without the list of its printers: slicejob and
+    // printjob do not take it either.
+    QTest::newRow("model folder without list of printers")
+        << ""
+        << "TP-BROKEN"
+        << "The printer model \"TP-BROKEN\" is incomplete: its list of printers (list.ini)" << QString("list.ini");
     QTest::newRow("damaged settings file") << QString::fromLatin1("\x01\xff[[[\nmodel=\x02\n\xfe") << ""
                                            << ".damaged" << machineFile;
   }

@@ -268,6 +268,10 @@ void ModelIOAmfTest::badInputFailsAndLeavesTheListAlone_data()
   QTest::newRow("triangle names a vertex past the last")
       << "plain" << edited("<v3>3</v3>", "<v3>8</v3>") << "triangle 2 names vertex 8, but the object has 4 vertices";
   QTest::newRow("negative vertex index") << "plain" << edited("<v1>1</v1>", "<v1>-1</v1>") << "names vertex -1";
+  QTest::newRow("vertex index beyond any index")
+      << "plain" << edited("<v3>3</v3>", "<v3>4294967295</v3>")
+      << "triangle 2 names vertex 4294967295, but the object has 4 vertices";
+  QTest::newRow("coordinate that is a word") << "plain" << edited("<y>5</y>", "<y>five</y>") << "not a number";
   QTest::newRow("vertex index that is no number")
       << "plain" << edited("<v2>2</v2><v3>1", "<v2>two</v2><v3>1") << "names vertex that is no number";
   QTest::newRow("no object") << "plain" << QByteArray("<?xml version=\"1.0\"?>\n<amf><material id=\"1\"/></amf>\n")

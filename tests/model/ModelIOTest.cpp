@@ -288,6 +288,25 @@ void ModelIOTest::badInputFailsAndLeavesTheListAlone_data()
   QTest::newRow("PLY face names a vertex that does not exist") << "range.ply" << plyOutOfRange << "refers to vertex 8";
   QTest::newRow("PLY vertex with NaN") << "nan.ply" << QByteArray(plyAscii).replace("10 10 10\n", "10 nan 10\n")
                                        << "not a number";
+  QTest::newRow("ASCII PLY without end_header")
+      << "no_end_ascii.ply" << QByteArray(plyAscii).replace("end_header\n", "") << "no end_header";
+  QTest::newRow("binary PLY without end_header")
+      << "no_end_binary.ply" << plyBinary.left(plyBinary.indexOf("end_header")) << "no end_header";
+  QTest::newRow("ASCII PLY negative count")
+      << "negative_ascii.ply" << QByteArray(plyAscii).replace("element vertex 8", "element vertex -8")
+      << "vertex has a negative count";
+  QTest::newRow("binary PLY negative count")
+      << "negative_binary.ply" << QByteArray(plyBinary).replace("element face 12", "element face -12")
+      << "face has a negative count";
+  QTest::newRow("PLY vertex coordinate that is no number")
+      << "word.ply" << QByteArray(plyAscii).replace("10 10 10\n", "10 ten 10\n") << "not a number";
+  QTest::newRow("OBJ coordinate that is no number")
+      << "word.obj" << QByteArray(obj).replace("v 10 10 10", "v 10 ten 10") << "not a number";
+  QTest::newRow("ASCII STL coordinate that is no number")
+      << "word.stl"
+      << QByteArray("solid x\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\nvertex 0 one 0\n"
+                    "endloop\nendfacet\nendsolid x\n")
+      << "not a number";
   QTest::newRow("PLY without end_header or elements")
       << "junk.ply" << QByteArray("ply\nformat ascii 1.0\n") << "no vertex or no face";
   QTest::newRow("OBJ index past the last point")

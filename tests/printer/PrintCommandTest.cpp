@@ -61,6 +61,15 @@ Run printjob(const QStringList& arguments)
   return run;
 }
 
+// The English text of a message key, up to its first argument; the key where it has none.
+QByteArray englishText(const char* context, const char* key)
+{
+  QTranslator english;
+  if (!english.load(tavikp::test::buildDir() + QStringLiteral("/bin/languages/tavikp_en.qm"))) return key;
+  const QString text = english.translate(context, key);
+  return text.isEmpty() ? QByteArray(key) : text.left(text.indexOf(QLatin1Char('%'))).toUtf8();
+}
+
 // The most memory the running process has held so far, in kilobytes; 0 once it is gone.
 qint64 peakMemoryKb(qint64 pid)
 {
@@ -272,25 +281,33 @@ private slots:
     QVERIFY(!run.err.contains(printerDigest()));
   }
 
-  // Every refusal exits with 1 and names its message key with its English text; nothing
+  // Every refusal exits with 1 and says its message in words, never by its key; nothing
   // of the job reaches the printer, and a connection the job made is reset, never closed
-  // as an empty job.
-  void refusalNamesItsMessage_data()
+  // as an empty job. The most common one is a printer switched off.
+  void refusalSaysItsMessage_data()
   {
     QTest::addColumn<QString>("address");
     QTest::addColumn<QStringList>("extra");
+    QTest::addColumn<QString>("context");
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("connections");  // to the job port, each ended with a reset
-    QTest::newRow("no password") << "127.0.9.22" << QStringList{} << "PrintConfirmMsg_enterPassword" << 0;
-    QTest::newRow("wrong password") << "127.0.9.22" << QStringList{"--password", "guess"}
+    QTest::newRow("no password") << "127.0.9.22" << QStringList{} << "printConfirm" << "PrintConfirmMsg_enterPassword"
+                                 << 0;
+    QTest::newRow("wrong password") << "127.0.9.22" << QStringList{"--password", "guess"} << "printConfirm"
                                     << "PrintConfirmMsg_checkAgain" << 0;
-    QTest::newRow("bed levelling") << "127.0.9.23" << QStringList{} << "MainMsg_bedLevelling_req" << 1;
-    QTest::newRow("file missing") << "127.0.9.21" << QStringList{"--missing"} << "PrintMsg_fileUnreadable" << 0;
+    QTest::newRow("bed levelling") << "127.0.9.23" << QStringList{} << "printControl" << "MainMsg_bedLevelling_req"
+                                   << 1;
+    QTest::newRow("file missing") << "127.0.9.21" << QStringList{"--missing"} << "printControl"
+                                  << "PrintMsg_fileUnreadable" << 0;
+    // No fake printer lives there.
+    QTest::newRow("printer switched off") << "127.0.9.78" << QStringList{} << "printControl"
+                                          << "MainMsg_printerNoAnswer" << 0;
   }
-  void refusalNamesItsMessage()
+  void refusalSaysItsMessage()
   {
     QFETCH(QString, address);
     QFETCH(QStringList, extra);
+    QFETCH(QString, context);
     QFETCH(QString, key);
     QFETCH(int, connections);
     QString file = gcodePath;
@@ -303,11 +320,16 @@ private slots:
     const Run run = printjob(QStringList{"print", file, "--address", address} + extra);
 
     QCOMPARE(run.exitCode, 1);
-    const QRegularExpression line("^printjob: " + key + ": (.+)$", QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch match = line.match(QString::fromUtf8(run.err));
-    QVERIFY2(match.hasMatch(), run.err.constData());
-    QVERIFY2(match.captured(1) != key, "the message has no English text");
+    QTranslator english;
+    QVERIFY(english.load(tavikp::test::buildDir() + "/bin/languages/tavikp_en.qm"));
+    const QString text = english.translate(context.toLatin1().constData(), key.toLatin1().constData());
+    QVERIFY2(!text.isEmpty() && text != key, "the message has no English text");
+    QVERIFY2(run.err.contains(("printjob: " + text.left(text.indexOf("%")) + "").toUtf8()), run.err.constData());
+    QVERIFY2(!run.err.contains(key.toUtf8()), run.err.constData());
+    QVERIFY2(!QRegularExpression("\\b\\w*Msg\\w*_\\w*\\b").match(QString::fromUtf8(run.err)).hasMatch(),
+             run.err.constData());
     QVERIFY(!run.out.contains("progress"));
+    if (connections == 0) return;
     const QList<QByteArray> sent = fake(address).capturesSince(before, connections);
     QCOMPARE(sent.size(), connections);
     for (const QByteArray& bytes : sent) QCOMPARE(bytes, QByteArray());
@@ -438,7 +460,10 @@ private slots:
     out += process->readAllStandardOutput();
     QCOMPARE(process->exitStatus(), QProcess::NormalExit);
     QCOMPARE(process->exitCode(), key.isEmpty() ? 0 : 1);
-    if (!key.isEmpty()) QVERIFY2(err.contains("printjob: " + key.toLatin1() + ": "), err.constData());
+    if (!key.isEmpty())
+      QVERIFY2(err.contains("printjob: " + englishText("printControl", key.toLatin1().constData())) &&
+                   !err.contains(key.toLatin1()),
+               err.constData());
     // The shell has no Cancel button to press.
     if (received == -1 && key == "PrintMsgF")
       QVERIFY2(err.contains("Press Ctrl-C") && !err.contains("Press Cancel"), err.constData());
@@ -510,7 +535,8 @@ private slots:
       return;
     }
     QCOMPARE(process.exitCode(), 1);
-    QVERIFY2(err.contains("printjob: PrintMsg_cancelledWhileReading: "), err.constData());
+    QVERIFY2(err.contains("printjob: " + englishText("printControl", "PrintMsg_cancelledWhileReading")),
+             err.constData());
     QCOMPARE(fake(address).resetsSince(before), 1);
   }
 
@@ -557,10 +583,10 @@ private slots:
       const QByteArray where = "run " + QByteArray::number(run) + ": " + result.err;
       QVERIFY2(exitCodes.contains(result.exitCode), where.constData());
       if (result.exitCode == 3)
-        QVERIFY2(result.err.contains(("printjob: PrintMsg_printerResetAtEnd: " + resetText + "\n").toUtf8()),
+        QVERIFY2(result.err.contains(("printjob: " + resetText + "\n").toUtf8()),
                  where.constData());
       else
-        QVERIFY2(result.err.contains("printjob: PrintMsgE: "), where.constData());
+        QVERIFY2(result.err.contains("printjob: " + englishText("printControl", "PrintMsgE")), where.constData());
       QVERIFY2(!result.out.contains("sent "), result.out.constData());
       const QList<QByteArray> sent = fake(address).capturesSince(before, 1);
       QCOMPARE(sent.size(), 1);
@@ -604,7 +630,7 @@ private slots:
     QString text = english.translate("tavikP", key.toLatin1().constData());
     QVERIFY(!text.isEmpty());
     if (!argument.isEmpty()) text = text.arg(argument);
-    QVERIFY2(run.err.contains(("printjob: " + key + ": " + text + "\n").toUtf8()), run.err.constData());
+    QVERIFY2(run.err.contains(("printjob: " + text + "\n").toUtf8()), run.err.constData());
     QVERIFY(!run.out.contains("progress"));
     QVERIFY(!run.out.contains("slice total"));
     QCOMPARE(fake(address).capturesSince(before), QList<QByteArray>());
@@ -634,7 +660,7 @@ private slots:
     QVERIFY2(elapsed < 1500, qPrintable(QString::number(elapsed)));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 1);
-    QVERIFY2(err.contains("printjob: PrintMsgF: "), err.constData());
+    QVERIFY2(err.contains("printjob: " + englishText("printControl", "PrintMsgF")), err.constData());
     QVERIFY(!process.readAllStandardOutput().contains("progress"));
     for (const QByteArray& sent : fake(address).capturesSince(before)) QCOMPARE(sent, QByteArray());
   }
@@ -696,7 +722,7 @@ private slots:
       QCOMPARE(sent.at(0), QByteArray());
       // A job the user chose not to print is broken off, not closed as an empty one.
       QCOMPARE(fake(address).resetsSince(before), 1);
-      QVERIFY(run.err.contains("printjob: PrintMsgC: "));
+      QVERIFY2(run.err.contains("printjob: " + englishText("printControl", "PrintMsgC")), run.err.constData());
     }
   }
 
@@ -837,6 +863,12 @@ private slots:
     QVERIFY2(!QRegularExpression("%[0-9]").match(QString::fromUtf8(err)).hasMatch(), err.constData());
     QVERIFY(!process.readAllStandardOutput().contains("progress"));
     QCOMPARE(fake(address).capturesSince(before), QList<QByteArray>());
+    // Nor is it listed among the installed models.
+    process.start(tool, {"print", gcodePath, "--address", address, "--printer", "TP-999"});
+    QVERIFY(process.waitForFinished(120000));
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY2(process.readAllStandardError().contains("printjob: no printer model TP-999 is installed here; installed: TP-100\n"),
+             qPrintable(damage));
   }
 
   // A signal while the model is sliced ends the driver as the signal ends a program, once

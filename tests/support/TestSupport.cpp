@@ -108,6 +108,40 @@ bool endsWithin(QProcess& process, int ms)
   return process.state() == QProcess::NotRunning || process.waitForFinished(ms);
 }
 
+QString installCopy(const QString& folder, const QString& program, const QStringList& models, const QString& broken,
+                    const QString& missing)
+{
+  const QString bin = buildDir() + QStringLiteral("/bin");
+  const QString copy = folder + QLatin1Char('/') + program;
+  if (!QFile::copy(bin + QLatin1Char('/') + program, copy) ||
+      !QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::ExeOwner) ||
+      !QFile::copy(bin + QStringLiteral("/Config.xml"), folder + QStringLiteral("/Config.xml")) ||
+      !QFile::link(bin + QStringLiteral("/languages"), folder + QStringLiteral("/languages")))
+    return QString();
+  QStringList folders = models;
+  if (!broken.isEmpty()) folders << broken;
+  for (const QString& model : folders) {
+    const QString from = bin + QStringLiteral("/profile/") + (model == broken ? QStringLiteral("TP-100") : model);
+    const QString to = folder + QStringLiteral("/profile/") + model;
+    if (!QDir().mkpath(to)) return QString();
+    for (const QString& file : QDir(from).entryList(QDir::Files))
+      if ((model != broken || file != missing) && !QFile::copy(from + QLatin1Char('/') + file, to + QLatin1Char('/') + file))
+        return QString();
+  }
+  return copy;
+}
+
+void startIgnoring(QProcess& process, const QString& program, const QStringList& arguments,
+                   const QList<int>& ignoredSignals)
+{
+  // A signal a shell's trap ignores stays ignored through its exec.
+  QString trap = QStringLiteral("trap ''");
+  for (const int number : ignoredSignals) trap += QLatin1Char(' ') + QString::number(number);
+  process.start(QStringLiteral("/bin/sh"), QStringList{QStringLiteral("-c"), trap + QStringLiteral("; exec \"$0\" \"$@\""),
+                                                        program} +
+                                               arguments);
+}
+
 QString saveScreenshot(QWidget& widget, const QString& name) { return saveScreenshot(widget.grab(), name); }
 
 QString saveScreenshot(const QPixmap& image, const QString& name)

@@ -50,6 +50,18 @@ bool rowOnDisplayOfItsOwn(const char* testClass, bool windowManager, const QStri
 // event loop) counts as ended, not as a failure.
 bool endsWithin(QProcess& process, int ms);
 
+// A program folder of its own in folder: the program built here (e.g. "slicejob") copied
+// in, Config.xml, the translations, and a profile folder with copies of the printer-model
+// folders named, and a folder `broken` (when given) that is a copy of TP-100 without its
+// file `missing`. The copied program's path, or an empty string on failure.
+QString installCopy(const QString& folder, const QString& program, const QStringList& models,
+                    const QString& broken = QString(), const QString& missing = QString());
+
+// Starts program with arguments as `nohup` or a shell's background job starts one: with
+// the signals named ignored from its first instruction.
+void startIgnoring(QProcess& process, const QString& program, const QStringList& arguments,
+                   const QList<int>& ignoredSignals);
+
 // Saves what the widget shows now as build/screenshots/<name>.png, for a person to look
 // at; returns the file's path, or an empty string when it could not be written.
 QString saveScreenshot(QWidget& widget, const QString& name);

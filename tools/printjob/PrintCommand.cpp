@@ -43,6 +43,8 @@ struct PrintOptions {
 
 bool parseOptions(const QStringList& args, PrintOptions& options)
 {
+  static const QStringList valued = {"--address", "--usb",  "--password", "--answer",
+                                     "--printer", "--easy", "--material"};
   for (int i = 2; i < args.size(); ++i) {
     const QString& arg = args.at(i);
     const bool hasValue = i + 1 < args.size();
@@ -55,27 +57,28 @@ bool parseOptions(const QStringList& args, PrintOptions& options)
       options.passwordGiven = true;
     } else if (arg == QLatin1String("--answer") && hasValue) {
       const QString answer = args.at(++i);
-      if (answer != QLatin1String("yes") && answer != QLatin1String("no")) return false;
+      if (answer != QLatin1String("yes") && answer != QLatin1String("no"))
+        return refuseCommandLine(QStringLiteral("--answer takes yes or no, not \"%1\"").arg(answer));
       options.answerYes = answer == QLatin1String("yes");
     } else if (arg == QLatin1String("--printer") && hasValue) {
       // One job is for one printer model: the check and the slice must not each take
       // another.
-      if (!options.printer.isNull()) {
-        std::fprintf(stderr, "printjob: --printer is given more than once\n");
-        return false;
-      }
+      if (!options.printer.isNull()) return refuseCommandLine(QStringLiteral("--printer is given more than once"));
       options.printer = args.at(++i);
       if (!takesPrinterFolderName(options.printer)) return false;
     } else if ((arg == QLatin1String("--easy") || arg == QLatin1String("--material")) && hasValue) {
       options.sliceOptions << arg << args.at(++i);
     } else if (arg.startsWith(QLatin1Char('-'))) {
-      return false;
+      return refuseOption(args, i, valued);
     } else {
       options.files.append(arg);
     }
   }
+  if (options.files.isEmpty()) return refuseCommandLine(QStringLiteral("no file to print is given"));
   // One printer: by its network address or by its USB serial number.
-  return !options.files.isEmpty() && options.address.isEmpty() != options.usbSerial.isEmpty();
+  if (options.address.isEmpty() == options.usbSerial.isEmpty())
+    return refuseCommandLine(QStringLiteral("name one printer, by --address ADDRESS or by --usb SERIAL"));
+  return true;
 }
 
 // The filament per cartridge and the used cartridges of a G-code file of this program, as
@@ -192,14 +195,13 @@ private:
   const QString jobModel;
 };
 
-// The refusal as the shell shows it: the key, then its English text, with argument in
-// place of its %1 when given.
+// The refusal as the shell shows it: the English text of the key, with argument in place
+// of its %1 when given; a user reads words, never the key.
 int refuse(const char* context, const QString& key, const QString& argument = QString())
 {
-  const QByteArray source = key.toUtf8();
-  QString text = QCoreApplication::translate(context, source.constData());
+  QString text = QCoreApplication::translate(context, key.toUtf8().constData());
   if (!argument.isNull()) text = text.arg(argument);
-  std::fprintf(stderr, "printjob: %s: %s\n", source.constData(), text.toUtf8().constData());
+  std::fprintf(stderr, "printjob: %s\n", text.toUtf8().constData());
   return 1;
 }
 
@@ -290,8 +292,8 @@ int printCommand(const QStringList& args)
   const QString jobModel = options.printer.isNull() ? printerFolder : options.printer;
   // The printer's own model, when a folder of that name is installed, must be whole too; a
   // name no folder has is no model of this installation.
-  const bool ownFolder = options.printer.isNull() && ProfileControl::isPlainFolderName(jobModel) &&
-                         QFileInfo(ProfileControl::modelFolderOf(jobModel)).isDir();
+  const bool ownFolder =
+      options.printer.isNull() && ProfileControl::modelFault(jobModel) != ProfileControl::ModelFault::NoFolder;
   if (ownFolder && !sayFault(printerModelFault(jobModel))) return 1;
   if (!gcode && options.printer.isNull() && !ProfileControl::isInstalledModel(jobModel)) {
     std::fprintf(stderr,

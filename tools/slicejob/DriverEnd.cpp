@@ -88,7 +88,7 @@ SignalHandlers::SignalHandlers(void (*handler)(int))
   sigemptyset(&action.sa_mask);
   for (const int number : endingSignals) sigaddset(&action.sa_mask, number);
   action.sa_flags = SA_RESTART;
-  for (int i = 0; i < 3; ++i) ::sigaction(endingSignals[i], &action, &previous[i]);
+  for (int i = 0; i < 3; ++i) ProgramEnd::takeSignal(endingSignals[i], action, &previous[i]);
 }
 
 SignalHandlers::~SignalHandlers()

@@ -17,7 +17,8 @@
 namespace DriverEnd {
 
 // While one lives, the three signals go to handler, which runs with all three held back
-// (a second signal cannot cut into it); the handlers before come back when it goes.
+// (a second signal cannot cut into it); the handlers before come back when it goes. A
+// signal ignored when it is made stays ignored (ProgramEnd::takeSignal).
 class SignalHandlers {
 public:
   explicit SignalHandlers(void (*handler)(int));

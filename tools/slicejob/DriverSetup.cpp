@@ -3,7 +3,6 @@
 #include "common/Diagnostics.h"
 #include "common/Logger.h"
 #include "common/PathFinder.h"
-#include "profile/KeyFileFormat.h"
 #include "profile/ProfileControl.h"
 
 #include <QCoreApplication>
@@ -32,22 +31,30 @@ void installEnglishTexts(QTranslator& english)
 QString printerModelFault(const QString& folder)
 {
   const QString program = QCoreApplication::applicationName();
-  const QString path = ProfileControl::modelFolderOf(folder);
-  if (!QFileInfo(path).isDir())
+  const ProfileControl::ModelFault fault = ProfileControl::modelFault(folder);
+  if (fault == ProfileControl::ModelFault::None) return QString();
+  if (fault == ProfileControl::ModelFault::NoFolder)
     return QStringLiteral("%1: no printer model %2 is installed here; installed: %3")
         .arg(program, folder, ProfileControl::installedModels().join(QStringLiteral(", ")));
-  QString damaged;
-  if (!ProfileControl::isInstalledModel(folder)) {
-    damaged = ProfileControl::machineFileOf(folder);
-  } else {
-    std::vector<std::string> lines;
-    const QString list = path + QStringLiteral("/list.ini");
-    if (!KeyFileFormat::readLines(list.toUtf8().constData(), &lines) || lines.empty()) damaged = list;
-  }
-  if (damaged.isEmpty()) return QString();
   return QStringLiteral("%1: the printer model %2 could not be loaded: its folder %3 is damaged (%4 cannot be read or "
                         "is not a file of a printer model)")
-      .arg(program, folder, path, QFileInfo(damaged).fileName());
+      .arg(program, folder, ProfileControl::modelFolderOf(folder),
+           QFileInfo(ProfileControl::faultyFileOf(folder, fault)).fileName());
+}
+
+bool refuseCommandLine(const QString& reason)
+{
+  std::fprintf(stderr, "%s: %s\n", QCoreApplication::applicationName().toUtf8().constData(),
+               reason.toUtf8().constData());
+  return false;
+}
+
+bool refuseOption(const QStringList& args, int at, const QStringList& valued)
+{
+  const QString& arg = args.at(at);
+  if (valued.contains(arg) && at + 1 >= args.size())
+    return refuseCommandLine(QStringLiteral("%1 needs a value").arg(arg));
+  return refuseCommandLine(QStringLiteral("unknown option %1").arg(arg));
 }
 
 bool takesPrinterFolderName(const QString& name)

@@ -27,3 +27,10 @@ QString printerModelFault(const QString& folder);
 // Whether name may name a printer-model folder on the command line (a plain folder name,
 // no path); says why not on standard error when it may not.
 bool takesPrinterFolderName(const QString& name);
+
+// Says on standard error why the command line cannot be used, as "<program>: <reason>";
+// returns false, for a parser's refusal. The driver then shows its usage.
+bool refuseCommandLine(const QString& reason);
+// The reason for an argument at args[at] that starts with '-' and that the command did not
+// take: an option it does not know, or one of its own (among valued) left without its value.
+bool refuseOption(const QStringList& args, int at, const QStringList& valued);

@@ -3,7 +3,6 @@
 #include "common/FileReplacement.h"
 #include "common/Generals.h"
 #include "common/Logger.h"
-#include "common/PathFinder.h"
 #include "common/ProgramEnd.h"
 #include "common/commonDialog.h"
 #include "engine/HeadlessHost.h"
@@ -49,10 +48,13 @@ struct SliceOptions {
 
 bool parseOptions(const QStringList& args, SliceOptions& options)
 {
+  static const QStringList valued = {"--printer", "--easy", "--material", "-o"};
   for (int i = 2; i < args.size(); ++i) {
     const QString& arg = args.at(i);
     const bool hasValue = i + 1 < args.size();
     if (arg == QLatin1String("--printer") && hasValue) {
+      // One slice is for one printer model: a second --printer would silently win.
+      if (!options.printer.isNull()) return refuseCommandLine(QStringLiteral("--printer is given more than once"));
       options.printer = args.at(++i);
       if (!takesPrinterFolderName(options.printer)) return false;
     }
@@ -63,7 +65,7 @@ bool parseOptions(const QStringList& args, SliceOptions& options)
     else if (arg == QLatin1String("-o") && hasValue)
       options.output = args.at(++i);
     else if (arg.startsWith(QLatin1Char('-')))
-      return false;
+      return refuseOption(args, i, valued);
     else
       options.models.append(arg);
   }
@@ -73,7 +75,10 @@ bool parseOptions(const QStringList& args, SliceOptions& options)
                  options.preset.toUtf8().constData());
     return false;
   }
-  return !options.models.isEmpty() && !options.printer.isEmpty() && !options.output.isEmpty();
+  if (options.models.isEmpty()) return refuseCommandLine(QStringLiteral("no model file is given"));
+  if (options.printer.isNull()) return refuseCommandLine(QStringLiteral("no printer model is given (--printer FOLDER)"));
+  if (options.output.isEmpty()) return refuseCommandLine(QStringLiteral("no output file is given (-o OUT.gcode)"));
+  return true;
 }
 
 std::string joined(const std::vector<std::string>& names)
@@ -88,18 +93,17 @@ std::string joined(const std::vector<std::string>& names)
 // profile dialogs do.
 bool loadProfiles(const SliceOptions& options, HeadlessHost& host, std::vector<ConfigSettings>& configs)
 {
-  const QString installed = ProfileControl::installedProfileFolder();
   const QString& folder = options.printer;
-  if (!QFileInfo(installed + QLatin1Char('/') + folder).isDir()) {
-    std::fprintf(stderr, "slicejob: no printer model %s among those installed in %s\n",
-                 options.printer.toUtf8().constData(), installed.toUtf8().constData());
+  const QString fault = printerModelFault(folder);
+  if (!fault.isEmpty()) {
+    std::fprintf(stderr, "%s\n", fault.toUtf8().constData());
     return false;
   }
   Profile::params[1] = folder;
   ProfileControl control(&host.document.sliceProfiles, &host.document.commonProfile, &configs);
   if (!control.loadProfileByMachine(QStringLiteral("easy"), true)) {
-    std::fprintf(stderr, "slicejob: the printer model %s could not be loaded from its folder %s/%s\n",
-                 folder.toUtf8().constData(), installed.toUtf8().constData(), folder.toUtf8().constData());
+    std::fprintf(stderr, "slicejob: the printer model %s could not be loaded from its folder %s\n",
+                 folder.toUtf8().constData(), ProfileControl::modelFolderOf(folder).toUtf8().constData());
     return false;
   }
   const QStringList& materials = Profile::machineProfile.material_list;
@@ -112,7 +116,7 @@ bool loadProfiles(const SliceOptions& options, HeadlessHost& host, std::vector<C
   const QString name = options.preset.isEmpty()
                            ? QStringLiteral("profile_setting_value_%1.ini").arg(material)
                            : QStringLiteral("profile_setting_easy_%1_%2.ini").arg(options.preset, material);
-  const QString path = installed + QLatin1Char('/') + folder + QLatin1Char('/') + name;
+  const QString path = ProfileControl::modelFolderOf(folder) + QLatin1Char('/') + name;
   for (SliceProfile& profile : host.document.sliceProfiles) {
     SliceProfile::ReadReport report;
     if (!profile.SetProfileDataDefault2(path.toUtf8().constData(), &report)) {
@@ -214,7 +218,8 @@ public:
     reading.join();
     if (thrown) std::rethrow_exception(thrown);
     if (!failure.empty()) {
-      std::fprintf(stderr, "slicejob: %s\n", failure.c_str());
+      // A reading stopped by the program's end did not fail: the driver says why it ends.
+      if (!ProgramEnd::requested()) std::fprintf(stderr, "slicejob: %s\n", failure.c_str());
       return false;
     }
     read = std::move(models);

@@ -14,7 +14,8 @@
 // error, the time until it is placed and until the first frame shows it (by hand:
 // benchmarks only). --slice then presses the layer-view button, says "driver: slicing"
 // at the slice's first progress report, reports the time the slice and preview took and
-// copies the final G-code file to OUT (exit 1 when the slice did not finish).
+// copies the final G-code file to OUT (exit 1 when the slice did not finish); it says
+// "driver: stage N" as each long stage of the slice reports its first layer.
 // --cancel-after presses the Cancel of the stage dialog shown MS ms after "driver:
 // slicing" (of the next one to show, when none is up then), says "driver: Cancel
 // pressed", and reports when the slice ended after it. --print then prints the slice to the network printer at ADDRESS,
@@ -217,14 +218,19 @@ int main(int argc, char** argv)
       QElapsedTimer slicing;
       slicing.start();
       bool reported = false;
+      int stage = 0;
+      int lastLayer = -1;
       const QString cancelAfter = option(args, QStringLiteral("--cancel-after"));
       const QMetaObject::Connection progress = QObject::connect(
-          &window.slicingPipeline(), &FFFProcessor::updateProgressValue, [&] {
+          &window.slicingPipeline(), &FFFProcessor::updateProgressValue, [&](int layer) {
             if (!reported) {
               std::fprintf(stderr, "driver: slicing\n");
               if (!cancelAfter.isEmpty())
                 QTimer::singleShot(cancelAfter.toInt(), [&cancelPressed] { pressStageCancel(cancelPressed); });
             }
+            // A stage reports the layers it reaches in rising order; the next starts lower.
+            if (!reported || layer < lastLayer) std::fprintf(stderr, "driver: stage %d\n", ++stage);
+            lastLayer = layer;
             reported = true;
           });
       window.form().layerViewer->click();

@@ -34,6 +34,9 @@ QString makeProfileFolder(const QTemporaryDir& root, const QStringList& folders,
     QDir().mkpath(profile + '/' + folder);
     QFile machine(profile + '/' + folder + QStringLiteral("/machine_setting_value.ini"));
     if (machine.open(QIODevice::WriteOnly)) machine.write("extruder_count: 1\n");
+    // The printers of the model, without which it is no installed model.
+    QFile printers(profile + '/' + folder + QStringLiteral("/list.ini"));
+    if (printers.open(QIODevice::WriteOnly)) printers.write(folder.toUtf8() + '\n');
   }
   for (const QString& file : files) {
     QFile f(profile + '/' + file);
