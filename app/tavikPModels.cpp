@@ -7,6 +7,7 @@
 #include "common/ProgramEnd.h"
 #include "common/ProgressBox.h"
 #include "common/WorkWithProgress.h"
+#include "engine/HeadlessHost.h"
 #include "model/ModelIO.h"
 #include "model/PlacedMesh.h"
 #include "ui/dialogs/MultiplyDialog.h"
@@ -149,6 +150,17 @@ void tavikP::loadModelFile(QString path)
     autoScaling_maxSize(view, 500.0);
     autoScaling_inchToMM(view, 5.0);
     ui.viewer->OnPlatform();
+    if (n == 1 && !replicationPrintChecked() && view->onlyMoved()) {
+      // One file alone stands where the headless driver puts it: the same offset, so the
+      // same micrometres and the same G-code.
+      const Volume& placed = doc.dataStorage.volumes.back();
+      const HeadlessHost::LoadedBox box = HeadlessHost::boxOf(placed);
+      const FPoint3 middle = HeadlessHost::bedMiddle();
+      const FPoint3 offset = HeadlessHost::bedOffset(box, middle.x - (box.high.x - box.low.x) / 2, middle.y);
+      view->frame.setPosition(qglviewer::Vec(offset.x, offset.y, offset.z) +
+                              qglviewer::Vec(view->boxCenter.x(), view->boxCenter.y(), view->boxCenter.z()));
+      ui.viewer->checkVolumeRange(view);
+    }
     view->referenceFrame.setPosition(view->frame.position());
     ui.viewer->selectVolume(n - 1);
   }
@@ -595,10 +607,12 @@ void tavikP::setSaveMenuStatus()
   ui.menuAnalysis->setEnabled(models && !ui.btn_coloredLayer->state && ui.normalViewer->isChecked());
 }
 
-void tavikP::update_VBO_to_Volume(int index)
+namespace {
+
+// World positions through the view's placement frame, for a model turned or scaled.
+void placeThroughFrame(Volume& volume)
 {
-  Volume* model = doc.dataStorage.getVolume(index);
-  if (!model) return;
+  Volume* model = &volume;
   const std::vector<QVector3D> points = model->vbo.getPtsAfterScale_fromParent();
   model->worldPoints.assign(points.size(), FPoint3());
   for (std::size_t i = 0; i < points.size() && i < model->vertices.size(); ++i) {
@@ -610,6 +624,28 @@ void tavikP::update_VBO_to_Volume(int index)
     model->vertices[i].worldPos =
         Point3(static_cast<std::int32_t>(world.x * 1000), static_cast<std::int32_t>(world.y * 1000),
                static_cast<std::int32_t>(world.z * 1000));
+  }
+}
+
+}  // namespace
+
+void tavikP::update_VBO_to_Volume(int index)
+{
+  Volume* model = doc.dataStorage.getVolume(index);
+  if (!model) return;
+  if (model->vbo.onlyMoved()) {
+    // Placed as the headless driver places it, in double precision from the as-loaded
+    // positions, so that both give the engine the same micrometres.
+    const qglviewer::Vec moved = model->vbo.moveOffset();
+    const FPoint3 offset(moved.x, moved.y, moved.z);
+    HeadlessHost::placeAt(*model, offset);
+    model->worldPoints.resize(model->vertices.size());
+    for (std::size_t i = 0; i < model->vertices.size(); ++i) {
+      const FPoint3& p = model->vertices[i].loadedPos;
+      model->worldPoints[i] = FPoint3(p.x + offset.x, p.y + offset.y, p.z + offset.z);
+    }
+  } else {
+    placeThroughFrame(*model);
   }
   model->min();
   model->max();

@@ -72,39 +72,47 @@ constexpr std::size_t parallelVertices = 16384;
 
 }  // namespace
 
+FPoint3 HeadlessHost::bedOffset(const LoadedBox& box, double left, double middleY)
+{
+  return FPoint3(left - box.low.x, middleY - (box.low.y + box.high.y) / 2, -box.low.z);
+}
+
+bool HeadlessHost::fitsAt(const Volume& volume, const FPoint3& offset)
+{
+  const std::vector<VolumeVertex>& vertices = volume.vertices;
+  return LoaderThreads::foldInOrder(
+      vertices.size(), parallelVertices, true,
+      [&](bool all, std::size_t first, std::size_t end) {
+        for (std::size_t i = first; all && i < end; ++i) {
+          const FPoint3& p = vertices[i].loadedPos;
+          all = fitsMicrometres(p.x + offset.x) && fitsMicrometres(p.y + offset.y) && fitsMicrometres(p.z + offset.z);
+        }
+        return all;
+      },
+      [](bool all, bool more) { return all && more; });
+}
+
+void HeadlessHost::placeAt(Volume& volume, const FPoint3& offset)
+{
+  std::vector<VolumeVertex>& vertices = volume.vertices;
+  LoaderThreads::run(LoaderThreads::sharesFor(vertices.size(), parallelVertices),
+                     [&](std::size_t share, std::size_t shares) {
+                       const auto [first, end] = LoaderThreads::range(vertices.size(), share, shares);
+                       for (std::size_t i = first; i < end; ++i) {
+                         const FPoint3& p = vertices[i].loadedPos;
+                         vertices[i].worldPos = Point3(static_cast<std::int32_t>((p.x + offset.x) * 1000),
+                                                       static_cast<std::int32_t>((p.y + offset.y) * 1000),
+                                                       static_cast<std::int32_t>((p.z + offset.z) * 1000));
+                       }
+                     });
+}
+
 bool HeadlessHost::placeOnBed(std::vector<Volume>& volumes, const LoadedBox& box, double left, double middleY)
 {
-  const double dx = left - box.low.x;
-  const double dy = middleY - (box.low.y + box.high.y) / 2;
-  const double dz = -box.low.z;
-  const auto fits = [](bool all, bool more) { return all && more; };
-  for (const Volume& volume : volumes) {
-    const std::vector<VolumeVertex>& vertices = volume.vertices;
-    const bool fit = LoaderThreads::foldInOrder(
-        vertices.size(), parallelVertices, true,
-        [&](bool all, std::size_t first, std::size_t end) {
-          for (std::size_t i = first; all && i < end; ++i) {
-            const FPoint3& p = vertices[i].loadedPos;
-            all = fitsMicrometres(p.x + dx) && fitsMicrometres(p.y + dy) && fitsMicrometres(p.z + dz);
-          }
-          return all;
-        },
-        fits);
-    if (!fit) return false;
-  }
-  for (Volume& volume : volumes) {
-    std::vector<VolumeVertex>& vertices = volume.vertices;
-    LoaderThreads::run(
-        LoaderThreads::sharesFor(vertices.size(), parallelVertices), [&](std::size_t share, std::size_t shares) {
-          const auto [first, end] = LoaderThreads::range(vertices.size(), share, shares);
-          for (std::size_t i = first; i < end; ++i) {
-            const FPoint3& p = vertices[i].loadedPos;
-            vertices[i].worldPos =
-                Point3(static_cast<std::int32_t>((p.x + dx) * 1000), static_cast<std::int32_t>((p.y + dy) * 1000),
-                       static_cast<std::int32_t>((p.z + dz) * 1000));
-          }
-        });
-  }
+  const FPoint3 offset = bedOffset(box, left, middleY);
+  for (const Volume& volume : volumes)
+    if (!fitsAt(volume, offset)) return false;
+  for (Volume& volume : volumes) placeAt(volume, offset);
   return true;
 }
 

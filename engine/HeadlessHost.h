@@ -43,6 +43,16 @@ public:
   // bottom on the bed. World positions are truncated to whole micrometres. False, with
   // nothing changed, when a position would not fit the engine's 32-bit micrometres.
   static bool placeOnBed(std::vector<Volume>& volumes, const LoadedBox& box, double left, double middleY);
+  // The box of one model's as-loaded positions.
+  static LoadedBox boxOf(const Volume& volume) { return LoadedBox{volume.minF(), volume.maxF()}; }
+  // What placeOnBed adds to every as-loaded position.
+  static FPoint3 bedOffset(const LoadedBox& box, double left, double middleY);
+  // Whether every as-loaded position plus the offset fits the engine's 32-bit micrometres.
+  static bool fitsAt(const Volume& volume, const FPoint3& offset);
+  // The world positions of a model moved without turning or scaling: its as-loaded
+  // positions plus the offset, truncated to whole micrometres. The window places a model
+  // so through the same rule, so that both give the engine the same micrometres.
+  static void placeAt(Volume& volume, const FPoint3& offset);
   // placeOnBed with the models' box in the middle of the bed.
   static bool placeInMiddle(std::vector<Volume>& volumes);
 };

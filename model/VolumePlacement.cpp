@@ -258,6 +258,17 @@ double VolumePlacement::calc_max_radius() const
   return radius;
 }
 
+bool VolumePlacement::onlyMoved() const
+{
+  return sameQuaternion(frame.orientation(), qglviewer::Quaternion()) &&
+         (currentScale * accumulatedScale).isIdentity();
+}
+
+qglviewer::Vec VolumePlacement::moveOffset() const
+{
+  return frame.position() - qglviewer::Vec(boxCenter.x(), boxCenter.y(), boxCenter.z());
+}
+
 bool VolumePlacement::translate(double x, double y, double z)
 {
   if (x == 0.0 && y == 0.0 && z == 0.0) return false;

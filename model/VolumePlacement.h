@@ -65,6 +65,11 @@ public:
   QVector3D calc_max_real() const;
   double calc_max_radius() const;
 
+  // Whether the placement only moves the model: no turn, no scale.
+  bool onlyMoved() const;
+  // What the placement adds to every as-loaded position when it only moves the model, mm.
+  qglviewer::Vec moveOffset() const;
+
   // Placement; each returns true when it changed something.
   bool translate(double x, double y, double z);
   bool resetPosition();

@@ -645,15 +645,19 @@ private slots:
   // A raft chosen for the job prints the raft's fan steps whatever adhesion the first
   // cartridge's own profile kept from an earlier choice: the window gives the driver's
   // G-code for the same profile. The hidden choices of a model of one cartridge (support
-  // and adhesion on a second one, from an old shared profile) stop nothing.
+  // and adhesion on a second one, from an old shared profile) stop nothing. A file of many
+  // islands, some equally near one another, is placed on the same micrometres on both
+  // roads, so that the islands are printed in the same order.
   void jobFollowsTheChoicesInForce_data()
   {
     QTest::addColumn<QString>("printer");
     QTest::addColumn<QString>("material");
-    QTest::addColumn<int>("storedAdhesion");  // the first cartridge's own, before the slice
+    QTest::addColumn<int>("storedAdhesion");  // the first cartridge's own, before the slice; -1 keeps it
     QTest::addColumn<int>("hiddenIndex");     // both cartridge indexes of the common values
-    QTest::newRow("raft on TP-200, brim stored") << "TP-200" << "ABS" << 2 << 0;
-    QTest::newRow("TP-100, support and adhesion on a second cartridge") << "TP-100" << "PLA" << 2 << 1;
+    QTest::addColumn<bool>("pillars");        // a plate of pillars in one file rather than a cube
+    QTest::newRow("raft on TP-200, brim stored") << "TP-200" << "ABS" << 2 << 0 << false;
+    QTest::newRow("TP-100, support and adhesion on a second cartridge") << "TP-100" << "PLA" << 2 << 1 << false;
+    QTest::newRow("TP-100, a plate of pillars in one file") << "TP-100" << "PLA" << -1 << 0 << true;
   }
 
   void jobFollowsTheChoicesInForce()
@@ -662,6 +666,9 @@ private slots:
     QFETCH(QString, material);
     QFETCH(int, storedAdhesion);
     QFETCH(int, hiddenIndex);
+    QFETCH(bool, pillars);
+    const QString model = pillars ? file(QStringLiteral("pillars.stl")) : cube();
+    if (pillars) QVERIFY(tavikp::test::writePillarPlate(model, 10, 1));
     const QString slicejob = QCoreApplication::applicationDirPath() + QStringLiteral("/slicejob");
     if (!QFileInfo(slicejob).isExecutable()) QSKIP("the headless driver slicejob is not built");
     auto window = tavikp::test::openWindow(printer);
@@ -669,7 +676,7 @@ private slots:
     // the printer model's record.
     window->form().actionReplication_Print->setChecked(false);
     Profile::machineProfile.replication_print_mode.value = false;
-    window->loadModelFile(cube());
+    window->loadModelFile(model);
     JobDocument& doc = window->document();
     const QString profile = ProfileControl::installedProfileFolder() + QLatin1Char('/') + printer +
                             QStringLiteral("/profile_setting_value_%1.ini").arg(material);
@@ -677,7 +684,7 @@ private slots:
     ProfileControl control(&doc.sliceProfiles, &doc.commonProfile, &doc.configs);
     control.generateCommonProfileFromSliceProfile(-1, -1, -1, -1, {});
     control.updateConfigForMultiCartridge();
-    doc.sliceProfiles.front().platform_adhesion.value = storedAdhesion;
+    if (storedAdhesion >= 0) doc.sliceProfiles.front().platform_adhesion.value = storedAdhesion;
     doc.commonProfile.support_cartridge_index.value = hiddenIndex;
     if (hiddenIndex != 0) doc.commonProfile.adhesion_cartridge_index.value = hiddenIndex;
     commonDialog::clearShownMessages();
@@ -686,7 +693,7 @@ private slots:
 
     const QString out = file(QStringLiteral("driver.gcode"));
     QProcess driver;
-    driver.start(slicejob, {QStringLiteral("slice"), cube(), QStringLiteral("--printer"), printer,
+    driver.start(slicejob, {QStringLiteral("slice"), model, QStringLiteral("--printer"), printer,
                             QStringLiteral("--material"), material, QStringLiteral("-o"), out});
     QVERIFY(driver.waitForFinished(120000));
     QVERIFY2(driver.exitCode() == 0, driver.readAllStandardError().constData());
