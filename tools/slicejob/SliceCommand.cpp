@@ -94,10 +94,14 @@ std::string joined(const std::vector<std::string>& names)
 bool loadProfiles(const SliceOptions& options, HeadlessHost& host, std::vector<ConfigSettings>& configs)
 {
   const QString& folder = options.printer;
-  const QString fault = printerModelFault(folder);
-  if (!fault.isEmpty()) {
-    std::fprintf(stderr, "%s\n", fault.toUtf8().constData());
-    return false;
+  // A machine file that cannot be read is left to the load below, whose message gives the
+  // reader's own reason (the file, the setting too long) rather than only "damaged".
+  if (ProfileControl::modelFault(folder) != ProfileControl::ModelFault::MachineFile) {
+    const QString fault = printerModelFault(folder);
+    if (!fault.isEmpty()) {
+      std::fprintf(stderr, "%s\n", fault.toUtf8().constData());
+      return false;
+    }
   }
   Profile::params[1] = folder;
   ProfileControl control(&host.document.sliceProfiles, &host.document.commonProfile, &configs);
