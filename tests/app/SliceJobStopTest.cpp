@@ -25,16 +25,6 @@ QByteArray fileBytes(const QString& path)
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The environment of a run whose home, settings and data are in home.
-QProcessEnvironment environmentIn(const QTemporaryDir& home)
-{
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("HOME", home.path());
-  environment.insert("XDG_CONFIG_HOME", home.filePath(".config"));
-  environment.insert("XDG_DATA_HOME", home.filePath(".local/share"));
-  return environment;
-}
-
 }  // namespace
 
 // A signal while slicejob slices a plate of a few thousand small islands: whatever step
@@ -91,7 +81,7 @@ private slots:
     QVERIFY(home.isValid());
     const QString output = home.filePath("out.gcode");
     QProcess process;
-    process.setProcessEnvironment(environmentIn(home));
+    process.setProcessEnvironment(tavikp::test::environmentWithHome(home.path()));
     process.start(tavikp::test::buildDir() + "/bin/slicejob",
                   {"slice", moment == "large model" ? large : plate, "--printer", "TP-100", "-o", output});
     QVERIFY(process.waitForStarted());
@@ -151,7 +141,7 @@ private slots:
     QVERIFY(home.isValid());
     const QString output = home.filePath("out.gcode");
     QProcess process;
-    process.setProcessEnvironment(environmentIn(home));
+    process.setProcessEnvironment(tavikp::test::environmentWithHome(home.path()));
     tavikp::test::startIgnoring(process, tavikp::test::buildDir() + "/bin/slicejob",
                                 {"slice", plate, "--printer", "TP-100", "-o", output}, {SIGHUP, SIGINT});
     QVERIFY(process.waitForStarted());

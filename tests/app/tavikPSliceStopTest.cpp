@@ -54,11 +54,7 @@ class tavikPSliceStopTest : public QObject {
   // until it reports the slice under way.
   bool startSlicing(QProcess& program, const QTemporaryDir& home, const QStringList& more, QByteArray& err)
   {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral(".cache")));
+    const QProcessEnvironment environment = tavikp::test::environmentWithHome(home.path());
     program.setProcessEnvironment(environment);
     program.start(tavikp::test::buildDir() + QStringLiteral("/bin/tavikp_window_driver"),
                   QStringList{QStringLiteral("--choose"), QStringLiteral("TP-200"), QStringLiteral("--model"), plate,
@@ -152,11 +148,7 @@ private slots:
     // 600,000 facets.
     const QString model = home.filePath(QStringLiteral("large.stl"));
     QVERIFY(tavikp::test::writePillarPlate(model, 224, 10));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral(".cache")));
+    const QProcessEnvironment environment = tavikp::test::environmentWithHome(home.path());
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(tavikp::test::buildDir() + QStringLiteral("/bin/tavikp_window_driver"),
@@ -207,10 +199,7 @@ private slots:
   {
     QTemporaryDir home;
     QVERIFY(home.isValid());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
+    const QProcessEnvironment environment = tavikp::test::environmentWithHome(home.path());
     QProcess program;
     program.setProcessEnvironment(environment);
     tavikp::test::startIgnoring(program, tavikp::test::buildDir() + QStringLiteral("/bin/tavikp_window_driver"),

@@ -103,6 +103,16 @@ bool rowOnDisplayOfItsOwn(const char* testClass, bool windowManager, const QStri
   return false;
 }
 
+QProcessEnvironment environmentWithHome(const QString& home)
+{
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("HOME"), home);
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+  environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+  environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+  return environment;
+}
+
 bool endsWithin(QProcess& process, int ms)
 {
   return process.state() == QProcess::NotRunning || process.waitForFinished(ms);

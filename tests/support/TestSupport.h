@@ -45,6 +45,10 @@ QStringList filesUnder(const QString& folder, const QStringList& patterns);
 // returns from the row; true in the row's own run, which goes on.
 bool rowOnDisplayOfItsOwn(const char* testClass, bool windowManager, const QString& size = QStringLiteral("1280x1024"));
 
+// The environment of a program run whose home, settings, data and cache all lie in home,
+// so that it neither reads nor leaves anything in the user's own.
+QProcessEnvironment environmentWithHome(const QString& home);
+
 // Waits up to ms for the started process to end; true once it has ended. Unlike
 // QProcess::waitForFinished, a process that ended already (while a test waited in the
 // event loop) counts as ended, not as a failure.
