@@ -16,6 +16,8 @@
 #include "engine/WipeTower.h"
 #include "model/DataStorage.h"
 #include "profile/Profile.h"
+#include "profile/ProfileToConfig.h"
+#include "profile/SliceProfile.h"
 #include "profile/SliceProfileForCommon.h"
 
 #include <QScopeGuard>
@@ -295,6 +297,14 @@ bool FFFProcessor::setConfig(std::vector<ConfigSettings>& newConfigs)
   pathConfigs.supportSkin =
       engine::GCodePathConfig(support.supportSpeed, support.extrusionWidth, "SUPPORT_SKIN", spiralize);
   pathConfigs.wipeTower = engine::GCodePathConfig(support.printSpeed, support.extrusionWidth, "WIPE_TOWER", spiralize);
+
+  wipeTowerFillKnown = !document->sliceProfiles.empty();
+  if (wipeTowerFillKnown) {
+    SliceProfile first = document->sliceProfiles.front();
+    document->commonProfile.SetSliceProfileDataFromCommon(&first);
+    wipeTowerDensity = first.wipe_tower_fill_density.value;
+    wipeTowerLineWidth = ProfileToConfig().CalculateEdgeWidth(&first);
+  }
 
   gcode.platformAdhesion = document->commonProfile.platform_adhesion.value;
   gcode.noAdhesion = gcode.platformAdhesion == codeOf(AdhesionType::None);

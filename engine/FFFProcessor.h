@@ -134,6 +134,12 @@ public:
   double shiftX = 0;                                       // translation positioning subtracted from every vertex, mm
   double shiftY = 0;
   double shiftZ = 0;
+  // The wipe tower's thinning fill, from the first cartridge's profile with the common
+  // values in force laid over it, as setConfig found them: its density in percent and line
+  // width in millimetres; wipeTowerFillKnown false when there was no profile.
+  bool wipeTowerFillKnown = false;
+  double wipeTowerDensity = 0;
+  double wipeTowerLineWidth = 0;
   bool supportSettingsChanged = true;  // the support cartridge's support settings changed
   bool thinPartFound = false;          // a part too thin for its walls was found
   bool overhangFound = false;          // the support grid reports an unsupported overhang

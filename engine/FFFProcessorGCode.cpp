@@ -1168,13 +1168,10 @@ void FFFProcessor::addWipeTower(engine::GCodePlanner& planner, PathConfigs& path
     // Solid up to layer 6, then ten percentage points thinner per layer down to the
     // configured density.
     const int fill = 170 - 10 * layerNr;
-    const bool profile = document && !document->sliceProfiles.empty();
-    const double density = profile ? document->sliceProfiles.front().wipe_tower_fill_density.value : 0.0;
     // At a configured density of 0 % the percentage reaches 0; from there the configured
     // (empty) fill applies instead of a division by zero.
-    if (profile && fill > 0 && fill >= density) {
-      const double lineWidth = ProfileToConfig().CalculateEdgeWidth(&document->sliceProfiles.front());
-      spacing = wipeTowerLineSpacing(lineWidth, fill);
+    if (wipeTowerFillKnown && fill > 0 && fill >= wipeTowerDensity) {
+      spacing = wipeTowerLineSpacing(wipeTowerLineWidth, fill);
     } else {
       spacing = c0.wipeTowerLineDistance;
     }

@@ -32,6 +32,7 @@ void JobDocument::markUsedCartridges(int cartridgeCount, bool coloredLayer, bool
       for (const VolumePart& part : volume.parts) mark(part.cartridgeIdx);
     }
   }
+  modelCartridgeState = usedCartridgeStateFromIndex;
   if (commonProfile.layer_height.value != 0) {
     if (commonProfile.platform_adhesion.value != codeOf(AdhesionType::None))
       mark(commonProfile.adhesion_cartridge_index.value);

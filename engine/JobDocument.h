@@ -43,6 +43,7 @@ public:
 
   // What the last slice left behind.
   std::vector<bool> usedCartridgeStateFromIndex;  // per cartridge: prints a part, the support or the adhesion
+  std::vector<bool> modelCartridgeState;          // per cartridge: prints a part (or a coloured layer)
   std::vector<bool> usedCartridgesAfterSlicing;   // per cartridge: filament used by the last G-code
   int layerViewZOffset = 0;                       // base height of the layer view, micrometres
   double printingArea[6] = {0, 0, 0, 0, 0, 0};    // x min, x max, y min, y max, z min, z max, mm
@@ -72,7 +73,8 @@ public:
   // Fills usedCartridgeStateFromIndex, one flag per cartridge of the printer model, from
   // what the scene and profiles name: the layer-change list (coloredLayer), every profile
   // (replication), else the models' part records; and the common profile's adhesion and
-  // support cartridges when adhesion or support is on.
+  // support cartridges when adhesion or support is on. modelCartridgeState gets the same
+  // without the support and adhesion.
   void markUsedCartridges(int cartridgeCount, bool coloredLayer, bool replication);
 
   // Tell the listeners that the scene's models or the profiles were replaced or edited.

@@ -71,7 +71,7 @@ bool SliceSequence::settingsUsable(EngineHost& host, JobDocument& document)
   ProfileCheck::Fault fault;
   if (ProfileCheck::checkSlice(document.sliceProfiles, document.commonProfile, Profile::machineProfile,
                                document.usedCartridgeStateFromIndex, &fault, host.replicationPrintChecked(),
-                               host.coloredLayerSwitchOn()))
+                               host.coloredLayerSwitchOn(), document.modelCartridgeState))
     return true;
   showUserMessage(host.dialogParent(), fault.message());
   return false;

@@ -449,6 +449,12 @@ bool ProfileCheck::usedByJob(const std::string& key, const Job& job)
   // The first choice of a nozzle lowers the bed as a tool change does, on one cartridge too.
   if (job.cartridges < 2)
     return key == "toolchange_lowering_bed" || (!isToolChangeSetting(key) && !isWipeTowerSetting(key));
+  // A job printing with one cartridge of two changes no tools, though it builds the tower;
+  // an idle nozzle still waits at its standby temperature, and every layer's preheat
+  // timing names both nozzles.
+  const int printing = job.printing < 0 ? job.cartridges : std::min(job.printing, job.cartridges);
+  if (printing < 2 && isToolChangeSetting(key))
+    return key == "toolchange_lowering_bed" || isStandbyTemperature(key) || key.rfind("preheat_", 0) == 0;
   if (job.replication || job.colouredLayers) return !isWipeTowerSetting(key);
   return true;
 }
@@ -466,18 +472,56 @@ bool ProfileCheck::takenFromFirstCartridge(const std::string& key)
          key == "wall_thickness" || key == "retraction_speed";
 }
 
-bool ProfileCheck::check(const SliceProfile& profile, const Job& job, Fault* fault, bool printing, bool first)
+bool ProfileCheck::actsOnPartsOnly(const std::string& key)
+{
+  static const char* const keys[] = {"fill_density",  "infill_pattern",        "infill_speed",
+                                     "inset0_speed",  "insetx_speed",          "skin_type",
+                                     "solid_layer_thickness", "solidarea_speed", "cool_min_layer_time",
+                                     "cool_min_feedrate"};
+  return std::any_of(std::begin(keys), std::end(keys), [&](const char* k) { return key == k; });
+}
+
+bool ProfileCheck::readOfCartridge(const SliceProfile& profile, const std::vector<std::string>& taken,
+                                   const Job& job, int cartridge, bool printing, bool model, const std::string& key)
+{
+  if (std::find(taken.begin(), taken.end(), key) == taken.end()) return false;
+  // A cartridge printing only support or adhesion prints no part.
+  if (printing && !model && actsOnPartsOnly(key)) return false;
+  const bool first = cartridge == 0;
+  if (key == "filament_diameter" && !first) {
+    // Every line is extruded for the first cartridge's filament but the raft's, which is
+    // extruded for the adhesion cartridge's.
+    return printing && profile.platform_adhesion.value == codeOf(AdhesionType::Raft) &&
+           profile.adhesion_cartridge_index.value == cartridge;
+  }
+  // Over a raft the bed goes down and back up by the same amount: only a change of tools
+  // after the raft moves it.
+  if (key == "toolchange_lowering_bed" && profile.platform_adhesion.value == codeOf(AdhesionType::Raft) &&
+      job.printing == 1)
+    return false;
+  // The first cartridge's settings of the whole job are read whether or not it prints.
+  if (first && takenFromFirstCartridge(key)) return true;
+  // The support and the wipe tower ramp up their speed from the last cartridge's.
+  if (key == "bottom_layer_speed" && cartridge == job.cartridges - 1) return true;
+  // On a model of two, the tool-change and preheat lines name every nozzle's print
+  // temperature, lift and preheat time, printing or not.
+  if (job.cartridges > 1 && (key == "print_temperature" || key == "retraction_hop" || key == "preheat_threshold_time"))
+    return true;
+  // An idle nozzle prints nothing, so its heater may be off; only what the start code
+  // still writes for it, its standby temperatures, must be usable.
+  return printing || isStandbyTemperature(key);
+}
+
+bool ProfileCheck::check(const SliceProfile& profile, const Job& job, Fault* fault, bool printing, int cartridge,
+                         bool model)
 {
   const std::vector<std::string> taken = ProfileToConfig::keysRead(profile, job);
+  // An idle nozzle's heater may be off: a print temperature of 0 that no file wrote as
+  // text is no fault.
+  const bool heaterOff = !printing && profile.print_temperature.value == 0 && profile.print_temperature.unread[0] == 0;
   const auto read = [&](const std::string& key) {
-    if (std::find(taken.begin(), taken.end(), key) == taken.end()) return false;
-    // Every line is extruded for the first cartridge's filament: another's is not read.
-    if (key == "filament_diameter" && !first) return false;
-    // The first cartridge's settings of the whole job are read whether or not it prints.
-    if (first && takenFromFirstCartridge(key)) return true;
-    // An idle nozzle prints nothing, so its heater may be off; only what the start code
-    // still writes for it, its standby temperatures, must be usable.
-    return printing || isStandbyTemperature(key);
+    if (heaterOff && key == "print_temperature") return false;
+    return readOfCartridge(profile, taken, job, cartridge, printing, model, key);
   };
   if (!checkEntries(profile, SliceProfile::numericKeys(), fault, read)) return false;
   for (const char* key : {"support_cartridge_index", "adhesion_cartridge_index"})
@@ -487,16 +531,19 @@ bool ProfileCheck::check(const SliceProfile& profile, const Job& job, Fault* fau
 
 bool ProfileCheck::checkSlice(const std::vector<SliceProfile>& profiles, const SliceProfileForCommon& common,
                               const MachineData& machine, const std::vector<bool>& used, Fault* fault,
-                              bool replication, bool colouredLayers)
+                              bool replication, bool colouredLayers, const std::vector<bool>& models)
 {
   if (!check(machine, fault)) return false;
   SliceProfileForCommon shared = common;
   // One profile a cartridge of the printer model.
-  const Job job{int(profiles.size()), replication, colouredLayers};
+  Job job{int(profiles.size()), replication, colouredLayers};
+  job.printing = int(std::count(used.begin(), used.end(), true));
   for (std::size_t i = 0; i < profiles.size(); ++i) {
     SliceProfile converted = profiles[i];
     shared.SetSliceProfileDataFromCommon(&converted);
-    if (!check(converted, job, fault, i < used.size() && used[i], i == 0)) {
+    const bool printing = i < used.size() && used[i];
+    const bool model = models.empty() ? printing : i < models.size() && models[i];
+    if (!check(converted, job, fault, printing, int(i), model)) {
       fault->cartridge = int(i);
       return false;
     }

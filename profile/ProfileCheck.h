@@ -70,6 +70,10 @@ public:
     int cartridges;
     bool replication;
     bool colouredLayers;
+    // How many cartridges print a part, support or adhesion; -1 when not known, as for a
+    // profile edited before any model is placed, taken as all of them. A job printing with
+    // one changes no tools.
+    int printing = -1;
   };
 
   // Largest magnitude of any numeric setting: a length of that many millimetres still
@@ -87,14 +91,25 @@ public:
   static bool check(const MachineData& machine, Fault* fault);
   // The same for a cartridge profile as the conversion reads it, for a job: settings the
   // conversion does not read for the job and its choices (ProfileToConfig::keysRead)
-  // refuse nothing. A cartridge the job does not print with
-  // (printing false) answers only for the standby temperatures the start code writes for
-  // every nozzle: its print temperature may be 0, a heater left off.
-  // The first cartridge's settings (first true) answer for what the engine takes from
-  // them for the whole job (takenFromFirstCartridge) whether or not it prints; another
-  // cartridge's filament diameter is never read.
+  // refuse nothing; which of the others answer is readOfCartridge's rule for the cartridge
+  // of that index.
   static bool check(const SliceProfile& profile, const Job& job, Fault* fault, bool printing = true,
-                    bool first = true);
+                    int cartridge = 0, bool model = true);
+  // Whether a job reads setting key of the cartridge of that index, whose profile (the
+  // common values laid over it) is given with what the conversion reads of it for the
+  // job (taken, ProfileToConfig::keysRead), printing a part, support or adhesion or not,
+  // and a part (model) or only support or adhesion, which reads none of the settings that
+  // act on parts alone (actsOnPartsOnly).
+  // The first cartridge answers for what the engine takes from it for the whole job
+  // (takenFromFirstCartridge) whether or not it prints, the last for the support's and
+  // the wipe tower's first-layer speed; on a model of two, every nozzle's print
+  // temperature, lift and preheat time are read; another cartridge's filament diameter
+  // only for the raft it prints.
+  static bool readOfCartridge(const SliceProfile& profile, const std::vector<std::string>& taken, const Job& job,
+                              int cartridge, bool printing, bool model, const std::string& key);
+  // Whether setting key acts on the parts of a model alone: their walls, skins and infill,
+  // and the cooling of their layers.
+  static bool actsOnPartsOnly(const std::string& key);
   // Whether the engine takes setting key from the first cartridge's settings for the whole
   // job, whichever cartridges print.
   static bool takenFromFirstCartridge(const std::string& key);
@@ -104,7 +119,8 @@ public:
   // A model of one cartridge never changes tools: it holds no nozzle at a standby
   // temperature, preheats none and builds no wipe tower; only the bed lowering of its first
   // choice of nozzle is read. A job in replication or with
-  // coloured layers builds no wipe tower either.
+  // coloured layers builds no wipe tower either; a job printing with one cartridge of two
+  // changes no tools and builds no tower.
   static bool usedByJob(const std::string& key, const Job& job);
   // Whether setting key is one no profile panel edits: only a profile file sets it, so a
   // refusal of it sends the user to the file rather than to the settings.
@@ -117,10 +133,12 @@ public:
   static bool isStandbyTemperature(const std::string& key);
   // What a slice converts: the machine record, then every cartridge profile with the
   // common values laid over a copy of it; used holds one flag per cartridge, true for
-  // those the job prints with.
+  // those the job prints with, models the same for those that print a part (none given:
+  // as used).
   static bool checkSlice(const std::vector<SliceProfile>& profiles, const SliceProfileForCommon& common,
                          const MachineData& machine, const std::vector<bool>& used, Fault* fault,
-                         bool replication = false, bool colouredLayers = false);
+                         bool replication = false, bool colouredLayers = false,
+                         const std::vector<bool>& models = {});
   // The lowest and highest value of setting key (its name without the legend) that an
   // editor showing the given number of decimals may offer whatever the file's range: the
   // physical limits on the editor's grid, -infinity or +infinity where a side has none.

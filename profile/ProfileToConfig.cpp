@@ -264,16 +264,21 @@ void ProfileToConfig::ConvertToConfig(SliceProfile* profile, ConfigSettings* set
   s.supportSpeed = s.printSpeed;
 
   // Cooling.
-  s.fanSpeedRegular = read(p.fan_enabled) ? truncatedInt(read(p.fan_speed_regular)) : 0;
-  s.fanSpeedMax = read(p.fan_enabled) ? truncatedInt(read(p.fan_speed_max)) : 0;
+  // A printer model whose raft base drives the fan runs it in fixed steps: nothing reads the
+  // profile's fan speeds and full-speed height.
+  const bool profileFans = !m.raft_base_fan_control_enabled.value;
+  const bool fanOn = readWhen(profileFans, p.fan_enabled);
+  s.fanSpeedRegular = fanOn ? truncatedInt(readWhen(profileFans, p.fan_speed_regular)) : 0;
+  s.fanSpeedMax = fanOn ? truncatedInt(readWhen(profileFans, p.fan_speed_max)) : 0;
   s.minimalLayerTime = truncatedInt(read(p.cool_min_layer_time));
   s.minimalFeedrate = truncatedInt(read(p.cool_min_feedrate));
   s.coolHeadLift = read(p.cool_head_lift);
   s.fanFullOnLayerNr =
       layerThickness == 0
           ? 0
-          : std::max(0,
-                     truncatedInt((read(p.fan_full_height) * 1000 - s.initialLayerThickness - 1) / layerThickness + 1));
+          : std::max(0, truncatedInt((readWhen(profileFans, p.fan_full_height) * 1000 - s.initialLayerThickness - 1) /
+                                         layerThickness +
+                                     1));
 
   // Support.
   const int placement = read(p.support_placement);
@@ -290,21 +295,25 @@ void ProfileToConfig::ConvertToConfig(SliceProfile* profile, ConfigSettings* set
   else
     s.supportAngle = read(p.support_angle) == 0 ? 1 : truncatedInt(read(p.support_angle));
   s.supportEverywhere = placement == codeOf(SupportPlacement::Everywhere) ? 1 : 0;
-  s.supportLineDistance =
-      read(p.support_fill_rate) < 1 ? -1 : truncatedInt(edgeWidth * 100 * 1000 / read(p.support_fill_rate));
-  s.supportXYDistance = um(read(p.support_xy_distance));
-  s.supportZDistance = um(read(p.support_z_distance));
-  s.supportHorizontalExpansion = um(read(p.support_horizontal_expansion));
-  s.supportInterfaceEnabled = read(p.support_interface_enabled);
-  s.supportInterfacePattern = read(p.support_interface_pattern);
-  s.supportInterfaceCount = truncatedInt(read(p.support_interface_count));
-  s.supportInterfaceCount2 = truncatedInt(read(p.support_interface_count));
-  s.supportInterfaceCount3 = truncatedInt(read(p.support_interface_count));
-  s.supportInterfaceOverlap = read(p.infill_overlap);
+  // Without support the engine builds none and reads none of its settings, nor of the
+  // interface's without an interface.
+  const bool support = placement != codeOf(SupportPlacement::None);
+  const double fillRate = readWhen(support, p.support_fill_rate);
+  s.supportLineDistance = fillRate < 1 ? -1 : truncatedInt(edgeWidth * 100 * 1000 / fillRate);
+  s.supportXYDistance = um(readWhen(support, p.support_xy_distance));
+  s.supportZDistance = um(readWhen(support, p.support_z_distance));
+  s.supportHorizontalExpansion = um(readWhen(support, p.support_horizontal_expansion));
+  s.supportInterfaceEnabled = readWhen(support, p.support_interface_enabled);
+  const bool supportInterface = support && s.supportInterfaceEnabled;
+  s.supportInterfacePattern = readWhen(supportInterface, p.support_interface_pattern);
+  s.supportInterfaceCount = truncatedInt(readWhen(supportInterface, p.support_interface_count));
+  s.supportInterfaceCount2 = s.supportInterfaceCount;
+  s.supportInterfaceCount3 = s.supportInterfaceCount;
+  s.supportInterfaceOverlap = s.infillOverlap;
   s.supportInterfaceSpeed = s.printSpeed;
   s.supportExtruderCopy = s.supportExtruder;
   s.supportInterfaceFixed1 = 1;
-  s.supportType = read(p.support_pattern);
+  s.supportType = readWhen(support, p.support_pattern);
 
   // Retraction and tool change.
   s.retractionAmount = read(p.retraction_enable) ? um(read(p.retraction_amount)) : 0;
@@ -314,7 +323,10 @@ void ProfileToConfig::ConvertToConfig(SliceProfile* profile, ConfigSettings* set
   s.retractionZHop = um(read(p.retraction_hop));
   s.toolchangeRetractionAmount = um(read(p.toolchange_retraction_amount));
   s.toolchangeRetractionSpeed = truncatedInt(read(p.toolchange_retraction_speed));
-  s.toolchangeLoweringBed = um(read(p.toolchange_lowering_bed));
+  // Over a raft the bed goes down and back up by the same amount at a change of tools, which
+  // a model of one cartridge never makes.
+  const bool raftOnOne = p.platform_adhesion.value == codeOf(AdhesionType::Raft) && cartridgeCount() < 2;
+  s.toolchangeLoweringBed = um(readWhen(!raftOnOne, p.toolchange_lowering_bed));
   s.toolchangeExtraRestartAmount = um(read(p.toolchange_extra_restart_amount));
   s.toolchangeExtraRestartSpeed = truncatedInt(read(p.toolchange_extra_restart_speed));
   const int combing = read(p.retraction_combing);
@@ -322,7 +334,8 @@ void ProfileToConfig::ConvertToConfig(SliceProfile* profile, ConfigSettings* set
                         ? combing
                         : codeOf(CombingMode::Off);
   s.retractionWithComb = 0;
-  s.multiVolumeOverlap = um(read(p.overlap_dual));
+  // No stage of the engine overlaps parts by it.
+  s.multiVolumeOverlap = 0;
   s.objectSink = truncatedInt(std::max(read(p.object_sink) * 1000, 0.0));
 
   // Fill.
@@ -400,7 +413,9 @@ void ProfileToConfig::ConvertToConfig(SliceProfile* profile, ConfigSettings* set
   s.wipeTowerFlow = 100;
   s.wipeTowerOuterWallWidth = truncatedInt(3.0 * lineWidth);
   s.wipeTowerPosition = read(p.wipe_tower_position);
-  s.wipeTowerRaftMargin = truncatedInt(1000 * read(p.wipe_tower_raft_margin));
+  // Only a raft reaches under the wipe tower.
+  const bool raft = p.platform_adhesion.value == codeOf(AdhesionType::Raft);
+  s.wipeTowerRaftMargin = truncatedInt(1000 * readWhen(raft, p.wipe_tower_raft_margin));
   s.wipeTowerOuterExtruder = read(p.wipe_tower_outer_cartridge_index);
   s.wipeTowerInnerExtruder = read(p.wipe_tower_inner_cartridge_index);
   s.enableOozeShield = read(p.ooze_shield);

@@ -103,6 +103,14 @@ private:
     return data.value;
   }
 
+  // The value of a profile entry when the job uses it, else 0 for an engine that reads
+  // nothing of it: what the job does not use reaches neither its settings nor its check.
+  template <class Data>
+  auto readWhen(bool used, const Data& data)
+  {
+    return used ? read(data) : decltype(data.value){};
+  }
+
   // The printer model's cartridges, or those of the job keysRead asks for.
   int cartridgeCount() const;
 

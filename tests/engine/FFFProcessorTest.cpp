@@ -44,6 +44,13 @@ constexpr double CX = 105, CY = 100;
 
 void supportFromPlate(TestHost& host) { host.commonProfile.support_placement.value = 1; }
 
+// The same with interface layers at the support's bottom and top.
+void supportWithInterfaceFromPlate(TestHost& host)
+{
+  supportFromPlate(host);
+  host.commonProfile.support_interface_enabled.value = true;
+}
+
 void noChange(TestHost&) {}
 
 // An engine joined to its window stand-in.
@@ -137,7 +144,7 @@ private slots:
   void runsEveryStageWithoutAWindow()
   {
     Rig rig;
-    QVERIFY(loadTp100(rig.host, rig.configs, supportFromPlate));
+    QVERIFY(loadTp100(rig.host, rig.configs, supportWithInterfaceFromPlate));
     QCOMPARE(rig.configs[0].layerThickness, 200);
     QCOMPARE(rig.configs[0].initialLayerThickness, 300);
     Volume& model = rig.host.addModel(makeBridge(CX, CY));

@@ -203,8 +203,11 @@ private slots:
     QTest::newRow("object sink of 1e300, a key without a range")
         << profile << QByteArray("object_sink(mm): 1e300\n") << large << "object_sink" << 1e300 << 0.0 << 0.0
         << ProfileCheck::maxMagnitude;
-    QTest::newRow("overlap of -1e300") << profile << QByteArray("overlap_dual(mm): -1e300\n") << large << "overlap_dual"
-                                       << -1e300 << 0.0 << 0.0 << ProfileCheck::maxMagnitude;
+    QTest::newRow("object sink of -1e300") << profile << QByteArray("object_sink(mm): -1e300\n") << large
+                                           << "object_sink" << -1e300 << 0.0 << 0.0 << ProfileCheck::maxMagnitude;
+    // No stage of the engine overlaps parts: the value reaches nothing.
+    QTest::newRow("overlap of -1e300, read by nothing")
+        << profile << QByteArray("overlap_dual(mm): -1e300\n") << passes << "" << 0.0 << 0.0 << 0.0 << 0.0;
     // Negative jerk limits gave a negative print time.
     QTest::newRow("negative jerk") << machine << QByteArray("machine_max_jerk_XY(mm/s): -10\n") << below
                                    << "machine_max_jerk_XY" << -10.0 << 0.0 << 0.0 << 0.0;
@@ -293,7 +296,10 @@ private slots:
         << 0.0 << 400.0 << 150.0;
     QTest::newRow("infill of 150 %") << profile << QByteArray("fill_density(%): 150\n") << above << "fill_density"
                                      << 150.0 << 0.0 << 0.0 << 100.0;
-    QTest::newRow("support fill of -5 %") << profile << QByteArray("support_fill_rate(%): -5\n") << below
+    QTest::newRow("support fill of -5 %")
+        << profile
+        << QByteArray("support_placement(0=None,1=Touching_buildplate,2=Everywhere): 1\nsupport_fill_rate(%): -5\n")
+        << below
                                           << "support_fill_rate" << -5.0 << 0.0 << 0.0 << 0.0;
     QTest::newRow("acceleration 0") << machine << QByteArray("machine_acceleration(mm/s^2): 0\n") << below
                                     << "machine_acceleration" << 0.0 << 0.0 << 0.0 << 0.0;
@@ -444,8 +450,8 @@ private slots:
         << "The setting layer_height in %1 is 0.5; it must be at most 0.35, the value of nozzle_size. "
            "Slicing stopped." + mendInSettings;
     QTest::newRow("too large")
-        << QByteArray("overlap_dual(mm): 1e300\n")
-        << "The setting overlap_dual in %1 is 1e+300; no setting may exceed 2147483 in size. Slicing stopped." + mendInFile;
+        << QByteArray("object_sink(mm): 1e300\n")
+        << "The setting object_sink in %1 is 1e+300; no setting may exceed 2147483 in size. Slicing stopped." + mendInFile;
   }
 
   // The numbers are those of the file in the C locale, whatever the user's locale.

@@ -353,8 +353,13 @@ private slots:
                   EXPECT(wipeTowerOuterSize, 9000),      EXPECT(wipeTowerBaseSize, 15000),
                   EXPECT(wipeTowerInnerSize, 5000),      EXPECT(wipeTowerFlow, 100),
                   EXPECT(wipeTowerOuterWallWidth, 1200), EXPECT(wipeTowerPosition, 5),
-                  EXPECT(wipeTowerRaftMargin, 5000),     EXPECT(wipeTowerOuterExtruder, 1),
+                  EXPECT(wipeTowerRaftMargin, 0),        EXPECT(wipeTowerOuterExtruder, 1),
                   EXPECT(wipeTowerInnerExtruder, 0),     EXPECT(enableOozeShield, 1)};
+    // Only a raft reaches under the tower.
+    QTest::newRow("wipe tower on a raft") << 2 << none << Setup([](SliceProfile& p) {
+      p.wipe_tower_enabled.value = true;
+      p.platform_adhesion.value = 3;
+    }) << Expects{EXPECT(wipeTowerEnabled, 1), EXPECT(wipeTowerRaftMargin, 5000)};
     QTest::newRow("wipe tower solid") << 2 << none << Setup([](SliceProfile& p) {
       p.wipe_tower_enabled.value = true;
       p.wipe_tower_fill_density.value = 100;
@@ -414,8 +419,12 @@ private slots:
       p.platform_adhesion.value = 1;
     }) << Expects{EXPECT(printSpeed, INT_MAX),       EXPECT(supportSpeed, INT_MAX),
                   EXPECT(moveSpeed, INT_MIN),        EXPECT(filamentFlow, INT_MAX),
-                  EXPECT(retractionAmount, INT_MIN), EXPECT(wipeTowerRaftMargin, INT_MAX),
+                  EXPECT(retractionAmount, INT_MIN), EXPECT(wipeTowerRaftMargin, 0),
                   EXPECT(skirtDistance, INT_MAX)};
+    QTest::newRow("raft margin under the tower saturates") << 1 << none << Setup([](SliceProfile& p) {
+      p.wipe_tower_raft_margin.value = 1e300;
+      p.platform_adhesion.value = 3;
+    }) << Expects{EXPECT(wipeTowerRaftMargin, INT_MAX)};
 
     // Temperatures.
     QTest::newRow("temperatures") << 1 << none << Setup([](SliceProfile& p) {

@@ -375,7 +375,7 @@ int slice(const SliceOptions& options, ModelReading& reading, HeadlessHost& host
   ProfileCheck::Fault fault;
   if (!ProfileCheck::checkSlice(host.document.sliceProfiles, host.document.commonProfile, Profile::machineProfile,
                                 host.document.usedCartridgeStateFromIndex, &fault, host.replicationPrintChecked(),
-                                host.coloredLayerSwitchOn())) {
+                                host.coloredLayerSwitchOn(), host.document.modelCartridgeState)) {
     std::fprintf(stderr, "slicejob: %s\n", fault.message(false).toUtf8().constData());
     return 1;
   }

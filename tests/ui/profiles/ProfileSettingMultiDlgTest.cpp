@@ -460,6 +460,8 @@ private slots:
     };
     for (const auto& job : jobs) {
       const ProfileCheck::Job kind(job.materials.size(), job.replication, job.coloured);
+      // What the conversion reads depends on the printer model too (its fan control).
+      QVERIFY(panels::useModel(job.model));
       for (const SliceProfile::NumericKey& key : SliceProfile::numericKeys()) {
         // The first choices, the model's own first, under which the conversion reads it.
         bool found = false;
