@@ -1169,11 +1169,18 @@ void FFFProcessor::addWipeTower(engine::GCodePlanner& planner, PathConfigs& path
     // configured density.
     const int fill = 170 - 10 * layerNr;
     const bool profile = document && !document->sliceProfiles.empty();
-    const double density = profile ? document->sliceProfiles.front().wipe_tower_fill_density.value : 0.0;
+    // The first cartridge's profile as the job has it: the shared values (the density, the
+    // nozzle size) are those in force, never what the cartridge's own record kept.
+    SliceProfile first;
+    if (profile) {
+      first = document->sliceProfiles.front();
+      document->commonProfile.SetSliceProfileDataFromCommon(&first);
+    }
+    const double density = profile ? first.wipe_tower_fill_density.value : 0.0;
     // At a configured density of 0 % the percentage reaches 0; from there the configured
     // (empty) fill applies instead of a division by zero.
     if (profile && fill > 0 && fill >= density) {
-      const double lineWidth = ProfileToConfig().CalculateEdgeWidth(&document->sliceProfiles.front());
+      const double lineWidth = ProfileToConfig().CalculateEdgeWidth(&first);
       spacing = wipeTowerLineSpacing(lineWidth, fill);
     } else {
       spacing = c0.wipeTowerLineDistance;

@@ -37,6 +37,8 @@
 
 #include <unistd.h>
 
+using tavikp::test::answerFileDialog;
+
 namespace {
 
 QString data(const QString& name) { return tavikp::test::dataDir() + QStringLiteral("/model/") + name; }
@@ -50,29 +52,6 @@ bool shown(const char* key)
   for (const QString& message : commonDialog::shownMessages())
     if (message.startsWith(start)) return true;
   return false;
-}
-
-// Answers the next Qt file dialog with `path`.
-// afterAccept runs once the dialog has taken the name, before the caller gets it back.
-void answerFileDialog(const QString& path, std::function<void()> afterAccept = {})
-{
-  QTimer::singleShot(20, [path, afterAccept] {
-    QFileDialog* dialog = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-      if (auto* candidate = qobject_cast<QFileDialog*>(widget); candidate && candidate->isVisible()) dialog = candidate;
-    if (!dialog) {
-      answerFileDialog(path, afterAccept);
-      return;
-    }
-    // A whole path is lost when the dialog already shows its folder; give them apart.
-    dialog->setDirectory(QFileInfo(path).absolutePath());
-    dialog->selectFile(QFileInfo(path).fileName());
-    // The dialog may empty its name field when its folder finishes loading; fill it last.
-    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-      name->setText(QFileInfo(path).fileName());
-    QMetaObject::invokeMethod(dialog, "accept");
-    if (afterAccept) afterAccept();
-  });
 }
 
 // Runs `act` on the next box that asks something once it is open (the program's own, or
