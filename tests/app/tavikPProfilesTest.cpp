@@ -732,6 +732,36 @@ private slots:
     QVERIFY2(window->Slice(), qPrintable(commonDialog::shownMessages().join(QLatin1Char('|'))));
   }
 
+  // The cartridges a job uses, which the print road asks the printer for and the
+  // derivation weighs, are those the engine prints with: on a model of one cartridge, an
+  // old shared profile's support and adhesion by a second cartridge are the first's.
+  void usedCartridgesAreThoseTheEnginePrintsWith_data()
+  {
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("stored");  // both cartridge indexes of the shared values
+    QTest::addColumn<QList<int>>("used");
+    QTest::newRow("TP-100, a second cartridge stored") << "TP-100" << 1 << QList<int>{0};
+    QTest::newRow("TP-200, the second cartridge") << "TP-200" << 1 << QList<int>{0, 1};
+    QTest::newRow("TP-200, the first cartridge") << "TP-200" << 0 << QList<int>{0};
+  }
+
+  void usedCartridgesAreThoseTheEnginePrintsWith()
+  {
+    QFETCH(QString, model);
+    QFETCH(int, stored);
+    QFETCH(QList<int>, used);
+    auto window = open(model, QStringLiteral("advanced"));
+    window->loadModelFile(data(QStringLiteral("cube_ascii.stl")));
+    SliceProfileForCommon common = window->document().commonProfile;
+    common.platform_adhesion.value = 2;
+    common.support_placement.value = 1;
+    common.adhesion_cartridge_index.value = stored;
+    common.support_cartridge_index.value = stored;
+    QList<int> taken;
+    for (int cartridge : window->getUsedCartIdx(common)) taken << cartridge;
+    QCOMPARE(taken, used);
+  }
+
   // A file that is no profile at all is refused by name, and the profile in use stays.
   void importOfANonProfileFileIsRefused_data()
   {
