@@ -368,10 +368,13 @@ std::vector<int> tavikP::getUsedCartIdx(SliceProfileForCommon common)
       for (const VolumePart& part : model.parts) used.push_back(part.cartridgeIdx);
   }
   if (common.layer_height.value != 0) {
+    // As the engine takes them: a model of one cartridge prints the adhesion and the
+    // support with it, whatever cartridge an old shared profile names.
+    const bool one = cartridgeCount < 2;
     if (common.platform_adhesion.value != codeOf(AdhesionType::None))
-      used.push_back(common.adhesion_cartridge_index.value);
+      used.push_back(one ? 0 : common.adhesion_cartridge_index.value);
     if (common.support_placement.value != codeOf(SupportPlacement::None))
-      used.push_back(common.support_cartridge_index.value);
+      used.push_back(one ? 0 : common.support_cartridge_index.value);
   }
   std::sort(used.begin(), used.end());
   used.erase(std::unique(used.begin(), used.end()), used.end());

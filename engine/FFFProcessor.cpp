@@ -16,6 +16,7 @@
 #include "engine/WipeTower.h"
 #include "model/DataStorage.h"
 #include "profile/Profile.h"
+#include "profile/ProfileCheck.h"
 #include "profile/ProfileToConfig.h"
 #include "profile/SliceProfile.h"
 #include "profile/SliceProfileForCommon.h"
@@ -197,6 +198,26 @@ void FFFProcessor::showMessage(const char* key)
   showUserMessage(mainWindow ? mainWindow->dialogParent() : nullptr, tr(key));
 }
 
+void FFFProcessor::refuseMissingCartridge()
+{
+  if (mainWindow && document && !document->sliceProfiles.empty()) {
+    SliceProfile first = document->sliceProfiles.front();
+    document->commonProfile.SetSliceProfileDataFromCommon(&first);
+    const ProfileCheck::Job job(static_cast<int>(document->sliceProfiles.size()),
+                                mainWindow->replicationPrintChecked(), mainWindow->coloredLayerSwitchOn());
+    for (const char* key : {"adhesion_cartridge_index", "support_cartridge_index"}) {
+      ProfileCheck::Fault fault;
+      if (!ProfileCheck::checkSetting(first, job, key, &fault)) {
+        // Shared: shown with the first cartridge's advanced settings.
+        fault.cartridge = 0;
+        showUserMessage(mainWindow->dialogParent(), fault.message());
+        return;
+      }
+    }
+  }
+  showMessage("ProcessorMsgB");
+}
+
 bool FFFProcessor::setConfig(std::vector<ConfigSettings>& newConfigs)
 {
   if (!mainWindow || !document) {
@@ -213,7 +234,7 @@ bool FFFProcessor::setConfig(std::vector<ConfigSettings>& newConfigs)
   }
   const int s = valid ? newConfigs.front().supportExtruder : 0;
   if (!valid) {
-    showMessage("ProcessorMsgB");
+    refuseMissingCartridge();
     return false;
   }
 

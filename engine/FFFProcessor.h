@@ -238,6 +238,9 @@ public:
   // Shows the translated message key in the message dialog, or on standard error when
   // no window can be shown.
   void showMessage(const char* key);
+  // Tells why the settings name a cartridge the printer lacks: the cartridge index the
+  // shared values hold, by name, value and where to mend it, when one is the cause.
+  void refuseMissingCartridge();
   // Frees what the stages built for the scene (layers, support grid and layers, wipe
   // tower, crystal infill) and marks the scene changed, so the next slice starts afresh:
   // after a slice that ran out of memory half-way.

@@ -12,7 +12,7 @@ constexpr double kRangeTolerance = 0.0001;
 
 }  // namespace
 
-double adhesionMargin(const std::vector<ConfigSettings>& configs, int supportCartridge)
+double adhesionMargin(const std::vector<ConfigSettings>& configs)
 {
   if (configs.empty()) return 0.0;
   const ConfigSettings& first = configs.front();
@@ -23,8 +23,10 @@ double adhesionMargin(const std::vector<ConfigSettings>& configs, int supportCar
     const double line = first.layer0extrusionWidth;
     margin = first.skirtLineCount * line + first.skirtDistance + std::sqrt(2.0) / 2.0 * line + line;
   }
-  // Supports may be printed by another cartridge; it decides whether they exist, the
-  // first cartridge how far they spread.
+  // Supports may be printed by another cartridge, the one the settings in force name (as
+  // the engine takes it); it decides whether they exist, the first cartridge how far
+  // they spread.
+  const int supportCartridge = first.supportExtruder;
   if (supportCartridge >= 0 && supportCartridge < static_cast<int>(configs.size()) &&
       configs[supportCartridge].supportPlacement != codeOf(SupportPlacement::None))
     margin += first.supportHorizontalExpansion;

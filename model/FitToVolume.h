@@ -13,9 +13,10 @@
 // Lengths in millimetres; engine settings in micrometres.
 
 // Clearance around a model that the adhesion lines and the support expansion of the first
-// cartridge's settings need, the same in x and y. Supports count when the settings of
-// supportCartridge place them; -1 or an index without settings: no support.
-double adhesionMargin(const std::vector<ConfigSettings>& configs, int supportCartridge);
+// cartridge's settings need, the same in x and y. Supports count when the settings of the
+// support cartridge the first cartridge's settings name place them; an index without
+// settings: no support.
+double adhesionMargin(const std::vector<ConfigSettings>& configs);
 // Height a raft of the first cartridge's settings takes under the model; 0 without one.
 double raftHeight(const std::vector<ConfigSettings>& configs);
 

@@ -35,7 +35,7 @@ void Viewer::refreshConfigs()
 
 double Viewer::sideMargin(const std::vector<ConfigSettings>& configs) const
 {
-  return adhesionMargin(configs, mainWindow && document ? document->commonProfile.support_cartridge_index.value : -1);
+  return adhesionMargin(configs);
 }
 
 double Viewer::calculateXmargin(const std::vector<ConfigSettings>& configs) { return sideMargin(configs); }

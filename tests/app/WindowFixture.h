@@ -4,10 +4,14 @@
 #include "common/SettingsStore.h"
 #include "common/commonDialog.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 #include <memory>
 
@@ -43,6 +47,29 @@ inline void typeFileName(QFileDialog* dialog, const QString& path)
   dialog->selectFile(path);
   if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
     edit->setText(QFileInfo(path).fileName());
+}
+
+// Answers the next Qt file dialog with `path`.
+// afterAccept runs once the dialog has taken the name, before the caller gets it back.
+inline void answerFileDialog(const QString& path, std::function<void()> afterAccept = {})
+{
+  QTimer::singleShot(20, [path, afterAccept] {
+    QFileDialog* dialog = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (auto* candidate = qobject_cast<QFileDialog*>(widget); candidate && candidate->isVisible()) dialog = candidate;
+    if (!dialog) {
+      answerFileDialog(path, afterAccept);
+      return;
+    }
+    // A whole path is lost when the dialog already shows its folder; give them apart.
+    dialog->setDirectory(QFileInfo(path).absolutePath());
+    dialog->selectFile(QFileInfo(path).fileName());
+    // The dialog may empty its name field when its folder finishes loading; fill it last.
+    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+      name->setText(QFileInfo(path).fileName());
+    QMetaObject::invokeMethod(dialog, "accept");
+    if (afterAccept) afterAccept();
+  });
 }
 
 }  // namespace tavikp::test

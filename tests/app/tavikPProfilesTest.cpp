@@ -2,6 +2,7 @@
 #include "app/UIProfile.h"
 #include "tests/app/ModelFiles.h"
 #include "tests/app/WindowFixture.h"
+#include "tests/support/ShownMessage.h"
 #include "tests/support/TestSupport.h"
 
 #include "common/FileReplacement.h"
@@ -16,6 +17,7 @@
 #include "ui/profiles/ProfileSettingMachineDlg.h"
 #include "ui/profiles/SelectCartridgePopDialog.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -28,6 +30,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -36,6 +40,8 @@
 #include <memory>
 
 #include <unistd.h>
+
+using tavikp::test::answerFileDialog;
 
 namespace {
 
@@ -50,29 +56,6 @@ bool shown(const char* key)
   for (const QString& message : commonDialog::shownMessages())
     if (message.startsWith(start)) return true;
   return false;
-}
-
-// Answers the next Qt file dialog with `path`.
-// afterAccept runs once the dialog has taken the name, before the caller gets it back.
-void answerFileDialog(const QString& path, std::function<void()> afterAccept = {})
-{
-  QTimer::singleShot(20, [path, afterAccept] {
-    QFileDialog* dialog = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-      if (auto* candidate = qobject_cast<QFileDialog*>(widget); candidate && candidate->isVisible()) dialog = candidate;
-    if (!dialog) {
-      answerFileDialog(path, afterAccept);
-      return;
-    }
-    // A whole path is lost when the dialog already shows its folder; give them apart.
-    dialog->setDirectory(QFileInfo(path).absolutePath());
-    dialog->selectFile(QFileInfo(path).fileName());
-    // The dialog may empty its name field when its folder finishes loading; fill it last.
-    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-      name->setText(QFileInfo(path).fileName());
-    QMetaObject::invokeMethod(dialog, "accept");
-    if (afterAccept) afterAccept();
-  });
 }
 
 // Runs `act` on the next box that asks something once it is open (the program's own, or
@@ -642,6 +625,158 @@ private slots:
     QCOMPARE(common.wipe_tower_fill_density.value, 80.0);
     QCOMPARE(common.layer0_thickness.value, 0.25);
     QCOMPARE(common.raft_airgap_all.value, 0.1);
+  }
+
+  // A saved shared profile whose cartridge index names no cartridge of the printer: the
+  // window names the setting, its value and where to mend it, from the start on and at
+  // the slice, and the advanced settings show its choice, empty, where the user picks a
+  // cartridge of the printer; then the job slices.
+  void cartridgeIndexPastThePrinterCanBeMended_data()
+  {
+    QTest::addColumn<int>("adhesionIndex");
+    QTest::addColumn<int>("supportIndex");
+    QTest::addColumn<int>("placement");   // the saved support placement
+    QTest::addColumn<QString>("key");     // the setting refused first
+    QTest::addColumn<QString>("choice");  // its editor
+    QTest::newRow("adhesion below 0, support past the cartridges but none placed")
+        << -1000000 << 5 << 0 << "adhesion_cartridge_index" << "comboBox_adhesion_cart_index";
+    QTest::newRow("support placed past the cartridges")
+        << 0 << 5 << 2 << "support_cartridge_index" << "comboBox_support_cart_index";
+  }
+
+  void cartridgeIndexPastThePrinterCanBeMended()
+  {
+    QFETCH(int, adhesionIndex);
+    QFETCH(int, supportIndex);
+    QFETCH(int, placement);
+    QFETCH(QString, key);
+    QFETCH(QString, choice);
+    const QString model = QStringLiteral("TP-200");
+    // The factory profiles, saved as the recent ones when the window closes.
+    for (const QString& recent : recentFiles(model, 2)) QFile::remove(recent);
+    open(model, QStringLiteral("advanced")).reset();
+    const QString common = recentFiles(model, 0).front();
+    QByteArray saved;
+    for (const QByteArray& line : readFile(common).split('\n')) {
+      if (line.startsWith("adhesion_cartridge_index"))
+        saved += "adhesion_cartridge_index: " + QByteArray::number(adhesionIndex) + '\n';
+      else if (line.startsWith("support_cartridge_index"))
+        saved += "support_cartridge_index: " + QByteArray::number(supportIndex) + '\n';
+      else if (line.startsWith("support_placement("))
+        saved += line.left(line.indexOf(':') + 1) + ' ' + QByteArray::number(placement) + '\n';
+      else if (!line.isEmpty())
+        saved += line + '\n';
+    }
+    QVERIFY(saved.contains("adhesion_cartridge_index: ") && saved.contains("support_cartridge_index: "));
+    QVERIFY(writeFile(common, saved));
+    const auto namesTheSetting = [&](const QString& message) {
+      return message.contains(key) && message.contains(common) &&
+             message.contains(QStringLiteral("Mend it in the advanced settings"));
+    };
+
+    commonDialog::clearShownMessages();
+    auto window = open(model, QStringLiteral("advanced"));
+    for (const QString& message : commonDialog::shownMessages())
+      QVERIFY2(namesTheSetting(message), qPrintable(message));
+    window->loadModelFile(data(QStringLiteral("cube_ascii.stl")));
+    commonDialog::clearShownMessages();
+    QVERIFY(!window->Slice());
+    QCOMPARE(commonDialog::shownMessages().size(), 1);
+    QVERIFY2(namesTheSetting(commonDialog::shownMessages().front()), qPrintable(commonDialog::shownMessages().front()));
+    // As the user meets it: the box shows that message whole.
+    const QString refusal = commonDialog::shownMessages().front();
+    QString seen;
+    QStringList unseen;
+    tavikp::test::onOpenBox([&](QDialog& box) {
+      seen = tavikp::test::shownText(*box.findChild<QLabel*>(QStringLiteral("Message")));
+      unseen = tavikp::test::unshownParts(box, seen);
+      tavikp::test::saveScreenshot(box, QStringLiteral("tavikPProfilesTest_cartridgeIndexRefused_") + key);
+    });
+    commonDialog::setNonInteractive(false);
+    {
+      const auto headless = qScopeGuard([] { commonDialog::setNonInteractive(true); });
+      QVERIFY(!window->Slice());
+    }
+    QCOMPARE(seen, refusal);
+    QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(QLatin1Char('\n'))));
+
+    // The way out, as the user takes it: the settings button, the tab of the choice, a
+    // cartridge of the printer picked from its list, OK.
+    QTest::mouseClick(window->form().settingIcon, Qt::LeftButton);
+    QDialog* advanced = nullptr;
+    QTRY_VERIFY((advanced = [] {
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->objectName() == QLatin1String("ProfileSettingMultiDlg"))
+          return qobject_cast<QDialog*>(top);
+      return static_cast<QDialog*>(nullptr);
+    }()));
+    auto* box = advanced->findChild<QComboBox*>(choice);
+    QVERIFY(box);
+    QTabWidget* tabs = nullptr;
+    QWidget* page = box;
+    for (; page && page->parentWidget(); page = page->parentWidget()) {
+      tabs = qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget());
+      if (tabs && tabs->indexOf(page) >= 0) break;
+    }
+    QVERIFY(tabs && page);
+    QTabBar* bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tabs->indexOf(page)).center());
+    QTRY_VERIFY(box->isVisible());
+    QVERIFY(box->isEnabled());
+    // No cartridge of the printer is shown as chosen.
+    QCOMPARE(box->currentIndex(), -1);
+    QCOMPARE(box->count(), 2);
+    tavikp::test::saveScreenshot(*advanced, QStringLiteral("tavikPProfilesTest_cartridgeIndexToMend_") + key);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QAbstractItemView* list = box->view();
+    QTRY_VERIFY(list->isVisible());
+    // The first row is the printer's cartridge 1.
+    QTest::keyClick(list, Qt::Key_Home);
+    QCOMPARE(list->currentIndex().row(), 0);
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(box->currentIndex(), 0);
+    auto* ok = advanced->findChild<QPushButton*>(QStringLiteral("pushButton_ok"));
+    QVERIFY(ok);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QTRY_VERIFY(!advanced->isVisible());
+
+    const SliceProfileForCommon& now = window->document().commonProfile;
+    QCOMPARE(key == QLatin1String("adhesion_cartridge_index") ? now.adhesion_cartridge_index.value
+                                                             : now.support_cartridge_index.value,
+             0);
+    commonDialog::clearShownMessages();
+    QVERIFY2(window->Slice(), qPrintable(commonDialog::shownMessages().join(QLatin1Char('|'))));
+  }
+
+  // The cartridges a job uses, which the print road asks the printer for and the
+  // derivation weighs, are those the engine prints with: on a model of one cartridge, an
+  // old shared profile's support and adhesion by a second cartridge are the first's.
+  void usedCartridgesAreThoseTheEnginePrintsWith_data()
+  {
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("stored");  // both cartridge indexes of the shared values
+    QTest::addColumn<QList<int>>("used");
+    QTest::newRow("TP-100, a second cartridge stored") << "TP-100" << 1 << QList<int>{0};
+    QTest::newRow("TP-200, the second cartridge") << "TP-200" << 1 << QList<int>{0, 1};
+    QTest::newRow("TP-200, the first cartridge") << "TP-200" << 0 << QList<int>{0};
+  }
+
+  void usedCartridgesAreThoseTheEnginePrintsWith()
+  {
+    QFETCH(QString, model);
+    QFETCH(int, stored);
+    QFETCH(QList<int>, used);
+    auto window = open(model, QStringLiteral("advanced"));
+    window->loadModelFile(data(QStringLiteral("cube_ascii.stl")));
+    SliceProfileForCommon common = window->document().commonProfile;
+    common.platform_adhesion.value = 2;
+    common.support_placement.value = 1;
+    common.adhesion_cartridge_index.value = stored;
+    common.support_cartridge_index.value = stored;
+    QList<int> taken;
+    for (int cartridge : window->getUsedCartIdx(common)) taken << cartridge;
+    QCOMPARE(taken, used);
   }
 
   // A file that is no profile at all is refused by name, and the profile in use stays.

@@ -515,46 +515,144 @@ private slots:
   }
 
   // The engine settings of a slice depend only on the choices in force: any order of
-  // adhesion choices, each sliced, gives the G-code a fresh window gives for the last one
-  // (a skirt's minimal length, 999 mm, leaves nothing behind for a brim or a raft), and
-  // the headless driver's for the profile's own choice.
+  // adhesion and support choices and of profile files imported into a cartridge, each
+  // sliced, gives the G-code a fresh window gives for the last choices (a skirt's minimal
+  // length, 999 mm, leaves nothing behind for a brim or a raft), and the headless
+  // driver's when they end at the factory profile's own. A step is "adhesion <type>
+  // <cartridge>", "support <placement> <cartridge>" (as the panels choose them) or
+  // "import <file> <cartridge>" through the Profile menu: "factory" the material's
+  // factory file, "raft" and "support" that file with a raft or support by cartridge 1.
   void anyOrderOfAdhesionChoicesSlicesAsAFreshWindow_data()
   {
-    QTest::addColumn<QList<int>>("choices");  // adhesion types in the order chosen
-    QTest::addColumn<bool>("asDriver");       // the last is the profile's own: the driver's G-code
-    QTest::newRow("skirt, then brim") << QList<int>{1, 2} << true;
-    QTest::newRow("skirt, raft, then brim") << QList<int>{1, 3, 2} << true;
-    QTest::newRow("skirt, then raft") << QList<int>{1, 3} << false;
-    QTest::newRow("raft, then skirt") << QList<int>{3, 1} << false;
-    QTest::newRow("brim, then none") << QList<int>{2, 0} << false;
+    QTest::addColumn<QString>("printer");
+    QTest::addColumn<QString>("material");     // every cartridge's factory profile
+    QTest::addColumn<QStringList>("steps");    // in the order made
+    QTest::addColumn<QStringList>("fresh");    // the fresh window's steps
+    QTest::addColumn<bool>("asDriver");        // they end at the profile's own: the driver's G-code
+    const QString tp100 = QStringLiteral("TP-100"), tp200 = QStringLiteral("TP-200");
+    const QString pla = QStringLiteral("PLA"), abs = QStringLiteral("ABS");
+    QTest::newRow("skirt, then brim") << tp100 << pla << QStringList{"adhesion 1 0", "adhesion 2 0"}
+                                      << QStringList{"adhesion 2 0"} << true;
+    QTest::newRow("skirt, raft, then brim")
+        << tp100 << pla << QStringList{"adhesion 1 0", "adhesion 3 0", "adhesion 2 0"} << QStringList{"adhesion 2 0"}
+        << true;
+    QTest::newRow("skirt, then raft") << tp100 << pla << QStringList{"adhesion 1 0", "adhesion 3 0"}
+                                      << QStringList{"adhesion 3 0"} << false;
+    QTest::newRow("raft, then skirt") << tp100 << pla << QStringList{"adhesion 3 0", "adhesion 1 0"}
+                                      << QStringList{"adhesion 1 0"} << false;
+    QTest::newRow("brim, then none") << tp100 << pla << QStringList{"adhesion 2 0", "adhesion 0 0"}
+                                     << QStringList{"adhesion 0 0"} << false;
+    // Imports and support choices, before and after one another.
+    QTest::newRow("TP-100: support, a raft file, then brim and no support")
+        << tp100 << pla << QStringList{"support 2 0", "import raft 0", "adhesion 2 0", "support 0 0"} << QStringList{}
+        << true;
+    QTest::newRow("TP-100: the factory file after a raft and support")
+        << tp100 << pla << QStringList{"adhesion 3 0", "support 1 0", "import factory 0"} << QStringList{} << true;
+    // The raft's fan steps follow the adhesion in force, not the type a file left in the
+    // first cartridge's own profile.
+    QTest::newRow("TP-200: a raft file into cartridge 1, then brim")
+        << tp200 << pla << QStringList{"import raft 0", "adhesion 2 0"} << QStringList{} << true;
+    QTest::newRow("TP-200 ABS: brim, a support file, then raft and no support")
+        << tp200 << abs << QStringList{"adhesion 2 0", "import support 0", "adhesion 3 0", "support 0 0"}
+        << QStringList{} << true;
+    QTest::newRow("TP-200: support by cartridge 2, then none")
+        << tp200 << pla << QStringList{"support 2 1", "support 0 0"} << QStringList{} << true;
+    // The file brings its brim by cartridge 1 to cartridge 1; the support stays cartridge
+    // 2's choice until it is taken away.
+    QTest::newRow("TP-200: raft and support by cartridge 2, the factory file into cartridge 1, then no support")
+        << tp200 << pla << QStringList{"adhesion 3 1", "support 1 1", "import factory 0", "support 0 0"}
+        << QStringList{} << true;
+    QTest::newRow("TP-200: a support file into cartridge 2, then no support and brim by cartridge 1")
+        << tp200 << pla << QStringList{"import support 1", "adhesion 3 1", "support 0 0", "adhesion 2 0"}
+        << QStringList{} << true;
+    QTest::newRow("TP-200: a raft by cartridge 2, then a support by cartridge 2")
+        << tp200 << pla << QStringList{"adhesion 3 1", "support 2 1"} << QStringList{"support 2 1", "adhesion 3 1"}
+        << false;
   }
 
   void anyOrderOfAdhesionChoicesSlicesAsAFreshWindow()
   {
-    QFETCH(QList<int>, choices);
+    QFETCH(QString, printer);
+    QFETCH(QString, material);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, fresh);
     QFETCH(bool, asDriver);
-    // As the adhesion panel chooses a type: derived from the cartridge, the skirt made long.
-    const auto choose = [](tavikP& window, int type) {
-      JobDocument& doc = window.document();
-      ProfileControl control(&doc.sliceProfiles, &doc.commonProfile, &doc.configs);
-      control.generateCommonProfileFromSliceProfile(type, 0, -1, 0, {});
-      if (type == 1) doc.commonProfile.skirt_minimal_length.value = 999;
-      control.updateConfigForMultiCartridge();
+    const QString factory = ProfileControl::installedProfileFolder() + QLatin1Char('/') + printer +
+                            QStringLiteral("/profile_setting_value_%1.ini").arg(material);
+    const QByteArray factoryText = readFile(factory);
+    QVERIFY(!factoryText.isEmpty());
+    // The factory file with one choice changed, as a file another job exported.
+    const auto withLine = [&](const QByteArray& start, const QByteArray& value) {
+      QByteArray text;
+      for (const QByteArray& line : factoryText.split('\n'))
+        text += (line.startsWith(start) ? start + value : line) + '\n';
+      return text;
     };
-    auto window = tavikp::test::openWindow();
-    window->loadModelFile(cube());
-    for (int type : choices) {
-      choose(*window, type);
-      QVERIFY(window->Slice());
+    const QMap<QString, QByteArray> files{
+        {QStringLiteral("factory"), factoryText},
+        {QStringLiteral("raft"), withLine("platform_adhesion(", "0=None,1=Skirt,2=Brim,3=Raft): 3")},
+        {QStringLiteral("support"), withLine("support_placement(", "0=None,1=Touching_buildplate,2=Everywhere): 2")}};
+    const auto open = [&] {
+      auto window = tavikp::test::openWindow(printer);
+      window->form().actionReplication_Print->setChecked(false);
+      Profile::machineProfile.replication_print_mode.value = false;
+      window->loadModelFile(cube());
+      JobDocument& doc = window->document();
+      for (SliceProfile& cartridge : doc.sliceProfiles)
+        if (!cartridge.SetProfileDataDefault2(factory.toUtf8().constData())) return decltype(window)();
+      ProfileControl control(&doc.sliceProfiles, &doc.commonProfile, &doc.configs);
+      control.generateCommonProfileFromSliceProfile(-1, -1, -1, -1, {});
+      control.updateConfigForMultiCartridge();
+      return window;
+    };
+    // Makes one step as the user does: a choice as the panels make it (derived over the
+    // cartridges the job then uses), an import through the menu and its file dialog.
+    const auto make = [&](tavikP& window, const QString& step) {
+      const QStringList word = step.split(QLatin1Char(' '));
+      const int cartridge = word.value(2).toInt();
+      JobDocument& doc = window.document();
+      if (word.front() == QLatin1String("import")) {
+        const QString path = file(word.value(1) + QStringLiteral("_import.ini"));
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(files.value(word.value(1))) <= 0)
+          return false;
+        out.close();
+        commonDialog::clearShownMessages();
+        tavikp::test::answerFileDialog(path);
+        window.ImportProfile(cartridge);
+        return shown(QStringLiteral("MainMsgN"));
+      }
+      SliceProfileForCommon choices = doc.commonProfile;
+      if (word.front() == QLatin1String("adhesion")) {
+        choices.platform_adhesion.value = word.value(1).toInt();
+        choices.adhesion_cartridge_index.value = cartridge;
+      } else {
+        choices.support_placement.value = word.value(1).toInt();
+        choices.support_cartridge_index.value = cartridge;
+      }
+      ProfileControl control(&doc.sliceProfiles, &doc.commonProfile, &doc.configs);
+      control.generateCommonProfileFromSliceProfile(
+          choices.platform_adhesion.value, choices.adhesion_cartridge_index.value, choices.support_placement.value,
+          choices.support_cartridge_index.value, window.getUsedCartIdx(choices));
+      if (choices.platform_adhesion.value == 1) doc.commonProfile.skirt_minimal_length.value = 999;
+      control.updateConfigForMultiCartridge();
+      return true;
+    };
+    auto window = open();
+    QVERIFY(window);
+    for (const QString& step : steps) {
+      QVERIFY2(make(*window, step), qPrintable(step + QLatin1Char(' ') + commonDialog::shownMessages().join('|')));
+      QVERIFY2(window->Slice(), qPrintable(step + QLatin1Char(' ') + commonDialog::shownMessages().join('|')));
     }
     const QByteArray afterChoices = withoutThumbnail(readFile(window->slicingPipeline().finalGCodePath));
     window.reset();
 
-    auto fresh = tavikp::test::openWindow();
-    fresh->loadModelFile(cube());
-    choose(*fresh, choices.last());
-    QVERIFY(fresh->Slice());
-    const QByteArray fromFresh = withoutThumbnail(readFile(fresh->slicingPipeline().finalGCodePath));
+    auto again = open();
+    QVERIFY(again);
+    for (const QString& step : fresh) QVERIFY2(make(*again, step), qPrintable(step));
+    QVERIFY(again->Slice());
+    const QByteArray fromFresh = withoutThumbnail(readFile(again->slicingPipeline().finalGCodePath));
+    again.reset();
     QVERIFY(layerCount(fromFresh) > 0);
     QCOMPARE(afterChoices, fromFresh);
     if (!asDriver) return;
@@ -563,8 +661,8 @@ private slots:
     if (!QFileInfo(slicejob).isExecutable()) QSKIP("the headless driver slicejob is not built");
     const QString out = file(QStringLiteral("driver.gcode"));
     QProcess driver;
-    driver.start(slicejob, {QStringLiteral("slice"), cube(), QStringLiteral("--printer"), QStringLiteral("TP-100"),
-                            QStringLiteral("-o"), out});
+    driver.start(slicejob, {QStringLiteral("slice"), cube(), QStringLiteral("--printer"), printer,
+                            QStringLiteral("--material"), material, QStringLiteral("-o"), out});
     QVERIFY(driver.waitForFinished(120000));
     QVERIFY2(driver.exitCode() == 0, driver.readAllStandardError().constData());
     QCOMPARE(afterChoices, withoutThumbnail(readFile(out)));

@@ -93,6 +93,8 @@ private slots:
   void firstCartridgeAnswersForTheWholeJob();
   void secondSliceWritesTheFirstsFile_data();
   void secondSliceWritesTheFirstsFile();
+  void wipeTowerFollowsTheSharedValuesInForce_data();
+  void wipeTowerFollowsTheSharedValuesInForce();
 };
 
 void LayerGCodeTest::cubeLayersAreNumberedAfterTheRaft_data()
@@ -450,6 +452,58 @@ void LayerGCodeTest::secondSliceWritesTheFirstsFile()
   QVERIFY2(rig.slice(&second), qPrintable(rig.failedStep));
   QVERIFY(first.contains(";LAYER:0"));
   QCOMPARE(second, first);
+}
+
+void LayerGCodeTest::wipeTowerFollowsTheSharedValuesInForce_data()
+{
+  QTest::addColumn<QString>("key");
+  QTest::addColumn<double>("kept");  // the first cartridge's own record, left from an earlier choice
+  // Thinner than the job's 50 %: the tower's upper layers would be spaced for it.
+  QTest::newRow("tower density") << "wipe_tower_fill_density" << 20.0;
+  // Another line width for the thinning layers.
+  QTest::newRow("nozzle size") << "nozzle_size" << 0.6;
+  QTest::newRow("simple mode") << "simple_mode" << 1.0;
+}
+
+// The wipe tower's thinning layers are spaced by the shared values in force (the density,
+// the nozzle size the line width comes from), whatever the first cartridge's own record
+// kept from an earlier choice or import: two histories of one job print the same tower.
+void LayerGCodeTest::wipeTowerFollowsTheSharedValuesInForce()
+{
+  QFETCH(QString, key);
+  QFETCH(double, kept);
+  const SliceProfile::NumericKey* entry = nullptr;
+  for (const SliceProfile::NumericKey& k : SliceProfile::numericKeys())
+    if (k.name == key.toStdString()) entry = &k;
+  QVERIFY(entry || key == QLatin1String("simple_mode"));
+  const auto sliced = [&](bool keptOwn, QByteArray* gcode, int* layers) {
+    SliceRig rig;
+    if (!rig.loadPrinter("TP-200")) return false;
+    rig.host.commonProfile.wipe_tower_enabled.value = true;
+    rig.host.commonProfile.wipe_tower_fill_density.value = 50;
+    rig.host.commonProfile.nozzle_size.value = 0.4;
+    rig.host.commonProfile.simple_mode.value = false;
+    SliceProfile& first = rig.host.sliceProfiles.front();
+    rig.host.commonProfile.SetSliceProfileDataFromCommon(&first);
+    if (keptOwn && !entry)
+      first.simple_mode.value = kept != 0;
+    else if (keptOwn && entry->d)
+      (first.*(entry->d)).value = kept;
+    rig.host.addModel(boxAt(105, 100, 12, 12, 5, 0));
+    rig.host.addModel(boxAt(130, 100, 12, 12, 5, 1));
+    const bool done = rig.slice(gcode);
+    if (!done) qWarning("%s", qPrintable(rig.failedStep));
+    *layers = rig.processor.layerCount;
+    return done;
+  };
+  QByteArray inForce, history;
+  int layers = 0;
+  QVERIFY(sliced(false, &inForce, &layers));
+  // Past layer 13 the tower thins below the job's density.
+  QVERIFY2(layers > 14, qPrintable(QString::number(layers)));
+  QVERIFY(inForce.contains(";TYPE:WIPE_TOWER"));
+  QVERIFY(sliced(true, &history, &layers));
+  QCOMPARE(printedPart(history), printedPart(inForce));
 }
 
 TAVIKP_REGISTER_TEST(LayerGCodeTest);

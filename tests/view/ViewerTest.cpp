@@ -51,6 +51,7 @@ ConfigSettings bareSettings()
   settings.skirtLineCount = 0;
   settings.supportPlacement = codeOf(SupportPlacement::None);
   settings.supportHorizontalExpansion = 0;
+  settings.supportExtruder = 0;  // as the conversion names it with one cartridge or no support
   return settings;
 }
 
@@ -313,16 +314,28 @@ void ViewerTest::marginsFollowAdhesionRaftAndSupport_data()
   halfRaft.skirtLineCount = 0;
   QTest::newRow("raft without interface is none") << std::vector<ConfigSettings>{halfRaft} << 0 << 0.0 << 0.0;
 
+  // The support cartridge is the one the settings name, as the engine takes it; the
+  // stored choice (supportCartridge) counts for nothing.
   ConfigSettings expanding = bareSettings();
   expanding.supportHorizontalExpansion = 800;
   ConfigSettings supporting = bareSettings();
   supporting.supportPlacement = codeOf(SupportPlacement::Everywhere);
   supporting.supportHorizontalExpansion = 5000;
+  ConfigSettings bySecond = expanding;
+  bySecond.supportExtruder = 1;
   QTest::newRow("support by the second cartridge, spread by the first")
-      << std::vector<ConfigSettings>{expanding, supporting} << 1 << 0.8 << 0.0;
+      << std::vector<ConfigSettings>{bySecond, supporting} << 1 << 0.8 << 0.0;
   QTest::newRow("support cartridge places none")
       << std::vector<ConfigSettings>{expanding, supporting} << 0 << 0.0 << 0.0;
-  QTest::newRow("support cartridge missing") << std::vector<ConfigSettings>{expanding, supporting} << 2 << 0.0 << 0.0;
+  ConfigSettings byMissing = expanding;
+  byMissing.supportExtruder = 2;
+  QTest::newRow("support cartridge missing") << std::vector<ConfigSettings>{byMissing, supporting} << 2 << 0.0 << 0.0;
+  QTest::newRow("second cartridge in force, the first stored")
+      << std::vector<ConfigSettings>{bySecond, supporting} << 0 << 0.8 << 0.0;
+  // A model of one cartridge supports with it whatever an old shared profile stored.
+  QTest::newRow("one cartridge, a second one stored") << std::vector<ConfigSettings>{supporting} << 1 << 5.0 << 0.0;
+  QTest::newRow("one cartridge, a negative index stored")
+      << std::vector<ConfigSettings>{supporting} << -1000000 << 5.0 << 0.0;
   ConfigSettings brimAndSupport = brim;
   brimAndSupport.supportPlacement = codeOf(SupportPlacement::TouchingBuildplate);
   brimAndSupport.supportHorizontalExpansion = 500;
