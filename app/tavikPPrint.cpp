@@ -17,6 +17,9 @@
 #include "profile/CartridgeInfo.h"
 #include "profile/ConfigSettings.h"
 #include "profile/Profile.h"
+#include "profile/ProfileToConfig.h"
+#include "profile/SliceProfile.h"
+#include "profile/SliceProfileForCommon.h"
 #include "ui/dialogs/Switch.h"
 #include "ui/printers/PrinterAlert.h"
 #include "ui/printers/printConfirm.h"
@@ -367,14 +370,14 @@ std::vector<int> tavikP::getUsedCartIdx(SliceProfileForCommon common)
     for (const Volume& model : doc.dataStorage.volumes)
       for (const VolumePart& part : model.parts) used.push_back(part.cartridgeIdx);
   }
-  if (common.layer_height.value != 0) {
-    // As the engine takes them: a model of one cartridge prints the adhesion and the
-    // support with it, whatever cartridge an old shared profile names.
-    const bool one = cartridgeCount < 2;
-    if (common.platform_adhesion.value != codeOf(AdhesionType::None))
-      used.push_back(one ? 0 : common.adhesion_cartridge_index.value);
-    if (common.support_placement.value != codeOf(SupportPlacement::None))
-      used.push_back(one ? 0 : common.support_cartridge_index.value);
+  if (common.layer_height.value != 0 && !doc.sliceProfiles.empty()) {
+    // The adhesion and support cartridges as the engine takes them: on a model of one
+    // cartridge its own, whatever cartridge an old shared profile names.
+    SliceProfile job = doc.sliceProfiles.front();
+    common.SetSliceProfileDataFromCommon(&job);
+    ProfileToConfig conversion;
+    for (const int cartridge : {conversion.adhesionCartridge(job), conversion.supportCartridge(job)})
+      if (cartridge >= 0) used.push_back(cartridge);
   }
   std::sort(used.begin(), used.end());
   used.erase(std::unique(used.begin(), used.end()), used.end());

@@ -128,6 +128,13 @@ std::vector<std::string> ProfileToConfig::keysRead(const SliceProfile& profile, 
   return keys;
 }
 
+int ProfileToConfig::supportCartridge(const SliceProfile& profile)
+{
+  if (read(profile.support_placement) == codeOf(SupportPlacement::None)) return -1;
+  // As the adhesion: a model of one cartridge prints the support with it.
+  return cartridgeCount() < 2 ? 0 : read(profile.support_cartridge_index);
+}
+
 int ProfileToConfig::adhesionCartridge(const SliceProfile& profile)
 {
   if (read(profile.platform_adhesion) == codeOf(AdhesionType::None)) return -1;
@@ -284,10 +291,8 @@ void ProfileToConfig::ConvertToConfig(SliceProfile* profile, ConfigSettings* set
   const int placement = read(p.support_placement);
   if (placement == codeOf(SupportPlacement::None)) {
     s.supportExtruder = 0;
-  } else if (cartridgeCount() < 2) {
-    s.supportExtruder = 0;
-  } else if (read(p.support_cartridge_index) == 0 || read(p.support_cartridge_index) == 1) {
-    s.supportExtruder = read(p.support_cartridge_index);
+  } else if (const int chosen = supportCartridge(p); chosen == 0 || chosen == 1) {
+    s.supportExtruder = chosen;
   }
   s.supportPlacement = placement;
   if (placement == codeOf(SupportPlacement::None))

@@ -46,6 +46,8 @@ public:
   // The cartridge that prints the skirt, brim or raft: the one the profile names on a
   // printer model of two cartridges, else the first; -1 with no adhesion.
   int adhesionCartridge(const SliceProfile& profile);
+  // The cartridge that prints the support, by the same rule; -1 with no support placed.
+  int supportCartridge(const SliceProfile& profile);
 
   // Line width E in mm, from the wall thickness and the nozzle size.
   double CalculateEdgeWidth(SliceProfile* profile);
