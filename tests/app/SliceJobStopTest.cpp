@@ -104,7 +104,8 @@ private slots:
       QTest::qWait(50);
       if (process.state() == QProcess::Running) ::kill(static_cast<pid_t>(process.processId()), second);
     }
-    QVERIFY(tavikp::test::endsWithin(process, 60000));
+    // Well past the driver's own limit, which ends a slice that does not stop.
+    QVERIFY(tavikp::test::endsWithin(process, 6 * DriverEnd::SliceUnderSignals::stopLimitMs));
     const qint64 elapsed = stopped.elapsed();
     qInfo("ended %lld ms after the signal", static_cast<long long>(elapsed));
     const QByteArray err = process.readAllStandardError();
