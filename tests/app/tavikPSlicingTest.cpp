@@ -242,14 +242,7 @@ private slots:
 
   // A cancel in any stage leaves no temporary file and the scene as it was: the model
   // of two parts is one model of two parts again.
-  void cancelInAnyStageLeavesNothingBehind_data()
-  {
-    QTest::addColumn<QString>("stage");
-    QTest::newRow("slicing") << "Generating polygons..";
-    QTest::newRow("walls") << "Generating Inset..";
-    QTest::newRow("skins") << "Generating Skin..";
-    QTest::newRow("layer G-code") << "Generating GCode..";
-  }
+  void cancelInAnyStageLeavesNothingBehind_data() { tavikp::test::addSliceStageRows(); }
 
   void cancelInAnyStageLeavesNothingBehind()
   {
