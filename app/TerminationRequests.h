@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Slowdown.h"
+
 #include <QObject>
 
 #include <initializer_list>
@@ -39,8 +41,9 @@ public:
   // came. Read on the thread of the event loops.
   static int exitStatus();
 
-  // Longest time from the first request to the process's end.
-  static constexpr int endLimitMs = 20000;
+  // Longest time from the first request to the process's end: 20 s, in a build that runs
+  // slower (under the sanitizers) as much longer as it runs slower.
+  static constexpr int endLimitMs = 20000 * buildSlowdown;
 
 signals:
   // Once, at the first request, after the event loops were told to end.

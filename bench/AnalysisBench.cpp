@@ -55,7 +55,7 @@ int main(int argc, char** argv)
   QCoreApplication application(argc, argv);
   BenchyJob job;
   if (!job.prepare()) {
-    std::fprintf(stderr, "benchy.stl or the profiles are missing\n");
+    std::fprintf(stderr, "the benchmark model or the profiles are missing\n");
     return 1;
   }
   ScopedDiagnosticStream quiet(nullptr);

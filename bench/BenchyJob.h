@@ -8,11 +8,12 @@
 #include "profile/Profile.h"
 #include "profile/ProfileControl.h"
 #include "profile/ProfileToConfig.h"
+#include "tools/bench-model/BenchModel.h"
 
 #include <optional>
 #include <vector>
 
-// The slicing set-up the benchmarks share: ../shared/bench/benchy.stl in the middle of
+// The slicing set-up the benchmarks share: the benchmark model (BenchModel.h) in the middle of
 // the TP-100's bed, its easy "normal" PLA profile (0.2 mm layers, 20 % infill) converted
 // into engine settings, and an engine that reports to a headless window.
 struct BenchyJob {
@@ -35,7 +36,7 @@ struct BenchyJob {
       ScopedDiagnosticStream quiet(nullptr);
       ProfileControl control(&host.document.sliceProfiles, &host.document.commonProfile, &configs);
       if (!control.loadProfileByMachine(QStringLiteral("easy"), true)) return false;
-      if (!ModelIO().loadModel(TAVIKP_BENCH_DIR "/benchy.stl", volumes) || volumes.empty()) return false;
+      if (!ModelIO().loadModel(benchModel().localPath().constData(), volumes) || volumes.empty()) return false;
     }
     if (supportPlacement) host.document.commonProfile.support_placement.value = *supportPlacement;
     if (adhesion) host.document.commonProfile.platform_adhesion.value = *adhesion;

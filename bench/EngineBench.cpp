@@ -1,6 +1,6 @@
 // Speed of the slicing stages on the benchmark model, one core:
 //   taskset -c 0 build/bin/bench_engine [--benchmark_filter=...]
-// The model is ../shared/bench/benchy.stl, placed in the middle of the TP-100's bed and
+// The model is the benchmark model (BenchModel.h), placed in the middle of the TP-100's bed and
 // sliced with its easy "normal" PLA profile (0.2 mm layers, 20 % infill) and the chosen
 // support placement and adhesion (1 skirt, 2 brim, 3 raft). Before the benchmarks the
 // program runs the stages once with a skirt and prints each stage's processor time.
@@ -21,7 +21,7 @@ void BM_ProcessingBenchy(benchmark::State& state)
 {
   BenchyJob job;
   if (!job.prepare(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)))) {
-    state.SkipWithError("benchy.stl or the TP-100 profiles are missing");
+    state.SkipWithError("the benchmark model or the TP-100 profiles are missing");
     return;
   }
   // The stages report their times at every run; the table is what counts here.
@@ -54,7 +54,7 @@ int main(int argc, char** argv)
   for (int support : {codeOf(SupportPlacement::None), codeOf(SupportPlacement::Everywhere)}) {
     BenchyJob job;
     if (!job.prepare(support, codeOf(AdhesionType::Skirt))) {
-      std::fprintf(stderr, "benchy.stl or the TP-100 profiles are missing\n");
+      std::fprintf(stderr, "the benchmark model or the TP-100 profiles are missing\n");
       return 1;
     }
     std::printf("--- stage times, support placement %d, skirt ---\n", support);

@@ -1,6 +1,6 @@
 // Cost of the crystal (voxel-plane) infill against line infill on the benchmark model:
 //   build/bin/bench_infill_voxel
-// ../shared/bench/benchy.stl is placed on the TP-100's bed and processed with its easy
+// The benchmark model (BenchModel.h) is placed on the TP-100's bed and processed with its easy
 // "normal" PLA profile. Then every layer part's sparse region is
 // filled once with lines (as infill pattern 2 plans them) and once with the crystal fill
 // (pattern 4: the volume's walls planned once, then each layer's lines cut out). Wall
@@ -29,7 +29,7 @@ int main(int argc, char** argv)
   QCoreApplication app(argc, argv);
   BenchyJob job;
   if (!job.prepare()) {
-    std::fprintf(stderr, "benchy.stl or the TP-100 profiles are missing\n");
+    std::fprintf(stderr, "the benchmark model or the TP-100 profiles are missing\n");
     return 1;
   }
   FFFProcessor& processor = job.processor;

@@ -2,12 +2,14 @@
 // loaded model, on one thread and on every thread OpenMP is set to (BM_LoadBenchy/threads:1
 // and /threads:0, BM_MeasureBenchy likewise); saving it as the window's STL and AMF:
 //   build/bin/bench_model [--benchmark_filter=...]
-// The model is ../shared/bench/benchy.stl (binary STL, 225,154 facets).
+// The model is the benchmark model (BenchModel.h: benchy.stl, binary STL of
+// 225,154 facets, beside the project, else the fluted vase the build makes).
 #include "common/Diagnostics.h"
 #include "engine/SliceLayer.h"
 #include "engine/Slicer.h"
 #include "model/ModelIO.h"
 #include "model/Volume.h"
+#include "tools/bench-model/BenchModel.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,7 +23,6 @@
 
 namespace {
 
-const char* benchyPath() { return TAVIKP_BENCH_DIR "/benchy.stl"; }
 
 double peakResidentMegabytes()
 {
@@ -34,7 +35,7 @@ double peakResidentMegabytes()
 bool loadQuietly(std::vector<Volume>& volumes)
 {
   ScopedDiagnosticStream quiet(nullptr);
-  return ModelIO().loadModel(benchyPath(), volumes);
+  return ModelIO().loadModel(benchModel().localPath().constData(), volumes);
 }
 
 // Read, weld, find the face neighbours and check the model, as loading a file does.
@@ -47,7 +48,7 @@ void BM_LoadBenchy(benchmark::State& state)
     std::vector<Volume> volumes;
     if (!loadQuietly(volumes)) {
       omp_set_num_threads(allThreads);
-      state.SkipWithError("benchy.stl is missing or unreadable");
+      state.SkipWithError("the benchmark model is missing or unreadable");
       return;
     }
     benchmark::DoNotOptimize(volumes.front().faces.data());
@@ -63,7 +64,7 @@ Volume* slicedModel(benchmark::State& state)
 {
   static std::vector<Volume> volumes;
   if (volumes.empty() && !loadQuietly(volumes)) {
-    state.SkipWithError("benchy.stl is missing or unreadable");
+    state.SkipWithError("the benchmark model is missing or unreadable");
     return nullptr;
   }
   Volume* volume = &volumes.front();

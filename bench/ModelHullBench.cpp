@@ -1,6 +1,7 @@
 // Speed of the hulls and of the overlap check on the benchmark model, one core:
 //   build/bin/bench_model_hulls [--benchmark_filter=...]
-// The model is ../shared/bench/benchy.stl (binary STL, 225,154 facets). The table goes to
+// The model is the benchmark model (BenchModel.h: benchy.stl, binary STL of
+// 225,154 facets, beside the project, else the fluted vase the build makes). The table goes to
 // standard error; what the hull and the mesh reader report at every run is dropped.
 #include "common/Diagnostics.h"
 #include "model/ConvexHull2D.h"
@@ -9,6 +10,7 @@
 #include "model/OctreeNode.h"
 #include "model/StaticChull.h"
 #include "model/Volume.h"
+#include "tools/bench-model/BenchModel.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,7 +29,7 @@ Volume* benchy()
   if (!tried) {
     tried = true;
     ModelIO reader;
-    if (reader.loadModel(TAVIKP_BENCH_DIR "/benchy.stl", volumes)) volumes.front().init();
+    if (reader.loadModel(benchModel().localPath().constData(), volumes)) volumes.front().init();
   }
   return volumes.empty() ? nullptr : &volumes.front();
 }
@@ -49,7 +51,7 @@ void BM_StaticChullBenchy(benchmark::State& state)
 {
   Volume* model = benchy();
   if (!model) {
-    state.SkipWithError("benchy.stl is missing or unreadable");
+    state.SkipWithError("the benchmark model is missing or unreadable");
     return;
   }
   std::size_t facets = 0;
@@ -71,7 +73,7 @@ void BM_IncrementalHullBenchy(benchmark::State& state)
 {
   Volume* model = benchy();
   if (!model) {
-    state.SkipWithError("benchy.stl is missing or unreadable");
+    state.SkipWithError("the benchmark model is missing or unreadable");
     return;
   }
   for (auto _ : state) {
@@ -88,7 +90,7 @@ void BM_FootprintBenchy(benchmark::State& state)
 {
   Volume* model = benchy();
   if (!model) {
-    state.SkipWithError("benchy.stl is missing or unreadable");
+    state.SkipWithError("the benchmark model is missing or unreadable");
     return;
   }
   for (auto _ : state) {
@@ -105,7 +107,7 @@ void BM_OverlapTwoBenchies(benchmark::State& state)
 {
   Volume* model = benchy();
   if (!model) {
-    state.SkipWithError("benchy.stl is missing or unreadable");
+    state.SkipWithError("the benchmark model is missing or unreadable");
     return;
   }
   std::list<Volume> scene;

@@ -1,7 +1,7 @@
 // Slicing time of the benchmark model with line infill against crystal (voxel-plane)
 // infill, one core:
 //   taskset -c 0 build/bin/bench_slice_infill [PATTERN...]
-// ../shared/bench/benchy.stl stands in the middle of the TP-100's bed and is sliced the
+// The benchmark model (BenchModel.h) stands in the middle of the TP-100's bed and is sliced the
 // way the main window slices it (settings, every stage, layer G-code, final file) with
 // the factory PLA profile, whose infill pattern is set to each PATTERN in turn (default
 // 2 lines, 4 Crystal(I), 5 Crystal(II)). Prints the best wall-clock time of three slices
@@ -16,6 +16,7 @@
 #include "model/ModelIO.h"
 #include "profile/Profile.h"
 #include "profile/ProfileControl.h"
+#include "tools/bench-model/BenchModel.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -49,7 +50,7 @@ bool loadProfiles(HeadlessHost& host, std::vector<ConfigSettings>& configs, int 
 bool placeModel(HeadlessHost& host)
 {
   std::vector<Volume> volumes;
-  if (!ModelIO().loadModel(TAVIKP_BENCH_DIR "/benchy.stl", volumes) || volumes.size() != 1) return false;
+  if (!ModelIO().loadModel(benchModel().localPath().constData(), volumes) || volumes.size() != 1) return false;
   if (!HeadlessHost::placeInMiddle(volumes)) return false;
   host.document.dataStorage.volumes.push_back(std::move(volumes.front()));
   host.document.dataStorage.volumes.back().init();
@@ -102,7 +103,7 @@ int main(int argc, char** argv)
     for (int run = 0; run < 3; ++run) {
       const double seconds = sliceOnce(pattern, &layers, &fillBlocks);
       if (seconds < 0) {
-        std::fprintf(stderr, "slicing benchy.stl with infill pattern %d failed\n", pattern);
+        std::fprintf(stderr, "slicing the benchmark model with infill pattern %d failed\n", pattern);
         return 1;
       }
       best = std::min(best, seconds);

@@ -5,8 +5,8 @@
 // nearest the centre (the others), on the 210 x 200 mm plate of TP-100. The plate holds
 // fewer, so the last ones take the search's slow road (no free spot: least overlap);
 // "marked" counts those left overlapping and marked out of range.
-// BM_BenchyLoadToPlaced: ../shared/bench/benchy.stl (225,154 facets) read and centred,
-// then a second copy arranged beside it. BM_BenchyPlaced: the same without the file read.
+// BM_BenchyLoadToPlaced: the benchmark model (BenchModel.h: benchy.stl beside the project,
+// else the fluted vase the build makes) read and centred, then a second copy arranged beside it. BM_BenchyPlaced: the same without the file read.
 // The view needs no GL context for any of this; it runs on Qt's offscreen platform.
 #include "common/Diagnostics.h"
 #include "model/ModelIO.h"
@@ -14,6 +14,7 @@
 #include "profile/MachineProfile.h"
 #include "profile/Profile.h"
 #include "tests/view/FakeViewerHost.h"
+#include "tools/bench-model/BenchModel.h"
 #include "view/VboVolume.h"
 #include "view/Viewer.h"
 
@@ -101,7 +102,7 @@ const std::vector<Volume>* benchy()
   if (!tried) {
     tried = true;
     ModelIO reader;
-    if (!reader.loadModel(TAVIKP_BENCH_DIR "/benchy.stl", volumes)) volumes.clear();
+    if (!reader.loadModel(benchModel().localPath().constData(), volumes)) volumes.clear();
   }
   return volumes.empty() ? nullptr : &volumes;
 }
@@ -109,15 +110,16 @@ const std::vector<Volume>* benchy()
 void BM_BenchyLoadToPlaced(benchmark::State& state)
 {
   if (!benchy()) {
-    state.SkipWithError("benchy.stl is missing or unreadable");
+    state.SkipWithError("the benchmark model is missing or unreadable");
     return;
   }
+  const QByteArray path = benchModel().localPath();
   for (auto _ : state) {
     Scene scene;
     for (int copy = 0; copy < 2; ++copy) {
       std::vector<Volume> loaded;
       ModelIO reader;
-      reader.loadModel(TAVIKP_BENCH_DIR "/benchy.stl", loaded);
+      reader.loadModel(path.constData(), loaded);
       scene.add(loaded.front());
     }
   }
@@ -128,7 +130,7 @@ void BM_BenchyPlaced(benchmark::State& state)
 {
   const std::vector<Volume>* model = benchy();
   if (!model) {
-    state.SkipWithError("benchy.stl is missing or unreadable");
+    state.SkipWithError("the benchmark model is missing or unreadable");
     return;
   }
   for (auto _ : state) {

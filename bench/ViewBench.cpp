@@ -1,7 +1,7 @@
 // Drawing speed of the 3D view with Mesa's software renderer, run by hand:
 //   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1600x1200x24" build/bin/bench_view
-// The model is ../shared/bench/benchy.stl (225,154 facets). Each timed step ends with
-// glFinish, so the figures hold the rendering, not just the submission.
+// The model is the benchmark model (BenchModel.h: benchy.stl beside the project, else the
+// fluted vase the build makes). Each timed step ends with glFinish, so the figures hold the rendering, not just the submission.
 //
 // camera:1 turns the camera a little before every frame, as dragging with the right
 // button does, so nothing drawn before can be reused; camera:0 repaints a still scene.
@@ -17,6 +17,7 @@
 #include "model/Volume.h"
 #include "profile/Profile.h"
 #include "tests/view/FakeViewerHost.h"
+#include "tools/bench-model/BenchModel.h"
 #include "view/Viewer.h"
 
 #include <QApplication>
@@ -152,7 +153,7 @@ std::vector<Volume> loadBenchy()
 {
   std::vector<Volume> volumes;
   ScopedDiagnosticStream quiet(nullptr);
-  if (!ModelIO().loadModel(TAVIKP_BENCH_DIR "/benchy.stl", volumes)) volumes.clear();
+  if (!ModelIO().loadModel(benchModel().localPath().constData(), volumes)) volumes.clear();
   return volumes;
 }
 
@@ -253,7 +254,7 @@ void BM_FrameBenchy(benchmark::State& state)
 {
   Scene* scene = benchySceneFor(static_cast<int>(state.range(0)));
   if (!scene) {
-    state.SkipWithError("benchy.stl or the TP-100 profiles are missing");
+    state.SkipWithError("the benchmark model or the TP-100 profiles are missing");
     return;
   }
   const bool turning = state.range(1) != 0;
@@ -278,7 +279,7 @@ void BM_BenchyPass(benchmark::State& state)
   const bool layers = pass == TimedViewer::Pass::LayerScene;
   Scene* scene = benchySceneFor(layers ? LayerView : state.range(1) ? SelectedView : NormalView);
   if (!scene) {
-    state.SkipWithError("benchy.stl or the TP-100 profiles are missing");
+    state.SkipWithError("the benchmark model or the TP-100 profiles are missing");
     return;
   }
   for (auto _ : state) {
@@ -303,7 +304,7 @@ void BM_PickingHundredModels(benchmark::State& state)
 {
   Scene* scene = hundredModelScene();
   if (!scene) {
-    state.SkipWithError("benchy.stl is missing or unreadable");
+    state.SkipWithError("the benchmark model is missing or unreadable");
     return;
   }
   const std::vector<GLuint> buffers = scene->viewer.bufferIds();
@@ -320,7 +321,7 @@ void BM_FrameHundredModels(benchmark::State& state)
 {
   Scene* scene = hundredModelScene();
   if (!scene) {
-    state.SkipWithError("benchy.stl is missing or unreadable");
+    state.SkipWithError("the benchmark model is missing or unreadable");
     return;
   }
   const std::vector<GLuint> buffers = scene->viewer.bufferIds();

@@ -41,6 +41,10 @@ endfunction()
 # given first.
 set(TAVIKP_ON_SCREEN ${PROJECT_SOURCE_DIR}/scripts/on-screen)
 set(TAVIKP_TEST_SCREEN 1600x1200)
+# CTest's limit for one test, and Qt Test's for one test function (its own default, five
+# minutes), both grown by the build's slowdown.
+math(EXPR TAVIKP_TEST_TIMEOUT "900 * ${TAVIKP_SLOWDOWN}")
+math(EXPR TAVIKP_TEST_FUNCTION_TIMEOUT_MS "300000 * ${TAVIKP_SLOWDOWN}")
 
 function(tavikp_tests folder)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
@@ -71,8 +75,8 @@ function(tavikp_tests folder)
         string(REGEX REPLACE "^TAVIKP_REGISTER_TEST\\(([A-Za-z0-9_]+)\\).*" "\\1" class "${registration}")
         string(REPLACE "/" "." tname "${folder}.${class}")
         add_test(NAME ${tname} COMMAND ${TAVIKP_ON_SCREEN} ${TAVIKP_TEST_SCREEN} $<TARGET_FILE:${exe}> ${class})
-        set_tests_properties(${tname} PROPERTIES TIMEOUT 900
-          ENVIRONMENT "TAVIKP_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;TAVIKP_BENCH_DIR=${TAVIKP_BENCH_DIR};LIBGL_ALWAYS_SOFTWARE=1;TAVIKP_BUILD_DIR=${PROJECT_BINARY_DIR}")
+        set_tests_properties(${tname} PROPERTIES TIMEOUT ${TAVIKP_TEST_TIMEOUT}
+          ENVIRONMENT "TAVIKP_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data;TAVIKP_BENCH_DIR=${TAVIKP_BENCH_DIR};LIBGL_ALWAYS_SOFTWARE=1;TAVIKP_BUILD_DIR=${PROJECT_BINARY_DIR};QTEST_FUNCTION_TIMEOUT=${TAVIKP_TEST_FUNCTION_TIMEOUT_MS}")
       endforeach()
     endif()
   endforeach()

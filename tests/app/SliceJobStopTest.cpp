@@ -25,6 +25,28 @@ QByteArray fileBytes(const QString& path)
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// slicejob slicing a model in a home of its own (settings, log, temporary G-code), its
+// output `out.gcode` there.
+struct SliceJobRun {
+  QTemporaryDir home;
+  QString output = home.filePath("out.gcode");
+  QProcess process;
+
+  // Starts it, with the signals named ignored from its start; true once it runs.
+  bool start(const QString& model, const QString& printer, const QList<int>& ignored = {})
+  {
+    if (!home.isValid()) return false;
+    process.setProcessEnvironment(tavikp::test::environmentWithHome(home.path()));
+    const QString program = tavikp::test::buildDir() + "/bin/slicejob";
+    const QStringList arguments{"slice", model, "--printer", printer, "-o", output};
+    if (ignored.isEmpty())
+      process.start(program, arguments);
+    else
+      tavikp::test::startIgnoring(process, program, arguments, ignored);
+    return process.waitForStarted();
+  }
+};
+
 }  // namespace
 
 // A signal while slicejob slices a plate of a few thousand small islands: whatever step
@@ -77,14 +99,10 @@ private slots:
     QFETCH(int, signal);
     QFETCH(int, second);
     QFETCH(QString, moment);
-    QTemporaryDir home;
-    QVERIFY(home.isValid());
-    const QString output = home.filePath("out.gcode");
-    QProcess process;
-    process.setProcessEnvironment(tavikp::test::environmentWithHome(home.path()));
-    process.start(tavikp::test::buildDir() + "/bin/slicejob",
-                  {"slice", moment == "large model" ? large : plate, "--printer", "TP-100", "-o", output});
-    QVERIFY(process.waitForStarted());
+    SliceJobRun run;
+    QVERIFY(run.start(moment == "large model" ? large : plate, "TP-100"));
+    const QTemporaryDir& home = run.home;
+    QProcess& process = run.process;
     const auto log = [&] {
       const QStringList logs = filesUnder(home.path(), {"slicejob.log"});
       return logs.isEmpty() ? QByteArray() : fileBytes(logs.first());
@@ -104,7 +122,8 @@ private slots:
       QTest::qWait(50);
       if (process.state() == QProcess::Running) ::kill(static_cast<pid_t>(process.processId()), second);
     }
-    QVERIFY(tavikp::test::endsWithin(process, 60000));
+    // Well past the driver's own limit, which ends a slice that does not stop.
+    QVERIFY(tavikp::test::endsWithin(process, 6 * DriverEnd::SliceUnderSignals::stopLimitMs));
     const qint64 elapsed = stopped.elapsed();
     qInfo("ended %lld ms after the signal", static_cast<long long>(elapsed));
     const QByteArray err = process.readAllStandardError();
@@ -119,7 +138,7 @@ private slots:
     QVERIFY2(!err.contains("slicing failed") && !err.contains("cannot load") && !err.contains("not loaded"),
              err.constData());
     QVERIFY(!process.readAllStandardOutput().contains("wrote "));
-    QVERIFY(!QFile::exists(output));
+    QVERIFY(!QFile::exists(run.output));
     QVERIFY2(filesUnder(home.path(), {"*.tempGcode*"}).isEmpty(),
              qPrintable(filesUnder(home.path(), {"*.tempGcode*"}).join(' ')));
     QVERIFY(log().contains(said));
@@ -137,15 +156,10 @@ private slots:
   void ignoredSignalsStayIgnored()
   {
     QFETCH(bool, thenTerm);
-    QTemporaryDir home;
-    QVERIFY(home.isValid());
-    const QString output = home.filePath("out.gcode");
-    QProcess process;
-    process.setProcessEnvironment(tavikp::test::environmentWithHome(home.path()));
-    tavikp::test::startIgnoring(process, tavikp::test::buildDir() + "/bin/slicejob",
-                                {"slice", plate, "--printer", "TP-100", "-o", output}, {SIGHUP, SIGINT});
-    QVERIFY(process.waitForStarted());
-    QVERIFY(QTest::qWaitFor([&] { return !filesUnder(home.path(), {"*.tempGcodeI"}).isEmpty(); }, 600000));
+    SliceJobRun run;
+    QVERIFY(run.start(plate, "TP-100", {SIGHUP, SIGINT}));
+    QProcess& process = run.process;
+    QVERIFY(QTest::qWaitFor([&] { return !filesUnder(run.home.path(), {"*.tempGcodeI"}).isEmpty(); }, 600000));
     QCOMPARE(process.state(), QProcess::Running);
     const auto pid = static_cast<pid_t>(process.processId());
     QCOMPARE(::kill(pid, SIGHUP), 0);
@@ -163,7 +177,7 @@ private slots:
     QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, err.constData());
     QVERIFY2(!err.contains("stopped by signal"), err.constData());
     QVERIFY(process.readAllStandardOutput().contains("wrote "));
-    QVERIFY(QFileInfo(output).size() > 0);
+    QVERIFY(QFileInfo(run.output).size() > 0);
   }
 };
 
@@ -182,12 +196,9 @@ private slots:
   void printerTakesAFolderNameOnly()
   {
     QFETCH(QString, printer);
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString output = folder.filePath("out.gcode");
-    QProcess process;
-    process.start(tavikp::test::buildDir() + "/bin/slicejob",
-                  {"slice", tavikp::test::dataDir() + "/model/box_20x10x4.stl", "--printer", printer, "-o", output});
+    SliceJobRun run;
+    QVERIFY(run.start(tavikp::test::dataDir() + "/model/box_20x10x4.stl", printer));
+    QProcess& process = run.process;
     QVERIFY(process.waitForFinished(120000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 2);
@@ -195,7 +206,7 @@ private slots:
     QVERIFY2(err.contains("slicejob: --printer takes the name of a printer-model folder, not \"" + printer.toUtf8() +
                           "\"\n"),
              err.constData());
-    QVERIFY(!QFile::exists(output));
+    QVERIFY(!QFile::exists(run.output));
   }
 };
 

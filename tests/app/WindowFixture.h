@@ -29,6 +29,25 @@ inline std::unique_ptr<tavikP> openWindow(const QString& model = QStringLiteral(
   return window;
 }
 
+// The window on `printer` with the model file loaded as a user opens one.
+inline std::unique_ptr<tavikP> openWindowWithModel(const QString& printer, const QString& modelFile)
+{
+  auto window = openWindow(printer);
+  window->loadModelFile(modelFile);
+  return window;
+}
+
+// A row for each stage of a slice, named as a user would name it, with the label of its
+// progress box in the column "stage".
+inline void addSliceStageRows()
+{
+  QTest::addColumn<QString>("stage");
+  QTest::newRow("slicing") << QStringLiteral("Generating polygons..");
+  QTest::newRow("walls") << QStringLiteral("Generating Inset..");
+  QTest::newRow("skins") << QStringLiteral("Generating Skin..");
+  QTest::newRow("layer G-code") << QStringLiteral("Generating GCode..");
+}
+
 // Whether a non-interactive box showed the message of the key (its text up to the first
 // placeholder), in the window's translation.
 inline bool shownMessage(const char* key, const char* context = "tavikP")

@@ -147,19 +147,11 @@ private slots:
   // The box has shown a stage's last value; the user's click on its Cancel reaches the
   // program as it next shows a value (the next stage's first), or, after the last stage,
   // at once. The slice stops there, and the layer view does not open.
-  void cancelAtAStagesLastValueStopsTheSlice_data()
-  {
-    QTest::addColumn<QString>("stage");
-    QTest::newRow("slicing") << "Generating polygons..";
-    QTest::newRow("walls") << "Generating Inset..";
-    QTest::newRow("skins") << "Generating Skin..";
-    QTest::newRow("layer G-code") << "Generating GCode..";
-  }
+  void cancelAtAStagesLastValueStopsTheSlice_data() { tavikp::test::addSliceStageRows(); }
   void cancelAtAStagesLastValueStopsTheSlice()
   {
     QFETCH(QString, stage);
-    auto window = tavikp::test::openWindow(QStringLiteral("TP-200"));
-    window->loadModelFile(plate);
+    auto window = tavikp::test::openWindowWithModel(QStringLiteral("TP-200"), plate);
     QCOMPARE(int(window->document().dataStorage.volumes.size()), 1);
     const bool lastStage = stage == QLatin1String("Generating GCode..");
     QPoint cancel;
@@ -209,8 +201,7 @@ private slots:
   {
     QFETCH(QString, stage);
     QFETCH(bool, atLastValue);
-    auto window = tavikp::test::openWindow(QStringLiteral("TP-200"));
-    window->loadModelFile(plate);
+    auto window = tavikp::test::openWindowWithModel(QStringLiteral("TP-200"), plate);
     bool reached = false;
     QWindow* pressed = nullptr;
     BoxWatcher watcher([&](QProgressDialog& box, int value) {

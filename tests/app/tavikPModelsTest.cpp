@@ -638,9 +638,9 @@ private slots:
   // the text is written on a thread of its own.
   void largeSaveShowsProgressAndKeepsDrawing()
   {
-    if (tavikp::test::benchDir().isEmpty()) QSKIP("the benchmark model is not on this machine");
+    TAVIKP_BENCH_MODEL(model);
     auto window = open();
-    window->loadModelFile(tavikp::test::benchDir() + QStringLiteral("/benchy.stl"));
+    window->loadModelFile(model.path);
     QCOMPARE(int(window->document().dataStorage.volumes.size()), 1);
     Viewer& viewer = *window->form().viewer;
     int frames = 0;
@@ -929,10 +929,10 @@ private slots:
     QTest::newRow("frustum, then a cube") << frustum << data(QStringLiteral("cube_ascii.stl")) << false;
     QTest::newRow("a cube, then the frustum") << data(QStringLiteral("cube_ascii.stl")) << frustum << false;
     QTest::newRow("frustum at start, then a cube") << frustum << data(QStringLiteral("cube_ascii.stl")) << true;
-    if (!tavikp::test::benchDir().isEmpty()) {
-      const QString benchy = tavikp::test::benchDir() + QStringLiteral("/benchy.stl");
-      QTest::newRow("frustum, then benchy") << frustum << benchy << false;
-      QTest::newRow("frustum at start, then benchy") << frustum << benchy << true;
+    const BenchModel bench = benchModel();
+    if (bench.kind != BenchModel::None) {
+      QTest::newRow("frustum, then the benchmark model") << frustum << bench.path << false;
+      QTest::newRow("frustum at start, then the benchmark model") << frustum << bench.path << true;
     }
   }
 
@@ -1073,7 +1073,7 @@ private slots:
   {
     QFETCH(QString, language);
     QFETCH(QString, title);
-    if (tavikp::test::benchDir().isEmpty()) QSKIP("the benchmark model is not on this machine");
+    TAVIKP_BENCH_MODEL(model);
     // The window starts in the stored language.
     SettingsStore::setValue(QStringLiteral("lang"), language);
     const auto english = qScopeGuard([] { SettingsStore::setValue(QStringLiteral("lang"), QStringLiteral("en")); });
@@ -1092,7 +1092,7 @@ private slots:
       tavikp::test::saveScreenshot(*progress, "tavikPModels_load_progress_" + language);
     });
     poll.start(10);
-    window->loadModelFile(tavikp::test::benchDir() + QStringLiteral("/benchy.stl"));
+    window->loadModelFile(model.path);
     poll.stop();
     QCOMPARE(shownTitle, title);
     QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 px wide, %2 px needed").arg(width).arg(needed)));

@@ -110,7 +110,7 @@ private slots:
     QElapsedTimer stopped;
     stopped.start();
     QCOMPARE(::kill(static_cast<pid_t>(program.processId()), signal), 0);
-    QVERIFY(tavikp::test::endsWithin(program, 60000));
+    QVERIFY(tavikp::test::endsWithin(program, 3 * TerminationRequests::endLimitMs));
     const qint64 elapsed = stopped.elapsed();
     qInfo("ended %lld ms after the signal", static_cast<long long>(elapsed));
     err += program.readAllStandardError();
@@ -174,7 +174,7 @@ private slots:
       QTest::qWait(50);
       if (program.state() == QProcess::Running) ::kill(static_cast<pid_t>(program.processId()), second);
     }
-    QVERIFY(tavikp::test::endsWithin(program, 60000));
+    QVERIFY(tavikp::test::endsWithin(program, 3 * TerminationRequests::endLimitMs));
     const qint64 elapsed = stopped.elapsed();
     qInfo("ended %lld ms after the signal", static_cast<long long>(elapsed));
     err += program.readAllStandardError();
@@ -211,7 +211,7 @@ private slots:
     QCOMPARE(::kill(pid, SIGHUP), 0);
     QCOMPARE(::kill(pid, SIGINT), 0);
     QCOMPARE(::kill(pid, SIGTERM), 0);
-    QVERIFY(tavikp::test::endsWithin(program, 60000));
+    QVERIFY(tavikp::test::endsWithin(program, 3 * TerminationRequests::endLimitMs));
     err += program.readAllStandardError();
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QVERIFY2(program.exitCode() == 128 + SIGTERM, err.constData());
@@ -240,7 +240,7 @@ private slots:
     QByteArray err;
     QVERIFY2(startSlicing(program, home, {QStringLiteral("--cancel-after"), QString::number(afterMs)}, err),
              err.constData());
-    QVERIFY(program.waitForFinished(120000));
+    QVERIFY(program.waitForFinished(6 * TerminationRequests::endLimitMs));
     err += program.readAllStandardError();
     QVERIFY2(err.contains("driver: Cancel pressed"), err.constData());
     const QRegularExpressionMatch ended = QRegularExpression(QStringLiteral("slice ended (\\d+) ms after Cancel"))

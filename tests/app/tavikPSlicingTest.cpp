@@ -242,14 +242,7 @@ private slots:
 
   // A cancel in any stage leaves no temporary file and the scene as it was: the model
   // of two parts is one model of two parts again.
-  void cancelInAnyStageLeavesNothingBehind_data()
-  {
-    QTest::addColumn<QString>("stage");
-    QTest::newRow("slicing") << "Generating polygons..";
-    QTest::newRow("walls") << "Generating Inset..";
-    QTest::newRow("skins") << "Generating Skin..";
-    QTest::newRow("layer G-code") << "Generating GCode..";
-  }
+  void cancelInAnyStageLeavesNothingBehind_data() { tavikp::test::addSliceStageRows(); }
 
   void cancelInAnyStageLeavesNothingBehind()
   {
@@ -404,9 +397,8 @@ private slots:
         << QDir(tavikp::test::dataDir() + "/../../resources/samples").absoluteFilePath("frustum.stl") << "TP-100";
     QTest::newRow("two-part AMF on TP-200") << "two.amf"
                                             << "TP-200";
-    if (!tavikp::test::benchDir().isEmpty())
-      QTest::newRow("benchy on TP-100") << tavikp::test::benchDir() + "/benchy.stl"
-                                        << "TP-100";
+    const BenchModel bench = benchModel();
+    if (bench.kind != BenchModel::None) QTest::newRow("benchmark model on TP-100") << bench.path << "TP-100";
   }
 
   void windowAndDriverWriteTheSameGCode()
@@ -1142,12 +1134,12 @@ private slots:
     QCOMPARE(model.boxMin.y, -10000);
   }
 
-  // The layer view of benchy at a low, a middle and the top layer, for the eye.
-  void benchyLayerViewScreenshots()
+  // The layer view of the benchmark model at a low, a middle and the top layer, for the eye.
+  void benchmarkModelLayerViewScreenshots()
   {
-    if (tavikp::test::benchDir().isEmpty()) QSKIP("the benchmark model is not on this machine");
+    TAVIKP_BENCH_MODEL(model);
     auto window = tavikp::test::openWindow();
-    window->loadModelFile(tavikp::test::benchDir() + QStringLiteral("/benchy.stl"));
+    window->loadModelFile(model.path);
     window->form().layerViewer->click();
     QVERIFY(window->form().layerViewer->isChecked());
     const int top = window->form().layerSlider->maximum();
@@ -1156,17 +1148,18 @@ private slots:
       window->form().layerSlider->setValue(layer);
       QCOMPARE(window->form().viewer->layerNr, layer);
       window->form().viewer->repaint();
-      tavikp::test::saveScreenshot(*window, QStringLiteral("tavikPSlicing_benchy_layer_%1").arg(layer));
+      tavikp::test::saveScreenshot(*window, QStringLiteral("tavikPSlicing_benchmark_model_layer_%1").arg(layer));
     }
   }
 
-  // Benchy has thin walls and overhangs: the warning after its slice is written in
-  // English, check box included.
-  void benchyWarningShowsEnglishText()
+  // A block with a tongue narrower than one line, which the first wall does not reach:
+  // the warning after its slice is written in English, check box included.
+  void thinPartWarningShowsEnglishText()
   {
-    if (tavikp::test::benchDir().isEmpty()) QSKIP("the benchmark model is not on this machine");
+    const QString model = file(QStringLiteral("tongue.stl"));
+    QVERIFY(tavikp::test::writeBoxes(model, {{100, 100, 0, 10, 10, 3}, {110, 104.85, 0, 8, 0.3, 3}}));
     auto window = tavikp::test::openWindow();
-    window->loadModelFile(tavikp::test::benchDir() + QStringLiteral("/benchy.stl"));
+    window->loadModelFile(model);
     commonDialog::setNonInteractive(false);
     const auto interactive = qScopeGuard([] { commonDialog::setNonInteractive(true); });
     QStringList messages, ticks;
@@ -1178,7 +1171,7 @@ private slots:
       auto* tick = box->findChild<QCheckBox*>(QStringLiteral("checkBox"));
       if (tick && tick->isVisible()) {
         ticks << tick->text();
-        tavikp::test::saveScreenshot(*box, QStringLiteral("tavikPSlicing_benchy_thin_wall_warning_en"));
+        tavikp::test::saveScreenshot(*box, QStringLiteral("tavikPSlicing_thin_wall_warning_en"));
       }
       box->clickOk();
     });

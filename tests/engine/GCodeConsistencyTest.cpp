@@ -117,7 +117,7 @@ void GCodeConsistencyTest::realGCodeIsConsistent_data()
   QTest::newRow("10 mm cube, no adhesion") << QString() << 0 << 0.0;
   QTest::newRow("10 mm cube, raft") << QString() << 3 << 0.0;
   QTest::newRow("10 mm cube, raft, retraction hop 0.5 mm") << QString() << 3 << 0.5;
-  QTest::newRow("benchy") << QStringLiteral("benchy.stl") << 2 << 0.0;
+  QTest::newRow("benchmark model") << QStringLiteral("benchmark model") << 2 << 0.0;
 }
 
 void GCodeConsistencyTest::realGCodeIsConsistent()
@@ -138,8 +138,8 @@ void GCodeConsistencyTest::realGCodeIsConsistent()
   if (modelFile.isEmpty()) {
     rig.host.addModel(boxAt(105, 100, 10, 10, 10));
   } else {
-    if (tavikp::test::benchDir().isEmpty()) QSKIP("the shared benchmark models are not on this machine");
-    QVERIFY(placeFile(QDir(tavikp::test::benchDir()).filePath(modelFile), rig));
+    TAVIKP_BENCH_MODEL(model);
+    QVERIFY(placeFile(model.path, rig));
   }
   QByteArray gcode;
   QVERIFY2(rig.slice(&gcode), qPrintable(rig.failedStep));

@@ -346,27 +346,26 @@ void SlicerTest::hollowCubeGivesIslandWithHole()
 
 void SlicerTest::benchmarkModelSlicesIntoClosedLayers()
 {
-  const QString bench = tavikp::test::benchDir();
-  if (bench.isEmpty() || !QFile::exists(bench + "/benchy.stl"))
-    QSKIP("the benchmark model ../shared/bench/benchy.stl is not here");
+  TAVIKP_BENCH_MODEL(model);
   std::vector<Volume> volumes;
   ModelIO reader;
-  QVERIFY(reader.loadModel((bench + "/benchy.stl").toUtf8().constData(), volumes));
-  Volume& benchy = volumes.front();
-  benchy.init();
-  benchy.min();
-  benchy.max();
-  benchy.slicer.run(100, 200, false, false, true);
-  QCOMPARE(benchy.slicer.layers.size(), std::size_t(240));
-  for (std::size_t i = 0; i < benchy.slicer.layers.size(); ++i) {
-    SlicerLayer& plane = benchy.slicer.layers[i];
+  QVERIFY(reader.loadModel(model.localPath().constData(), volumes));
+  Volume& read = volumes.front();
+  read.init();
+  read.min();
+  read.max();
+  read.slicer.run(100, 200, false, false, true);
+  // 0.2 mm layers over a first of 0.1 mm through benchy's 48 mm, the vase's 90 mm.
+  QCOMPARE(read.slicer.layers.size(), std::size_t(model.kind == BenchModel::Benchy ? 240 : 450));
+  for (std::size_t i = 0; i < read.slicer.layers.size(); ++i) {
+    SlicerLayer& plane = read.slicer.layers[i];
     QVERIFY2(plane.openPolygons.empty(), qPrintable(QString("open polylines at z %1").arg(plane.z)));
     SliceLayer layer;
     Slicer::createLayerWithParts(layer, &plane, 0);
     QVERIFY2(!layer.parts.empty(), qPrintable(QString("no island at z %1").arg(plane.z)));
     for (const SliceLayerPart& part : layer.parts) {
-      QVERIFY(part.box.min.X >= benchy.boxMin.x && part.box.max.X <= benchy.boxMax.x);
-      QVERIFY(part.box.min.Y >= benchy.boxMin.y && part.box.max.Y <= benchy.boxMax.y);
+      QVERIFY(part.box.min.X >= read.boxMin.x && part.box.max.X <= read.boxMax.x);
+      QVERIFY(part.box.min.Y >= read.boxMin.y && part.box.max.Y <= read.boxMax.y);
     }
   }
 }

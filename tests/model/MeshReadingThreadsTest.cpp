@@ -273,8 +273,8 @@ void MeshReadingThreadsTest::readsTheSameModelOnOneThreadAndOnMany_data()
     files.append({path, file.first.contains("binary") ? 2 : 1});
   }
 
-  const QString bench = tavikp::test::benchDir();
-  if (!bench.isEmpty() && QFile::exists(bench + "/benchy.stl")) files.append({bench + "/benchy.stl", 2});
+  const BenchModel bench = benchModel();
+  if (bench.kind != BenchModel::None) files.append({bench.path, 2});
 
   for (const auto& file : files) {
     for (const int threads : {2, 7, manyThreads()}) {

@@ -722,24 +722,37 @@ void ModelIOTest::fuzzFindingsEndQuickly()
 
 void ModelIOTest::readsBenchmarkModel()
 {
-  const QString bench = tavikp::test::benchDir();
-  if (bench.isEmpty() || !QFile::exists(bench + "/benchy.stl"))
-    QSKIP("the benchmark model ../shared/bench/benchy.stl is not here");
+  TAVIKP_BENCH_MODEL(model);
+  // What is known of each benchmark model: its facets, its extent as written (mm) and
+  // its volume (mm³, within a thousandth).
+  struct Facts {
+    std::size_t faces;
+    double lo[3], hi[3];
+    double volume;
+  };
+  // benchy.stl: 225,154 facets, 8 of them degenerate. The vase: 400 segments around, 120
+  // rings up each side of the wall, closed by its rim and two floors.
+  const Facts facts = model.kind == BenchModel::Benchy
+                          ? Facts{225146, {-29.176, -15.502, 0}, {30.825, 15.502, 48}, 15550}
+                          : Facts{400 * (120 * 4 + 4), {-35.629, -35.629, 0}, {35.629, 35.629, 90}, 74984};
   std::vector<Volume> volumes;
   ModelIO reader;
-  QVERIFY(reader.loadModel((bench + "/benchy.stl").toUtf8().constData(), volumes));
-  const Volume& benchy = volumes.front();
+  QVERIFY(reader.loadModel(model.localPath().constData(), volumes));
+  QCOMPARE(volumes.size(), std::size_t(1));
+  const Volume& read = volumes.front();
   QCOMPARE(reader.loadedFormat(), ModelIO::Format::StlBinary);
-  // 225,154 facets, 8 of them degenerate.
-  QCOMPARE(benchy.faces.size(), std::size_t(225146));
-  QCOMPARE(openEdges(benchy), 0);
+  QCOMPARE(read.faces.size(), facts.faces);
+  QCOMPARE(openEdges(read), 0);
   std::vector<int> labels;
-  QCOMPARE(benchy.split(labels), 1);
-  const FPoint3 lo = benchy.minF();
-  const FPoint3 hi = benchy.maxF();
-  QVERIFY(std::fabs(lo.x + 29.176) < 0.001 && std::fabs(lo.y + 15.502) < 0.001 && std::fabs(lo.z) < 0.001);
-  QVERIFY(std::fabs(hi.x - 30.825) < 0.001 && std::fabs(hi.y - 15.502) < 0.001 && std::fabs(hi.z - 48.0) < 0.001);
-  QVERIFY(std::fabs(ModelIO::calcVolume(&benchy) - 15550.0) < 15.0);
+  QCOMPARE(read.split(labels), 1);
+  const FPoint3 lo = read.minF();
+  const FPoint3 hi = read.maxF();
+  QVERIFY(std::fabs(lo.x - facts.lo[0]) < 0.001 && std::fabs(lo.y - facts.lo[1]) < 0.001 &&
+          std::fabs(lo.z - facts.lo[2]) < 0.001);
+  QVERIFY(std::fabs(hi.x - facts.hi[0]) < 0.001 && std::fabs(hi.y - facts.hi[1]) < 0.001 &&
+          std::fabs(hi.z - facts.hi[2]) < 0.001);
+  const double volume = ModelIO::calcVolume(&read);
+  QVERIFY2(std::fabs(volume - facts.volume) < facts.volume / 1000, qPrintable(QString::number(volume)));
 }
 
 void ModelIOTest::readsLinesUpToTheBound_data()

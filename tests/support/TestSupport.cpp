@@ -42,13 +42,6 @@ QString dataDir()
   return env.isEmpty() ? QStringLiteral(TAVIKP_SOURCE_DIR "/tests/data") : QString::fromLocal8Bit(env);
 }
 
-QString benchDir()
-{
-  const QByteArray env = qgetenv("TAVIKP_BENCH_DIR");
-  const QString dir = env.isEmpty() ? QStringLiteral(TAVIKP_BENCH_DIR) : QString::fromLocal8Bit(env);
-  return QFileInfo::exists(dir) ? QDir(dir).absolutePath() : QString();
-}
-
 QString buildDir()
 {
   const QByteArray env = qgetenv("TAVIKP_BUILD_DIR");

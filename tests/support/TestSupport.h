@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/bench-model/BenchModel.h"
+
 #include <QByteArray>
 #include <QLocale>
 #include <QObject>
@@ -23,8 +25,6 @@ void isolateUserFolders();
 // Root of the checked-in test data (tests/data).
 QString dataDir();
 
-// Folder of the shared benchmark models; empty when it is not on this machine.
-QString benchDir();
 
 // The build folder, where tests leave screenshots and other files to look at.
 QString buildDir();
@@ -151,6 +151,12 @@ using TestFactory = std::function<QObject*()>;
 bool registerTest(const char* name, TestFactory factory);
 
 }  // namespace tavikp::test
+
+// In a test function: the benchmark model (BenchModel.h) as `model`; the function is
+// skipped when there is none (a build without Python, with no benchy.stl beside it).
+#define TAVIKP_BENCH_MODEL(model) \
+  const BenchModel model = benchModel(); \
+  if (model.kind == BenchModel::None) QSKIP("no benchmark model: no benchy.stl, and the build made no fluted vase")
 
 // Registers a Qt Test class with its folder's test executable. The executable runs every
 // registered class, or only the one named by its first argument (further arguments go to

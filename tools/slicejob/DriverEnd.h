@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Slowdown.h"
+
 #include <QString>
 
 #include <atomic>
@@ -92,8 +94,9 @@ public:
   // For the slice's temporaryFiles: names its temporary G-code files to endAtOnce.
   static void nameSliceFiles(const QString& incomplete, const QString& final);
 
-  // The longest wait, after a signal, for the slice to stop by itself.
-  static constexpr int stopLimitMs = 10000;
+  // The longest wait, after a signal, for the slice to stop by itself: 10 s, in a build
+  // that runs slower (under the sanitizers) as much longer as it runs slower.
+  static constexpr int stopLimitMs = 10000 * buildSlowdown;
 
 private:
   SignalHandlers handlers{noteSignal};
