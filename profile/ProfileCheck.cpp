@@ -507,6 +507,10 @@ bool ProfileCheck::readOfCartridge(const SliceProfile& profile, const std::vecto
   // temperature, lift and preheat time, printing or not.
   if (job.cartridges > 1 && (key == "print_temperature" || key == "retraction_hop" || key == "preheat_threshold_time"))
     return true;
+  // The start code heats the nozzle that prints first to its print temperature and holds
+  // only the others at their initial standby: a job printing with one cartridge never
+  // holds that one.
+  if (key == "initial_standby_temperature" && printing && job.printing == 1) return false;
   // An idle nozzle prints nothing, so its heater may be off; only what the start code
   // still writes for it, its standby temperatures, must be usable.
   return printing || isStandbyTemperature(key);
