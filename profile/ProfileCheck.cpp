@@ -507,26 +507,57 @@ bool ProfileCheck::readOfCartridge(const SliceProfile& profile, const std::vecto
   // temperature, lift and preheat time, printing or not.
   if (job.cartridges > 1 && (key == "print_temperature" || key == "retraction_hop" || key == "preheat_threshold_time"))
     return true;
+  // The start code heats the nozzle that prints first to its print temperature and holds
+  // only the others at their initial standby: a job printing with one cartridge never
+  // holds that one.
+  if (key == "initial_standby_temperature" && printing && job.printing == 1) return false;
   // An idle nozzle prints nothing, so its heater may be off; only what the start code
   // still writes for it, its standby temperatures, must be usable.
   return printing || isStandbyTemperature(key);
 }
 
-bool ProfileCheck::check(const SliceProfile& profile, const Job& job, Fault* fault, bool printing, int cartridge,
-                         bool model)
+namespace {
+
+// Whether the slice reads setting key of the cartridge of that role: readOfCartridge's rule,
+// but an idle nozzle's heater may be off: a print temperature of 0 that no file wrote as
+// text is no fault.
+bool readForCheck(const SliceProfile& profile, const std::vector<std::string>& taken, const ProfileCheck::Job& job,
+                  const ProfileCheck::Role& role, const std::string& key)
+{
+  if (!role.printing && key == "print_temperature" && profile.print_temperature.value == 0 &&
+      profile.print_temperature.unread[0] == 0)
+    return false;
+  return ProfileCheck::readOfCartridge(profile, taken, job, role.cartridge, role.printing, role.model, key);
+}
+
+}  // namespace
+
+ProfileCheck::Job ProfileCheck::jobOf(int cartridges, const std::vector<bool>& used, bool replication,
+                                      bool colouredLayers)
+{
+  Job job{cartridges, replication, colouredLayers};
+  job.printing = int(std::count(used.begin(), used.end(), true));
+  return job;
+}
+
+ProfileCheck::Role ProfileCheck::roleOf(const std::vector<bool>& used, const std::vector<bool>& models, int cartridge)
+{
+  const auto i = std::size_t(cartridge);
+  Role role;
+  role.cartridge = cartridge;
+  role.printing = cartridge >= 0 && i < used.size() && used[i];
+  role.model = models.empty() ? role.printing : cartridge >= 0 && i < models.size() && models[i];
+  return role;
+}
+
+bool ProfileCheck::check(const SliceProfile& profile, const Job& job, Fault* fault, const Role& role)
 {
   const std::vector<std::string> taken = ProfileToConfig::keysRead(profile, job);
-  // An idle nozzle's heater may be off: a print temperature of 0 that no file wrote as
-  // text is no fault.
-  const bool heaterOff = !printing && profile.print_temperature.value == 0 && profile.print_temperature.unread[0] == 0;
-  const auto read = [&](const std::string& key) {
-    if (heaterOff && key == "print_temperature") return false;
-    return readOfCartridge(profile, taken, job, cartridge, printing, model, key);
-  };
+  const auto read = [&](const std::string& key) { return readForCheck(profile, taken, job, role, key); };
   if (!checkEntries(profile, SliceProfile::numericKeys(), fault, read)) return false;
   for (const char* key : {"support_cartridge_index", "adhesion_cartridge_index"})
     if (read(key) && !cartridgeNamed(profile, key, job.cartridges, fault)) return false;
-  return !printing || layerFitsNozzle(profile, fault);
+  return !role.printing || layerFitsNozzle(profile, fault);
 }
 
 bool ProfileCheck::checkSlice(const std::vector<SliceProfile>& profiles, const SliceProfileForCommon& common,
@@ -536,14 +567,11 @@ bool ProfileCheck::checkSlice(const std::vector<SliceProfile>& profiles, const S
   if (!check(machine, fault)) return false;
   SliceProfileForCommon shared = common;
   // One profile a cartridge of the printer model.
-  Job job{int(profiles.size()), replication, colouredLayers};
-  job.printing = int(std::count(used.begin(), used.end(), true));
+  const Job job = jobOf(int(profiles.size()), used, replication, colouredLayers);
   for (std::size_t i = 0; i < profiles.size(); ++i) {
     SliceProfile converted = profiles[i];
     shared.SetSliceProfileDataFromCommon(&converted);
-    const bool printing = i < used.size() && used[i];
-    const bool model = models.empty() ? printing : i < models.size() && models[i];
-    if (!check(converted, job, fault, printing, int(i), model)) {
+    if (!check(converted, job, fault, roleOf(used, models, int(i)))) {
       fault->cartridge = int(i);
       return false;
     }
@@ -568,20 +596,18 @@ bool ProfileCheck::offered(const std::string& key, int decimals, double* lowest,
   return true;
 }
 
-bool ProfileCheck::checkSetting(const SliceProfile& profile, const Job& job, const std::string& key, Fault* fault)
+bool ProfileCheck::checkSetting(const SliceProfile& profile, const Job& job, const std::string& key, Fault* fault,
+                                const Role& role)
 {
-  const std::vector<std::string> taken = ProfileToConfig::keysRead(profile, job);
-  if (!checkSetting(profile, taken, key, fault)) return false;
-  return std::find(taken.begin(), taken.end(), key) == taken.end() ||
-         cartridgeNamed(profile, key, job.cartridges, fault);
+  return checkSetting(profile, ProfileToConfig::keysRead(profile, job), job, role, key, fault);
 }
 
-bool ProfileCheck::checkSetting(const SliceProfile& profile, const std::vector<std::string>& taken,
-                                const std::string& key, Fault* fault)
+bool ProfileCheck::checkSetting(const SliceProfile& profile, const std::vector<std::string>& taken, const Job& job,
+                                const Role& role, const std::string& key, Fault* fault)
 {
-  if (std::find(taken.begin(), taken.end(), key) == taken.end()) return true;
+  if (!readForCheck(profile, taken, job, role, key)) return true;
   for (const auto& k : SliceProfile::numericKeys())
     if (k.name == key && !checkEntries(profile, std::array{k}, fault)) return false;
-  if (key == "layer_height") return layerFitsNozzle(profile, fault);
-  return true;
+  if (key == "layer_height" && role.printing) return layerFitsNozzle(profile, fault);
+  return cartridgeNamed(profile, key, job.cartridges, fault);
 }

@@ -76,6 +76,25 @@ public:
     int printing = -1;
   };
 
+  // A cartridge's part in a job: which one it is, whether it prints a part, support or
+  // adhesion, and whether it prints a part (model) or only support or adhesion. Not known
+  // (a profile edited before any model is placed): printing a part.
+  struct Role {
+    Role(int cartridge = 0, bool printing = true, bool model = true)
+        : cartridge(cartridge), printing(printing), model(model)
+    {
+    }
+    int cartridge;
+    bool printing;
+    bool model;
+  };
+  // The job and each cartridge's role as a slice takes them from its flags: used holds one
+  // per cartridge, true for those the job prints with, models the same for those that
+  // print a part (none given: as used).
+  static Job jobOf(int cartridges, const std::vector<bool>& used, bool replication = false,
+                   bool colouredLayers = false);
+  static Role roleOf(const std::vector<bool>& used, const std::vector<bool>& models, int cartridge);
+
   // Largest magnitude of any numeric setting: a length of that many millimetres still
   // fits the engine's 32-bit micrometres.
   static constexpr double maxMagnitude = 2147483;
@@ -93,8 +112,7 @@ public:
   // conversion does not read for the job and its choices (ProfileToConfig::keysRead)
   // refuse nothing; which of the others answer is readOfCartridge's rule for the cartridge
   // of that index.
-  static bool check(const SliceProfile& profile, const Job& job, Fault* fault, bool printing = true,
-                    int cartridge = 0, bool model = true);
+  static bool check(const SliceProfile& profile, const Job& job, Fault* fault, const Role& role = Role());
   // Whether a job reads setting key of the cartridge of that index, whose profile (the
   // common values laid over it) is given with what the conversion reads of it for the
   // job (taken, ProfileToConfig::keysRead), printing a part, support or adhesion or not,
@@ -146,13 +164,15 @@ public:
   static bool offered(const std::string& key, int decimals, double* lowest, double* highest);
   // Whether setting key is a temperature, held in °C and shown in the user's unit.
   static bool isTemperature(const std::string& key);
-  // Whether a slice printing with profile (the common values laid over it) takes the value
-  // of its setting key as check(profile) does: the value within its range and limits, and
-  // within the limit another setting of the profile sets for it. True when key names no
-  // numeric setting of the profile, or one that the job never uses.
-  static bool checkSetting(const SliceProfile& profile, const Job& job, const std::string& key, Fault* fault);
+  // Whether a slice printing with profile (the common values laid over it) in the cartridge
+  // of that role takes the value of its setting key as check(profile) does: the value
+  // within its range and limits, and within the limit another setting of the profile sets
+  // for it. True when key names no numeric setting of the profile, or one that the job does
+  // not read from that cartridge (readOfCartridge).
+  static bool checkSetting(const SliceProfile& profile, const Job& job, const std::string& key, Fault* fault,
+                           const Role& role = Role());
   // The same with what the job reads already taken (ProfileToConfig::keysRead), for a
   // caller that checks many settings of one profile and job.
-  static bool checkSetting(const SliceProfile& profile, const std::vector<std::string>& taken, const std::string& key,
-                           Fault* fault);
+  static bool checkSetting(const SliceProfile& profile, const std::vector<std::string>& taken, const Job& job,
+                           const Role& role, const std::string& key, Fault* fault);
 };

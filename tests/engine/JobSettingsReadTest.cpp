@@ -84,17 +84,15 @@ const char* const firstLayerOnly = "open: a cartridge printing only the first la
 const char* const notTraced = "open: not yet traced to the engine's road";
 const OpenGap openGaps[] = {
     {Cartridges::One, "printer_speed", 0, job(3, 0), notTraced},
-    {Cartridges::ModelOnFirst, "initial_standby_temperature", 0, everyJob, standbyOfFirst},
     {Cartridges::ModelOnFirst, "wipe_tower_fill_density", -1, everyJob, idleTowerBlock},
     {Cartridges::ModelOnFirst, "wipe_tower_inner_size", -1, everyJob, idleTowerBlock},
-    {Cartridges::ModelOnSecond, "initial_standby_temperature", 1, everyJob, standbyOfFirst},
     {Cartridges::ModelOnSecond, "printer_speed", 1, job(0, 0) | adhesionOnly, notTraced},
     {Cartridges::ModelOnSecond, "retraction_speed", 0, job(3, 0) | job(3, 1) | job(3, 2), notTraced},
     {Cartridges::ModelOnSecond, "wipe_tower_fill_density", -1, everyJob, idleTowerBlock},
     {Cartridges::ModelOnSecond, "wipe_tower_outer_size", -1, everyJob, idleTowerBlock},
     {Cartridges::SupportOnly, "cool_min_feedrate", 0, everyJob & ~(job(0, 0) | adhesionOnly), notTraced},
     {Cartridges::SupportOnly, "cool_min_layer_time", 0, everyJob & ~(job(0, 0) | adhesionOnly), notTraced},
-    {Cartridges::SupportOnly, "initial_standby_temperature", 0, job(0, 0) | job(1, 0) | job(2, 0), standbyOfFirst},
+    {Cartridges::SupportOnly, "initial_standby_temperature", 0, job(1, 0) | job(2, 0), standbyOfFirst},
     {Cartridges::SupportOnly, "initial_standby_temperature", 1, everyJob & ~job(0, 0), standbyOfFirst},
     {Cartridges::SupportOnly, "retraction_min_travel", 1,
      job(0, 1) | job(1, 0) | job(1, 1) | job(2, 0) | job(2, 1) | job(3, 0) | job(3, 1), notTraced},

@@ -494,10 +494,16 @@ void ProfileSettingWidget::markRefusedValues()
   cartridgeEditors.save(&shown);
   SliceProfileForCommon common = *workCommon;
   sharedEditors.save(&common);
-  common.SetSliceProfileDataFromCommon(&shown);
-  const ProfileCheck::Job job = panelJob(isColoredLayer);
-  cartridgeEditors.markRefusals(shown, job);
-  sharedEditors.markRefusals(shown, job);
+  const std::vector<PanelCartridge> cartridges = panelCartridges(window, isColoredLayer, {{cartridge, &shown}}, common);
+  cartridgeEditors.markRefusals(cartridges);
+  sharedEditors.markRefusals(cartridges);
+}
+
+void ProfileSettingWidget::setCartridge(WindowHost* host, int index)
+{
+  window = host;
+  cartridge = index;
+  markRefusedValues();
 }
 
 void ProfileSettingWidget::setCommonValue()

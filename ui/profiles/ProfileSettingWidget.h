@@ -36,6 +36,10 @@ public:
   // temperature unit and the printer-model rules, loads both, and from then on every
   // edit enables the dialog's Apply button.
   void setParameter(SliceProfile* profile, SliceProfileForCommon* common, bool coloredLayer);
+  // The cartridge whose profile the panel shows and the window whose placed models decide
+  // what a slice reads of it (null: none, each cartridge taken as printing a part); the
+  // marks follow them from then on.
+  void setCartridge(WindowHost* window, int cartridge);
   void loadProfileValue(SliceProfile profile);
   void loadProfileCommonValue(SliceProfileForCommon common);
   void loadOriginalValue(SliceProfile profile);
@@ -93,6 +97,8 @@ private:
   std::unique_ptr<Ui::ProfileSettingWidget> ui;
   bool isColoredLayer = false;                          // the window changes cartridges per layer
   SliceProfile* workProfile = nullptr;                  // not owned
+  WindowHost* window = nullptr;                         // not owned; null without one
+  int cartridge = 0;                                    // the cartridge whose profile is shown
   SliceProfileForCommon* workCommon = nullptr;          // not owned
   bool isLoading = true;                                // one-shot guard of the name list and the checks
   bool marksHeld = false;                               // editors are loading: the load marks refusals once at its end

@@ -526,29 +526,35 @@ void ProfileSettingWidgetCommon::loadMarkingOnce(const std::function<void()>& lo
 void ProfileSettingWidgetCommon::markRefusedValues()
 {
   if (marksHeld || !workCommon) return;
-  const SliceProfile* cartridge = workProfileAt(ui->comboBox_adhesion_cart_index->currentIndex());
-  if (!cartridge) cartridge = workProfileAt(0);
-  if (!cartridge) return;
-  SliceProfile shown = *cartridge;
   SliceProfileForCommon common = *workCommon;
   supportShared.save(&common);
   adhesionShared.save(&common);
   airgapShared.save(&common);
-  common.SetSliceProfileDataFromCommon(&shown);
-  const ProfileCheck::Job job = panelJob(isColoredLayer);
-  supportShared.markRefusals(shown, job);
-  adhesionShared.markRefusals(shown, job);
-  airgapShared.markRefusals(shown, job);
+  // The shared values are laid over every cartridge: a slice refuses one that any of them
+  // reads and cannot use.
+  std::vector<std::pair<int, const SliceProfile*>> profiles;
+  for (int i = 0; workProfileAt(i); ++i) profiles.emplace_back(i, workProfileAt(i));
+  const std::vector<PanelCartridge> cartridges = panelCartridges(window, isColoredLayer, profiles, common);
+  supportShared.markRefusals(cartridges);
+  adhesionShared.markRefusals(cartridges);
+  airgapShared.markRefusals(cartridges);
   // The support grid takes these settings with no support placed as well (painted
   // support): a value the slice refuses keeps them shown, so that it can be mended.
   supportRefused = false;
-  const std::vector<std::string> taken = ProfileToConfig::keysRead(shown, job);
+  const auto reads = ProfileEditorBinding<SliceProfile>::readsOf(cartridges);
   for (QWidget* editor : ui->frame_support->findChildren<QWidget*>()) {
     const QString key = editor->property(kSettingProperty).toString();
     ProfileCheck::Fault fault;
-    if (!key.isEmpty() && !ProfileCheck::checkSetting(shown, taken, key.toStdString(), &fault)) supportRefused = true;
+    if (!key.isEmpty() && ProfileEditorBinding<SliceProfile>::refusedIn(reads, key.toStdString(), &fault))
+      supportRefused = true;
   }
   showSupportFrame();
+}
+
+void ProfileSettingWidgetCommon::setWindow(WindowHost* host)
+{
+  window = host;
+  markRefusedValues();
 }
 
 void ProfileSettingWidgetCommon::showSupportFrame()

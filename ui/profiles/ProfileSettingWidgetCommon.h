@@ -36,6 +36,9 @@ public:
   // The single-profile form: the panel keeps a one-profile list of its own and has no
   // reference profiles.
   void setParameter(SliceProfile profile, SliceProfileForCommon* common, bool isColoredLayer, std::vector<int> used);
+  // The window whose placed models decide what a slice reads of each cartridge (null: none,
+  // each cartridge taken as printing a part); the marks follow it from then on.
+  void setWindow(WindowHost* host);
 
   void loadProfileCommonValue(SliceProfileForCommon common);
   void loadProfileCommonValue();
@@ -111,6 +114,7 @@ private:
 
   std::unique_ptr<Ui::ProfileSettingWidgetCommon> ui;
   bool isColoredLayer = false;                        // the window changes cartridges per layer
+  WindowHost* window = nullptr;                       // not owned; null without one
   std::vector<SliceProfile>* workProfiles = nullptr;  // not owned, except singleProfile
   SliceProfileForCommon* workCommon = nullptr;        // not owned
   std::vector<SliceProfile>* refProfiles = nullptr;   // not owned; null in the single-profile form

@@ -4,6 +4,8 @@
 #include "common/commonDialog.h"
 #include "engine/GCodeHeaderText.h"
 #include "profile/CustomProfileListReader.h"
+#include "model/Volume.h"
+#include "profile/ProfileCheck.h"
 #include "profile/ProfileToConfig.h"
 #include "ui/profiles/CustomDoubleSpinBox.h"
 #include "ui/profiles/CustomProfileEditor.h"
@@ -275,6 +277,106 @@ private slots:
 
   // Cancel, Escape and the close button leave the window's profiles and engine settings
   // as they were and call nothing.
+  // An editor is marked exactly when a slice of the window's job refuses its value: what
+  // the engine reads of each cartridge (the first's for the whole job, an idle nozzle's
+  // heater may be off, another cartridge's filament is not extruded) decides, not the plain
+  // list of what a profile reads. The value is held as a file gave it; the user meets the
+  // mark by choosing the cartridge's row.
+  void editorIsMarkedExactlyWhenTheSliceRefuses_data()
+  {
+    QTest::addColumn<int>("model");        // the cartridge the placed part prints with
+    QTest::addColumn<int>("row");          // the cartridge whose profile holds the value
+    QTest::addColumn<bool>("shared");      // in the shared panel, laid over every cartridge
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("written");  // the file's text where a number goes, if any
+    QTest::addColumn<int>("support");      // the support placement
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("idle second nozzle's heater off") << 0 << 1 << false << "print_temperature" << 0.0 << "" << 0
+                                                     << false;
+    QTest::newRow("idle second nozzle past any hot end") << 0 << 1 << false << "print_temperature" << 450.0 << ""
+                                                         << 0 << true;
+    QTest::newRow("second cartridge's filament, printing")
+        << 1 << 1 << false << "filament_diameter" << 0.0 << "abc" << 0 << false;
+    QTest::newRow("second cartridge's filament, idle") << 0 << 1 << false << "filament_diameter" << 0.5 << "" << 0
+                                                       << false;
+    QTest::newRow("idle first cartridge's filament") << 1 << 0 << false << "filament_diameter" << 0.0 << "abc" << 0
+                                                     << true;
+    QTest::newRow("idle second cartridge's wall speed") << 0 << 1 << false << "inset0_speed" << 0.0 << "abc" << 0
+                                                        << false;
+    QTest::newRow("support setting, support none, model on 2")
+        << 1 << 0 << true << "support_xy_distance" << 0.0 << "abc" << 0 << false;
+    QTest::newRow("support setting, support none, model on 1")
+        << 0 << 0 << true << "support_xy_distance" << 0.0 << "abc" << 0 << false;
+    QTest::newRow("support setting, support everywhere")
+        << 0 << 0 << true << "support_xy_distance" << 0.0 << "abc" << 2 << true;
+  }
+
+  void editorIsMarkedExactlyWhenTheSliceRefuses()
+  {
+    QFETCH(int, model);
+    QFETCH(int, row);
+    QFETCH(bool, shared);
+    QFETCH(QString, key);
+    QFETCH(double, value);
+    QFETCH(QString, written);
+    QFETCH(int, support);
+    QFETCH(bool, refused);
+    OpenDialog d;
+    QVERIFY(profiledialogs::loadModel(d.host, "TP-200", {"PLA", "PLA"}));
+    Volume part;
+    part.parts.emplace_back();
+    part.parts.back().cartridgeIdx = model;
+    d.host.job.dataStorage.volumes.push_back(part);
+    d.host.job.commonProfile.support_placement.value = support;
+    d.host.job.commonProfile.support_cartridge_index.value = model;
+    d.host.job.commonProfile.adhesion_cartridge_index.value = model;
+    // As a file gives it: the value, and the text it could not read.
+    const auto hold = [&](ProfileDataD& entry) {
+      entry.value = value;
+      std::strncpy(entry.unread, written.toUtf8().constData(), sizeof entry.unread - 1);
+    };
+    bool found = false;
+    if (shared) {
+      for (ProfileDataD SliceProfileForCommon::*entry :
+           {&SliceProfileForCommon::support_xy_distance, &SliceProfileForCommon::support_angle})
+        if (SliceProfileForCommon::keyName(entry) == key.toStdString()) hold(d.host.job.commonProfile.*entry), found = true;
+    } else {
+      for (const auto& k : SliceProfile::numericKeys())
+        if (key.toStdString() == k.name && k.d) hold(d.host.job.sliceProfiles.at(std::size_t(row)).*k.d), found = true;
+    }
+    QVERIFY2(found, qPrintable(key));
+    // What the slice says of the job as the window holds it.
+    d.host.getUsedCartridgeStateFromIndex();
+    ProfileCheck::Fault fault;
+    const bool sliceRefuses =
+        !ProfileCheck::checkSlice(d.host.job.sliceProfiles, d.host.job.commonProfile, Profile::machineProfile,
+                                  d.host.job.usedCartridgeStateFromIndex, &fault, false, false,
+                                  d.host.job.modelCartridgeState);
+    QCOMPARE(sliceRefuses, refused);
+    if (refused) QCOMPARE(fault.key, key.toStdString());
+
+    d.host.resize(1200, 900);
+    d.dialog = new ProfileSettingMultiDlg(&d.host, &d.host);
+    d.dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d.dialog));
+    QListWidget* list = d.list();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    QCOMPARE(list->currentRow(), row);
+    QWidget* panel = shared ? d.dialog->findChild<QWidget*>("widget_common") : static_cast<QWidget*>(d.panel());
+    QVERIFY(panel);
+    CustomDoubleSpinBox* editor = panel->findChild<CustomDoubleSpinBox*>("doubleSpinBox_" + key);
+    QVERIFY2(editor, qPrintable(key));
+    const QString mark = editor->property("refusal").toString();
+    QVERIFY2(mark.isEmpty() == !refused, qPrintable(mark));
+    if (refused) {
+      // Where it is marked, the user can reach it.
+      QVERIFY(editor->isEnabled());
+      QVERIFY(editor->isVisibleTo(d.dialog));
+    }
+    shoot(*d.dialog, QStringLiteral("marked as the slice ") + QTest::currentDataTag());
+  }
+
   void closingWithoutOkChangesNothing_data()
   {
     QTest::addColumn<int>("how");
