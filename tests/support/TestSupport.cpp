@@ -69,11 +69,14 @@ bool rowOnDisplayOfItsOwn(const char* testClass, bool windowManager, const QStri
   }
   const QString row = QString::fromLatin1(QTest::currentTestFunction()) +
                       (QTest::currentDataTag() ? QLatin1Char(':') + QString::fromUtf8(QTest::currentDataTag()) : QString());
-  // The window manager is up once it has taken the display's root window.
+  // The window manager is up once the root window names its check window ("window id";
+  // without one xprop says "no such atom on any window", which must not count). One that
+  // ends before (now and then openbox cannot open the display) is started again.
   const QString script =
-      windowManager ? QStringLiteral("\"$3\" --sm-disable & wm=$!; "
-                                     "for i in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | "
-                                     "grep -q window && break; sleep 0.1; done; "
+      windowManager ? QStringLiteral("for try in 1 2 3 4 5; do \"$3\" --sm-disable & wm=$!; up=0; "
+                                     "for i in $(seq 100); do if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | "
+                                     "grep -q 'window id'; then up=1; break; fi; kill -0 $wm 2>/dev/null || break; "
+                                     "sleep 0.1; done; [ $up = 1 ] && break; kill $wm 2>/dev/null; sleep 0.2; done; "
                                      "\"$0\" \"$1\" \"$2\"; rc=$?; kill $wm; exit $rc")
                     : QStringLiteral("\"$0\" \"$1\" \"$2\"");
   QProcess child;
