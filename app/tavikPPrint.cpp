@@ -361,25 +361,9 @@ void tavikP::closeJobMessage()
 std::vector<int> tavikP::getUsedCartIdx(SliceProfileForCommon common)
 {
   std::vector<int> used;
-  if (ui.btn_coloredLayer->state) {
-    for (const ColoredLayer& entry : doc.coloredLayerList)
-      if (entry.cartIdx != -1) used.push_back(entry.cartIdx);
-  } else if (ui.actionReplication_Print->isChecked()) {
-    for (std::size_t i = 0; i < doc.sliceProfiles.size(); ++i) used.push_back(static_cast<int>(i));
-  } else {
-    for (const Volume& model : doc.dataStorage.volumes)
-      for (const VolumePart& part : model.parts) used.push_back(part.cartridgeIdx);
-  }
-  if (common.layer_height.value != 0 && !doc.sliceProfiles.empty()) {
-    // The adhesion and support cartridges as the engine takes them: on a model of one
-    // cartridge its own, whatever cartridge an old shared profile names.
-    SliceProfile job = doc.sliceProfiles.front();
-    common.SetSliceProfileDataFromCommon(&job);
-    ProfileToConfig conversion;
-    for (const int cartridge : {conversion.adhesionCartridge(job), conversion.supportCartridge(job)})
-      if (cartridge >= 0) used.push_back(cartridge);
-  }
-  std::sort(used.begin(), used.end());
-  used.erase(std::unique(used.begin(), used.end()), used.end());
+  const JobDocument::CartridgeUse use =
+      doc.cartridgeUse(getCartridgeCountTotal(), coloredLayerSwitchOn(), replicationPrintChecked(), common);
+  for (std::size_t i = 0; i < use.used.size(); ++i)
+    if (use.used[i]) used.push_back(static_cast<int>(i));
   return used;
 }

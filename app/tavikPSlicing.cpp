@@ -418,11 +418,7 @@ std::vector<bool> tavikP::getUsedCartridgeStateFromSlicing()
 
 void tavikP::getUsedCartridgeStateFromIndex()
 {
-  const int count = std::max(getCartridgeCountTotal(), 0);
-  doc.usedCartridgeStateFromIndex.assign(static_cast<std::size_t>(count), false);
-  for (int cartridge : getUsedCartIdx(doc.commonProfile))
-    if (cartridge >= 0 && cartridge < count)
-      doc.usedCartridgeStateFromIndex[static_cast<std::size_t>(cartridge)] = true;
+  doc.markUsedCartridges(getCartridgeCountTotal(), coloredLayerSwitchOn(), replicationPrintChecked());
 }
 
 void tavikP::modelExtent(QVector2D& low, QVector2D& high)

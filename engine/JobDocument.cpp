@@ -1,6 +1,9 @@
 #include "engine/JobDocument.h"
 
+#include "profile/ProfileToConfig.h"
+
 #include <algorithm>
+#include <utility>
 
 JobDocument::JobDocument(QObject* parent) : QObject(parent) {}
 
@@ -16,27 +19,40 @@ void JobDocument::setSlicing(bool on)
     emit sliceFinished();
 }
 
-void JobDocument::markUsedCartridges(int cartridgeCount, bool coloredLayer, bool replication)
+JobDocument::CartridgeUse JobDocument::cartridgeUse(int cartridgeCount, bool coloredLayer, bool replication,
+                                                   const SliceProfileForCommon& common) const
 {
-  const int count = std::max(cartridgeCount, 0);
-  usedCartridgeStateFromIndex.assign(static_cast<std::size_t>(count), false);
+  const auto count = static_cast<std::size_t>(std::max(cartridgeCount, 0));
+  CartridgeUse use{std::vector<bool>(count, false), {}};
+  // A cartridge the printer model does not have is used by nothing.
   const auto mark = [&](int cartridge) {
-    if (cartridge >= 0 && cartridge < count) usedCartridgeStateFromIndex[static_cast<std::size_t>(cartridge)] = true;
+    if (cartridge >= 0 && static_cast<std::size_t>(cartridge) < count) use.used[static_cast<std::size_t>(cartridge)] = true;
   };
   if (coloredLayer) {
-    for (const ColoredLayer& entry : cartridgeLayerList) mark(entry.cartIdx);
+    for (const ColoredLayer& entry : coloredLayerList) mark(entry.cartIdx);
   } else if (replication) {
     for (std::size_t i = 0; i < sliceProfiles.size(); ++i) mark(static_cast<int>(i));
   } else {
-    for (const Volume& volume : dataStorage.volumes) {
+    for (const Volume& volume : dataStorage.volumes)
       for (const VolumePart& part : volume.parts) mark(part.cartridgeIdx);
-    }
   }
-  modelCartridgeState = usedCartridgeStateFromIndex;
-  if (commonProfile.layer_height.value != 0) {
-    if (commonProfile.platform_adhesion.value != codeOf(AdhesionType::None))
-      mark(commonProfile.adhesion_cartridge_index.value);
-    if (commonProfile.support_placement.value != codeOf(SupportPlacement::None))
-      mark(commonProfile.support_cartridge_index.value);
+  use.models = use.used;
+  if (common.layer_height.value != 0 && !sliceProfiles.empty()) {
+    // The adhesion and support cartridges as the engine takes them: on a model of one
+    // cartridge its own, whatever cartridge an old shared profile names.
+    SliceProfile choices = sliceProfiles.front();
+    SliceProfileForCommon shared = common;
+    shared.SetSliceProfileDataFromCommon(&choices);
+    ProfileToConfig conversion;
+    mark(conversion.adhesionCartridge(choices));
+    mark(conversion.supportCartridge(choices));
   }
+  return use;
+}
+
+void JobDocument::markUsedCartridges(int cartridgeCount, bool coloredLayer, bool replication)
+{
+  CartridgeUse use = cartridgeUse(cartridgeCount, coloredLayer, replication, commonProfile);
+  usedCartridgeStateFromIndex = std::move(use.used);
+  modelCartridgeState = std::move(use.models);
 }

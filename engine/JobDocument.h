@@ -70,11 +70,19 @@ public:
   bool isSlicing() const { return slicing; }
   void setSlicing(bool on);
 
-  // Fills usedCartridgeStateFromIndex, one flag per cartridge of the printer model, from
-  // what the scene and profiles name: the layer-change list (coloredLayer), every profile
-  // (replication), else the models' part records; and the common profile's adhesion and
-  // support cartridges when adhesion or support is on. modelCartridgeState gets the same
-  // without the support and adhesion.
+  // The cartridges of the printer model (one flag each) a job uses under common, from what
+  // the scene and profiles name: the layer-change list (coloredLayer), every profile
+  // (replication), else the models' part records; and the adhesion and support cartridges
+  // as the engine takes them when adhesion or support is on. models: the same without the
+  // support and adhesion. A cartridge the printer model does not have is never used.
+  struct CartridgeUse {
+    std::vector<bool> used;
+    std::vector<bool> models;
+  };
+  CartridgeUse cartridgeUse(int cartridgeCount, bool coloredLayer, bool replication,
+                            const SliceProfileForCommon& common) const;
+  // Fills usedCartridgeStateFromIndex and modelCartridgeState with cartridgeUse under the
+  // document's common profile.
   void markUsedCartridges(int cartridgeCount, bool coloredLayer, bool replication);
 
   // Tell the listeners that the scene's models or the profiles were replaced or edited.

@@ -488,29 +488,66 @@ bool ProfileCheck::readOfCartridge(const SliceProfile& profile, const std::vecto
   // A cartridge printing only support or adhesion prints no part.
   if (printing && !model && actsOnPartsOnly(key)) return false;
   const bool first = cartridge == 0;
+  ProfileToConfig conversion;
+  const bool raft = profile.platform_adhesion.value == codeOf(AdhesionType::Raft);
+  const bool supports = conversion.supportCartridge(profile) == cartridge;
+  const bool raftOnly = printing && !model && !supports;  // what it lays is the raft
+  // The raft's surface takes the print speed of its cartridge when it has none of its own.
+  const bool raftSurfaceAtPrintSpeed =
+      raft && conversion.adhesionCartridge(profile) == cartridge && profile.raft_surface_speed.value <= 0;
   if (key == "filament_diameter" && !first) {
     // Every line is extruded for the first cartridge's filament but the raft's, which is
     // extruded for the adhesion cartridge's.
-    return printing && profile.platform_adhesion.value == codeOf(AdhesionType::Raft) &&
-           profile.adhesion_cartridge_index.value == cartridge;
+    return printing && raft && conversion.adhesionCartridge(profile) == cartridge;
   }
   // Over a raft the bed goes down and back up by the same amount: only a change of tools
   // after the raft moves it.
-  if (key == "toolchange_lowering_bed" && profile.platform_adhesion.value == codeOf(AdhesionType::Raft) &&
-      job.printing == 1)
-    return false;
+  if (key == "toolchange_lowering_bed" && raft && job.printing == 1) return false;
+  if (key == "printer_speed") {
+    // The first cartridge's lifts the head between layers, at tool changes and over the
+    // wipe tower, and lays the skirt; a raft under a job of one cartridge without support
+    // or tower leaves none of that. Another cartridge's is the support's and the tower's.
+    const bool tower = job.cartridges > 1 && !job.replication && !job.colouredLayers &&
+                       profile.wipe_tower_enabled.value;
+    if (first && !(raft && job.printing == 1 && !tower)) return true;
+    return printing && (supports || raftSurfaceAtPrintSpeed);
+  }
+  // The prime line before the first layer takes the first cartridge's retraction speed,
+  // or over a raft the raft cartridge's.
+  if (key == "retraction_speed" && first && !raft) return true;
   // The first cartridge's settings of the whole job are read whether or not it prints.
-  if (first && takenFromFirstCartridge(key)) return true;
+  if (first && key != "retraction_speed" && takenFromFirstCartridge(key)) return true;
   // The support and the wipe tower ramp up their speed from the last cartridge's.
   if (key == "bottom_layer_speed" && cartridge == job.cartridges - 1) return true;
   // On a model of two, the tool-change and preheat lines name every nozzle's print
   // temperature, lift and preheat time, printing or not.
   if (job.cartridges > 1 && (key == "print_temperature" || key == "retraction_hop" || key == "preheat_threshold_time"))
     return true;
-  // The start code heats the nozzle that prints first to its print temperature and holds
-  // only the others at their initial standby: a job printing with one cartridge never
-  // holds that one.
-  if (key == "initial_standby_temperature" && printing && job.printing == 1) return false;
+  if (key == "initial_standby_temperature" && printing) {
+    // The start code heats the nozzle that prints first to its print temperature and holds
+    // only the others at their initial standby: the adhesion's cartridge when it lays
+    // something, the one cartridge of a job printing with one.
+    const bool adhesion = profile.platform_adhesion.value != codeOf(AdhesionType::None);
+    if (job.printing == 1 || (job.printing > 0 && adhesion && conversion.adhesionCartridge(profile) == cartridge))
+      return false;
+  }
+  // The wipe tower gets blocks where the tools change, so on the model's layers only when
+  // two cartridges lay lines there; with one it gets only its first layer, which is
+  // solid, laid by that cartridge. The inner core is laid by the cartridge the tower's
+  // outer ring is not for.
+  if (key == "wipe_tower_fill_density" && job.layering >= 0 && job.layering < 2) return false;
+  if (key == "wipe_tower_inner_size" && job.printing >= 0)
+    return printing && !raftOnly && cartridge != profile.wipe_tower_outer_cartridge_index.value;
+  // After a raft of its own cartridge the tools change once, from it to the cartridge that
+  // lays the model's layers: it leaves and the other arrives, never the reverse.
+  if (job.layering == 1 && job.printing == 2 &&
+      (key == "toolchange_retraction_amount" || key == "toolchange_retraction_speed"))
+    return raftOnly;
+  if (job.layering == 1 && job.printing == 2 &&
+      (key == "toolchange_extra_restart_amount" || key == "toolchange_extra_restart_speed"))
+    return printing && !raftOnly;
+  // The raft's outline takes its cartridge's line width only to open the support under it.
+  if (raftOnly && key == "wall_thickness") return profile.support_placement.value != codeOf(SupportPlacement::None);
   // An idle nozzle prints nothing, so its heater may be off; only what the start code
   // still writes for it, its standby temperatures, must be usable.
   return printing || isStandbyTemperature(key);
@@ -532,20 +569,51 @@ bool readForCheck(const SliceProfile& profile, const std::vector<std::string>& t
 
 }  // namespace
 
-ProfileCheck::Job ProfileCheck::jobOf(int cartridges, const std::vector<bool>& used, bool replication,
-                                      bool colouredLayers)
+namespace {
+
+// What each cartridge lays: lines on the model's layers (a part or the support), and
+// anything at all (those, or the raft). Models not known: as the window counts them.
+struct Laying {
+  std::vector<bool> layers;
+  std::vector<bool> any;
+};
+
+Laying layingOf(const std::vector<bool>& used, const std::vector<bool>& models, const SliceProfile& choices)
+{
+  if (models.empty()) return {used, used};
+  ProfileToConfig conversion;
+  const int support = conversion.supportCartridge(choices);
+  const int raft = choices.platform_adhesion.value == codeOf(AdhesionType::Raft) ? conversion.adhesionCartridge(choices)
+                                                                                  : -1;
+  Laying laying{std::vector<bool>(used.size(), false), std::vector<bool>(used.size(), false)};
+  for (std::size_t i = 0; i < used.size(); ++i) {
+    const bool part = i < models.size() && models[i];
+    laying.layers[i] = part || support == int(i);
+    laying.any[i] = laying.layers[i] || raft == int(i);
+  }
+  return laying;
+}
+
+}  // namespace
+
+ProfileCheck::Job ProfileCheck::jobOf(int cartridges, const std::vector<bool>& used, const std::vector<bool>& models,
+                                      const SliceProfile& choices, bool replication, bool colouredLayers)
 {
   Job job{cartridges, replication, colouredLayers};
-  job.printing = int(std::count(used.begin(), used.end(), true));
+  const Laying laying = layingOf(used, models, choices);
+  job.printing = int(std::count(laying.any.begin(), laying.any.end(), true));
+  job.layering = int(std::count(laying.layers.begin(), laying.layers.end(), true));
   return job;
 }
 
-ProfileCheck::Role ProfileCheck::roleOf(const std::vector<bool>& used, const std::vector<bool>& models, int cartridge)
+ProfileCheck::Role ProfileCheck::roleOf(const std::vector<bool>& used, const std::vector<bool>& models,
+                                        const SliceProfile& choices, int cartridge)
 {
   const auto i = std::size_t(cartridge);
+  const Laying laying = layingOf(used, models, choices);
   Role role;
   role.cartridge = cartridge;
-  role.printing = cartridge >= 0 && i < used.size() && used[i];
+  role.printing = cartridge >= 0 && i < laying.any.size() && laying.any[i];
   role.model = models.empty() ? role.printing : cartridge >= 0 && i < models.size() && models[i];
   return role;
 }
@@ -566,12 +634,15 @@ bool ProfileCheck::checkSlice(const std::vector<SliceProfile>& profiles, const S
 {
   if (!check(machine, fault)) return false;
   SliceProfileForCommon shared = common;
+  if (profiles.empty()) return true;
+  SliceProfile choices = profiles.front();
+  shared.SetSliceProfileDataFromCommon(&choices);
   // One profile a cartridge of the printer model.
-  const Job job = jobOf(int(profiles.size()), used, replication, colouredLayers);
+  const Job job = jobOf(int(profiles.size()), used, models, choices, replication, colouredLayers);
   for (std::size_t i = 0; i < profiles.size(); ++i) {
     SliceProfile converted = profiles[i];
     shared.SetSliceProfileDataFromCommon(&converted);
-    if (!check(converted, job, fault, roleOf(used, models, int(i)))) {
+    if (!check(converted, job, fault, roleOf(used, models, choices, int(i)))) {
       fault->cartridge = int(i);
       return false;
     }

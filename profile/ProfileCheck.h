@@ -70,10 +70,13 @@ public:
     int cartridges;
     bool replication;
     bool colouredLayers;
-    // How many cartridges print a part, support or adhesion; -1 when not known, as for a
-    // profile edited before any model is placed, taken as all of them. A job printing with
-    // one changes no tools.
+    // How many cartridges lay a part, support or raft; -1 when not known, as for a profile
+    // edited before any model is placed, taken as all of them. A job printing with one
+    // changes no tools.
     int printing = -1;
+    // How many of them lay lines on the model's layers (a part or support), where the
+    // tools change and the wipe tower's blocks are laid; -1 when not known.
+    int layering = -1;
   };
 
   // A cartridge's part in a job: which one it is, whether it prints a part, support or
@@ -88,12 +91,17 @@ public:
     bool printing;
     bool model;
   };
-  // The job and each cartridge's role as a slice takes them from its flags: used holds one
-  // per cartridge, true for those the job prints with, models the same for those that
-  // print a part (none given: as used).
-  static Job jobOf(int cartridges, const std::vector<bool>& used, bool replication = false,
-                   bool colouredLayers = false);
-  static Role roleOf(const std::vector<bool>& used, const std::vector<bool>& models, int cartridge);
+  // The job and each cartridge's role as a slice takes them from the window's flags and
+  // the choices in force (choices: a cartridge profile with the common values laid over
+  // it). used holds one flag per cartridge, true for those the window counts as used
+  // (its models', the adhesion's and the support's), models the same for those that print
+  // a part (none given: not known, as used). A cartridge lays something when it prints a
+  // part, the support or the raft: a skirt or brim is laid by the cartridge the first
+  // layer starts with, so a cartridge named for one alone lays nothing and idles.
+  static Job jobOf(int cartridges, const std::vector<bool>& used, const std::vector<bool>& models,
+                   const SliceProfile& choices, bool replication = false, bool colouredLayers = false);
+  static Role roleOf(const std::vector<bool>& used, const std::vector<bool>& models, const SliceProfile& choices,
+                     int cartridge);
 
   // Largest magnitude of any numeric setting: a length of that many millimetres still
   // fits the engine's 32-bit micrometres.
@@ -138,7 +146,7 @@ public:
   // temperature, preheats none and builds no wipe tower; only the bed lowering of its first
   // choice of nozzle is read. A job in replication or with
   // coloured layers builds no wipe tower either; a job printing with one cartridge of two
-  // changes no tools and builds no tower.
+  // changes no tools, though it lays the tower's first layer.
   static bool usedByJob(const std::string& key, const Job& job);
   // Whether setting key is one no profile panel edits: only a profile file sets it, so a
   // refusal of it sends the user to the file rather than to the settings.

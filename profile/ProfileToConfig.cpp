@@ -528,12 +528,21 @@ std::string ProfileToConfig::GenerateStartTemperatureCode2(std::vector<SliceProf
     if (adhesion == codeOf(AdhesionType::Skirt) || adhesion == codeOf(AdhesionType::Brim) ||
         adhesion == codeOf(AdhesionType::Raft)) {
       target = adhesionCartridge(*first);
-    } else if (!firstCartridges.empty()) {
-      target = firstCartridges.front();
-    } else {
-      // Nothing names a first cartridge: wait for the first one the job uses.
-      const auto it = std::find(usedCartridges.begin(), usedCartridges.end(), true);
-      if (it != usedCartridges.end()) target = int(it - usedCartridges.begin());
+    }
+    // A skirt or brim is laid by the cartridge the first layer starts with: a cartridge
+    // named for one that lays nothing else must not be the one the job waits for, or no
+    // nozzle the job prints with is heated before it starts.
+    const auto lays = [&](int c) {
+      return c >= 0 && std::size_t(c) < usedCartridges.size() && usedCartridges[std::size_t(c)];
+    };
+    if (!lays(target)) {
+      if (!firstCartridges.empty() && lays(firstCartridges.front())) {
+        target = firstCartridges.front();
+      } else {
+        // Nothing names a first cartridge: wait for the first one the job uses.
+        const auto it = std::find(usedCartridges.begin(), usedCartridges.end(), true);
+        target = it != usedCartridges.end() ? int(it - usedCartridges.begin()) : -1;
+      }
     }
   }
 

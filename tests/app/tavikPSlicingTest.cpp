@@ -27,6 +27,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 using tavikp::test::Box;
@@ -791,6 +792,70 @@ private slots:
     // The header's profile block records the stored indexes; what is printed is the same.
     const auto printed = [](const QByteArray& gcode) { return gcode.mid(gcode.indexOf("\n;FILENAME[")); };
     QCOMPARE(printed(fromWindow), printed(fromDriver));
+  }
+
+  // The window checks a cartridge's settings for what that cartridge lays, as the driver
+  // does: one that prints only support reads none of the settings of parts, one named for a
+  // brim alone lays nothing (the first layer's cartridge lays the brim) and idles, and the
+  // start code then waits for the nozzle that does print. A value the job reads is refused
+  // by name.
+  void cartridgeIsCheckedForWhatItLays_data()
+  {
+    QTest::addColumn<int>("adhesion");
+    QTest::addColumn<int>("support");
+    QTest::addColumn<QString>("damaged");  // in the second cartridge's settings
+    QTest::addColumn<bool>("sliced");
+    QTest::newRow("support on 2, its fill density") << 0 << 2 << "fill_density" << true;
+    QTest::newRow("support on 2, its travel speed") << 0 << 2 << "travel_speed" << false;
+    QTest::newRow("brim named on 2, its travel speed") << 2 << 0 << "travel_speed" << true;
+    QTest::newRow("skirt named on 2, its filament flow") << 1 << 0 << "filament_flow" << true;
+  }
+
+  void cartridgeIsCheckedForWhatItLays()
+  {
+    QFETCH(int, adhesion);
+    QFETCH(int, support);
+    QFETCH(QString, damaged);
+    QFETCH(bool, sliced);
+    auto window = tavikp::test::openWindow(QStringLiteral("TP-200"));
+    window->form().actionReplication_Print->setChecked(false);
+    Profile::machineProfile.replication_print_mode.value = false;
+    window->loadModelFile(cube());
+    JobDocument& doc = window->document();
+    QCOMPARE(doc.sliceProfiles.size(), std::size_t(2));
+    QCOMPARE(doc.dataStorage.volumes.front().parts.front().cartridgeIdx, 0);
+    doc.commonProfile.platform_adhesion.value = adhesion;
+    doc.commonProfile.adhesion_cartridge_index.value = 1;
+    doc.commonProfile.support_placement.value = support;
+    doc.commonProfile.support_cartridge_index.value = 1;
+    bool found = false;
+    for (const SliceProfile::NumericKey& key : SliceProfile::numericKeys()) {
+      if (key.name != damaged.toStdString()) continue;
+      // As a damaged recent-profile file leaves it.
+      SliceProfile& second = doc.sliceProfiles[1];
+      if (key.d) {
+        (second.*key.d).value = 0;
+        std::strcpy((second.*key.d).unread, "abc");
+      } else {
+        (second.*key.i).value = 0;
+        std::strcpy((second.*key.i).unread, "abc");
+      }
+      found = true;
+    }
+    QVERIFY(found);
+    commonDialog::clearShownMessages();
+    const bool done = window->Slice();
+    const QStringList messages = commonDialog::shownMessages();
+    QVERIFY2(done == sliced, qPrintable(messages.join('|')));
+    if (!sliced) {
+      QCOMPARE(messages.size(), 1);
+      QVERIFY2(messages.front().contains(damaged), qPrintable(messages.front()));
+      return;
+    }
+    const QByteArray gcode = readFile(window->slicingPipeline().finalGCodePath);
+    const QByteArray start = gcode.left(gcode.indexOf(";Layer count:"));
+    QVERIFY2(start.contains("M109 T0 "), start.constData());
+    if (support == 0) QVERIFY2(!start.contains("M109 T1 "), start.constData());
   }
 
   // When what is printed around the models reaches past the plate, though the models lie

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <vector>
 
 #include <omp.h>
 
@@ -68,9 +69,10 @@ constexpr unsigned job(int adhesion, int support) { return 1u << (adhesion * 3 +
 constexpr unsigned everyJob = (1u << 12) - 1;
 constexpr unsigned adhesionOnly = job(1, 0) | job(2, 0) | job(3, 0);
 
-// Settings the slice still refuses though the table shows that nothing reads them there:
-// open faults of the check, each on the safe side (no row is read and yet accepted).
-// A row listed here that comes to agree fails as an unexpected pass.
+// Settings the slice refuses though this table's G-code does not change with them. The
+// check runs before the layers are planned, so it cannot know what this one plate leaves
+// out: each is read on other plates, or by a value outside the file's range. A row listed
+// here that comes to agree fails as an unexpected pass.
 struct OpenGap {
   Cartridges cartridges;
   const char* key;
@@ -78,42 +80,24 @@ struct OpenGap {
   unsigned jobs;
   const char* why;
 };
-const char* const standbyOfFirst = "open: the nozzle that prints first never waits at its initial standby temperature";
-const char* const idleTowerBlock = "open: the tower's block of a cartridge that prints no later layer is not built";
-const char* const firstLayerOnly = "open: a cartridge printing only the first layer's adhesion reads few settings";
-const char* const notTraced = "open: not yet traced to the engine's road";
+const char* const towerGate =
+    "refused: below 1 mm the tower gets no block at all, though the file's range holds no such size";
+const char* const longLayers =
+    "refused: the slowest speed acts only on a layer shorter than its minimal time; with support on the other "
+    "cartridge this plate's layers are longer";
+const char* const firstOfLayerZero =
+    "refused: without adhesion the nozzle heated first is the one the first layer starts with, the support's "
+    "only where the plate has support on it";
+const char* const oneArea =
+    "refused: only travels that leave the area they comb in retract; this plate's support and raft of that "
+    "cartridge are one area each";
 const OpenGap openGaps[] = {
-    {Cartridges::One, "printer_speed", 0, job(3, 0), notTraced},
-    {Cartridges::ModelOnFirst, "wipe_tower_fill_density", -1, everyJob, idleTowerBlock},
-    {Cartridges::ModelOnFirst, "wipe_tower_inner_size", -1, everyJob, idleTowerBlock},
-    {Cartridges::ModelOnSecond, "printer_speed", 1, job(0, 0) | adhesionOnly, notTraced},
-    {Cartridges::ModelOnSecond, "retraction_speed", 0, job(3, 0) | job(3, 1) | job(3, 2), notTraced},
-    {Cartridges::ModelOnSecond, "wipe_tower_fill_density", -1, everyJob, idleTowerBlock},
-    {Cartridges::ModelOnSecond, "wipe_tower_outer_size", -1, everyJob, idleTowerBlock},
-    {Cartridges::SupportOnly, "cool_min_feedrate", 0, everyJob & ~(job(0, 0) | adhesionOnly), notTraced},
-    {Cartridges::SupportOnly, "cool_min_layer_time", 0, everyJob & ~(job(0, 0) | adhesionOnly), notTraced},
-    {Cartridges::SupportOnly, "initial_standby_temperature", 0, job(1, 0) | job(2, 0), standbyOfFirst},
-    {Cartridges::SupportOnly, "initial_standby_temperature", 1, everyJob & ~job(0, 0), standbyOfFirst},
-    {Cartridges::SupportOnly, "retraction_min_travel", 1,
-     job(0, 1) | job(1, 0) | job(1, 1) | job(2, 0) | job(2, 1) | job(3, 0) | job(3, 1), notTraced},
-    {Cartridges::SupportOnly, "filament_flow", 1, job(1, 0) | job(2, 0), firstLayerOnly},
-    {Cartridges::SupportOnly, "infill_overlap", 1, job(1, 0) | job(2, 0), firstLayerOnly},
-    {Cartridges::SupportOnly, "retraction_amount", 1, job(1, 0) | job(2, 0), firstLayerOnly},
-    {Cartridges::SupportOnly, "retraction_speed", 1, job(1, 0) | job(2, 0), firstLayerOnly},
-    {Cartridges::SupportOnly, "travel_speed", 1, job(1, 0) | job(2, 0), firstLayerOnly},
-    {Cartridges::SupportOnly, "printer_speed", 1, adhesionOnly, firstLayerOnly},
-    {Cartridges::SupportOnly, "retraction_minimal_extrusion", 1, adhesionOnly, firstLayerOnly},
-    {Cartridges::SupportOnly, "wall_thickness", 1, adhesionOnly, firstLayerOnly},
-    {Cartridges::SupportOnly, "toolchange_extra_restart_amount", 0, job(1, 0) | job(2, 0), firstLayerOnly},
-    {Cartridges::SupportOnly, "toolchange_extra_restart_speed", 0, job(1, 0) | job(2, 0), firstLayerOnly},
-    {Cartridges::SupportOnly, "toolchange_retraction_amount", 0, adhesionOnly, firstLayerOnly},
-    {Cartridges::SupportOnly, "toolchange_retraction_speed", 0, adhesionOnly, firstLayerOnly},
-    {Cartridges::SupportOnly, "toolchange_extra_restart_amount", 1, adhesionOnly, firstLayerOnly},
-    {Cartridges::SupportOnly, "toolchange_extra_restart_speed", 1, adhesionOnly, firstLayerOnly},
-    {Cartridges::SupportOnly, "toolchange_retraction_amount", 1, job(1, 0) | job(2, 0), firstLayerOnly},
-    {Cartridges::SupportOnly, "toolchange_retraction_speed", 1, job(1, 0) | job(2, 0), firstLayerOnly},
-    {Cartridges::SupportOnly, "wipe_tower_fill_density", -1, job(0, 0) | adhesionOnly, idleTowerBlock},
-    {Cartridges::SupportOnly, "wipe_tower_inner_size", -1, job(0, 0) | adhesionOnly, idleTowerBlock},
+    {Cartridges::ModelOnSecond, "wipe_tower_outer_size", -1, everyJob, towerGate},
+    {Cartridges::SupportOnly, "cool_min_feedrate", 0, everyJob & ~(job(0, 0) | adhesionOnly), longLayers},
+    {Cartridges::SupportOnly, "initial_standby_temperature", 1, job(0, 1) | job(0, 2), firstOfLayerZero},
+    {Cartridges::SupportOnly, "retraction_min_travel", 1, job(0, 1) | job(1, 1) | job(2, 1) | job(3, 0) | job(3, 1),
+     oneArea},
+    {Cartridges::SupportOnly, "retraction_minimal_extrusion", 1, job(3, 0), oneArea},
 };
 
 const OpenGap* openGap(const Job& row, const std::string& key, int record)
@@ -227,6 +211,19 @@ const std::map<std::string, double>& secondValues()
       {"retraction_min_travel", 10},          // longer than the travels between the islands
       {"retraction_minimal_extrusion", 2},    // more than a short line extrudes
       {"cool_min_feedrate", 40},              // above the speed a short layer slows to
+  };
+  return values;
+}
+
+// Further usable values, tried when the second changes nothing: where a setting acts only
+// beyond a threshold the plate's layers or travels may not reach with the second value (a
+// minimal layer time longer than a layer, travels shorter than the shortest that retracts).
+const std::map<std::string, std::vector<double>>& furtherValues()
+{
+  static const std::map<std::string, std::vector<double>> values = {
+      {"cool_min_layer_time", {60}},
+      {"retraction_min_travel", {0}},
+      {"retraction_minimal_extrusion", {0}},
   };
   return values;
 }
@@ -386,7 +383,15 @@ void JobSettingsRead::refusedExactlyWhenRead()
   QVERIFY2(usable != setting.value(shown), "no second usable value");
   QByteArray changed;
   QVERIFY2(sliced(job, &setting, record, usable, &changed), qPrintable(QString::number(usable)));
-  const bool read = changed != plain[job.name()];
+  bool read = changed != plain[job.name()];
+  const auto further = furtherValues().find(setting.key->name);
+  if (!read && further != furtherValues().end())
+    for (double value : further->second) {
+      if (value == setting.value(shown)) continue;
+      QVERIFY2(sliced(job, &setting, record, value, &changed), qPrintable(QString::number(value)));
+      read = changed != plain[job.name()];
+      if (read) break;
+    }
 
   SliceRig broken;
   QVERIFY(prepare(&broken, job, &setting, record, [&](SliceProfile* p) { setting.breakValue(p); }));

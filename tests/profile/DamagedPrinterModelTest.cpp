@@ -415,7 +415,7 @@ private slots:
   // A printer model of one cartridge never changes tools: its standby temperatures and wipe
   // tower, whose editors its window keeps disabled, refuse nothing however far out of
   // limits they are, and reach no temperature of the job. The same values on a model of two
-  // cartridges, which uses them, are refused; a value a one-cartridge job uses still is.
+  // cartridges, where the job uses them, are refused; a value a one-cartridge job uses still is.
   void slicejobIgnoresSettingsTheModelNeverUses_data()
   {
     QTest::addColumn<QString>("source");        // the authored model copied
@@ -434,8 +434,9 @@ private slots:
         << "TP-200" << hotStandby << "operating_standby_temperature in %1 is 420 °C; it must be at most 400 °C.";
     QTest::newRow("TP-200, standby at 420 and 450, standby on")
         << "TP-200" << hotStandbyOn << "operating_standby_temperature in %1 is 420 °C; it must be at most 400 °C.";
-    QTest::newRow("TP-200, tower density 150 %")
-        << "TP-200" << denseTower << "wipe_tower_fill_density in %1 is 150; it must be at most 100.";
+    // The tower's fill thins out only on layers where the tools change: with the cube on one
+    // cartridge the tower gets only its solid first layer, and the density is not read.
+    QTest::newRow("TP-200, tower density 150 %, one cartridge lays") << "TP-200" << denseTower << QString();
     QTest::newRow("TP-200, tower base -5 mm, tower on")
         << "TP-200" << negativeTower << "wipe_tower_base_size in %1 is -5; it must be at least 0.";
     QTest::newRow("TP-100, print temperature at 420")
@@ -465,12 +466,14 @@ private slots:
       return;
     }
     QVERIFY2(code == 0, qPrintable(report.left(2000)));
-    // No nozzle is set or waited for past what a hot end stands, nor to a standby.
+    // No nozzle is set or waited for past what a hot end stands, nor, on a model of one
+    // cartridge, to a standby.
+    const bool oneCartridge = source == QLatin1String("TP-100");
     int temperatures = 0;
     for (const QByteArray& jobLine : readFile(output).split('\n')) {
       if (!jobLine.startsWith("M104 ") && !jobLine.startsWith("M109 ")) continue;
       ++temperatures;
-      QVERIFY2(!jobLine.contains("standby"), jobLine.constData());
+      if (oneCartridge) QVERIFY2(!jobLine.contains("standby"), jobLine.constData());
       const int start = jobLine.indexOf(" S") + 2;
       QVERIFY2(start > 1, jobLine.constData());
       QVERIFY2(jobLine.mid(start, jobLine.indexOf('\t', start) - start).toDouble() <= 400, jobLine.constData());

@@ -158,9 +158,15 @@ private slots:
         << 2 << true << true << "11" << QVector<int>{} << brimOnSecond
         << text(bedLine(60) + nozzleLine(0, 210) + nozzleLine(1, 220) + "\n")
         << text(waitBedLine(60) + waitNozzleLine(1, 220) + "\n");
-    QTest::newRow("the cartridge to wait for is unused")
+    // A brim is laid by the cartridge the first layer starts with: when the one named for
+    // it lays nothing, the job waits for the nozzle it prints with, not for none.
+    QTest::newRow("the brim's cartridge lays nothing: the first used")
         << 2 << true << false << "10" << QVector<int>{} << brimOnSecond << text(bedLine(60) + nozzleLine(0, 210) + "\n")
-        << text(waitBedLine(60) + "\n");
+        << text(waitBedLine(60) + waitNozzleLine(0, 210) + nozzleLine(1, 160) + "\n");
+    QTest::newRow("the brim's cartridge lays nothing: the first of the job")
+        << 2 << true << false << "10" << QVector<int>{0} << brimOnSecond
+        << text(bedLine(60) + nozzleLine(0, 210) + "\n")
+        << text(waitBedLine(60) + waitNozzleLine(0, 210) + nozzleLine(1, 160) + "\n");
     QTest::newRow("only the second cartridge used")
         << 2 << true << false << "01" << QVector<int>{} << brimOnSecond << text(bedLine(60) + nozzleLine(1, 220) + "\n")
         << text(waitBedLine(60) + waitNozzleLine(1, 220) + nozzleLine(0, 150) + "\n");

@@ -49,14 +49,22 @@ inline std::vector<PanelCartridge> panelCartridges(WindowHost* window, bool colo
   ProfileCheck::Job job = panelJob(colouredLayers);
   const UsedCartridges::State state = UsedCartridges::stateOf(window, common);
   const bool known = std::find(state.models.begin(), state.models.end(), true) != state.models.end();
-  if (known) job = ProfileCheck::jobOf(job.cartridges, state.used, job.replication, job.colouredLayers);
+  // The choices in force are the common values, whichever cartridge carries them.
+  SliceProfile choices;
+  for (const auto& entry : profiles)
+    if (entry.second) {
+      choices = *entry.second;
+      break;
+    }
+  common.SetSliceProfileDataFromCommon(&choices);
+  if (known) job = ProfileCheck::jobOf(job.cartridges, state.used, state.models, choices, job.replication, job.colouredLayers);
   std::vector<PanelCartridge> cartridges;
   for (const auto& [index, profile] : profiles) {
     if (!profile) continue;
     PanelCartridge c{*profile, job, ProfileCheck::Role()};
     common.SetSliceProfileDataFromCommon(&c.profile);
     c.role.cartridge = index;
-    if (known) c.role = ProfileCheck::roleOf(state.used, state.models, index);
+    if (known) c.role = ProfileCheck::roleOf(state.used, state.models, choices, index);
     cartridges.push_back(std::move(c));
   }
   return cartridges;
