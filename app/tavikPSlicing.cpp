@@ -220,28 +220,32 @@ QString tavikP::outOfRangeMessage()
   std::vector<bool> flags;
   for (const Volume& model : doc.dataStorage.volumes) flags.push_back(model.vbo.outOfRange);
   const std::vector<ConfigSettings> kept = doc.configs;
-  // The view's own check, once with nothing printed around the models: the skirt, brim
-  // and raft reach no farther out, the support spreads no wider.
-  std::vector<ConfigSettings> bare = kept;
-  for (ConfigSettings& config : bare) {
-    config.skirtLineCount = 0;
-    config.raftMargin = 0;
-    config.supportHorizontalExpansion = 0;
-  }
-  const auto allInside = [this]() {
+  // The view's own check, with or without what is printed around the models: the skirt,
+  // brim and raft reach no farther out without their lines and margin, the support spreads
+  // no wider without its expansion.
+  const auto allInside = [&](bool adhesion, bool support) {
+    doc.configs = kept;
+    for (ConfigSettings& config : doc.configs) {
+      if (!adhesion) {
+        config.skirtLineCount = 0;
+        config.raftMargin = 0;
+      }
+      if (!support) config.supportHorizontalExpansion = 0;
+    }
     bool inside = true;
     for (Volume& model : doc.dataStorage.volumes) inside = ui.viewer->checkVolumeRange(&model.vbo) == 1 && inside;
     return inside;
   };
-  doc.configs = bare;
-  const bool insideWithout = allInside();
+  const bool insideWithout = allInside(false, false);
+  const bool insideWith = allInside(true, true);
+  // The adhesion is named when it alone already reaches past the plate, else the support.
+  const bool adhesionOff = !allInside(true, false);
   doc.configs = kept;
-  const bool insideWith = allInside();
   std::size_t i = 0;
   for (Volume& model : doc.dataStorage.volumes) model.vbo.outOfRange = flags[i++];
   if (!insideWithout || insideWith) return tr("MainMsgB");
   FFFProcessor::OffPlate around = FFFProcessor::OffPlate::Support;
-  switch (doc.commonProfile.platform_adhesion.value) {
+  if (adhesionOff) switch (doc.commonProfile.platform_adhesion.value) {
     case codeOf(AdhesionType::Skirt):
       around = FFFProcessor::OffPlate::Skirt;
       break;

@@ -705,7 +705,10 @@ bool ProfileControl::importProfile(QString path, int cartridge, std::vector<Slic
   SliceProfile converted = workProfiles.at(size_t(cartridge));
   workCommon.SetSliceProfileDataFromCommon(&converted);
   ProfileCheck::Fault fault;
-  if (!ProfileCheck::check(converted, n, &fault) && QFileInfo(fault.file) == QFileInfo(path)) {
+  // The role is the cartridge's own: what the slice reads of the first cartridge for the
+  // whole job it does not read of another.
+  if (!ProfileCheck::check(converted, n, &fault, ProfileCheck::Role(cartridge)) &&
+      QFileInfo(fault.file) == QFileInfo(path)) {
     logError("importProfile: " + utf8(path) + ": " + utf8(fault.message()));
     if (refusal)
       *refusal =

@@ -864,16 +864,22 @@ private slots:
   void settingThatReachesPastThePlateIsNamed_data()
   {
     QTest::addColumn<int>("adhesion");
+    QTest::addColumn<int>("support");
     QTest::addColumn<QString>("key");
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("named");
-    QTest::newRow("raft margin") << 3 << "raft_margin" << 999.0 << "raft_margin = 999";
-    QTest::newRow("brim lines") << 2 << "brim_line_count" << 500.0 << "brim_line_count = 500";
+    QTest::newRow("raft margin") << 3 << 0 << "raft_margin" << 999.0 << "raft_margin = 999";
+    QTest::newRow("brim lines") << 2 << 0 << "brim_line_count" << 500.0 << "brim_line_count = 500";
+    QTest::newRow("skirt lines") << 1 << 0 << "skirt_line_count" << 500.0 << "skirt_line_count = 500";
+    // A skirt that fits, with support that spreads past the plate: the support is named.
+    QTest::newRow("support expansion under a skirt")
+        << 1 << 2 << "support_horizontal_expansion" << 999.0 << "support_horizontal_expansion = 999";
   }
 
   void settingThatReachesPastThePlateIsNamed()
   {
     QFETCH(int, adhesion);
+    QFETCH(int, support);
     QFETCH(QString, key);
     QFETCH(double, value);
     QFETCH(QString, named);
@@ -881,11 +887,18 @@ private slots:
     window->loadModelFile(cube());
     JobDocument& doc = window->document();
     ProfileControl control(&doc.sliceProfiles, &doc.commonProfile, &doc.configs);
-    control.generateCommonProfileFromSliceProfile(adhesion, 0, -1, 0, {});
+    control.generateCommonProfileFromSliceProfile(adhesion, 0, support, 0, {});
     if (key == QLatin1String("raft_margin"))
       doc.commonProfile.raft_margin.value = value;
-    else
+    else if (key == QLatin1String("brim_line_count"))
       doc.commonProfile.brim_line_count.value = int(value);
+    else if (key == QLatin1String("skirt_line_count"))
+      doc.commonProfile.skirt_line_count.value = int(value);
+    else {
+      // A file may write a range wide enough for it.
+      doc.commonProfile.support_horizontal_expansion.setRange(0, 1000);
+      doc.commonProfile.support_horizontal_expansion.value = value;
+    }
     control.updateConfigForMultiCartridge();
     Volume& model = doc.dataStorage.volumes.front();
     QCOMPARE(window->form().viewer->checkVolumeRange(&model.vbo), 0);

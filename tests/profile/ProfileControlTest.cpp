@@ -680,6 +680,42 @@ private slots:
     QCOMPARE(refusal.contains(file), refusedWithMessage);
   }
 
+  // An import is checked for the cartridge it fills, as the slice checks that cartridge:
+  // the first cartridge's filament diameter extrudes every line of the job, another's
+  // none but a raft's of its own; every nozzle's print temperature is read.
+  void importIsCheckedForTheCartridgeItFills_data()
+  {
+    QTest::addColumn<int>("cartridge");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("diameter into cartridge 1") << 0 << "filament_diameter(mm): abc" << true;
+    QTest::newRow("diameter into cartridge 2") << 1 << "filament_diameter(mm): abc" << false;
+    QTest::newRow("temperature into cartridge 2") << 1 << "print_temperature: 5000 160 260" << true;
+  }
+
+  void importIsCheckedForTheCartridgeItFills()
+  {
+    QFETCH(int, cartridge);
+    QFETCH(QString, line);
+    QFETCH(bool, refused);
+    FixtureModel model(ModelFiles{2});
+    Containers c;
+    QVERIFY(loadFixture(model, &c));
+    QFile source(model.file("profile_setting_value_PLA.ini"));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(source.readAll());
+    const QString key = line.left(line.indexOf(QRegularExpression(QStringLiteral("[(:]"))));
+    const QRegularExpression entry(QStringLiteral("^%1[(:][^\n]*$").arg(key), QRegularExpression::MultilineOption);
+    QVERIFY(entry.match(text).hasMatch());
+    text.replace(entry, line);
+    QTemporaryDir out;
+    const QString file = out.filePath("import.ini");
+    QVERIFY(writeFile(file, text.toUtf8()));
+    QString refusal;
+    QCOMPARE(c.control().importProfile(file, cartridge, &refusal), !refused);
+    if (refused) QVERIFY2(refusal.contains(key), qPrintable(refusal));
+  }
+
   void importFromAnotherPrinterModel()
   {
     // Exported on a two-cartridge model with support and raft on the second cartridge.
