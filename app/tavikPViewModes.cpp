@@ -232,8 +232,9 @@ bool tavikP::EditSupport()
     ProfileToConfig().ConvertToConfig(&doc.sliceProfiles[i], &doc.commonProfile, &doc.configs[i]);
   processor.setConfig(doc.configs);
   // Without a layer height there are no layers to edit on (the engine settings would
-  // take a stand-in height): say so instead.
-  if (doc.sliceProfiles.empty() || !(doc.sliceProfiles.front().layer_height.value > 0)) {
+  // take a stand-in height): say so instead. The height in force is the common one laid
+  // over the first cartridge's, not what that cartridge's own record still holds.
+  if (doc.sliceProfiles.empty() || !(doc.commonProfile.inForce(doc.sliceProfiles.front()).layer_height.value > 0)) {
     tell(this, MessageKind::Warning, QCoreApplication::translate("Viewer", "ViewerMsg_zeroLayerHeight"));
     return false;
   }

@@ -128,6 +128,11 @@ std::vector<std::string> ProfileToConfig::keysRead(const SliceProfile& profile, 
   return keys;
 }
 
+int ProfileToConfig::objectSink(const SliceProfile& profile)
+{
+  return truncatedInt(std::max(read(profile.object_sink) * 1000, 0.0));
+}
+
 int ProfileToConfig::supportCartridge(const SliceProfile& profile)
 {
   if (read(profile.support_placement) == codeOf(SupportPlacement::None)) return -1;
@@ -341,7 +346,7 @@ void ProfileToConfig::ConvertToConfig(SliceProfile* profile, ConfigSettings* set
   s.retractionWithComb = 0;
   // No stage of the engine overlaps parts by it.
   s.multiVolumeOverlap = 0;
-  s.objectSink = truncatedInt(std::max(read(p.object_sink) * 1000, 0.0));
+  s.objectSink = objectSink(p);
 
   // Fill.
   s.infillPattern = read(p.infill_pattern);

@@ -49,6 +49,9 @@ public:
   // The cartridge that prints the support, by the same rule; -1 with no support placed.
   int supportCartridge(const SliceProfile& profile);
 
+  // How far the engine lowers the models, in micrometres: the profile's sink (the common
+  // values laid over it), never below the bed's top.
+  int objectSink(const SliceProfile& profile);
   // Line width E in mm, from the wall thickness and the nozzle size.
   double CalculateEdgeWidth(SliceProfile* profile);
   int CalculateSolidLayerCount(SliceProfile* profile);

@@ -221,6 +221,13 @@ void SliceProfileForCommon::SetSliceProfileDataFromCommon(SliceProfile* target)
   SetSliceProfileDataFromCommon(target, nullptr);
 }
 
+SliceProfile SliceProfileForCommon::inForce(const SliceProfile& profile) const
+{
+  SliceProfile copy = profile;
+  SetSliceProfileDataFromCommon(&copy, nullptr);
+  return copy;
+}
+
 void SliceProfileForCommon::GetCommonProfileFromSliceProfile(SliceProfile* source)
 {
   GetCommonProfileFromSliceProfile(*source, nullptr);

@@ -100,6 +100,10 @@ public:
   // Copies the 57 keyed entries and the two wipe-tower cartridge indices, whole, into
   // the cartridge profile's entries of the same names; nothing else changes.
   void SetSliceProfileDataFromCommon(SliceProfile* target);
+  // A cartridge profile as a slice converts it: a copy with this record laid over it
+  // (SetSliceProfileDataFromCommon), so that the values in force decide, never a shared
+  // value the cartridge's own record still holds.
+  SliceProfile inForce(const SliceProfile& profile) const;
   // The same 59 entries, whole, from the cartridge profile into this record.
   void GetCommonProfileFromSliceProfile(SliceProfile* source);
   // The same two copies of only those keyed entries whose key (legend left out) `which`

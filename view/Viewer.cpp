@@ -7,6 +7,7 @@
 #include "model/VolumeAnalysis.h"
 #include "profile/CartridgeInfo.h"
 #include "profile/Profile.h"
+#include "profile/ProfileToConfig.h"
 #include "view/DrawBox.h"
 #include "view/OffscreenPass.h"
 #include "view/PickCode.h"
@@ -353,7 +354,10 @@ void Viewer::drawFrontUpperRegion()
 double Viewer::objectSink() const
 {
   if (!document || document->sliceProfiles.empty()) return 0.0;
-  return document->sliceProfiles.front().object_sink.value * 0.001;
+  // The sink the engine places the models by: the first cartridge's in force, the common
+  // profile laid over it, as the conversion reads it (micrometres, never negative).
+  const SliceProfile first = document->commonProfile.inForce(document->sliceProfiles.front());
+  return ProfileToConfig().objectSink(first) * 0.001 * 0.001;
 }
 
 void Viewer::drawNormalMode()
@@ -555,7 +559,7 @@ void Viewer::drawColoredLayerMode()
   glEnable(GL_CLIP_PLANE0);
   glEnable(GL_CLIP_PLANE1);
   glPushMatrix();
-  glTranslated(0.0, 0.0, -document->commonProfile.object_sink.value * 0.001);
+  glTranslated(0.0, 0.0, -objectSink());
   draw_FBO_Plane();
   drawColoredLayer();
   const FFFProcessor& pipeline = mainWindow->slicingPipeline();

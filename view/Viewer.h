@@ -476,8 +476,8 @@ private:
   // image without a context.
   QImage renderThumbnail(const std::vector<VboVolume*>& volumes, int width, int height, const QColor* baseColor);
 
-  // How far the normal and edit modes lower the models: the first cartridge's sink
-  // value times 0.001.
+  // How far the normal, coloured-layer and edit modes lower the models: the sink in
+  // force, the one the engine places them by (in millimetres), times 0.001.
   double objectSink() const;
   // A cartridge's colour from the table's colour text; fallback for an index the table
   // does not hold.

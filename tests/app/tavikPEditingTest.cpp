@@ -187,6 +187,36 @@ private slots:
     QCOMPARE(window->form().printString->text(), summary);
   }
 
+  // The layer height support editing asks for is the one in force, the common one laid
+  // over the first cartridge's, not what the first cartridge's own record still holds.
+  void supportEditingAsksTheLayerHeightInForce_data()
+  {
+    QTest::addColumn<double>("common");
+    QTest::addColumn<double>("ownOfFirst");
+    QTest::addColumn<bool>("started");
+    QTest::newRow("shared 0, first's own 0.2") << 0.0 << 0.2 << false;
+    QTest::newRow("shared 0.2, first's own 0") << 0.2 << 0.0 << true;
+    QTest::newRow("shared 0.3, first's own 0.2") << 0.3 << 0.2 << true;
+  }
+
+  void supportEditingAsksTheLayerHeightInForce()
+  {
+    QFETCH(double, common);
+    QFETCH(double, ownOfFirst);
+    QFETCH(bool, started);
+    auto window = tavikp::test::openWindow();
+    window->loadModelFile(box(QStringLiteral("flat.stl"), {{0, 0, 0, 10, 10, 3}}));
+    window->document().commonProfile.layer_height.value = common;
+    window->document().sliceProfiles.front().layer_height.value = ownOfFirst;
+    commonDialog::clearShownMessages();
+    QTest::mouseClick(window->form().editViewer, Qt::LeftButton);
+    QCOMPARE(window->form().editViewer->isChecked(), started);
+    const QString told = QCoreApplication::translate("Viewer", "ViewerMsg_zeroLayerHeight");
+    QCOMPARE(commonDialog::shownMessages().contains(told), !started);
+    // The edit plane's layers are those of the height in force.
+    if (started) QCOMPARE(window->slicingPipeline().configs.front().layerThickness, qRound(common * 1000));
+  }
+
   // The same button closes its panel; another kind replaces it; a resize closes it.
   void floatingPanels()
   {

@@ -295,6 +295,8 @@ private slots:
   void modelShowsItsCartridgeColourOrGrey();
   void drawModeFollowsTheWindowButtons_data();
   void drawModeFollowsTheWindowButtons();
+  void modelsSinkByTheSinkInForce_data();
+  void modelsSinkByTheSinkInForce();
   void layerViewDrawsLiftedGhostsAboveTheLayer();
   void layerViewDrawsTheToolPathPreview();
   void pickingImageCarriesDistinctCodes_data();
@@ -638,6 +640,60 @@ void ViewerDrawTest::drawModeFollowsTheWindowButtons()
     QVERIFY2(QColor(pixel).hsvSaturation() > 100, qPrintable(describe(pixel)));
     QVERIFY2(hueDistance(hueOf(pixel), expected.hsvHue()) <= 8, qPrintable(describe(pixel)));
   }
+}
+
+// The models are lowered by the sink the engine places them by: the common one laid over
+// the first cartridge's, never below the bed's top, whatever the first cartridge's own
+// record still holds. Seen from the front, a model lowered by its own height and more
+// leaves the point where it stood.
+void ViewerDrawTest::modelsSinkByTheSinkInForce_data()
+{
+  QTest::addColumn<QString>("mode");
+  QTest::addColumn<double>("ownOfFirst");  // mm, the first cartridge's own record
+  QTest::addColumn<double>("common");      // mm, the common profile's, in force
+  QTest::addColumn<bool>("lowered");
+
+  // The view lowers by the sink times 0.001: 20000 mm lowers the 10 mm cube by 20.
+  QTest::newRow("normal: shared sink") << "normal" << 0.0 << 20000.0 << true;
+  QTest::newRow("normal: first's own sink") << "normal" << 20000.0 << 0.0 << false;
+  QTest::newRow("normal: negative shared sink") << "normal" << 0.0 << -20000.0 << false;
+  QTest::newRow("support editing: shared sink") << "edit" << 0.0 << 20000.0 << true;
+  QTest::newRow("support editing: first's own sink") << "edit" << 20000.0 << 0.0 << false;
+  QTest::newRow("coloured layers: shared sink") << "colour" << 20000.0 << 20000.0 << true;
+  QTest::newRow("coloured layers: negative shared sink") << "colour" << 0.0 << -20000.0 << false;
+}
+
+void ViewerDrawTest::modelsSinkByTheSinkInForce()
+{
+  QFETCH(QString, mode);
+  QFETCH(double, ownOfFirst);
+  QFETCH(double, common);
+  QFETCH(bool, lowered);
+
+  QVERIFY(CartridgeInfo::setCartColor(0, QColor(40, 120, 220)));
+  QVERIFY(CartridgeInfo::setCartColor(1, QColor(200, 60, 30)));
+  ShownViewer shown;
+  shown.viewer.setMode(viewModeNamed(mode));
+  QColor expected(40, 120, 220);
+  if (mode == QLatin1String("edit")) expected = QColor(230, 240, 50);
+  if (mode == QLatin1String("colour")) {
+    shown.host.coloredLayerSwitch = true;
+    shown.host.coloredLayerList = {{-10, 1}, {10000, 0}};
+    expected = QColor(200, 60, 30);
+  }
+  shown.host.commonProfile.layer_height.value = 0.2;
+  shown.host.sliceProfiles.resize(2);
+  shown.host.sliceProfiles.front().object_sink.value = ownOfFirst;
+  shown.host.commonProfile.object_sink.value = common;
+  shown.add(viewfixtures::cube(10), shown.bedCentre(5));
+  QVERIFY(shown.show());
+  shown.viewer.FrontView();
+
+  const QRgb pixel = shown.frame().pixel(shown.pixelOf(shown.bedCentre(5)));
+  if (QTest::currentDataTag() == QLatin1String("normal: shared sink"))
+    saveViewScreenshot(shown.viewer, "ViewerDraw_sunkCube");
+  const bool modelThere = QColor(pixel).hsvSaturation() > 100 && hueDistance(hueOf(pixel), expected.hsvHue()) <= 8;
+  QVERIFY2(modelThere == !lowered, qPrintable(describe(pixel)));
 }
 
 void ViewerDrawTest::layerViewDrawsLiftedGhostsAboveTheLayer()

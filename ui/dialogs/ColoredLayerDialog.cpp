@@ -109,9 +109,8 @@ bool ColoredLayerDialog::setInitValue()
   // The layer count divides by the layer thickness, and the support grid is built per
   // layer: without a layer height neither means anything. The conversion stands in a
   // thickness of its own for a height of 0, so the profile itself is asked.
-  SliceProfile first =
-      mainWindow->document().sliceProfiles.empty() ? SliceProfile() : mainWindow->document().sliceProfiles.front();
-  mainWindow->document().commonProfile.SetSliceProfileDataFromCommon(&first);
+  const SliceProfile first = mainWindow->document().commonProfile.inForce(
+      mainWindow->document().sliceProfiles.empty() ? SliceProfile() : mainWindow->document().sliceProfiles.front());
   if (configs.empty() || first.layer_height.value <= 0 || configs.front().layerThickness <= 0) {
     tell(dynamic_cast<QWidget*>(mainWindow), MessageKind::Warning, tr("ColoredLayer_zeroLayerHeight"));
     return false;

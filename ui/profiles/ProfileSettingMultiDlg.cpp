@@ -177,7 +177,7 @@ void ProfileSettingMultiDlg::LoadSettingValue()
   ui->widget->loadOriginalValue(originalProfiles.at(0));
   ui->widget->loadOriginalCommonValue(originalCommonProfile);
   ui->widget_common->loadOriginalValue(originalCommonProfile);
-  ui->widget->setCartridge(mainWindow, 0);
+  ui->widget->setCartridge(mainWindow, 0, &tempProfiles);
   ui->widget_common->setWindow(mainWindow);
 }
 
@@ -257,7 +257,7 @@ void ProfileSettingMultiDlg::listWidget_cartridge_list_currentRowChanged(int row
   ui->widget->setEnabled(isValidCartridge(row));
   if (!isValidCartridge(row)) return;
   currentCartridge = row;
-  ui->widget->setCartridge(mainWindow, row);
+  ui->widget->setCartridge(mainWindow, row, &tempProfiles);
   ui->widget->loadOriginalValue(originalProfiles.at(row));
   ui->widget->loadOriginalCommonValue(originalCommonProfile);
   updateCartridgeUIvalue(&tempProfiles, row);

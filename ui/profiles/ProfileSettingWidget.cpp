@@ -238,13 +238,20 @@ void ProfileSettingWidget::setConnectControlforApplyButton()
             Qt::UniqueConnection);
 }
 
-void ProfileSettingWidget::setEnabledApplyButton() { emit enableApplyButton(true); }
+void ProfileSettingWidget::setEnabledApplyButton()
+{
+  // Showing a profile (another cartridge's row, the shared values again) edits nothing.
+  if (!marksHeld && !loadingName) emit enableApplyButton(true);
+}
 
 void ProfileSettingWidget::loadProfileValue(SliceProfile profile)
 {
   isLoading = true;
   shownProfile = profile;
-  ui->comboBox_profileNameList->setProfileValue(profile.profile_name);
+  {
+    const QScopedValueRollback<bool> loading(loadingName, true);
+    ui->comboBox_profileNameList->setProfileValue(profile.profile_name);
+  }
   loadMarkingOnce([&] {
     cartridgeEditors.load(profile);
     ui->comboBox_Material->setProfileValue(profile.filament_material);
@@ -494,15 +501,23 @@ void ProfileSettingWidget::markRefusedValues()
   cartridgeEditors.save(&shown);
   SliceProfileForCommon common = *workCommon;
   sharedEditors.save(&common);
-  const std::vector<PanelCartridge> cartridges = panelCartridges(window, isColoredLayer, {{cartridge, &shown}}, common);
-  cartridgeEditors.markRefusals(cartridges);
-  sharedEditors.markRefusals(cartridges);
+  cartridgeEditors.markRefusals(panelCartridges(window, isColoredLayer, {{cartridge, &shown}}, common));
+  // The shared values are laid over every cartridge: a slice refuses one that any of them
+  // reads and cannot use, whichever cartridge is shown.
+  std::vector<std::pair<int, const SliceProfile*>> profiles{{cartridge, &shown}};
+  if (allProfiles) {
+    profiles.clear();
+    for (int i = 0; i < static_cast<int>(allProfiles->size()); ++i)
+      profiles.emplace_back(i, i == cartridge ? &shown : &allProfiles->at(static_cast<std::size_t>(i)));
+  }
+  sharedEditors.markRefusals(panelCartridges(window, isColoredLayer, profiles, common));
 }
 
-void ProfileSettingWidget::setCartridge(WindowHost* host, int index)
+void ProfileSettingWidget::setCartridge(WindowHost* host, int index, const std::vector<SliceProfile>* profiles)
 {
   window = host;
   cartridge = index;
+  allProfiles = profiles;
   markRefusedValues();
 }
 

@@ -38,8 +38,10 @@ public:
   void setParameter(SliceProfile* profile, SliceProfileForCommon* common, bool coloredLayer);
   // The cartridge whose profile the panel shows and the window whose placed models decide
   // what a slice reads of it (null: none, each cartridge taken as printing a part); the
-  // marks follow them from then on.
-  void setCartridge(WindowHost* window, int cartridge);
+  // marks follow them from then on. profiles (not owned; null: the shown one alone) holds
+  // every cartridge's profile as edited, against which the shared values are marked; its
+  // entry of the shown cartridge is taken from the editors.
+  void setCartridge(WindowHost* window, int cartridge, const std::vector<SliceProfile>* profiles = nullptr);
   void loadProfileValue(SliceProfile profile);
   void loadProfileCommonValue(SliceProfileForCommon common);
   void loadOriginalValue(SliceProfile profile);
@@ -102,6 +104,8 @@ private:
   SliceProfileForCommon* workCommon = nullptr;          // not owned
   bool isLoading = true;                                // one-shot guard of the name list and the checks
   bool marksHeld = false;                               // editors are loading: the load marks refusals once at its end
+  bool loadingName = false;                             // the name list shows a loaded profile's name
+  const std::vector<SliceProfile>* allProfiles = nullptr;  // every cartridge's, not owned; null: the shown one alone
   QString prevProfileName;                              // the name item last accepted
   SliceProfile shownProfile;                            // the cartridge profile loaded last, as stored
   ProfileDataI heldInnerCartridge;  // the wipe tower's inner cartridge as the common profile loaded last holds it

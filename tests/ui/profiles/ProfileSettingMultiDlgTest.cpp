@@ -223,6 +223,66 @@ private slots:
     QCOMPARE(d.host.job.sliceProfiles.at(1).print_temperature.value, 233.0);
   }
 
+  // Apply is enabled by an edit not yet applied, never by choosing a row: showing another
+  // cartridge's profile (another material, another profile name) edits nothing, and an
+  // edit stays to be applied whichever row is shown. OK after rows were only chosen tells
+  // the window that nothing changed.
+  void applyFollowsEditsNotRows_data()
+  {
+    QTest::addColumn<QStringList>("materials");
+    QTest::addColumn<QList<int>>("rows");  // clicked in turn
+    QTest::addColumn<int>("editAt");       // the click after which the temperature is edited; -1: none
+    QTest::addColumn<bool>("applyAt");     // Apply clicked right after the edit
+    QTest::addColumn<bool>("enabled");     // Apply at the end
+    QTest::newRow("to cartridge 2, other material") << QStringList{"PLA", "ABS"} << QList<int>{1} << -1 << false
+                                                    << false;
+    QTest::newRow("to cartridge 2 and back") << QStringList{"PVA", "ABS"} << QList<int>{1, 0} << -1 << false << false;
+    QTest::newRow("to cartridge 2, same material") << QStringList{"PLA", "PLA"} << QList<int>{1} << -1 << false
+                                                   << false;
+    QTest::newRow("edit on 1, then to 2") << QStringList{"PLA", "ABS"} << QList<int>{0, 1} << 0 << false << true;
+    QTest::newRow("edit on 2, then to 1") << QStringList{"PLA", "ABS"} << QList<int>{1, 0} << 0 << false << true;
+    QTest::newRow("edit applied, then to 2") << QStringList{"PLA", "ABS"} << QList<int>{0, 1} << 0 << true << false;
+  }
+  void applyFollowsEditsNotRows()
+  {
+    QFETCH(QStringList, materials);
+    QFETCH(QList<int>, rows);
+    QFETCH(int, editAt);
+    QFETCH(bool, applyAt);
+    QFETCH(bool, enabled);
+    OpenDialog d;
+    QVERIFY(open(d, "TP-200", materials));
+    d.host.show();
+    d.dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d.dialog));
+    QPushButton* apply = d.button("pushButton_apply");
+    QVERIFY(!apply->isEnabled());
+    QListWidget* list = d.list();
+    CustomDoubleSpinBox* temperature = d.box("doubleSpinBox_print_temperature");
+    for (int i = 0; i < rows.size(); ++i) {
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(rows.at(i))).center());
+      QCOMPARE(list->currentRow(), rows.at(i));
+      if (i != editAt) continue;
+      // Typed, as a user edits; choosing the next row finishes the edit.
+      temperature->setFocus();
+      temperature->selectAll();
+      QTest::keyClicks(temperature, QString::number(temperature->value() - 3));
+      QVERIFY(apply->isEnabled());
+      if (applyAt) {
+        QTest::mouseClick(apply, Qt::LeftButton);
+        QVERIFY(!apply->isEnabled());
+      }
+    }
+    shoot(*d.dialog, QStringLiteral("apply after rows ") + QTest::currentDataTag());
+    QCOMPARE(apply->isEnabled(), enabled);
+    const bool edited = editAt >= 0;
+    QTest::mouseClick(d.button("pushButton_ok"), Qt::LeftButton);
+    QStringList calls;
+    if (applyAt) calls << "afterProfileChanged(true)";
+    calls << QString("afterProfileChanged(%1)").arg(edited && !applyAt ? "true" : "false");
+    QCOMPARE(d.host.calls, calls);
+  }
+
   // The chosen row is marked bold and underlined at 11 points, the row left goes back to
   // normal; both stay in the list's family, the window's, which borrows the language's
   // characters (a family of their own would borrow in the desktop's order).
@@ -285,8 +345,8 @@ private slots:
   void editorIsMarkedExactlyWhenTheSliceRefuses_data()
   {
     QTest::addColumn<int>("model");        // the cartridge the placed part prints with
-    QTest::addColumn<int>("row");          // the cartridge whose profile holds the value
-    QTest::addColumn<bool>("shared");      // in the shared panel, laid over every cartridge
+    QTest::addColumn<int>("row");          // the row shown; the cartridge whose own profile holds the value
+    QTest::addColumn<bool>("shared");      // held in the common profile, laid over every cartridge
     QTest::addColumn<QString>("key");
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("written");  // the file's text where a number goes, if any
@@ -310,6 +370,14 @@ private slots:
         << 0 << 0 << true << "support_xy_distance" << 0.0 << "abc" << 0 << false;
     QTest::newRow("support setting, support everywhere")
         << 0 << 0 << true << "support_xy_distance" << 0.0 << "abc" << 2 << true;
+    // A shared value beside a cartridge's own is marked wherever it is shown when any
+    // cartridge's slice refuses it, not only when the one shown reads it.
+    QTest::newRow("shared layer height, part on 2, idle 1 shown")
+        << 1 << 0 << true << "layer_height" << 0.0 << "abc" << 0 << true;
+    QTest::newRow("shared layer height, part on 1, idle 2 shown")
+        << 0 << 1 << true << "layer_height" << 0.0 << "abc" << 0 << true;
+    QTest::newRow("shared layer height, part on 1, 1 shown")
+        << 0 << 0 << true << "layer_height" << 0.0 << "abc" << 0 << true;
   }
 
   void editorIsMarkedExactlyWhenTheSliceRefuses()
@@ -338,8 +406,9 @@ private slots:
     };
     bool found = false;
     if (shared) {
-      for (ProfileDataD SliceProfileForCommon::*entry :
-           {&SliceProfileForCommon::support_xy_distance, &SliceProfileForCommon::support_angle})
+      for (ProfileDataD SliceProfileForCommon::*entry : {&SliceProfileForCommon::support_xy_distance,
+                                                         &SliceProfileForCommon::support_angle,
+                                                         &SliceProfileForCommon::layer_height})
         if (SliceProfileForCommon::keyName(entry) == key.toStdString()) hold(d.host.job.commonProfile.*entry), found = true;
     } else {
       for (const auto& k : SliceProfile::numericKeys())
@@ -363,10 +432,12 @@ private slots:
     QListWidget* list = d.list();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
     QCOMPARE(list->currentRow(), row);
-    QWidget* panel = shared ? d.dialog->findChild<QWidget*>("widget_common") : static_cast<QWidget*>(d.panel());
-    QVERIFY(panel);
-    CustomDoubleSpinBox* editor = panel->findChild<CustomDoubleSpinBox*>("doubleSpinBox_" + key);
-    QVERIFY2(editor, qPrintable(key));
+    // A shared value's editor is on the shared panel or, beside the cartridge's own
+    // values, on the cartridge panel.
+    const auto editors = d.dialog->findChildren<CustomDoubleSpinBox*>("doubleSpinBox_" + key);
+    QVERIFY2(editors.size() == 1, qPrintable(key));
+    CustomDoubleSpinBox* editor = editors.front();
+    QVERIFY(shared || d.panel()->isAncestorOf(editor));
     const QString mark = editor->property("refusal").toString();
     QVERIFY2(mark.isEmpty() == !refused, qPrintable(mark));
     if (refused) {
