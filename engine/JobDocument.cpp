@@ -40,9 +40,7 @@ JobDocument::CartridgeUse JobDocument::cartridgeUse(int cartridgeCount, bool col
   if (common.layer_height.value != 0 && !sliceProfiles.empty()) {
     // The adhesion and support cartridges as the engine takes them: on a model of one
     // cartridge its own, whatever cartridge an old shared profile names.
-    SliceProfile choices = sliceProfiles.front();
-    SliceProfileForCommon shared = common;
-    shared.SetSliceProfileDataFromCommon(&choices);
+    const SliceProfile choices = common.inForce(sliceProfiles.front());
     ProfileToConfig conversion;
     mark(conversion.adhesionCartridge(choices));
     mark(conversion.supportCartridge(choices));

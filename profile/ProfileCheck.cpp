@@ -467,9 +467,8 @@ bool ProfileCheck::isStandbyTemperature(const std::string& key)
 bool ProfileCheck::takenFromFirstCartridge(const std::string& key)
 {
   // The extrusion of every line, the first extrusion's speed and width, the raft base's
-  // speed, the bed's lift at a tool change, the prime line before the first layer.
-  return key == "filament_diameter" || key == "bottom_layer_speed" || key == "printer_speed" ||
-         key == "wall_thickness" || key == "retraction_speed";
+  // speed. The print and retraction speeds it gives in some jobs only: readOfCartridge.
+  return key == "filament_diameter" || key == "bottom_layer_speed" || key == "wall_thickness";
 }
 
 bool ProfileCheck::actsOnPartsOnly(const std::string& key)
@@ -507,8 +506,7 @@ bool ProfileCheck::readOfCartridge(const SliceProfile& profile, const std::vecto
     // The first cartridge's lifts the head between layers, at tool changes and over the
     // wipe tower, and lays the skirt; a raft under a job of one cartridge without support
     // or tower leaves none of that. Another cartridge's is the support's and the tower's.
-    const bool tower = job.cartridges > 1 && !job.replication && !job.colouredLayers &&
-                       profile.wipe_tower_enabled.value;
+    const bool tower = usedByJob("wipe_tower_enabled", job) && profile.wipe_tower_enabled.value;
     if (first && !(raft && job.printing == 1 && !tower)) return true;
     return printing && (supports || raftSurfaceAtPrintSpeed);
   }
@@ -516,7 +514,7 @@ bool ProfileCheck::readOfCartridge(const SliceProfile& profile, const std::vecto
   // or over a raft the raft cartridge's.
   if (key == "retraction_speed" && first && !raft) return true;
   // The first cartridge's settings of the whole job are read whether or not it prints.
-  if (first && key != "retraction_speed" && takenFromFirstCartridge(key)) return true;
+  if (first && takenFromFirstCartridge(key)) return true;
   // The support and the wipe tower ramp up their speed from the last cartridge's.
   if (key == "bottom_layer_speed" && cartridge == job.cartridges - 1) return true;
   // On a model of two, the tool-change and preheat lines name every nozzle's print
@@ -633,16 +631,12 @@ bool ProfileCheck::checkSlice(const std::vector<SliceProfile>& profiles, const S
                               bool replication, bool colouredLayers, const std::vector<bool>& models)
 {
   if (!check(machine, fault)) return false;
-  SliceProfileForCommon shared = common;
   if (profiles.empty()) return true;
-  SliceProfile choices = profiles.front();
-  shared.SetSliceProfileDataFromCommon(&choices);
+  const SliceProfile choices = common.inForce(profiles.front());
   // One profile a cartridge of the printer model.
   const Job job = jobOf(int(profiles.size()), used, models, choices, replication, colouredLayers);
   for (std::size_t i = 0; i < profiles.size(); ++i) {
-    SliceProfile converted = profiles[i];
-    shared.SetSliceProfileDataFromCommon(&converted);
-    if (!check(converted, job, fault, roleOf(used, models, choices, int(i)))) {
+    if (!check(common.inForce(profiles[i]), job, fault, roleOf(used, models, choices, int(i)))) {
       fault->cartridge = int(i);
       return false;
     }

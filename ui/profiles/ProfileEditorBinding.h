@@ -50,13 +50,13 @@ inline std::vector<PanelCartridge> panelCartridges(WindowHost* window, bool colo
   const UsedCartridges::State state = UsedCartridges::stateOf(window, common);
   const bool known = std::find(state.models.begin(), state.models.end(), true) != state.models.end();
   // The choices in force are the common values, whichever cartridge carries them.
-  SliceProfile choices;
+  SliceProfile carrier;
   for (const auto& entry : profiles)
     if (entry.second) {
-      choices = *entry.second;
+      carrier = *entry.second;
       break;
     }
-  common.SetSliceProfileDataFromCommon(&choices);
+  const SliceProfile choices = common.inForce(carrier);
   if (known) job = ProfileCheck::jobOf(job.cartridges, state.used, state.models, choices, job.replication, job.colouredLayers);
   std::vector<PanelCartridge> cartridges;
   for (const auto& [index, profile] : profiles) {
