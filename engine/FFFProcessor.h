@@ -332,6 +332,13 @@ private:
   // Path times of the planned layer for the preheat planning, with their comments when a
   // cartridge preheats.
   void planPreheat(engine::GCodePlanner& planner, bool liftHead, int layerThickness, int layerNr);
-  // The layer's fan commands, for the first fanCount cartridges.
-  void writeFanCommands(int layerNr, const std::vector<int>& fans, int fanCount);
+  // The layer's fan commands: for the first fanCount cartridges of those the job prints
+  // with, or where the printer model steps its fans, for those that lay lines on the layer
+  // (laying, one flag per cartridge).
+  void writeFanCommands(int layerNr, const std::vector<int>& fans, int fanCount, const std::vector<bool>& laying);
+  // Per cartridge: whether the job lays anything with it, the window's list of the
+  // cartridges it uses without the support's where the models need no support.
+  std::vector<bool> jobCartridges(const DataStorage& scene) const;
+  // Per cartridge: whether the planned layer lays a line with it.
+  static std::vector<bool> layingCartridges(const engine::GCodePlanner& planner, int cartridgeCount);
 };

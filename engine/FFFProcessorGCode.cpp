@@ -17,6 +17,7 @@
 #include "engine/gcode/GCodePlanner.h"
 #include "engine/gcode/PathOrderOptimizer.h"
 #include "model/DataStorage.h"
+#include "profile/CartridgeLaying.h"
 #include "profile/Profile.h"
 #include "profile/ProfileToConfig.h"
 
@@ -120,7 +121,9 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
   solubleSupport = false;
   firstWipeTowerPending = true;
   modelPathPlanned = false;
-  gcode.usedCartridges = document->usedCartridgeStateFromIndex;
+  gcode.usedCartridges = jobCartridges(scene);
+  gcode.nozzleHot.fill(false);
+  gcode.nozzleWaited.fill(false);
 
   // The skins processing left to this stage (skinsBesideGCode) are made in ascending
   // order by the threads that plan, between plans, and by those that do not. A layer may
@@ -243,7 +246,7 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
 
     writeLayerHeader(i, coloredLayer);
     planPreheat(planner, liftHead, layer.thickness, i);
-    writeFanCommands(i, layer.fans, fanCount);
+    writeFanCommands(i, layer.fans, fanCount, layingCartridges(planner, cartridgeCount));
     planner.writeGCode2(liftHead, layer.thickness, i, &document->cartridgeOrder, planner.pathTimeInfos,
                         gcode.timePreheat, false);
     gcode.layerOnRaft = false;
@@ -513,16 +516,7 @@ bool FFFProcessor::chooseStartOrder(int& extruder, const DataStorage& scene, boo
 
   // Start with the cartridge that is current already (the raft's), else the one the
   // support is not printed with, so that layer 0 changes cartridge least.
-  const int current = extruder;
-  bool ascending;
-  if (current == 0)
-    ascending = true;
-  else if (current == 1)
-    ascending = false;
-  else if (supportPrinted)
-    ascending = configs.front().supportExtruder != 0;
-  else
-    ascending = true;
+  const bool ascending = !CartridgeLaying::descendingFrom(extruder, supportPrinted, configs.front().supportExtruder);
 
   const auto& order = ascending ? volumeOrderAscending : volumeOrderDescending;
   if (coloredLayer)
@@ -567,6 +561,22 @@ std::vector<int> FFFProcessor::layerFanSpeeds(int extrudeSpeedFactor) const
       fans.push_back(c.fanSpeedMax);
   }
   return fans;
+}
+
+std::vector<bool> FFFProcessor::jobCartridges(const DataStorage& scene) const
+{
+  std::vector<bool> used = document->usedCartridgeStateFromIndex;
+  const ConfigSettings& c0 = configs.front();
+  if (document->sliceProfiles.empty() || document->modelCartridgeState.size() != used.size() ||
+      (scene.supportStorage.generated && c0.supportExtruder >= 0))
+    return used;
+  // Support chosen where the models need none is printed by no cartridge.
+  CartridgeLaying laying = CartridgeLaying::of(document->modelCartridgeState,
+                                               document->commonProfile.inForce(document->sliceProfiles.front()));
+  laying.support = -1;
+  std::vector<bool> laid = laying.any();
+  for (std::size_t i = 0; i < used.size(); ++i) used[i] = used[i] && laid[i];
+  return used;
 }
 
 void FFFProcessor::writeLayerHeader(int layerNr, bool coloredLayer)
@@ -616,19 +626,38 @@ void FFFProcessor::planPreheat(engine::GCodePlanner& planner, bool liftHead, int
   gcode.writeNewLine();
 }
 
-void FFFProcessor::writeFanCommands(int layerNr, const std::vector<int>& fans, int fanCount)
+std::vector<bool> FFFProcessor::layingCartridges(const engine::GCodePlanner& planner, int cartridgeCount)
+{
+  std::vector<bool> laying(static_cast<std::size_t>(std::max(cartridgeCount, 0)), false);
+  for (const engine::GCodePath& path : planner.paths) {
+    if (path.points.empty() || !path.config || path.config->lineWidth == 0) continue;
+    if (path.extruder >= 0 && static_cast<std::size_t>(path.extruder) < laying.size())
+      laying[static_cast<std::size_t>(path.extruder)] = true;
+  }
+  return laying;
+}
+
+void FFFProcessor::writeFanCommands(int layerNr, const std::vector<int>& fans, int fanCount,
+                                    const std::vector<bool>& laying)
 {
   if (Profile::machineProfile.raft_base_fan_control_enabled.value) {
-    // Only the adhesion cartridge's fan, in fixed steps over the first layers.
-    const int a = configs.front().adhesionExtruder;
-    if (raftChosen())
-      gcode.writeFanCommand(a, layerNr == 0 ? 12.5 : layerNr == 1 ? 25 : 100);
-    else if (layerNr > 0)
-      gcode.writeFanCommand(a, layerNr == 1 ? 25 : layerNr == 2 ? 50 : 100);
+    // Fixed steps over the first layers, on the fans of the nozzles that print the layer:
+    // a nozzle that lays nothing here keeps its fan as it was.
+    for (std::size_t j = 0; j < laying.size(); ++j) {
+      if (!laying[j]) continue;
+      const int c = static_cast<int>(j);
+      if (raftChosen())
+        gcode.writeFanCommand(c, layerNr == 0 ? 12.5 : layerNr == 1 ? 25 : 100);
+      else if (layerNr > 0)
+        gcode.writeFanCommand(c, layerNr == 1 ? 25 : layerNr == 2 ? 50 : 100);
+    }
     return;
   }
   const int lowLimit = Profile::machineProfile.fan_speed_low_limit_value.value;
+  const std::vector<bool>& used = gcode.usedCartridges;
   for (int j = 0; j < fanCount && static_cast<std::size_t>(j) < configs.size(); ++j) {
+    // The fan of a nozzle the job never prints with stays off.
+    if (static_cast<std::size_t>(j) < used.size() && !used[static_cast<std::size_t>(j)]) continue;
     const ConfigSettings& c = configs[static_cast<std::size_t>(j)];
     int fan = fans[static_cast<std::size_t>(j)];
     // The fan comes up step by step until the layer where it runs at full speed.
@@ -711,12 +740,11 @@ void FFFProcessor::writeRaftGCode(DataStorage& scene)
     if (r.raftFanSpeed != 0) gcode.writeFanCommand(a, r.raftFanSpeed);
     writeLayerHeader("LAYER:-3", "RAFT BASE", 0);
     if (machine.raft_base_fan_control_enabled.value) gcode.writeFanCommand(a, 12.5);
-    if (r.raftTemperatureControl != 0) {
-      if (hotMaterial)
-        writeTemperature("M109", cappedTemperature(temperature + 30, maximum));
-      else
-        writeTemperature("M104", cappedTemperature(temperature + 20, maximum));
-    }
+    // The start code leaves the raft's nozzle to this wait under the raft's temperature
+    // control, whatever the material: its first line follows at once.
+    if (r.raftTemperatureControl != 0)
+      writeTemperature("M109", cappedTemperature(temperature + (hotMaterial ? 30 : 20), maximum));
+    gcode.markNozzleWaited(a);
     writePrimeLine(r.retractionSpeed);
 
     engine::GCodePlanner planner(gcode, travelSpeeds, retractionDistances, r.spiralizeMode != 0);

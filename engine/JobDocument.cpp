@@ -1,6 +1,6 @@
 #include "engine/JobDocument.h"
 
-#include "profile/ProfileToConfig.h"
+#include "profile/CartridgeLaying.h"
 
 #include <algorithm>
 #include <utility>
@@ -29,7 +29,8 @@ JobDocument::CartridgeUse JobDocument::cartridgeUse(int cartridgeCount, bool col
     if (cartridge >= 0 && static_cast<std::size_t>(cartridge) < count) use.used[static_cast<std::size_t>(cartridge)] = true;
   };
   if (coloredLayer) {
-    for (const ColoredLayer& entry : coloredLayerList) mark(entry.cartIdx);
+    // The last entry only bounds the schedule: no layer is printed by its cartridge.
+    for (std::size_t i = 0; i + 1 < coloredLayerList.size(); ++i) mark(coloredLayerList[i].cartIdx);
   } else if (replication) {
     for (std::size_t i = 0; i < sliceProfiles.size(); ++i) mark(static_cast<int>(i));
   } else {
@@ -38,12 +39,10 @@ JobDocument::CartridgeUse JobDocument::cartridgeUse(int cartridgeCount, bool col
   }
   use.models = use.used;
   if (common.layer_height.value != 0 && !sliceProfiles.empty()) {
-    // The adhesion and support cartridges as the engine takes them: on a model of one
-    // cartridge its own, whatever cartridge an old shared profile names.
-    const SliceProfile choices = common.inForce(sliceProfiles.front());
-    ProfileToConfig conversion;
-    mark(conversion.adhesionCartridge(choices));
-    mark(conversion.supportCartridge(choices));
+    // The support and raft cartridges as the engine takes them: on a model of one
+    // cartridge its own, whatever cartridge an old shared profile names. A skirt or brim
+    // is laid by a cartridge that prints a part.
+    use.used = CartridgeLaying::of(use.models, common.inForce(sliceProfiles.front())).any();
   }
   return use;
 }

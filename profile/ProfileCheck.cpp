@@ -2,6 +2,7 @@
 
 #include "common/Generals.h"
 #include "common/UserMessage.h"
+#include "profile/CartridgeLaying.h"
 #include "profile/ConfigSettings.h"
 #include "profile/MachineData.h"
 #include "profile/MachineProfile.h"
@@ -17,6 +18,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -522,12 +524,10 @@ bool ProfileCheck::readOfCartridge(const SliceProfile& profile, const std::vecto
   if (job.cartridges > 1 && (key == "print_temperature" || key == "retraction_hop" || key == "preheat_threshold_time"))
     return true;
   if (key == "initial_standby_temperature" && printing) {
-    // The start code heats the nozzle that prints first to its print temperature and holds
-    // only the others at their initial standby: the adhesion's cartridge when it lays
-    // something, the one cartridge of a job printing with one.
-    const bool adhesion = profile.platform_adhesion.value != codeOf(AdhesionType::None);
-    if (job.printing == 1 || (job.printing > 0 && adhesion && conversion.adhesionCartridge(profile) == cartridge))
-      return false;
+    // The start code waits for the nozzle that lays the first line at its print
+    // temperature and holds only the others at their initial standby: the one cartridge of
+    // a job printing with one, else the raft's or the one the first layer starts with.
+    if (job.printing == 1 || (job.printing > 0 && job.first == cartridge)) return false;
   }
   // The wipe tower gets blocks where the tools change, so on the model's layers only when
   // two cartridges lay lines there; with one it gets only its first layer, which is
@@ -574,22 +574,25 @@ namespace {
 struct Laying {
   std::vector<bool> layers;
   std::vector<bool> any;
+  int first;  // lays the first line; -1 when not known
 };
 
-Laying layingOf(const std::vector<bool>& used, const std::vector<bool>& models, const SliceProfile& choices)
+Laying layingOf(const std::vector<bool>& used, const std::vector<bool>& models, const SliceProfile& choices,
+                bool colouredLayers = false)
 {
-  if (models.empty()) return {used, used};
-  ProfileToConfig conversion;
-  const int support = conversion.supportCartridge(choices);
-  const int raft = choices.platform_adhesion.value == codeOf(AdhesionType::Raft) ? conversion.adhesionCartridge(choices)
-                                                                                  : -1;
-  Laying laying{std::vector<bool>(used.size(), false), std::vector<bool>(used.size(), false)};
-  for (std::size_t i = 0; i < used.size(); ++i) {
-    const bool part = i < models.size() && models[i];
-    laying.layers[i] = part || support == int(i);
-    laying.any[i] = laying.layers[i] || raft == int(i);
-  }
-  return laying;
+  if (models.empty()) return {used, used, -1};
+  std::vector<bool> parts = models;
+  parts.resize(used.size(), false);
+  const CartridgeLaying laying = CartridgeLaying::of(std::move(parts), choices);
+  // The first line is the raft's, a skirt's or brim's, laid by the cartridge the first
+  // layer starts with, or without either the first layer's support or part. Which coloured
+  // layer comes first is the schedule's, and whether chosen support is printed, and on the
+  // first layer, the plate's: not known here where they decide.
+  const int first = laying.firstLayerCartridge(laying.support >= 0);
+  bool known = (!colouredLayers || laying.raft >= 0) && first == laying.firstLayerCartridge(false);
+  if (laying.raft < 0 && choices.platform_adhesion.value == codeOf(AdhesionType::None) && laying.support >= 0)
+    known = known && laying.support == first;
+  return {laying.onLayers(), laying.any(), known ? first : -1};
 }
 
 }  // namespace
@@ -598,9 +601,10 @@ ProfileCheck::Job ProfileCheck::jobOf(int cartridges, const std::vector<bool>& u
                                       const SliceProfile& choices, bool replication, bool colouredLayers)
 {
   Job job{cartridges, replication, colouredLayers};
-  const Laying laying = layingOf(used, models, choices);
+  const Laying laying = layingOf(used, models, choices, colouredLayers);
   job.printing = int(std::count(laying.any.begin(), laying.any.end(), true));
   job.layering = int(std::count(laying.layers.begin(), laying.layers.end(), true));
+  job.first = laying.first;
   return job;
 }
 

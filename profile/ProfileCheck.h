@@ -77,6 +77,9 @@ public:
     // How many of them lay lines on the model's layers (a part or support), where the
     // tools change and the wipe tower's blocks are laid; -1 when not known.
     int layering = -1;
+    // The cartridge that lays the first line (CartridgeLaying::firstLayerCartridge), for
+    // which the start code waits; -1 when not known.
+    int first = -1;
   };
 
   // A cartridge's part in a job: which one it is, whether it prints a part, support or

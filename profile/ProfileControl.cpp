@@ -322,12 +322,8 @@ bool recentProfiles(ProfileControl& control, std::vector<SliceProfile>& profiles
   }
   const QString recentCommon =
       PathFinder::GetReceneSettingFileName(model, QStringLiteral("recent_profile_setting_common_value"));
-  if (!common.SetProfileDataDefault2(recentCommon.toUtf8().constData())) {
-    const SliceProfile& first = profiles.front();
-    control.generateCommonProfileFromSliceProfile(&profiles, &common, first.platform_adhesion.value,
-                                                  first.adhesion_cartridge_index.value, first.support_placement.value,
-                                                  first.support_cartridge_index.value, {});
-  }
+  if (!common.SetProfileDataDefault2(recentCommon.toUtf8().constData()))
+    control.generateCommonProfileFromFirstProfile(&profiles, &common);
   control.updateConfigForMultiCartridge(&profiles, &common, &configs);
   return true;
 }
@@ -822,6 +818,19 @@ void ProfileControl::generateCommonProfileFromSliceProfile(std::vector<SliceProf
   setRaftProfile(profiles, common, adhesionType, adhesionCartridge);
   setSupportProfile(profiles, common, supportPlacement, supportCartridge);
   setCommonProfile(profiles, common, std::move(used));
+}
+
+void ProfileControl::generateCommonProfileFromFirstProfile(std::vector<SliceProfile>* profiles,
+                                                           SliceProfileForCommon* common)
+{
+  if (profiles->empty()) {
+    logError("generateCommonProfileFromFirstProfile: no cartridge profile");
+    return;
+  }
+  const SliceProfile& first = profiles->front();
+  generateCommonProfileFromSliceProfile(profiles, common, first.platform_adhesion.value,
+                                        first.adhesion_cartridge_index.value, first.support_placement.value,
+                                        first.support_cartridge_index.value, {});
 }
 
 void ProfileControl::generateCommonProfileFromSliceProfile(int adhesionType, int adhesionCartridge,

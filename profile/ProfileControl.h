@@ -134,6 +134,9 @@ public:
                                              int supportCartridge, std::vector<int> used);
   void generateCommonProfileFromSliceProfile(int adhesionType, int adhesionCartridge, int supportPlacement,
                                              int supportCartridge, std::vector<int> used);
+  // The same with the adhesion and support choices the first cartridge's profile names,
+  // as the window takes a printer model's profiles when it has no shared values saved.
+  void generateCommonProfileFromFirstProfile(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common);
   void setRaftProfile(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common, int adhesionType,
                       int adhesionCartridge);
   void setSupportProfile(std::vector<SliceProfile>* profiles, SliceProfileForCommon* common, int supportPlacement,

@@ -352,21 +352,20 @@ void ProfileToConfig::ConvertToConfig(SliceProfile* profile, ConfigSettings* set
   s.infillPattern = read(p.infill_pattern);
   s.sparseInfillLineDistance = lineDistance(read(p.fill_density));
 
-  // Adhesion.
+  // Adhesion. Only a raft is laid by the cartridge the adhesion names.
+  s.adhesionExtruder = 0;
   switch (read(p.platform_adhesion)) {
     case codeOf(AdhesionType::None):
       s.skirtLineCount = 0;
       RaftSettingReset(settings);
       break;
     case codeOf(AdhesionType::Skirt):
-      s.adhesionExtruder = adhesionCartridge(p);
       s.skirtDistance = um(read(p.skirt_gap));
       s.skirtLineCount = read(p.skirt_line_count);
       s.skirtMinLength = um(read(p.skirt_minimal_length));
       RaftSettingReset(settings);
       break;
     case codeOf(AdhesionType::Brim):
-      s.adhesionExtruder = adhesionCartridge(p);
       s.skirtDistance = 0;
       s.skirtLineCount = read(p.brim_line_count);
       RaftSettingReset(settings);
@@ -529,25 +528,20 @@ std::string ProfileToConfig::GenerateStartTemperatureCode2(std::vector<SliceProf
   if (cartridges == 1) {
     target = 0;
   } else if (cartridges >= 2) {
-    const int adhesion = read(first->platform_adhesion);
-    if (adhesion == codeOf(AdhesionType::Skirt) || adhesion == codeOf(AdhesionType::Brim) ||
-        adhesion == codeOf(AdhesionType::Raft)) {
+    // The nozzle that lays the first line: over a raft the raft's; otherwise the one the
+    // first layer starts with, the first in the order of first use, which lays a skirt or
+    // brim whatever cartridge the adhesion names.
+    if (read(first->platform_adhesion) == codeOf(AdhesionType::Raft))
       target = adhesionCartridge(*first);
-    }
-    // A skirt or brim is laid by the cartridge the first layer starts with: a cartridge
-    // named for one that lays nothing else must not be the one the job waits for, or no
-    // nozzle the job prints with is heated before it starts.
+    else if (!firstCartridges.empty())
+      target = firstCartridges.front();
     const auto lays = [&](int c) {
       return c >= 0 && std::size_t(c) < usedCartridges.size() && usedCartridges[std::size_t(c)];
     };
     if (!lays(target)) {
-      if (!firstCartridges.empty() && lays(firstCartridges.front())) {
-        target = firstCartridges.front();
-      } else {
-        // Nothing names a first cartridge: wait for the first one the job uses.
-        const auto it = std::find(usedCartridges.begin(), usedCartridges.end(), true);
-        target = it != usedCartridges.end() ? int(it - usedCartridges.begin()) : -1;
-      }
+      // Nothing names a first cartridge: wait for the first one the job uses.
+      const auto it = std::find(usedCartridges.begin(), usedCartridges.end(), true);
+      target = it != usedCartridges.end() ? int(it - usedCartridges.begin()) : -1;
     }
   }
 

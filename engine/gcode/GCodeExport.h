@@ -241,6 +241,9 @@ public:
   double toolChangeZ = 0;                      // Z of the lowered bed during the last tool change, micrometres
   double toolChangeLowering = 0;               // how far the bed is lowered at a tool change, micrometres
   PerCartridge<bool> cartridgeStarted{};       // the cartridge has had its first tool change
+  PerCartridge<bool> nozzleHot{};              // waited for at its print temperature, or preheated back to it, and
+                                               // not set to standby since
+  PerCartridge<bool> nozzleWaited{};           // has been at its print temperature in this job
   int platformAdhesion = 0;                    // AdhesionType of the print
   double liftHeight = 0;                       // layer height; bed lowering for a wipe-tower retraction, micrometres
   double liftSpeed = 0;                        // speed of bed-lowering moves, mm/s
@@ -300,6 +303,13 @@ public:
   GCodeStorage textStore;                             // text held back by the buffered operations
 
   static bool validCartridge(int cartridge) { return cartridge >= 0 && cartridge < MAX_CARTRIDGES; }
+  // The nozzle is at its print temperature: the job waited for it.
+  void markNozzleWaited(int cartridge)
+  {
+    if (!validCartridge(cartridge)) return;
+    nozzleHot[static_cast<std::size_t>(cartridge)] = true;
+    nozzleWaited[static_cast<std::size_t>(cartridge)] = true;
+  }
   // The cartridge's entry of a per-cartridge setting; a default value for an index
   // outside the slots (such as NO_CARTRIDGE).
   template <typename T>

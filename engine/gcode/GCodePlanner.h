@@ -10,6 +10,7 @@
 
 #include <polyclipping/clipper.hpp>
 
+#include <array>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -146,6 +147,10 @@ private:
                     const std::vector<double>& preheatTimes, bool firstPath);
   void writeToolChange(int newExtruder, int layerNr, std::vector<int>* firstCartridgeList,
                        const std::vector<double>& preheatTimes, bool& firstToolChange);
+  // Waits for the cartridge's nozzle at its print temperature unless it is known to be hot.
+  void writeWaitForNozzle(int cartridge);
+  // Per cartridge: the index of the last path that lays a line with it, 0 for none.
+  std::array<std::size_t, GCodeExport::MAX_CARTRIDGES> lastLines() const;
   void writeToolChangeBuffered(int newExtruder, int layerNr, std::vector<int>* firstCartridgeList,
                                bool& firstToolChange, std::optional<GCodeExport::StorageScope>& holding);
   // Records a cartridge's first use in the print and whether it makes the first change

@@ -77,6 +77,8 @@ double GCodePlanner::writeLayer(OutputMode mode, bool liftHead, int layerThickne
   bool switched = false;
   bool firstToolChange = false;
   std::array<bool, GCodeExport::MAX_CARTRIDGES> preheatWritten{};
+  // An idle nozzle is preheated only for a line it lays later in the layer.
+  const std::array<std::size_t, GCodeExport::MAX_CARTRIDGES> lastLine = lastLines();
   double extruded = 0;
 
   // The first extrusion of the print: from where the start code left the nozzle to the
@@ -183,6 +185,7 @@ double GCodePlanner::writeLayer(OutputMode mode, bool liftHead, int layerThickne
       const double preheatTime = valueAt(preheatTimes, e, -1);
       if (GCodeExport::validCartridge(e) && !preheatWritten[static_cast<std::size_t>(e)] && preheatTime != -1 &&
           i < infos.size() && infos[i].accumulatedTime > preheatTime && infos[i].extruder == e &&
+          GCodeExport::validCartridge(o) && lastLine[static_cast<std::size_t>(o)] > i &&
           GCodeExport::slot(gcode.preheatOn, o) && static_cast<std::size_t>(o) < gcode.usedCartridges.size() &&
           gcode.usedCartridges[static_cast<std::size_t>(o)]) {
         line.clear();
@@ -190,6 +193,9 @@ double GCodePlanner::writeLayer(OutputMode mode, bool liftHead, int layerThickne
                     GCodeExport::slot(gcode.printTemperature, o));
         gcode.writeText(line);
         preheatWritten[static_cast<std::size_t>(e)] = true;
+        // Its timing lets a nozzle back from its standby reach the temperature by the time
+        // it prints again; one that never printed yet starts colder and is waited for.
+        gcode.nozzleHot[static_cast<std::size_t>(o)] = gcode.nozzleWaited[static_cast<std::size_t>(o)];
       }
     }
   }
@@ -284,28 +290,37 @@ void GCodePlanner::writeToolChange(int newExtruder, int layerNr, std::vector<int
                                    const std::vector<double>& preheatTimes, bool& firstToolChange)
 {
   const int e = newExtruder;
+  // The start code waits for the nozzle that lays the first line.
+  if (gcode.extruder == GCodeExport::NO_CARTRIDGE) gcode.markNozzleWaited(e);
   noteFirstUse(e, layerNr, firstCartridgeList, firstToolChange);
 
   const int o = otherCartridge(e);
   const double preheatTime = valueAt(preheatTimes, e, -1);
+  const auto toStandby = [this](int cartridge) {
+    if (GCodeExport::validCartridge(cartridge)) gcode.nozzleHot[static_cast<std::size_t>(cartridge)] = false;
+  };
   GCodeLine text;
   if (firstToolChange) {
     text.format("M104 T%d S%g\t\t;Heat up the %dth nozzle - print temperature(first tool change)\n", e,
                 GCodeExport::slot(gcode.printTemperature, e), e);
-    if (GCodeExport::slot(gcode.standbyEnabled, o) && (!GCodeExport::slot(gcode.preheatOn, o) || preheatTime != -1))
+    if (GCodeExport::slot(gcode.standbyEnabled, o) && (!GCodeExport::slot(gcode.preheatOn, o) || preheatTime != -1)) {
       text.format("M104 T%d S%g\t\t;Heat up the %dth nozzle - standby temperature(first tool change)\n", o,
                   GCodeExport::slot(gcode.standbyTemperature, o), o);
+      toStandby(o);
+    }
     text.ch('\n');
     gcode.writeText(text);
   } else {
     for (int j = 0; j < gcode.cartridgeCount && j < GCodeExport::MAX_CARTRIDGES; ++j) {
       const std::size_t u = static_cast<std::size_t>(j);
       if (!gcode.standbyEnabled[u]) continue;
-      if (j == e)
+      if (j == e) {
         text.format("M104 T%d S%g\t\t;Heat up the %dth nozzle - print temperature\n", j, gcode.printTemperature[u], j);
-      else if (!(gcode.preheatOn[u] && preheatTime == -1))
+      } else if (!(gcode.preheatOn[u] && preheatTime == -1)) {
         text.format("M104 T%d S%g\t\t;Heat up the %dth nozzle - standby temperature\n", j, gcode.standbyTemperature[u],
                     j);
+        toStandby(j);
+      }
     }
     if (!text.empty()) {
       gcode.writeNewLine();
@@ -315,6 +330,7 @@ void GCodePlanner::writeToolChange(int newExtruder, int layerNr, std::vector<int
   }
 
   gcode.switchExtruder(e);
+  writeWaitForNozzle(e);
 
   if (firstToolChange) {
     gcode.writeComment("first toolchange setting");
@@ -322,6 +338,34 @@ void GCodePlanner::writeToolChange(int newExtruder, int layerNr, std::vector<int
     line.text("G92 ").ch(gcode.eLetter).fixed(-20.0, 5).text("\n\n");
     gcode.writeText(line);
   }
+}
+
+void GCodePlanner::writeWaitForNozzle(int cartridge)
+{
+  if (!GCodeExport::validCartridge(cartridge)) return;
+  const std::size_t u = static_cast<std::size_t>(cartridge);
+  // A nozzle that starts, or comes back from a standby its preheat did not end, is
+  // waited for once the head is lifted off the print, so that it never extrudes cold
+  // and the other nozzle does not ooze onto the print meanwhile.
+  if (!gcode.nozzleHot[u]) {
+    GCodeLine line;
+    line.format("M109 T%d S%g\t\t;Wait for the %dth nozzle - print temperature\n", cartridge, gcode.printTemperature[u],
+                cartridge);
+    gcode.writeText(line);
+  }
+  gcode.markNozzleWaited(cartridge);
+}
+
+std::array<std::size_t, GCodeExport::MAX_CARTRIDGES> GCodePlanner::lastLines() const
+{
+  std::array<std::size_t, GCodeExport::MAX_CARTRIDGES> last{};
+  for (std::size_t k = 0; k < paths.size(); ++k) {
+    const GCodePath& path = paths[k];
+    if (GCodeExport::validCartridge(path.extruder) && path.config && path.config->lineWidth != 0 &&
+        !path.points.empty())
+      last[static_cast<std::size_t>(path.extruder)] = k;
+  }
+  return last;
 }
 
 void GCodePlanner::noteFirstUse(int cartridge, int layerNr, std::vector<int>* firstCartridgeList, bool& firstToolChange)

@@ -170,4 +170,83 @@ Replay replay(const QByteArray& gcode)
   return result;
 }
 
+NozzleReplay replayNozzles(const QByteArray& gcode, const std::vector<double>& printTemperatures, bool fansOn)
+{
+  NozzleReplay result;
+  std::map<int, double> known;  // per nozzle: the temperature it is known to have reached, °C
+  std::map<int, int> fan;       // per nozzle: fan speed, 0-255
+  std::map<int, bool> beenHot;  // per nozzle: known to have reached its print temperature once
+  int active = 0;
+  int layer = -1;  // model layer; raft layers and the start code count as -1
+  double e = 0;
+  const auto printTemperature = [&](int nozzle) {
+    return nozzle >= 0 && std::size_t(nozzle) < printTemperatures.size() ? printTemperatures[std::size_t(nozzle)] : 0.0;
+  };
+  const QList<QByteArray> lines = gcode.split('\n');
+  for (int n = 0; n < lines.size(); ++n) {
+    const QByteArray& text = lines.at(n);
+    const QString where = QStringLiteral("line %1 (%2)").arg(n + 1).arg(QString::fromUtf8(text).simplified());
+    if (text.startsWith(";LAYER:")) {
+      bool ok = false;
+      const int number = text.mid(7).trimmed().toInt(&ok);
+      layer = ok ? number : -1;
+      continue;
+    }
+    const QList<QByteArray> words = commandWords(text);
+    const QByteArray& command = words.front();
+    if (command == "G91") break;
+    double v = 0;
+    if (command.size() > 1 && command.at(0) == 'T') {
+      bool ok = false;
+      const int next = command.mid(1).toInt(&ok);
+      if (ok) active = next;
+    } else if (command == "M104" || command == "M109") {
+      const int nozzle = wordValue(words, 'T', &v) ? int(v) : active;
+      if (!wordValue(words, 'S', &v)) continue;
+      result.hottest[nozzle] = std::max(result.hottest[nozzle], v);
+      // A preheat is timed from the standby of a nozzle that printed before, not from the
+      // initial standby of one that never did.
+      const bool preheat = text.contains("preheat code") && beenHot[nozzle];
+      if (command == "M109" || preheat || v < known[nozzle]) known[nozzle] = v;
+      if (known[nozzle] >= printTemperature(nozzle)) beenHot[nozzle] = true;
+    } else if (command == "M106" || command == "M107") {
+      const int nozzle = wordValue(words, 'T', &v) ? int(v) : active;
+      const int speed = command == "M107" ? 0 : wordValue(words, 'S', &v) ? int(v) : 255;
+      fan[nozzle] = speed;
+      result.fastestFan[nozzle] = std::max(result.fastestFan[nozzle], speed);
+    } else if (command == "G92") {
+      if (wordValue(words, 'E', &v)) e = v;
+    } else if (command == "G0" || command == "G1") {
+      double xy = 0;
+      const bool moves = wordValue(words, 'X', &xy) || wordValue(words, 'Y', &xy);
+      if (!wordValue(words, 'E', &v)) continue;
+      if (moves && v > e) {
+        ++result.linesLaid[active];
+        // A fault repeats on every line after it: the first few tell it.
+        const bool told = result.faults.size() >= 10;
+        if (!told && known[active] < printTemperature(active))
+          result.faults.append(QStringLiteral("%1: T%2 lays a line at %3 °C, its print temperature %4")
+                                   .arg(where)
+                                   .arg(active)
+                                   .arg(known[active])
+                                   .arg(printTemperature(active)));
+        if (!told && fansOn && layer >= 1 && fan[active] == 0)
+          result.faults.append(
+              QStringLiteral("%1: T%2 prints layer %3 with its fan off").arg(where).arg(active).arg(layer));
+      }
+      e = v;
+    }
+  }
+  for (const auto& [nozzle, hottest] : result.hottest) {
+    if (result.linesLaid[nozzle] > 0) continue;
+    if (hottest >= printTemperature(nozzle))
+      result.faults.append(QStringLiteral("T%1 lays no line but is heated to %2 °C").arg(nozzle).arg(hottest));
+  }
+  for (const auto& [nozzle, fastest] : result.fastestFan) {
+    if (result.linesLaid[nozzle] == 0 && fastest > 0)
+      result.faults.append(QStringLiteral("T%1 lays no line but its fan runs at %2").arg(nozzle).arg(fastest));
+  }
+  return result;
+}
+
 }  // namespace tavikp::slicetest

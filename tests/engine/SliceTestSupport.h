@@ -65,4 +65,22 @@ struct Replay {
 };
 Replay replay(const QByteArray& gcode);
 
+// What a printer does with each nozzle's heater and fan, replayed line by line as its
+// firmware runs them (a printer starts on its first nozzle; M104 sets a target and goes
+// on, M109 waits until the nozzle reaches it; a T word names the nozzle, else the one
+// selected). A nozzle is known to be at a temperature once it was waited for at it, or had
+// the preheat line the writer times to end when the nozzle prints again; a lower target
+// cools it at once; a preheat counts for a nozzle that was at its print temperature
+// before. The faults, each with its line:
+// - a nozzle lays a line before it is known to be at its print temperature (printing);
+// - a nozzle that lays no line is heated to its print temperature, or its fan turned on;
+// - with fansOn, a nozzle lays a line on a model layer from the second on with its fan off.
+struct NozzleReplay {
+  std::map<int, int> linesLaid;   // per nozzle: extruding moves
+  std::map<int, double> hottest;  // per nozzle: the highest target set, °C
+  std::map<int, int> fastestFan;  // per nozzle: the highest fan speed set, 0-255
+  QStringList faults;
+};
+NozzleReplay replayNozzles(const QByteArray& gcode, const std::vector<double>& printTemperatures, bool fansOn);
+
 }  // namespace tavikp::slicetest

@@ -732,7 +732,12 @@ private slots:
     QTest::newRow("support below the first") << support << -1 << 2 << 2 << int(Kind::BelowLimit) << 0.0;
     QTest::newRow("support on a third, no support") << support << 2 << 2 << 0 << passes << 0.0;
     QTest::newRow("support on the second") << support << 1 << 2 << 1 << passes << 0.0;
-    QTest::newRow("adhesion far below the first") << adhesion << -1000000 << 2 << 1 << int(Kind::BelowLimit) << 0.0;
+    QTest::newRow("adhesion far below the first, raft")
+        << adhesion << -1000000 << 2 << 3 << int(Kind::BelowLimit) << 0.0;
+    // A skirt or brim is laid by the cartridge the first layer starts with: the index is
+    // not read.
+    QTest::newRow("adhesion far below the first, skirt") << adhesion << -1000000 << 2 << 1 << passes << 0.0;
+    QTest::newRow("adhesion on a third, brim") << adhesion << 2 << 2 << 2 << passes << 0.0;
     QTest::newRow("adhesion on a third, raft") << adhesion << 2 << 2 << 3 << int(Kind::AboveLimit) << 1.0;
     QTest::newRow("adhesion on the second, one cartridge") << adhesion << 1 << 1 << 3 << passes << 0.0;
     QTest::newRow("adhesion on a third, no adhesion") << adhesion << 2 << 2 << 0 << passes << 0.0;

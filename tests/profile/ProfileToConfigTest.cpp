@@ -272,13 +272,14 @@ private slots:
                   EXPECT(supportInterfacePattern, 1), EXPECT(supportType, 2)};
 
     // Adhesion: skirt, brim, raft, none, and an unknown type.
-    QTest::newRow("skirt on cartridge 2")
+    // A skirt is laid by the cartridge the first layer starts with, whatever the index says.
+    QTest::newRow("skirt named for cartridge 2")
         << 2 << none << Setup([](SliceProfile& p) {
              p.platform_adhesion.value = 1;
              p.adhesion_cartridge_index.value = 1;
              p.skirt_line_count.value = 3;
            })
-        << Expects{EXPECT(adhesionExtruder, 1), EXPECT(skirtDistance, 3000), EXPECT(skirtLineCount, 3),
+        << Expects{EXPECT(adhesionExtruder, 0), EXPECT(skirtDistance, 3000), EXPECT(skirtLineCount, 3),
                    EXPECT(skirtMinLength, 150000), EXPECT(raftInclineEnabled, 1)} +
                raftZero();
     QTest::newRow("brim after skirt keeps the skirt length")

@@ -150,12 +150,18 @@ private slots:
     QTest::newRow("no heated bed") << 1 << false << false << "1" << QVector<int>{} << asMade
                                    << text(bedLine(0) + nozzleLine(0, 210) + "\n")
                                    << text(waitBedLine(0) + waitNozzleLine(0, 210) + "\n");
-    QTest::newRow("two cartridges, brim on the second")
-        << 2 << true << false << "11" << QVector<int>{} << brimOnSecond
+    // The job waits for the nozzle that lays the first line: a brim is laid by the
+    // cartridge the first layer starts with, whatever cartridge the adhesion names.
+    QTest::newRow("two cartridges, the first layer starts on the second")
+        << 2 << true << false << "11" << QVector<int>{1, 0} << brimOnSecond
         << text(bedLine(60) + nozzleLine(0, 210) + nozzleLine(1, 220) + "\n")
         << text(waitBedLine(60) + waitNozzleLine(1, 220) + nozzleLine(0, 150) + "\n");
+    QTest::newRow("two cartridges, brim named for the second, the first layer starts on the first")
+        << 2 << true << false << "11" << QVector<int>{0, 0} << brimOnSecond
+        << text(bedLine(60) + nozzleLine(0, 210) + nozzleLine(1, 220) + "\n")
+        << text(waitBedLine(60) + waitNozzleLine(0, 210) + nozzleLine(1, 160) + "\n");
     QTest::newRow("two cartridges, replication printing")
-        << 2 << true << true << "11" << QVector<int>{} << brimOnSecond
+        << 2 << true << true << "11" << QVector<int>{1, 0} << brimOnSecond
         << text(bedLine(60) + nozzleLine(0, 210) + nozzleLine(1, 220) + "\n")
         << text(waitBedLine(60) + waitNozzleLine(1, 220) + "\n");
     // A brim is laid by the cartridge the first layer starts with: when the one named for
@@ -274,7 +280,8 @@ private slots:
     common.print_bed_temperature.value = 70;
     std::vector<ConfigSettings> configs(2);
 
-    ProfileToConfig().GenerateStartEndCode(&profiles, &common, &configs, 0, {true, true}, {});
+    // The first layer starts on the second cartridge.
+    ProfileToConfig().GenerateStartEndCode(&profiles, &common, &configs, 0, {true, true}, {1, 0});
     const std::string block1 = bedLine(70) + nozzleLine(0, 210) + nozzleLine(1, 220) + "\n";
     const std::string block2 = waitBedLine(70) + waitNozzleLine(1, 220) + nozzleLine(0, 150) + "\n";
     QCOMPARE(Profile::machineProfile.start_temperature_code, block1);
@@ -316,12 +323,12 @@ private slots:
     SliceProfileForCommon& common = model.common;
     std::vector<ConfigSettings>& configs = model.configs;
     QCOMPARE(profiles.size(), size_t(2));
-    // Skirt on the second cartridge: the start waits for it and keeps the first warm.
+    // The first layer starts on the second cartridge, which lays the skirt: the start
+    // waits for it and keeps the first warm.
     common.platform_adhesion.value = 1;
-    common.adhesion_cartridge_index.value = 1;
     common.raft_temperature_control.value = false;
 
-    ProfileToConfig().GenerateStartEndCode(&profiles, &common, &configs, 0, {true, true}, {});
+    ProfileToConfig().GenerateStartEndCode(&profiles, &common, &configs, 0, {true, true}, {1, 0});
     const int temperature0 = int(profiles[0].print_temperature.value);
     const int temperature1 = int(profiles[1].print_temperature.value);
     const int standby0 = int(profiles[0].initial_standby_temperature.value);

@@ -155,7 +155,8 @@ bool loadProfiles(const SliceOptions& options, HeadlessHost& host, std::vector<C
                    "read before are kept\n",
                    path.toUtf8().constData(), joined(report.keptEarlier).c_str());
   }
-  control.generateCommonProfileFromSliceProfile(-1, -1, -1, -1, {});
+  // The adhesion and support on the cartridges the profile names, as the window takes them.
+  control.generateCommonProfileFromFirstProfile(&host.document.sliceProfiles, &host.document.commonProfile);
   control.updateConfigForMultiCartridge();
   return true;
 }

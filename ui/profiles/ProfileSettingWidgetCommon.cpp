@@ -156,8 +156,9 @@ void ProfileSettingWidgetCommon::setParameter(SliceProfile profile, SliceProfile
 void ProfileSettingWidgetCommon::setUIcontrolByMachineModel()
 {
   const MachineData& machine = Profile::machineProfile;
-  // The skirt and the brim are printed by the chosen cartridge as the raft is.
-  const bool adhesion = ui->comboBox_platform_adhesion->currentIndex() != AdhesionNone;
+  // Only a raft is printed by the chosen cartridge: a skirt or brim is laid by the
+  // cartridge the first layer starts with, so the choice is offered under a raft alone.
+  const bool adhesion = ui->comboBox_platform_adhesion->currentIndex() == AdhesionRaft;
   const bool supportPlaced = ui->comboBox_support->currentIndex() != SupportNone;
   auto showSupportCartridge = [this](bool show) {
     ui->comboBox_support_cart_index->setVisible(show);
@@ -411,7 +412,7 @@ void ProfileSettingWidgetCommon::setSupportCurrentIdx(int index) { ui->comboBox_
 std::vector<int> ProfileSettingWidgetCommon::getUsedCardIdx()
 {
   std::vector<int> used = usedCartIdx;
-  if (ui->comboBox_platform_adhesion->currentIndex() > AdhesionNone)
+  if (ui->comboBox_platform_adhesion->currentIndex() == AdhesionRaft)
     used.push_back(ui->comboBox_adhesion_cart_index->currentIndex());
   if (ui->comboBox_support->currentIndex() > SupportNone)
     used.push_back(ui->comboBox_support_cart_index->currentIndex());

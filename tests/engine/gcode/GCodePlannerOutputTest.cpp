@@ -361,11 +361,13 @@ void GCodePlannerOutputTest::toolChangesOfTwoCartridgePrint()
   g.setZ(200);
   writeLineLayer(g, 0, 0, &firstUse);
   g.writeComment("MARK");
-  // Layer 5 changes to cartridge 1: the first change between two real cartridges.
+  // Layer 5 changes to cartridge 1: the first change between two real cartridges, whose
+  // nozzle is waited for once the head is off the print.
   g.setZ(1200);
   writeLineLayer(g, 1, 5, &firstUse, {}, IntPoint(20000, 0), IntPoint(25000, 0));
   g.writeComment("MARK");
-  // Layer 6 changes back: the restart pushes back the tool-change retraction.
+  // Layer 6 changes back: the nozzle left at its standby is waited for, and the restart
+  // pushes back the tool-change retraction.
   writeLineLayer(g, 0, 6, &firstUse, {}, IntPoint(30000, 0), IntPoint(35000, 0));
   const QByteArray text = w.text();
   const int mark1 = text.indexOf(";MARK\n");
@@ -389,6 +391,7 @@ void GCodePlannerOutputTest::toolChangesOfTwoCartridgePrint()
                               "\n"
                               "G92 E0\n"
                               "\nG0 F3000 Z2.200\nT1\n\n"
+                              "M109 T1 S220\t\t;Wait for the 1th nozzle - print temperature\n"
                               ";first toolchange setting\n"
                               "G92 E-20.00000\n"
                               "\n"
@@ -404,6 +407,7 @@ void GCodePlannerOutputTest::toolChangesOfTwoCartridgePrint()
                               "G92 E0\n"
                               "G1 F1800 E-14.50000\n"
                               "\nG0 F3000 Z3.200\nT0\n\n"
+                              "M109 T0 S210\t\t;Wait for the 0th nozzle - print temperature\n"
                               "G0 F9000 X30.000 Y0.000\n"
                               "G92 E-14.50000\n"
                               "G0 F3000 Z1.200\n"
@@ -476,13 +480,16 @@ void GCodePlannerOutputTest::preheatCommandPlacement_data()
   QTest::addColumn<double>("preheatTime");
   QTest::addColumn<bool>("otherUsed");
   QTest::addColumn<bool>("otherPreheats");
+  QTest::addColumn<bool>("otherLaysAfter");  // the other cartridge lays a line later in the layer
   QTest::addColumn<int>("afterPath");  // -1: no preheat line
-  QTest::newRow("after the first path past the time") << 45.0 << true << true << 1;
-  QTest::newRow("already past at the first path") << 10.0 << true << true << 0;
-  QTest::newRow("never reached") << 90.0 << true << true << -1;
-  QTest::newRow("no preheat time") << -1.0 << true << true << -1;
-  QTest::newRow("other cartridge unused") << 45.0 << false << true << -1;
-  QTest::newRow("other cartridge without preheat") << 45.0 << true << false << -1;
+  QTest::newRow("after the first path past the time") << 45.0 << true << true << true << 1;
+  QTest::newRow("already past at the first path") << 10.0 << true << true << true << 0;
+  QTest::newRow("never reached") << 90.0 << true << true << true << -1;
+  QTest::newRow("no preheat time") << -1.0 << true << true << true << -1;
+  QTest::newRow("other cartridge unused") << 45.0 << false << true << true << -1;
+  QTest::newRow("other cartridge without preheat") << 45.0 << true << false << true << -1;
+  // A nozzle that lays nothing more in the layer (a raft's, done) is left at its standby.
+  QTest::newRow("other cartridge lays nothing later") << 45.0 << true << true << false << -1;
 }
 
 void GCodePlannerOutputTest::preheatCommandPlacement()
@@ -490,6 +497,7 @@ void GCodePlannerOutputTest::preheatCommandPlacement()
   QFETCH(double, preheatTime);
   QFETCH(bool, otherUsed);
   QFETCH(bool, otherPreheats);
+  QFETCH(bool, otherLaysAfter);
   QFETCH(int, afterPath);
   gcodetest::CapturedWriter w;
   GCodeExport& g = w.gcode;
@@ -507,7 +515,12 @@ void GCodePlannerOutputTest::preheatCommandPlacement()
     planner.addExtrusionMove(IntPoint(i * 10000, 0), &fill);
     planner.forceNewPathStart();
   }
-  const std::vector<PathPrintTimeInfo_accumulated> infos{{0, 20, 0}, {1, 50, 0}, {2, 80, 0}};
+  std::vector<PathPrintTimeInfo_accumulated> infos{{0, 20, 0}, {1, 50, 0}, {2, 80, 0}};
+  if (otherLaysAfter) {
+    planner.currentExtruder = 1;
+    planner.addExtrusionMove(IntPoint(40000, 0), &fill);
+    infos.emplace_back(3, 10, 1);
+  }
   planner.writeGCode2(false, 200, 1, nullptr, infos, {preheatTime, -1}, false);
   const QByteArray text = w.text();
   const QByteArray preheat("M104 T1 S220\t;------------------------> preheat code\n");

@@ -83,16 +83,17 @@ private slots:
         << "TP-200" << 1 << false << false << 1 << 3 << false << false << true << "s r";
     QTest::newRow("two, support and raft")
         << "TP-200" << 2 << false << false << 2 << 3 << true << true << true << "s r";
-    // The skirt and the brim take the adhesion cartridge as the raft does.
+    // A skirt or brim is laid by the cartridge the first layer starts with: the adhesion
+    // cartridge is offered under a raft alone.
     QTest::newRow("two, no support, skirt")
-        << "TP-200" << 2 << false << false << 0 << 1 << false << true << true << "k";
-    QTest::newRow("two, brim") << "TP-200" << 2 << false << false << 1 << 2 << true << true << true << "s b";
+        << "TP-200" << 2 << false << false << 0 << 1 << false << false << true << "k";
+    QTest::newRow("two, brim") << "TP-200" << 2 << false << false << 1 << 2 << true << false << true << "s b";
     QTest::newRow("two, adhesion none") << "TP-200" << 2 << false << false << 1 << 0 << true << false << true << "s";
     // Coloured layers print the support and the adhesion with the cartridges chosen.
     QTest::newRow("coloured layers, raft")
         << "TP-200" << 2 << true << false << 2 << 3 << true << true << true << "s r";
     QTest::newRow("coloured layers, brim")
-        << "TP-200" << 2 << true << false << 2 << 2 << true << true << true << "s b";
+        << "TP-200" << 2 << true << false << 2 << 2 << true << false << true << "s b";
     QTest::newRow("coloured layers, no support, adhesion none")
         << "TP-200" << 2 << true << false << 0 << 0 << false << false << true << "";
     // Replication shows the choices for what is placed and disables them.
@@ -167,8 +168,9 @@ private slots:
     QVERIFY(other[editor] != edited);
   }
 
-  // The cartridges the job uses, with the adhesion cartridge for any adhesion but None
-  // and the support cartridge for any placement but None.
+  // The cartridges the job uses, with the adhesion cartridge under a raft (a skirt or brim
+  // is laid by a cartridge that prints a part) and the support cartridge for any placement
+  // but None.
   void usedCartridges_data()
   {
     QTest::addColumn<std::vector<int>>("used");
@@ -178,11 +180,13 @@ private slots:
     QTest::addColumn<int>("adhesionCartridge");
     QTest::addColumn<std::vector<int>>("expected");
     QTest::newRow("{1}, skirt on the first, no support")
-        << std::vector<int>{1} << 0 << 1 << 1 << 0 << std::vector<int>{0, 1};
+        << std::vector<int>{1} << 0 << 1 << 1 << 0 << std::vector<int>{1};
+    QTest::newRow("{1}, raft on the first, no support")
+        << std::vector<int>{1} << 0 << 1 << 3 << 0 << std::vector<int>{0, 1};
     QTest::newRow("{1}, nothing added") << std::vector<int>{1} << 0 << 0 << 0 << 0 << std::vector<int>{1};
     QTest::newRow("{0}, support on the second") << std::vector<int>{0} << 1 << 1 << 0 << 0 << std::vector<int>{0, 1};
-    QTest::newRow("brim on the second counts though hidden")
-        << std::vector<int>{0} << 0 << 0 << 2 << 1 << std::vector<int>{0, 1};
+    QTest::newRow("brim named for the second adds nothing")
+        << std::vector<int>{0} << 0 << 0 << 2 << 1 << std::vector<int>{0};
     QTest::newRow("duplicates go, order ascending")
         << std::vector<int>{1, 0, 1} << 2 << 1 << 3 << 1 << std::vector<int>{0, 1};
   }
