@@ -1141,8 +1141,11 @@ private slots:
     QVERIFY(translator.load(tavikp::test::buildDir() + QStringLiteral("/bin/languages/tavikp_en.qm")));
     QCoreApplication::installTranslator(&translator);
     const QString told = replacedBeforeFailure(failure);
+    const QString cause = fileErrorCause(failure.code);
     QCoreApplication::removeTranslator(&translator);
     QVERIFY2(told.contains(QLatin1Char('\n') + targets[0] + QLatin1Char('\n')), qPrintable(told));
+    // The cause stands beside that list: it does not say that nothing was written.
+    QVERIFY2(!cause.contains(QLatin1String("nothing"), Qt::CaseInsensitive), qPrintable(cause));
     QVERIFY2(!told.contains(QLatin1String("FileMsg_")), qPrintable(told));
     QVERIFY(replacedBeforeFailure(FileFailure{targets[1], EIO, {}}).isEmpty());
   }
