@@ -21,7 +21,6 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QUrl>
@@ -32,9 +31,6 @@
 #include <limits>
 
 namespace {
-
-// Room beside a title in a window manager's title bar: an icon and three buttons, pixels.
-constexpr int kTitleBarRoom = 160;
 
 // The smallest of refSize / size over the three axes; an axis of size 0 gives infinity.
 double smallestRatio(VboVolume* volume, double refSize)
@@ -74,11 +70,6 @@ void tavikP::loadModelFile(QString path)
   bool read = false;
   {
     ProgressBox progress(this, QObject::tr("Model Loading.."), QObject::tr("Model Loading.."));
-    // A window manager's title bar holds an icon and up to three buttons beside the
-    // title; a dialog only as wide as its label would have its title cut.
-    QFont titleFont = progress.font();
-    titleFont.setBold(true);
-    progress.setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(progress.windowTitle()) + kTitleBarRoom);
     connect(&reader, &ModelIO::fileMaxSize, &progress, &QProgressDialog::setMaximum);
     connect(&reader, &ModelIO::fileCurrentLocate, &progress, &ProgressBox::setValue);
     connect(&reader, &ModelIO::fileLoadingState, &progress, &QProgressDialog::setLabelText);
@@ -275,16 +266,14 @@ bool tavikP::mayReplace(const QStringList& targets, const QString& failure,
     return false;
   };
   // What the save would write: a name the links lead from is asked about as the file they
-  // lead to. A folder cannot be replaced, and links that are not followed or two names of
-  // one file would only lead to a failure: asking first would be in vain.
+  // lead to. A folder or a special file (a pipe, a device) cannot be replaced, and links
+  // that are not followed or two names of one file would only lead to a failure: asking
+  // first would be in vain.
   QStringList existing;
   for (const QString& path : targets) {
-    int cause = 0;
-    const QString end = FileReplacement::endOfLinks(path, &cause);
-    if (cause != 0) return refuse(path, cause);
-    const QFileInfo written(end);
-    if (written.isDir()) return refuse(path, EISDIR);
-    if (!written.exists()) continue;
+    if (const int cause = FileReplacement::refusalOf(path)) return refuse(path, cause);
+    const QString end = FileReplacement::endOfLinks(path);
+    if (!QFileInfo::exists(end)) continue;
     const QString name = QFileInfo(path).fileName();
     existing << (end == QFileInfo(path).absoluteFilePath()
                      ? name

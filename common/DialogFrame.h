@@ -14,3 +14,8 @@ enum class DialogFrame {
 // Sets the dialog's window flags for the frame. Call it before the dialog is shown:
 // changing the flags of a visible widget hides it.
 void setDialogFrame(QWidget* dialog, DialogFrame frame = DialogFrame::Closable);
+
+// Makes the dialog at least as wide as its title needs in a window manager's title bar,
+// beside the icon and buttons there, so that the title shows whole. Call it once the title
+// is set.
+void keepTitleWhole(QWidget* dialog);

@@ -20,6 +20,7 @@
 #include <linux/capability.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -261,24 +262,42 @@ bool markedBySave(int fd)
          probe.l_len == 1;
 }
 
-// What tells a file from every other, a later one under the same inode too: its device
-// and inode; its birth time where the system keeps one, else its change time and size;
-// and the file system's handle for it (the inode with its generation, which a new file
-// given an old inode does not share) where it gives one. Of the file `path` names, from
-// `folder` (AT_FDCWD, or with AT_EMPTY_PATH the open file itself), links not followed;
-// empty when there is none.
-std::string identityAt(int folder, const char* path, int flags)
+// overlayfs gives a file that is still in its lower layer the lower file's birth time,
+// and the copy it makes in the upper layer on the first open for writing (by any
+// program, this one too) a birth time of its own: it keeps none for the file's life.
+constexpr long kOverlayMagic = 0x794c7630;
+
+bool keepsBirthTimes(int folder, const char* path, int flags)
+{
+  struct statfs system {};
+  const int got = (flags & AT_EMPTY_PATH) != 0 ? ::fstatfs(folder, &system) : ::statfs(path, &system);
+  return got == 0 && system.f_type != kOverlayMagic;
+}
+
+// What a file was when it was looked at. `file` tells it from every other, a later one
+// under the same inode too, by what the file system gives for the file's whole life: its
+// device and inode; its birth time where the system keeps one; and the file system's
+// handle for it (the inode with its generation, which a new file given an old inode does
+// not share) where it gives one. `state` changes with its content, its mode and its owner.
+struct FileFacts {
+  std::string file;  // empty when there is none
+  std::string state;
+};
+
+// Of the file `path` names, from `folder` (AT_FDCWD, or with AT_EMPTY_PATH the open file
+// itself), links not followed.
+FileFacts factsAt(int folder, const char* path, int flags)
 {
   struct statx facts {};
-  if (::statx(folder, path, flags | AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &facts) != 0)
-    return std::string();
-  std::string identity = std::to_string(facts.stx_dev_major) + ':' + std::to_string(facts.stx_dev_minor) + ':' +
-                         std::to_string(facts.stx_ino);
-  if ((facts.stx_mask & STATX_BTIME) != 0)
-    identity += " born " + std::to_string(facts.stx_btime.tv_sec) + '.' + std::to_string(facts.stx_btime.tv_nsec);
-  else
-    identity += " changed " + std::to_string(facts.stx_ctime.tv_sec) + '.' + std::to_string(facts.stx_ctime.tv_nsec) +
-                " size " + std::to_string(facts.stx_size);
+  if (::statx(folder, path, flags | AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &facts) != 0) return {};
+  const auto time = [](const struct statx_timestamp& at) {
+    return std::to_string(at.tv_sec) + '.' + std::to_string(at.tv_nsec);
+  };
+  FileFacts seen;
+  seen.file = std::to_string(facts.stx_dev_major) + ':' + std::to_string(facts.stx_dev_minor) + ':' +
+              std::to_string(facts.stx_ino);
+  if ((facts.stx_mask & STATX_BTIME) != 0 && keepsBirthTimes(folder, path, flags))
+    seen.file += " born " + time(facts.stx_btime);
   struct {
     struct file_handle head;
     unsigned char bytes[MAX_HANDLE_SZ];
@@ -286,15 +305,44 @@ std::string identityAt(int folder, const char* path, int flags)
   handle.head.handle_bytes = MAX_HANDLE_SZ;
   int mount = 0;
   if (::name_to_handle_at(folder, path, &handle.head, &mount, flags & AT_EMPTY_PATH) == 0) {
-    identity += " handle " + std::to_string(handle.head.handle_type) + ':';
-    for (unsigned i = 0; i < handle.head.handle_bytes; ++i) identity += std::to_string(handle.bytes[i]) + ',';
+    seen.file += " handle " + std::to_string(handle.head.handle_type) + ':';
+    for (unsigned i = 0; i < handle.head.handle_bytes; ++i) seen.file += std::to_string(handle.bytes[i]) + ',';
   }
-  return identity;
+  seen.state = "changed " + time(facts.stx_ctime) + " modified " + time(facts.stx_mtime) + " size " +
+               std::to_string(facts.stx_size) + " mode " + std::to_string(facts.stx_mode) + " owner " +
+               std::to_string(facts.stx_uid) + ':' + std::to_string(facts.stx_gid);
+  return seen;
 }
 
-std::string identityOf(const std::string& path) { return identityAt(AT_FDCWD, path.c_str(), 0); }
+FileFacts factsOf(const std::string& path) { return factsAt(AT_FDCWD, path.c_str(), 0); }
 
-std::string identityOf(int fd) { return identityAt(fd, "", AT_EMPTY_PATH); }
+FileFacts factsOf(int fd) { return factsAt(fd, "", AT_EMPTY_PATH); }
+
+// The file open at `looked` (a file of `facts`, named `name`) opened again for writing, in
+// `fd`, without blocking; 0, or the errno or FileReplacement::Cause of the failure. The
+// same open file, not the name, which may lead elsewhere by now. Where the process may not
+// reach its own open files through /proc (no /proc, or a process that changed its user),
+// the name, which must still lead to that file: while `looked` holds it open, its inode
+// cannot go to another file.
+int reopenForWriting(int looked, const struct stat& facts, const std::string& name, int& fd)
+{
+  fd = ::open(("/proc/self/fd/" + std::to_string(looked)).c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+  if (fd >= 0) return 0;
+  fd = ::open(name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno == ELOOP ? int(FileReplacement::OtherFile) : errno;
+  struct stat again {};
+  if (::fstat(fd, &again) == 0 && again.st_dev == facts.st_dev && again.st_ino == facts.st_ino) return 0;
+  ::close(fd);
+  fd = -1;
+  return FileReplacement::OtherFile;
+}
+
+// Why a save refuses a file of this kind: it writes ordinary files only.
+int kindRefusal(mode_t mode)
+{
+  if (S_ISDIR(mode)) return EISDIR;
+  return S_ISREG(mode) ? 0 : FileReplacement::NotAFile;
+}
 
 // What tells one file from another: its device and inode, or, for a file not there yet,
 // its folder's and its name.
@@ -338,15 +386,29 @@ FileReplacement::FileReplacement(const QString& target, Fallback fallback, const
 FileReplacement::Answer FileReplacement::answerFor(const QString& target)
 {
   int cause = 0;
+  const FileFacts facts = factsOf(walkLinks(absolutePath(target), cause));
   Answer answer;
-  answer.identity = identityOf(walkLinks(absolutePath(target), cause));
-  answer.existed = !answer.identity.empty();
+  answer.existed = !facts.file.empty();
+  answer.file = facts.file;
+  answer.state = facts.state;
   return answer;
 }
 
-bool FileReplacement::isAnswered(const std::string& identity) const
+int FileReplacement::refusalOf(const QString& target)
 {
-  return !answered || (identity.empty() ? !answer.existed : answer.existed && answer.identity == identity);
+  int cause = 0;
+  const std::string end = walkLinks(absolutePath(target), cause);
+  if (cause != 0) return cause;
+  struct stat facts {};
+  return ::lstat(end.c_str(), &facts) == 0 ? kindRefusal(facts.st_mode) : 0;
+}
+
+int FileReplacement::answerMismatch(const std::string& file, const std::string& state) const
+{
+  if (!answered) return 0;
+  if (file.empty() || !answer.existed) return file.empty() == !answer.existed ? 0 : OtherFile;
+  if (file != answer.file) return OtherFile;
+  return state == answer.state ? 0 : Changed;
 }
 
 FileReplacement::~FileReplacement()
@@ -367,11 +429,13 @@ bool FileReplacement::open()
   struct stat existing {};
   const bool found = ::lstat(replaced.c_str(), &existing) == 0;
   // The chain ended at a file; a link there now was put in its place since.
-  if (found && S_ISLNK(existing.st_mode)) return fail(Changed);
-  seen = found ? identityOf(replaced) : std::string();
-  // The user said yes (or was not asked) about another file than the one there now.
-  if (!isAnswered(seen)) return fail(Changed);
-  if (found && !S_ISREG(existing.st_mode)) return fail(S_ISDIR(existing.st_mode) ? EISDIR : NotAFile);
+  if (found && S_ISLNK(existing.st_mode)) return fail(OtherFile);
+  const FileFacts facts = found ? factsOf(replaced) : FileFacts();
+  seen = facts.file;
+  // The user said yes (or was not asked) about another file than the one there now, or
+  // about that file as it was before another program changed it.
+  if (const int mismatch = answerMismatch(facts.file, facts.state)) return fail(mismatch);
+  if (found && kindRefusal(existing.st_mode) != 0) return fail(kindRefusal(existing.st_mode));
   exists = found;
   bool refused = false;
   if (exists) {
@@ -405,17 +469,26 @@ bool FileReplacement::open()
 
 bool FileReplacement::openInPlace()
 {
-  // The one descriptor of the whole write: the old content is read, the new written and
-  // the old put back through it, so that a link or another file put in the target's
-  // place meanwhile is never written. Opened before the copy is made, so that a file that
-  // refuses costs no copy; without blocking on a special file put there.
-  fd = ::open(replaced.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  // The one file of the whole write: the old content is read, the new written and the
+  // old put back through it, so that a link or another file put in the target's place
+  // meanwhile is never written. Opened before the copy is made, so that a file that
+  // refuses costs no copy; without blocking on a special file put there. It is looked at
+  // before it is opened for writing: that open may itself change the file (overlayfs
+  // copies a file of its lower layer up then, which gives it a new birth and change
+  // time), and the answer is about the file as the user left it.
+  const int looked = ::open(replaced.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   // A link put in the file's place since it was looked at.
-  if (fd < 0) return fail(errno == ELOOP ? Changed : errno);
+  if (looked < 0) return fail(errno == ELOOP ? OtherFile : errno);
   struct stat opened {};
+  int cause = ::fstat(looked, &opened) != 0 ? errno : kindRefusal(opened.st_mode);
+  if (cause == 0) {
+    const FileFacts facts = factsOf(looked);
+    cause = answerMismatch(facts.file, facts.state);
+  }
+  if (cause == 0) cause = reopenForWriting(looked, opened, replaced, fd);
+  ::close(looked);
+  if (cause != 0) return fail(cause);
   if (::fstat(fd, &opened) != 0) return fail(errno);
-  if (!S_ISREG(opened.st_mode)) return fail(NotAFile);
-  if (!isAnswered(identityOf(fd))) return fail(Changed);
   if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) return fail(errno);
   // Two saves that wrote one file at once would mix their contents, and a program that
   // reads or writes the file under its own lock would meet a half-written one. A file
@@ -508,18 +581,20 @@ bool FileReplacement::commit()
     ::close(held);
     return fail(InUse);
   }
-  // The answer holds for the file it named until the rename: one put in its place while
-  // the new content was written (or where there was none) is not replaced.
-  if (!isAnswered(identityOf(replaced))) {
+  // The answer holds for the file it named, as it was, until the rename: one put in its
+  // place while the new content was written (or where there was none), or changed by
+  // another program meanwhile, is not replaced.
+  const FileFacts facts = factsOf(replaced);
+  if (const int mismatch = answerMismatch(facts.file, facts.state)) {
     if (held >= 0) ::close(held);
-    return fail(Changed);
+    return fail(mismatch);
   }
   const bool renamed = ::rename(written.c_str(), replaced.c_str()) == 0;
   int cause = errno;
   if (held >= 0) ::close(held);
   // A rename refused because another file took the name (another user's, in a sticky
   // folder) is told as that, not as the permission it lacked.
-  if (!renamed && identityOf(replaced) != seen) cause = Changed;
+  if (!renamed && factsOf(replaced).file != seen) cause = OtherFile;
   if (!renamed) return fail(cause);
   committed = true;
   return true;
@@ -703,6 +778,8 @@ QString fileErrorCause(int code)
       return QCoreApplication::translate("FileReplacement", "FileCause_NotAFile");
     case FileReplacement::HeldElsewhere:
       return QCoreApplication::translate("FileReplacement", "FileCause_HeldElsewhere");
+    case FileReplacement::OtherFile:
+      return QCoreApplication::translate("FileReplacement", "FileCause_OtherFile");
     case FileReplacement::Changed:
       return QCoreApplication::translate("FileReplacement", "FileCause_Changed");
     default:

@@ -53,24 +53,33 @@ public:
     SameFile,               // two files of one save lead to one file
     NotAFile,               // a name of a special file (a pipe, a device), which is not saved over
     HeldElsewhere,          // another program holds a lock on the file
-    Changed,                // the name leads to another file than the one the user was asked about
+    OtherFile,              // the name leads to another file than the one the user was asked about
+    Changed,                // the file the user was asked about was changed since (its content, mode or owner)
   };
 
-  // The file a name led to when the user was asked whether to replace it, or that no file
-  // was there. A file is known by more than its device and inode, which a file made under
-  // the name after the old one was removed may well get again: by its birth time where
-  // the system keeps one, else its change time and size, and by the handle the file
-  // system gives it where it gives one (its inode with the inode's generation).
+  // The file a name led to when the user was asked whether to replace it, as it was then,
+  // or that no file was there. A file is known by more than its device and inode, which a
+  // file made under the name after the old one was removed may well get again: by its
+  // birth time and by the handle the file system gives it (its inode with the inode's
+  // generation), each only where the file system gives it and keeps it for the file's
+  // life. Where it gives neither, a file made again under the same inode is told from the
+  // old one only by its change time, and so is told as changed.
   struct Answer {
     bool existed = false;
-    std::string identity;
+    std::string file;   // which file: empty when there was none
+    std::string state;  // what it was: its change and modification times, size and mode
   };
   // What an answer given now about `target` holds for.
   static Answer answerFor(const QString& target);
+  // Why a save of `target` is refused before anything is written or asked, whatever the
+  // answer: links that are not followed (as endOfLinks), a folder (EISDIR), a special file
+  // such as a pipe or a device (NotAFile); 0 when nothing there refuses it.
+  static int refusalOf(const QString& target);
 
   explicit FileReplacement(const QString& target, Fallback fallback = Fallback::None);
   // With an answer (may be null), the name must still lead to the file the user was asked
-  // about when open() is called; else nothing is written and the cause is Changed.
+  // about when open() is called, as it was then; else nothing is written and the cause is
+  // OtherFile, or Changed when it is that file, changed.
   FileReplacement(const QString& target, Fallback fallback, const Answer* answer);
   // Discards what was written unless it was committed.
   ~FileReplacement();
@@ -88,9 +97,9 @@ public:
   // and its lock until commit() or discard(). False on failure, which discards it.
   bool finish();
   // finish() when not done yet, then renames the temporary file over the target. With an
-  // answer, the name must still lead to the file the user was asked about (or still to
-  // none); else nothing is replaced and the cause is Changed, as it is when the rename is
-  // refused because another file took the name meanwhile.
+  // answer, the name must still lead to the file the user was asked about, unchanged (or
+  // still to none); else nothing is replaced and the cause is OtherFile or Changed, as
+  // above. A rename refused because another file took the name meanwhile is OtherFile.
   bool commit();
   // Commits each of `files` in turn, which are finished first, all of them, so that a
   // full disk shows before any target is replaced. False at the first that fails, which
@@ -132,7 +141,9 @@ public:
 
 private:
   bool fail(int code);
-  bool isAnswered(const std::string& identity) const;
+  // 0 when the answer (if any) holds for a file of these facts (none, when `file` is
+  // empty); else OtherFile or Changed.
+  int answerMismatch(const std::string& file, const std::string& state) const;
   bool flushBuffer();
   bool openInPlace();
   void restoreInPlace();

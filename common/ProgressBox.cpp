@@ -24,6 +24,8 @@ ProgressBox::ProgressBox(QWidget* parent, const QString& title, const QString& l
   setWindowModality(Qt::ApplicationModal);
   setMinimumDuration(1);
   setDialogFrame(this);
+  // A box only as wide as its label would have its title cut.
+  keepTitleWhole(this);
   cancelButton = new QPushButton(QCoreApplication::translate("QObject", "Cancel"), this);
   cancelButton->setAttribute(Qt::WA_MacShowFocusRect, false);
   cancelButton->setFocusPolicy(Qt::NoFocus);

@@ -11,8 +11,9 @@ class QPushButton;
 // the box neither hides nor forgets it when its bar reaches the end, and it stays up, its
 // Cancel in reach and greyed once pressed, until the work is over. Shown, it stands
 // centred on its parent's window, above the dialogs there, with the keyboard focus, so
-// that Escape reaches it. When it is destroyed the window under it is drawn again at once,
-// so that no picture of it stays while the window's thread goes on working.
+// that Escape reaches it, and as wide as its title needs in a title bar. When it is
+// destroyed the window under it is drawn again at once, so that no picture of it stays
+// while the window's thread goes on working.
 class ProgressBox : public QProgressDialog {
   Q_OBJECT
 

@@ -49,6 +49,7 @@ std::unique_ptr<QProgressDialog> progressBox(QWidget* parent, const QString& lab
   box->setMinimumDuration(0);
   box->setMinimumWidth(320);
   setDialogFrame(box.get());
+  keepTitleWhole(box.get());
   box->installEventFilter(filter);
   box->setValue(0);
   box->show();

@@ -246,6 +246,7 @@ void commonDialog::init()
   setModal(true);
   setDialogFrame(this);
   setWindowTitle(AppInfo::getAppName());
+  keepTitleWhole(this);
   setWindowIcon(QIcon());
 }
 

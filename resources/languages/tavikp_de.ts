@@ -3256,8 +3256,12 @@ Möchten Sie sie ersetzen?</translation>
         <translation>ein anderes Programm hält die Datei gesperrt (es liest oder schreibt sie möglicherweise)</translation>
     </message>
     <message>
+        <source>FileCause_OtherFile</source>
+        <translation>der Name führt jetzt zu einer anderen Datei als der, nach der Sie gefragt wurden: speichern Sie erneut, um zu dieser Datei gefragt zu werden</translation>
+    </message>
+    <message>
         <source>FileCause_Changed</source>
-        <translation>der Name führt jetzt zu einer anderen Datei als der, nach der Sie gefragt wurden; es wurde nichts geschrieben: speichern Sie erneut, um zu dieser Datei gefragt zu werden</translation>
+        <translation>die Datei wurde geändert, nachdem Sie nach ihr gefragt wurden: speichern Sie erneut, um zu der Datei in ihrem jetzigen Stand gefragt zu werden</translation>
     </message>
     <message>
         <source>FileCause_Other</source>
@@ -3265,7 +3269,7 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <source>FileMsg_ReplacedBefore</source>
-        <translation>Diese Dateien waren bereits durch die neuen ersetzt:
+        <translation>Diese Dateien wurden bereits durch die neuen ersetzt:
 %1
 Die übrigen Dateien behalten ihren bisherigen Inhalt.</translation>
     </message>

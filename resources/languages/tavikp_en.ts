@@ -479,8 +479,12 @@ Do you want to replace them?</translation>
         <translation>another program holds the file locked (it may be reading or writing it)</translation>
     </message>
     <message>
+        <source>FileCause_OtherFile</source>
+        <translation>the name now leads to another file than the one you were asked about: save again to be asked about that file</translation>
+    </message>
+    <message>
         <source>FileCause_Changed</source>
-        <translation>the name now leads to another file than the one you were asked about; nothing was written: save again to be asked about that file</translation>
+        <translation>the file was changed after you were asked about it: save again to be asked about it as it is now</translation>
     </message>
     <message>
         <source>FileCause_Other</source>

@@ -479,8 +479,12 @@ Los archivos que ya estaban en el disco no se han modificado.</translation>
         <translation>otro programa mantiene el archivo bloqueado (puede estar leyéndolo o escribiéndolo)</translation>
     </message>
     <message>
+        <source>FileCause_OtherFile</source>
+        <translation>el nombre lleva ahora a otro archivo distinto del que se le preguntó: guarde de nuevo para que se le pregunte por ese archivo</translation>
+    </message>
+    <message>
         <source>FileCause_Changed</source>
-        <translation>el nombre lleva ahora a otro archivo distinto del que se le preguntó; no se escribió nada: guarde de nuevo para que se le pregunte por ese archivo</translation>
+        <translation>el archivo se modificó después de que se le preguntara por él: guarde de nuevo para que se le pregunte por el archivo tal como está ahora</translation>
     </message>
     <message>
         <source>FileCause_Other</source>

@@ -3256,8 +3256,12 @@ Voulez-vous les remplacer ?</translation>
         <translation>un autre programme tient le fichier verrouillé (il le lit ou l&apos;écrit peut-être)</translation>
     </message>
     <message>
+        <source>FileCause_OtherFile</source>
+        <translation>ce nom mène maintenant à un autre fichier que celui sur lequel on vous a interrogé : enregistrez de nouveau pour être interrogé sur ce fichier</translation>
+    </message>
+    <message>
         <source>FileCause_Changed</source>
-        <translation>ce nom mène maintenant à un autre fichier que celui sur lequel on vous a interrogé ; rien n&apos;a été écrit : enregistrez de nouveau pour être interrogé sur ce fichier</translation>
+        <translation>le fichier a été modifié après qu&apos;on vous a interrogé à son sujet : enregistrez de nouveau pour être interrogé sur le fichier tel qu&apos;il est maintenant</translation>
     </message>
     <message>
         <source>FileCause_Other</source>

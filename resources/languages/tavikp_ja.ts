@@ -479,8 +479,12 @@
         <translation>別のプログラムがこのファイルをロックしています（読み書き中の可能性があります）</translation>
     </message>
     <message>
+        <source>FileCause_OtherFile</source>
+        <translation>名前が、確認したファイルとは別のファイルを指しています。そのファイルについて確認するには、もう一度保存してください</translation>
+    </message>
+    <message>
         <source>FileCause_Changed</source>
-        <translation>名前が、確認したファイルとは別のファイルを指しています。何も書き込んでいません。そのファイルについて確認するには、もう一度保存してください</translation>
+        <translation>確認した後にファイルが変更されました。現在のファイルについて確認するには、もう一度保存してください</translation>
     </message>
     <message>
         <source>FileCause_Other</source>

@@ -479,8 +479,12 @@
         <translation>다른 프로그램이 이 파일을 잠가 두었습니다(읽거나 쓰고 있을 수 있습니다)</translation>
     </message>
     <message>
+        <source>FileCause_OtherFile</source>
+        <translation>이름이 질문받은 파일이 아닌 다른 파일을 가리킵니다. 그 파일에 대해 다시 확인하려면 다시 저장하십시오</translation>
+    </message>
+    <message>
         <source>FileCause_Changed</source>
-        <translation>이름이 질문받은 파일이 아닌 다른 파일을 가리킵니다. 아무것도 쓰지 않았습니다. 그 파일에 대해 다시 확인하려면 다시 저장하십시오</translation>
+        <translation>질문 후에 파일이 변경되었습니다. 현재 파일에 대해 다시 확인하려면 다시 저장하십시오</translation>
     </message>
     <message>
         <source>FileCause_Other</source>

@@ -479,8 +479,12 @@
         <translation>另一个程序锁定了该文件（它可能正在读取或写入该文件）</translation>
     </message>
     <message>
+        <source>FileCause_OtherFile</source>
+        <translation>该名称现在指向的文件不是询问您时的那个文件：请重新保存，以便就该文件再次询问您</translation>
+    </message>
+    <message>
         <source>FileCause_Changed</source>
-        <translation>该名称现在指向的文件不是询问您时的那个文件；未写入任何内容：请重新保存，以便就该文件再次询问您</translation>
+        <translation>询问您之后该文件已被更改：请重新保存，以便就该文件的当前内容再次询问您</translation>
     </message>
     <message>
         <source>FileCause_Other</source>

@@ -433,4 +433,11 @@ QVector<DrawnCharacter> cjkCharactersDrawn(const QString& text, const QFont& fon
   return drawn;
 }
 
+int wholeTitleWidth(const QWidget& window)
+{
+  QFont bold = window.font();
+  bold.setBold(true);
+  return QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + 4 * 24;
+}
+
 }  // namespace tavikp::test

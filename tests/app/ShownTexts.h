@@ -43,6 +43,10 @@ QStringList rawKeys(const QVector<ShownText>& texts);
 // scrolled part of a scroll area count as shown whole.
 QStringList clippedTexts(QWidget& root);
 
+// The width `window` needs for its title to show whole in a window manager's title bar,
+// which draws it in bold beside an icon and three buttons.
+int wholeTitleWidth(const QWidget& window);
+
 // Whether the character belongs to Korean, Chinese or Japanese writing: Hangul, kana, Han
 // characters, and those languages' punctuation and full-width forms.
 bool isCjk(uint character);

@@ -11,6 +11,7 @@
 #include "ui/dialogs/Switch.h"
 #include "view/Viewer.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -261,6 +262,42 @@ private slots:
     }
   }
 
+  // The G-code save's progress box is wide enough for its title beside a title bar's icon
+  // and three buttons; a box only as wide as its label "Saving G-code.." had it cut. Run
+  // under a window manager, so that the picture shows the title bar.
+  void saveProgressKeepsItsTitleWhole()
+  {
+    if (!tavikp::test::rowOnDisplayOfItsOwn("tavikPGCodeTest", true, QStringLiteral("1024x768"))) return;
+    auto window = tavikp::test::openWindow();
+    const QString source = folder.filePath(QStringLiteral("titled-source.gcode"));
+    QVERIFY(writeBytes(source, 20000000));
+    const QString destination = folder.filePath(QStringLiteral("titled.gcode"));
+    QString title;
+    int width = 0;
+    int needed = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+      if (!progress || !progress->isVisible()) return;
+      if (title.isEmpty()) {
+        title = progress->windowTitle();
+        width = progress->width();
+        needed = tavikp::test::wholeTitleWidth(*progress);
+      }
+      // The window manager frames the box a moment after it shows.
+      if (progress->frameGeometry() == progress->geometry()) return;
+      progress->repaint();
+      tavikp::test::saveScreenshot(QGuiApplication::primaryScreen()->grabWindow(0),
+                                   QStringLiteral("tavikPGCode_save_progress"));
+      progress->cancel();
+    });
+    poll.start(5);
+    window->copyFileWithProgress(source.toUtf8().constData(), destination.toUtf8().constData());
+    poll.stop();
+    QCOMPARE(title, QStringLiteral("ZEFTA Desktop"));
+    QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 px wide, %2 px needed").arg(width).arg(needed)));
+  }
+
   // A name as long as the file system takes is saved as any other: the temporary file
   // beside it is named to fit.
   void longestNameIsSaved_data()
@@ -315,7 +352,7 @@ private slots:
     QVERIFY(QFileInfo(target).isSymLink());
     QVERIFY(met.seen);
     QVERIFY2(met.clipped.isEmpty(), qPrintable(met.clipped.join('|')));
-    QVERIFY2(met.text.contains(fileErrorCause(FileReplacement::Changed)), qPrintable(met.text));
+    QVERIFY2(met.text.contains(fileErrorCause(FileReplacement::OtherFile)), qPrintable(met.text));
     QVERIFY(QFile::remove(target));
     QVERIFY(QFile::remove(thesis));
   }

@@ -32,6 +32,7 @@
 #include <functional>
 #include <memory>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -498,6 +499,39 @@ private slots:
     QVERIFY(first.open(QIODevice::ReadOnly));
     QCOMPARE(first.readAll(), earlier);
     QCOMPARE(QDir(local.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.stl"});
+  }
+
+  // A name that belongs to a special file (a pipe, a device), or a link to one, is refused
+  // at once, as a folder is, without the question whether to replace it, and the file
+  // stays what it was.
+  void specialFileIsRefusedWithoutAQuestion_data()
+  {
+    QTest::addColumn<QString>("special");  // "pipe", or a device's path
+    QTest::addColumn<bool>("link");        // the name is a link to it
+    QTest::newRow("a pipe") << "pipe" << false;
+    QTest::newRow("a link to a pipe") << "pipe" << true;
+    QTest::newRow("a link to /dev/null") << "/dev/null" << true;
+  }
+  void specialFileIsRefusedWithoutAQuestion()
+  {
+    QFETCH(QString, special);
+    QFETCH(bool, link);
+    const QTemporaryDir local;
+    const QString name = local.filePath(QStringLiteral("null.stl"));
+    QString file = special;
+    if (special == QLatin1String("pipe")) {
+      file = local.filePath(link ? QStringLiteral("pipe") : QStringLiteral("null.stl"));
+      QCOMPARE(::mkfifo(file.toUtf8().constData(), 0644), 0);
+    }
+    if (link) QVERIFY(QFile::link(file, name));
+    const auto window = saveTwoModelsAs(name);
+    QCOMPARE(commonDialog::shownMessages(),
+             QStringList{QCoreApplication::translate("tavikP", "MainMsg_SaveModel_Fail")
+                             .arg(name, QCoreApplication::translate("FileReplacement", "FileCause_NotAFile"))});
+    struct stat facts {};
+    QCOMPARE(::stat(file.toUtf8().constData(), &facts), 0);
+    QVERIFY(!S_ISREG(facts.st_mode));
+    QVERIFY(!QFileInfo::exists(local.filePath(QStringLiteral("null_1.stl"))));
   }
 
   // A numbered save whose second file cannot replace its target once the first has (a
@@ -1086,9 +1120,7 @@ private slots:
       if (!progress || !progress->isVisible() || !shownTitle.isEmpty()) return;
       shownTitle = progress->windowTitle();
       width = progress->width();
-      QFont bold = progress->font();
-      bold.setBold(true);
-      needed = QFontMetrics(bold).horizontalAdvance(shownTitle) + 4 * 24;
+      needed = tavikp::test::wholeTitleWidth(*progress);
       tavikp::test::saveScreenshot(*progress, "tavikPModels_load_progress_" + language);
     });
     poll.start(10);

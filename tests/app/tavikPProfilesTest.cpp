@@ -416,7 +416,7 @@ private slots:
     QVERIFY(!shown("MainMsgO"));
     const QStringList messages = commonDialog::shownMessages();
     QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages.first().contains(fileErrorCause(FileReplacement::Changed)), qPrintable(messages.first()));
+    QVERIFY2(messages.first().contains(fileErrorCause(FileReplacement::OtherFile)), qPrintable(messages.first()));
     QCOMPARE(QDir(local.filePath(QStringLiteral("shared"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
                                                                         QDir::Hidden | QDir::System),
              (QStringList{QStringLiteral("p.ini"), QStringLiteral("real")}));

@@ -8,10 +8,12 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTranslator>
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -129,6 +131,56 @@ Saved saveAs(const QString& path, const QByteArray& content, bool asUser)
   result.inPlace = file.isInPlace();
   result.code = file.errorCode();
   return result;
+}
+
+// Where a save meets another user's file that anyone may write, `name`, in a sticky folder
+// that all share, as /tmp: on a file system of the kind given (-1: the test folder's own),
+// and, while one lives, a data folder of the unprivileged user's for the copies of old
+// content. On overlayfs the folder and the file are in its lower layer.
+class SharedFileOn {
+public:
+  SharedFileOn(int kind, const QString& name, const QByteArray& content)
+  {
+    using tavikp::test::ScopedFileSystem;
+    QString root = own.path();
+    if (kind >= 0) {
+      system.emplace(static_cast<ScopedFileSystem::Kind>(kind));
+      // overlayfs shows the lower layer as it was when mounted.
+      if (kind == int(ScopedFileSystem::Kind::Overlay)) root = system->lower();
+      else if (!system->mount()) return;
+      else root = system->path();
+    }
+    const QString folder = root + QStringLiteral("/shared");
+    if (!QDir().mkpath(folder) || ::chmod(folder.toUtf8().constData(), 01777) != 0 ||
+        !writeOthersFile(folder + QLatin1Char('/') + name, content))
+      return;
+    if (kind == int(ScopedFileSystem::Kind::Overlay)) {
+      if (!system->mount()) return;
+      root = system->path();
+    }
+    path = root + QStringLiteral("/shared/") + name;
+    valid = own.isValid() && data.isValid();
+  }
+  bool isValid() const { return valid; }
+  // Why the file system could not be had.
+  QString whyNot() const { return system ? system->whyNot() : QString(); }
+
+  std::optional<tavikp::test::ScopedFileSystem> system;
+  ReachableFolder own{0755};
+  ReachableFolder data{0777};
+  PathFinder::ScopedInstance dataFolder{data.path()};
+  QString path;
+
+private:
+  bool valid = false;
+};
+
+// Waits until the clock has gone on to its next second: a file system that keeps times to
+// the second only shows a change after that.
+void waitForTheNextSecond()
+{
+  const std::time_t now = std::time(nullptr);
+  while (std::time(nullptr) == now) QThread::msleep(20);
 }
 
 }  // namespace
@@ -602,7 +654,8 @@ private slots:
     const int codes[] = {EACCES, EPERM, ENOSPC, EDQUOT, EMFILE, ENFILE, EROFS, EISDIR, ENOENT, ENOTDIR, ELOOP,
                          ENAMETOOLONG, EFBIG, EIO, EINVAL, EXDEV, ETXTBSY, 0, int(FileReplacement::ForeignLink),
                          int(FileReplacement::InUse), int(FileReplacement::SameFile), int(FileReplacement::NotAFile),
-                         int(FileReplacement::HeldElsewhere), int(FileReplacement::Changed)};
+                         int(FileReplacement::HeldElsewhere), int(FileReplacement::OtherFile),
+                         int(FileReplacement::Changed)};
     for (const char* language : {"en", "ko", "zh", "fr", "es", "ja", "de"})
       for (int code : codes)
         QTest::newRow(qPrintable(QStringLiteral("%1, code %2").arg(QLatin1String(language)).arg(code)))
@@ -836,7 +889,7 @@ private slots:
     }
     user.reset();
     QVERIFY(!saved);
-    QCOMPARE(code, int(FileReplacement::Changed));
+    QCOMPARE(code, int(FileReplacement::OtherFile));
     QCOMPARE(readFile(saversFile.path), mine);
     QVERIFY(QFileInfo(path).isSymLink());
     QCOMPARE(QDir(place.shared.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
@@ -899,15 +952,127 @@ private slots:
       code = file.errorCode();
     }
     QVERIFY(!saved);
-    QCOMPARE(code, int(FileReplacement::Changed));
+    QCOMPARE(code, int(FileReplacement::OtherFile));
     QCOMPARE(readFile(path), other);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("q.gcode")});
   }
 
+  // After the answer, another program changes the file the user was asked about where it
+  // is: its content at the same size, or only its mode. It is not replaced, and the cause
+  // says it was changed, not that the name leads to another file: also on file systems
+  // that keep no birth time (ramfs, ext2) and on overlayfs, where the change copies the
+  // file up from the lower layer and gives it a birth time of its own.
+  void fileChangedAfterTheQuestionIsToldAsChanged_data()
+  {
+    using Kind = tavikp::test::ScopedFileSystem::Kind;
+    QTest::addColumn<int>("system");    // -1: the test folder's own file system
+    QTest::addColumn<bool>("modeOnly");  // else the content is overwritten at the same size
+    QTest::addColumn<bool>("asUser");    // the unprivileged user saves, so in place
+    QTest::newRow("own file system, content") << -1 << false << false;
+    QTest::newRow("own file system, mode") << -1 << true << false;
+    QTest::newRow("ramfs, content") << int(Kind::Ramfs) << false << false;
+    QTest::newRow("ramfs, mode") << int(Kind::Ramfs) << true << false;
+    QTest::newRow("ramfs, mode, written in place") << int(Kind::Ramfs) << true << true;
+    QTest::newRow("ext2, content") << int(Kind::Ext2) << false << false;
+    QTest::newRow("ext2, mode") << int(Kind::Ext2) << true << false;
+    QTest::newRow("overlayfs lower layer, content") << int(Kind::Overlay) << false << false;
+    QTest::newRow("overlayfs lower layer, mode") << int(Kind::Overlay) << true << false;
+    QTest::newRow("overlayfs lower layer, content, written in place") << int(Kind::Overlay) << false << true;
+  }
+  void fileChangedAfterTheQuestionIsToldAsChanged()
+  {
+    QFETCH(int, system);
+    QFETCH(bool, modeOnly);
+    QFETCH(bool, asUser);
+    if (::geteuid() != 0) QSKIP("only root can mount a file system, make another user's file and the unprivileged user");
+    const QByteArray asked("; the job the user was asked about\n");
+    const SharedFileOn place(system, QStringLiteral("q.gcode"), asked);
+    if (!place.isValid()) QSKIP(qPrintable(QStringLiteral("no such file system here: ") + place.whyNot()));
+    std::optional<tavikp::test::ScopedUnprivilegedUser> user;
+    if (asUser) user.emplace();
+    if (asUser) QVERIFY(user->switched());
+    const FileReplacement::Answer answer = FileReplacement::answerFor(place.path);
+    user.reset();
+    QVERIFY(answer.existed);
+    // ext2 with small inodes keeps its times to the second, and ramfs takes them from a
+    // coarse clock: a change as quick as a test's would not show, as none after a user's
+    // reading of the question fails to.
+    using Kind = tavikp::test::ScopedFileSystem::Kind;
+    if (system == int(Kind::Ext2) || system == int(Kind::Ramfs)) waitForTheNextSecond();
+    const QByteArray changed("; another program's job, same size\n");
+    QCOMPARE(changed.size(), asked.size());
+    if (modeOnly) {
+      QCOMPARE(::chmod(place.path.toUtf8().constData(), 0646), 0);
+    } else {
+      QFile file(place.path);
+      QVERIFY(file.open(QIODevice::ReadWrite));
+      QCOMPARE(file.write(changed), qint64(changed.size()));
+    }
+    const QByteArray there = modeOnly ? asked : changed;
+    const QByteArray content(100000, 'G');
+    bool saved = false;
+    bool inPlace = false;
+    int code = 0;
+    if (asUser) user.emplace();
+    {
+      FileReplacement file(place.path, FileReplacement::Fallback::InPlaceWhenRefused, &answer);
+      saved = file.open() && file.write(content.constData(), content.size()) && file.commit();
+      inPlace = file.isInPlace();
+      code = file.errorCode();
+    }
+    user.reset();
+    QVERIFY(!saved);
+    QVERIFY(!inPlace);
+    QCOMPARE(code, int(FileReplacement::Changed));
+    QVERIFY(fileErrorCause(code) != fileErrorCause(FileReplacement::OtherFile));
+    QCOMPARE(readFile(place.path), there);
+    QCOMPARE(QDir(QFileInfo(place.path).path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("q.gcode")});
+    QCOMPARE(copiesOf(place.data.path(), QStringLiteral("q.gcode")), QStringList());
+  }
+
+  // A save the user confirmed over a file still in overlayfs's lower layer succeeds the
+  // first time, whether it renames its file over it or writes it in place: the save's own
+  // open for writing copies the file up, which gives it a new birth and change time; that
+  // is no change by another program.
+  void confirmedSaveOverALowerLayerFileSucceeds_data()
+  {
+    QTest::addColumn<bool>("asUser");  // the unprivileged user saves, so in place
+    QTest::newRow("renamed over it") << false;
+    QTest::newRow("written in place") << true;
+  }
+  void confirmedSaveOverALowerLayerFileSucceeds()
+  {
+    QFETCH(bool, asUser);
+    if (::geteuid() != 0) QSKIP("only root can mount overlayfs, make another user's file and the unprivileged user");
+    const SharedFileOn place(int(tavikp::test::ScopedFileSystem::Kind::Overlay), QStringLiteral("lower.gcode"),
+                             "; the job in the lower layer\n");
+    if (!place.isValid()) QSKIP(qPrintable(QStringLiteral("overlayfs cannot be mounted here: ") + place.whyNot()));
+    const QByteArray content(100000, 'G');
+    bool saved = false;
+    bool inPlace = false;
+    int code = 0;
+    {
+      std::optional<tavikp::test::ScopedUnprivilegedUser> user;
+      if (asUser) user.emplace();
+      if (asUser) QVERIFY(user->switched());
+      const FileReplacement::Answer answer = FileReplacement::answerFor(place.path);
+      FileReplacement file(place.path, FileReplacement::Fallback::InPlaceWhenRefused, &answer);
+      saved = file.open() && file.write(content.constData(), content.size()) && file.commit();
+      inPlace = file.isInPlace();
+      code = file.errorCode();
+    }
+    QCOMPARE(code, 0);
+    QVERIFY(saved);
+    QCOMPARE(inPlace, asUser);
+    QCOMPARE(readFile(place.path), content);
+    QCOMPARE(copiesOf(place.data.path(), QStringLiteral("lower.gcode")), QStringList());
+  }
+
   // Without a question (slicejob's output), a free name that another user takes in a
   // sticky folder while the save writes makes the rename fail: that is told as the name
-  // having changed, not as a permission the user lacked, and the other file stays.
-  void nameTakenWhileTheSaveWritesIsToldAsChanged()
+  // leading to another file, not as a permission the user lacked, and the other file stays.
+  void nameTakenWhileTheSaveWritesIsToldAsAnotherFile()
   {
     if (::geteuid() != 0) QSKIP("only root can make another user's file and the unprivileged user");
     const SharedPlace place;
@@ -931,7 +1096,7 @@ private slots:
       code = file.errorCode();
     }
     QVERIFY(!saved);
-    QCOMPARE(code, int(FileReplacement::Changed));
+    QCOMPARE(code, int(FileReplacement::OtherFile));
     QCOMPARE(readFile(path), taken);
     QCOMPARE(QDir(place.shared.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("free.gcode")});
   }
@@ -963,7 +1128,7 @@ private slots:
     FileFailure failure;
     QVERIFY(!FileReplacement::commitAll(order, &failure));
     QCOMPARE(failure.file, targets[1]);
-    QCOMPARE(failure.code, int(FileReplacement::Changed));
+    QCOMPARE(failure.code, int(FileReplacement::OtherFile));
     QCOMPARE(failure.replaced, QStringList{targets[0]});
     QCOMPARE(readFile(targets[0]), content);
     QCOMPARE(readFile(targets[1]), taken);
@@ -976,8 +1141,11 @@ private slots:
     QVERIFY(translator.load(tavikp::test::buildDir() + QStringLiteral("/bin/languages/tavikp_en.qm")));
     QCoreApplication::installTranslator(&translator);
     const QString told = replacedBeforeFailure(failure);
+    const QString cause = fileErrorCause(failure.code);
     QCoreApplication::removeTranslator(&translator);
     QVERIFY2(told.contains(QLatin1Char('\n') + targets[0] + QLatin1Char('\n')), qPrintable(told));
+    // The cause stands beside that list: it does not say that nothing was written.
+    QVERIFY2(!cause.contains(QLatin1String("nothing"), Qt::CaseInsensitive), qPrintable(cause));
     QVERIFY2(!told.contains(QLatin1String("FileMsg_")), qPrintable(told));
     QVERIFY(replacedBeforeFailure(FileFailure{targets[1], EIO, {}}).isEmpty());
   }

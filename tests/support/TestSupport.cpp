@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -13,9 +14,11 @@
 #include <pwd.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <clocale>
 #include <vector>
 #include <csignal>
@@ -232,6 +235,85 @@ ScopedBindMount::ScopedBindMount(const QString& source, const QString& target) :
 ScopedBindMount::~ScopedBindMount()
 {
   if (mounted_) umount2(target_.constData(), MNT_DETACH);
+}
+
+ScopedFileSystem::ScopedFileSystem(Kind kind) : kind_(kind)
+{
+  QByteArray base = QByteArrayLiteral("/tmp/tavikp-fs-XXXXXX");
+  // Reachable by the unprivileged user of the tests.
+  if (!mkdtemp(base.data()) || chmod(base.constData(), 0755) != 0) {
+    why_ = QStringLiteral("no folder under /tmp");
+    return;
+  }
+  base_ = QString::fromUtf8(base);
+  QDir(base_).mkpath(QStringLiteral("mounted"));
+  if (kind_ == Kind::Overlay)
+    for (const char* layer : {"lower", "upper", "work"}) QDir(base_).mkpath(QString::fromLatin1(layer));
+}
+
+ScopedFileSystem::~ScopedFileSystem()
+{
+  if (mounted_) umount2(path().toUtf8().constData(), MNT_DETACH);
+  if (!base_.isEmpty()) QDir(base_).removeRecursively();
+}
+
+QString ScopedFileSystem::lower() const { return base_ + QStringLiteral("/lower"); }
+
+QString ScopedFileSystem::path() const { return base_ + QStringLiteral("/mounted"); }
+
+bool ScopedFileSystem::mount()
+{
+  if (mounted_ || base_.isEmpty()) return mounted_;
+  if (geteuid() != 0) {
+    why_ = QStringLiteral("only root may mount a file system");
+    return false;
+  }
+  const QByteArray target = path().toUtf8();
+  switch (kind_) {
+    case Kind::Ramfs:
+      mounted_ = ::mount("tavikp-test", target.constData(), "ramfs", MS_NOSUID | MS_NODEV, "mode=0755") == 0;
+      break;
+    case Kind::Overlay: {
+      const QByteArray options = "lowerdir=" + lower().toUtf8() + ",upperdir=" + (base_ + "/upper").toUtf8() +
+                                 ",workdir=" + (base_ + "/work").toUtf8();
+      mounted_ = ::mount("tavikp-test", target.constData(), "overlay", MS_NOSUID | MS_NODEV, options.constData()) == 0;
+      break;
+    }
+    case Kind::Ext2: {
+      const QString image = base_ + QStringLiteral("/ext2.img");
+      QFile file(image);
+      if (!file.open(QIODevice::WriteOnly) || !file.resize(8 << 20)) {
+        why_ = QStringLiteral("no room for the file system's image");
+        return false;
+      }
+      file.close();
+      const QString mkfs = QStandardPaths::findExecutable(QStringLiteral("mkfs.ext2"),
+                                                          {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+      if (mkfs.isEmpty()) {
+        why_ = QStringLiteral("mkfs.ext2 (e2fsprogs) is not installed");
+        return false;
+      }
+      // Their words (mkfs warns of small inodes) are no test's output.
+      const auto succeeds = [](const QString& program, const QStringList& arguments) {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(program, arguments);
+        return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
+               process.exitCode() == 0;
+      };
+      // Inodes of 128 bytes, as ext2 has long made them, have no room for a birth time.
+      if (!succeeds(mkfs, {QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-I"), QStringLiteral("128"),
+                           image})) {
+        why_ = QStringLiteral("mkfs.ext2 failed");
+        return false;
+      }
+      mounted_ = succeeds(QStringLiteral("mount"),
+                          {QStringLiteral("-o"), QStringLiteral("loop,nosuid,nodev"), image, path()});
+      break;
+    }
+  }
+  if (!mounted_) why_ = QStringLiteral("this system does not let a test mount it");
+  return mounted_;
 }
 
 ScopedLocale::ScopedLocale(const char* name) : previousQt_(QLocale())

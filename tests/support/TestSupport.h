@@ -146,6 +146,35 @@ private:
   bool mounted_ = false;
 };
 
+// A file system of the kind given, mounted on a folder of its own under /tmp while one
+// lives, for saves on file systems that keep less than the usual one: ramfs keeps no birth
+// time and gives no file handles; ext2 (made in a file, mounted through a loop device,
+// with inodes too small for one) keeps no birth time either, and times to the second only;
+// overlayfs copies a file of its lower layer up on the first
+// open for writing, which gives it a new birth and change time. mount() is false when the
+// process may not mount it (not root, no such file system here, no loop device), and
+// whyNot() then says why.
+class ScopedFileSystem {
+public:
+  enum class Kind { Ramfs, Ext2, Overlay };
+  explicit ScopedFileSystem(Kind kind);
+  ~ScopedFileSystem();
+  ScopedFileSystem(const ScopedFileSystem&) = delete;
+  ScopedFileSystem& operator=(const ScopedFileSystem&) = delete;
+  // Overlay: the lower layer; what is put there before mount() shows through.
+  QString lower() const;
+  bool mount();
+  // The mounted folder.
+  QString path() const;
+  const QString& whyNot() const { return why_; }
+
+private:
+  Kind kind_;
+  QString base_;
+  QString why_;
+  bool mounted_ = false;
+};
+
 using TestFactory = std::function<QObject*()>;
 // Adds a test class to the folder's test executable; used by TAVIKP_REGISTER_TEST.
 bool registerTest(const char* name, TestFactory factory);
