@@ -49,8 +49,9 @@ SelectModelDialog::SelectModelDialog(QWidget* parent, const QString& profileFold
     const QStringList damaged = ProfileControl::damagedModels(profileFolder);
     ui->label->setTextFormat(Qt::PlainText);
     ui->label->setWordWrap(true);
-    ui->label->setText(damaged.isEmpty() ? tr("SelectModelMsg_noFolder").arg(QDir::toNativeSeparators(profileFolder))
-                                         : tr("SelectModelMsg_damaged").arg(damaged.join(QStringLiteral(", "))));
+    ui->label->setText(damaged.isEmpty()
+                           ? tr("SelectModelMsg_noFolder").arg(profileFolder)
+                           : tr("SelectModelMsg_damaged").arg(QLatin1Char('\n') + damaged.join(QLatin1Char('\n'))));
     ui->comboBox_machineList->hide();
     ui->label->setMinimumWidth(labelWidthForReasons);
     adjustSize();
