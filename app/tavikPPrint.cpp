@@ -41,12 +41,6 @@ void log(const char* line) { Logger::GetInstance() << line << std::endl; }
 // The check box appears only when the printer keeps the user waiting.
 const int checkBoxDelayMs = 300;
 
-// The material the printer reports in one cartridge; CartData::noInfo where it reports none.
-QString reportedMaterial(const QList<CartData>& cartridges, int index)
-{
-  return index >= 0 && index < cartridges.size() ? cartridges.at(index).material : QLatin1String(CartData::noInfo);
-}
-
 }  // namespace
 
 bool tavikP::printJobRunning() const { return printJob && printJob->isRunning(); }
@@ -167,44 +161,28 @@ void tavikP::startPrint()
   const bool securityOn = SecurityPrint::isOn(security, &expectedDigest);
   if (securityOn) log(">>> SecurityPrint On");
 
-  std::vector<QString> materials;
-  std::vector<int> used;
+  PrintReadinessCheck::JobMaterials materials;
   if (doc.gcodeLoaded()) {
-    for (std::size_t k = 0; k < doc.gcodeFile.gcodeMaterials.size(); ++k) {
-      materials.push_back(Generals::getMaterialShortName(doc.gcodeFile.gcodeMaterials[k]));
-      if (k < doc.gcodeFile.gcodeUsedCartridges.size() && doc.gcodeFile.gcodeUsedCartridges[k])
-        used.push_back(static_cast<int>(k));
-    }
+    materials = PrintReadinessCheck::gcodeMaterials(doc.gcodeFile.gcodeMaterials, doc.gcodeFile.gcodeUsedCartridges);
   } else {
     const int count = Profile::machineProfile.extruder_count.value;
     for (int i = 0; i < count && i < static_cast<int>(doc.sliceProfiles.size()); ++i)
-      materials.push_back(Generals::getMaterialShortName(doc.sliceProfiles[std::size_t(i)].filament_material));
-    used = getUsedCartIdx(doc.commonProfile);
+      materials.perCartridge.push_back(
+          Generals::getMaterialShortName(doc.sliceProfiles[std::size_t(i)].filament_material));
+    materials.used = getUsedCartIdx(doc.commonProfile);
   }
-
+  materials.replication = ui.actionReplication_Print->isChecked() && Profile::machineProfile.extruder_count.value > 1;
   // The cartridges as the checks read them from the printer just now.
-  const QList<CartData> cartridges = CartridgeInfo::getCartList();
-
-  if (ui.actionReplication_Print->isChecked() && Profile::machineProfile.extruder_count.value > 1) {
-    if (reportedMaterial(cartridges, 0) != reportedMaterial(cartridges, 1)) {
-      alert(this, tr("msg_replicate_diff"));
-      return;
-    }
-    used = {0};
-  }
-  for (const int c : used) {
-    // A cartridge the job needs that the job names no material for cannot be matched.
-    const QString needed = c >= 0 && c < static_cast<int>(materials.size()) ? materials[std::size_t(c)] : QString();
-    const QString reported = reportedMaterial(cartridges, c);
-    if (reported == needed) continue;
-    if (doc.gcodeLoaded())
-      alertPlain(this, tr("MainMsgY"), {reported});
-    else if (reported == QLatin1String(CartData::noInfo))
-      alert(this, tr("MainMsg_cartridge_not_detected"));
+  const PrintReadinessCheck::Refusal refusal =
+      PrintReadinessCheck::materialRefusal(materials, CartridgeInfo::getCartList());
+  if (refusal.key) {
+    if (refusal.printerText.isNull())
+      alert(this, tr(refusal.key));
     else
-      alert(this, tr("MainMsgK"));
+      alertPlain(this, tr(refusal.key), {refusal.printerText});
     return;
   }
+  const std::vector<int>& used = materials.used;
 
   printConfirm confirmation(this);
   confirmation.setWebPage(address);

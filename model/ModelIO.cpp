@@ -277,7 +277,7 @@ bool ModelIO::loadModel(const char* path, std::vector<Volume>& volumes)
     currentVolume = nullptr;
     vertexCellMap.clear();
     if (!loaded) {
-      sayNotLoaded(path, errorString());
+      if (!failureToldByCaller) sayNotLoaded(path, errorString());
       return false;
     }
     clearError();
@@ -308,7 +308,7 @@ bool ModelIO::loadModel(const char* path, std::vector<Volume>& volumes)
   if (!loaded) {
     currentVolume = nullptr;
     vertexCellMap.clear();
-    sayNotLoaded(path, errorString());
+    if (!failureToldByCaller) sayNotLoaded(path, errorString());
     return false;
   }
 

@@ -61,6 +61,9 @@ public:
   // Why the last load failed, in English for logs and the command line; empty after a
   // successful one.
   QString errorString() const;
+  // A caller that tells the user why a load failed (errorString) itself, as the shell
+  // drivers do, keeps the reader from saying it on the error diagnostics too.
+  void setFailureToldByCaller(bool told) { failureToldByCaller = told; }
   // The same in the language the program shows (its installed translator's).
   QString translatedError() const;
   // The reader that produced the last loaded model.
@@ -242,6 +245,7 @@ private:
   std::int64_t lineLimit = defaultTextLineLimit;
   bool lineRefused = false;  // the last readLine found a line longer than lineLimit
 
+  bool failureToldByCaller = false;  // the caller says why a load failed, not the reader
   const char* errorKey = nullptr;  // the reason of the last failure, a "ModelIO" message key
   QStringList errorArguments;      // its placeholders' texts
   bool errorIsTelling = false;

@@ -29,6 +29,21 @@ namespace {
 
 constexpr char amfWorkFileName[] = "result.txt";
 
+// A place in a text, counted from 1 as an editor counts it.
+struct TextPlace {
+  int line;
+  int column;
+};
+
+// Where the text ends: its last line, one past its last character.
+TextPlace endOfText(const std::string& text)
+{
+  const std::size_t lastBreak = text.rfind('\n');
+  const auto lines = std::count(text.begin(), text.end(), '\n');
+  const std::size_t lastLine = lastBreak == std::string::npos ? text.size() : text.size() - lastBreak - 1;
+  return {static_cast<int>(lines) + 1, static_cast<int>(lastLine) + 1};
+}
+
 // Colour fractions are written with six decimals. A component whose product with 255 falls
 // short of a whole number by no more than that rounding error is taken as that number, so
 // that a colour this program wrote reads back unchanged.
@@ -315,7 +330,6 @@ bool ModelIO::loadVolumeAMF(const std::string& text, std::vector<Volume>& volume
   try {
     const AmfOutline outline = outlineAmf(text, maxXmlDepth);
     if (outline.deepest > maxXmlDepth) {
-      diagnosticError("Failed to parse file \"%s\"\n", workPath.constData());
       return fail("ModelMsg_AmfTooDeep", {QString::number(maxXmlDepth)});
     }
     if (outline.emptyObject != 0)
@@ -323,10 +337,13 @@ bool ModelIO::loadVolumeAMF(const std::string& text, std::vector<Volume>& volume
     TiXmlDocument document;
     document.Parse(text.c_str(), nullptr, TIXML_DEFAULT_ENCODING);
     if (document.Error()) {
-      diagnosticError("Failed to parse file \"%s\"\n", workPath.constData());
-      // The XML reader's own description is English only: the place is told in every language.
-      diagnosticError("%s\n", document.ErrorDesc());
-      return fail("ModelMsg_AmfNotXml", {QString::number(document.ErrorRow()), QString::number(document.ErrorCol())});
+      // The XML reader's own description is English only: the place is told in every
+      // language, and the reason names the user's file, never the work file.
+      diagnostic(lcModel(), "AMF text not parsed: %s\n", document.ErrorDesc());
+      // A text that ends before its elements do has no place of its own: it is its end.
+      const TextPlace place =
+          document.ErrorRow() > 0 ? TextPlace{document.ErrorRow(), document.ErrorCol()} : endOfText(text);
+      return fail("ModelMsg_AmfNotXml", {QString::number(place.line), QString::number(place.column)});
     }
     diagnostic(lcModel(), "\nStart Parsing %s:\n", workPath.constData());
     parseXML(&document, 0, models, pointLists);

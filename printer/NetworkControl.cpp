@@ -38,10 +38,10 @@ const QString black = QStringLiteral("0,0,0");
 const QString visibleBlack = QStringLiteral("30,30,30");
 
 // Whole numbers of a ":"-separated list; empty and non-numeric entries read as 0.
-std::vector<int> numberList(const QString& answer)
+std::vector<int> numberList(const QStringList& entries)
 {
   std::vector<int> numbers;
-  for (const QString& entry : answer.split(QLatin1Char(':'))) numbers.push_back(entry.toInt());
+  for (const QString& entry : entries) numbers.push_back(entry.toInt());
   return numbers;
 }
 
@@ -176,16 +176,23 @@ QString NetworkControl::getTLIModel(QString modelName, ModelMatchList* matchList
 
 QString NetworkControl::getStatus(QString ip)
 {
-  QString answer = ask(ip, hrPrinterStatus);
-  if (answer.isEmpty()) answer = ask(ip, status);
+  const QString answer = getStatusAnswer(ip);
   return answer.isEmpty() ? QStringLiteral("2") : answer;
+}
+
+QString NetworkControl::getStatusAnswer(QString ip)
+{
+  const QString answer = ask(ip, hrPrinterStatus);
+  return answer.isEmpty() ? ask(ip, status) : answer;
 }
 
 int NetworkControl::getMemory(QString ip)
 {
-  const QString answer = ask(ip, freeMemory);
+  const QString answer = getMemoryAnswer(ip);
   return answer.isEmpty() ? 99999999 : answer.toInt();
 }
+
+QString NetworkControl::getMemoryAnswer(QString ip) { return ask(ip, freeMemory); }
 
 QString NetworkControl::getSecurityPrint(QString ip)
 {
@@ -193,9 +200,16 @@ QString NetworkControl::getSecurityPrint(QString ip)
   return answer.isEmpty() ? QStringLiteral("0,0000") : answer;
 }
 
-std::vector<int> NetworkControl::getFilaLengthList(QString ip) { return numberList(ask(ip, cartridgeLengths)); }
+std::vector<int> NetworkControl::getFilaLengthList(QString ip) { return numberList(getFilaLengthAnswers(ip)); }
 
-std::vector<int> NetworkControl::getFilaUsedList(QString ip) { return numberList(ask(ip, cartridgeUsed)); }
+std::vector<int> NetworkControl::getFilaUsedList(QString ip) { return numberList(getFilaUsedAnswers(ip)); }
+
+QStringList NetworkControl::getFilaLengthAnswers(QString ip)
+{
+  return ask(ip, cartridgeLengths).split(QLatin1Char(':'));
+}
+
+QStringList NetworkControl::getFilaUsedAnswers(QString ip) { return ask(ip, cartridgeUsed).split(QLatin1Char(':')); }
 
 std::vector<int> NetworkControl::getFilaRemainsList(QString ip)
 {

@@ -73,8 +73,12 @@ public:
   QString getTLIModel(QString modelName, ModelMatchList* matchList);
   // "1" to "7" as the printer reports it; "2" (unknown) when it gives no status.
   QString getStatus(QString ip);
+  // The state as the printer gave it; empty when it gave none.
+  QString getStatusAnswer(QString ip);
   // Free job memory in units of 10^6 bytes; 99999999 when the printer does not say.
   int getMemory(QString ip);
+  // The free-memory answer as the printer gave it; empty when it gave none.
+  QString getMemoryAnswer(QString ip);
   // The security-print flag ("1" on), a comma and the printer's password digest; the off
   // value "0,0000" when the printer does not say.
   QString getSecurityPrint(QString ip);
@@ -83,6 +87,9 @@ public:
   // gives one entry.
   std::vector<int> getFilaLengthList(QString ip);  // metres of filament; 0 when unknown
   std::vector<int> getFilaUsedList(QString ip);    // metres used; 0 when unknown
+  // The same two lists' entries as the printer gave them ("NA", empty, ...).
+  QStringList getFilaLengthAnswers(QString ip);
+  QStringList getFilaUsedAnswers(QString ip);
   // Length minus used, one entry per length entry; 0 where the used list has no entry.
   std::vector<int> getFilaRemainsList(QString ip);
   QStringList getFilaMaterialList(QString ip);  // empty text where unknown

@@ -133,9 +133,11 @@ QString PJLControl::statusOfOnlineAnswer(const QString& online)
 
 int PJLControl::getMemory(Handle transport)
 {
-  const QString answer = getPJLValue(transport, QStringLiteral("MEMSTATUS"));
+  const QString answer = getMemoryAnswer(transport);
   return answer.isEmpty() || answer == notAvailable ? 99999999 : answer.toInt();
 }
+
+QString PJLControl::getMemoryAnswer(Handle transport) { return getPJLValue(transport, QStringLiteral("MEMSTATUS")); }
 
 QString PJLControl::getSecurityPrint(Handle transport)
 {

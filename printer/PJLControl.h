@@ -45,6 +45,8 @@ public:
   static QString statusOfOnlineAnswer(const QString& online);
   // Free job memory in units of 10^6 bytes; 99999999 when the printer does not say.
   int getMemory(CommunicationInterface<Communication> transport);
+  // The free-memory answer as the printer gave it; empty when it gave none.
+  QString getMemoryAnswer(CommunicationInterface<Communication> transport);
   // The security-print flag, a comma and the digest; the off value "0,0000" when the
   // printer does not say.
   QString getSecurityPrint(CommunicationInterface<Communication> transport);

@@ -1,11 +1,13 @@
 #include "printer/PrintReadinessCheck.h"
 
+#include "common/Generals.h"
 #include "printer/NetworkConnection.h"
 #include "printer/NetworkControl.h"
 #include "printer/PJLControl.h"
 #include "printer/PrinterInfo.h"
-#include "profile/CartridgeInfo.h"
+#include "profile/Profile.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -97,9 +99,8 @@ void PrintReadinessCheck::run()
   }
   if (!passed || wasAbandoned()) return;
   // The printer's cartridges as they are now, not as the panel last showed them.
-  CartridgeInfo::cartInit();
-  PrinterData asked = printer;
-  const bool filled = reader && reader->setFilamentData(&asked, &abandoned);
+  const bool filled = reader && readCartridges(*reader, printer, Profile::machineProfile.extruder_count.value,
+                                               &abandoned, PrinterInfo::PortCheck::First);
   if (wasAbandoned()) return;
   // A network printer that stopped answering between the questions: its cartridges are
   // unknown, which must not read as empty bays.
@@ -108,6 +109,50 @@ void PrintReadinessCheck::run()
     return;
   }
   reached = Stage::Cartridges;
+}
+
+bool PrintReadinessCheck::readCartridges(PrinterInfo& reader, const PrinterData& printer, int cartridgeCount,
+                                         const std::atomic<bool>* abandon, PrinterInfo::PortCheck port)
+{
+  CartridgeInfo::cartInit(cartridgeCount);
+  PrinterData asked = printer;
+  return reader.setFilamentData(&asked, abandon, port);
+}
+
+PrintReadinessCheck::JobMaterials PrintReadinessCheck::gcodeMaterials(const std::vector<QString>& materials,
+                                                                      const std::vector<bool>& used)
+{
+  JobMaterials job;
+  job.fromGCode = true;
+  for (std::size_t k = 0; k < materials.size(); ++k) {
+    job.perCartridge.push_back(Generals::getMaterialShortName(materials[k]));
+    if (k < used.size() && used[k]) job.used.push_back(static_cast<int>(k));
+  }
+  return job;
+}
+
+PrintReadinessCheck::Refusal PrintReadinessCheck::materialRefusal(JobMaterials& job, const QList<CartData>& cartridges)
+{
+  // The material a cartridge reports; CartData::noInfo where it reports none.
+  const auto reported = [&cartridges](int index) {
+    return index >= 0 && index < cartridges.size() ? cartridges.at(index).material : QLatin1String(CartData::noInfo);
+  };
+  if (job.replication) {
+    if (reported(0) != reported(1)) return {QT_TRANSLATE_NOOP("tavikP", "msg_replicate_diff"), QString()};
+    job.used = {0};
+  }
+  for (const int c : job.used) {
+    // A cartridge the job needs that the job names no material for cannot be matched.
+    const QString needed =
+        c >= 0 && c < static_cast<int>(job.perCartridge.size()) ? job.perCartridge[std::size_t(c)] : QString();
+    const QString material = reported(c);
+    if (material == needed) continue;
+    if (job.fromGCode) return {QT_TRANSLATE_NOOP("tavikP", "MainMsgY"), material};
+    if (material == QLatin1String(CartData::noInfo))
+      return {QT_TRANSLATE_NOOP("tavikP", "MainMsg_cartridge_not_detected"), QString()};
+    return {QT_TRANSLATE_NOOP("tavikP", "MainMsgK"), QString()};
+  }
+  return {};
 }
 
 bool PrintReadinessCheck::checkThrough(Transport& transport)

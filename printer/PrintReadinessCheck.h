@@ -2,13 +2,15 @@
 
 #include "printer/PrinterConnection.h"
 #include "printer/PrinterData.h"
+#include "printer/PrinterInfo.h"
+#include "profile/CartridgeInfo.h"
 
+#include <QList>
 #include <QString>
 #include <QThread>
 
 #include <atomic>
-
-class PrinterInfo;
+#include <vector>
 
 // The printer's side of the checks before a print, on a thread of its own so that the
 // window keeps answering while a printer is slow or silent: for a network printer the
@@ -55,6 +57,33 @@ public:
 
   // True for the state codes that take a job: "3" idle, "4" printing.
   static bool statusTakesJob(const QString& status);
+
+  // Reads the printer's cartridges into the cartridge table, reset first for
+  // cartridgeCount bays: what the checks read, as they read it. False as
+  // PrinterInfo::setFilamentData gives false.
+  static bool readCartridges(PrinterInfo& reader, const PrinterData& printer, int cartridgeCount,
+                             const std::atomic<bool>* abandon, PrinterInfo::PortCheck port);
+
+  // What a job needs of the cartridges it prints with.
+  struct JobMaterials {
+    std::vector<QString> perCartridge;  // the job's material by cartridge index, short name ("PLA")
+    std::vector<int> used;              // the cartridges the job prints with
+    bool fromGCode = false;             // a G-code file opened as it is, not a scene sliced for the job
+    bool replication = false;           // replication print on a printer model of two or more cartridges
+  };
+  // The materials and used cartridges a G-code file's header gives (its per-cartridge
+  // materials and used flags).
+  static JobMaterials gcodeMaterials(const std::vector<QString>& materials, const std::vector<bool>& used);
+  // Why the job cannot go to a printer whose cartridges report these (CartridgeInfo's
+  // records, by index): the message key, in the window's context, and the printer's own
+  // text the message shows (MainMsgY's material), else empty; a null key when every
+  // cartridge the job uses holds its material. Replication prints with the first
+  // cartridge alone once both hold the same material: job.used then says so.
+  struct Refusal {
+    const char* key = nullptr;
+    QString printerText;
+  };
+  static Refusal materialRefusal(JobMaterials& job, const QList<CartData>& cartridges);
 
   // What the checks ask of one kind of printer connection. The sequence is the same for
   // every kind; a stage that only one kind has is a named step the others skip.

@@ -28,17 +28,18 @@ PrinterInfo::PrinterInfo() : ownPrinter(std::make_unique<PrinterData>()) {}
 
 PrinterInfo::~PrinterInfo() = default;
 
-bool PrinterInfo::setFilamentData(PrinterData* printer, const std::atomic<bool>* abandon)
+bool PrinterInfo::setFilamentData(PrinterData* printer, const std::atomic<bool>* abandon, PortCheck port)
 {
   if (!printer) return false;
-  if (printer->connectionType == QLatin1String("Network")) return setNetworkFilamentData(*printer, abandon);
+  if (printer->connectionType == QLatin1String("Network")) return setNetworkFilamentData(*printer, abandon, port);
   if (printer->connectionType == QLatin1String("USB")) return setUsbFilamentData(*printer);
   return false;
 }
 
-bool PrinterInfo::setNetworkFilamentData(const PrinterData& printer, const std::atomic<bool>* abandon)
+bool PrinterInfo::setNetworkFilamentData(const PrinterData& printer, const std::atomic<bool>* abandon, PortCheck port)
 {
-  if (!NetworkConnection().checkConnection(printer.address, reachTimeoutMs, abandon)) return false;
+  if (port == PortCheck::First && !NetworkConnection().checkConnection(printer.address, reachTimeoutMs, abandon))
+    return false;
   NetworkControl snmp;
   snmp.setAbandon(abandon);
   const QStringList materials = snmp.getFilaMaterialList(printer.address);

@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 void ModelMatchList::setMatchList()
 {
   setMatchList(ProfileControl::installedProfileFolder() + "/");
@@ -22,4 +24,24 @@ void ModelMatchList::setMatchList(const QString& profileFolder)
     for (const std::string& line : lines)
       matchList.emplace_back(QString::fromUtf8(line.data(), int(line.size())), model);
   }
+}
+
+QStringList ModelMatchList::foldersNotLeadingTo(const QString& modelName, const QString& profileFolder)
+{
+  const QStringList words = modelName.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  QStringList folders;
+  for (const QString& model :
+       QDir(profileFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
+    if (ProfileControl::modelFault(model, profileFolder) == ProfileControl::ModelFault::PrinterList) {
+      folders << model;
+      continue;
+    }
+    if (!words.contains(model)) continue;
+    std::vector<std::string> lines;
+    KeyFileFormat::readLines((QDir(profileFolder).absolutePath() + "/" + model + "/list.ini").toUtf8().constData(),
+                             &lines);
+    const std::string name = modelName.toStdString();
+    if (std::find(lines.begin(), lines.end(), name) == lines.end()) folders << model;
+  }
+  return folders;
 }

@@ -483,6 +483,19 @@ QStringList ProfileControl::installedModels(const QString& profileFolder)
   return models;
 }
 
+QStringList ProfileControl::damagedModels(const QString& profileFolder)
+{
+  QStringList models;
+  for (const QString& folder : QDir(profileFolder + QLatin1Char('/'))
+                                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
+    const ModelFault fault = modelFault(folder, profileFolder);
+    if (fault == ModelFault::MachineFile || fault == ModelFault::PrinterList)
+      models << QStringLiteral("%1 (%2)").arg(modelFolderOf(folder, profileFolder),
+                                              QFileInfo(faultyFileOf(folder, fault, profileFolder)).fileName());
+  }
+  return models;
+}
+
 bool ProfileControl::loadProfileByMachine(QString mode, bool reloadMachine)
 {
   if (!sliceProfiles || !commonProfile || !configSettings) return false;

@@ -69,6 +69,10 @@ public:
   static bool isInstalledModel(const QString& folder, const QString& profileFolder = installedProfileFolder());
   // The installed printer models (isInstalledModel), by name, letter case ignored.
   static QStringList installedModels(const QString& profileFolder = installedProfileFolder());
+  // The folders in profileFolder that hold a printer model but cannot serve a job (a
+  // MachineFile or PrinterList fault), by name, letter case ignored, each as its path
+  // and the name of the file that cannot be read: "/.../profile/TP-200 (list.ini)".
+  static QStringList damagedModels(const QString& profileFolder = installedProfileFolder());
   // The cartridge count of the current printer model.
   int getCartridgeCountTotal();
 

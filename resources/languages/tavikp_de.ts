@@ -634,6 +634,14 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Wählen Sie Ihr Druckermodell.</translation>
     </message>
     <message>
+        <source>SelectModelMsg_damaged</source>
+        <translation>Hier ist kein Druckermodell installiert. Diese Druckermodell-Ordner sind beschädigt (mit der Datei, die nicht gelesen werden kann): %1</translation>
+    </message>
+    <message>
+        <source>SelectModelMsg_noFolder</source>
+        <translation>Hier ist kein Druckermodell installiert: %1 enthält keinen Druckermodell-Ordner.</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>

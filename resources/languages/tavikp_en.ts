@@ -1646,6 +1646,14 @@ The other files keep their earlier content.</translation>
         <translation>Select your printer model.</translation>
     </message>
     <message>
+        <source>SelectModelMsg_damaged</source>
+        <translation>No printer model is installed here. These printer-model folders are damaged (with the file that cannot be read): %1</translation>
+    </message>
+    <message>
+        <source>SelectModelMsg_noFolder</source>
+        <translation>No printer model is installed here: %1 holds no printer-model folder.</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>

@@ -1646,6 +1646,14 @@ Los demás archivos conservan su contenido anterior.</translation>
         <translation>Elija el modelo de su impresora.</translation>
     </message>
     <message>
+        <source>SelectModelMsg_damaged</source>
+        <translation>No hay ningún modelo de impresora instalado aquí. Estas carpetas de modelo de impresora están dañadas (con el archivo que no se puede leer): %1</translation>
+    </message>
+    <message>
+        <source>SelectModelMsg_noFolder</source>
+        <translation>No hay ningún modelo de impresora instalado aquí: %1 no contiene ninguna carpeta de modelo de impresora.</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>

@@ -634,6 +634,14 @@ Voulez-vous les remplacer ?</translation>
         <translation>Choisissez votre modèle d'imprimante.</translation>
     </message>
     <message>
+        <source>SelectModelMsg_damaged</source>
+        <translation>Aucun modèle d'imprimante n'est installé ici. Ces dossiers de modèle d'imprimante sont endommagés (avec le fichier illisible) : %1</translation>
+    </message>
+    <message>
+        <source>SelectModelMsg_noFolder</source>
+        <translation>Aucun modèle d'imprimante n'est installé ici : %1 ne contient aucun dossier de modèle d'imprimante.</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>

@@ -1646,6 +1646,14 @@
         <translation>お使いのプリンターのモデルを選択してください。</translation>
     </message>
     <message>
+        <source>SelectModelMsg_damaged</source>
+        <translation>プリンターモデルがインストールされていません。次のプリンターモデルフォルダーが壊れています（読み取れないファイルを括弧内に示します）：%1</translation>
+    </message>
+    <message>
+        <source>SelectModelMsg_noFolder</source>
+        <translation>プリンターモデルがインストールされていません：%1 にプリンターモデルフォルダーがありません。</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>

@@ -1646,6 +1646,14 @@
         <translation>프린터 모델을 선택하십시오.</translation>
     </message>
     <message>
+        <source>SelectModelMsg_damaged</source>
+        <translation>설치된 프린터 모델이 없습니다. 다음 프린터 모델 폴더가 손상되었습니다(읽을 수 없는 파일 포함): %1</translation>
+    </message>
+    <message>
+        <source>SelectModelMsg_noFolder</source>
+        <translation>설치된 프린터 모델이 없습니다. %1에 프린터 모델 폴더가 없습니다.</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>확인</translation>
     </message>

@@ -1646,6 +1646,14 @@
         <translation>请选择您的打印机型号。</translation>
     </message>
     <message>
+        <source>SelectModelMsg_damaged</source>
+        <translation>此处未安装打印机型号。以下打印机型号文件夹已损坏（括号内为无法读取的文件）：%1</translation>
+    </message>
+    <message>
+        <source>SelectModelMsg_noFolder</source>
+        <translation>此处未安装打印机型号：%1 中没有打印机型号文件夹。</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>确定</translation>
     </message>

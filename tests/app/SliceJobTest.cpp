@@ -1,4 +1,5 @@
 #include "tests/support/TestSupport.h"
+#include "tests/app/ModelFiles.h"
 
 #include "common/PathFinder.h"
 
@@ -12,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <memory>
 
 namespace {
@@ -287,6 +289,57 @@ private slots:
     QVERIFY2(err.contains("slicejob: no printer model TP-NONE is installed here; installed: TP-100\n"), err.constData());
   }
 
+  // The end on a signal names the signal by its own name in every locale, never by the C
+  // library's translated description ("Beendet").
+  void stopNamesTheSignalInEveryLocale()
+  {
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString plate = home.filePath("pillars.stl");
+    QVERIFY(tavikp::test::writePillarPlate(plate, 50, 80));
+    QProcess process;
+    QProcessEnvironment environment = tavikp::test::environmentWithHome(home.path());
+    environment.insert("LC_ALL", "de_DE.UTF-8");
+    environment.insert("LANGUAGE", "de");
+    process.setProcessEnvironment(environment);
+    process.start(tavikp::test::buildDir() + "/bin/slicejob",
+                  {"slice", plate, "--printer", "TP-100", "-o", home.filePath("out.gcode")});
+    QVERIFY(process.waitForStarted());
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+          return !tavikp::test::filesUnder(home.path(), {"*.tempGcodeI"}).isEmpty() ||
+                 process.state() == QProcess::NotRunning;
+        },
+        600000));
+    QCOMPARE(process.state(), QProcess::Running);
+    QCOMPARE(::kill(static_cast<pid_t>(process.processId()), SIGTERM), 0);
+    QVERIFY(tavikp::test::endsWithin(process, 600000));
+    const QByteArray err = process.readAllStandardError();
+    QCOMPARE(process.exitCode(), int(SIGTERM));
+    QVERIFY2(err.contains("slicejob: stopped by signal 15 (SIGTERM)\n"), err.constData());
+  }
+
+  // With no usable printer model installed, a refusal says so and names the damaged
+  // folders with the file that cannot be read, never an empty list of installed models.
+  void noUsableModelNamesTheDamagedFolders()
+  {
+    QTemporaryDir installation;
+    QVERIFY(installation.isValid());
+    const QString program = tavikp::test::installCopy(installation.path(), "slicejob", {}, "TP-NOLIST", "list.ini");
+    QVERIFY(!program.isEmpty());
+    QProcess process;
+    process.start(program, {"slice", model, "--printer", "TP-100", "-o", installation.filePath("out.gcode")});
+    QVERIFY(process.waitForFinished(120000));
+    const QByteArray err = process.readAllStandardError();
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY2(err.contains("slicejob: no printer model TP-100 is installed here, nor any other; damaged folders, with "
+                          "the file that cannot be read: " +
+                          QFile::encodeName(installation.filePath("profile/TP-NOLIST")) + " (list.ini)\n"),
+             err.constData());
+    QVERIFY2(!err.contains("installed: "), err.constData());
+    QVERIFY(!QFileInfo::exists(installation.filePath("out.gcode")));
+  }
+
   // A command line the driver cannot use ends with status 2 and says what was wrong, then
   // shows the usage; nothing is sliced. One slice is for one printer model.
   void commandLineRefusalSaysWhy_data()
@@ -305,6 +358,14 @@ private slots:
                                           << QByteArray("slicejob: -o needs a value\n");
     QTest::newRow("no model") << QStringList{"slice", "--printer", "TP-100", "-o", "%3"}
                               << QByteArray("slicejob: no model file is given\n");
+    QTest::newRow("unknown easy-mode preset")
+        << QStringList{"slice", "%1", "--printer", "TP-100", "--easy", "turbo", "-o", "%3"}
+        << QByteArray("slicejob: unknown easy-mode preset turbo (normal, fast, silent or fine)\n");
+    QTest::newRow("no command") << QStringList{} << QByteArray("slicejob: no command is given\n");
+    QTest::newRow("unknown command") << QStringList{"bogus"} << QByteArray("slicejob: unknown command bogus\n");
+    QTest::newRow("info without a file") << QStringList{"info"} << QByteArray("slicejob: no model file is given\n");
+    QTest::newRow("gcode-info without a file")
+        << QStringList{"gcode-info"} << QByteArray("slicejob: no G-code file is given\n");
   }
   void commandLineRefusalSaysWhy()
   {

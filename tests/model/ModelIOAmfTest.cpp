@@ -95,6 +95,7 @@ private slots:
   void cancelLeavesTheListAlone();
   void progressRunsOncePerObject();
   void slicejobInfoReportsEveryObject();
+  void truncatedFileIsToldOnceByItsOwnName();
 
 private:
   QString workFile() const { return temp.filePath("data/result.txt"); }
@@ -423,6 +424,35 @@ void ModelIOAmfTest::slicejobInfoReportsEveryObject()
   QCOMPARE(process.exitCode(), 1);
   QVERIFY(process.readAllStandardOutput().isEmpty());
   QVERIFY(process.readAllStandardError().contains("not well-formed XML"));
+}
+
+// An AMF file cut short is reported once, in the driver's name, with the user's file and
+// the place where its text ends; never with the reader's own work file, nor at line 0.
+void ModelIOAmfTest::truncatedFileIsToldOnceByItsOwnName()
+{
+  const QString tool = tavikp::test::buildDir() + "/bin/slicejob";
+  if (!QFileInfo(tool).isExecutable()) QSKIP("slicejob is not built in this build folder");
+  const QByteArray tetra = modeltest::tetrahedronAmf();
+  const QByteArray cut = tetra.left(tetra.size() / 2);
+  const QString file = temp.filePath("cut.amf");
+  QVERIFY(writeFile(file, cut));
+  QTemporaryDir home;
+  QVERIFY(home.isValid());
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("HOME", home.path());
+  environment.insert("XDG_DATA_HOME", home.filePath(".local/share"));
+  environment.insert("XDG_CONFIG_HOME", home.filePath(".config"));
+  process.setProcessEnvironment(environment);
+  process.start(tool, {"info", file});
+  QVERIFY(process.waitForFinished(30000));
+  QCOMPARE(process.exitCode(), 1);
+  const QByteArray err = process.readAllStandardError();
+  const int lines = static_cast<int>(cut.count('\n')) + 1;
+  const int column = static_cast<int>(cut.size() - cut.lastIndexOf('\n'));
+  QCOMPARE(err, "slicejob: cannot load " + file.toUtf8() + ": the AMF text is not well-formed XML (line " +
+                    QByteArray::number(lines) + ", column " + QByteArray::number(column) + ")\n");
+  QVERIFY(!err.contains("result.txt"));
 }
 
 TAVIKP_REGISTER_TEST(ModelIOAmfTest);

@@ -29,7 +29,7 @@
 namespace {
 
 // This class's fake printers live in 127.0.9.21 to 127.0.9.35, 127.0.9.38, 127.0.9.39,
-// 127.0.9.42 and 127.0.9.74 to 127.0.9.77; no other test uses them.
+// 127.0.9.42 to 127.0.9.44 and 127.0.9.74 to 127.0.9.77; no other test uses them.
 const char salt[] = "SHELLPRINT01234";
 const char password[] = "from-the-shell";
 
@@ -229,6 +229,20 @@ private slots:
     // process's own memory at address 0. The printer holds the security block alone.
     QVERIFY(QFile::link("/proc/self/mem", files.filePath("unreadable.gcode")));
     sized["unreadable"] = ";PASSWORD:" + printerDigest();
+    // Two empty bays: every cartridge reports "NA".
+    fakes.push_back(std::make_unique<FakePrinter>("127.0.9.43", "nocart"));
+    // ABS in its first cartridge, PLA in its second.
+    QProcessEnvironment absFirst;
+    absFirst.insert("FAKEPRINTER_EXTRA", "1.3.6.1.4.1.48213.3.4.0 string ABS:PLA");
+    fakes.push_back(std::make_unique<FakePrinter>("127.0.9.44", "ready", absFirst));
+    // G-code files of this program for the TP-200, in PLA and in ABS.
+    for (const char* material : {"PLA", "ABS"}) {
+      slicing.start(tavikp::test::buildDir() + "/bin/slicejob",
+                    {"slice", tavikp::test::dataDir() + "/model/box_20x10x4.stl", "--printer", "TP-200", "--material",
+                     material, "-o", files.filePath(QString("tp200-%1.gcode").arg(material))});
+      QVERIFY(slicing.waitForFinished(120000));
+      QCOMPARE(slicing.exitCode(), 0);
+    }
     QString error;
     QVERIFY2(FakePrinter::startAll(fakes, &error), qPrintable(error));
   }
@@ -326,6 +340,8 @@ private slots:
     QVERIFY2(!text.isEmpty() && text != key, "the message has no English text");
     QVERIFY2(run.err.contains(("printjob: " + text.left(text.indexOf("%")) + "").toUtf8()), run.err.constData());
     QVERIFY2(!run.err.contains(key.toUtf8()), run.err.constData());
+    // Said once, by the driver: never again as the job's own message.
+    QCOMPARE(run.err.count(text.left(text.indexOf("%")).toUtf8()), 1);
     QVERIFY2(!QRegularExpression("\\b\\w*Msg\\w*_\\w*\\b").match(QString::fromUtf8(run.err)).hasMatch(),
              run.err.constData());
     QVERIFY(!run.out.contains("progress"));
@@ -636,6 +652,110 @@ private slots:
     QCOMPARE(fake(address).capturesSince(before), QList<QByteArray>());
   }
 
+  // The window's material checks, through the same rule and with the same texts, before
+  // anything reaches the printer: each cartridge the job uses must hold the job's material.
+  // A G-code file is judged by its header, a model file by its slice; a printer whose
+  // bays report nothing ("NA") is refused, whatever --answer says. A job whose
+  // materials the cartridges hold is sent.
+  void checksTheMaterialsAsTheWindowDoes_data()
+  {
+    QTest::addColumn<QStringList>("job");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("key");       // the refusal's, in the window's context; empty: sent
+    QTest::addColumn<QString>("argument");  // the text's %1; empty: none
+    const QString model = tavikp::test::dataDir() + "/model/box_20x10x4.stl";
+    QTest::newRow("ABS G-code, PLA cartridge") << QStringList{"tp200-ABS.gcode"} << "127.0.9.21"
+                                               << "MainMsgY"
+                                               << "PLA";
+    QTest::newRow("PVA model, PLA cartridge") << QStringList{model, "--material", "PVA"} << "127.0.9.21"
+                                              << "MainMsgK"
+                                              << "";
+    QTest::newRow("PLA G-code, empty bays") << QStringList{"tp200-PLA.gcode", "--answer", "yes"} << "127.0.9.43"
+                                            << "MainMsgY"
+                                            << "No Info.";
+    QTest::newRow("model, empty bays") << QStringList{model, "--answer", "yes"} << "127.0.9.43"
+                                       << "MainMsg_cartridge_not_detected"
+                                       << "";
+    QTest::newRow("PLA G-code, PLA cartridge") << QStringList{"tp200-PLA.gcode"} << "127.0.9.21"
+                                               << ""
+                                               << "";
+    QTest::newRow("ABS G-code, ABS cartridge") << QStringList{"tp200-ABS.gcode"} << "127.0.9.44"
+                                               << ""
+                                               << "";
+    QTest::newRow("ABS model, ABS cartridge") << QStringList{model, "--material", "ABS"} << "127.0.9.44"
+                                              << ""
+                                              << "";
+  }
+  void checksTheMaterialsAsTheWindowDoes()
+  {
+    QFETCH(QStringList, job);
+    QFETCH(QString, address);
+    QFETCH(QString, key);
+    QFETCH(QString, argument);
+    QStringList arguments{"print"};
+    for (const QString& part : job) arguments << (part.endsWith(".gcode") ? files.filePath(part) : part);
+    const QStringList before = fake(address).captures();
+
+    const Run run = printjob(arguments + QStringList{"--address", address});
+
+    if (key.isEmpty()) {
+      QVERIFY2(run.exitCode == 0, run.err.constData());
+      const QList<QByteArray> sent = fake(address).capturesSince(before, 1);
+      QCOMPARE(sent.size(), 1);
+      QVERIFY(sent.at(0).contains("\n;LAYER:0"));
+      if (job.first().endsWith(".gcode")) {
+        QFile file(files.filePath(job.first()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(sent.at(0) == file.readAll());
+      }
+      return;
+    }
+    QCOMPARE(run.exitCode, 1);
+    QTranslator english;
+    QVERIFY(english.load(tavikp::test::buildDir() + "/bin/languages/tavikp_en.qm"));
+    QString text = english.translate("tavikP", key.toLatin1().constData());
+    QVERIFY(!text.isEmpty() && text != key);
+    if (!argument.isEmpty()) text = text.arg(argument);
+    QVERIFY2(run.err.contains(("printjob: " + text + "\n").toUtf8()), run.err.constData());
+    // Said once, and nothing asked.
+    QCOMPARE(run.err.count(text.toUtf8()), 1);
+    QVERIFY2(!run.err.contains("[question"), run.err.constData());
+    QVERIFY(!run.out.contains("progress"));
+    QCOMPARE(fake(address).capturesSince(before), QList<QByteArray>());
+  }
+
+  // A command line printjob cannot use ends with status 2, says why first, then shows the
+  // usage, and asks no printer: the address given holds none, which a question would
+  // have waited for and ended with 1.
+  void commandLineRefusalSaysWhyFirst_data()
+  {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("reason");
+    const QString model = tavikp::test::dataDir() + "/model/box_20x10x4.stl";
+    QTest::newRow("no command") << QStringList{} << QByteArray("printjob: no command is given\n");
+    QTest::newRow("unknown command") << QStringList{"bogus"} << QByteArray("printjob: unknown command bogus\n");
+    QTest::newRow("printer-info without a printer")
+        << QStringList{"printer-info"} << QByteArray("printjob: no printer is given (ADDRESS or --usb SERIAL)\n");
+    QTest::newRow("printer-info, --usb without its value")
+        << QStringList{"printer-info", "--usb"} << QByteArray("printjob: --usb needs a value\n");
+    QTest::newRow("unknown easy-mode preset")
+        << QStringList{"print", model, "--easy", "turbo", "--address", "127.0.9.78"}
+        << QByteArray("printjob: unknown easy-mode preset turbo (normal, fast, silent or fine)\n");
+    QTest::newRow("unknown --answer") << QStringList{"print", model, "--answer", "maybe", "--address", "127.0.9.78"}
+                                      << QByteArray("printjob: --answer takes yes or no, not \"maybe\"\n");
+  }
+  void commandLineRefusalSaysWhyFirst()
+  {
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, reason);
+    const Run run = printjob(args);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.startsWith(reason), run.err.constData());
+    QVERIFY2(run.err.mid(reason.size()).startsWith("usage: printjob "), run.err.constData());
+    QCOMPARE(run.err.count("printjob: "), 1);
+    QVERIFY(run.out.isEmpty());
+  }
+
   // Ctrl-C while the job waits for a printer whose SNMP agent went silent after the
   // security question ends the driver within about a second (the library's own wait is
   // six seconds a question), cancelled, with nothing sent.
@@ -722,7 +842,11 @@ private slots:
       QCOMPARE(sent.at(0), QByteArray());
       // A job the user chose not to print is broken off, not closed as an empty one.
       QCOMPARE(fake(address).resetsSince(before), 1);
-      QVERIFY2(run.err.contains("printjob: " + englishText("printControl", "PrintMsgC")), run.err.constData());
+      // The question was asked once; the refusal that follows says what its answer did and
+      // asks nothing.
+      QCOMPARE(run.err.count(englishText("printControl", "PrintMsgC")), 1);
+      const QList<QByteArray> lines = run.err.trimmed().split('\n');
+      QVERIFY2(lines.last().startsWith("printjob: not sent: ") && !lines.last().endsWith("?"), run.err.constData());
     }
   }
 
@@ -803,12 +927,14 @@ private slots:
   }
 
   // A damaged printer-model folder is named, whether --printer names it or the printer
-  // reports it: one whose machine file is emptied or garbled, or that lacks the list of
-  // its printers. No message keeps a %1 unfilled; nothing reaches the printer. The driver
-  // runs from an installation of its own, so that the damage shows to no other test.
+  // reports it: one whose machine file is emptied or garbled, or whose list of its
+  // printers is missing, empty or another model's (then the printer's model leads to no
+  // folder, and the folder that would be its own is named, not "another model"). No
+  // message keeps a %1 unfilled; nothing reaches the printer. The driver runs from an
+  // installation of its own, so that the damage shows to no other test.
   void namesADamagedPrinterModelFolder_data()
   {
-    QTest::addColumn<QString>("damage");  // "emptied", "garbled" or "no list"
+    QTest::addColumn<QString>("damage");  // "emptied", "garbled", "no list", "empty list" or "foreign list"
     QTest::addColumn<QString>("job");     // "job.gcode" or "model"
     QTest::addColumn<bool>("named");      // --printer TP-200, else the printer's own model
     for (const char* damage : {"emptied", "garbled", "no list"})
@@ -816,6 +942,9 @@ private slots:
         QTest::newRow(qPrintable(QString("%1, %2, --printer").arg(damage, job))) << damage << job << true;
     QTest::newRow("emptied, job.gcode, the printer's own") << "emptied" << "job.gcode" << false;
     QTest::newRow("garbled, model, the printer's own") << "garbled" << "model" << false;
+    for (const char* damage : {"no list", "empty list", "foreign list"})
+      for (const char* job : {"job.gcode", "model"})
+        QTest::newRow(qPrintable(QString("%1, %2, the printer's own").arg(damage, job))) << damage << job << false;
   }
   void namesADamagedPrinterModelFolder()
   {
@@ -840,6 +969,10 @@ private slots:
     const QString folder = installation.filePath("profile/TP-200");
     if (damage == "no list") {
       QVERIFY(QFile::remove(folder + "/list.ini"));
+    } else if (damage.endsWith("list")) {
+      QFile list(folder + "/list.ini");
+      QVERIFY(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      if (damage == "foreign list") QVERIFY(list.write("TP-100\nTarvel TP-100\n") > 0);
     } else {
       QFile machine(folder + "/machine_setting_value.ini");
       QVERIFY(machine.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -856,10 +989,18 @@ private slots:
     const QByteArray err = process.readAllStandardError();
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QVERIFY2(process.exitCode() == 1, err.constData());
-    const QByteArray said = "printjob: the printer model TP-200 could not be loaded: its folder " +
-                            QFile::encodeName(folder) + " is damaged (" +
-                            (damage == "no list" ? "list.ini" : "machine_setting_value.ini") + " cannot be read";
+    const bool listDamaged = damage.endsWith("list");
+    QByteArray said = "printjob: the printer model TP-200 could not be loaded: its folder " +
+                      QFile::encodeName(folder) + " is damaged (" +
+                      (listDamaged ? "list.ini" : "machine_setting_value.ini") + " cannot be read";
+    if (listDamaged && !named)
+      said =
+          "printjob: the printer reports the model \"Tarvel TP-200\", which no printer model installed here names: " +
+          (damage == "foreign list"
+               ? "the list.ini of its folder " + QFile::encodeName(folder) + " does not name \"Tarvel TP-200\"\n"
+               : "its folder " + QFile::encodeName(folder) + " is damaged (list.ini cannot be read");
     QVERIFY2(err.contains(said), err.constData());
+    QVERIFY2(!err.contains(englishText("tavikP", "MainMsg_DiffrentModel")), err.constData());
     QVERIFY2(!QRegularExpression("%[0-9]").match(QString::fromUtf8(err)).hasMatch(), err.constData());
     QVERIFY(!process.readAllStandardOutput().contains("progress"));
     QCOMPARE(fake(address).capturesSince(before), QList<QByteArray>());
@@ -867,7 +1008,10 @@ private slots:
     process.start(tool, {"print", gcodePath, "--address", address, "--printer", "TP-999"});
     QVERIFY(process.waitForFinished(120000));
     QCOMPARE(process.exitCode(), 1);
-    QVERIFY2(process.readAllStandardError().contains("printjob: no printer model TP-999 is installed here; installed: TP-100\n"),
+    // A list of another model's printers still makes an installed model.
+    const QByteArray installed = damage == "foreign list" ? "TP-100, TP-200" : "TP-100";
+    QVERIFY2(process.readAllStandardError().contains(
+                 "printjob: no printer model TP-999 is installed here; installed: " + installed + "\n"),
              qPrintable(damage));
   }
 

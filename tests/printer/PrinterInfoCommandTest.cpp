@@ -89,6 +89,8 @@ private slots:
                                    "64 07 00 41 c2 85 42 e2 80 a8 43\n"
                                    "1.3.6.1.2.1.43.5.1.1.16.1 octet 4c 61 62 01 02 00 20 54 50 2d 32 30 30"));
     fakes.push_back(std::make_unique<FakePrinter>(QStringLiteral("127.0.0.35"), QStringLiteral("ready"), controls));
+    // Every object there, each an empty text.
+    fakes.push_back(std::make_unique<FakePrinter>(QStringLiteral("127.0.0.36"), QStringLiteral("empty")));
     QString error;
     QVERIFY2(FakePrinter::startAll(fakes, &error), qPrintable(error));
   }
@@ -128,7 +130,8 @@ private slots:
     controls[0] = "address=127.0.0.35";
     controls[2] = QStringLiteral("name=Lab\uFFFD[31mRED\uFFFD]0;pwned\uFFFD\uFFFDA\uFFFDB\uFFFDC");
     controls[3] = QStringLiteral("model=Lab\uFFFD\uFFFD\uFFFD TP-200");
-    controls[4] = "model_folder=No Model";
+    // Its model leads to no folder here.
+    controls[4] = "model_folder=unknown";
     QTest::newRow("controls in the name and model") << "127.0.0.35" << controls;
     QTest::newRow("secure") << "127.0.0.31"
                             << QStringList{"address=127.0.0.31",
@@ -155,6 +158,41 @@ private slots:
     QCOMPARE(QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts), lines);
     // Nothing a terminal or a line reader acts on.
     for (const char control : {'\x1b', '\x07', '\0', '\r'}) QVERIFY(!run.out.contains(control));
+  }
+
+  // What the printer did not give is unknown, never the stand-in the program uses inside:
+  // an empty or garbled memory figure (99999999 or 0 inside), a model that leads to no
+  // folder ("No Model"), a cartridge length or use missing from a shorter list, or empty.
+  void printsUnknownForWhatThePrinterDidNotGive_data()
+  {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QStringList>("lines");  // each among the output's lines
+    QTest::newRow("garbled memory, short lists") << "127.0.0.33" << QStringList{"memory=unknown",
+                                                                                "model_folder=unknown",
+                                                                                "cartridge0_length=1000",
+                                                                                "cartridge0_used=250",
+                                                                                "cartridge1_used=unknown",
+                                                                                "cartridge2_length=600",
+                                                                                "cartridge3_length=unknown",
+                                                                                "cartridge5_length=unknown",
+                                                                                "cartridge5_used=unknown"};
+    QTest::newRow("empty answers") << "127.0.0.36"
+                                   << QStringList{"memory=unknown", "model_folder=unknown", "cartridge0_length=unknown",
+                                                  "cartridge0_used=unknown"};
+  }
+  void printsUnknownForWhatThePrinterDidNotGive()
+  {
+    QFETCH(QString, address);
+    QFETCH(QStringList, lines);
+    const Run run = printjob({QStringLiteral("printer-info"), address});
+    const QStringList printed = QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& line : lines) QVERIFY2(printed.contains(line), qPrintable(line + "\n" + run.out));
+    for (const QString& line : printed) {
+      QVERIFY2(!line.endsWith(QLatin1Char('=')), qPrintable(line));
+      QVERIFY2(!line.contains(QLatin1String("No Model")) && line != QLatin1String("memory=99999999") &&
+                   line != QLatin1String("memory=0"),
+               qPrintable(line));
+    }
   }
 
   // Every line stays one key=value line, whatever the printer's texts hold, and the

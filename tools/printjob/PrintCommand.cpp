@@ -8,6 +8,9 @@
 #include "printer/NetworkControl.h"
 #include "printer/PJLControl.h"
 #include "printer/PrintJobHost.h"
+#include "printer/PrintReadinessCheck.h"
+#include "printer/PrinterData.h"
+#include "printer/PrinterInfo.h"
 #include "printer/PrinterModelRule.h"
 #include "printer/SecurityPrint.h"
 #include "printer/printControl.h"
@@ -67,6 +70,8 @@ bool parseOptions(const QStringList& args, PrintOptions& options)
       options.printer = args.at(++i);
       if (!takesPrinterFolderName(options.printer)) return false;
     } else if ((arg == QLatin1String("--easy") || arg == QLatin1String("--material")) && hasValue) {
+      // A preset the slice would refuse is an argument error, found before any printer is asked.
+      if (arg == QLatin1String("--easy") && !takesEasyPreset(args.at(i + 1))) return false;
       options.sliceOptions << arg << args.at(++i);
     } else if (arg.startsWith(QLatin1Char('-'))) {
       return refuseOption(args, i, valued);
@@ -81,23 +86,26 @@ bool parseOptions(const QStringList& args, PrintOptions& options)
   return true;
 }
 
-// The filament per cartridge and the used cartridges of a G-code file of this program, as
-// its header block gives them, and the printer model it names ("NONE": none); nothing for
-// a file without them.
-void readJobFacts(const QString& path, std::vector<double>& filament, std::vector<int>& used,
-                  QString* printerModel = nullptr)
+// The header block of a G-code file of this program: the filament per cartridge, the
+// cartridges used, their materials and the printer model it names ("NONE": none); the
+// defaults for a file without them.
+engine::GCodeFileFacts readJobFacts(const QString& path)
 {
   engine::GCodeExport gcode;
   engine::GCodeReader reader;
   engine::GCodeFileFacts facts;
-  filament.clear();
-  used.clear();
-  if (printerModel) *printerModel = facts.gcodePrinterModel;
-  if (!reader.read(path.toUtf8().constData(), gcode, facts)) return;
-  if (printerModel) *printerModel = facts.gcodePrinterModel;
-  if (facts.filamentFound) filament = facts.gcodeFilament;
+  if (!reader.read(path.toUtf8().constData(), gcode, facts)) return engine::GCodeFileFacts();
+  return facts;
+}
+
+// The job's filament and used cartridges as the job thread takes them.
+void takeJobFacts(const engine::GCodeFileFacts& facts, printControl& job)
+{
+  job.filamentNeeded.clear();
+  job.usedCartridges.clear();
+  if (facts.filamentFound) job.filamentNeeded = facts.gcodeFilament;
   for (std::size_t i = 0; i < facts.gcodeUsedCartridges.size(); ++i) {
-    if (facts.gcodeUsedCartridges[i]) used.push_back(static_cast<int>(i));
+    if (facts.gcodeUsedCartridges[i]) job.usedCartridges.push_back(static_cast<int>(i));
   }
 }
 
@@ -136,8 +144,29 @@ QString shellWording(const QString& message)
   return message;
 }
 
-// The window of a job run from the shell: slices with the driver's own slicing road,
-// answers the job's question from the options and prints what the job shows.
+// Slices the job's model files for the printer model jobModel into output with the
+// driver's own slicing road; true when the slice was written. Nothing has reached the
+// printer yet: a signal before or during the slice ends the program as the signal ends
+// it, once the slice has stopped and taken its temporary files away. Ending in the middle
+// of the slice would leave them cut in the data folder, which no later run removes.
+bool sliceForJob(const PrintOptions& options, const QString& jobModel, const QString& output)
+{
+  const QStringList sliceArgs = QStringList{QStringLiteral("slicejob"), QStringLiteral("slice")} + options.files +
+                                QStringList{QStringLiteral("--printer"), jobModel} + options.sliceOptions +
+                                QStringList{QStringLiteral("-o"), output};
+  DriverEnd::endIfSignalled();
+  bool sliced = false;
+  {
+    const DriverEnd::SliceUnderSignals underSignals;
+    sliced = sliceCommand(sliceArgs, SliceMemory::Free, DriverEnd::SliceUnderSignals::nameSliceFiles) == 0;
+  }
+  DriverEnd::endIfSignalled();
+  return sliced;
+}
+
+// The window of a job run from the shell: answers the job's question from the options
+// and prints what the job shows. The job is sliced before it starts (sliceForJob), so
+// that its materials are checked before it is.
 class ShellPrintHost : public QObject, public PrintJobHost {
 public:
   // jobModel: the printer-model folder the job passed the model checks for.
@@ -149,21 +178,8 @@ public:
   QObject* hostObject() override { return this; }
   void SliceForPrint() override
   {
-    const QStringList sliceArgs = QStringList{QStringLiteral("slicejob"), QStringLiteral("slice")} + options.files +
-                                  QStringList{QStringLiteral("--printer"), jobModel} + options.sliceOptions +
-                                  QStringList{QStringLiteral("-o"), job.jobFilePath};
-    // Nothing has reached the printer yet: a signal before or during the slice ends the
-    // program as the signal ends it, once the slice has stopped and taken its temporary
-    // files away. Ending in the middle of the slice would leave them cut in the data
-    // folder, which no later run removes.
-    DriverEnd::endIfSignalled();
-    bool sliced = false;
-    {
-      const DriverEnd::SliceUnderSignals underSignals;
-      sliced = sliceCommand(sliceArgs, SliceMemory::Free, DriverEnd::SliceUnderSignals::nameSliceFiles) == 0;
-    }
-    DriverEnd::endIfSignalled();
-    if (sliced) readJobFacts(job.jobFilePath, job.filamentNeeded, job.usedCartridges);
+    const bool sliced = sliceForJob(options, jobModel, job.jobFilePath);
+    if (sliced) takeJobFacts(readJobFacts(job.jobFilePath), job);
     job.sliceSucceeded.store(sliced, std::memory_order_release);
     job.requestDone.store(true, std::memory_order_release);
   }
@@ -173,14 +189,14 @@ public:
     job.answerYes.store(options.answerYes, std::memory_order_release);
     job.requestDone.store(true, std::memory_order_release);
   }
-  void setDialogContents(QString message, int, bool, bool, bool, bool, bool) override
+  void setDialogContents(QString message, int type, bool, bool, bool, bool, bool) override
   {
-    printMessage("message", message);
+    say("message", static_cast<MessageKind>(type), message);
   }
   void setLayerViewerMode() override {}
-  void showJobMessage(const QString& message, MessageKind, MessageButtons) override
+  void showJobMessage(const QString& message, MessageKind kind, MessageButtons) override
   {
-    printMessage("job", shellWording(message));
+    say("job", kind, shellWording(message));
   }
   void setJobProgress(int percent) override
   {
@@ -189,10 +205,30 @@ public:
   }
   void closeJobMessage() override {}
 
+  // Prints the messages held back that are not the job's outcome, which the driver says
+  // last, once, in its own name.
+  void sayHeldBack(const QString& outcome)
+  {
+    for (const auto& [kind, text] : heldBack)
+      if (text != outcome) printMessage(kind, text);
+    heldBack.clear();
+  }
+
 private:
+  // What the job shows while it runs goes out at once; a warning, an error or a report
+  // may be the job's outcome, and waits for the end.
+  void say(const char* kind, MessageKind messageKind, const QString& text)
+  {
+    if (messageKind == MessageKind::Notice || messageKind == MessageKind::Progress)
+      printMessage(kind, text);
+    else
+      heldBack.emplace_back(kind, text);
+  }
+
   printControl& job;
   const PrintOptions& options;
   const QString jobModel;
+  std::vector<std::pair<const char*, QString>> heldBack;
 };
 
 // The refusal as the shell shows it: the English text of the key, with argument in place
@@ -255,6 +291,7 @@ int printCommand(const QStringList& args)
   QString passwordHash;
   QString security;
   QString printerFolder;
+  QString printerModelName;  // as the printer reports it
   ModelMatchList matchList;
   matchList.setMatchList();
   // A printer that answers no model names none.
@@ -273,20 +310,25 @@ int printCommand(const QStringList& args)
       return 1;
     }
     security = pjl.getSecurityPrint(printer);
-    printerFolder = folderOf(pjl, pjl.getPrinterName(printer));
+    printerModelName = pjl.getPrinterName(printer);
+    printerFolder = folderOf(pjl, printerModelName);
   } else {
     NetworkControl control;
     control.setAbandon(&ProgramEnd::requestFlag());
     security = control.getSecurityPrint(options.address);
-    if (!control.notAnswering(options.address))
-      printerFolder = folderOf(control, control.getPrinterName(options.address));
+    if (!control.notAnswering(options.address)) {
+      printerModelName = control.getPrinterName(options.address);
+      printerFolder = folderOf(control, printerModelName);
+    }
     if (DriverEnd::sayIfStopped()) return refuse("printControl", "PrintMsgF");
     if (control.notAnswering(options.address)) return refuse("printControl", "MainMsg_printerNoAnswer");
   }
   QString gcodeModel;  // null for a model file
-  std::vector<double> gcodeFilament;
-  std::vector<int> gcodeUsed;
-  if (gcode) readJobFacts(options.files.first(), gcodeFilament, gcodeUsed, &gcodeModel);
+  engine::GCodeFileFacts gcodeFacts;
+  if (gcode) {
+    gcodeFacts = readJobFacts(options.files.first());
+    gcodeModel = gcodeFacts.gcodePrinterModel;
+  }
   // The model folder the job is for: the one named by --printer, else the printer's own,
   // for which a model file is sliced and against which a G-code file is checked.
   const QString jobModel = options.printer.isNull() ? printerFolder : options.printer;
@@ -295,6 +337,12 @@ int printCommand(const QStringList& args)
   const bool ownFolder =
       options.printer.isNull() && ProfileControl::modelFault(jobModel) != ProfileControl::ModelFault::NoFolder;
   if (ownFolder && !sayFault(printerModelFault(jobModel))) return 1;
+  // A printer whose model leads to no folder here, while a folder that would be its own
+  // is damaged: the damage is the cause, not another model.
+  if (options.printer.isNull() && !printerModelName.isEmpty() &&
+      ProfileControl::modelFault(jobModel) == ProfileControl::ModelFault::NoFolder &&
+      !sayFault(printersOwnModelFault(printerModelName)))
+    return 1;
   if (!gcode && options.printer.isNull() && !ProfileControl::isInstalledModel(jobModel)) {
     std::fprintf(stderr,
                  "printjob: the printer names no printer model installed here to slice for; name it with --printer "
@@ -311,6 +359,47 @@ int printCommand(const QStringList& args)
     std::fprintf(stderr, "printjob: security print on; the password matches\n");
   }
 
+  // The printer's cartridges, read as the window's checks read them, for as many bays as
+  // the job's model has.
+  PrinterData printer;
+  printer.connectionType = usb ? QStringLiteral("USB") : QStringLiteral("Network");
+  printer.address = usb ? options.usbSerial : options.address;
+  MachineData jobMachine;
+  const bool jobMachineRead = ProfileControl::isInstalledModel(jobModel) &&
+                              MachineProfile().SetMachineDataDefault2(
+                                  ProfileControl::machineFileOf(jobModel).toUtf8().constData(), &jobMachine);
+  const int cartridgeCount = jobMachineRead ? jobMachine.extruder_count.value : gcodeFacts.gcodeCartridgeCount;
+  {
+    PrinterInfo reader;
+    bool read = false;
+    if (usb) {
+      const SignalsEndTheProgram atOnce;
+      read =
+          PrintReadinessCheck::readCartridges(reader, printer, cartridgeCount, nullptr, PrinterInfo::PortCheck::First);
+    } else {
+      // The printer has answered over SNMP; the job's own connection is the one it gets.
+      read = PrintReadinessCheck::readCartridges(reader, printer, cartridgeCount, &ProgramEnd::requestFlag(),
+                                                 PrinterInfo::PortCheck::Skip);
+    }
+    if (DriverEnd::sayIfStopped()) return refuse("printControl", "PrintMsgF");
+    if (!read) return usb ? refuse("tavikP", "MainMsgS") : refuse("tavikP", "MainMsg_printerNoAnswer");
+  }
+  // A G-code file is judged by its header, as the window judges an opened one; a replication
+  // print uses the first cartridge alone on a model of two or more.
+  const auto materialsRefused = [&](const engine::GCodeFileFacts& facts, bool opened) {
+    PrintReadinessCheck::JobMaterials materials =
+        PrintReadinessCheck::gcodeMaterials(facts.gcodeMaterials, facts.gcodeUsedCartridges);
+    materials.fromGCode = opened;
+    materials.replication = facts.gcodeReplicationPrint && cartridgeCount > 1;
+    const PrintReadinessCheck::Refusal refusal =
+        PrintReadinessCheck::materialRefusal(materials, CartridgeInfo::getCartList());
+    if (!refusal.key) return 0;
+    return refuse("tavikP", QString::fromLatin1(refusal.key), refusal.printerText);
+  };
+  if (gcode) {
+    if (const int refused = materialsRefused(gcodeFacts, true)) return refused;
+  }
+
   QTemporaryDir work;
   if (!work.isValid()) {
     std::fprintf(stderr, "printjob: cannot make a temporary folder\n");
@@ -318,16 +407,24 @@ int printCommand(const QStringList& args)
   }
   const DriverEnd::WorkFolderNamed named(work.path());
   printControl job;
-  job.connectionType = usb ? QStringLiteral("USB") : QStringLiteral("Network");
-  job.printerAddress = usb ? options.usbSerial : options.address;
+  job.connectionType = printer.connectionType;
+  job.printerAddress = printer.address;
   job.passwordHash = passwordHash;
   job.jobFilePath = work.filePath(QStringLiteral("job.gcode"));
+  // The job goes as an opened G-code file does: the model files are sliced first, so that
+  // the slice's materials are checked before the job starts, as the window checks its
+  // scene's.
+  job.layerViewerMode = true;
   if (gcode) {
     job.gcodeFileLoaded = true;
-    job.layerViewerMode = true;
     job.loadedGCodePath = options.files.first();
-    job.filamentNeeded = gcodeFilament;
-    job.usedCartridges = gcodeUsed;
+    takeJobFacts(gcodeFacts, job);
+  } else {
+    // The slice has said why it failed.
+    if (!sliceForJob(options, jobModel, job.jobFilePath)) return 1;
+    const engine::GCodeFileFacts sliced = readJobFacts(job.jobFilePath);
+    if (const int refused = materialsRefused(sliced, false)) return refused;
+    takeJobFacts(sliced, job);
   }
   ShellPrintHost host(job, options, jobModel);
   job.connectHost(&host);
@@ -345,9 +442,20 @@ int printCommand(const QStringList& args)
   QCoreApplication::sendPostedEvents();
   DriverEnd::sayIfStopped();
 
+  const QString outcome = QCoreApplication::translate("printControl", job.outcomeKey.toUtf8().constData());
+  // The outcome is the driver's to say, once: a refusal on the error output, "sent" on the
+  // standard output.
+  host.sayHeldBack(outcome);
   if (job.outcomeKey != QLatin1String("PrintMsgG")) {
     if (job.outcomeKey.isEmpty()) {
       std::fprintf(stderr, "printjob: the job ended without a word\n");
+      return 1;
+    }
+    // The question was asked and answered: the refusal says what the answer did.
+    if (job.outcomeKey == QLatin1String("PrintMsgC")) {
+      std::fprintf(stderr,
+                   "printjob: not sent: a cartridge the job uses holds too little filament for it, and "
+                   "--answer no declined to print anyway\n");
       return 1;
     }
     const int refused = refuse("printControl", job.outcomeKey);

@@ -12,11 +12,13 @@
 // job needs --printer then). --printer may be given once, and must name a model installed
 // here (else the installed ones are listed). The password answers the
 // printer's security-print question, --answer the job's question about short filament
-// (default no). Before anything is sent, the job passes the window's printer-model
-// checks: a printer that reports another model than the job's (--printer, else the
-// printer's own) and a G-code file made for another model are refused with the window's
-// messages; the slice is made for the model the checks passed. Progress goes to standard
-// output; messages to standard error. Ctrl-C (or a termination request) stops the job at
+// (default no). Before anything is sent, the job passes the window's checks, with the
+// window's messages: a printer that reports another model than the job's (--printer,
+// else the printer's own) and a G-code file made for another model are refused; the
+// slice is made for the model the checks passed, before the job starts; then every
+// cartridge the job uses must hold its material (a G-code file's header, or the slice's,
+// judged as the window judges an opened file, or its scene). Progress goes to standard
+// output; messages to standard error, each once. Ctrl-C (or a termination request) stops the job at
 // any stage within about a second: while slicing or asking a USB printer, before
 // anything reaches the printer, it ends the program at once, as the signal ends it, and
 // removes the job's work folder first; otherwise the job is cancelled ("PrintMsgF", or,

@@ -7,6 +7,8 @@
 #include "printer/SecurityPrint.h"
 #include "profile/ModelMatchList.h"
 #include "profile/Profile.h"
+#include "profile/ProfileControl.h"
+#include "tools/slicejob/DriverSetup.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -32,9 +34,24 @@ QString at(const QStringList& list, std::size_t n)
   return n < static_cast<std::size_t>(list.size()) ? list.at(static_cast<int>(n)) : QString();
 }
 
-QString at(const std::vector<int>& list, std::size_t n)
+const QString unknown = QStringLiteral("unknown");
+
+// A figure the printer gave as a whole number; unknown for an empty or garbled answer,
+// never the stand-in the program uses inside.
+QString figure(const QString& answer)
 {
-  return n < list.size() ? QString::number(list[n]) : QString();
+  bool isNumber = false;
+  const int value = answer.trimmed().toInt(&isNumber);
+  return isNumber ? QString::number(value) : unknown;
+}
+
+// A text the printer gave; unknown when it gave an empty one.
+QString given(const QString& text) { return text.isEmpty() ? unknown : text; }
+
+// The folder a printer's model leads to; unknown when it leads to none.
+QString modelFolder(const QString& folder)
+{
+  return folder.isEmpty() || !ProfileControl::isInstalledModel(folder) ? unknown : folder;
 }
 
 // The USB form: the printer with this serial number among the attached ones, read by PJL.
@@ -57,9 +74,9 @@ int usbPrinterInfo(const QString& serial)
   line("address", record.address);
   line("name", record.printerName);
   line("model", pjl.getPrinterName(printer));
-  line("model_folder", record.modelFolder);
+  line("model_folder", modelFolder(record.modelFolder));
   line("status", pjl.getStatus(printer));
-  line("memory", pjl.getMemory(printer));
+  line("memory", figure(pjl.getMemoryAnswer(printer)));
   line("security", SecurityPrint::isOn(security, nullptr) ? QStringLiteral("on") : QStringLiteral("off"));
   const QList<CartData> cartridges = pjl.getFilaInfoList(printer);
   line("open_material", Profile::machineProfile.open_material_detected ? QStringLiteral("yes") : QStringLiteral("no"));
@@ -80,7 +97,17 @@ int usbPrinterInfo(const QString& serial)
 int printerInfoCommand(const QStringList& args)
 {
   if (args.size() == 4 && args.at(2) == QLatin1String("--usb")) return usbPrinterInfo(args.at(3));
-  if (args.size() != 3) return 2;
+  // An argument error says why before the usage (status 2).
+  const auto refused = [](const QString& reason) {
+    refuseCommandLine(reason);
+    return 2;
+  };
+  if (args.size() < 3) return refused(QStringLiteral("no printer is given (ADDRESS or --usb SERIAL)"));
+  if (args.at(2) == QLatin1String("--usb"))
+    return refused(args.size() == 3 ? QStringLiteral("--usb needs a value")
+                                    : QStringLiteral("--usb takes one serial number"));
+  if (args.at(2).startsWith(QLatin1Char('-'))) return refused(QStringLiteral("unknown option %1").arg(args.at(2)));
+  if (args.size() != 3) return refused(QStringLiteral("printer-info takes one printer"));
   const QString ip = args.at(2);
   if (!NetworkConnection::isIPv4Address(ip)) {
     std::fprintf(stderr, "printjob: %s is not an IPv4 address\n", ip.toUtf8().constData());
@@ -98,7 +125,6 @@ int printerInfoCommand(const QStringList& args)
   matchList.setMatchList();
   // A value the printer did not give is shown as unknown, never as the default that
   // stands in for it inside the program.
-  const QString unknown = QStringLiteral("unknown");
   const auto asked = [&control](auto read, bool* answered) {
     const int before = control.answersReceived();
     auto value = read();
@@ -116,11 +142,11 @@ int printerInfoCommand(const QStringList& args)
   const auto yesNo = [](bool yes) { return yes ? QStringLiteral("yes") : QStringLiteral("no"); };
   line("address", ip);
   report("vendor_check", [&] { return yesNo(control.checkTarvelMachine(ip)); });
-  report("name", [&] { return control.getUserPrinterName(ip); });
-  report("model", [&] { return control.getPrinterName(ip); });
-  report("model_folder", [&] { return control.getModel(ip, &matchList); });
-  report("status", [&] { return control.getStatus(ip); });
-  report("memory", [&] { return static_cast<long long>(control.getMemory(ip)); });
+  report("name", [&] { return given(control.getUserPrinterName(ip)); });
+  report("model", [&] { return given(control.getPrinterName(ip)); });
+  report("model_folder", [&] { return modelFolder(control.getModel(ip, &matchList)); });
+  report("status", [&] { return given(control.getStatusAnswer(ip)); });
+  report("memory", [&] { return figure(control.getMemoryAnswer(ip)); });
   report("security", [&] {
     return SecurityPrint::isOn(control.getSecurityPrint(ip), nullptr) ? QStringLiteral("on") : QStringLiteral("off");
   });
@@ -131,23 +157,24 @@ int printerInfoCommand(const QStringList& args)
   bool usedKnown = false;
   const QStringList materials = asked([&] { return control.getFilaMaterialList(ip); }, &materialsKnown);
   const QStringList colors = asked([&] { return control.getFilaColorList(ip); }, &colorsKnown);
-  const std::vector<int> lengths = asked([&] { return control.getFilaLengthList(ip); }, &lengthsKnown);
-  const std::vector<int> used = asked([&] { return control.getFilaUsedList(ip); }, &usedKnown);
+  const QStringList lengths = asked([&] { return control.getFilaLengthAnswers(ip); }, &lengthsKnown);
+  const QStringList used = asked([&] { return control.getFilaUsedAnswers(ip); }, &usedKnown);
   line("open_material", colorsKnown ? yesNo(Profile::machineProfile.open_material_detected) : unknown);
   // A list the printer did not give stands for no cartridge at all.
   const std::size_t count = std::max({materialsKnown ? static_cast<std::size_t>(materials.size()) : 0,
                                       colorsKnown ? static_cast<std::size_t>(colors.size()) : 0,
-                                      lengthsKnown ? lengths.size() : 0, usedKnown ? used.size() : 0});
+                                      lengthsKnown ? static_cast<std::size_t>(lengths.size()) : 0,
+                                      usedKnown ? static_cast<std::size_t>(used.size()) : 0});
   if (count == 0)
     line("cartridges", unknown);
   else
     line("cartridges", static_cast<long long>(count));
   for (std::size_t n = 0; n < count; ++n) {
     const QByteArray prefix = "cartridge" + QByteArray::number(static_cast<qulonglong>(n)) + "_";
-    line((prefix + "material").constData(), materialsKnown ? at(materials, n) : unknown);
+    line((prefix + "material").constData(), materialsKnown ? given(at(materials, n)) : unknown);
     line((prefix + "color").constData(), colorsKnown ? at(colors, n) : unknown);
-    line((prefix + "length").constData(), lengthsKnown ? at(lengths, n) : unknown);
-    line((prefix + "used").constData(), usedKnown ? at(used, n) : unknown);
+    line((prefix + "length").constData(), lengthsKnown ? figure(at(lengths, n)) : unknown);
+    line((prefix + "used").constData(), usedKnown ? figure(at(used, n)) : unknown);
   }
   std::fflush(stdout);
   // One question unanswered in its whole time: the printer was asked nothing more.

@@ -36,7 +36,10 @@ int main(int argc, char** argv)
   QCoreApplication app(argc, argv);
   setUpDriverStreams();
   const QStringList args = app.arguments();
-  if (args.size() < 2) return usage();
+  if (args.size() < 2) {
+    refuseCommandLine(QStringLiteral("no command is given"));
+    return usage();
+  }
   QTranslator english;
   installEnglishTexts(english);
   int result = 2;
@@ -44,5 +47,8 @@ int main(int argc, char** argv)
     result = printCommand(args);
   else if (args.at(1) == QLatin1String("printer-info"))
     result = printerInfoCommand(args);
+  // --help asks for the usage: no reason to give.
+  else if (args.at(1) != QLatin1String("--help"))
+    refuseCommandLine(QStringLiteral("unknown command %1").arg(args.at(1)));
   return result == 2 ? usage() : result;
 }

@@ -68,13 +68,21 @@ void removeWorkFolderNow()
   }
 }
 
-// "slicejob: stopped by signal 15 (Terminated)", or null without a signal.
+// "SIGTERM" for 15: the signal's own name, not the C library's translated description.
+std::string signalName(int number)
+{
+  const char* abbreviation = ::sigabbrev_np(number);
+  return abbreviation ? std::string("SIG") + abbreviation : std::string("signal ") + std::to_string(number);
+}
+
+// "slicejob: stopped by signal 15 (SIGTERM)", or null without a signal: the signal's own
+// name, the same in every locale.
 std::string stoppedLine()
 {
   const int first = ProgramEnd::signal();
   if (first == 0) return std::string();
   return QCoreApplication::applicationName().toStdString() + ": stopped by signal " + std::to_string(first) + " (" +
-         ::strsignal(first) + ")";
+         signalName(first) + ")";
 }
 
 }  // namespace

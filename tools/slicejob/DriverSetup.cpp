@@ -3,6 +3,7 @@
 #include "common/Diagnostics.h"
 #include "common/Logger.h"
 #include "common/PathFinder.h"
+#include "profile/ModelMatchList.h"
 #include "profile/ProfileControl.h"
 
 #include <QCoreApplication>
@@ -28,18 +29,65 @@ void installEnglishTexts(QTranslator& english)
     QCoreApplication::installTranslator(&english);
 }
 
+namespace {
+
+// "the folder F is damaged (FILE cannot be read or is not a file of a printer model)", for
+// a folder with a MachineFile or PrinterList fault.
+QString damagedFolderText(const QString& folder, ProfileControl::ModelFault fault)
+{
+  return QStringLiteral("its folder %1 is damaged (%2 cannot be read or is not a file of a printer model)")
+      .arg(ProfileControl::modelFolderOf(folder), QFileInfo(ProfileControl::faultyFileOf(folder, fault)).fileName());
+}
+
+// What is installed, for a refusal that names no installed model: "; installed: " and the
+// models, or, with none, ", nor any other" and the folders found damaged.
+QString installedText()
+{
+  const QStringList installed = ProfileControl::installedModels();
+  if (!installed.isEmpty()) return QStringLiteral("; installed: ") + installed.join(QStringLiteral(", "));
+  const QStringList damaged = ProfileControl::damagedModels();
+  if (damaged.isEmpty())
+    return QStringLiteral(", nor any other: %1 holds no printer-model folder")
+        .arg(ProfileControl::installedProfileFolder());
+  return QStringLiteral(", nor any other; damaged folders, with the file that cannot be read: ") +
+         damaged.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
 QString printerModelFault(const QString& folder)
 {
   const QString program = QCoreApplication::applicationName();
   const ProfileControl::ModelFault fault = ProfileControl::modelFault(folder);
   if (fault == ProfileControl::ModelFault::None) return QString();
   if (fault == ProfileControl::ModelFault::NoFolder)
-    return QStringLiteral("%1: no printer model %2 is installed here; installed: %3")
-        .arg(program, folder, ProfileControl::installedModels().join(QStringLiteral(", ")));
-  return QStringLiteral("%1: the printer model %2 could not be loaded: its folder %3 is damaged (%4 cannot be read or "
-                        "is not a file of a printer model)")
-      .arg(program, folder, ProfileControl::modelFolderOf(folder),
-           QFileInfo(ProfileControl::faultyFileOf(folder, fault)).fileName());
+    return QStringLiteral("%1: no printer model %2 is installed here%3").arg(program, folder, installedText());
+  return QStringLiteral("%1: the printer model %2 could not be loaded: %3")
+      .arg(program, folder, damagedFolderText(folder, fault));
+}
+
+QString printersOwnModelFault(const QString& modelName)
+{
+  const QStringList folders =
+      ModelMatchList::foldersNotLeadingTo(modelName, ProfileControl::installedProfileFolder() + QLatin1Char('/'));
+  if (folders.isEmpty()) return QString();
+  QStringList causes;
+  for (const QString& folder : folders) {
+    const ProfileControl::ModelFault fault = ProfileControl::modelFault(folder);
+    causes << (fault == ProfileControl::ModelFault::PrinterList
+                   ? damagedFolderText(folder, fault)
+                   : QStringLiteral("the list.ini of its folder %1 does not name \"%2\"")
+                         .arg(ProfileControl::modelFolderOf(folder), modelName));
+  }
+  return QStringLiteral("%1: the printer reports the model \"%2\", which no printer model installed here names: %3")
+      .arg(QCoreApplication::applicationName(), modelName, causes.join(QStringLiteral("; ")));
+}
+
+bool takesEasyPreset(const QString& preset)
+{
+  static const QStringList presets = {"normal", "fast", "silent", "fine"};
+  if (presets.contains(preset)) return true;
+  return refuseCommandLine(QStringLiteral("unknown easy-mode preset %1 (normal, fast, silent or fine)").arg(preset));
 }
 
 bool refuseCommandLine(const QString& reason)

@@ -22,7 +22,17 @@ void installEnglishTexts(QTranslator& english);
 // without cannot be read or is no such file (the machine file, or list.ini, which names
 // the printers of the model), in the driver's own words with the folder's path; empty
 // when the folder is whole. folder must be a plain folder name.
+// With no model installed at all, says so and names the folders found damaged.
 QString printerModelFault(const QString& folder);
+
+// Why a printer that reports the model modelName, which leads to no model folder here,
+// is not led to its own: the damaged folders that could be its own (ModelMatchList::
+// foldersNotLeadingTo), in the driver's own words with their paths; empty when there are none.
+QString printersOwnModelFault(const QString& modelName);
+
+// Whether preset names an easy-mode preset (normal, fast, silent, fine); says why not on
+// standard error when it does not, as an argument error.
+bool takesEasyPreset(const QString& preset);
 
 // Whether name may name a printer-model folder on the command line (a plain folder name,
 // no path); says why not on standard error when it may not.

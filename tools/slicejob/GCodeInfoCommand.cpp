@@ -3,13 +3,19 @@
 #include "engine/gcode/GCodeExport.h"
 #include "engine/gcode/GCodeFileFacts.h"
 #include "engine/gcode/GCodeReader.h"
+#include "tools/slicejob/DriverSetup.h"
 
 #include <cstdio>
 #include <string>
 
 int gcodeInfoCommand(const QStringList& args)
 {
-  if (args.size() != 3) return 2;
+  // An argument error says why before the usage (status 2).
+  if (args.size() != 3) {
+    refuseCommandLine(args.size() < 3 ? QStringLiteral("no G-code file is given")
+                                      : QStringLiteral("gcode-info takes one file"));
+    return 2;
+  }
   const QByteArray path = args.at(2).toUtf8();
   engine::GCodeExport gcode;
   engine::GCodeReader reader;

@@ -38,6 +38,9 @@
 
 namespace {
 
+// The driver that slices: slicejob, or printjob slicing its job.
+std::string programName() { return QCoreApplication::applicationName().toStdString(); }
+
 struct SliceOptions {
   QStringList models;
   QString printer;
@@ -69,12 +72,7 @@ bool parseOptions(const QStringList& args, SliceOptions& options)
     else
       options.models.append(arg);
   }
-  static const QStringList presets = {"normal", "fast", "silent", "fine"};
-  if (!options.preset.isEmpty() && !presets.contains(options.preset)) {
-    std::fprintf(stderr, "slicejob: unknown easy-mode preset %s (normal, fast, silent or fine)\n",
-                 options.preset.toUtf8().constData());
-    return false;
-  }
+  if (!options.preset.isEmpty() && !takesEasyPreset(options.preset)) return false;
   if (options.models.isEmpty()) return refuseCommandLine(QStringLiteral("no model file is given"));
   if (options.printer.isNull()) return refuseCommandLine(QStringLiteral("no printer model is given (--printer FOLDER)"));
   if (options.output.isEmpty()) return refuseCommandLine(QStringLiteral("no output file is given (-o OUT.gcode)"));
@@ -106,14 +104,15 @@ bool loadProfiles(const SliceOptions& options, HeadlessHost& host, std::vector<C
   Profile::params[1] = folder;
   ProfileControl control(&host.document.sliceProfiles, &host.document.commonProfile, &configs);
   if (!control.loadProfileByMachine(QStringLiteral("easy"), true)) {
-    std::fprintf(stderr, "slicejob: the printer model %s could not be loaded from its folder %s\n",
+    std::fprintf(stderr, "%s: the printer model %s could not be loaded from its folder %s\n", programName().c_str(),
                  folder.toUtf8().constData(), ProfileControl::modelFolderOf(folder).toUtf8().constData());
     return false;
   }
   const QStringList& materials = Profile::machineProfile.material_list;
   if (!materials.contains(options.material)) {
-    std::fprintf(stderr, "slicejob: the printer model %s has no material %s (it has %s)\n", folder.toUtf8().constData(),
-                 options.material.toUtf8().constData(), materials.join(QStringLiteral(", ")).toUtf8().constData());
+    std::fprintf(stderr, "%s: the printer model %s has no material %s (it has %s)\n", programName().c_str(),
+                 folder.toUtf8().constData(), options.material.toUtf8().constData(),
+                 materials.join(QStringLiteral(", ")).toUtf8().constData());
     return false;
   }
   const QString material = Generals::getMaterialShortName(options.material);
@@ -127,12 +126,12 @@ bool loadProfiles(const SliceOptions& options, HeadlessHost& host, std::vector<C
       if (report.refusal.kind == KeyFileFormat::Refusal::Kind::LongLine) {
         const std::vector<std::string> key = KeyFileFormat::tokens(report.refusal.start, 1);
         std::fprintf(stderr,
-                     "slicejob: the setting %s in %s is longer than %zu characters, far more than any setting "
+                     "%s: the setting %s in %s is longer than %zu characters, far more than any setting "
                      "needs; nothing was sliced\n",
-                     key.empty() ? "" : KeyFileFormat::keyName(key[0].c_str()).c_str(), path.toUtf8().constData(),
-                     KeyFileFormat::maxLineBytes);
+                     programName().c_str(), key.empty() ? "" : KeyFileFormat::keyName(key[0].c_str()).c_str(),
+                     path.toUtf8().constData(), KeyFileFormat::maxLineBytes);
       } else {
-        std::fprintf(stderr, "slicejob: cannot read the profile %s\n", path.toUtf8().constData());
+        std::fprintf(stderr, "%s: cannot read the profile %s\n", programName().c_str(), path.toUtf8().constData());
       }
       return false;
     }
@@ -140,20 +139,20 @@ bool loadProfiles(const SliceOptions& options, HeadlessHost& host, std::vector<C
     // default that the profile leaves out keeps the preset's value.
     if (!report.withoutValue.empty()) {
       std::fprintf(stderr,
-                   "slicejob: the profile %s gives no value for %s, which have no built-in default; "
+                   "%s: the profile %s gives no value for %s, which have no built-in default; "
                    "nothing was sliced\n",
-                   path.toUtf8().constData(), joined(report.withoutValue).c_str());
+                   programName().c_str(), path.toUtf8().constData(), joined(report.withoutValue).c_str());
       return false;
     }
     if (&profile != &host.document.sliceProfiles.front()) continue;
     if (!report.withDefault.empty())
-      std::fprintf(stderr, "slicejob: note: the profile %s gives no value for %s; the built-in defaults are used\n",
-                   path.toUtf8().constData(), joined(report.withDefault).c_str());
+      std::fprintf(stderr, "%s: note: the profile %s gives no value for %s; the built-in defaults are used\n",
+                   programName().c_str(), path.toUtf8().constData(), joined(report.withDefault).c_str());
     if (!report.keptEarlier.empty())
       std::fprintf(stderr,
-                   "slicejob: note: the profile %s gives no value for %s; the values of the easy-mode preset "
+                   "%s: note: the profile %s gives no value for %s; the values of the easy-mode preset "
                    "read before are kept\n",
-                   path.toUtf8().constData(), joined(report.keptEarlier).c_str());
+                   programName().c_str(), path.toUtf8().constData(), joined(report.keptEarlier).c_str());
   }
   // The adhesion and support on the cartridges the profile names, as the window takes them.
   control.generateCommonProfileFromFirstProfile(&host.document.sliceProfiles, &host.document.commonProfile);
@@ -177,6 +176,8 @@ std::vector<ModelFile> readModels(const QStringList& files, std::string& failure
     ModelFile group;
     group.file = file;
     ModelIO reader;
+    // The reason is said once, in the driver's name (ModelReading::take).
+    reader.setFailureToldByCaller(true);
     if (!reader.loadModel(file.toUtf8().constData(), group.volumes) || group.volumes.empty()) {
       failure = "cannot load " + file.toStdString() + ": " + reader.errorString().toStdString();
       return read;
@@ -224,7 +225,7 @@ public:
     if (thrown) std::rethrow_exception(thrown);
     if (!failure.empty()) {
       // A reading stopped by the program's end did not fail: the driver says why it ends.
-      if (!ProgramEnd::requested()) std::fprintf(stderr, "slicejob: %s\n", failure.c_str());
+      if (!ProgramEnd::requested()) std::fprintf(stderr, "%s: %s\n", programName().c_str(), failure.c_str());
       return false;
     }
     read = std::move(models);
@@ -255,9 +256,10 @@ bool placeModels(std::vector<ModelFile>& groups, HeadlessHost& host)
   for (ModelFile& group : groups) {
     if (!HeadlessHost::placeOnBed(group.volumes, group.box, left, middle.y)) {
       std::fprintf(stderr,
-                   "slicejob: cannot place the models of %s: on the bed, their points would lie farther than "
+                   "%s: cannot place the models of %s: on the bed, their points would lie farther than "
                    "%.0f mm from the origin, beyond what the engine's coordinates hold\n",
-                   group.file.toUtf8().constData(), std::numeric_limits<std::int32_t>::max() / 1000.0);
+                   programName().c_str(), group.file.toUtf8().constData(),
+                   std::numeric_limits<std::int32_t>::max() / 1000.0);
       return false;
     }
     left += group.box.high.x - group.box.low.x + gap;
@@ -299,9 +301,9 @@ bool fitsPrinter(const std::vector<ConfigSettings>& configs, HeadlessHost& host)
                                                                     : "are taller than the printer prints";
   const Point3& size = host.document.dataStorage.sceneSize;
   const MachineData& machine = Profile::machineProfile;
-  std::fprintf(stderr, "slicejob: the models (%.1f x %.1f x %.1f mm) %s (%d x %d x %d mm); nothing was sliced\n",
-               size.x / 1000.0, size.y / 1000.0, size.z / 1000.0, reason, machine.machine_width.value,
-               machine.machine_depth.value, machine.machine_height.value);
+  std::fprintf(stderr, "%s: the models (%.1f x %.1f x %.1f mm) %s (%d x %d x %d mm); nothing was sliced\n",
+               programName().c_str(), size.x / 1000.0, size.y / 1000.0, size.z / 1000.0, reason,
+               machine.machine_width.value, machine.machine_depth.value, machine.machine_height.value);
   return false;
 }
 
@@ -377,7 +379,7 @@ int slice(const SliceOptions& options, ModelReading& reading, HeadlessHost& host
   if (!ProfileCheck::checkSlice(host.document.sliceProfiles, host.document.commonProfile, Profile::machineProfile,
                                 host.document.usedCartridgeStateFromIndex, &fault, host.replicationPrintChecked(),
                                 host.coloredLayerSwitchOn(), host.document.modelCartridgeState)) {
-    std::fprintf(stderr, "slicejob: %s\n", fault.message(false).toUtf8().constData());
+    std::fprintf(stderr, "%s: %s\n", programName().c_str(), fault.message(false).toUtf8().constData());
     return 1;
   }
   if (!fitsPrinter(configs, host)) return 1;
@@ -395,7 +397,8 @@ int slice(const SliceOptions& options, ModelReading& reading, HeadlessHost& host
   if (!sliced) {
     // A slice stopped by the program's end did not fail: the driver says why it ends.
     if (!ProgramEnd::requested())
-      std::fprintf(stderr, "slicejob: slicing failed at the step \"%s\"\n", sequence.failedStep.c_str());
+      std::fprintf(stderr, "%s: slicing failed at the step \"%s\"\n", programName().c_str(),
+                   sequence.failedStep.c_str());
     removeTemporaryFiles();
     return 1;
   }
@@ -405,13 +408,18 @@ int slice(const SliceOptions& options, ModelReading& reading, HeadlessHost& host
   removeTemporaryFiles();
   if (moved != Written::Yes) {
     // A stop is told by the driver, as the signal's.
+    // The window's words for a name taken during the write speak of its question, which
+    // the driver never asks.
     if (moved == Written::Failed)
-      std::fprintf(stderr, "slicejob: cannot write %s: %s\n", options.output.toUtf8().constData(),
-                   fileErrorCause(cause).toUtf8().constData());
+      std::fprintf(stderr, "%s: cannot write %s: %s\n", programName().c_str(), options.output.toUtf8().constData(),
+                   cause == FileReplacement::Changed
+                       ? "the name now leads to another file than when the write began (another program made or "
+                         "replaced it meanwhile); nothing was written"
+                       : fileErrorCause(cause).toUtf8().constData());
     // The user's old output is not lost: the run says where it is, and so does the log.
     if (!notRestored.isEmpty()) {
-      std::fprintf(stderr, "slicejob: %s\n", notRestored.toUtf8().constData());
-      Logger::GetInstance() << "slicejob: " << notRestored.toStdString() << std::endl;
+      std::fprintf(stderr, "%s: %s\n", programName().c_str(), notRestored.toUtf8().constData());
+      Logger::GetInstance() << programName() + ": " << notRestored.toStdString() << std::endl;
     }
     return 1;
   }
@@ -465,7 +473,7 @@ int sliceCommand(const QStringList& args, SliceMemory memory, TemporaryFilesName
     host.document.dataStorage.volumes.clear();
     QFile::remove(processor.incompleteGCodePath);
     QFile::remove(processor.finalGCodePath);
-    std::fprintf(stderr, "slicejob: out of memory; nothing was written\n");
+    std::fprintf(stderr, "%s: out of memory; nothing was written\n", programName().c_str());
     return 1;
   }
 }

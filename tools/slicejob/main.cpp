@@ -67,6 +67,8 @@ bool info(const QString& path, std::vector<Volume>& volumes)
 {
   const QByteArray file = path.toUtf8();
   ModelIO reader;
+  // The reason is said below, once, in the driver's name.
+  reader.setFailureToldByCaller(true);
   QElapsedTimer timer;
   timer.start();
   const bool loaded = reader.loadModel(file.constData(), volumes);
@@ -112,9 +114,15 @@ int main(int argc, char** argv)
   QCoreApplication app(argc, argv);
   setUpDriverStreams();
   const QStringList args = app.arguments();
-  if (args.size() < 2) return usage();
+  if (args.size() < 2) {
+    refuseCommandLine(QStringLiteral("no command is given"));
+    return usage();
+  }
   if (args.at(1) == QLatin1String("info")) {
-    if (args.size() < 3) return usage();
+    if (args.size() < 3) {
+      refuseCommandLine(QStringLiteral("no model file is given"));
+      return usage();
+    }
     // Each file's models are freed before the next file is read; the last file's are left
     // to the end of the process (see leave()). Held from a static, so that leak checkers
     // see them as still in use.
@@ -145,5 +153,7 @@ int main(int argc, char** argv)
     const int result = gcodeInfoCommand(args);
     return result == 2 ? usage() : result;
   }
+  // --help asks for the usage: no reason to give.
+  if (args.at(1) != QLatin1String("--help")) refuseCommandLine(QStringLiteral("unknown command %1").arg(args.at(1)));
   return usage();
 }

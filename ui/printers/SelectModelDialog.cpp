@@ -17,6 +17,8 @@ namespace {
 // A move this far from the last press is not a drag of this dialog (that press may
 // have been long ago, or outside it), so it must not fling the dialog away.
 constexpr int maxDragJump = 500;
+// Wide enough for a folder path on a line of its own.
+constexpr int labelWidthForReasons = 480;
 }  // namespace
 
 SelectModelDialog::SelectModelDialog(QWidget* parent)
@@ -42,6 +44,18 @@ SelectModelDialog::SelectModelDialog(QWidget* parent, const QString& profileFold
     return;
   }
 
+  if (models.isEmpty()) {
+    // Nothing to choose: the chooser says why, rather than an empty list.
+    const QStringList damaged = ProfileControl::damagedModels(profileFolder);
+    ui->label->setTextFormat(Qt::PlainText);
+    ui->label->setWordWrap(true);
+    ui->label->setText(damaged.isEmpty()
+                           ? tr("SelectModelMsg_noFolder").arg(profileFolder)
+                           : tr("SelectModelMsg_damaged").arg(QLatin1Char('\n') + damaged.join(QLatin1Char('\n'))));
+    ui->comboBox_machineList->hide();
+    ui->label->setMinimumWidth(labelWidthForReasons);
+    adjustSize();
+  }
   ui->comboBox_machineList->addItem(QString());
   ui->comboBox_machineList->addItems(models);
   ui->comboBox_machineList->setCurrentIndex(-1);

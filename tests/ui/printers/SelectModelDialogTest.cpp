@@ -11,6 +11,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QLabel>
+#include <QScopeGuard>
+#include <QTranslator>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
@@ -155,6 +158,64 @@ private slots:
     QVERIFY(!okAtStart);
     QCOMPARE(okAfterChoosing, QVector<bool>(expected.size() - 1, true));
     QVERIFY(!okAfterEmptyLine);
+    if (!screenshot.isEmpty()) QVERIFY2(!shot.isEmpty(), "screenshot not written");
+    QCOMPARE(SettingsStore::value("model"), previousModel);
+  }
+
+  // With no model to choose, the chooser says why instead of showing an empty list: it
+  // names each damaged model folder with the file that cannot be read, or the profile
+  // folder that holds none. OK stays off; the settings keep their model.
+  void saysWhyNoModelCanBeChosen_data()
+  {
+    QTest::addColumn<QStringList>("damage");  // "FOLDER:FILE" taken away or emptied
+    QTest::addColumn<QStringList>("said");    // texts the label holds; %p: the profile folder
+    QTest::addColumn<QString>("screenshot");
+    QTest::newRow("damaged folders") << QStringList{"TP-200:list.ini", "TP-100:machine_setting_value.ini"}
+                                     << QStringList{"%p/TP-100 (machine_setting_value.ini)", "%p/TP-200 (list.ini)"}
+                                     << "SelectModelDialog_damaged_models";
+    QTest::newRow("no model folder") << QStringList{} << QStringList{"%p holds no printer-model folder"} << "";
+  }
+  void saysWhyNoModelCanBeChosen()
+  {
+    QFETCH(QStringList, damage);
+    QFETCH(QStringList, said);
+    QFETCH(QString, screenshot);
+    QTemporaryDir root;
+    QStringList folders;
+    for (const QString& entry : damage) folders << entry.section(':', 0, 0);
+    const QString profile = makeProfileFolder(root, folders);
+    for (const QString& entry : damage) {
+      const QString file = profile + '/' + entry.section(':', 0, 0) + '/' + entry.section(':', 1);
+      if (file.endsWith("list.ini")) {
+        QVERIFY(QFile::remove(file));
+      } else {
+        QFile emptied(file);
+        QVERIFY(emptied.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      }
+    }
+    QTranslator english;
+    QVERIFY(english.load("tavikp_en", QCoreApplication::applicationDirPath() + "/languages"));
+    QCoreApplication::installTranslator(&english);
+    const auto removed = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
+    QString text;
+    bool listShown = true;
+    bool okEnabled = true;
+    QString shot = "not taken";
+    ModalDriver driver([&](QWidget& dialog) {
+      text = dialog.findChild<QLabel*>("label")->text();
+      listShown = modelList(dialog)->isVisible();
+      okEnabled = okButton(dialog)->isEnabled();
+      if (!screenshot.isEmpty()) shot = tavikp::test::saveScreenshot(dialog, screenshot);
+      QTest::mouseClick(cancelButton(dialog), Qt::LeftButton);
+    });
+    SelectModelDialog chooser(nullptr, profile);
+
+    QVERIFY(driver.acted);
+    QVERIFY(!driver.timedOut);
+    for (QString part : said) QVERIFY2(text.contains(part.replace("%p", profile)), qPrintable(text));
+    QVERIFY(!text.contains("%1"));
+    QVERIFY(!listShown);
+    QVERIFY(!okEnabled);
     if (!screenshot.isEmpty()) QVERIFY2(!shot.isEmpty(), "screenshot not written");
     QCOMPARE(SettingsStore::value("model"), previousModel);
   }
