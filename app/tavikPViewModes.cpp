@@ -2,6 +2,7 @@
 #include "app/tavikP.h"
 
 #include "common/Messages.h"
+#include "engine/SliceSequence.h"
 #include "profile/Profile.h"
 #include "profile/ProfileToConfig.h"
 #include "ui/dialogs/ColoredLayerDialog.h"
@@ -118,7 +119,14 @@ void tavikP::setNormalViewerMode()
     }
     setViewerButton(ui.normalViewer);
     if (!coloredLayerDialog) coloredLayerDialog = new ColoredLayerDialog(this, this, this);
-    if (coloredLayerDialog->setInitValue()) coloredLayerDialog->show();
+    if (!coloredLayerDialog->setInitValue()) {
+      // A panel that refused (and said why) sets no layer changes: the switch goes back
+      // off, so that the slice does not print by a list the user never saw. Its signal
+      // runs this slot again with the switch off.
+      ui.btn_coloredLayer->manualMouseRelease();
+      return;
+    }
+    coloredLayerDialog->show();
   }
   ui.printString->setText(replicationSummary());
 }
@@ -227,17 +235,23 @@ bool tavikP::EditSupport()
 {
   if (doc.dataStorage.volumes.empty()) return false;
   update_VBO_to_Volume_All();
-  doc.configs.resize(doc.sliceProfiles.size());
-  for (std::size_t i = 0; i < doc.sliceProfiles.size(); ++i)
-    ProfileToConfig().ConvertToConfig(&doc.sliceProfiles[i], &doc.commonProfile, &doc.configs[i]);
-  processor.setConfig(doc.configs);
   // Without a layer height there are no layers to edit on (the engine settings would
   // take a stand-in height): say so instead. The height in force is the common one laid
-  // over the first cartridge's, not what that cartridge's own record still holds.
-  if (doc.sliceProfiles.empty() || !(doc.commonProfile.inForce(doc.sliceProfiles.front()).layer_height.value > 0)) {
+  // over the first cartridge's, not what that cartridge's own record still holds. A
+  // height its file wrote as text is named with the other values the slice refuses.
+  const ProfileDataD height =
+      doc.sliceProfiles.empty() ? ProfileDataD() : doc.commonProfile.inForce(doc.sliceProfiles.front()).layer_height;
+  if (height.value == 0 && height.unread[0] == '\0') {
     tell(this, MessageKind::Warning, QCoreApplication::translate("Viewer", "ViewerMsg_zeroLayerHeight"));
     return false;
   }
+  // The plane shows the support the slice would build: a value the slice refuses would
+  // draw other support than it prints.
+  if (!SliceSequence::settingsUsable(*this, doc, ProfileCheck::Stopped::SupportEditing)) return false;
+  doc.configs.resize(doc.sliceProfiles.size());
+  for (std::size_t i = 0; i < doc.sliceProfiles.size(); ++i)
+    ProfileToConfig().ConvertToConfig(&doc.sliceProfiles[i], &doc.commonProfile, &doc.configs[i]);
+  if (!processor.setConfig(doc.configs)) return false;
   if (!processor.processing(true)) return false;
   if (!ui.viewer->beginSupportEditing()) return false;
   ui.viewer->calc_PathOffset();

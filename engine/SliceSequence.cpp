@@ -62,7 +62,7 @@ bool SliceSequence::run(std::vector<ConfigSettings>& configs)
   }
 }
 
-bool SliceSequence::settingsUsable(EngineHost& host, JobDocument& document)
+bool SliceSequence::settingsUsable(EngineHost& host, JobDocument& document, ProfileCheck::Stopped stopped)
 {
   // A value the engine cannot use (outside its file's range, no finite number, below a
   // physical limit) stops the slice before anything is written. A cartridge the job does
@@ -73,7 +73,7 @@ bool SliceSequence::settingsUsable(EngineHost& host, JobDocument& document)
                                document.usedCartridgeStateFromIndex, &fault, host.replicationPrintChecked(),
                                host.coloredLayerSwitchOn(), document.modelCartridgeState))
     return true;
-  showUserMessage(host.dialogParent(), fault.message());
+  showUserMessage(host.dialogParent(), fault.message(true, stopped));
   return false;
 }
 

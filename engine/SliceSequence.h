@@ -1,6 +1,7 @@
 #pragma once
 
 #include "profile/ConfigSettings.h"
+#include "profile/ProfileCheck.h"
 
 #include <string>
 #include <vector>
@@ -41,10 +42,13 @@ public:
   bool run(std::vector<ConfigSettings>& configs);
 
   // Whether every profile and printer-model value the job reads is usable; else tells
-  // the user which value, in which file, and where to mend it. run asks first; the
-  // window asks before its placement check too, which a broken value (a raft margin of
-  // a kilometre) would fail with a message that no move of the models mends.
-  static bool settingsUsable(EngineHost& host, JobDocument& document);
+  // the user which value, in which file, what stopped for it and where to mend it. run
+  // asks first; the window asks before its placement check too, which a broken value (a
+  // raft margin of a kilometre) would fail with a message that no move of the models
+  // mends, and so do the views that build the job's settings without slicing (support
+  // editing, the coloured-layer panel), which would otherwise draw with other values.
+  static bool settingsUsable(EngineHost& host, JobDocument& document,
+                             ProfileCheck::Stopped stopped = ProfileCheck::Stopped::Slicing);
 
   std::vector<Stage> stages;  // the steps run by the last call, in order
   std::string failedStep;     // the step that failed, empty after a complete slice

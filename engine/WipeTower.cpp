@@ -32,21 +32,21 @@ ClipperLib::IntPoint wipeTowerCentre(int position, int baseSize, ClipperLib::Int
   const ClipperLib::cInt middle = truncated(static_cast<double>(sceneMax.Y - sceneMin.Y) * 0.5 + minY);
   const ClipperLib::cInt bottom = truncated(minY - 5000 - half);
   switch (position) {
-    case 0:
+    case codeOf(WipeTowerPosition::RearLeft):
       return {left, top};
-    case 1:
+    case codeOf(WipeTowerPosition::RearCentre):
       return {centre, top};
-    case 2:
+    case codeOf(WipeTowerPosition::RearRight):
       return {right, top};
-    case 3:
+    case codeOf(WipeTowerPosition::MiddleLeft):
       return {left, middle};
-    case 4:
+    case codeOf(WipeTowerPosition::MiddleRight):
       return {right, middle};
-    case 5:
+    case codeOf(WipeTowerPosition::FrontLeft):
       return {left, bottom};
-    case 6:
+    case codeOf(WipeTowerPosition::FrontCentre):
       return {centre, bottom};
-    case 7:
+    case codeOf(WipeTowerPosition::FrontRight):
       return {right, bottom};
     default:
       return {0, 0};

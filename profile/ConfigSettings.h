@@ -75,6 +75,19 @@ enum class GCodeFlavor : int32_t {
   Volumatric = 5,
 };
 
+// wipeTowerPosition, and a profile's wipe_tower_position: where beside the models'
+// footprint the tower stands, seen from the front of the printer.
+enum class WipeTowerPosition : int32_t {
+  RearLeft = 0,
+  RearCentre = 1,
+  RearRight = 2,
+  MiddleLeft = 3,
+  MiddleRight = 4,
+  FrontLeft = 5,
+  FrontCentre = 6,
+  FrontRight = 7,
+};
+
 // The stored number of a named code.
 template <typename Code>
 constexpr int32_t codeOf(Code code)
@@ -82,6 +95,22 @@ constexpr int32_t codeOf(Code code)
   static_assert(std::is_enum_v<Code>, "codeOf takes a named code");
   return static_cast<int32_t>(code);
 }
+
+// The last code of each list that a profile or printer-model file may choose from: every
+// code from 0 up to it is one of the list, and no other is.
+constexpr int32_t lastOffered(InfillPattern)
+{
+  // The look-ahead patterns are the engine's own; no file offers them.
+  return codeOf(InfillPattern::CrystalII);
+}
+constexpr int32_t lastOffered(SupportType) { return codeOf(SupportType::StripPartitioned); }
+constexpr int32_t lastOffered(SupportPlacement) { return codeOf(SupportPlacement::Everywhere); }
+constexpr int32_t lastOffered(AdhesionType) { return codeOf(AdhesionType::Raft); }
+constexpr int32_t lastOffered(SkinType) { return codeOf(SkinType::Concentric); }
+constexpr int32_t lastOffered(SupportInterfacePattern) { return codeOf(SupportInterfacePattern::Concentric); }
+constexpr int32_t lastOffered(CombingMode) { return codeOf(CombingMode::NoSkin); }
+constexpr int32_t lastOffered(GCodeFlavor) { return codeOf(GCodeFlavor::Volumatric); }
+constexpr int32_t lastOffered(WipeTowerPosition) { return codeOf(WipeTowerPosition::FrontRight); }
 
 // The slicing engine's view of one cartridge: every setting the slicing pipeline and the
 // G-code writer read, as 32-bit integers in engine units (micrometres for lengths, mm/s
@@ -152,7 +181,7 @@ public:
   int32_t wipeTowerInnerSize = 0;       // micrometres
   int32_t wipeTowerOuterWallWidth = 0;  // micrometres, width of the tower's outer ring
   int32_t wipeTowerLineDistance = 0;    // micrometres, -1 = no fill
-  int32_t wipeTowerPosition = 0;        // 0..7
+  int32_t wipeTowerPosition = 0;        // WipeTowerPosition code
   int32_t wipeTowerRaftMargin = 0;      // micrometres
   int32_t wipeTowerFlow = 0;            // %
   int32_t wipeTowerOuterExtruder = 0;   // cartridge index

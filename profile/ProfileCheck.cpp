@@ -188,6 +188,33 @@ const Limit* limitOf(const std::string& key)
   return nullptr;
 }
 
+// The settings chosen from a list, and the last code of each list as its code owns it. A
+// file writes no range beside most of them, and one it writes may hold codes the engine
+// has no branch for: such a code slices without skins, infill or adhesion.
+struct List {
+  const char* key;
+  int32_t last;
+};
+
+constexpr List lists[] = {
+    {"support_placement", lastOffered(SupportPlacement{})},
+    {"platform_adhesion", lastOffered(AdhesionType{})},
+    {"wipe_tower_position", lastOffered(WipeTowerPosition{})},
+    {"retraction_combing", lastOffered(CombingMode{})},
+    {"skin_type", lastOffered(SkinType{})},
+    {"infill_pattern", lastOffered(InfillPattern{})},
+    {"support_pattern", lastOffered(SupportType{})},
+    {"support_interface_pattern", lastOffered(SupportInterfacePattern{})},
+    {"gcode_flavor", lastOffered(GCodeFlavor{})},
+};
+
+const List* listOf(const std::string& key)
+{
+  for (const List& list : lists)
+    if (key == list.key) return &list;
+  return nullptr;
+}
+
 // One numeric entry, whichever its type.
 struct Entry {
   const std::string& key;
@@ -206,6 +233,7 @@ bool usable(const Entry& e, ProfileCheck::Fault* fault)
   double limit = 0;
   bool limitAllowed = true;
   const Limit* physical = limitOf(e.key);
+  const List* list = listOf(e.key);
   // The reader stored 0 for the text; a value set since then is the program's own.
   if (e.unread[0] != '\0' && e.value == 0) {
     kind = Kind::NotNumber;
@@ -213,6 +241,9 @@ bool usable(const Entry& e, ProfileCheck::Fault* fault)
     kind = Kind::NotFinite;
   } else if (e.hasRange && (e.value < e.min || e.value > e.max)) {
     kind = Kind::OutsideRange;
+  } else if (list && (e.value < 0 || e.value > list->last)) {
+    kind = Kind::NotInList;
+    limit = list->last;
   } else if (std::fabs(e.value) > ProfileCheck::maxMagnitude) {
     kind = Kind::TooLarge;
     limit = ProfileCheck::maxMagnitude;
@@ -289,6 +320,13 @@ QString shown(const std::string& key, double value)
 
 }  // namespace
 
+bool ProfileCheck::chosenFromList(const std::string& key, int* lastCode)
+{
+  const List* list = listOf(key);
+  if (list && lastCode) *lastCode = list->last;
+  return list != nullptr;
+}
+
 bool ProfileCheck::isTemperature(const std::string& key)
 {
   return key == "print_temperature" || key == "print_bed_temperature" || key == "operating_standby_temperature" ||
@@ -297,56 +335,68 @@ bool ProfileCheck::isTemperature(const std::string& key)
 
 QString ProfileCheck::Fault::shownValue() const { return kind == Kind::NotNumber ? written : shown(key, value); }
 
-QString ProfileCheck::Fault::message(bool editors) const
+QString ProfileCheck::Fault::message(bool editors, Stopped stopped) const
 {
   const QString where = file.isEmpty() ? translated("ProfileMsg_ProgramSettings", "the current settings") : file;
   QString text;
   switch (kind) {
     case Kind::OutsideRange:
       text = translated("ProfileMsg_ValueOutsideRange",
-                        "The setting %1 in %2 is %3, outside the range %4 to %5 written beside it. "
-                        "Slicing stopped.")
+                        "The setting %1 in %2 is %3, outside the range %4 to %5 written beside it.")
                  .arg(QString::fromStdString(key), where, shown(key, value), shown(key, min), shown(key, max));
       break;
     case Kind::NotNumber:
       text = translated("ProfileMsg_ValueNotNumber",
-                        "The setting %1 in %2 is written as \"%3\", which is no number. Slicing stopped.")
+                        "The setting %1 in %2 is written as \"%3\", which is no number.")
                  .arg(QString::fromStdString(key), where, written);
       break;
     case Kind::AboveLimit:
       text = (limitKey.empty() ? translated("ProfileMsg_ValueAboveMaximum",
-                                            "The setting %1 in %2 is %3; it must be at most %4. Slicing stopped.")
+                                            "The setting %1 in %2 is %3; it must be at most %4.")
                                      .arg(QString::fromStdString(key), where, shown(key, value), shown(key, limit))
                                : translated("ProfileMsg_ValueAboveSetting",
-                                            "The setting %1 in %2 is %3; it must be at most %4, the value of %5. "
-                                            "Slicing stopped.")
+                                            "The setting %1 in %2 is %3; it must be at most %4, the value of %5.")
                                      .arg(QString::fromStdString(key), where, shown(key, value), shown(key, limit),
                                           QString::fromStdString(limitKey)));
       break;
     case Kind::NotFinite:
       text = translated("ProfileMsg_ValueNotFinite",
-                        "The setting %1 in %2 is %3, which is no finite number. Slicing stopped.")
+                        "The setting %1 in %2 is %3, which is no finite number.")
                  .arg(QString::fromStdString(key), where, number(value));
       break;
     case Kind::TooLarge:
       text = translated("ProfileMsg_ValueTooLarge",
-                        "The setting %1 in %2 is %3; no setting may exceed %4 in size. Slicing stopped.")
+                        "The setting %1 in %2 is %3; no setting may exceed %4 in size.")
                  .arg(QString::fromStdString(key), where, number(value), number(limit));
       break;
     case Kind::BelowLimit:
       text = (limitAllowed ? translated("ProfileMsg_ValueBelowMinimum",
-                                        "The setting %1 in %2 is %3; it must be at least %4. Slicing stopped.")
+                                        "The setting %1 in %2 is %3; it must be at least %4.")
                            : translated("ProfileMsg_ValueNotAboveMinimum",
-                                        "The setting %1 in %2 is %3; it must be greater than %4. "
-                                        "Slicing stopped."))
+                                        "The setting %1 in %2 is %3; it must be greater than %4."))
                  .arg(QString::fromStdString(key), where, shown(key, value), shown(key, limit));
       break;
+    case Kind::NotInList:
+      text = translated("ProfileMsg_ValueNotInList", "The setting %1 in %2 is %3, which is none of its choices 0 to %4.")
+                 .arg(QString::fromStdString(key), where, number(value), number(limit));
+      break;
   }
-  if (cartridge < 0) return text;
   // Japanese and Chinese sentences follow each other without a blank.
   const auto then = [&text](const QString& next) {
     return text.endsWith(QChar(0x3002)) ? text + next : text + QLatin1Char(' ') + next;
   };
+  switch (stopped) {
+    case Stopped::Slicing:
+      text = then(translated("ProfileMsg_SlicingStopped", "Slicing stopped."));
+      break;
+    case Stopped::SupportEditing:
+      text = then(translated("ProfileMsg_SupportEditingStopped", "The support editor was not opened."));
+      break;
+    case Stopped::LayerChanges:
+      text = then(translated("ProfileMsg_LayerChangesStopped", "The Layer Color panel was not opened."));
+      break;
+  }
+  if (cartridge < 0) return text;
   if (!editors)
     return then(translated("ProfileMsg_MendInFileHeadless",
                            "Correct it in that file, or pass a profile with a usable value."));
@@ -526,7 +576,9 @@ bool ProfileCheck::readOfCartridge(const SliceProfile& profile, const std::vecto
   if (key == "initial_standby_temperature" && printing) {
     // The start code waits for the nozzle that lays the first line at its print
     // temperature and holds only the others at their initial standby: the one cartridge of
-    // a job printing with one, else the raft's or the one the first layer starts with.
+    // a job printing with one, else the raft's or the one the first layer starts with,
+    // which prints a part. Support named for a cartridge may find nothing to hold up, and
+    // its nozzle is then held at standby like any other.
     if (job.printing == 1 || (job.printing > 0 && job.first == cartridge)) return false;
   }
   // The wipe tower gets blocks where the tools change, so on the model's layers only when

@@ -18,7 +18,7 @@ class SliceProfileForCommon;
 // hot end past 400 °C, a bed past 150 °C, a density past 100 %, a length or machine of
 // more than a few metres, a speed or flow no printer reaches, a layer higher than the
 // nozzle is wide, an offset or start height outside the machine, a cooling wait that
-// chars the filament).
+// chars the filament), or a code that none of its setting's list holds.
 // The readers store such values as the files give them; the slice sequence and the
 // headless driver ask here before any stage runs and stop with the fault's message.
 //
@@ -26,6 +26,14 @@ class SliceProfileForCommon;
 // the program set itself (no file) has no range to answer to.
 class ProfileCheck {
 public:
+  // What a refusal stopped: the slice, or a view that builds the job's settings without
+  // slicing.
+  enum class Stopped {
+    Slicing,
+    SupportEditing,  // the support-edit view was not opened
+    LayerChanges,    // the coloured-layer panel was not opened
+  };
+
   struct Fault {
     enum class Kind {
       OutsideRange,  // outside min..max written beside it
@@ -34,6 +42,7 @@ public:
       BelowLimit,    // below the lowest value the setting can physically have
       AboveLimit,    // above the highest value it can physically have, or above another setting
       NotNumber,     // its file wrote text where a number goes
+      NotInList,     // a setting chosen from a list holds none of the list's codes
     };
     Kind kind = Kind::OutsideRange;
     QString file;      // the key file the value was read from; empty when the program set it
@@ -43,17 +52,17 @@ public:
     double max = 0;
     QString written;           // NotNumber: the value as the file wrote it (cut when long)
     double limit = 0;          // BelowLimit: the lowest value; AboveLimit: the highest;
-                               // TooLarge: maxMagnitude
+                               // TooLarge: maxMagnitude; NotInList: the list's last code
     bool limitAllowed = true;  // BelowLimit: the limit itself is allowed
     std::string limitKey;      // AboveLimit: the setting whose value is the limit, if any
     int cartridge = -1;        // the cartridge whose settings hold it, 0 = first; -1 when no slice asked
 
     // The user's message, translated: the setting, the file, the value and the range
-    // or limit it breaks, and that slicing stopped; for a slice's fault, where to mend it.
+    // or limit it breaks, and what stopped for it; for a slice's fault, where to mend it.
     // Temperatures are given with their unit, in °F when the user chose Fahrenheit
     // (Profile::params). Without editors (the headless driver) the user is sent to the
     // file whatever editor the window would offer.
-    QString message(bool editors = true) const;
+    QString message(bool editors = true, Stopped stopped = Stopped::Slicing) const;
     // The value as message() gives it: as its file wrote it when that was no number, a
     // temperature with its unit.
     QString shownValue() const;
@@ -175,6 +184,10 @@ public:
   static bool offered(const std::string& key, int decimals, double* lowest, double* highest);
   // Whether setting key is a temperature, held in °C and shown in the user's unit.
   static bool isTemperature(const std::string& key);
+  // Whether setting key is chosen from a list of codes (a pattern, a placement, a mode);
+  // if so, lastCode receives the list's last code: every code from 0 up to it is one of
+  // the list, whatever range its file writes beside it.
+  static bool chosenFromList(const std::string& key, int* lastCode = nullptr);
   // Whether a slice printing with profile (the common values laid over it) in the cartridge
   // of that role takes the value of its setting key as check(profile) does: the value
   // within its range and limits, and within the limit another setting of the profile sets

@@ -3543,19 +3543,19 @@ Die übrigen Dateien behalten ihren bisherigen Inhalt.</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueOutsideRange</source>
-        <translation>Die Einstellung %1 in %2 ist %3 und liegt außerhalb des daneben angegebenen Bereichs von %4 bis %5. Das Slicen wurde abgebrochen.</translation>
+        <translation>Die Einstellung %1 in %2 ist %3 und liegt außerhalb des daneben angegebenen Bereichs von %4 bis %5.</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueNotFinite</source>
-        <translation>Die Einstellung %1 in %2 ist %3, was keine endliche Zahl ist. Das Slicen wurde abgebrochen.</translation>
+        <translation>Die Einstellung %1 in %2 ist %3, was keine endliche Zahl ist.</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueTooLarge</source>
-        <translation>Die Einstellung %1 in %2 ist %3; keine Einstellung darf betragsmäßig größer als %4 sein. Das Slicen wurde abgebrochen.</translation>
+        <translation>Die Einstellung %1 in %2 ist %3; keine Einstellung darf betragsmäßig größer als %4 sein.</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueBelowMinimum</source>
-        <translation>Die Einstellung %1 in %2 ist %3; sie muss mindestens %4 sein. Das Slicen wurde abgebrochen.</translation>
+        <translation>Die Einstellung %1 in %2 ist %3; sie muss mindestens %4 sein.</translation>
     </message>
     <message>
         <source>ProfileMsg_MendInFile</source>
@@ -3571,19 +3571,35 @@ Die übrigen Dateien behalten ihren bisherigen Inhalt.</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueNotAboveMinimum</source>
-        <translation>Die Einstellung %1 in %2 ist %3; sie muss größer als %4 sein. Das Slicen wurde abgebrochen.</translation>
+        <translation>Die Einstellung %1 in %2 ist %3; sie muss größer als %4 sein.</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueNotNumber</source>
-        <translation>Die Einstellung %1 in %2 ist als „%3“ geschrieben, was keine Zahl ist. Das Slicen wurde abgebrochen.</translation>
+        <translation>Die Einstellung %1 in %2 ist als „%3“ geschrieben, was keine Zahl ist.</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueAboveMaximum</source>
-        <translation>Die Einstellung %1 in %2 ist %3; sie darf höchstens %4 sein. Das Slicen wurde abgebrochen.</translation>
+        <translation>Die Einstellung %1 in %2 ist %3; sie darf höchstens %4 sein.</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueAboveSetting</source>
-        <translation>Die Einstellung %1 in %2 ist %3; sie darf höchstens %4 sein, der Wert von %5. Das Slicen wurde abgebrochen.</translation>
+        <translation>Die Einstellung %1 in %2 ist %3; sie darf höchstens %4 sein, der Wert von %5.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueNotInList</source>
+        <translation>Die Einstellung %1 in %2 ist %3; das ist keine ihrer Auswahlmöglichkeiten 0 bis %4.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_SlicingStopped</source>
+        <translation>Das Slicen wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_SupportEditingStopped</source>
+        <translation>Die Stützenbearbeitung wurde nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_LayerChangesStopped</source>
+        <translation>Das Fenster Lagenfarbe wurde nicht geöffnet.</translation>
     </message>
 </context>
 <context>

@@ -750,19 +750,19 @@ The other files keep their earlier content.</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueOutsideRange</source>
-        <translation>The setting %1 in %2 is %3, outside the range %4 to %5 written beside it. Slicing stopped.</translation>
+        <translation>The setting %1 in %2 is %3, outside the range %4 to %5 written beside it.</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueNotFinite</source>
-        <translation>The setting %1 in %2 is %3, which is no finite number. Slicing stopped.</translation>
+        <translation>The setting %1 in %2 is %3, which is no finite number.</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueTooLarge</source>
-        <translation>The setting %1 in %2 is %3; no setting may exceed %4 in size. Slicing stopped.</translation>
+        <translation>The setting %1 in %2 is %3; no setting may exceed %4 in size.</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueBelowMinimum</source>
-        <translation>The setting %1 in %2 is %3; it must be at least %4. Slicing stopped.</translation>
+        <translation>The setting %1 in %2 is %3; it must be at least %4.</translation>
     </message>
     <message>
         <source>ProfileMsg_MendInFile</source>
@@ -778,19 +778,35 @@ The other files keep their earlier content.</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueNotAboveMinimum</source>
-        <translation>The setting %1 in %2 is %3; it must be greater than %4. Slicing stopped.</translation>
+        <translation>The setting %1 in %2 is %3; it must be greater than %4.</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueNotNumber</source>
-        <translation>The setting %1 in %2 is written as &quot;%3&quot;, which is no number. Slicing stopped.</translation>
+        <translation>The setting %1 in %2 is written as &quot;%3&quot;, which is no number.</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueAboveMaximum</source>
-        <translation>The setting %1 in %2 is %3; it must be at most %4. Slicing stopped.</translation>
+        <translation>The setting %1 in %2 is %3; it must be at most %4.</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueAboveSetting</source>
-        <translation>The setting %1 in %2 is %3; it must be at most %4, the value of %5. Slicing stopped.</translation>
+        <translation>The setting %1 in %2 is %3; it must be at most %4, the value of %5.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueNotInList</source>
+        <translation>The setting %1 in %2 is %3, which is none of its choices 0 to %4.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_SlicingStopped</source>
+        <translation>Slicing stopped.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_SupportEditingStopped</source>
+        <translation>The support editor was not opened.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_LayerChangesStopped</source>
+        <translation>The Layer Color panel was not opened.</translation>
     </message>
 </context>
 <context>

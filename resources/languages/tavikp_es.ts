@@ -750,19 +750,19 @@ Los demás archivos conservan su contenido anterior.</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueOutsideRange</source>
-        <translation>El ajuste %1 en %2 vale %3, fuera del intervalo de %4 a %5 indicado junto a él. Se ha detenido el laminado.</translation>
+        <translation>El ajuste %1 en %2 vale %3, fuera del intervalo de %4 a %5 indicado junto a él.</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueNotFinite</source>
-        <translation>El ajuste %1 en %2 vale %3, que no es un número finito. Se ha detenido el laminado.</translation>
+        <translation>El ajuste %1 en %2 vale %3, que no es un número finito.</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueTooLarge</source>
-        <translation>El ajuste %1 en %2 vale %3; ningún ajuste puede superar %4 en magnitud. Se ha detenido el laminado.</translation>
+        <translation>El ajuste %1 en %2 vale %3; ningún ajuste puede superar %4 en magnitud.</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueBelowMinimum</source>
-        <translation>El ajuste %1 en %2 vale %3; debe ser como mínimo %4. Se ha detenido el laminado.</translation>
+        <translation>El ajuste %1 en %2 vale %3; debe ser como mínimo %4.</translation>
     </message>
     <message>
         <source>ProfileMsg_MendInFile</source>
@@ -778,19 +778,35 @@ Los demás archivos conservan su contenido anterior.</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueNotAboveMinimum</source>
-        <translation>El ajuste %1 en %2 vale %3; debe ser mayor que %4. Se ha detenido el laminado.</translation>
+        <translation>El ajuste %1 en %2 vale %3; debe ser mayor que %4.</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueNotNumber</source>
-        <translation>El ajuste %1 en %2 está escrito como «%3», que no es un número. Se ha detenido el laminado.</translation>
+        <translation>El ajuste %1 en %2 está escrito como «%3», que no es un número.</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueAboveMaximum</source>
-        <translation>El ajuste %1 en %2 vale %3; debe ser como máximo %4. Se ha detenido el laminado.</translation>
+        <translation>El ajuste %1 en %2 vale %3; debe ser como máximo %4.</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueAboveSetting</source>
-        <translation>El ajuste %1 en %2 vale %3; debe ser como máximo %4, el valor de %5. Se ha detenido el laminado.</translation>
+        <translation>El ajuste %1 en %2 vale %3; debe ser como máximo %4, el valor de %5.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueNotInList</source>
+        <translation>El ajuste %1 en %2 vale %3, que no es ninguna de sus opciones de 0 a %4.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_SlicingStopped</source>
+        <translation>Se ha detenido el laminado.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_SupportEditingStopped</source>
+        <translation>No se ha abierto la edición de soportes.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_LayerChangesStopped</source>
+        <translation>No se ha abierto el panel Color capa.</translation>
     </message>
 </context>
 <context>

@@ -3543,19 +3543,19 @@ Les autres fichiers gardent leur contenu précédent.</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueOutsideRange</source>
-        <translation>Le réglage %1 dans %2 vaut %3, hors de la plage de %4 à %5 indiquée à côté. Le découpage est arrêté.</translation>
+        <translation>Le réglage %1 dans %2 vaut %3, hors de la plage de %4 à %5 indiquée à côté.</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueNotFinite</source>
-        <translation>Le réglage %1 dans %2 vaut %3, ce qui n'est pas un nombre fini. Le découpage est arrêté.</translation>
+        <translation>Le réglage %1 dans %2 vaut %3, ce qui n'est pas un nombre fini.</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueTooLarge</source>
-        <translation>Le réglage %1 dans %2 vaut %3 ; aucun réglage ne peut dépasser %4 en valeur absolue. Le découpage est arrêté.</translation>
+        <translation>Le réglage %1 dans %2 vaut %3 ; aucun réglage ne peut dépasser %4 en valeur absolue.</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueBelowMinimum</source>
-        <translation>Le réglage %1 dans %2 vaut %3 ; il doit valoir au moins %4. Le découpage est arrêté.</translation>
+        <translation>Le réglage %1 dans %2 vaut %3 ; il doit valoir au moins %4.</translation>
     </message>
     <message>
         <source>ProfileMsg_MendInFile</source>
@@ -3571,19 +3571,35 @@ Les autres fichiers gardent leur contenu précédent.</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueNotAboveMinimum</source>
-        <translation>Le réglage %1 dans %2 vaut %3 ; il doit être supérieur à %4. Le découpage est arrêté.</translation>
+        <translation>Le réglage %1 dans %2 vaut %3 ; il doit être supérieur à %4.</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueNotNumber</source>
-        <translation>Le réglage %1 dans %2 est écrit « %3 », ce qui n'est pas un nombre. Le découpage est arrêté.</translation>
+        <translation>Le réglage %1 dans %2 est écrit « %3 », ce qui n'est pas un nombre.</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueAboveMaximum</source>
-        <translation>Le réglage %1 dans %2 vaut %3 ; il doit valoir au plus %4. Le découpage est arrêté.</translation>
+        <translation>Le réglage %1 dans %2 vaut %3 ; il doit valoir au plus %4.</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueAboveSetting</source>
-        <translation>Le réglage %1 dans %2 vaut %3 ; il doit valoir au plus %4, la valeur de %5. Le découpage est arrêté.</translation>
+        <translation>Le réglage %1 dans %2 vaut %3 ; il doit valoir au plus %4, la valeur de %5.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueNotInList</source>
+        <translation>Le réglage %1 dans %2 vaut %3, ce qui n'est aucun de ses choix de 0 à %4.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_SlicingStopped</source>
+        <translation>Le découpage est arrêté.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_SupportEditingStopped</source>
+        <translation>L'édition des supports n'a pas été ouverte.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_LayerChangesStopped</source>
+        <translation>Le panneau Teinte couche n'a pas été ouvert.</translation>
     </message>
 </context>
 <context>

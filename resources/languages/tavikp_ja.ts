@@ -750,19 +750,19 @@
     </message>
     <message>
         <source>ProfileMsg_ValueOutsideRange</source>
-        <translation>設定 %1（%2）の値は %3 で、併記されている範囲 %4～%5 を外れています。スライスを中止しました。</translation>
+        <translation>設定 %1（%2）の値は %3 で、併記されている範囲 %4～%5 を外れています。</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueNotFinite</source>
-        <translation>設定 %1（%2）の値は %3 で、有限の数値ではありません。スライスを中止しました。</translation>
+        <translation>設定 %1（%2）の値は %3 で、有限の数値ではありません。</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueTooLarge</source>
-        <translation>設定 %1（%2）の値は %3 です。設定値の大きさは %4 を超えることができません。スライスを中止しました。</translation>
+        <translation>設定 %1（%2）の値は %3 です。設定値の大きさは %4 を超えることができません。</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueBelowMinimum</source>
-        <translation>設定 %1（%2）の値は %3 です。%4 以上である必要があります。スライスを中止しました。</translation>
+        <translation>設定 %1（%2）の値は %3 です。%4 以上である必要があります。</translation>
     </message>
     <message>
         <source>ProfileMsg_MendInFile</source>
@@ -778,19 +778,35 @@
     </message>
     <message>
         <source>ProfileMsg_ValueNotAboveMinimum</source>
-        <translation>設定 %1（%2）の値は %3 です。%4 より大きい必要があります。スライスを中止しました。</translation>
+        <translation>設定 %1（%2）の値は %3 です。%4 より大きい必要があります。</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueNotNumber</source>
-        <translation>設定 %1（%2）の値は「%3」と記述されており、数値ではありません。スライスを中止しました。</translation>
+        <translation>設定 %1（%2）の値は「%3」と記述されており、数値ではありません。</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueAboveMaximum</source>
-        <translation>設定 %1（%2）の値は %3 です。%4 以下である必要があります。スライスを中止しました。</translation>
+        <translation>設定 %1（%2）の値は %3 です。%4 以下である必要があります。</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueAboveSetting</source>
-        <translation>設定 %1（%2）の値は %3 です。%5 の値である %4 以下である必要があります。スライスを中止しました。</translation>
+        <translation>設定 %1（%2）の値は %3 です。%5 の値である %4 以下である必要があります。</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueNotInList</source>
+        <translation>設定 %1（%2）の値は %3 ですが、選択肢 0～%4 のいずれでもありません。</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_SlicingStopped</source>
+        <translation>スライスを中止しました。</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_SupportEditingStopped</source>
+        <translation>サポート編集を開きませんでした。</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_LayerChangesStopped</source>
+        <translation>層別カラーのパネルを開きませんでした。</translation>
     </message>
 </context>
 <context>

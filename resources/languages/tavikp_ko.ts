@@ -750,19 +750,19 @@
     </message>
     <message>
         <source>ProfileMsg_ValueOutsideRange</source>
-        <translation>%2의 %1 값은 %3입니다. 이 값은 옆에 적힌 범위(%4~%5)를 벗어납니다. 슬라이싱을 중단했습니다.</translation>
+        <translation>%2의 %1 값은 %3입니다. 이 값은 옆에 적힌 범위(%4~%5)를 벗어납니다.</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueNotFinite</source>
-        <translation>%2의 %1 값은 유한한 수가 아닌 %3입니다. 슬라이싱을 중단했습니다.</translation>
+        <translation>%2의 %1 값은 유한한 수가 아닌 %3입니다.</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueTooLarge</source>
-        <translation>%2의 %1 값은 %3입니다. 어떤 설정값도 절댓값이 %4보다 클 수 없습니다. 슬라이싱을 중단했습니다.</translation>
+        <translation>%2의 %1 값은 %3입니다. 어떤 설정값도 절댓값이 %4보다 클 수 없습니다.</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueBelowMinimum</source>
-        <translation>%2의 %1 값은 %3입니다. 이 값은 %4 이상이어야 합니다. 슬라이싱을 중단했습니다.</translation>
+        <translation>%2의 %1 값은 %3입니다. 이 값은 %4 이상이어야 합니다.</translation>
     </message>
     <message>
         <source>ProfileMsg_MendInFile</source>
@@ -778,19 +778,35 @@
     </message>
     <message>
         <source>ProfileMsg_ValueNotAboveMinimum</source>
-        <translation>%2의 %1 값은 %3입니다. 이 값은 %4보다 커야 합니다. 슬라이싱을 중단했습니다.</translation>
+        <translation>%2의 %1 값은 %3입니다. 이 값은 %4보다 커야 합니다.</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueNotNumber</source>
-        <translation>%2의 %1 값은 숫자가 아닌 "%3"입니다. 슬라이싱을 중단했습니다.</translation>
+        <translation>%2의 %1 값은 숫자가 아닌 "%3"입니다.</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueAboveMaximum</source>
-        <translation>%2의 %1 값은 %3입니다. 이 값은 %4 이하여야 합니다. 슬라이싱을 중단했습니다.</translation>
+        <translation>%2의 %1 값은 %3입니다. 이 값은 %4 이하여야 합니다.</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueAboveSetting</source>
-        <translation>%2의 %1 값은 %3입니다. 이 값은 %5의 값인 %4 이하여야 합니다. 슬라이싱을 중단했습니다.</translation>
+        <translation>%2의 %1 값은 %3입니다. 이 값은 %5의 값인 %4 이하여야 합니다.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueNotInList</source>
+        <translation>%2의 %1 값은 %3이며, 선택지 0~%4 중 어느 것에도 해당하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_SlicingStopped</source>
+        <translation>슬라이싱을 중단했습니다.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_SupportEditingStopped</source>
+        <translation>서포트 편집을 열지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_LayerChangesStopped</source>
+        <translation>레이어 색상 패널을 열지 않았습니다.</translation>
     </message>
 </context>
 <context>

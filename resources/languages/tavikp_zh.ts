@@ -750,19 +750,19 @@
     </message>
     <message>
         <source>ProfileMsg_ValueOutsideRange</source>
-        <translation>%2 中的设置项 %1 为 %3，超出了其旁边注明的范围 %4 至 %5。切片已停止。</translation>
+        <translation>%2 中的设置项 %1 为 %3，超出了其旁边注明的范围 %4 至 %5。</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueNotFinite</source>
-        <translation>%2 中的设置项 %1 为 %3，不是有限数值。切片已停止。</translation>
+        <translation>%2 中的设置项 %1 为 %3，不是有限数值。</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueTooLarge</source>
-        <translation>%2 中的设置项 %1 为 %3；任何设置项的数值大小都不得超过 %4。切片已停止。</translation>
+        <translation>%2 中的设置项 %1 为 %3；任何设置项的数值大小都不得超过 %4。</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueBelowMinimum</source>
-        <translation>%2 中的设置项 %1 为 %3；该值不得小于 %4。切片已停止。</translation>
+        <translation>%2 中的设置项 %1 为 %3；该值不得小于 %4。</translation>
     </message>
     <message>
         <source>ProfileMsg_MendInFile</source>
@@ -778,19 +778,35 @@
     </message>
     <message>
         <source>ProfileMsg_ValueNotAboveMinimum</source>
-        <translation>%2 中的设置项 %1 为 %3；该值必须大于 %4。切片已停止。</translation>
+        <translation>%2 中的设置项 %1 为 %3；该值必须大于 %4。</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueNotNumber</source>
-        <translation>%2 中的设置项 %1 写为“%3”，不是数字。切片已停止。</translation>
+        <translation>%2 中的设置项 %1 写为“%3”，不是数字。</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueAboveMaximum</source>
-        <translation>%2 中的设置项 %1 为 %3；该值不得大于 %4。切片已停止。</translation>
+        <translation>%2 中的设置项 %1 为 %3；该值不得大于 %4。</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueAboveSetting</source>
-        <translation>%2 中的设置项 %1 为 %3；该值不得大于 %4（即 %5 的值）。切片已停止。</translation>
+        <translation>%2 中的设置项 %1 为 %3；该值不得大于 %4（即 %5 的值）。</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueNotInList</source>
+        <translation>%2 中的设置项 %1 为 %3，不是其选项 0 至 %4 中的任何一个。</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_SlicingStopped</source>
+        <translation>切片已停止。</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_SupportEditingStopped</source>
+        <translation>未打开支撑编辑。</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_LayerChangesStopped</source>
+        <translation>未打开分层换色面板。</translation>
     </message>
 </context>
 <context>

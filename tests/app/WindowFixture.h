@@ -3,11 +3,16 @@
 #include "app/tavikP.h"
 #include "common/SettingsStore.h"
 #include "common/commonDialog.h"
+#include "tests/support/ShownMessage.h"
+#include "tests/support/TestSupport.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -89,6 +94,27 @@ inline void answerFileDialog(const QString& path, std::function<void()> afterAcc
     QMetaObject::invokeMethod(dialog, "accept");
     if (afterAccept) afterAccept();
   });
+}
+
+// What a user meets when `act` opens a message box, the boxes shown for real: the text
+// its label shows and what keeps the box from showing it whole (unshownParts); the box is
+// saved as the screenshot `screenshot` and closed. Headless boxes again afterwards.
+struct SeenBox {
+  QString text;
+  QStringList unshown;
+};
+inline SeenBox seenInBox(const std::function<void()>& act, const QString& screenshot)
+{
+  SeenBox seen;
+  onOpenBox([&](QDialog& box) {
+    seen.text = shownText(*box.findChild<QLabel*>(QStringLiteral("Message")));
+    seen.unshown = unshownParts(box, seen.text);
+    saveScreenshot(box, screenshot);
+  });
+  commonDialog::setNonInteractive(false);
+  const auto headless = qScopeGuard([] { commonDialog::setNonInteractive(true); });
+  act();
+  return seen;
 }
 
 }  // namespace tavikp::test

@@ -4,6 +4,9 @@
 #include "tests/support/TestSupport.h"
 
 #include "common/commonDialog.h"
+#include "profile/ConfigSettings.h"
+#include "profile/SliceProfile.h"
+#include "profile/SliceProfileForCommon.h"
 #include "ui/dialogs/IconDialog.h"
 #include "ui/dialogs/MoveDialog.h"
 #include "ui/dialogs/ScaleDialog.h"
@@ -11,7 +14,10 @@
 #include "view/Viewer.h"
 
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <cstring>
 
 using tavikp::test::Box;
 using tavikp::test::writeBoxes;
@@ -185,6 +191,84 @@ private slots:
     QCOMPARE(checkedModeButtons(*window), 1);
     QVERIFY(!window->form().editFrame->isVisible());
     QCOMPARE(window->form().printString->text(), summary);
+  }
+
+  // The views that build the job's settings without slicing refuse what the slice would
+  // refuse: they name the setting, say which view was not opened (no slice was asked for),
+  // and leave the window as it was: the support-edit button unchecked, the Layer Color
+  // switch off. A damaged value would otherwise draw other support or layers than the
+  // slice prints, or read a height of text as "the layer height is 0".
+  void viewsThatBuildSettingsRefuseWhatTheSliceRefuses_data()
+  {
+    QTest::addColumn<QString>("view");    // "support editing" or "layer colours"
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("setting");  // the one the message names
+    for (const char* view : {"support editing", "layer colours"}) {
+      QTest::addRow("%s, support angle as text", view) << view << "support angle" << "support_angle";
+      QTest::addRow("%s, layer height as text", view) << view << "layer height" << "layer_height";
+      QTest::addRow("%s, skin type past its list", view) << view << "skin type" << "skin_type";
+      QTest::addRow("%s, support cartridge past the printer", view)
+          << view << "support cartridge" << "support_cartridge_index";
+    }
+  }
+
+  void viewsThatBuildSettingsRefuseWhatTheSliceRefuses()
+  {
+    QFETCH(QString, view);
+    QFETCH(QString, damage);
+    QFETCH(QString, setting);
+    auto window = tavikp::test::openWindow(QStringLiteral("TP-200"));
+    window->loadModelFile(box(QStringLiteral("flat.stl"), {{0, 0, 0, 10, 10, 3}}));
+    SliceProfileForCommon& common = window->document().commonProfile;
+    common.support_placement.value = codeOf(SupportPlacement::Everywhere);
+    const auto asText = [](auto& entry) {
+      entry.value = 0;
+      std::strcpy(entry.unread, "abc");
+    };
+    if (damage == "support angle") asText(common.support_angle);
+    if (damage == "layer height") asText(common.layer_height);
+    if (damage == "skin type") {
+      // Whatever range a file writes beside it.
+      SliceProfile& first = window->document().sliceProfiles.front();
+      first.skin_type.setRange(0, 7);
+      first.skin_type.value = 7;
+    }
+    if (damage == "support cartridge") common.support_cartridge_index.value = 5;
+    commonDialog::clearShownMessages();
+
+    const bool editing = view == "support editing";
+    if (editing)
+      window->form().editViewer->click();
+    else
+      window->form().btn_coloredLayer->manualMouseRelease();
+    QCOMPARE(commonDialog::shownMessages().size(), 1);
+    const QString told = commonDialog::shownMessages().front();
+    QVERIFY2(told.contains(QStringLiteral("The setting %1 ").arg(setting)), qPrintable(told));
+    QVERIFY2(told.contains(editing ? "The support editor was not opened." : "The Layer Color panel was not opened."),
+             qPrintable(told));
+    QVERIFY2(!told.contains("Slicing stopped"), qPrintable(told));
+    QVERIFY(window->form().normalViewer->isChecked());
+    QCOMPARE(checkedModeButtons(*window), 1);
+    QVERIFY(!window->form().editFrame->isVisible());
+    QVERIFY(!window->form().btn_coloredLayer->state);
+    QVERIFY(!window->coloredLayerSwitchOn());
+    const QString tag = QString(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("\\W+")), "_");
+    tavikp::test::saveScreenshot(*window, QStringLiteral("tavikPEditingTest_refused_") + tag);
+
+    // As the user meets it: the box shows that message whole, and the window stays as it
+    // was after the box is closed.
+    const tavikp::test::SeenBox seen = tavikp::test::seenInBox(
+        [&] {
+          if (editing)
+            window->form().editViewer->click();
+          else
+            window->form().btn_coloredLayer->manualMouseRelease();
+        },
+        QStringLiteral("tavikPEditingTest_refusedBox_") + tag);
+    QCOMPARE(seen.text, told);
+    QVERIFY2(seen.unshown.isEmpty(), qPrintable(seen.unshown.join(QLatin1Char('\n'))));
+    QVERIFY(window->form().normalViewer->isChecked());
+    QVERIFY(!window->form().btn_coloredLayer->state);
   }
 
   // The layer height support editing asks for is the one in force, the common one laid

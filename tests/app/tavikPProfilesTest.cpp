@@ -685,20 +685,10 @@ private slots:
     QVERIFY2(namesTheSetting(commonDialog::shownMessages().front()), qPrintable(commonDialog::shownMessages().front()));
     // As the user meets it: the box shows that message whole.
     const QString refusal = commonDialog::shownMessages().front();
-    QString seen;
-    QStringList unseen;
-    tavikp::test::onOpenBox([&](QDialog& box) {
-      seen = tavikp::test::shownText(*box.findChild<QLabel*>(QStringLiteral("Message")));
-      unseen = tavikp::test::unshownParts(box, seen);
-      tavikp::test::saveScreenshot(box, QStringLiteral("tavikPProfilesTest_cartridgeIndexRefused_") + key);
-    });
-    commonDialog::setNonInteractive(false);
-    {
-      const auto headless = qScopeGuard([] { commonDialog::setNonInteractive(true); });
-      QVERIFY(!window->Slice());
-    }
-    QCOMPARE(seen, refusal);
-    QVERIFY2(unseen.isEmpty(), qPrintable(unseen.join(QLatin1Char('\n'))));
+    const tavikp::test::SeenBox seen = tavikp::test::seenInBox(
+        [&] { QVERIFY(!window->Slice()); }, QStringLiteral("tavikPProfilesTest_cartridgeIndexRefused_") + key);
+    QCOMPARE(seen.text, refusal);
+    QVERIFY2(seen.unshown.isEmpty(), qPrintable(seen.unshown.join(QLatin1Char('\n'))));
 
     // The way out, as the user takes it: the settings button, the tab of the choice, a
     // cartridge of the printer picked from its list, OK.

@@ -704,18 +704,10 @@ private slots:
       QVERIFY2(!messages.front().contains(QStringLiteral("\u3002 ")), qPrintable(messages.front()));
     QVERIFY(!window->document().isSlicing());
     // As the user meets it: the box shows that message whole.
-    QString shown;
-    QStringList unshown;
-    tavikp::test::onOpenBox([&](QDialog& box) {
-      shown = tavikp::test::shownText(*box.findChild<QLabel*>(QStringLiteral("Message")));
-      unshown = tavikp::test::unshownParts(box, shown);
-      tavikp::test::saveScreenshot(box, QStringLiteral("tavikPSlicing_refusedValue_") + language);
-    });
-    commonDialog::setNonInteractive(false);
-    const auto headless = qScopeGuard([] { commonDialog::setNonInteractive(true); });
-    QVERIFY(!window->Slice());
-    QCOMPARE(shown, messages.front());
-    QVERIFY2(unshown.isEmpty(), qPrintable(unshown.join(QLatin1Char('\n'))));
+    const tavikp::test::SeenBox seen = tavikp::test::seenInBox([&] { QVERIFY(!window->Slice()); },
+                                                               QStringLiteral("tavikPSlicing_refusedValue_") + language);
+    QCOMPARE(seen.text, messages.front());
+    QVERIFY2(seen.unshown.isEmpty(), qPrintable(seen.unshown.join(QLatin1Char('\n'))));
   }
 
   // The same job sliced twice in one window gives the same file: the time estimate of the

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -22,9 +23,10 @@ using tavikp::slicetest::SliceRig;
 
 // Whether a job reads a setting is told by the G-code alone: two usable values of it that
 // give different printed G-code. A slice must refuse an unusable value of the setting
-// (text where its number goes, as a damaged file gives) exactly when the job reads it,
-// naming the setting and the cartridge whose settings hold it. The table runs over every
-// numeric setting, every adhesion, support placement and way of using the cartridges.
+// (text where its number goes, as a damaged file gives, or a number past what the setting
+// can hold, within the range its file writes) exactly when the job reads it, naming the
+// setting and the cartridge whose settings hold it. The table runs over every numeric
+// setting, every adhesion, support placement and way of using the cartridges.
 namespace {
 
 // How the job uses the printer's cartridges.
@@ -33,6 +35,8 @@ enum class Cartridges {
   ModelOnFirst,  // two cartridges: the model, support and adhesion on the first, the second idle
   ModelOnSecond,  // two cartridges: everything on the second, the first idle
   SupportOnly,  // two cartridges: the model on the first, support and adhesion on the second
+  SupportOnSecond,   // two cartridges: the model and adhesion on the first, support on the second
+  AdhesionOnSecond,  // two cartridges: the model and support on the first, adhesion on the second
 };
 
 const char* cartridgesName(Cartridges c)
@@ -42,6 +46,8 @@ const char* cartridgesName(Cartridges c)
     case Cartridges::ModelOnFirst: return "TP-200 model on 1";
     case Cartridges::ModelOnSecond: return "TP-200 model on 2";
     case Cartridges::SupportOnly: return "TP-200 support and adhesion on 2";
+    case Cartridges::SupportOnSecond: return "TP-200 support on 2";
+    case Cartridges::AdhesionOnSecond: return "TP-200 adhesion on 2";
   }
   return "?";
 }
@@ -56,7 +62,20 @@ struct Job {
   int support;   // 0 none, 1 touching the plate, 2 everywhere
 
   int modelCartridge() const { return cartridges == Cartridges::ModelOnSecond ? 1 : 0; }
-  int supportCartridge() const { return cartridges == Cartridges::One || cartridges == Cartridges::ModelOnFirst ? 0 : 1; }
+  int supportCartridge() const
+  {
+    return cartridges == Cartridges::ModelOnSecond || cartridges == Cartridges::SupportOnly ||
+                   cartridges == Cartridges::SupportOnSecond
+               ? 1
+               : 0;
+  }
+  int adhesionCartridge() const
+  {
+    return cartridges == Cartridges::ModelOnSecond || cartridges == Cartridges::SupportOnly ||
+                   cartridges == Cartridges::AdhesionOnSecond
+               ? 1
+               : 0;
+  }
   QString printer() const { return cartridges == Cartridges::One ? "TP-100" : "TP-200"; }
   QByteArray name() const
   {
@@ -68,6 +87,19 @@ struct Job {
 constexpr unsigned job(int adhesion, int support) { return 1u << (adhesion * 3 + support); }
 constexpr unsigned everyJob = (1u << 12) - 1;
 constexpr unsigned adhesionOnly = job(1, 0) | job(2, 0) | job(3, 0);
+constexpr unsigned noAdhesion = job(0, 0) | job(0, 1) | job(0, 2);
+constexpr unsigned noSupport = job(0, 0) | job(1, 0) | job(2, 0) | job(3, 0);
+
+// The jobs of the table for a way of using the cartridges: a cartridge named for what the
+// job does not lay gives the same job as another row.
+unsigned jobsOf(Cartridges cartridges)
+{
+  switch (cartridges) {
+    case Cartridges::SupportOnSecond: return everyJob & ~noSupport;
+    case Cartridges::AdhesionOnSecond: return everyJob & ~noAdhesion;
+    default: return everyJob;
+  }
+}
 
 // Settings the slice refuses though this table's G-code does not change with them. The
 // check runs before the layers are planned, so it cannot know what this one plate leaves
@@ -91,13 +123,27 @@ const char* const firstOfLayerZero =
 const char* const oneArea =
     "refused: only travels that leave the area they comb in retract; this plate's support and raft of that "
     "cartridge are one area each";
+const char* const supportMayBeNone =
+    "refused: a nozzle named for the skirt or brim that lays only support is waited for only where the plate "
+    "has support on it; on a plate without, its initial standby is written";
+const char* const wideSupport =
+    "refused: the raft's line width only drops support too narrow to need a raft from the raft's outline; this "
+    "plate's support is wide enough for either width";
 const OpenGap openGaps[] = {
     {Cartridges::ModelOnSecond, "wipe_tower_outer_size", -1, everyJob, towerGate},
     {Cartridges::SupportOnly, "cool_min_feedrate", 0, everyJob & ~(job(0, 0) | adhesionOnly), longLayers},
     {Cartridges::SupportOnly, "initial_standby_temperature", 1, job(0, 1) | job(0, 2), firstOfLayerZero},
+    {Cartridges::SupportOnly, "initial_standby_temperature", 1, job(1, 1) | job(1, 2) | job(2, 1) | job(2, 2),
+     supportMayBeNone},
     {Cartridges::SupportOnly, "retraction_min_travel", 1, job(0, 1) | job(1, 1) | job(2, 1) | job(3, 0) | job(3, 1),
      oneArea},
     {Cartridges::SupportOnly, "retraction_minimal_extrusion", 1, job(3, 0), oneArea},
+    {Cartridges::SupportOnSecond, "cool_min_feedrate", 0, everyJob & ~noSupport, longLayers},
+    {Cartridges::SupportOnSecond, "initial_standby_temperature", 1, job(0, 1) | job(0, 2), firstOfLayerZero},
+    {Cartridges::SupportOnSecond, "retraction_min_travel", 1, job(0, 1) | job(1, 1) | job(2, 1) | job(3, 1), oneArea},
+    {Cartridges::AdhesionOnSecond, "retraction_min_travel", 1, job(3, 0) | job(3, 1) | job(3, 2), oneArea},
+    {Cartridges::AdhesionOnSecond, "retraction_minimal_extrusion", 1, job(3, 0), oneArea},
+    {Cartridges::AdhesionOnSecond, "wall_thickness", 1, job(3, 1) | job(3, 2), wideSupport},
 };
 
 const OpenGap* openGap(const Job& row, const std::string& key, int record)
@@ -147,6 +193,20 @@ struct Setting {
       i.value = int(v);
       if (i.hasRange() && (v < i.min || v > i.max)) i.setRange(std::min(i.min, int(v)), std::max(i.max, int(v)));
     }
+  }
+  // A number past what the setting can hold, within the range beside it (widened as a
+  // file may write it): a code no choice of its list gives, a cartridge the printer does
+  // not have, past the highest value it can physically have, or too large for any
+  // setting.
+  double pastItsLimits() const
+  {
+    const std::string& name = key->name;
+    int lastCode = 0;
+    if (ProfileCheck::chosenFromList(name, &lastCode)) return lastCode + 1;
+    if (name == "support_cartridge_index" || name == "adhesion_cartridge_index") return 2;
+    double lowest, highest;
+    if (ProfileCheck::offered(name, 2, &lowest, &highest) && std::isfinite(highest)) return highest * 2 + 1;
+    return ProfileCheck::maxMagnitude * 2;
   }
   // As a damaged file leaves it: the reader's 0 and the text it could not read.
   void breakValue(SliceProfile* p) const
@@ -241,6 +301,8 @@ double secondValue(const Setting& setting, const SliceProfile& profile)
   double low = -INFINITY, high = INFINITY;
   double lowest, highest;
   if (ProfileCheck::offered(setting.key->name, whole ? 0 : 2, &lowest, &highest)) low = lowest, high = highest;
+  int lastCode;
+  if (ProfileCheck::chosenFromList(setting.key->name, &lastCode)) low = 0, high = lastCode;
   double min, max;
   if (setting.ranged(profile, &min, &max)) low = std::max(low, min), high = std::min(high, max);
   const double now = setting.value(profile);
@@ -307,7 +369,8 @@ void JobSettingsRead::refusedExactlyWhenRead_data()
   const int records = int(rig.host.sliceProfiles.size());
   const auto& keys = SliceProfile::numericKeys();
   for (int adhesion = 0; adhesion < 4; ++adhesion)
-    for (int support = 0; support < 3; ++support)
+    for (int support = 0; support < 3; ++support) {
+      if ((jobsOf(cartridges) & job(adhesion, support)) == 0) continue;
       for (int k = 0; k < int(keys.size()); ++k) {
         const Setting setting{&keys[std::size_t(k)]};
         const bool common = laidByCommon(setting, rig.host.sliceProfiles.front(), rig.host.commonProfile);
@@ -317,6 +380,7 @@ void JobSettingsRead::refusedExactlyWhenRead_data()
                         adhesionNames[adhesion], supportNames[support])
               << k << record << adhesion << support;
       }
+    }
 }
 
 bool JobSettingsRead::prepare(SliceRig* rig, const Job& job, const Setting* setting, int record,
@@ -336,7 +400,7 @@ bool JobSettingsRead::prepare(SliceRig* rig, const Job& job, const Setting* sett
   SliceProfileForCommon& common = rig->host.commonProfile;
   common.platform_adhesion.value = job.adhesion;
   common.support_placement.value = job.support;
-  common.adhesion_cartridge_index.value = job.supportCartridge();
+  common.adhesion_cartridge_index.value = job.adhesionCartridge();
   common.support_cartridge_index.value = job.supportCartridge();
   if (setting) change(*setting, record, rig, how);
   rig->host.addModel(tableModel(job.modelCartridge()));
@@ -393,25 +457,37 @@ void JobSettingsRead::refusedExactlyWhenRead()
       if (read) break;
     }
 
-  SliceRig broken;
-  QVERIFY(prepare(&broken, job, &setting, record, [&](SliceProfile* p) { setting.breakValue(p); }));
-  broken.host.getUsedCartridgeStateFromIndex();
-  ProfileCheck::Fault fault;
-  const bool accepted =
-      ProfileCheck::checkSlice(broken.host.sliceProfiles, broken.host.commonProfile, Profile::machineProfile,
-                               broken.host.usedCartridgeStateFromIndex, &fault, false, false,
-                               broken.host.modelCartridgeState);
-  if (const OpenGap* gap = openGap(job, setting.key->name, record)) QEXPECT_FAIL("", gap->why, Continue);
-  QVERIFY2(accepted != read, read ? qPrintable(QStringLiteral("read (%1 changes the G-code) but accepted").arg(usable))
-                                  : qPrintable(QStringLiteral("not read (%1 changes nothing) but refused: %2")
-                                                   .arg(usable)
-                                                   .arg(fault.message())));
-  if (read) {
-    QCOMPARE(fault.key, setting.key->name);
-    if (record >= 0)
-      QCOMPARE(fault.cartridge, record);
-    else
-      QVERIFY(fault.cartridge >= 0 && fault.cartridge < int(broken.host.sliceProfiles.size()));
+  // Broken as a damaged file leaves it, and as a number no editor offers.
+  const struct {
+    const char* how;
+    std::function<void(SliceProfile*)> breaking;
+  } breakings[] = {
+      {"as text", [&](SliceProfile* p) { setting.breakValue(p); }},
+      {"as a number past its limits", [&](SliceProfile* p) { setting.set(p, setting.pastItsLimits()); }},
+  };
+  for (const auto& broke : breakings) {
+    SliceRig broken;
+    QVERIFY(prepare(&broken, job, &setting, record, broke.breaking));
+    broken.host.getUsedCartridgeStateFromIndex();
+    ProfileCheck::Fault fault;
+    const bool accepted =
+        ProfileCheck::checkSlice(broken.host.sliceProfiles, broken.host.commonProfile, Profile::machineProfile,
+                                 broken.host.usedCartridgeStateFromIndex, &fault, false, false,
+                                 broken.host.modelCartridgeState);
+    if (const OpenGap* gap = openGap(job, setting.key->name, record)) QEXPECT_FAIL("", gap->why, Continue);
+    QVERIFY2(accepted != read,
+             read ? qPrintable(QStringLiteral("read (%1 changes the G-code) but accepted %2").arg(usable).arg(broke.how))
+                  : qPrintable(QStringLiteral("not read (%1 changes nothing) but refused %2: %3")
+                                   .arg(usable)
+                                   .arg(broke.how)
+                                   .arg(fault.message())));
+    if (read) {
+      QCOMPARE(fault.key, setting.key->name);
+      if (record >= 0)
+        QCOMPARE(fault.cartridge, record);
+      else
+        QVERIFY(fault.cartridge >= 0 && fault.cartridge < int(broken.host.sliceProfiles.size()));
+    }
   }
 }
 
@@ -439,5 +515,18 @@ public:
 TAVIKP_REGISTER_TEST(JobSettingsReadOneCartridgeTest);
 TAVIKP_REGISTER_TEST(JobSettingsReadModelOnFirstTest);
 TAVIKP_REGISTER_TEST(JobSettingsReadModelOnSecondTest);
+class JobSettingsReadSupportOnSecondTest : public JobSettingsRead {
+  Q_OBJECT
+public:
+  JobSettingsReadSupportOnSecondTest() : JobSettingsRead(Cartridges::SupportOnSecond) {}
+};
+class JobSettingsReadAdhesionOnSecondTest : public JobSettingsRead {
+  Q_OBJECT
+public:
+  JobSettingsReadAdhesionOnSecondTest() : JobSettingsRead(Cartridges::AdhesionOnSecond) {}
+};
+
 TAVIKP_REGISTER_TEST(JobSettingsReadSupportOnlyTest);
+TAVIKP_REGISTER_TEST(JobSettingsReadSupportOnSecondTest);
+TAVIKP_REGISTER_TEST(JobSettingsReadAdhesionOnSecondTest);
 #include "JobSettingsReadTest.moc"

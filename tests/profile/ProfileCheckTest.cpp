@@ -617,6 +617,183 @@ private slots:
     QVERIFY2(usable, qPrintable(fault.message()));
   }
 
+  // A setting chosen from a list holds one of its list's codes, whatever range its file
+  // writes beside it: the engine has no branch for another code, and slices without skins,
+  // infill or adhesion. The list's last code is taken; one past it, a negative code and a
+  // huge one are refused by name, with where to mend them. Two cartridges with support
+  // everywhere, its interface and the wipe tower on, so that the job reads each of them.
+  void settingChosenFromAListHoldsOneOfItsCodes_data()
+  {
+    QTest::addColumn<QString>("fileKind");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<int>("lastCode");
+    const QString profile = "profile", machine = "machine";
+    // Every setting whose editor is a choice box, and whose engine value is a code.
+    for (const char* key : {"skin_type", "infill_pattern", "support_pattern", "support_interface_pattern",
+                            "support_placement", "platform_adhesion", "retraction_combing", "wipe_tower_position"}) {
+      int last = -1;
+      QVERIFY2(ProfileCheck::chosenFromList(key, &last), key);
+      const QByteArray line = QByteArray(key) + ": ";
+      const QString name = QString::fromLatin1(key);
+      QTest::addRow("%s at its last code", key) << profile << line + QByteArray::number(last) + "\n" << name << false
+                                                << last;
+      QTest::addRow("%s past its list", key) << profile << line + QByteArray::number(last + 1) + "\n" << name << true
+                                             << last;
+      QTest::addRow("%s past its list, within the file's range", key)
+          << profile << line + QByteArray::number(last + 1) + " 0 1000000\n" << name << true << last;
+      QTest::addRow("%s negative", key) << profile << line + "-5\n" << name << true << last;
+      QTest::addRow("%s huge, within the file's range", key)
+          << profile << line + "1000000 -10 1000000\n" << name << true << last;
+    }
+    QTest::newRow("skin type 7, as a printer model's profile gave it")
+        << profile << QByteArray("skin_type(0=Line,1=Concentric): 7 0 7\n") << "skin_type" << true << 1;
+    QTest::newRow("infill pattern 9")
+        << profile << QByteArray("infill_pattern(0=Automatic,1=Grid,2=Lines,3=Concentric,4=Crystal(I),5=Crystal(II)): 9\n")
+        << "infill_pattern" << true << 5;
+    // The look-ahead patterns are the engine's own: no file offers them.
+    QTest::newRow("infill pattern of the engine's own")
+        << profile << QByteArray("infill_pattern: 6\n") << "infill_pattern" << true << 5;
+    QTest::newRow("G-code flavour at its last code")
+        << machine << QByteArray("gcode_flavor: 5\n") << "gcode_flavor" << false << 5;
+    QTest::newRow("G-code flavour past its list, within the file's range")
+        << machine << QByteArray("gcode_flavor: 9 0 9\n") << "gcode_flavor" << true << 5;
+    QTest::newRow("G-code flavour negative")
+        << machine << QByteArray("gcode_flavor: -5\n") << "gcode_flavor" << true << 5;
+  }
+
+  void settingChosenFromAListHoldsOneOfItsCodes()
+  {
+    QFETCH(QString, fileKind);
+    QFETCH(QByteArray, line);
+    QFETCH(QString, key);
+    QFETCH(bool, refused);
+    QFETCH(int, lastCode);
+    const MachineData saved = Profile::machineProfile;
+    Profile::machineProfile = defaultMachine();
+    Profile::machineProfile.extruder_count.value = 2;
+    const auto restore = qScopeGuard([&] { Profile::machineProfile = saved; });
+    int shownLast = -1;
+    QVERIFY(ProfileCheck::chosenFromList(key.toStdString(), &shownLast));
+    QCOMPARE(shownLast, lastCode);
+
+    const QByteArray everythingRead = key == "support_placement" || key == "platform_adhesion"
+                                          ? QByteArray("wipe_tower_enabled: 1\n")
+                                          : QByteArray("support_placement: 2\nsupport_interface_enabled: 1\n"
+                                                       "wipe_tower_enabled: 1\n");
+    const QString path = write("list.ini", fileKind == "machine" ? line : everythingRead + line);
+    MachineData machine = defaultMachine();
+    machine.extruder_count.value = 2;
+    SliceProfile profile = defaultProfile();
+    QVERIFY(readOverDefaults(fileKind, path, &machine, &profile));
+    ProfileCheck::Fault fault;
+    const bool usable = checkSlice({profile, profile}, machine, &fault);
+    if (!refused) {
+      QVERIFY2(usable, qPrintable(fault.message()));
+      return;
+    }
+    QVERIFY(!usable);
+    QCOMPARE(QString::fromStdString(fault.key), key);
+    QCOMPARE(int(fault.kind), int(Kind::NotInList));
+    QCOMPARE(fault.file, path);
+    QCOMPARE(fault.limit, double(lastCode));
+    const QString shown = QString("The setting %1 in %2 is %3, which is none of its choices 0 to %4. Slicing stopped.")
+                              .arg(key, path, fault.shownValue())
+                              .arg(lastCode);
+    QCOMPARE(fault.message(), fileKind == "machine" ? shown : shown + mendInSettings);
+  }
+
+  // A refusal says what it stopped: the slice, or a view that builds the job's settings
+  // without slicing; where to mend the value stays the same.
+  void messageSaysWhatStopped_data()
+  {
+    QTest::addColumn<int>("stopped");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("slice") << int(ProfileCheck::Stopped::Slicing) << "Slicing stopped.";
+    QTest::newRow("support editing") << int(ProfileCheck::Stopped::SupportEditing)
+                                     << "The support editor was not opened.";
+    QTest::newRow("coloured layers") << int(ProfileCheck::Stopped::LayerChanges)
+                                     << "The Layer Color panel was not opened.";
+  }
+
+  void messageSaysWhatStopped()
+  {
+    QFETCH(int, stopped);
+    QFETCH(QString, sentence);
+    const QString path = write("stopped.ini", "support_placement: 2\nsupport_angle: abc\n");
+    SliceProfile profile = defaultProfile();
+    QVERIFY(profile.SetProfileDataDefault2(path.toUtf8().constData()));
+    ProfileCheck::Fault fault;
+    QVERIFY(!checkSlice({profile}, defaultMachine(), &fault));
+    QCOMPARE(fault.message(true, ProfileCheck::Stopped(stopped)),
+             QString("The setting support_angle in %1 is written as \"abc\", which is no number. ").arg(path) + sentence +
+                 mendInSettings);
+  }
+
+  // The start code holds every nozzle but the one it waits for at its initial standby
+  // temperature, and a nozzle it cannot be sure to wait for is one that lays neither a
+  // part nor the raft: named for the skirt and for support that the plate may not need,
+  // its standby is written and must be one a heater can hold (not 1000000, not -5, not
+  // text, which writes S0). The nozzle of the raft, or of a part with the skirt, is waited
+  // for at its print temperature: its standby is never written.
+  void standbyOfANozzleHeldAtStandbyIsChecked_data()
+  {
+    QTest::addColumn<QByteArray>("secondLine");
+    QTest::addColumn<int>("adhesion");
+    QTest::addColumn<int>("support");  // placement, on the second cartridge
+    QTest::addColumn<bool>("partOnSecond");
+    QTest::addColumn<bool>("partOnFirst");
+    QTest::addColumn<bool>("refused");
+    const int skirt = codeOf(AdhesionType::Skirt), raft = codeOf(AdhesionType::Raft);
+    const int everywhere = codeOf(SupportPlacement::Everywhere), none = codeOf(SupportPlacement::None);
+    const QByteArray huge("initial_standby_temperature(C): 1000000 0 1000000\n");
+    QTest::newRow("skirt and support, 1000000") << huge << skirt << everywhere << false << true << true;
+    QTest::newRow("skirt and support, -5")
+        << QByteArray("initial_standby_temperature(C): -5 -10 280\n") << skirt << everywhere << false << true << true;
+    QTest::newRow("skirt and support, text")
+        << QByteArray("initial_standby_temperature(C): abc\n") << skirt << everywhere << false << true << true;
+    QTest::newRow("raft and support, 1000000") << huge << raft << everywhere << false << true << false;
+    QTest::newRow("skirt and a part, 1000000") << huge << skirt << none << true << true << false;
+    QTest::newRow("only cartridge printing, 1000000") << huge << skirt << everywhere << true << false << false;
+  }
+
+  void standbyOfANozzleHeldAtStandbyIsChecked()
+  {
+    QFETCH(QByteArray, secondLine);
+    QFETCH(int, adhesion);
+    QFETCH(int, support);
+    QFETCH(bool, partOnSecond);
+    QFETCH(bool, partOnFirst);
+    QFETCH(bool, refused);
+    const MachineData saved = Profile::machineProfile;
+    Profile::machineProfile = defaultMachine();
+    Profile::machineProfile.extruder_count.value = 2;
+    const auto restore = qScopeGuard([&] { Profile::machineProfile = saved; });
+    const QString path = write("standby.ini", secondLine);
+    std::vector<SliceProfile> profiles(2, defaultProfile());
+    QVERIFY(profiles[1].SetProfileDataDefault2(path.toUtf8().constData()));
+    SliceProfileForCommon common;
+    common.GetCommonProfileFromSliceProfile(&profiles[0]);
+    common.platform_adhesion.value = adhesion;
+    common.adhesion_cartridge_index.value = 1;
+    common.support_placement.value = support;
+    common.support_cartridge_index.value = 1;
+    const std::vector<bool> models{partOnFirst, partOnSecond};
+    const std::vector<bool> used{true, true};
+    ProfileCheck::Fault fault;
+    const bool usable =
+        ProfileCheck::checkSlice(profiles, common, Profile::machineProfile, used, &fault, false, false, models);
+    if (!refused) {
+      QVERIFY2(usable, qPrintable(fault.message()));
+      return;
+    }
+    QVERIFY(!usable);
+    QCOMPARE(fault.key, std::string("initial_standby_temperature"));
+    QCOMPARE(fault.cartridge, 1);
+    QCOMPARE(fault.file, path);
+  }
+
   // An idle cartridge may be off: only the cartridges the job prints with answer for their
   // print settings; the standby temperatures the start code writes for every nozzle are
   // checked whoever prints.

@@ -4,6 +4,7 @@
 #include "common/Messages.h"
 #include "engine/FFFProcessor.h"
 #include "engine/JobDocument.h"
+#include "engine/SliceSequence.h"
 #include "profile/CartridgeInfo.h"
 #include "profile/ProfileToConfig.h"
 #include "ui/dialogs/HostLifetime.h"
@@ -101,20 +102,23 @@ bool ColoredLayerDialog::setInitValue()
   if (!mainWindow || !panelHost || mainWindow->document().dataStorage.volumes.empty()) return false;
   panelHost->update_VBO_to_Volume_All();
 
-  std::vector<ConfigSettings>& configs = mainWindow->document().configs;
-  configs.resize(mainWindow->document().sliceProfiles.size());
-  for (std::size_t i = 0; i < configs.size(); ++i)
-    ProfileToConfig().ConvertToConfig(&mainWindow->document().sliceProfiles[i], &mainWindow->document().commonProfile,
-                                      &configs[i]);
+  JobDocument& job = mainWindow->document();
   // The layer count divides by the layer thickness, and the support grid is built per
   // layer: without a layer height neither means anything. The conversion stands in a
-  // thickness of its own for a height of 0, so the profile itself is asked.
-  const SliceProfile first = mainWindow->document().commonProfile.inForce(
-      mainWindow->document().sliceProfiles.empty() ? SliceProfile() : mainWindow->document().sliceProfiles.front());
-  if (configs.empty() || first.layer_height.value <= 0 || configs.front().layerThickness <= 0) {
+  // thickness of its own for a height of 0, so the profile itself is asked. A height its
+  // file wrote as text is named with the other values the slice refuses.
+  const SliceProfile first = job.commonProfile.inForce(job.sliceProfiles.empty() ? SliceProfile() : job.sliceProfiles.front());
+  if (job.sliceProfiles.empty() || (first.layer_height.value == 0 && first.layer_height.unread[0] == '\0')) {
     tell(dynamic_cast<QWidget*>(mainWindow), MessageKind::Warning, tr("ColoredLayer_zeroLayerHeight"));
     return false;
   }
+  // The panel shows the layers and the support grid the slice would build from these
+  // settings: one the slice refuses would show others.
+  if (!SliceSequence::settingsUsable(*mainWindow, job, ProfileCheck::Stopped::LayerChanges)) return false;
+  std::vector<ConfigSettings>& configs = job.configs;
+  configs.resize(job.sliceProfiles.size());
+  for (std::size_t i = 0; i < configs.size(); ++i)
+    ProfileToConfig().ConvertToConfig(&job.sliceProfiles[i], &job.commonProfile, &configs[i]);
   const int thickness = configs.front().layerThickness;
 
   FFFProcessor& pipeline = mainWindow->slicingPipeline();

@@ -42,6 +42,7 @@ QString refusalText(const ProfileCheck::Fault& fault, bool fahrenheit, bool temp
           .arg(shown(fault.limit));
     case Kind::NotFinite:
     case Kind::NotNumber:
+    case Kind::NotInList:  // a list's editor is a choice box, which marks no refusal
       break;
   }
   return translated("SettingMsgRefusedNoNumber",

@@ -13,6 +13,8 @@
 #include <QSpinBox>
 #include <QTableWidget>
 
+#include <cstring>
+
 using Schedule = std::vector<std::pair<int, int>>;  // (layerNr, cartIdx) per entry
 Q_DECLARE_METATYPE(Schedule)
 
@@ -360,6 +362,40 @@ private slots:
     QCOMPARE(commonDialog::shownMessages(), messages);
     QCOMPARE(rig.table()->rowCount(), 0);
     QCOMPARE(text(rig.list()), text(Schedule{{-10, 0}, {20, -1}, {10000, 0}}));
+  }
+
+  // A value the slice would refuse is refused here too, by name, saying that the panel
+  // was not opened, not that a slice stopped: the panel shows the layers of the settings
+  // the slice takes. A layer height written as text is named, not read as a height of 0.
+  void refusesWhatTheSliceRefuses_data()
+  {
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("setting");
+    QTest::newRow("layer height as text") << "layer height" << "layer_height";
+    QTest::newRow("skin type past its list") << "skin type" << "skin_type";
+    QTest::newRow("infill pattern negative") << "infill pattern" << "infill_pattern";
+  }
+  void refusesWhatTheSliceRefuses()
+  {
+    QFETCH(QString, damage);
+    QFETCH(QString, setting);
+    Rig rig("TP-200", 50);
+    SliceProfile& first = rig.host.job.sliceProfiles.front();
+    if (damage == "layer height") {
+      rig.host.job.commonProfile.layer_height.value = 0;
+      std::strcpy(rig.host.job.commonProfile.layer_height.unread, "abc");
+    }
+    if (damage == "skin type") first.skin_type.value = 2;
+    if (damage == "infill pattern") first.infill_pattern.value = -5;
+    rig.host.job.coloredLayerList = layers({{-10, 0}, {20, 1}, {10000, 0}});
+    QVERIFY(!rig.panel->setInitValue());
+    QCOMPARE(commonDialog::shownMessages().size(), 1);
+    const QString told = commonDialog::shownMessages().front();
+    QVERIFY2(told.contains(QStringLiteral("The setting %1 ").arg(setting)), qPrintable(told));
+    QVERIFY2(told.contains("The Layer Color panel was not opened."), qPrintable(told));
+    QVERIFY2(!told.contains("Slicing stopped"), qPrintable(told));
+    QCOMPARE(rig.table()->rowCount(), 0);
+    QCOMPARE(text(rig.list()), text(Schedule{{-10, 0}, {20, 1}, {10000, 0}}));
   }
 
   // The panel hangs under the cartridge button, right edges aligned, 70 pixels shorter
