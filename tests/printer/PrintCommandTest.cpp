@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QMap>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -493,18 +494,23 @@ private slots:
     QVERIFY(sent.at(0) == sized.value(job).left(received));
   }
 
-  // A reader of the progress lines that stops reading ends nothing: the driver goes on
-  // without its standard output, the printer that reads slowly gets the whole job, the
-  // status is the job's, and the work folder goes.
+  // A reader of the progress lines, or of the messages, that stops reading ends nothing:
+  // the driver goes on without that output, the printer that reads slowly gets the whole
+  // job, the status is the job's, and the work folder goes.
   void closedOutputEndsNothing_data()
   {
     QTest::addColumn<QString>("file");
-    QTest::newRow("G-code file") << "large.gcode";
-    QTest::newRow("model file, sliced first") << "box";
+    QTest::addColumn<int>("streams");
+    const int head = int(tavikp::test::Streams::OutputToHeadOneLine);
+    QTest::newRow("G-code file, | head -1") << "large.gcode" << head;
+    QTest::newRow("model file, sliced first, | head -1") << "box" << head;
+    QTest::newRow("G-code file, error output | true")
+        << "large.gcode" << int(tavikp::test::Streams::ErrorReaderGone);
   }
   void closedOutputEndsNothing()
   {
     QFETCH(QString, file);
+    QFETCH(int, streams);
     const bool model = file == "box";
     const QString job = model ? tavikp::test::dataDir() + "/model/box_20x10x4.stl" : files.filePath(file);
     QByteArray expected = sized.value("large");
@@ -527,19 +533,25 @@ private slots:
     QProcess process;
     process.setProcessEnvironment(environment);
     tavikp::test::startRedirected(process, tavikp::test::buildDir() + "/bin/printjob",
-                                  {"print", job, "--address", address}, tavikp::test::Streams::OutputToHeadOneLine);
+                                  {"print", job, "--address", address}, tavikp::test::Streams(streams));
     QVERIFY(process.waitForFinished(300000));
     const QByteArray out = process.readAllStandardOutput();
     const QByteArray err = process.readAllStandardError();
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QVERIFY2(process.exitCode() == 0, err.constData());
-    QCOMPARE(out.count('\n'), 1);
+    if (tavikp::test::Streams(streams) == tavikp::test::Streams::OutputToHeadOneLine)
+      QCOMPARE(out.count('\n'), 1);
+    else
+      QVERIFY2(out.endsWith("progress 100%\nsent " + QFileInfo(job).fileName().toUtf8() + " to " +
+                            address.toUtf8() + "\n"),
+               out.constData());
     const QList<QByteArray> sent = fake(address).capturesSince(before, 1);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.at(0).size(), expected.size());
     QVERIFY(sent.at(0) == expected);
     QCOMPARE(fake(address).resetsSince(before), 0);
-    QVERIFY2(QDir(work.path()).isEmpty(), qPrintable(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ')));
+    QVERIFY2(QDir(work.path()).isEmpty(),
+             qPrintable(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ')));
   }
 
   // A driver that SIGKILL ended leaves its work folder; the next run takes it away, and
