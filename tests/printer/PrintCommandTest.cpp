@@ -504,8 +504,7 @@ private slots:
     const int head = int(tavikp::test::Streams::OutputToHeadOneLine);
     QTest::newRow("G-code file, | head -1") << "large.gcode" << head;
     QTest::newRow("model file, sliced first, | head -1") << "box" << head;
-    QTest::newRow("G-code file, error output | true")
-        << "large.gcode" << int(tavikp::test::Streams::ErrorReaderGone);
+    QTest::newRow("G-code file, error output | true") << "large.gcode" << int(tavikp::test::Streams::ErrorReaderGone);
   }
   void closedOutputEndsNothing()
   {
@@ -542,9 +541,9 @@ private slots:
     if (tavikp::test::Streams(streams) == tavikp::test::Streams::OutputToHeadOneLine)
       QCOMPARE(out.count('\n'), 1);
     else
-      QVERIFY2(out.endsWith("progress 100%\nsent " + QFileInfo(job).fileName().toUtf8() + " to " +
-                            address.toUtf8() + "\n"),
-               out.constData());
+      QVERIFY2(
+          out.endsWith("progress 100%\nsent " + QFileInfo(job).fileName().toUtf8() + " to " + address.toUtf8() + "\n"),
+          out.constData());
     const QList<QByteArray> sent = fake(address).capturesSince(before, 1);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.at(0).size(), expected.size());

@@ -42,10 +42,10 @@ bool standardOutputWritten()
   // A failed write whose buffer went with it leaves the flush nothing to write: a write of
   // the output's last character again learns the cause, on an output that is lost anyway.
   if (outputError == 0 && ::write(STDOUT_FILENO, "\n", 1) < 0) outputError = errno;
-  const QString cause = outputClosedAtStart       ? QStringLiteral("it is closed")
-                        : outputError == EPIPE    ? QStringLiteral("its reader has closed it")
-                        : outputError == EBADF    ? QStringLiteral("it is closed")
-                                                  : fileErrorCause(outputError);
+  const QString cause = outputClosedAtStart    ? QStringLiteral("it is closed")
+                        : outputError == EPIPE ? QStringLiteral("its reader has closed it")
+                        : outputError == EBADF ? QStringLiteral("it is closed")
+                                               : fileErrorCause(outputError);
   std::fprintf(stderr, "%s: cannot write to standard output: %s\n",
                QCoreApplication::applicationName().toUtf8().constData(), cause.toUtf8().constData());
   std::fflush(stderr);

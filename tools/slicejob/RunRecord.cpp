@@ -25,7 +25,7 @@ const char* const sliceSuffixes[] = {".tempGcodeI", ".tempGcodeF"};
 
 std::mutex recordLock;
 int recordFile = -1;
-char recordPath[4096] = "";  // for removeNow; empty while there is no record
+char recordPath[4096] = "";          // for removeNow; empty while there is no record
 std::map<int, std::string> entries;  // by id: "<device> <inode> <path>", 0 0 for one named before it exists
 int nextId = 0;
 
@@ -114,7 +114,8 @@ namespace RunRecord {
 void removeStale()
 {
   const QString folder = dataFolder();
-  const QStringList records = QDir(folder).entryList({recordPrefix() + QStringLiteral("??????")}, QDir::Files | QDir::Hidden);
+  const QStringList records =
+      QDir(folder).entryList({recordPrefix() + QStringLiteral("??????")}, QDir::Files | QDir::Hidden);
   for (const QString& name : records) {
     const QByteArray path = QFile::encodeName(folder + name);
     const int file = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);

@@ -10,11 +10,12 @@
 //                           filament per cartridge
 //   slicejob gcode-info FILE  what the preview reads from a G-code file
 //
-// SIGINT, SIGTERM, SIGHUP, SIGQUIT or a SIGPIPE sent from outside stops a slice as its Cancel would, within about a second; the
-// driver then says that it was stopped, takes its temporary G-code away and ends as the
-// first of those signals ends a program, with the output left as it was. A signal that
-// comes once the new output is in place ends nothing early: the run ends as written. A
-// closed standard output or error output ends nothing either: the status is the slice's.
+// SIGINT, SIGTERM, SIGHUP, SIGQUIT or a SIGPIPE sent from outside stops a slice as its
+// Cancel would, within about a second; the driver then says that it was stopped, takes its
+// temporary G-code away and ends as the first of those signals ends a program, with the
+// output left as it was. A signal that comes once the new output is in place ends nothing
+// early: the run ends as written. A closed standard output or error output ends nothing
+// either: the status is the slice's.
 //
 // The printer commands are printjob's: without them this program starts without the
 // network, SNMP and USB libraries.
