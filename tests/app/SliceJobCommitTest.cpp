@@ -163,6 +163,92 @@ private slots:
       QVERIFY2(!err.contains("stopped by signal"), err.constData());
     }
   }
+
+  // A run that SIGKILL ends leaves its temporaries: the slice's temporary G-code in the
+  // data folder, and the temporary file beside the output. The next run of the driver
+  // takes them away, and never those of a run that still slices; the old output stays.
+  void nextRunRemovesWhatAKilledOneLeft_data()
+  {
+    QTest::addColumn<bool>("besideOutput");  // killed as the new output is written beside the old
+    QTest::newRow("killed while it slices") << false;
+    QTest::newRow("killed as it writes the new output") << true;
+  }
+  void nextRunRemovesWhatAKilledOneLeft()
+  {
+    QFETCH(bool, besideOutput);
+    QTemporaryDir home(files.filePath("home-XXXXXX"));
+    QTemporaryDir outputs(files.filePath("out-XXXXXX"));
+    QVERIFY(home.isValid() && outputs.isValid());
+    const QString data = home.filePath(".local/share/slicejob");
+    const QString output = outputs.filePath("out.gcode");
+    const QByteArray old("; the job the script wrote before\n");
+    QVERIFY(writeFile(output, old));
+    const QString slicejob = tavikp::test::buildDir() + "/bin/slicejob";
+    const auto start = [&](QProcess& process, const QString& model, const QString& to) {
+      process.setProcessEnvironment(tavikp::test::environmentWithHome(home.path()));
+      process.start(slicejob, {"slice", model, "--printer", "TP-100", "-o", to});
+      return process.waitForStarted();
+    };
+    const auto temporaries = [&] { return tavikp::test::filesUnder(home.path(), {"*.tempGcode*"}); };
+    const auto besideTheOutput = [&] {
+      QStringList paths;
+      for (const QString& name : QDir(outputs.path()).entryList({"out.gcode.*"}, QDir::Files))
+        paths << outputs.filePath(name);
+      return paths;
+    };
+
+    // 2,500 islands on each of 400 layers: seconds of slicing, past the next run's.
+    const QString large = files.filePath("large.stl");
+    QVERIFY(QFile::exists(large) || tavikp::test::writePillarPlate(large, 50, 80));
+    QProcess killed;
+    QVERIFY(start(killed, besideOutput ? plate : large, output));
+    if (besideOutput) {
+      // At its first write: the run names the temporary file in its record once it has
+      // made it, before it writes to it.
+      QVERIFY(signalWhen(killed, outputs.path(), "out.gcode.", IN_MODIFY, SIGKILL));
+    } else {
+      QVERIFY(QTest::qWaitFor([&] { return !temporaries().isEmpty() || killed.state() != QProcess::Running; }, 600000));
+      QCOMPARE(::kill(static_cast<pid_t>(killed.processId()), SIGKILL), 0);
+    }
+    QVERIFY(tavikp::test::endsWithin(killed, 60000));
+    QCOMPARE(killed.exitStatus(), QProcess::CrashExit);
+    const QStringList left = temporaries() + besideTheOutput();
+    QVERIFY2(!left.isEmpty(), "SIGKILL left nothing to remove");
+    QCOMPARE(besideTheOutput().size(), besideOutput ? 1 : 0);
+
+    // One that still slices keeps its temporary G-code through the next run.
+    QProcess living;
+    const QString livingOutput = outputs.filePath("living.gcode");
+    QVERIFY(start(living, large, livingOutput));
+    const int leftInTheDataFolder = int(temporaries().size());
+    QVERIFY(QTest::qWaitFor(
+        [&] { return temporaries().size() > leftInTheDataFolder || living.state() != QProcess::Running; }, 600000));
+    QCOMPARE(living.state(), QProcess::Running);
+    // Held still while the next run looks, so that its temporaries stay as they are.
+    QCOMPARE(::kill(static_cast<pid_t>(living.processId()), SIGSTOP), 0);
+    QStringList held = temporaries();
+    for (const QString& path : left) held.removeAll(path);
+    QVERIFY(!held.isEmpty());
+
+    QProcess next;
+    QVERIFY(start(next, tavikp::test::dataDir() + "/model/box_20x10x4.stl", outputs.filePath("next.gcode")));
+    QVERIFY(tavikp::test::endsWithin(next, 300000));
+    QCOMPARE(next.exitCode(), 0);
+    for (const QString& path : held) QVERIFY2(QFile::exists(path), qPrintable(path));
+    QCOMPARE(::kill(static_cast<pid_t>(living.processId()), SIGCONT), 0);
+    for (const QString& path : left) QVERIFY2(!QFile::exists(path), qPrintable(path));
+    QCOMPARE(readFile(output), old);
+
+    QVERIFY(tavikp::test::endsWithin(living, 600000));
+    QVERIFY2(living.exitStatus() == QProcess::NormalExit && living.exitCode() == 0,
+             living.readAllStandardError().constData());
+    QVERIFY(readFile(livingOutput).contains(";LAYER:0\n"));
+    QVERIFY2(temporaries().isEmpty(), qPrintable(temporaries().join(' ')));
+    QVERIFY(besideTheOutput().isEmpty());
+    // Nor is any run's record left.
+    QVERIFY2(QDir(data).entryList({"slicejob-run-*"}, QDir::Files).isEmpty(),
+             qPrintable(QDir(data).entryList(QDir::Files).join(' ')));
+  }
 };
 
 TAVIKP_REGISTER_TEST(SliceJobCommitTest);

@@ -12,18 +12,13 @@
 #include <csignal>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/types.h>
 
+using tavikp::test::fileBytes;
 using tavikp::test::filesUnder;
 
 namespace {
-
-// The text of the file; empty when it cannot be read.
-QByteArray fileBytes(const QString& path)
-{
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // slicejob slicing a model in a home of its own (settings, log, temporary G-code), its
 // output `out.gcode` there.
@@ -37,6 +32,7 @@ struct SliceJobRun {
   {
     if (!home.isValid()) return false;
     process.setProcessEnvironment(tavikp::test::environmentWithHome(home.path()));
+    process.setWorkingDirectory(home.path());
     const QString program = tavikp::test::buildDir() + "/bin/slicejob";
     const QStringList arguments{"slice", model, "--printer", printer, "-o", output};
     if (ignored.isEmpty())
@@ -64,6 +60,12 @@ private slots:
   void initTestCase()
   {
     QVERIFY(files.isValid());
+    // Core files allowed, as far as the system lets: a driver that SIGQUIT ended by its
+    // default would leave one in its folder.
+    rlimit core{};
+    QCOMPARE(::getrlimit(RLIMIT_CORE, &core), 0);
+    core.rlim_cur = core.rlim_max;
+    QCOMPARE(::setrlimit(RLIMIT_CORE, &core), 0);
     // 2,500 islands on each of 400 layers: the slice lasts seconds, past the latest moment
     // a row sends its signal at.
     plate = files.filePath("pillars.stl");
@@ -86,7 +88,9 @@ private slots:
     // the process may not have reached its own code), "large model" the same with a model
     // still being read then; "temporary G-code": once the temporary G-code is being written.
     QTest::addColumn<QString>("moment");
-    const std::pair<const char*, int> kinds[] = {{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}};
+    // SIGPIPE as another process sends it; SIGQUIT as Ctrl-\ sends it, with no core file.
+    const std::pair<const char*, int> kinds[] = {
+        {"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}, {"SIGQUIT", SIGQUIT}, {"SIGPIPE", SIGPIPE}};
     for (const auto& [name, number] : kinds)
       QTest::newRow(qPrintable(QString("%1, temporary G-code").arg(name))) << number << 0 << "temporary G-code";
     QTest::newRow("SIGTERM, printer model") << int(SIGTERM) << 0 << "printer model";
@@ -142,6 +146,7 @@ private slots:
     QVERIFY2(filesUnder(home.path(), {"*.tempGcode*"}).isEmpty(),
              qPrintable(filesUnder(home.path(), {"*.tempGcode*"}).join(' ')));
     QVERIFY(log().contains(said));
+    QVERIFY(QDir(home.path()).entryList({"core*"}, QDir::AllEntries).isEmpty());
   }
 
   // Under nohup, or as a shell's background job, SIGHUP and SIGINT are ignored from the

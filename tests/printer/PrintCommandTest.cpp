@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QMap>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -405,6 +406,9 @@ private slots:
     QTest::newRow("large, driver's terminal gone part-way")
         << "127.0.9.27"
         << "large" << none << "PrintMsgF" << -2 << "reset" << false << int(SIGHUP);
+    QTest::newRow("large, driver told to quit part-way")
+        << "127.0.9.27"
+        << "large" << none << "PrintMsgF" << -2 << "reset" << false << int(SIGQUIT);
     QTest::newRow("job file fails after the security block")
         << "127.0.9.22"
         << "unreadable" << QStringList{"--password", password} << "PrintMsg_fileUnreadable"
@@ -504,6 +508,114 @@ private slots:
     }
     QCOMPARE(sent.at(0).size(), received);
     QVERIFY(sent.at(0) == sized.value(job).left(received));
+  }
+
+  // A reader of the progress lines, or of the messages, that stops reading ends nothing:
+  // the driver goes on without that output, the printer that reads slowly gets the whole
+  // job, the status is the job's, and the work folder goes.
+  void closedOutputEndsNothing_data()
+  {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("streams");
+    const int head = int(tavikp::test::Streams::OutputToHeadOneLine);
+    QTest::newRow("G-code file, | head -1") << "large.gcode" << head;
+    QTest::newRow("model file, sliced first, | head -1") << "box" << head;
+    QTest::newRow("G-code file, error output | true") << "large.gcode" << int(tavikp::test::Streams::ErrorReaderGone);
+  }
+  void closedOutputEndsNothing()
+  {
+    QFETCH(QString, file);
+    QFETCH(int, streams);
+    const bool model = file == "box";
+    const QString job = model ? tavikp::test::dataDir() + "/model/box_20x10x4.stl" : files.filePath(file);
+    QByteArray expected = sized.value("large");
+    if (model) {
+      QProcess slicing;
+      slicing.start(tavikp::test::buildDir() + "/bin/slicejob",
+                    {"slice", job, "--printer", "TP-200", "-o", files.filePath("box-tp200.gcode")});
+      QVERIFY(slicing.waitForFinished(120000));
+      QCOMPARE(slicing.exitCode(), 0);
+      QFile sliced(files.filePath("box-tp200.gcode"));
+      QVERIFY(sliced.open(QIODevice::ReadOnly));
+      expected = sliced.readAll();
+    }
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TMPDIR", work.path());
+    const QString address = "127.0.9.27";  // reads 2 MB a second
+    const QStringList before = fake(address).captures();
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    tavikp::test::startRedirected(process, tavikp::test::buildDir() + "/bin/printjob",
+                                  {"print", job, "--address", address}, tavikp::test::Streams(streams));
+    QVERIFY(process.waitForFinished(300000));
+    const QByteArray out = process.readAllStandardOutput();
+    const QByteArray err = process.readAllStandardError();
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(process.exitCode() == 0, err.constData());
+    if (tavikp::test::Streams(streams) == tavikp::test::Streams::OutputToHeadOneLine)
+      QCOMPARE(out.count('\n'), 1);
+    else
+      QVERIFY2(
+          out.endsWith("progress 100%\nsent " + QFileInfo(job).fileName().toUtf8() + " to " + address.toUtf8() + "\n"),
+          out.constData());
+    const QList<QByteArray> sent = fake(address).capturesSince(before, 1);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.at(0).size(), expected.size());
+    QVERIFY(sent.at(0) == expected);
+    QCOMPARE(fake(address).resetsSince(before), 0);
+    QVERIFY2(QDir(work.path()).isEmpty(),
+             qPrintable(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ')));
+  }
+
+  // A driver that SIGKILL ended leaves its work folder; the next run takes it away, and
+  // never the work folder of a run that still sends.
+  void nextRunRemovesWhatAKilledOneLeft()
+  {
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TMPDIR", work.path());
+    const auto start = [&](QProcess& process, const QString& address) {
+      process.setProcessEnvironment(environment);
+      process.start(tavikp::test::buildDir() + "/bin/printjob", {"print", gcodePath, "--address", address});
+      return process.waitForStarted();
+    };
+    const auto folders = [&] { return QDir(work.path()).entryList({"printjob-*"}, QDir::Dirs | QDir::Hidden); };
+    // Killed while the printer that never reads holds its job.
+    QProcess killed;
+    QVERIFY(start(killed, "127.0.9.29"));
+    QByteArray err;
+    QVERIFY(waitForError(killed, "Waiting for the printer", &err, 60000));
+    const QStringList left = folders();
+    QCOMPARE(left.size(), 1);
+    QCOMPARE(::kill(static_cast<pid_t>(killed.processId()), SIGKILL), 0);
+    QVERIFY(tavikp::test::endsWithin(killed, 60000));
+    QCOMPARE(folders(), left);
+    // One that lives, holding its work folder while the printer does not read.
+    QProcess living;
+    QVERIFY(start(living, "127.0.9.29"));
+    err.clear();
+    QVERIFY(waitForError(living, "Waiting for the printer", &err, 60000));
+    QStringList held = folders();
+    held.removeAll(left.first());
+    QCOMPARE(held.size(), 1);
+    // The next run, refused before it sends anything, still clears what the killed one left.
+    const Run next = [&] {
+      QProcess process;
+      process.setProcessEnvironment(environment);
+      process.start(tavikp::test::buildDir() + "/bin/printjob", {"print", gcodePath, "--address", "127.0.9.22"});
+      Run run;
+      if (process.waitForFinished(120000)) run.exitCode = process.exitCode();
+      return run;
+    }();
+    QCOMPARE(next.exitCode, 1);
+    QCOMPARE(folders(), held);
+    QCOMPARE(::kill(static_cast<pid_t>(living.processId()), SIGTERM), 0);
+    QVERIFY(tavikp::test::endsWithin(living, 60000));
+    QCOMPARE(living.exitCode(), 1);
+    QVERIFY(folders().isEmpty());
   }
 
   // After the last byte the driver waits, however long it takes, until the printer has
@@ -1028,7 +1140,8 @@ private slots:
     QTest::addColumn<QString>("moment");  // "work folder" or "temporary G-code"
     QTest::addColumn<bool>("manyIslands");  // one layer of very many islands, else many layers
     QTest::addColumn<int>("second");        // a signal 50 ms after the first; 0: none
-    const std::pair<const char*, int> kinds[] = {{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}};
+    const std::pair<const char*, int> kinds[] = {
+        {"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}, {"SIGQUIT", SIGQUIT}, {"SIGPIPE", SIGPIPE}};
     for (const char* moment : {"work folder", "temporary G-code"})
       for (const auto& [name, number] : kinds)
         QTest::newRow(qPrintable(QString("%1, %2").arg(name, moment))) << number << QString(moment) << false << 0;

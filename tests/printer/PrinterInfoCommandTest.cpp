@@ -237,6 +237,31 @@ private slots:
     QVERIFY2(run.err.contains("does not answer SNMP questions"), run.err.constData());
   }
 
+  // The report is what printer-info makes: one that cannot be written fails with 1 and
+  // says why, though the printer answered.
+  void unwritableReportFails_data()
+  {
+    QTest::addColumn<int>("streams");
+    QTest::addColumn<QByteArray>("cause");
+    QTest::newRow("> /dev/full") << int(tavikp::test::Streams::OutputFull) << QByteArray("no space left on the disk");
+    QTest::newRow(">&-") << int(tavikp::test::Streams::OutputClosed) << QByteArray("it is closed");
+    QTest::newRow("| true") << int(tavikp::test::Streams::OutputReaderGone) << QByteArray("its reader has closed it");
+  }
+  void unwritableReportFails()
+  {
+    QFETCH(int, streams);
+    QFETCH(QByteArray, cause);
+    QProcess process;
+    tavikp::test::startRedirected(process, tavikp::test::buildDir() + QStringLiteral("/bin/printjob"),
+                                  {QStringLiteral("printer-info"), QStringLiteral("127.0.0.2")},
+                                  tavikp::test::Streams(streams));
+    QVERIFY(process.waitForFinished(60000));
+    const QByteArray err = process.readAllStandardError();
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY2(err.contains("printjob: cannot write to standard output: " + cause + "\n"), err.constData());
+  }
+
   void unreachablePrinterFails_data()
   {
     QTest::addColumn<QString>("address");

@@ -96,5 +96,6 @@ int main(int argc, char** argv)
     qWarning("no registered test class named %s", only.constData());
     return 2;
   }
+  tavikp::test::keepUserFoldersUnless(failed == 0);
   return failed == 0 ? 0 : 1;
 }

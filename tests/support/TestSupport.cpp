@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <ftw.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/mount.h>
@@ -18,19 +19,49 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <clocale>
 #include <vector>
 #include <csignal>
 
 namespace tavikp::test {
 
+namespace {
+
+// The folder of isolateUserFolders, and whether it goes at the process's end.
+char userFolders[4096] = "";
+std::atomic<bool> removeUserFolders{false};
+
+// Goes on past an entry it cannot remove: the rest still goes.
+int removeEntry(const char* path, const struct stat*, int, struct FTW*)
+{
+  ::remove(path);
+  return 0;
+}
+
+// Registered before any static of the tests is built, so that it runs after each one's
+// destructor: nothing writes into the folder after it.
+void removeUserFoldersAtExit()
+{
+  if (removeUserFolders.load() && userFolders[0] != '\0')
+    ::nftw(userFolders, removeEntry, 16, FTW_DEPTH | FTW_PHYS | FTW_MOUNT);
+}
+
+}  // namespace
+
 void isolateUserFolders()
 {
   // Deliberately leaked: the folder must outlive the application object and every
-  // static that writes into it at exit.
+  // static that writes into it at exit; removeUserFoldersAtExit takes it away.
   static QTemporaryDir* home = new QTemporaryDir(QDir::tempPath() + "/tavikp-test-XXXXXX");
+  home->setAutoRemove(false);
   const QByteArray root = home->path().toUtf8();
+  if (root.size() < int(sizeof userFolders)) {
+    std::strcpy(userFolders, root.constData());
+    std::atexit(removeUserFoldersAtExit);
+  }
   qputenv("HOME", root);
   qputenv("XDG_CONFIG_HOME", root + "/.config");
   qputenv("XDG_DATA_HOME", root + "/.local/share");
@@ -38,6 +69,8 @@ void isolateUserFolders()
   qputenv("TMPDIR", root);
   QStandardPaths::setTestModeEnabled(true);
 }
+
+void keepUserFoldersUnless(bool passed) { removeUserFolders.store(passed); }
 
 QString dataDir()
 {
@@ -149,6 +182,40 @@ void startIgnoring(QProcess& process, const QString& program, const QStringList&
   process.start(QStringLiteral("/bin/sh"), QStringList{QStringLiteral("-c"), trap + QStringLiteral("; exec \"$0\" \"$@\""),
                                                         program} +
                                                arguments);
+}
+
+QByteArray fileBytes(const QString& path)
+{
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void startRedirected(QProcess& process, const QString& program, const QStringList& arguments, Streams streams)
+{
+  // A reader gone for good before the program starts: the program waits for the file the
+  // reader makes once it has closed its end.
+  static const QString readerGone = QStringLiteral(
+      "gone=$(mktemp -u); exec 3>&1; { until [ -e \"$gone\" ]; do sleep 0.01; done; rm -f \"$gone\"; "
+      "\"$0\" \"$@\" %1; } | { exec 0<&-; : >\"$gone\"; }; exit ${PIPESTATUS[0]}");
+  QString script;
+  switch (streams) {
+    case Streams::OutputFull:
+      script = QStringLiteral("exec \"$0\" \"$@\" >/dev/full");
+      break;
+    case Streams::OutputClosed:
+      script = QStringLiteral("exec \"$0\" \"$@\" >&-");
+      break;
+    case Streams::OutputReaderGone:
+      script = readerGone.arg(QString());
+      break;
+    case Streams::ErrorReaderGone:
+      script = readerGone.arg(QStringLiteral("2>&1 >&3 3>&-"));
+      break;
+    case Streams::OutputToHeadOneLine:
+      script = QStringLiteral("\"$0\" \"$@\" | head -1; exit ${PIPESTATUS[0]}");
+      break;
+  }
+  process.start(QStringLiteral("/bin/bash"), QStringList{QStringLiteral("-c"), script, program} + arguments);
 }
 
 QString saveScreenshot(QWidget& widget, const QString& name) { return saveScreenshot(widget.grab(), name); }

@@ -19,8 +19,13 @@ namespace tavikp::test {
 
 // Points HOME and the XDG folders at a fresh temporary folder so that a test never
 // reads or writes the user's own data folder or settings store. The test main calls it
-// before the application object is built; the folder lives until the process ends.
+// before the application object is built; the folder lives until the process ends, and
+// goes with it when the run passed (keepUserFoldersUnless).
 void isolateUserFolders();
+// Says whether the run passed: when it did, the folder of isolateUserFolders, with all
+// that the tests and the programs they ran left in it, is removed as the process ends,
+// after every static that writes into it; a failed run keeps it for a look.
+void keepUserFoldersUnless(bool passed);
 
 // Root of the checked-in test data (tests/data).
 QString dataDir();
@@ -65,6 +70,22 @@ QString installCopy(const QString& folder, const QString& program, const QString
 // the signals named ignored from its first instruction.
 void startIgnoring(QProcess& process, const QString& program, const QStringList& arguments,
                    const QList<int>& ignoredSignals);
+
+// The bytes of the file; empty when it cannot be read.
+QByteArray fileBytes(const QString& path);
+
+// How startRedirected gives a program its standard streams.
+enum class Streams {
+  OutputFull,          // > /dev/full: every write fails with "no space left"
+  OutputClosed,        // >&-
+  OutputReaderGone,    // | true, true having ended before the program starts
+  ErrorReaderGone,     // 2>&1 >&3 | true (standard output stays the process's)
+  OutputToHeadOneLine  // | head -1
+};
+// Starts program with arguments from bash, with its standard streams as `streams` says;
+// the run's exit code is the program's status as the shell gives it (128 + N for a
+// signal N). Standard error stays the process's, unless it is the one redirected.
+void startRedirected(QProcess& process, const QString& program, const QStringList& arguments, Streams streams);
 
 // Saves what the widget shows now as build/screenshots/<name>.png, for a person to look
 // at; returns the file's path, or an empty string when it could not be written.

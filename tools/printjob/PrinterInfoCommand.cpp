@@ -88,8 +88,7 @@ int usbPrinterInfo(const QString& serial)
     line((prefix + "length").constData(), cartridges.at(n).totalLength);
     line((prefix + "used").constData(), cartridges.at(n).usedLength);
   }
-  std::fflush(stdout);
-  return 0;
+  return standardOutputWritten() ? 0 : 1;
 }
 
 }  // namespace
@@ -176,7 +175,8 @@ int printerInfoCommand(const QStringList& args)
     line((prefix + "length").constData(), lengthsKnown ? figure(at(lengths, n)) : unknown);
     line((prefix + "used").constData(), usedKnown ? figure(at(used, n)) : unknown);
   }
-  std::fflush(stdout);
+  // The report is what the command makes: one that could not be written is no success.
+  if (!standardOutputWritten()) return 1;
   // One question unanswered in its whole time: the printer was asked nothing more.
   if (control.notAnswering(ip)) {
     std::fprintf(stderr,

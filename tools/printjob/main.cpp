@@ -33,6 +33,7 @@ int usage()
 
 int main(int argc, char** argv)
 {
+  guardStandardStreams();
   QCoreApplication app(argc, argv);
   setUpDriverStreams();
   const QStringList args = app.arguments();

@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <chrono>
+#include <memory>
 #include <mutex>
 #include <cstdio>
 #include <cstring>
@@ -15,17 +16,32 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr int endingSignals[3] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int endingSignals[5] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
+
+// The handler of the innermost SignalHandlers alive.
+std::atomic<void (*)(int)> currentHandler{nullptr};
+static_assert(std::atomic<void (*)(int)>::is_always_lock_free);
+
+// The kernel raises SIGPIPE in the process whose write found no reader, as sent by that
+// process itself; only one sent from elsewhere asks the program to end.
+void dispatch(int signalNumber, siginfo_t* info, void*)
+{
+  if (signalNumber == SIGPIPE && info != nullptr && info->si_code == SI_USER && info->si_pid == ::getpid()) return;
+  if (void (*handler)(int) = currentHandler.load()) handler(signalNumber);
+}
 
 // What endAtOnce takes away: a signal handler can take no more than paths of its own.
 // Empty while there is none.
 char workFolder[4096] = "";
 char sliceFiles[2][4096] = {"", ""};
 std::atomic<bool> sliceFilesNamed{false};
+// The slice's temporary G-code in the run's record, while a slice runs.
+std::unique_ptr<RunRecord::Entry> sliceFilesRecorded[2];
 char partialOutput[4096] = "";
 std::atomic<bool> partialOutputNamed{false};
 
@@ -89,19 +105,20 @@ std::string stoppedLine()
 
 namespace DriverEnd {
 
-SignalHandlers::SignalHandlers(void (*handler)(int))
+SignalHandlers::SignalHandlers(void (*handler)(int)) : previousHandler(currentHandler.exchange(handler))
 {
   struct sigaction action {};
-  action.sa_handler = handler;
+  action.sa_sigaction = dispatch;
   sigemptyset(&action.sa_mask);
   for (const int number : endingSignals) sigaddset(&action.sa_mask, number);
-  action.sa_flags = SA_RESTART;
-  for (int i = 0; i < 3; ++i) ProgramEnd::takeSignal(endingSignals[i], action, &previous[i]);
+  action.sa_flags = SA_RESTART | SA_SIGINFO;
+  for (int i = 0; i < 5; ++i) ProgramEnd::takeSignal(endingSignals[i], action, &previous[i]);
 }
 
 SignalHandlers::~SignalHandlers()
 {
-  for (int i = 0; i < 3; ++i) ::sigaction(endingSignals[i], &previous[i], nullptr);
+  for (int i = 0; i < 5; ++i) ::sigaction(endingSignals[i], &previous[i], nullptr);
+  currentHandler.store(previousHandler);
 }
 
 void noteSignal(int signalNumber) { ProgramEnd::request(signalNumber); }
@@ -124,7 +141,10 @@ void endAtOnce()
     for (const char* path : sliceFiles)
       if (path[0] != '\0') ::unlink(path);
   if (partialOutputNamed.load(std::memory_order_acquire) && partialOutput[0] != '\0') ::unlink(partialOutput);
+  RunRecord::removeNow();
   const int first = ProgramEnd::signal() != 0 ? ProgramEnd::signal() : SIGTERM;
+  // SIGQUIT ends the run as SIGTERM does: no core file is left behind.
+  ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
   struct sigaction fallback {};
   fallback.sa_handler = SIG_DFL;
   sigemptyset(&fallback.sa_mask);
@@ -164,6 +184,7 @@ bool settle()
 bool settled() { return runState.load() == Settled; }
 
 OutputUnderWay::OutputUnderWay(const QString& output, const QString& partial, const QString& keptCopy)
+    : recorded(partial)
 {
   copyPath(partial, partialOutput);
   partialOutputNamed.store(true, std::memory_order_release);
@@ -181,7 +202,7 @@ OutputUnderWay::~OutputUnderWay()
   cutOutputNote.clear();
 }
 
-WorkFolderNamed::WorkFolderNamed(const QString& path) { copyPath(path, workFolder); }
+WorkFolderNamed::WorkFolderNamed(const QString& path) : recorded(path) { copyPath(path, workFolder); }
 
 WorkFolderNamed::~WorkFolderNamed() { workFolder[0] = '\0'; }
 
@@ -221,6 +242,7 @@ SliceUnderSignals::~SliceUnderSignals()
   over.store(true);
   limit.join();
   sliceFilesNamed.store(false, std::memory_order_release);
+  for (auto& recorded : sliceFilesRecorded) recorded.reset();
 }
 
 void SliceUnderSignals::nameSliceFiles(const QString& incomplete, const QString& final)
@@ -228,6 +250,8 @@ void SliceUnderSignals::nameSliceFiles(const QString& incomplete, const QString&
   copyPath(incomplete, sliceFiles[0]);
   copyPath(final, sliceFiles[1]);
   sliceFilesNamed.store(true, std::memory_order_release);
+  sliceFilesRecorded[0] = std::make_unique<RunRecord::Entry>(incomplete);
+  sliceFilesRecorded[1] = std::make_unique<RunRecord::Entry>(final);
 }
 
 }  // namespace DriverEnd

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Slowdown.h"
+#include "tools/slicejob/RunRecord.h"
 
 #include <QString>
 
@@ -9,18 +10,22 @@
 
 #include <signal.h>
 
-// How the shell drivers (slicejob, printjob) end on a signal: SIGINT (Ctrl-C), SIGTERM
-// and SIGHUP (the end of the terminal). The first one is the program's request to end
+// How the shell drivers (slicejob, printjob) end on a signal: SIGINT (Ctrl-C), SIGTERM,
+// SIGHUP (the end of the terminal), SIGQUIT (Ctrl-\) and a SIGPIPE that another process
+// sends. A SIGPIPE the program raises itself, by writing to a pipe or socket whose reader
+// is gone (`| head -1`), is no request to end: that write fails and the run goes on
+// without the output. The first ending signal is the program's request to end
 // (ProgramEnd) and stays the one it ends with, whatever follows. A driver ends on it as
 // the signal ends a program (status 128 + its number in a shell), saying on standard
 // error and in its log that it was stopped, and takes away the files it made first: the
 // work folder, the slice's temporary G-code and the output's temporary file that are
-// named below.
+// named below. What they name is also in the run's record (RunRecord), for a run that
+// SIGKILL ends.
 namespace DriverEnd {
 
-// While one lives, the three signals go to handler, which runs with all three held back
-// (a second signal cannot cut into it); the handlers before come back when it goes. A
-// signal ignored when it is made stays ignored (ProgramEnd::takeSignal).
+// While one lives, the ending signals go to handler, which runs with all of them held
+// back (a second signal cannot cut into it); the handlers before come back when it goes.
+// A signal ignored when it is made stays ignored (ProgramEnd::takeSignal).
 class SignalHandlers {
 public:
   explicit SignalHandlers(void (*handler)(int));
@@ -29,7 +34,8 @@ public:
   SignalHandlers& operator=(const SignalHandlers&) = delete;
 
 private:
-  struct sigaction previous[3];
+  struct sigaction previous[5];
+  void (*previousHandler)(int);
 };
 
 // A handler: notes the signal as the program's request to end (ProgramEnd::request).
@@ -38,8 +44,9 @@ void noteSignal(int signalNumber);
 // ends the program at once (endAtOnce).
 void endOnSignal(int signalNumber);
 
-// Takes the named files away and ends the process as the first signal ends a program;
-// a signal handler may call it. Without a signal so far it ends as SIGTERM would.
+// Takes the named files away and ends the process as the first signal ends a program
+// (SIGQUIT too, without a core dump); a signal handler may call it. Without a signal so
+// far it ends as SIGTERM would.
 [[noreturn]] void endAtOnce();
 
 // When a signal came, says that the program was stopped by it, on standard error and in
@@ -57,6 +64,9 @@ public:
   ~WorkFolderNamed();
   WorkFolderNamed(const WorkFolderNamed&) = delete;
   WorkFolderNamed& operator=(const WorkFolderNamed&) = delete;
+
+private:
+  const RunRecord::Entry recorded;  // for a run that SIGKILL ends
 };
 
 // For the step that makes a slice's output final (its rename, or the close of a file
@@ -77,6 +87,11 @@ public:
   ~OutputUnderWay();
   OutputUnderWay(const OutputUnderWay&) = delete;
   OutputUnderWay& operator=(const OutputUnderWay&) = delete;
+
+private:
+  // The temporary file, for a run that SIGKILL ends; never the copy of the old content,
+  // which is the user's.
+  const RunRecord::Entry recorded;
 };
 
 // While it lives, a slice runs under the signals: each stops it as its Cancel would (the

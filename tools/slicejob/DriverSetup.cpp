@@ -1,26 +1,71 @@
 #include "tools/slicejob/DriverSetup.h"
 
 #include "common/Diagnostics.h"
+#include "common/FileReplacement.h"
 #include "common/Logger.h"
 #include "common/PathFinder.h"
 #include "profile/ModelMatchList.h"
 #include "profile/ProfileControl.h"
+#include "tools/slicejob/DriverEnd.h"
+#include "tools/slicejob/RunRecord.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QTranslator>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+bool outputClosedAtStart = false;
+
+}  // namespace
+
+void guardStandardStreams()
+{
+  for (int stream = 0; stream <= 2; ++stream) {
+    if (::fcntl(stream, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lowest free number is the stream's own.
+    if (::open("/dev/null", stream == 0 ? O_RDONLY : O_WRONLY) == stream && stream == 1) outputClosedAtStart = true;
+  }
+}
+
+bool standardOutputWritten()
+{
+  int outputError = 0;
+  if (std::fflush(stdout) != 0) outputError = errno;
+  if (!outputClosedAtStart && !std::ferror(stdout)) return true;
+  // A failed write whose buffer went with it leaves the flush nothing to write: a write of
+  // the output's last character again learns the cause, on an output that is lost anyway.
+  if (outputError == 0 && ::write(STDOUT_FILENO, "\n", 1) < 0) outputError = errno;
+  const QString cause = outputClosedAtStart    ? QStringLiteral("it is closed")
+                        : outputError == EPIPE ? QStringLiteral("its reader has closed it")
+                        : outputError == EBADF ? QStringLiteral("it is closed")
+                                               : fileErrorCause(outputError);
+  std::fprintf(stderr, "%s: cannot write to standard output: %s\n",
+               QCoreApplication::applicationName().toUtf8().constData(), cause.toUtf8().constData());
+  std::fflush(stderr);
+  return false;
+}
+
 void setUpDriverStreams()
 {
+  // Lives as long as the process, through the flush of standard output at its exit too;
+  // the commands' own handlers stand in front of it.
+  static const DriverEnd::SignalHandlers* const ending = new DriverEnd::SignalHandlers(DriverEnd::endOnSignal);
+  static_cast<void>(ending);
   std::setlocale(LC_NUMERIC, "C");
   setDiagnosticStream(stderr);
   // A Location in Config.xml gives the drivers the window's data folder: a log named
   // after the driver keeps a run from emptying the window's log, or the window's from
   // ending up in the middle of the driver's.
   Logger::SetFileName(QCoreApplication::applicationName().toStdString() + ".log");
+  RunRecord::removeStale();
 }
 
 void installEnglishTexts(QTranslator& english)

@@ -6,11 +6,26 @@ class QTranslator;
 
 // What the shell drivers (slicejob, printjob) set up before a command runs.
 
+// First thing in main, before anything opens a file: a standard stream closed when the
+// program started (`>&-`, `2>&-`) is opened on /dev/null, so that no file the program
+// opens takes its number and gets its output. standardOutputWritten() remembers a closed
+// standard output.
+void guardStandardStreams();
+
 // Figures are written with a decimal point whatever the user's locale; standard output
 // carries only the result lines, and what the library code reports while it works goes to
 // standard error.
-// The driver's log is <program name>.log in its data folder.
+// The driver's log is <program name>.log in its data folder. The ending signals end the
+// driver from here on as the first one ends a program (DriverEnd); a closed standard
+// output or error output ends nothing: what is written to it is lost, and the run goes
+// on to the status of what it did.
 void setUpDriverStreams();
+
+// For a command whose standard output is its product (a report): writes out what is left
+// of it, and returns true when all of it could be written; else says why on standard error
+// ("<program>: cannot write to standard output: <cause>") and returns false, for status 1.
+// Call it once, at the command's end.
+bool standardOutputWritten();
 
 // Loads the English texts of the message keys, installed beside the driver, into english
 // and installs it: the engine and the printer code tell the user through those keys.

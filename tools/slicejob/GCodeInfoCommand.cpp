@@ -20,12 +20,17 @@ int gcodeInfoCommand(const QStringList& args)
   engine::GCodeExport gcode;
   engine::GCodeReader reader;
   engine::GCodeFileFacts facts;
-  if (!reader.read(path.constData(), gcode, facts)) {
+  // The window's rule: a file without a move is no G-code to show (a model file, a text).
+  const engine::GCodeReader::Content content = engine::GCodeReader::inspect(path.constData());
+  if (content == engine::GCodeReader::Content::NoMoves) {
+    std::fprintf(stderr, "slicejob: %s holds no G-code moves: it is not a G-code file\n", path.constData());
+    return 1;
+  }
+  if (content == engine::GCodeReader::Content::Unreadable || !reader.read(path.constData(), gcode, facts)) {
     std::fprintf(stderr, "slicejob: cannot read the G-code file %s\n", path.constData());
     return 1;
   }
   const std::string text = reader.infoText(facts);
   std::printf("file=%s\n%s", path.constData(), text.c_str());
-  std::fflush(stdout);
-  return 0;
+  return standardOutputWritten() ? 0 : 1;
 }

@@ -10,10 +10,12 @@
 //                           filament per cartridge
 //   slicejob gcode-info FILE  what the preview reads from a G-code file
 //
-// SIGINT, SIGTERM or SIGHUP stops a slice as its Cancel would, within about a second; the
-// driver then says that it was stopped, takes its temporary G-code away and ends as the
-// first of those signals ends a program, with the output left as it was. A signal that
-// comes once the new output is in place ends nothing early: the run ends as written.
+// SIGINT, SIGTERM, SIGHUP, SIGQUIT or a SIGPIPE sent from outside stops a slice as its
+// Cancel would, within about a second; the driver then says that it was stopped, takes its
+// temporary G-code away and ends as the first of those signals ends a program, with the
+// output left as it was. A signal that comes once the new output is in place ends nothing
+// early: the run ends as written. A closed standard output or error output ends nothing
+// either: the status is the slice's.
 //
 // The printer commands are printjob's: without them this program starts without the
 // network, SNMP and USB libraries.
@@ -111,6 +113,7 @@ bool info(const QString& path, std::vector<Volume>& volumes)
 
 int main(int argc, char** argv)
 {
+  guardStandardStreams();
   QCoreApplication app(argc, argv);
   setUpDriverStreams();
   const QStringList args = app.arguments();
@@ -118,6 +121,8 @@ int main(int argc, char** argv)
     refuseCommandLine(QStringLiteral("no command is given"));
     return usage();
   }
+  QTranslator english;
+  installEnglishTexts(english);
   if (args.at(1) == QLatin1String("info")) {
     if (args.size() < 3) {
       refuseCommandLine(QStringLiteral("no model file is given"));
@@ -132,11 +137,9 @@ int main(int argc, char** argv)
       models->clear();
       allLoaded = info(args.at(i), *models) && allLoaded;
     }
-    leave(allLoaded ? 0 : 1);
+    // The report is what the command makes: one that could not be written is no success.
+    leave(standardOutputWritten() && allLoaded ? 0 : 1);
   }
-  // (The model report above has no message keys.)
-  QTranslator english;
-  installEnglishTexts(english);
   if (args.at(1) == QLatin1String("slice")) {
     int result = 2;
     {
