@@ -1,5 +1,11 @@
 #pragma once
 
+#include <QMargins>
+#include <QPoint>
+
+class QRect;
+class QSize;
+
 class QWidget;
 
 // The window frames the program's dialogs wear. Every dialog takes its frame from here,
@@ -14,3 +20,15 @@ enum class DialogFrame {
 // Sets the dialog's window flags for the frame. Call it before the dialog is shown:
 // changing the flags of a visible widget hides it.
 void setDialogFrame(QWidget* dialog, DialogFrame frame = DialogFrame::Closable);
+
+// The frame the window system draws around a window, as margins around its inside; null
+// while the window is not framed (not yet shown, or no window manager).
+QMargins frameAround(const QWidget* window);
+// The frame a dialog wears: its own once shown, before that the frame of its parent's
+// window, which the window system gives the dialog too; a dialog sized and placed without
+// it would have its title bar, and the close button, above the screen.
+QMargins expectedFrame(const QWidget* dialog);
+// Where a window of that outer size (its frame included) whose frame's corner is at
+// corner stands whole inside free, moved no more than it takes; a window larger than free
+// keeps its top left corner inside, so that its title bar stays within reach.
+QPoint keptInside(const QRect& free, QPoint corner, const QSize& outer);

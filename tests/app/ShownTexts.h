@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
 class QWidget;
+
+class QPushButton;
 
 namespace tavikp::test {
 
@@ -42,6 +45,10 @@ QStringList rawKeys(const QVector<ShownText>& texts);
 // cut off: each as where it is, its text and the room it needed and got. Texts in the
 // scrolled part of a scroll area count as shown whole.
 QStringList clippedTexts(QWidget& root);
+
+// What keeps a user from the buttons given: one off the free area of its screen, or one
+// that a click at its centre would not reach (another window covers it).
+QStringList unreachableButtons(const QList<QPushButton*>& buttons);
 
 // Whether the character belongs to Korean, Chinese or Japanese writing: Hangul, kana, Han
 // characters, and those languages' punctuation and full-width forms.

@@ -22,6 +22,7 @@
 #include <QListWidgetItem>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextStream>
@@ -101,10 +102,13 @@ void ProfileSettingMultiDlg::setUI()
   if (wanted > ui->widget_left->maximumWidth()) ui->widget_left->setMaximumWidth(wanted);
   // The window takes the size of its content; wide enough for every tab of the
   // cartridge panel, so that none hides behind the tab bar's scroll buttons, unless the
-  // window would then be wider than the main window opens (1024 px): there the tabs scroll.
+  // window would then be wider than the main window opens (1024 px), with the settings'
+  // scroll bar that a screen too low for them shows: there the tabs scroll.
   if (auto* tabs = ui->widget->findChild<QTabWidget*>(QStringLiteral("tabWidget_commonProfile"))) {
-    const int tabsWidth = tabs->tabBar()->sizeHint().width() + 24;       // with the pages' frames
-    const int besideList = ui->widget_left->maximumWidth() + 3 * 9 + 2;  // the list, the margins and the frame
+    const int tabsWidth = tabs->tabBar()->sizeHint().width() + 24;  // with the pages' frames
+    // The list, the margins, the frame and the scroll bar.
+    const int besideList = ui->widget_left->maximumWidth() + 3 * 9 + 2 +
+                           ui->scrollArea_settings->verticalScrollBar()->sizeHint().width();
     ui->widget->setMinimumWidth(std::max(ui->widget->minimumWidth(), std::min(tabsWidth, 1024 - besideList)));
   }
   layout()->setSizeConstraint(QLayout::SetFixedSize);
