@@ -3,15 +3,20 @@
 #include "tests/app/WindowFixture.h"
 #include "tests/support/TestSupport.h"
 
+#include "common/PathFinder.h"
 #include "common/SettingsStore.h"
 #include "common/commonDialog.h"
 #include "engine/JobDocument.h"
+#include "profile/Profile.h"
+#include "ui/profiles/CustomProfileEditor.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -22,7 +27,7 @@
 
 namespace {
 
-const char* const kButtons[] = {"pushButton_ok", "pushButton_cancel", "pushButton_apply"};
+const QStringList kButtons = {"pushButton_ok", "pushButton_cancel", "pushButton_apply"};
 
 // The window in a language chosen from its menu, filling the screen's free area as a user
 // of a small screen has it.
@@ -63,7 +68,7 @@ bool chooseWithClicks(QComboBox& choice, int index)
 
 // What keeps a user from the dialog's buttons: the dialog off the screen's free area, or
 // a button off it or out of a click's reach.
-QStringList problemsOf(QDialog& dialog)
+QStringList problemsOf(QDialog& dialog, const QStringList& names = kButtons)
 {
   QStringList problems;
   const QRect free = dialog.screen()->availableGeometry();
@@ -77,11 +82,11 @@ QStringList problemsOf(QDialog& dialog)
                     .arg(free.width())
                     .arg(free.height());
   QList<QPushButton*> buttons;
-  for (const char* name : kButtons)
-    if (auto* button = dialog.findChild<QPushButton*>(QLatin1String(name)))
+  for (const QString& name : names)
+    if (auto* button = dialog.findChild<QPushButton*>(name))
       buttons << button;
     else
-      problems << QStringLiteral("no button %1").arg(QLatin1String(name));
+      problems << QStringLiteral("no button %1").arg(name);
   return problems + tavikp::test::unreachableButtons(buttons);
 }
 
@@ -226,6 +231,35 @@ private slots:
     QTRY_COMPARE(d.sharedTabs->currentWidget()->objectName(), QStringLiteral("tab_support"));
     look(QStringLiteral("support"));
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+  }
+
+  // The custom profile editor holds both panels too: with a raft it keeps its buttons on
+  // the screen in the longest language.
+  void customProfileEditorStaysOnTheScreen()
+  {
+    auto window = openIn(QStringLiteral("de"));
+    const QString folder = PathFinder::FilePathInApplictionDataLocationDirectory2(Profile::params[1]);
+    QFile::remove(folder + QStringLiteral("OnScreen.ini"));
+    QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/profile/TP-200/profile_setting_value_PLA.ini"),
+                        folder + QStringLiteral("OnScreen.ini")));
+    auto* editor = new CustomProfileEditor(window.get());
+    const auto closed = qScopeGuard([editor] { delete editor; });
+    QVERIFY(editor->loadProfile(QStringLiteral("OnScreen.ini"), QStringLiteral("OnScreen")));
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
+    auto* shared = editor->findChild<QWidget*>(QStringLiteral("widget_common"));
+    auto* tabs = shared->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+    auto* adhesion = shared->findChild<QComboBox*>(QStringLiteral("comboBox_platform_adhesion"));
+    QVERIFY(tabs && adhesion);
+    clickTab(*tabs, tabs->indexOf(shared->findChild<QWidget*>(QStringLiteral("tab_adhesion"))));
+    if (adhesion->currentIndex() == 3) QVERIFY(chooseWithClicks(*adhesion, 0));
+    QVERIFY(chooseWithClicks(*adhesion, 3));
+    QTRY_VERIFY2(tavikp::test::clippedTexts(*editor).isEmpty(),
+                 qPrintable(tavikp::test::clippedTexts(*editor).join(QLatin1Char('\n'))));
+    shootScreen(QStringLiteral("custom_profile_editor_raft_de"));
+    const QStringList problems =
+        problemsOf(*editor, {"pushButton_ok", "pushButton_cancel", "pushButton_saveProfile"});
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
   }
 };
 

@@ -7,8 +7,6 @@
 #include <QScreen>
 #include <QScrollBar>
 
-#include <algorithm>
-
 ScreenFittedArea::ScreenFittedArea(QWidget* parent) : QScrollArea(parent)
 {
   setWidgetResizable(true);
@@ -48,8 +46,8 @@ void ScreenFittedArea::showBarsWhereCapped()
 QSize ScreenFittedArea::minimumSizeHint() const
 {
   if (!widget()) return QScrollArea::minimumSizeHint();
-  // As narrow as the content while the screen allows it: only the height gives way.
-  return QSize(std::min(sizeHint().width(), maximumWidth()), QScrollArea::minimumSizeHint().height());
+  // The whole content as far as the screen allows: a window grows with it up to there.
+  return sizeHint().boundedTo(maximumSize());
 }
 
 void ScreenFittedArea::showEvent(QShowEvent* event)

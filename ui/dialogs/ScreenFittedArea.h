@@ -19,6 +19,8 @@ public:
   // is capped lower (narrower) than the content: the content never scrolls both ways for
   // want of the bar's room.
   QSize sizeHint() const override;
+  // The same within the cap: a window whose layout does not fix its size grows with the
+  // content as far as the screen allows.
   QSize minimumSizeHint() const override;
 
 protected:
