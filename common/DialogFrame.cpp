@@ -36,3 +36,29 @@ void keepTitleWhole(QWidget* dialog)
   const int needed = QFontMetrics(titleFont).horizontalAdvance(dialog->windowTitle()) + kTitleBarRoom;
   dialog->setMinimumWidth(std::max(dialog->minimumWidth(), needed));
 }
+
+QMargins frameAround(const QWidget* window)
+{
+  // Before the window system has the window, the toolkit reports a frame one pixel
+  // narrower than the window.
+  if (!window->testAttribute(Qt::WA_WState_Created)) return QMargins();
+  const QRect outer = window->frameGeometry();
+  const QRect inner = window->geometry();
+  return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                  outer.bottom() - inner.bottom());
+}
+
+QMargins expectedFrame(const QWidget* dialog)
+{
+  const QMargins framed = frameAround(dialog);
+  if (!framed.isNull()) return framed;
+  const QWidget* parent = dialog->parentWidget();
+  return parent && parent->window()->isVisible() ? frameAround(parent->window()) : framed;
+}
+
+QPoint keptInside(const QRect& free, QPoint corner, const QSize& outer)
+{
+  corner.setX(std::max(free.left(), std::min(corner.x(), free.x() + free.width() - outer.width())));
+  corner.setY(std::max(free.top(), std::min(corner.y(), free.y() + free.height() - outer.height())));
+  return corner;
+}

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <QMargins>
+#include <QPoint>
+
+class QRect;
+class QSize;
+
 class QWidget;
 
 // The window frames the program's dialogs wear. Every dialog takes its frame from here,
@@ -19,3 +25,14 @@ void setDialogFrame(QWidget* dialog, DialogFrame frame = DialogFrame::Closable);
 // beside the icon and buttons there, so that the title shows whole. Call it once the title
 // is set.
 void keepTitleWhole(QWidget* dialog);
+// The frame the window system draws around a window, as margins around its inside; null
+// while the window is not framed (not yet shown, or no window manager).
+QMargins frameAround(const QWidget* window);
+// The frame a dialog wears: its own once shown, before that the frame of its parent's
+// window, which the window system gives the dialog too; a dialog sized and placed without
+// it would have its title bar, and the close button, above the screen.
+QMargins expectedFrame(const QWidget* dialog);
+// Where a window of that outer size (its frame included) whose frame's corner is at
+// corner stands whole inside free, moved no more than it takes; a window larger than free
+// keeps its top left corner inside, so that its title bar stays within reach.
+QPoint keptInside(const QRect& free, QPoint corner, const QSize& outer);

@@ -463,19 +463,8 @@ const QScreen* commonDialog::placingScreen() const
 
 QMargins commonDialog::frameMargins(bool* own) const
 {
-  const auto around = [](const QWidget* window) {
-    const QRect outer = window->frameGeometry();
-    const QRect inner = window->geometry();
-    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                    outer.bottom() - inner.bottom());
-  };
-  const QMargins framed = around(this);
-  if (own) *own = !framed.isNull();
-  if (!framed.isNull()) return framed;
-  // Before the box is first shown its frame is not known yet: a box sized and placed
-  // without it would have its title bar, and the close button, above the screen.
-  const QWidget* parent = parentWidget();
-  return parent && parent->window()->isVisible() ? around(parent->window()) : framed;
+  if (own) *own = !frameAround(this).isNull();
+  return expectedFrame(this);
 }
 
 void commonDialog::placeOnScreen(bool centre)
@@ -497,10 +486,7 @@ void commonDialog::placeOnScreen(bool centre)
   }
   // Then moved no more than it takes to stand whole inside the screen's free area, so that
   // neither its text nor its buttons are out of reach.
-  if (shownOn) {
-    at.setX(std::max(free.left(), std::min(at.x(), free.x() + free.width() - outer.width())));
-    at.setY(std::max(free.top(), std::min(at.y(), free.y() + free.height() - outer.height())));
-  }
+  if (shownOn) at = keptInside(free, at, outer);
   // Until the window system has framed the box, it places the box by its inside.
   move(framed ? at : at + QPoint(frame.left(), frame.top()));
 }

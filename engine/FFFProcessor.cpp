@@ -18,6 +18,7 @@
 #include "profile/Profile.h"
 #include "profile/ProfileCheck.h"
 #include "profile/ProfileToConfig.h"
+#include "profile/SettingLabel.h"
 #include "profile/SliceProfile.h"
 #include "profile/SliceProfileForCommon.h"
 
@@ -427,7 +428,7 @@ QString FFFProcessor::offPlateMessage(OffPlate what, const SliceProfileForCommon
   }
   QStringList named;
   for (const auto& [key, value] : settings)
-    named << QStringLiteral("%1 = %2").arg(QLatin1String(key), QString::number(value));
+    named << QStringLiteral("%1 = %2").arg(SettingLabel::named(key), QString::number(value));
   return tr("ProcessorMsg_SettingOffPlate").arg(named.join(QStringLiteral(", ")));
 }
 

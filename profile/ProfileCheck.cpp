@@ -8,6 +8,7 @@
 #include "profile/MachineProfile.h"
 #include "profile/Profile.h"
 #include "profile/ProfileToConfig.h"
+#include "profile/SettingLabel.h"
 #include "profile/SliceProfile.h"
 #include "profile/SliceProfileForCommon.h"
 
@@ -338,47 +339,52 @@ QString ProfileCheck::Fault::shownValue() const { return kind == Kind::NotNumber
 QString ProfileCheck::Fault::message(bool editors, Stopped stopped) const
 {
   const QString where = file.isEmpty() ? translated("ProfileMsg_ProgramSettings", "the current settings") : file;
+  // The window names a setting as its editor does; without editors the file's key is the name.
+  const auto name = [editors](const std::string& setting) {
+    return editors ? SettingLabel::named(setting) : QString::fromStdString(setting);
+  };
+  const QString setting = name(key);
   QString text;
   switch (kind) {
     case Kind::OutsideRange:
       text = translated("ProfileMsg_ValueOutsideRange",
                         "The setting %1 in %2 is %3, outside the range %4 to %5 written beside it.")
-                 .arg(QString::fromStdString(key), where, shown(key, value), shown(key, min), shown(key, max));
+                 .arg(setting, where, shown(key, value), shown(key, min), shown(key, max));
       break;
     case Kind::NotNumber:
       text = translated("ProfileMsg_ValueNotNumber",
                         "The setting %1 in %2 is written as \"%3\", which is no number.")
-                 .arg(QString::fromStdString(key), where, written);
+                 .arg(setting, where, written);
       break;
     case Kind::AboveLimit:
       text = (limitKey.empty() ? translated("ProfileMsg_ValueAboveMaximum",
                                             "The setting %1 in %2 is %3; it must be at most %4.")
-                                     .arg(QString::fromStdString(key), where, shown(key, value), shown(key, limit))
+                                     .arg(setting, where, shown(key, value), shown(key, limit))
                                : translated("ProfileMsg_ValueAboveSetting",
                                             "The setting %1 in %2 is %3; it must be at most %4, the value of %5.")
-                                     .arg(QString::fromStdString(key), where, shown(key, value), shown(key, limit),
-                                          QString::fromStdString(limitKey)));
+                                     .arg(setting, where, shown(key, value), shown(key, limit),
+                                          name(limitKey)));
       break;
     case Kind::NotFinite:
       text = translated("ProfileMsg_ValueNotFinite",
                         "The setting %1 in %2 is %3, which is no finite number.")
-                 .arg(QString::fromStdString(key), where, number(value));
+                 .arg(setting, where, number(value));
       break;
     case Kind::TooLarge:
       text = translated("ProfileMsg_ValueTooLarge",
                         "The setting %1 in %2 is %3; no setting may exceed %4 in size.")
-                 .arg(QString::fromStdString(key), where, number(value), number(limit));
+                 .arg(setting, where, number(value), number(limit));
       break;
     case Kind::BelowLimit:
       text = (limitAllowed ? translated("ProfileMsg_ValueBelowMinimum",
                                         "The setting %1 in %2 is %3; it must be at least %4.")
                            : translated("ProfileMsg_ValueNotAboveMinimum",
                                         "The setting %1 in %2 is %3; it must be greater than %4."))
-                 .arg(QString::fromStdString(key), where, shown(key, value), shown(key, limit));
+                 .arg(setting, where, shown(key, value), shown(key, limit));
       break;
     case Kind::NotInList:
       text = translated("ProfileMsg_ValueNotInList", "The setting %1 in %2 is %3, which is none of its choices 0 to %4.")
-                 .arg(QString::fromStdString(key), where, number(value), number(limit));
+                 .arg(setting, where, number(value), number(limit));
       break;
   }
   // Japanese and Chinese sentences follow each other without a blank.

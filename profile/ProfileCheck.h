@@ -57,7 +57,8 @@ public:
     std::string limitKey;      // AboveLimit: the setting whose value is the limit, if any
     int cartridge = -1;        // the cartridge whose settings hold it, 0 = first; -1 when no slice asked
 
-    // The user's message, translated: the setting, the file, the value and the range
+    // The user's message, translated: the setting (as the window's editor names it, with
+    // the key beside it; without editors the key alone), the file, the value and the range
     // or limit it breaks, and what stopped for it; for a slice's fault, where to mend it.
     // Temperatures are given with their unit, in °F when the user chose Fahrenheit
     // (Profile::params). Without editors (the headless driver) the user is sent to the

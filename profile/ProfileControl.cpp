@@ -12,6 +12,7 @@
 #include "profile/MachineData.h"
 #include "profile/MachineProfile.h"
 #include "profile/ProfileCheck.h"
+#include "profile/SettingLabel.h"
 #include "profile/Profile.h"
 #include "profile/ProfileToConfig.h"
 #include "profile/SliceProfile.h"
@@ -106,20 +107,21 @@ void tellUser(const char* key, const QString& file, const QStringList& details =
   showUserMessage(QApplication::activeWindow(), cause.isEmpty() ? message : message + QLatin1Char('\n') + cause);
 }
 
-// The setting a key-file line names, from the start of the line: its key without the
-// legend.
+// The setting a key-file line names, from the start of the line, as a message names it.
 QString lineKey(const std::string& start)
 {
   const std::vector<std::string> first = KeyFileFormat::tokens(start, 1);
-  return first.empty() ? QString() : QString::fromStdString(KeyFileFormat::keyName(first[0].c_str()));
+  return first.empty() ? QString() : SettingLabel::named(KeyFileFormat::keyName(first[0].c_str()));
 }
 
 void logError(const std::string& text) { Logger::GetInstance() << ">>> ProfileControl: " << text << std::endl; }
 
-QString joined(const std::vector<std::string>& names)
+// Keys for the log; labelled, the settings as a message names them.
+QString joined(const std::vector<std::string>& names, bool labelled = false)
 {
   QStringList list;
-  for (const std::string& name : names) list.append(QString::fromStdString(name));
+  for (const std::string& name : names)
+    list.append(labelled ? SettingLabel::named(name) : QString::fromStdString(name));
   return list.join(QStringLiteral(", "));
 }
 
@@ -148,7 +150,7 @@ bool loadProfile(SliceProfile* profile, const QString& path, QString* unreadFile
     logError(utf8(path) + " gives no value for " + utf8(joined(report.keptEarlier)) +
              "; they keep the values of the profile loaded before");
   if (report.withoutValue.empty()) return true;
-  tellUser("ProfileMsg_KeysMissing", path, {joined(report.withoutValue)});
+  tellUser("ProfileMsg_KeysMissing", path, {joined(report.withoutValue, true)});
   return false;
 }
 
@@ -721,7 +723,7 @@ bool ProfileControl::importProfile(QString path, int cartridge, std::vector<Slic
     logError("importProfile: " + utf8(path) + ": " + utf8(fault.message()));
     if (refusal)
       *refusal =
-          messageText("ProfileMsg_ImportBadValue").arg(path, QString::fromStdString(fault.key), fault.shownValue());
+          messageText("ProfileMsg_ImportBadValue").arg(path, SettingLabel::named(fault.key), fault.shownValue());
     return false;
   }
   *profiles = std::move(workProfiles);

@@ -3174,7 +3174,7 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <source>ProcessorMsg_SettingOffPlate</source>
-        <translation>Die Modelle liegen auf der Druckplatte, doch mit %1 ragt das, was um sie herum gedruckt wird, über sie hinaus. Ändern Sie diese Einstellung oder rücken Sie die Modelle zur Mitte der Platte und slicen Sie dann erneut.</translation>
+        <translation>Die Modelle liegen auf der Druckplatte, doch mit %1 ragt das, was um sie herum gedruckt wird, über die Platte hinaus. Ändern Sie diese Einstellung oder rücken Sie die Modelle zur Mitte der Platte und slicen Sie dann erneut.</translation>
     </message>
     <message>
         <source>ProcessorMsg_TooTall</source>

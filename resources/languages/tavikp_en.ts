@@ -712,7 +712,7 @@ The other files keep their earlier content.</translation>
     </message>
     <message>
         <source>ProcessorMsg_SettingOffPlate</source>
-        <translation>The models lie on the build plate, but with %1 what is printed around them reaches beyond it. Change that setting or move the models towards the middle of the plate, then slice again.</translation>
+        <translation>The models lie on the build plate, but with %1, what is printed around them reaches beyond the plate. Change that setting or move the models towards the middle of the plate, then slice again.</translation>
     </message>
     <message>
         <source>ProcessorMsg_TooTall</source>

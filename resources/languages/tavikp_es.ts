@@ -712,7 +712,7 @@ Los demás archivos conservan su contenido anterior.</translation>
     </message>
     <message>
         <source>ProcessorMsg_SettingOffPlate</source>
-        <translation>Los modelos están sobre la placa de impresión, pero con %1 lo que se imprime a su alrededor la sobrepasa. Cambie ese ajuste o acerque los modelos al centro de la placa, y vuelva a laminar.</translation>
+        <translation>Los modelos están sobre la placa de impresión, pero con %1, lo que se imprime a su alrededor sobrepasa la placa. Cambie ese ajuste o acerque los modelos al centro de la placa, y vuelva a laminar.</translation>
     </message>
     <message>
         <source>ProcessorMsg_TooTall</source>

@@ -3174,7 +3174,7 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>ProcessorMsg_SettingOffPlate</source>
-        <translation>Les modèles sont sur le plateau, mais avec %1 ce qui est imprimé autour d'eux dépasse du plateau. Modifiez ce réglage ou rapprochez les modèles du centre du plateau, puis relancez le découpage.</translation>
+        <translation>Les modèles sont sur le plateau, mais avec %1, ce qui est imprimé autour d'eux dépasse du plateau. Modifiez ce réglage ou rapprochez les modèles du centre du plateau, puis relancez le découpage.</translation>
     </message>
     <message>
         <source>ProcessorMsg_TooTall</source>

@@ -1,4 +1,5 @@
 #include "app/tavikP.h"
+#include "tests/app/ShownTexts.h"
 #include "tests/app/WindowFixture.h"
 #include "tests/support/ShownMessage.h"
 #include "tests/support/TestSupport.h"
@@ -31,17 +32,10 @@ QStringList problemsOfOpenBox(QDialog& box)
   auto* label = box.findChild<QLabel*>(QStringLiteral("Message"));
   if (!label) return {QStringLiteral("no message label")};
   QStringList problems = tavikp::test::unshownParts(box, tavikp::test::withoutFormatCharacters(label->text()));
-  const QRect free = box.screen()->availableGeometry();
-  for (QPushButton* button : box.findChildren<QPushButton*>()) {
-    if (!button->isVisibleTo(&box) || button->isFlat()) continue;
-    const QPoint centre = button->mapToGlobal(button->rect().center());
-    if (!free.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
-      problems << QStringLiteral("the button \"%1\" is off the screen").arg(button->text());
-    // The window system learns of the box's place a moment after the program sets it.
-    else if (!QTest::qWaitFor([&] { return QApplication::widgetAt(centre) == button; }, 3000))
-      problems << QStringLiteral("a click on \"%1\" does not reach it").arg(button->text());
-  }
-  return problems;
+  QList<QPushButton*> shown;
+  for (QPushButton* button : box.findChildren<QPushButton*>())
+    if (button->isVisibleTo(&box) && !button->isFlat()) shown << button;
+  return problems + tavikp::test::unreachableButtons(shown);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -22,6 +23,7 @@
 #include <QRadioButton>
 #include <QRawFont>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextBoundaryFinder>
 #include <QSet>
 #include <QStyle>
@@ -29,6 +31,7 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
+#include <QTest>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextLayout>
@@ -438,6 +441,21 @@ int wholeTitleWidth(const QWidget& window)
   QFont bold = window.font();
   bold.setBold(true);
   return QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + 4 * 24;
+}
+
+QStringList unreachableButtons(const QList<QPushButton*>& buttons)
+{
+  QStringList problems;
+  for (QPushButton* button : buttons) {
+    const QRect free = button->screen()->availableGeometry();
+    const QPoint centre = button->mapToGlobal(button->rect().center());
+    if (!free.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
+      problems << QStringLiteral("the button \"%1\" is off the screen").arg(button->text());
+    // The window system learns of a window's place a moment after the program sets it.
+    else if (!QTest::qWaitFor([&] { return QApplication::widgetAt(centre) == button; }, 3000))
+      problems << QStringLiteral("a click on \"%1\" does not reach it").arg(button->text());
+  }
+  return problems;
 }
 
 }  // namespace tavikp::test

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
 class QWidget;
+
+class QPushButton;
 
 namespace tavikp::test {
 
@@ -46,6 +49,9 @@ QStringList clippedTexts(QWidget& root);
 // The width `window` needs for its title to show whole in a window manager's title bar,
 // which draws it in bold beside an icon and three buttons.
 int wholeTitleWidth(const QWidget& window);
+// What keeps a user from the buttons given: one off the free area of its screen, or one
+// that a click at its centre would not reach (another window covers it).
+QStringList unreachableButtons(const QList<QPushButton*>& buttons);
 
 // Whether the character belongs to Korean, Chinese or Japanese writing: Hangul, kana, Han
 // characters, and those languages' punctuation and full-width forms.

@@ -668,14 +668,16 @@ private slots:
   void refusedValueIsNamedBeforeThePlacementCheck_data()
   {
     QTest::addColumn<QString>("language");
-    QTest::newRow("en") << "en";
-    QTest::newRow("de") << "de";
-    QTest::newRow("ja") << "ja";
+    QTest::addColumn<QString>("named");  // as the editor's label names it, the key beside it
+    QTest::newRow("en") << "en" << "Extra Margin (mm) (raft_margin)";
+    QTest::newRow("de") << "de" << QString::fromUtf8("Zusätzlicher Rand (mm) (raft_margin)");
+    QTest::newRow("ja") << "ja" << QString::fromUtf8("追加マージン (mm) (raft_margin)");
   }
 
   void refusedValueIsNamedBeforeThePlacementCheck()
   {
     QFETCH(QString, language);
+    QFETCH(QString, named);
     auto window = tavikp::test::openWindow();
     const auto chooseLanguage = [&](const QString& code) {
       for (QAction* action : window->form().menuLanguage->actions())
@@ -694,7 +696,7 @@ private slots:
     QVERIFY(!window->Slice());
     const QStringList messages = commonDialog::shownMessages();
     QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages.front().contains(QStringLiteral("raft_margin")), qPrintable(messages.front()));
+    QVERIFY2(messages.front().contains(named), qPrintable(messages.front()));
     QVERIFY(!shown(QStringLiteral("MainMsgB")));
     // The sentence that says where to mend it.
     const QString mend = QCoreApplication::translate("ProfileCheck", "ProfileMsg_MendInSettings").arg(1);
@@ -852,30 +854,47 @@ private slots:
 
   // When what is printed around the models reaches past the plate, though the models lie
   // well inside it, the refusal names the setting that makes it so and its value rather
-  // than asking for the models to be moved.
+  // than asking for the models to be moved: as its editor's label in the window's
+  // language, with the key beside it.
   void settingThatReachesPastThePlateIsNamed_data()
   {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<int>("adhesion");
     QTest::addColumn<int>("support");
     QTest::addColumn<QString>("key");
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("named");
-    QTest::newRow("raft margin") << 3 << 0 << "raft_margin" << 999.0 << "raft_margin = 999";
-    QTest::newRow("brim lines") << 2 << 0 << "brim_line_count" << 500.0 << "brim_line_count = 500";
-    QTest::newRow("skirt lines") << 1 << 0 << "skirt_line_count" << 500.0 << "skirt_line_count = 500";
+    QTest::newRow("raft margin") << "en" << 3 << 0 << "raft_margin" << 999.0
+                                 << "with Extra Margin (mm) (raft_margin) = 999, what";
+    QTest::newRow("raft margin, Japanese") << "ja" << 3 << 0 << "raft_margin" << 999.0
+                                           << QString::fromUtf8("追加マージン (mm) (raft_margin) = 999 のため");
+    QTest::newRow("raft margin, German") << "de" << 3 << 0 << "raft_margin" << 999.0
+                                         << QString::fromUtf8("mit Zusätzlicher Rand (mm) (raft_margin) = 999 ragt");
+    QTest::newRow("brim lines") << "en" << 2 << 0 << "brim_line_count" << 500.0
+                                << "Brim Line Count (brim_line_count) = 500";
+    QTest::newRow("skirt lines") << "en" << 1 << 0 << "skirt_line_count" << 500.0
+                                 << "Skirt Line Count (skirt_line_count) = 500";
     // A skirt that fits, with support that spreads past the plate: the support is named.
     QTest::newRow("support expansion under a skirt")
-        << 1 << 2 << "support_horizontal_expansion" << 999.0 << "support_horizontal_expansion = 999";
+        << "en" << 1 << 2 << "support_horizontal_expansion" << 999.0
+        << "Horizontal Expansion (mm) (support_horizontal_expansion) = 999";
   }
 
   void settingThatReachesPastThePlateIsNamed()
   {
+    QFETCH(QString, language);
     QFETCH(int, adhesion);
     QFETCH(int, support);
     QFETCH(QString, key);
     QFETCH(double, value);
     QFETCH(QString, named);
     auto window = tavikp::test::openWindow();
+    const auto chooseLanguage = [&](const QString& code) {
+      for (QAction* action : window->form().menuLanguage->actions())
+        if (action->property("lang").toString() == code) action->trigger();
+    };
+    const auto english = qScopeGuard([&] { chooseLanguage(QStringLiteral("en")); });
+    chooseLanguage(language);
     window->loadModelFile(cube());
     JobDocument& doc = window->document();
     ProfileControl control(&doc.sliceProfiles, &doc.commonProfile, &doc.configs);

@@ -888,11 +888,11 @@ private slots:
 
     QTest::newRow("brim, in the middle") << 2 << 105.0 << true << "";
     QTest::newRow("brim, partly off the bed") << 2 << 2.0 << false << "";
-    QTest::newRow("brim leaves the bed, the model not") << 2 << 10.0 << false << "brim_line_count = ";
+    QTest::newRow("brim leaves the bed, the model not") << 2 << 10.0 << false << "Brim Line Count (brim_line_count) = ";
     QTest::newRow("brim clear of the edge") << 2 << 13.0 << true << "";
-    QTest::newRow("skirt leaves the bed") << 1 << 10.0 << false << "skirt_gap = ";
-    QTest::newRow("skirt leaves the right edge") << 1 << 200.0 << false << "skirt_line_count = ";
-    QTest::newRow("raft leaves the bed") << 3 << 10.0 << false << "raft_margin = ";
+    QTest::newRow("skirt leaves the bed") << 1 << 10.0 << false << "Skirt Line Gap (mm) (skirt_gap) = ";
+    QTest::newRow("skirt leaves the right edge") << 1 << 200.0 << false << "Skirt Line Count (skirt_line_count) = ";
+    QTest::newRow("raft leaves the bed") << 3 << 10.0 << false << "Extra Margin (mm) (raft_margin) = ";
     QTest::newRow("raft clear of the edge") << 3 << 13.0 << true << "";
     QTest::newRow("no adhesion, close to the edge") << 0 << 10.0 << true << "";
     QTest::newRow("no adhesion, partly off the bed") << 0 << 2.0 << false << "";
@@ -915,7 +915,7 @@ private slots:
     QCOMPARE(rig.processor.processing(false), passes);
     const QByteArray message = err.text();
     QCOMPARE(message.contains("reaches beyond the build plate"), !passes && named.isEmpty());
-    QCOMPARE(message.contains("what is printed around them reaches beyond it"), !named.isEmpty());
+    QCOMPARE(message.contains("what is printed around them reaches beyond the plate"), !named.isEmpty());
     if (!named.isEmpty()) QVERIFY2(message.contains(named.toUtf8()), message.constData());
     QCOMPARE(rig.host.normalViewCalls, passes ? 0 : 1);
     // The layers stay for a look at what went wrong.

@@ -363,28 +363,30 @@ private slots:
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("hint");
+    // The setting as the message names it: its editor's label, with the key beside it.
+    QTest::addColumn<QString>("named");
     const QString profile = "profile", machine = "machine";
     QTest::newRow("temperature hot") << profile << QByteArray("print_temperature: hot\n") << "print_temperature"
-                                     << "hot" << mendInSettings;
+                                     << "hot" << mendInSettings << "Nozzle Temperature (print_temperature)";
     QTest::newRow("text before a range") << profile << QByteArray("fill_density(%): abc 0 100\n") << "fill_density"
-                                         << "abc" << mendInSettings;
+                                         << "abc" << mendInSettings << "Infill Density (%) (fill_density)";
     QTest::newRow("NaN") << profile << QByteArray("layer_height(mm): NaN\n") << "layer_height"
-                         << "NaN" << mendInSettings;
+                         << "NaN" << mendInSettings << "Layer Height (mm) (layer_height)";
     QTest::newRow("infinity") << profile << QByteArray("retraction_amount(mm): inf 0 20\n") << "retraction_amount"
-                              << "inf" << mendInSettings;
+                              << "inf" << mendInSettings << "Amount (mm) (retraction_amount)";
     QTest::newRow("a count with a fraction")
         << profile << QByteArray("brim_line_count: 15.5 0 999\n") << "brim_line_count"
-        << "15.5" << mendInSettings;
+        << "15.5" << mendInSettings << "Brim Line Count (brim_line_count)";
     QTest::newRow("value of 4000 bytes, shown cut") << profile << "nozzle_size(mm): " + QByteArray(4000, '4') + "\n"
-                                                    << "nozzle_size" << QString(28, '4') + "..." << mendInFile;
+                                                    << "nozzle_size" << QString(28, '4') + "..." << mendInFile << "nozzle_size";
     QTest::newRow("a number of 32 digits") << profile << "fill_density(%): " + QByteArray(32, '1') + "\n"
-                                           << "fill_density" << QString(28, '1') + "..." << mendInSettings;
+                                           << "fill_density" << QString(28, '1') + "..." << mendInSettings << "Infill Density (%) (fill_density)";
     QTest::newRow("machine acceleration fast")
         << machine << QByteArray("machine_max_acceleration_X(mm/s^2): fast\n") << "machine_max_acceleration_X"
-        << "fast" << QString();
+        << "fast" << QString() << "machine_max_acceleration_X";
     QTest::newRow("machine width of text")
         << machine << QByteArray("machine_width(mm): wide 100 300\n") << "machine_width"
-        << "wide" << QString();
+        << "wide" << QString() << "Maximum Width (mm) (machine_width)";
   }
 
   void refusesTextWhereANumberGoes()
@@ -394,6 +396,7 @@ private slots:
     QFETCH(QString, key);
     QFETCH(QString, written);
     QFETCH(QString, hint);
+    QFETCH(QString, named);
     const QString path = write(fileKind + "-text.ini", line);
     MachineData machine = defaultMachine();
     SliceProfile profile = defaultProfile();
@@ -406,7 +409,7 @@ private slots:
     QCOMPARE(fault.written, written);
     QCOMPARE(fault.message(), QString("The setting %1 in %2 is written as \"%3\", which is no number. "
                                       "Slicing stopped.")
-                                      .arg(key, path, written) +
+                                      .arg(named, path, written) +
                                   hint);
   }
 
@@ -435,19 +438,19 @@ private slots:
     QTest::addColumn<QString>("message");
     QTest::newRow("outside the range")
         << QByteArray("layer_height(mm): -0.2 0.05 0.4\n")
-        << "The setting layer_height in %1 is -0.2, outside the range 0.05 to 0.4 written beside it. "
+        << "The setting Layer Height (mm) (layer_height) in %1 is -0.2, outside the range 0.05 to 0.4 written beside it. "
            "Slicing stopped." + mendInSettings;
     QTest::newRow("at least") << QByteArray("nozzle_size(mm): 0.0001\n")
                               << "The setting nozzle_size in %1 is 0.0001; it must be at least 0.01. Slicing stopped." + mendInFile;
     QTest::newRow("greater than")
         << QByteArray("filament_flow(%): 0\n")
-        << "The setting filament_flow in %1 is 0; it must be greater than 0. Slicing stopped." + mendInSettings;
+        << "The setting Flow Compensation (%) (filament_flow) in %1 is 0; it must be greater than 0. Slicing stopped." + mendInSettings;
     QTest::newRow("at most")
         << QByteArray("print_temperature: 450\n")
-        << "The setting print_temperature in %1 is 450 °C; it must be at most 400 °C. Slicing stopped." + mendInSettings;
+        << "The setting Nozzle Temperature (print_temperature) in %1 is 450 °C; it must be at most 400 °C. Slicing stopped." + mendInSettings;
     QTest::newRow("at most another setting")
         << QByteArray("layer_height(mm): 0.5\nnozzle_size(mm): 0.35\n")
-        << "The setting layer_height in %1 is 0.5; it must be at most 0.35, the value of nozzle_size. "
+        << "The setting Layer Height (mm) (layer_height) in %1 is 0.5; it must be at most 0.35, the value of nozzle_size. "
            "Slicing stopped." + mendInSettings;
     QTest::newRow("too large")
         << QByteArray("object_sink(mm): 1e300\n")
@@ -477,23 +480,23 @@ private slots:
     QTest::addColumn<QString>("message");
     QTest::newRow("above the hot end's limit, Fahrenheit")
         << "F" << QByteArray("print_temperature: 450\n")
-        << "The setting print_temperature in %1 is 842 °F; it must be at most 752 °F. Slicing stopped." + mendInSettings;
+        << "The setting Nozzle Temperature (print_temperature) in %1 is 842 °F; it must be at most 752 °F. Slicing stopped." + mendInSettings;
     QTest::newRow("below the printing floor, Fahrenheit")
         << "F" << QByteArray("print_temperature: 140.5 100 300\n")
-        << "The setting print_temperature in %1 is 284.9 °F; it must be at least 302 °F. Slicing stopped." + mendInSettings;
+        << "The setting Nozzle Temperature (print_temperature) in %1 is 284.9 °F; it must be at least 302 °F. Slicing stopped." + mendInSettings;
     QTest::newRow("outside its range, Fahrenheit")
         << "F" << QByteArray("print_bed_temperature(C): 120 0 110\n")
-        << "The setting print_bed_temperature in %1 is 248 °F, outside the range 32 °F to 230 °F written beside it. "
+        << "The setting Bed Temperature (print_bed_temperature) in %1 is 248 °F, outside the range 32 °F to 230 °F written beside it. "
            "Slicing stopped." + mendInSettings;
     QTest::newRow("standby above the limit, Fahrenheit")
         << "F" << QByteArray("platform_adhesion(0=None,1=Skirt,2=Brim,3=Raft): 0\ninitial_standby_temperature(C): 401\n")
-        << "The setting initial_standby_temperature in %1 is 753.8 °F; it must be at most 752 °F. Slicing stopped." + mendInSettings;
+        << "The setting Initial Standby Temperature (initial_standby_temperature) in %1 is 753.8 °F; it must be at most 752 °F. Slicing stopped." + mendInSettings;
     QTest::newRow("above the hot end's limit, Celsius")
         << "C" << QByteArray("print_temperature: 450\n")
-        << "The setting print_temperature in %1 is 450 °C; it must be at most 400 °C. Slicing stopped." + mendInSettings;
+        << "The setting Nozzle Temperature (print_temperature) in %1 is 450 °C; it must be at most 400 °C. Slicing stopped." + mendInSettings;
     QTest::newRow("no temperature, Fahrenheit")
         << "F" << QByteArray("layer_height(mm): 0.5\nnozzle_size(mm): 0.35\n")
-        << "The setting layer_height in %1 is 0.5; it must be at most 0.35, the value of nozzle_size. "
+        << "The setting Layer Height (mm) (layer_height) in %1 is 0.5; it must be at most 0.35, the value of nozzle_size. "
            "Slicing stopped." + mendInSettings;
   }
 
@@ -536,7 +539,7 @@ private slots:
     QCOMPARE(int(fault.kind), int(Kind::NotFinite));
     QCOMPARE(fault.key, std::string("fan_full_height"));
     QVERIFY(fault.file.isEmpty());
-    QCOMPARE(fault.message(), QString("The setting fan_full_height in the current settings is %1, which is no "
+    QCOMPARE(fault.message(), QString("The setting Height at Regular Fan Speed (mm) (fan_full_height) in the current settings is %1, which is no "
                                       "finite number. Slicing stopped.")
                                       .arg(shown) +
                                   mendInSettings);

@@ -1531,15 +1531,18 @@ private slots:
     QTest::newRow("empty factory profile, nothing read before")
         << good << QByteArray("") << "%1"
         << "profile_setting_value_PLA.ini"
-        << "The profile %1 gives no value for support_cartridge_index, "
-           "support_interface_enabled, support_interface_count,"
+        << "The profile %1 gives no value for Cartridge No. (support_cartridge_index), "
+           "Support Interface (support_interface_enabled), Interface Layers Count (support_interface_count),"
         << true;
     QTest::newRow("factory profile naming a key without its value, nothing read before")
         << good << QByteArray("raft_base_speed(mm/s):\nprofile_name: Partial\n") << "%1"
         << "profile_setting_value_PLA.ini"
-        << "The profile %1 gives no value for support_cartridge_index, support_interface_enabled, support_interface_count, "
-           "support_interface_pattern, toolchange_lowering_bed, toolchange_extra_restart_speed, skin_outline, "
-           "skin_type, infill_before_wall, raft_base_speed, raft_interface_speed, raft_surface_speed, which"
+        << "The profile %1 gives no value for Cartridge No. (support_cartridge_index), Support Interface "
+           "(support_interface_enabled), Interface Layers Count (support_interface_count), Interface Pattern "
+           "(support_interface_pattern), Lowering Bed (mm) (toolchange_lowering_bed), Extra Restart Speed (mm/s) "
+           "(toolchange_extra_restart_speed), Skin Outline (skin_outline), Skin Type (skin_type), Infill Before Wall "
+           "(infill_before_wall), Base Speed (mm/s) (raft_base_speed), Interface Speed (mm/s) (raft_interface_speed), "
+           "Surface Speed (mm/s) (raft_surface_speed), which"
         << true;
     QTest::newRow("model name leaving the profile folder") << good << QByteArray() << "../profile/%1" << QString()
                                                            << "The printer model name %1 is no folder name" << false;

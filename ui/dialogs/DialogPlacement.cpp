@@ -1,6 +1,9 @@
 #include "ui/dialogs/DialogPlacement.h"
 
+#include "common/DialogFrame.h"
+
 #include <QMouseEvent>
+#include <QScreen>
 #include <QWidget>
 
 namespace {
@@ -27,6 +30,9 @@ void DialogPlacement::centreOnParent(QWidget* dialog)
   if (!parent) return;
   parent = parent->window();
   // pos() of a window is its frame's corner; width() and height() are its client size.
-  dialog->move(parent->pos().x() + parent->width() / 2 - dialog->width() / 2,
-               parent->pos().y() + parent->height() / 2 - dialog->height() / 2);
+  const QPoint centred(parent->pos().x() + parent->width() / 2 - dialog->width() / 2,
+                       parent->pos().y() + parent->height() / 2 - dialog->height() / 2);
+  const QScreen* screen = parent->screen();
+  dialog->move(screen ? keptInside(screen->availableGeometry(), centred, dialog->size().grownBy(expectedFrame(dialog)))
+                      : centred);
 }

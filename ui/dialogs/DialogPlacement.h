@@ -17,6 +17,7 @@ public:
   // (the button went down outside the dialog) cannot throw the dialog across the screen.
   static void drag(QWidget* dialog, const QMouseEvent* event, int pressX, int pressY);
   // Centres the dialog on its parent's window: the parent's frame position plus half
-  // its client size, minus half the dialog's size. Nothing without a parent.
+  // its client size, minus half the dialog's size; then moves it no more than it takes to
+  // stand whole inside the free area of the parent's screen. Nothing without a parent.
   static void centreOnParent(QWidget* dialog);
 };

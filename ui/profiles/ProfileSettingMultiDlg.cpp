@@ -22,6 +22,8 @@
 #include <QListWidgetItem>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextStream>
@@ -101,11 +103,15 @@ void ProfileSettingMultiDlg::setUI()
   if (wanted > ui->widget_left->maximumWidth()) ui->widget_left->setMaximumWidth(wanted);
   // The window takes the size of its content; wide enough for every tab of the
   // cartridge panel, so that none hides behind the tab bar's scroll buttons, unless the
-  // window would then be wider than the main window opens (1024 px): there the tabs scroll.
+  // window would then be wider than the main window opens (1024 px), or than a screen
+  // that narrow leaves beside the scroll bar its settings then need: there the tabs scroll.
   if (auto* tabs = ui->widget->findChild<QTabWidget*>(QStringLiteral("tabWidget_commonProfile"))) {
     const int tabsWidth = tabs->tabBar()->sizeHint().width() + 24;       // with the pages' frames
     const int besideList = ui->widget_left->maximumWidth() + 3 * 9 + 2;  // the list, the margins and the frame
-    ui->widget->setMinimumWidth(std::max(ui->widget->minimumWidth(), std::min(tabsWidth, 1024 - besideList)));
+    const QScreen* shownOn = parentWidget() ? parentWidget()->screen() : screen();
+    const int bar = ui->scrollArea_settings->verticalScrollBar()->sizeHint().width();
+    const int widest = shownOn ? std::min(1024, shownOn->availableGeometry().width() - bar) : 1024;
+    ui->widget->setMinimumWidth(std::max(ui->widget->minimumWidth(), std::min(tabsWidth, widest - besideList)));
   }
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }

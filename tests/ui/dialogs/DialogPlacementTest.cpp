@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QMouseEvent>
+#include <QScreen>
 
 namespace {
 
@@ -77,6 +78,34 @@ private slots:
     dialog.resize(201, 101);
     DialogPlacement::centreOnParent(&dialog);
     QCOMPARE(dialog.pos(), QPoint(100 + 300 - 100, 80 + 200 - 50));
+  }
+
+  // A dialog centred on a window that reaches past the screen's free area, or taller than
+  // the window, is moved no more than it takes to stand whole inside that area.
+  void centredDialogStaysInsideTheScreen_data()
+  {
+    QTest::addColumn<QRect>("window");  // its place relative to the free area's corner
+    QTest::addColumn<QSize>("dialog");
+    QTest::addColumn<QPoint>("expected");  // relative to the free area's corner; -1: free area's far edge less the dialog
+    QTest::newRow("window low on the screen") << QRect(100, 5000, 600, 400) << QSize(200, 300) << QPoint(300, -1);
+    QTest::newRow("window above the screen") << QRect(100, -300, 600, 400) << QSize(200, 300) << QPoint(300, 0);
+    QTest::newRow("window right of the screen") << QRect(5000, 100, 600, 400) << QSize(200, 100) << QPoint(-1, 250);
+    QTest::newRow("inside: centred") << QRect(100, 80, 601, 401) << QSize(201, 101) << QPoint(300, 230);
+  }
+  void centredDialogStaysInsideTheScreen()
+  {
+    QFETCH(QRect, window);
+    QFETCH(QSize, dialog);
+    QFETCH(QPoint, expected);
+    QWidget parent;
+    const QRect free = parent.screen()->availableGeometry();
+    parent.setGeometry(window.translated(free.topLeft()));
+    QDialog shown(&parent);
+    shown.resize(dialog);
+    DialogPlacement::centreOnParent(&shown);
+    const QPoint at(expected.x() < 0 ? free.right() + 1 - dialog.width() : free.left() + expected.x(),
+                    expected.y() < 0 ? free.bottom() + 1 - dialog.height() : free.top() + expected.y());
+    QCOMPARE(shown.pos(), at);
   }
 
   void withoutParentNothingMoves()
