@@ -5,6 +5,7 @@
 
 #include "common/commonDialog.h"
 #include "profile/ConfigSettings.h"
+#include "profile/SettingLabel.h"
 #include "profile/SliceProfile.h"
 #include "profile/SliceProfileForCommon.h"
 #include "ui/dialogs/IconDialog.h"
@@ -243,7 +244,8 @@ private slots:
       window->form().btn_coloredLayer->manualMouseRelease();
     QCOMPARE(commonDialog::shownMessages().size(), 1);
     const QString told = commonDialog::shownMessages().front();
-    QVERIFY2(told.contains(QStringLiteral("The setting %1 ").arg(setting)), qPrintable(told));
+    QVERIFY2(told.contains(QStringLiteral("The setting %1 ").arg(SettingLabel::named(setting.toStdString()))),
+             qPrintable(told));
     QVERIFY2(told.contains(editing ? "The support editor was not opened." : "The Layer Color panel was not opened."),
              qPrintable(told));
     QVERIFY2(!told.contains("Slicing stopped"), qPrintable(told));

@@ -330,8 +330,9 @@ private slots:
     QTest::addColumn<int>("adhesion");  // -1: none
     QTest::addColumn<int>("support");   // -1: none
     QTest::addColumn<std::vector<int>>("used");
+    // The schedule's last entry only bounds it: its cartridge prints no layer.
     QTest::newRow("layer changes and a pause")
-        << true << false << std::vector<int>{0} << -1 << -1 << std::vector<int>{0, 1};
+        << true << false << std::vector<int>{0} << -1 << -1 << std::vector<int>{1};
     QTest::newRow("parts, nothing from the settings")
         << false << false << std::vector<int>{1, 1} << -1 << -1 << std::vector<int>{1};
     QTest::newRow("raft on cartridge 1") << false << false << std::vector<int>{0} << 1 << -1 << std::vector<int>{0, 1};

@@ -530,19 +530,23 @@ private slots:
   // An import derives the shared values with the cartridges the job uses after it: a
   // model on cartridge 1, cartridge 2 of PVA (the heavier material, whose first layer and
   // tower the job takes once it prints), no adhesion or support yet, both by cartridge 2;
-  // a file into cartridge 2 that turns on a brim or a support gives the job its first
-  // layer and tower density, as when the brim or support had been chosen first.
+  // a file into cartridge 2 that turns on a raft or a support gives the job its first
+  // layer and tower density, as when the raft or support had been chosen first. A brim is
+  // laid by the model's cartridge: cartridge 2 stays idle and gives the job nothing.
   void importDerivesWithTheCartridgesTheJobUsesAfterIt_data()
   {
     QTest::addColumn<int>("typeBefore");       // adhesion type chosen before the import
     QTest::addColumn<int>("placementBefore");  // support placement chosen before the import
     QTest::addColumn<QByteArray>("turnsOn");   // the line of the file that turns it on
+    QTest::addColumn<bool>("secondPrints");    // cartridge 2 prints after the import
+    const QByteArray raft = "platform_adhesion(0=None,1=Skirt,2=Brim,3=Raft): 3\n";
     const QByteArray brim = "platform_adhesion(0=None,1=Skirt,2=Brim,3=Raft): 2\n";
     const QByteArray support = "support_placement(0=None,1=Touching_buildplate,2=Everywhere): 1\n";
-    QTest::newRow("brim brought by the file") << 0 << 0 << brim;
-    QTest::newRow("brim chosen before") << 2 << 0 << brim;
-    QTest::newRow("support brought by the file") << 0 << 0 << support;
-    QTest::newRow("support chosen before") << 0 << 1 << support;
+    QTest::newRow("raft brought by the file") << 0 << 0 << raft << true;
+    QTest::newRow("raft chosen before") << 3 << 0 << raft << true;
+    QTest::newRow("brim brought by the file") << 0 << 0 << brim << false;
+    QTest::newRow("support brought by the file") << 0 << 0 << support << true;
+    QTest::newRow("support chosen before") << 0 << 1 << support << true;
   }
 
   void importDerivesWithTheCartridgesTheJobUsesAfterIt()
@@ -550,6 +554,7 @@ private slots:
     QFETCH(int, typeBefore);
     QFETCH(int, placementBefore);
     QFETCH(QByteArray, turnsOn);
+    QFETCH(bool, secondPrints);
     auto window = open(QStringLiteral("TP-200"), QStringLiteral("advanced"));
     window->loadModelFile(data(QStringLiteral("cube_ascii.stl")));
     JobDocument& doc = window->document();
@@ -560,7 +565,8 @@ private slots:
     choose(*window, typeBefore, 1, placementBefore, 1);
     // The derivation before the import takes the first layer from cartridge 1 unless the
     // job already prints with cartridge 2.
-    if (typeBefore == 0 && placementBefore == 0) QVERIFY(doc.commonProfile.layer0_thickness.value != 0.25);
+    const double firstLayerBefore = doc.commonProfile.layer0_thickness.value;
+    if (typeBefore == 0 && placementBefore == 0) QVERIFY(firstLayerBefore != 0.25);
 
     const QString path = folder.path() + QStringLiteral("/into_cartridge_2.ini");
     QFile file(path);
@@ -571,10 +577,11 @@ private slots:
     answerFileDialog(path);
     window->ImportProfile(1);
     QVERIFY2(shown("MainMsgN"), qPrintable(commonDialog::shownMessages().join(QLatin1Char('\n'))));
-    QCOMPARE(doc.commonProfile.platform_adhesion.value, turnsOn.startsWith("platform") ? 2 : typeBefore);
+    QCOMPARE(doc.commonProfile.platform_adhesion.value,
+             turnsOn.startsWith("platform") ? turnsOn.trimmed().right(1).toInt() : typeBefore);
     QCOMPARE(doc.commonProfile.support_placement.value, turnsOn.startsWith("support") ? 1 : placementBefore);
-    QCOMPARE(doc.commonProfile.layer0_thickness.value, 0.25);
-    QCOMPARE(doc.commonProfile.wipe_tower_fill_density.value, 30.0);
+    QCOMPARE(doc.commonProfile.layer0_thickness.value, secondPrints ? 0.25 : firstLayerBefore);
+    if (secondPrints) QCOMPARE(doc.commonProfile.wipe_tower_fill_density.value, 30.0);
   }
 
   // The files of an export of every cartridge, imported into a fresh window in either
@@ -636,12 +643,15 @@ private slots:
     QTest::addColumn<int>("adhesionIndex");
     QTest::addColumn<int>("supportIndex");
     QTest::addColumn<int>("placement");   // the saved support placement
+    QTest::addColumn<int>("adhesion");    // the saved adhesion type
     QTest::addColumn<QString>("key");     // the setting refused first
     QTest::addColumn<QString>("choice");  // its editor
-    QTest::newRow("adhesion below 0, support past the cartridges but none placed")
-        << -1000000 << 5 << 0 << "adhesion_cartridge_index" << "comboBox_adhesion_cart_index";
-    QTest::newRow("support placed past the cartridges")
-        << 0 << 5 << 2 << "support_cartridge_index" << "comboBox_support_cart_index";
+    // Only a raft is laid by the cartridge the adhesion names.
+    QTest::newRow("raft below cartridge 1, support past the cartridges but none placed")
+        << -1000000 << 5 << 0 << 3 << "adhesion_cartridge_index"
+        << "comboBox_adhesion_cart_index";
+    QTest::newRow("support placed past the cartridges") << 0 << 5 << 2 << 2 << "support_cartridge_index"
+                                                        << "comboBox_support_cart_index";
   }
 
   void cartridgeIndexPastThePrinterCanBeMended()
@@ -649,6 +659,7 @@ private slots:
     QFETCH(int, adhesionIndex);
     QFETCH(int, supportIndex);
     QFETCH(int, placement);
+    QFETCH(int, adhesion);
     QFETCH(QString, key);
     QFETCH(QString, choice);
     const QString model = QStringLiteral("TP-200");
@@ -664,6 +675,8 @@ private slots:
         saved += "support_cartridge_index: " + QByteArray::number(supportIndex) + '\n';
       else if (line.startsWith("support_placement("))
         saved += line.left(line.indexOf(':') + 1) + ' ' + QByteArray::number(placement) + '\n';
+      else if (line.startsWith("platform_adhesion("))
+        saved += line.left(line.indexOf(':') + 1) + ' ' + QByteArray::number(adhesion) + '\n';
       else if (!line.isEmpty())
         saved += line + '\n';
     }

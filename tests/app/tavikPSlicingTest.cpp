@@ -487,7 +487,9 @@ private slots:
     window->document().commonProfile.platform_adhesion.value = 0;
     window->document().commonProfile.support_placement.value = 0;
     if (bothUsed) window->document().dataStorage.volumes.front().parts.front().cartridgeIdx = 1;
-    window->document().commonProfile.platform_adhesion.value = bothUsed ? 1 : 0;
+    // A raft on cartridge 1 under a model on cartridge 2 uses both; a skirt would be laid
+    // by the model's.
+    window->document().commonProfile.platform_adhesion.value = bothUsed ? 3 : 0;
     window->document().commonProfile.adhesion_cartridge_index.value = 0;
     window->form().actionReplication_Print->setChecked(replication);
     window->document().sliceProfiles.at(0).filament_material = first;

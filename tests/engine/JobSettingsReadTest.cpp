@@ -123,9 +123,6 @@ const char* const firstOfLayerZero =
 const char* const oneArea =
     "refused: only travels that leave the area they comb in retract; this plate's support and raft of that "
     "cartridge are one area each";
-const char* const supportMayBeNone =
-    "refused: a nozzle named for the skirt or brim that lays only support is waited for only where the plate "
-    "has support on it; on a plate without, its initial standby is written";
 const char* const wideSupport =
     "refused: the raft's line width only drops support too narrow to need a raft from the raft's outline; this "
     "plate's support is wide enough for either width";
@@ -133,8 +130,6 @@ const OpenGap openGaps[] = {
     {Cartridges::ModelOnSecond, "wipe_tower_outer_size", -1, everyJob, towerGate},
     {Cartridges::SupportOnly, "cool_min_feedrate", 0, everyJob & ~(job(0, 0) | adhesionOnly), longLayers},
     {Cartridges::SupportOnly, "initial_standby_temperature", 1, job(0, 1) | job(0, 2), firstOfLayerZero},
-    {Cartridges::SupportOnly, "initial_standby_temperature", 1, job(1, 1) | job(1, 2) | job(2, 1) | job(2, 2),
-     supportMayBeNone},
     {Cartridges::SupportOnly, "retraction_min_travel", 1, job(0, 1) | job(1, 1) | job(2, 1) | job(3, 0) | job(3, 1),
      oneArea},
     {Cartridges::SupportOnly, "retraction_minimal_extrusion", 1, job(3, 0), oneArea},

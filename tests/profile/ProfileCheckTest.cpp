@@ -5,6 +5,7 @@
 #include "profile/ProfileCheck.h"
 #include "profile/ProfileControl.h"
 #include "profile/ProfileToConfig.h"
+#include "profile/SettingLabel.h"
 #include "profile/SliceProfile.h"
 #include "profile/SliceProfileForCommon.h"
 #include "tests/profile/ProfileTestSupport.h"
@@ -702,7 +703,7 @@ private slots:
     QCOMPARE(fault.file, path);
     QCOMPARE(fault.limit, double(lastCode));
     const QString shown = QString("The setting %1 in %2 is %3, which is none of its choices 0 to %4. Slicing stopped.")
-                              .arg(key, path, fault.shownValue())
+                              .arg(SettingLabel::named(key.toStdString()), path, fault.shownValue())
                               .arg(lastCode);
     QCOMPARE(fault.message(), fileKind == "machine" ? shown : shown + mendInSettings);
   }
@@ -730,16 +731,18 @@ private slots:
     ProfileCheck::Fault fault;
     QVERIFY(!checkSlice({profile}, defaultMachine(), &fault));
     QCOMPARE(fault.message(true, ProfileCheck::Stopped(stopped)),
-             QString("The setting support_angle in %1 is written as \"abc\", which is no number. ").arg(path) + sentence +
-                 mendInSettings);
+             QString("The setting %1 in %2 is written as \"abc\", which is no number. ")
+                     .arg(SettingLabel::named("support_angle"), path) +
+                 sentence + mendInSettings);
   }
 
   // The start code holds every nozzle but the one it waits for at its initial standby
-  // temperature, and a nozzle it cannot be sure to wait for is one that lays neither a
-  // part nor the raft: named for the skirt and for support that the plate may not need,
-  // its standby is written and must be one a heater can hold (not 1000000, not -5, not
-  // text, which writes S0). The nozzle of the raft, or of a part with the skirt, is waited
-  // for at its print temperature: its standby is never written.
+  // temperature: the raft's, or the one the first layer starts with, which lays the skirt
+  // whatever cartridge the skirt names. A nozzle named for the skirt and for support that
+  // the plate may not need, or one whose part the first layer comes to after another's,
+  // has its standby written, and it must be one a heater can hold (not 1000000, not -5,
+  // not text, which writes S0). The raft's nozzle, or the only one printing, is waited for
+  // at its print temperature: its standby is never written.
   void standbyOfANozzleHeldAtStandbyIsChecked_data()
   {
     QTest::addColumn<QByteArray>("secondLine");
@@ -757,7 +760,8 @@ private slots:
     QTest::newRow("skirt and support, text")
         << QByteArray("initial_standby_temperature(C): abc\n") << skirt << everywhere << false << true << true;
     QTest::newRow("raft and support, 1000000") << huge << raft << everywhere << false << true << false;
-    QTest::newRow("skirt and a part, 1000000") << huge << skirt << none << true << true << false;
+    QTest::newRow("skirt named for a part the first layer comes to second, 1000000")
+        << huge << skirt << none << true << true << true;
     QTest::newRow("only cartridge printing, 1000000") << huge << skirt << everywhere << true << false << false;
   }
 

@@ -3,6 +3,7 @@
 
 #include "common/commonDialog.h"
 #include "profile/CartridgeInfo.h"
+#include "profile/SettingLabel.h"
 #include "ui/dialogs/ColoredLayerDialog.h"
 
 #include <QComboBox>
@@ -391,7 +392,8 @@ private slots:
     QVERIFY(!rig.panel->setInitValue());
     QCOMPARE(commonDialog::shownMessages().size(), 1);
     const QString told = commonDialog::shownMessages().front();
-    QVERIFY2(told.contains(QStringLiteral("The setting %1 ").arg(setting)), qPrintable(told));
+    QVERIFY2(told.contains(QStringLiteral("The setting %1 ").arg(SettingLabel::named(setting.toStdString()))),
+             qPrintable(told));
     QVERIFY2(told.contains("The Layer Color panel was not opened."), qPrintable(told));
     QVERIFY2(!told.contains("Slicing stopped"), qPrintable(told));
     QCOMPARE(rig.table()->rowCount(), 0);
