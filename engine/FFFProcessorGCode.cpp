@@ -630,7 +630,7 @@ std::vector<bool> FFFProcessor::layingCartridges(const engine::GCodePlanner& pla
 {
   std::vector<bool> laying(static_cast<std::size_t>(std::max(cartridgeCount, 0)), false);
   for (const engine::GCodePath& path : planner.paths) {
-    if (path.points.empty() || !path.config || path.config->lineWidth == 0) continue;
+    if (!engine::GCodePlanner::laysLine(path)) continue;
     if (path.extruder >= 0 && static_cast<std::size_t>(path.extruder) < laying.size())
       laying[static_cast<std::size_t>(path.extruder)] = true;
   }

@@ -135,6 +135,9 @@ public:
   std::deque<GCodePathConfig> ownedConfigs;                  // copies made by ownPathConfigs; addresses stay
   std::vector<std::pair<int, double>> fanCommandsBefore;     // (cartridge, percent) to write before the layer
 
+  // Whether the path lays a line (a travel, or a path without points, lays none).
+  static bool laysLine(const GCodePath& path);
+
 private:
   enum class OutputMode { Raft, RaftLength, Model, ModelBuffered };
 

@@ -356,14 +356,17 @@ void GCodePlanner::writeWaitForNozzle(int cartridge)
   gcode.markNozzleWaited(cartridge);
 }
 
+bool GCodePlanner::laysLine(const GCodePath& path)
+{
+  return !path.points.empty() && path.config && path.config->lineWidth != 0;
+}
+
 std::array<std::size_t, GCodeExport::MAX_CARTRIDGES> GCodePlanner::lastLines() const
 {
   std::array<std::size_t, GCodeExport::MAX_CARTRIDGES> last{};
   for (std::size_t k = 0; k < paths.size(); ++k) {
     const GCodePath& path = paths[k];
-    if (GCodeExport::validCartridge(path.extruder) && path.config && path.config->lineWidth != 0 &&
-        !path.points.empty())
-      last[static_cast<std::size_t>(path.extruder)] = k;
+    if (GCodeExport::validCartridge(path.extruder) && laysLine(path)) last[static_cast<std::size_t>(path.extruder)] = k;
   }
   return last;
 }
