@@ -1,7 +1,10 @@
 #include "tests/support/TestSupport.h"
 
 #include "common/AppInfo.h"
+#include "engine/gcode/GCodeExport.h"
+#include "engine/gcode/GCodeReader.h"
 #include "printer/NetworkConnection.h"
+#include "printer/PrinterModelRule.h"
 #include "printer/SecurityPrint.h"
 #include "printer/SnmpSettings.h"
 #include "tests/app/ModelFiles.h"
@@ -227,9 +230,8 @@ private slots:
     QVERIFY(slicing.waitForFinished(120000));
     QCOMPARE(slicing.exitCode(), 0);
     // A job file whose every read fails, as a failing disk's would: reading this
-    // process's own memory at address 0. The printer holds the security block alone.
+    // process's own memory at address 0.
     QVERIFY(QFile::link("/proc/self/mem", files.filePath("unreadable.gcode")));
-    sized["unreadable"] = ";PASSWORD:" + printerDigest();
     // Two empty bays: every cartridge reports "NA".
     fakes.push_back(std::make_unique<FakePrinter>("127.0.9.43", "nocart"));
     // ABS in its first cartridge, PLA in its second.
@@ -312,8 +314,6 @@ private slots:
                                     << "PrintConfirmMsg_checkAgain" << 0;
     QTest::newRow("bed levelling") << "127.0.9.23" << QStringList{} << "printControl" << "MainMsg_bedLevelling_req"
                                    << 1;
-    QTest::newRow("file missing") << "127.0.9.21" << QStringList{"--missing"} << "printControl"
-                                  << "PrintMsg_fileUnreadable" << 0;
     // No fake printer lives there.
     QTest::newRow("printer switched off") << "127.0.9.78" << QStringList{} << "printControl"
                                           << "MainMsg_printerNoAnswer" << 0;
@@ -325,11 +325,7 @@ private slots:
     QFETCH(QString, context);
     QFETCH(QString, key);
     QFETCH(int, connections);
-    QString file = gcodePath;
-    if (extra == QStringList{"--missing"}) {
-      file = files.filePath("missing.gcode");
-      extra.clear();
-    }
+    const QString file = gcodePath;
     const QStringList before = fake(address).captures();
 
     const Run run = printjob(QStringList{"print", file, "--address", address} + extra);
@@ -409,10 +405,6 @@ private slots:
     QTest::newRow("large, driver told to quit part-way")
         << "127.0.9.27"
         << "large" << none << "PrintMsgF" << -2 << "reset" << false << int(SIGQUIT);
-    QTest::newRow("job file fails after the security block")
-        << "127.0.9.22"
-        << "unreadable" << QStringList{"--password", password} << "PrintMsg_fileUnreadable"
-        << int(sized.value("unreadable").size()) << "reset" << false << 0;
   }
   void exitCodeFollowsWhatThePrinterTook()
   {
@@ -832,6 +824,84 @@ private slots:
     // Said once, and nothing asked.
     QCOMPARE(run.err.count(text.toUtf8()), 1);
     QVERIFY2(!run.err.contains("[question"), run.err.constData());
+    QVERIFY(!run.out.contains("progress"));
+    QCOMPARE(fake(address).capturesSince(before), QList<QByteArray>());
+  }
+
+  // A G-code file goes to the printer only when the window would open and print it: one
+  // the reader cannot read or that holds no move (a model file renamed, a text, an empty
+  // file) is refused naming the file and why, and one made for another printer model with
+  // the window's message; one without this program's header goes, as in the window, for
+  // a model that does not insist on its own files. Beside each row, the window's verdict
+  // through its own checks: the reader's look at the file, then the model rule.
+  void sendsOnlyAGCodeFileTheWindowOpens_data()
+  {
+    QTest::addColumn<QString>("file");  // in the test's files, made by initTestCase or here
+    QTest::addColumn<QByteArray>("bytes");  // the file's content, for one made here
+    QTest::addColumn<int>("windowContent");  // what the window's look at the file finds
+    QTest::addColumn<bool>("windowPrints");
+    QTest::addColumn<QByteArray>("refusal");  // what printjob says; empty: sent
+    QFile stl(tavikp::test::dataDir() + "/model/cube_binary.stl");
+    QVERIFY(stl.open(QIODevice::ReadOnly));
+    const int noMoves = int(engine::GCodeReader::Content::NoMoves);
+    const int moves = int(engine::GCodeReader::Content::Moves);
+    const QByteArray noMovesSaid = " holds no G-code moves: it is not a G-code file; nothing was sent\n";
+    QTest::newRow("binary STL named .gcode") << "junk.gcode" << stl.readAll() << noMoves << false << noMovesSaid;
+    QTest::newRow("text without moves") << "notes.gcode" << QByteArray("; a note\nM104 S200\nM140 S60\n") << noMoves
+                                        << false << noMovesSaid;
+    QTest::newRow("empty") << "empty.gcode" << QByteArray("") << noMoves << false << noMovesSaid;
+    const int unreadable = int(engine::GCodeReader::Content::Unreadable);
+    const QByteArray cannotRead = "printjob: cannot read the G-code file ";
+    QTest::newRow("cannot be read") << "unreadable.gcode" << QByteArray() << unreadable << false << cannotRead;
+    QTest::newRow("missing") << "missing.gcode" << QByteArray() << unreadable << false << cannotRead;
+    QTest::newRow("another printer model's") << "tp100.gcode" << QByteArray() << moves << false
+                                             << englishText("tavikP", "MainMsg_DifferentModel_Gcode");
+    QTest::newRow("no header: another program's") << "job.gcode" << QByteArray() << moves << true << QByteArray();
+    QTest::newRow("the printer model's") << "tp200-PLA.gcode" << QByteArray() << moves << true << QByteArray();
+  }
+  void sendsOnlyAGCodeFileTheWindowOpens()
+  {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, windowContent);
+    QFETCH(bool, windowPrints);
+    QFETCH(QByteArray, refusal);
+    const QString path = files.filePath(file);
+    if (!bytes.isNull() && !QFileInfo::exists(path)) {
+      QFile made(path);
+      QVERIFY(made.open(QIODevice::WriteOnly));
+      QCOMPARE(made.write(bytes), qint64(bytes.size()));
+    }
+    // The window's checks of a G-code file it opens, then prints for the TP-200.
+    const engine::GCodeReader::Content content = engine::GCodeReader::inspect(path.toUtf8().constData());
+    QCOMPARE(int(content), windowContent);
+    bool windowWouldPrint = false;
+    if (content == engine::GCodeReader::Content::Moves) {
+      engine::GCodeExport gcodeExport;
+      engine::GCodeReader reader;
+      engine::GCodeFileFacts facts;
+      QVERIFY(reader.read(path.toUtf8().constData(), gcodeExport, facts));
+      windowWouldPrint = PrinterModelRule::refusalOfGCode(facts.gcodePrinterModel, "TP-200").isEmpty();
+    }
+    QCOMPARE(windowWouldPrint, windowPrints);
+    const QString address = "127.0.9.21";
+    const QStringList before = fake(address).captures();
+
+    const Run run = printjob({"print", path, "--address", address});
+
+    if (windowPrints) {
+      QVERIFY2(run.exitCode == 0, run.err.constData());
+      const QList<QByteArray> sent = fake(address).capturesSince(before, 1);
+      QCOMPARE(sent.size(), 1);
+      QVERIFY(sent.at(0) == tavikp::test::fileBytes(path));
+      return;
+    }
+    QCOMPARE(run.exitCode, 1);
+    const QByteArray said = refusal.startsWith(' ') ? "printjob: " + path.toUtf8() + refusal : refusal;
+    QVERIFY2(run.err.contains(said), run.err.constData());
+    if (refusal.startsWith("printjob: cannot read")) QVERIFY2(run.err.contains(path.toUtf8()), run.err.constData());
+    QCOMPARE(run.err.count("printjob: "), 1);
+    QVERIFY(!run.out.contains("sent "));
     QVERIFY(!run.out.contains("progress"));
     QCOMPARE(fake(address).capturesSince(before), QList<QByteArray>());
   }

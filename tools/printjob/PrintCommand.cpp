@@ -86,16 +86,18 @@ bool parseOptions(const QStringList& args, PrintOptions& options)
   return true;
 }
 
-// The header block of a G-code file of this program: the filament per cartridge, the
-// cartridges used, their materials and the printer model it names ("NONE": none); the
-// defaults for a file without them.
-engine::GCodeFileFacts readJobFacts(const QString& path)
+// Reads the header block of the G-code file at path into facts (empty on entry): the
+// filament per cartridge, the cartridges used, their materials and the printer model it
+// names ("NONE": none), the defaults for a file without them. A file the window would not
+// open is no job: false then, once its fault is said.
+bool readJobFacts(const QString& path, engine::GCodeFileFacts& facts)
 {
   engine::GCodeExport gcode;
   engine::GCodeReader reader;
-  engine::GCodeFileFacts facts;
-  if (!reader.read(path.toUtf8().constData(), gcode, facts)) return engine::GCodeFileFacts();
-  return facts;
+  const QString fault = readGCodeFile(path, reader, gcode, facts);
+  if (fault.isEmpty()) return true;
+  std::fprintf(stderr, "%s; nothing was sent\n", fault.toUtf8().constData());
+  return false;
 }
 
 // The job's filament and used cartridges as the job thread takes them.
@@ -178,8 +180,9 @@ public:
   QObject* hostObject() override { return this; }
   void SliceForPrint() override
   {
-    const bool sliced = sliceForJob(options, jobModel, job.jobFilePath);
-    if (sliced) takeJobFacts(readJobFacts(job.jobFilePath), job);
+    engine::GCodeFileFacts facts;
+    const bool sliced = sliceForJob(options, jobModel, job.jobFilePath) && readJobFacts(job.jobFilePath, facts);
+    if (sliced) takeJobFacts(facts, job);
     job.sliceSucceeded.store(sliced, std::memory_order_release);
     job.requestDone.store(true, std::memory_order_release);
   }
@@ -284,6 +287,9 @@ int printCommand(const QStringList& args)
   // A model named that is not installed, or whose folder is damaged, is neither the
   // printer's nor one to slice for.
   if (!options.printer.isNull() && !sayFault(printerModelFault(options.printer))) return 1;
+  // A G-code file goes only as the window would open it: a file it refuses is no job.
+  engine::GCodeFileFacts gcodeFacts;
+  if (gcode && !readJobFacts(options.files.first(), gcodeFacts)) return 1;
   const DriverEnd::SignalHandlers noted(DriverEnd::noteSignal);
 
   // The printer's security-print question, as the print confirmation asks it, and its
@@ -313,22 +319,27 @@ int printCommand(const QStringList& args)
     printerModelName = pjl.getPrinterName(printer);
     printerFolder = folderOf(pjl, printerModelName);
   } else {
+    // As the window's checks: a computer on no network is told so before any printer is
+    // asked, and a printer that does not answer before anything it would have said is
+    // judged.
+    if (!NetworkConnection().checkNetwork()) return refuse("tavikP", "MainMsgI");
     NetworkControl control;
     control.setAbandon(&ProgramEnd::requestFlag());
     security = control.getSecurityPrint(options.address);
-    if (!control.notAnswering(options.address)) {
+    // A question that could not even be sent got no answer either.
+    const bool silent =
+        control.notAnswering(options.address) || control.lastReply() == SnmpReply::None;
+    if (!silent) {
       printerModelName = control.getPrinterName(options.address);
       printerFolder = folderOf(control, printerModelName);
     }
-    if (DriverEnd::sayIfStopped()) return refuse("printControl", "PrintMsgF");
-    if (control.notAnswering(options.address)) return refuse("printControl", "MainMsg_printerNoAnswer");
+    // Nothing has reached the printer: the signal ends the program as it ends one.
+    DriverEnd::endIfSignalled();
+    if (silent || control.notAnswering(options.address))
+      return refuse("printControl", "MainMsg_printerNoAnswer");
   }
-  QString gcodeModel;  // null for a model file
-  engine::GCodeFileFacts gcodeFacts;
-  if (gcode) {
-    gcodeFacts = readJobFacts(options.files.first());
-    gcodeModel = gcodeFacts.gcodePrinterModel;
-  }
+  // null for a model file
+  const QString gcodeModel = gcode ? gcodeFacts.gcodePrinterModel : QString();
   // The model folder the job is for: the one named by --printer, else the printer's own,
   // for which a model file is sliced and against which a G-code file is checked.
   const QString jobModel = options.printer.isNull() ? printerFolder : options.printer;
@@ -381,7 +392,7 @@ int printCommand(const QStringList& args)
       read = PrintReadinessCheck::readCartridges(reader, printer, cartridgeCount, &ProgramEnd::requestFlag(),
                                                  PrinterInfo::PortCheck::Skip);
     }
-    if (DriverEnd::sayIfStopped()) return refuse("printControl", "PrintMsgF");
+    DriverEnd::endIfSignalled();
     if (!read) return usb ? refuse("tavikP", "MainMsgS") : refuse("tavikP", "MainMsg_printerNoAnswer");
   }
   // A G-code file is judged by its header, as the window judges an opened one; a replication
@@ -421,11 +432,13 @@ int printCommand(const QStringList& args)
     takeJobFacts(gcodeFacts, job);
   } else {
     // The slice has said why it failed.
-    if (!sliceForJob(options, jobModel, job.jobFilePath)) return 1;
-    const engine::GCodeFileFacts sliced = readJobFacts(job.jobFilePath);
+    engine::GCodeFileFacts sliced;
+    if (!sliceForJob(options, jobModel, job.jobFilePath) || !readJobFacts(job.jobFilePath, sliced)) return 1;
     if (const int refused = materialsRefused(sliced, false)) return refused;
     takeJobFacts(sliced, job);
   }
+  // Nothing has reached the printer yet; from here a signal cancels the job.
+  DriverEnd::endIfSignalled();
   ShellPrintHost host(job, options, jobModel);
   job.connectHost(&host);
   QEventLoop loop;

@@ -95,17 +95,17 @@ int usbPrinterInfo(const QString& serial)
 
 int printerInfoCommand(const QStringList& args)
 {
-  if (args.size() == 4 && args.at(2) == QLatin1String("--usb")) return usbPrinterInfo(args.at(3));
   // An argument error says why before the usage (status 2).
   const auto refused = [](const QString& reason) {
     refuseCommandLine(reason);
     return 2;
   };
+  if (!takesOnlyOptions(args, {QStringLiteral("--usb")})) return 2;
+  if (args.size() == 4 && args.at(2) == QLatin1String("--usb")) return usbPrinterInfo(args.at(3));
   if (args.size() < 3) return refused(QStringLiteral("no printer is given (ADDRESS or --usb SERIAL)"));
   if (args.at(2) == QLatin1String("--usb"))
     return refused(args.size() == 3 ? QStringLiteral("--usb needs a value")
                                     : QStringLiteral("--usb takes one serial number"));
-  if (args.at(2).startsWith(QLatin1Char('-'))) return refused(QStringLiteral("unknown option %1").arg(args.at(2)));
   if (args.size() != 3) return refused(QStringLiteral("printer-info takes one printer"));
   const QString ip = args.at(2);
   if (!NetworkConnection::isIPv4Address(ip)) {

@@ -12,8 +12,11 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include <dirent.h>
+#include <errno.h>
+#include <time.h>
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/prctl.h>
@@ -91,14 +94,46 @@ std::string signalName(int number)
   return abbreviation ? std::string("SIG") + abbreviation : std::string("signal ") + std::to_string(number);
 }
 
+// The program's name, set before the first signal can end the program, for the teller,
+// which must not ask Qt while the thread the signal stopped may be inside it.
+std::string programName;
+
 // "slicejob: stopped by signal 15 (SIGTERM)", or null without a signal: the signal's own
 // name, the same in every locale.
 std::string stoppedLine()
 {
   const int first = ProgramEnd::signal();
   if (first == 0) return std::string();
-  return QCoreApplication::applicationName().toStdString() + ": stopped by signal " + std::to_string(first) + " (" +
-         signalName(first) + ")";
+  return programName + ": stopped by signal " + std::to_string(first) + " (" + signalName(first) + ")";
+}
+
+// Whether the end on the signal has been told: it is told once, by whoever comes first.
+std::atomic<bool> stopTold{false};
+
+// The teller's wake-up: endOnSignal writes a byte, the teller reads it.
+int tellerPipe[2] = {-1, -1};
+
+// How long the thread a signal stopped waits for the teller before it ends the program
+// itself, untold: the teller may be held by what that thread held when it stopped.
+constexpr int tellerWaitMs = 2000;
+
+// Tells the end on the first signal, on standard error and as the log's last line, and
+// ends the program: endOnSignal, in a handler, can do neither itself. The thread whose
+// handler woke it waits meanwhile, so that the program prints and decides nothing more.
+// It writes past the locks of the standard streams and of the log, which the stopped
+// thread may hold.
+void tellAndEnd()
+{
+  char byte = 0;
+  while (::read(tellerPipe[0], &byte, 1) < 0 && errno == EINTR) {
+  }
+  const std::string said = stoppedLine();
+  if (!said.empty() && !stopTold.exchange(true)) {
+    const std::string line = said + "\n";
+    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, line.data(), line.size());
+    Logger::GetInstance().lastLine(">>> " + said);
+  }
+  DriverEnd::endAtOnce();
 }
 
 }  // namespace
@@ -123,9 +158,31 @@ SignalHandlers::~SignalHandlers()
 
 void noteSignal(int signalNumber) { ProgramEnd::request(signalNumber); }
 
+void startTeller()
+{
+  programName = QCoreApplication::applicationName().toStdString();
+  if (::pipe2(tellerPipe, O_CLOEXEC) != 0) {
+    tellerPipe[0] = tellerPipe[1] = -1;
+    return;
+  }
+  // The teller never runs a handler itself: it is born with the ending signals held back.
+  sigset_t ending;
+  sigset_t before;
+  sigemptyset(&ending);
+  for (const int number : endingSignals) sigaddset(&ending, number);
+  ::pthread_sigmask(SIG_BLOCK, &ending, &before);
+  std::thread(tellAndEnd).detach();
+  ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+}
+
 void endOnSignal(int signalNumber)
 {
   ProgramEnd::request(signalNumber);
+  const char byte = 0;
+  if (tellerPipe[1] >= 0 && ::write(tellerPipe[1], &byte, 1) == 1) {
+    const timespec step{0, 50 * 1000 * 1000};
+    for (int waited = 0; waited < tellerWaitMs; waited += 50) ::nanosleep(&step, nullptr);
+  }
   endAtOnce();
 }
 
@@ -162,6 +219,7 @@ bool sayIfStopped()
 {
   const std::string said = stoppedLine();
   if (said.empty()) return false;
+  if (stopTold.exchange(true)) return true;
   Logger::GetInstance() << ">>> " << said << std::endl;
   std::fprintf(stderr, "%s\n", said.c_str());
   std::fflush(stdout);

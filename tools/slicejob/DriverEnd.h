@@ -40,8 +40,12 @@ private:
 
 // A handler: notes the signal as the program's request to end (ProgramEnd::request).
 void noteSignal(int signalNumber);
+// Starts the thread that tells an end through endOnSignal; once, before the first
+// SignalHandlers of endOnSignal.
+void startTeller();
 // A handler for steps that cannot be broken off and have made nothing that must stay:
-// ends the program at once (endAtOnce).
+// says that the program was stopped (as sayIfStopped, from a thread of its own) and ends
+// it at once (endAtOnce). The thread the signal stopped does nothing more meanwhile.
 void endOnSignal(int signalNumber);
 
 // Takes the named files away and ends the process as the first signal ends a program
@@ -50,7 +54,7 @@ void endOnSignal(int signalNumber);
 [[noreturn]] void endAtOnce();
 
 // When a signal came, says that the program was stopped by it, on standard error and in
-// its log, and returns true. Not for a signal handler.
+// its log, unless that was said before, and returns true. Not for a signal handler.
 bool sayIfStopped();
 // After a step: when a signal came, says so (sayIfStopped) and ends the program at once
 // (endAtOnce). Not for a signal handler.

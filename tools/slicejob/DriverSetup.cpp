@@ -4,6 +4,8 @@
 #include "common/FileReplacement.h"
 #include "common/Logger.h"
 #include "common/PathFinder.h"
+#include "engine/gcode/GCodeExport.h"
+#include "engine/gcode/GCodeReader.h"
 #include "profile/ModelMatchList.h"
 #include "profile/ProfileControl.h"
 #include "tools/slicejob/DriverEnd.h"
@@ -11,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QStringList>
 #include <QTranslator>
 
 #include <cerrno>
@@ -57,6 +60,7 @@ void setUpDriverStreams()
 {
   // Lives as long as the process, through the flush of standard output at its exit too;
   // the commands' own handlers stand in front of it.
+  DriverEnd::startTeller();
   static const DriverEnd::SignalHandlers* const ending = new DriverEnd::SignalHandlers(DriverEnd::endOnSignal);
   static_cast<void>(ending);
   std::setlocale(LC_NUMERIC, "C");
@@ -66,6 +70,32 @@ void setUpDriverStreams()
   // ending up in the middle of the driver's.
   Logger::SetFileName(QCoreApplication::applicationName().toStdString() + ".log");
   RunRecord::removeStale();
+}
+
+int runDriver(int argc, char** argv, const char* usage, std::initializer_list<DriverCommand> commands)
+{
+  guardStandardStreams();
+  QCoreApplication app(argc, argv);
+  setUpDriverStreams();
+  const QStringList args = app.arguments();
+  const auto showUsage = [usage] {
+    std::fputs(usage, stderr);
+    return 2;
+  };
+  if (args.size() < 2) {
+    refuseCommandLine(QStringLiteral("no command is given"));
+    return showUsage();
+  }
+  QTranslator english;
+  installEnglishTexts(english);
+  for (const DriverCommand& command : commands) {
+    if (args.at(1) != QLatin1String(command.name)) continue;
+    const int result = command.run(args);
+    return result == 2 ? showUsage() : result;
+  }
+  // --help asks for the usage: no reason to give.
+  if (args.at(1) != QLatin1String("--help")) refuseCommandLine(QStringLiteral("unknown command %1").arg(args.at(1)));
+  return showUsage();
 }
 
 void installEnglishTexts(QTranslator& english)
@@ -128,6 +158,18 @@ QString printersOwnModelFault(const QString& modelName)
       .arg(QCoreApplication::applicationName(), modelName, causes.join(QStringLiteral("; ")));
 }
 
+QString readGCodeFile(const QString& path, engine::GCodeReader& reader, engine::GCodeExport& gcode,
+                      engine::GCodeFileFacts& facts)
+{
+  const QByteArray file = path.toUtf8();
+  const engine::GCodeReader::Content content = engine::GCodeReader::inspect(file.constData());
+  if (content == engine::GCodeReader::Content::Moves && reader.read(file.constData(), gcode, facts)) return QString();
+  const QString program = QCoreApplication::applicationName();
+  if (content == engine::GCodeReader::Content::NoMoves)
+    return QStringLiteral("%1: %2 holds no G-code moves: it is not a G-code file").arg(program, path);
+  return QStringLiteral("%1: cannot read the G-code file %2").arg(program, path);
+}
+
 bool takesEasyPreset(const QString& preset)
 {
   static const QStringList presets = {"normal", "fast", "silent", "fine"};
@@ -145,9 +187,19 @@ bool refuseCommandLine(const QString& reason)
 bool refuseOption(const QStringList& args, int at, const QStringList& valued)
 {
   const QString& arg = args.at(at);
+  // --help asks for the usage: no reason to give.
+  if (arg == QLatin1String("--help")) return false;
   if (valued.contains(arg) && at + 1 >= args.size())
     return refuseCommandLine(QStringLiteral("%1 needs a value").arg(arg));
   return refuseCommandLine(QStringLiteral("unknown option %1").arg(arg));
+}
+
+bool takesOnlyOptions(const QStringList& args, const QStringList& own)
+{
+  for (int i = 2; i < args.size(); ++i) {
+    if (args.at(i).startsWith(QLatin1Char('-')) && !own.contains(args.at(i))) return refuseOption(args, i, {});
+  }
+  return true;
 }
 
 bool takesPrinterFolderName(const QString& name)

@@ -1,8 +1,17 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <initializer_list>
 
 class QTranslator;
+
+namespace engine {
+class GCodeExport;
+class GCodeReader;
+struct GCodeFileFacts;
+}  // namespace engine
 
 // What the shell drivers (slicejob, printjob) set up before a command runs.
 
@@ -20,6 +29,19 @@ void guardStandardStreams();
 // output or error output ends nothing: what is written to it is lost, and the run goes
 // on to the status of what it did.
 void setUpDriverStreams();
+
+// A command of a driver: its name, the command line's first argument, and what runs it,
+// given the whole command line; that returns the exit status, 2 for an argument error.
+struct DriverCommand {
+  const char* name;
+  int (*run)(const QStringList& args);
+};
+
+// A driver's main: sets up its streams (guardStandardStreams, setUpDriverStreams) and its
+// English texts, and runs the command the command line names. No command, an unknown one
+// and an argument error (status 2) show usage, the driver's usage text, on standard error
+// after their reason, as --help shows it without one. Returns the exit status.
+int runDriver(int argc, char** argv, const char* usage, std::initializer_list<DriverCommand> commands);
 
 // For a command whose standard output is its product (a report): writes out what is left
 // of it, and returns true when all of it could be written; else says why on standard error
@@ -45,6 +67,13 @@ QString printerModelFault(const QString& folder);
 // foldersNotLeadingTo), in the driver's own words with their paths; empty when there are none.
 QString printersOwnModelFault(const QString& modelName);
 
+// Reads the G-code file at path (as given) into reader, gcode and facts as the window
+// opens one: only a file that can be read and holds moves (GCodeReader::inspect). Returns
+// why it cannot, in the driver's own words: "<program>: FILE holds no G-code moves: it is
+// not a G-code file", or "<program>: cannot read the G-code file FILE"; empty once read.
+QString readGCodeFile(const QString& path, engine::GCodeReader& reader, engine::GCodeExport& gcode,
+                      engine::GCodeFileFacts& facts);
+
 // Whether preset names an easy-mode preset (normal, fast, silent, fine); says why not on
 // standard error when it does not, as an argument error.
 bool takesEasyPreset(const QString& preset);
@@ -57,5 +86,9 @@ bool takesPrinterFolderName(const QString& name);
 // returns false, for a parser's refusal. The driver then shows its usage.
 bool refuseCommandLine(const QString& reason);
 // The reason for an argument at args[at] that starts with '-' and that the command did not
-// take: an option it does not know, or one of its own (among valued) left without its value.
+// take: an option it does not know, or one of its own (among valued) left without its value;
+// none for --help, which asks for the usage alone.
 bool refuseOption(const QStringList& args, int at, const QStringList& valued);
+// For a command whose only options are own, handled by the command: false, once it is
+// said why (refuseOption), when an argument after the command is another option.
+bool takesOnlyOptions(const QStringList& args, const QStringList& own = {});

@@ -11,6 +11,7 @@
 int gcodeInfoCommand(const QStringList& args)
 {
   // An argument error says why before the usage (status 2).
+  if (!takesOnlyOptions(args)) return 2;
   if (args.size() != 3) {
     refuseCommandLine(args.size() < 3 ? QStringLiteral("no G-code file is given")
                                       : QStringLiteral("gcode-info takes one file"));
@@ -21,13 +22,9 @@ int gcodeInfoCommand(const QStringList& args)
   engine::GCodeReader reader;
   engine::GCodeFileFacts facts;
   // The window's rule: a file without a move is no G-code to show (a model file, a text).
-  const engine::GCodeReader::Content content = engine::GCodeReader::inspect(path.constData());
-  if (content == engine::GCodeReader::Content::NoMoves) {
-    std::fprintf(stderr, "slicejob: %s holds no G-code moves: it is not a G-code file\n", path.constData());
-    return 1;
-  }
-  if (content == engine::GCodeReader::Content::Unreadable || !reader.read(path.constData(), gcode, facts)) {
-    std::fprintf(stderr, "slicejob: cannot read the G-code file %s\n", path.constData());
+  const QString fault = readGCodeFile(args.at(2), reader, gcode, facts);
+  if (!fault.isEmpty()) {
+    std::fprintf(stderr, "%s\n", fault.toUtf8().constData());
     return 1;
   }
   const std::string text = reader.infoText(facts);

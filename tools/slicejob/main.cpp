@@ -27,10 +27,8 @@
 #include "tools/slicejob/GCodeInfoCommand.h"
 #include "tools/slicejob/SliceCommand.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QStringList>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,16 +37,6 @@ namespace {
 
 // Fewer faces than this are counted on the calling thread alone.
 constexpr std::size_t parallelFaces = 65536;
-
-int usage()
-{
-  std::fprintf(stderr,
-               "usage: slicejob info FILE...\n"
-               "       slicejob slice MODEL... --printer FOLDER [--easy normal|fast|silent|fine]"
-               " [--material MAT] -o OUT.gcode\n"
-               "       slicejob gcode-info FILE\n");
-  return 2;
-}
 
 // Ends a run whose files are complete and closed, without tearing down what it built (the
 // models, or the scene with its layers and the processor: millions of small blocks whose
@@ -109,54 +97,49 @@ bool info(const QString& path, std::vector<Volume>& volumes)
   return true;
 }
 
+// slicejob info FILE...: every argument is read before any file.
+int infoCommand(const QStringList& args)
+{
+  if (!takesOnlyOptions(args)) return 2;
+  if (args.size() < 3) {
+    refuseCommandLine(QStringLiteral("no model file is given"));
+    return 2;
+  }
+  // Each file's models are freed before the next file is read; the last file's are left
+  // to the end of the process (see leave()). Held from a static, so that leak checkers
+  // see them as still in use.
+  static std::vector<Volume>* const models = new std::vector<Volume>;
+  bool allLoaded = true;
+  for (int i = 2; i < args.size(); ++i) {
+    models->clear();
+    allLoaded = info(args.at(i), *models) && allLoaded;
+  }
+  // The report is what the command makes: one that could not be written is no success.
+  leave(standardOutputWritten() && allLoaded ? 0 : 1);
+}
+
+int sliceAndLeave(const QStringList& args)
+{
+  int result = 2;
+  {
+    const DriverEnd::SliceUnderSignals underSignals;
+    result = sliceCommand(args, SliceMemory::LeaveToProcessEnd, DriverEnd::SliceUnderSignals::nameSliceFiles);
+  }
+  // A signal that came once the output was written changes nothing: the status says
+  // what is on disk.
+  if (!DriverEnd::settled()) DriverEnd::endIfSignalled();
+  if (result == 2) return result;
+  leave(result);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-  guardStandardStreams();
-  QCoreApplication app(argc, argv);
-  setUpDriverStreams();
-  const QStringList args = app.arguments();
-  if (args.size() < 2) {
-    refuseCommandLine(QStringLiteral("no command is given"));
-    return usage();
-  }
-  QTranslator english;
-  installEnglishTexts(english);
-  if (args.at(1) == QLatin1String("info")) {
-    if (args.size() < 3) {
-      refuseCommandLine(QStringLiteral("no model file is given"));
-      return usage();
-    }
-    // Each file's models are freed before the next file is read; the last file's are left
-    // to the end of the process (see leave()). Held from a static, so that leak checkers
-    // see them as still in use.
-    static std::vector<Volume>* const models = new std::vector<Volume>;
-    bool allLoaded = true;
-    for (int i = 2; i < args.size(); ++i) {
-      models->clear();
-      allLoaded = info(args.at(i), *models) && allLoaded;
-    }
-    // The report is what the command makes: one that could not be written is no success.
-    leave(standardOutputWritten() && allLoaded ? 0 : 1);
-  }
-  if (args.at(1) == QLatin1String("slice")) {
-    int result = 2;
-    {
-      const DriverEnd::SliceUnderSignals underSignals;
-      result = sliceCommand(args, SliceMemory::LeaveToProcessEnd, DriverEnd::SliceUnderSignals::nameSliceFiles);
-    }
-    // A signal that came once the output was written changes nothing: the status says
-    // what is on disk.
-    if (!DriverEnd::settled()) DriverEnd::endIfSignalled();
-    if (result == 2) return usage();
-    leave(result);
-  }
-  if (args.at(1) == QLatin1String("gcode-info")) {
-    const int result = gcodeInfoCommand(args);
-    return result == 2 ? usage() : result;
-  }
-  // --help asks for the usage: no reason to give.
-  if (args.at(1) != QLatin1String("--help")) refuseCommandLine(QStringLiteral("unknown command %1").arg(args.at(1)));
-  return usage();
+  return runDriver(argc, argv,
+                   "usage: slicejob info FILE...\n"
+                   "       slicejob slice MODEL... --printer FOLDER [--easy normal|fast|silent|fine]"
+                   " [--material MAT] -o OUT.gcode\n"
+                   "       slicejob gcode-info FILE\n",
+                   {{"info", infoCommand}, {"slice", sliceAndLeave}, {"gcode-info", gcodeInfoCommand}});
 }
