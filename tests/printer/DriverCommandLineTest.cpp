@@ -96,14 +96,14 @@ private slots:
   void argumentErrorIsStatusTwoWithItsReasonFirst_data()
   {
     QTest::addColumn<QString>("driver");
-    QTest::addColumn<QStringList>("args");  // %m: a model, %g: a G-code file, %o: an output, %a: an address
+    QTest::addColumn<QStringList>("args");   // %m: a model, %g: a G-code file, %o: an output, %a: an address
     QTest::addColumn<QByteArray>("reason");  // empty: --help, the usage alone
     const struct {
       const char* driver;
       const char* command;
-      QStringList bogus;      // an unknown option among good arguments
-      QStringList noValue;    // an option of its own without its value; empty: it has none
-      QStringList noFile;     // what it works on missing
+      QStringList bogus;    // an unknown option among good arguments
+      QStringList noValue;  // an option of its own without its value; empty: it has none
+      QStringList noFile;   // what it works on missing
       const char* noFileReason;
     } commands[] = {
         {"slicejob", "info", {"--bogus", "%m"}, {}, {}, "no model file is given"},
@@ -132,8 +132,8 @@ private slots:
       QTest::newRow(qPrintable(name + "--help after a file"))
           << driver << head + QStringList{command.driver == QString("slicejob") ? "%m" : "%g", "--help"}
           << QByteArray();
-      QTest::newRow(qPrintable(name + "one dash")) << driver << head + QStringList{"-x", "%m"}
-                                                    << QByteArray(driver.toUtf8() + ": unknown option -x\n");
+      QTest::newRow(qPrintable(name + "one dash"))
+          << driver << head + QStringList{"-x", "%m"} << QByteArray(driver.toUtf8() + ": unknown option -x\n");
       if (!command.noValue.isEmpty())
         QTest::newRow(qPrintable(name + "a value missing"))
             << driver << head + command.noValue
@@ -145,9 +145,10 @@ private slots:
       QTest::newRow(qPrintable(QString("%1, no command").arg(driver)))
           << QString(driver) << QStringList{} << QByteArray(driver + QByteArray(": no command is given\n"));
       QTest::newRow(qPrintable(QString("%1, unknown command").arg(driver)))
-          << QString(driver) << QStringList{"--bogus"} << QByteArray(driver + QByteArray(": unknown command --bogus\n"));
-      QTest::newRow(qPrintable(QString("%1, --help").arg(driver))) << QString(driver) << QStringList{"--help"}
-                                                                   << QByteArray();
+          << QString(driver) << QStringList{"--bogus"}
+          << QByteArray(driver + QByteArray(": unknown command --bogus\n"));
+      QTest::newRow(qPrintable(QString("%1, --help").arg(driver)))
+          << QString(driver) << QStringList{"--help"} << QByteArray();
     }
   }
   void argumentErrorIsStatusTwoWithItsReasonFirst()
@@ -187,11 +188,15 @@ private slots:
     const std::pair<const char*, int> kinds[] = {
         {"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}, {"SIGQUIT", SIGQUIT}, {"SIGPIPE", SIGPIPE}};
     for (const auto& [name, number] : kinds) {
-      QTest::newRow(qPrintable(QString("printer-info, %1").arg(name))) << "printjob" << "printer-info" << number;
-      QTest::newRow(qPrintable(QString("info, %1").arg(name))) << "slicejob" << "info" << number;
+      QTest::newRow(qPrintable(QString("printer-info, %1").arg(name))) << "printjob"
+                                                                       << "printer-info" << number;
+      QTest::newRow(qPrintable(QString("info, %1").arg(name))) << "slicejob"
+                                                               << "info" << number;
     }
-    QTest::newRow("print, SIGTERM") << "printjob" << "print" << int(SIGTERM);
-    QTest::newRow("print, SIGINT") << "printjob" << "print" << int(SIGINT);
+    QTest::newRow("print, SIGTERM") << "printjob"
+                                    << "print" << int(SIGTERM);
+    QTest::newRow("print, SIGINT") << "printjob"
+                                   << "print" << int(SIGINT);
   }
   void endOnASignalIsSaid()
   {

@@ -327,16 +327,14 @@ int printCommand(const QStringList& args)
     control.setAbandon(&ProgramEnd::requestFlag());
     security = control.getSecurityPrint(options.address);
     // A question that could not even be sent got no answer either.
-    const bool silent =
-        control.notAnswering(options.address) || control.lastReply() == SnmpReply::None;
+    const bool silent = control.notAnswering(options.address) || control.lastReply() == SnmpReply::None;
     if (!silent) {
       printerModelName = control.getPrinterName(options.address);
       printerFolder = folderOf(control, printerModelName);
     }
     // Nothing has reached the printer: the signal ends the program as it ends one.
     DriverEnd::endIfSignalled();
-    if (silent || control.notAnswering(options.address))
-      return refuse("printControl", "MainMsg_printerNoAnswer");
+    if (silent || control.notAnswering(options.address)) return refuse("printControl", "MainMsg_printerNoAnswer");
   }
   // null for a model file
   const QString gcodeModel = gcode ? gcodeFacts.gcodePrinterModel : QString();

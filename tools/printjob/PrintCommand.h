@@ -13,17 +13,20 @@
 // here (else the installed ones are listed). The password answers the
 // printer's security-print question, --answer the job's question about short filament
 // (default no). Before anything is sent, the job passes the window's checks, with the
-// window's messages: a printer that reports another model than the job's (--printer,
-// else the printer's own) and a G-code file made for another model are refused; the
-// slice is made for the model the checks passed, before the job starts; then every
-// cartridge the job uses must hold its material (a G-code file's header, or the slice's,
-// judged as the window judges an opened file, or its scene). Progress goes to standard
-// output; messages to standard error, each once. Ctrl-C (or a termination request) stops the job at
-// any stage within about a second: while slicing or asking a USB printer, before
-// anything reaches the printer, it ends the program at once, as the signal ends it, and
-// removes the job's work folder first; otherwise the job is cancelled ("PrintMsgF", or,
-// once the printer has the whole job, "PrintMsg_cancelledWhileReading") and a connection
-// to the printer is reset. After the printer has acknowledged the whole job, the job
+// window's messages: a G-code file must be one the window opens (it can be read and
+// holds moves; else it is refused, named, before any printer is asked), this computer
+// must be on a network and the printer must answer; a printer that reports another model
+// than the job's (--printer, else the printer's own) and a G-code file made for another
+// model are refused; the slice is made for the model the checks passed, before the job
+// starts; then every cartridge the job uses must hold its material (a G-code file's
+// header, or the slice's, judged as the window judges an opened file, or its scene).
+// Progress goes to standard output; messages to standard error, each once. Ctrl-C (or a
+// termination request) stops the job at any stage within about a second: while slicing
+// or asking the printer before the job starts, before anything reaches the printer, it
+// ends the program, as the signal ends it, and removes the job's work folder first; once
+// the job has started it is cancelled ("PrintMsgF", or, once the printer has the whole
+// job, "PrintMsg_cancelledWhileReading") and a connection to the printer is reset.
+// After the printer has acknowledged the whole job, the job
 // waits for it to end its side for as long as it talks, and counts as sent once it has
 // said nothing for 90 s. args are the whole command line. Returns the exit status: 0
 // when the printer took the whole file (and then ended its side, or went silent), 1 when
