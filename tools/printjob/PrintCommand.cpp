@@ -336,8 +336,7 @@ int printCommand(const QStringList& args)
     DriverEnd::endIfSignalled();
     if (silent || control.notAnswering(options.address)) return refuse("printControl", "MainMsg_printerNoAnswer");
   }
-  // null for a model file
-  const QString gcodeModel = gcode ? gcodeFacts.gcodePrinterModel : QString();
+  const QString gcodeModel = gcode ? gcodeFacts.gcodePrinterModel : QString();  // null for a model file
   // The model folder the job is for: the one named by --printer, else the printer's own,
   // for which a model file is sliced and against which a G-code file is checked.
   const QString jobModel = options.printer.isNull() ? printerFolder : options.printer;

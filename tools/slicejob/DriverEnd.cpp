@@ -95,8 +95,9 @@ std::string signalName(int number)
 }
 
 // The program's name, set before the first signal can end the program, for the teller,
-// which must not ask Qt while the thread the signal stopped may be inside it.
-std::string programName;
+// which must not ask Qt while the thread the signal stopped may be inside it. A plain
+// array: it outlives the static objects that the program's exit destroys.
+char programName[256] = "";
 
 // "slicejob: stopped by signal 15 (SIGTERM)", or null without a signal: the signal's own
 // name, the same in every locale.
@@ -104,7 +105,7 @@ std::string stoppedLine()
 {
   const int first = ProgramEnd::signal();
   if (first == 0) return std::string();
-  return programName + ": stopped by signal " + std::to_string(first) + " (" + signalName(first) + ")";
+  return std::string(programName) + ": stopped by signal " + std::to_string(first) + " (" + signalName(first) + ")";
 }
 
 // Whether the end on the signal has been told: it is told once, by whoever comes first.
@@ -160,7 +161,9 @@ void noteSignal(int signalNumber) { ProgramEnd::request(signalNumber); }
 
 void startTeller()
 {
-  programName = QCoreApplication::applicationName().toStdString();
+  const QByteArray name = QCoreApplication::applicationName().toUtf8().left(int(sizeof programName) - 1);
+  std::memcpy(programName, name.constData(), std::size_t(name.size()));
+  programName[name.size()] = '\0';
   if (::pipe2(tellerPipe, O_CLOEXEC) != 0) {
     tellerPipe[0] = tellerPipe[1] = -1;
     return;
