@@ -5,8 +5,36 @@
 #include "engine/gcode/GCodeReader.h"
 #include "tools/slicejob/DriverSetup.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Why the file at path could not be read: the system's own words for what opening or
+// reading it met, or that it is no ordinary file.
+std::string unreadableCause(const QByteArray& path)
+{
+  const int file = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (file < 0) return ::strerrordesc_np(errno);
+  struct stat facts {};
+  int cause = ::fstat(file, &facts) != 0 ? errno : 0;
+  if (cause == 0 && !S_ISREG(facts.st_mode)) {
+    ::close(file);
+    return S_ISDIR(facts.st_mode) ? "it is a folder" : "it is no ordinary file";
+  }
+  char byte = 0;
+  if (cause == 0 && ::read(file, &byte, 1) < 0) cause = errno;
+  ::close(file);
+  return ::strerrordesc_np(cause != 0 ? cause : EIO);
+}
+
+}  // namespace
 
 int gcodeInfoCommand(const QStringList& args)
 {
@@ -27,7 +55,8 @@ int gcodeInfoCommand(const QStringList& args)
     return 1;
   }
   if (content == engine::GCodeReader::Content::Unreadable || !reader.read(path.constData(), gcode, facts)) {
-    std::fprintf(stderr, "slicejob: cannot read the G-code file %s\n", path.constData());
+    std::fprintf(stderr, "slicejob: cannot read the G-code file %s: %s\n", path.constData(),
+                 unreadableCause(path).c_str());
     return 1;
   }
   const std::string text = reader.infoText(facts);
