@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -119,6 +120,47 @@ private slots:
     QVERIFY2(run.exitCode == 0, run.err.constData());
     QVERIFY2(temporaries().isEmpty(), qPrintable(temporaries().join(' ')));
     QVERIFY2(records().isEmpty(), qPrintable(records().join(' ')));
+  }
+
+  // The record is rewritten each time the run names a file or lets one go; a run killed in
+  // the middle of a rewrite still leaves a record that names what it had, and the next run
+  // takes it away. The record is the only file the driver writes with pwrite: strace kills
+  // the run as it enters the record's third or fourth write, the second and third after the
+  // record is made, with the slice's finished G-code in the data folder: as the run names
+  // the temporary file beside the output, and as it lets that file go.
+  void killedAsTheRecordIsRewritten_data()
+  {
+    QTest::addColumn<int>("write");  // the record write that SIGKILL comes at
+    QTest::newRow("the output's temporary file named") << 3;
+    QTest::newRow("the output's temporary file let go") << 4;
+  }
+  void killedAsTheRecordIsRewritten()
+  {
+    QFETCH(int, write);
+    const QString strace = QStandardPaths::findExecutable("strace");
+    if (strace.isEmpty()) QSKIP("strace is not installed");
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString data = home.filePath(".local/share/slicejob");
+    QProcess killed;
+    killed.setProcessEnvironment(tavikp::test::environmentWithHome(home.path()));
+    killed.start(strace, {"-f", "-qq", "-o", "/dev/null", "-e", "trace=pwrite64", "-e",
+                          QString("inject=pwrite64:signal=SIGKILL:when=%1").arg(write), slicejob(), "slice", box,
+                          "--printer", "TP-100", "-o", home.filePath("out.gcode")});
+    const Run stopped = finished(killed);
+    QVERIFY2(stopped.exitCode != 0, stopped.err.constData());
+    QVERIFY(!QDir(data).entryList({"slicejob-run-*"}, QDir::Files).isEmpty());
+    QVERIFY(!tavikp::test::filesUnder(home.path(), {"*.tempGcodeF"}).isEmpty());
+
+    QProcess next;
+    next.setProcessEnvironment(tavikp::test::environmentWithHome(home.path()));
+    next.start(slicejob(), {"info", box});
+    const Run run = finished(next);
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QVERIFY2(tavikp::test::filesUnder(home.path(), {"*.tempGcode*"}).isEmpty(),
+             qPrintable(tavikp::test::filesUnder(home.path(), {"*"}).join(' ')));
+    QVERIFY2(QDir(data).entryList({"slicejob-run-*"}, QDir::Files).isEmpty(),
+             qPrintable(QDir(data).entryList(QDir::Files).join(' ')));
   }
 };
 
