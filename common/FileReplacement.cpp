@@ -449,9 +449,16 @@ bool FileReplacement::open()
   int cause = EPERM;
   if (!refused) {
     // Readable by the user alone until finish() gives it the target's mode and group: the
-    // group it is made with may hold people the target's group does not.
+    // group it is made with may hold people the target's group does not. A new file's own
+    // mode is the one it is made with (the umask's), kept for finish() before anything is
+    // written, so that a temporary left by a killed program is the user's alone too.
     fd = createUnique(folderOf(replaced), replaced.substr(replaced.rfind('/') + 1), std::string(),
                       exists ? (existingMode & 0600) : 0666, written);
+    struct stat made {};
+    if (fd >= 0 && !exists && ::fstat(fd, &made) == 0) {
+      existingMode = made.st_mode & 07777;
+      (void)::fchmod(fd, existingMode & 0600);
+    }
     if (fd >= 0) {
       buffer.reserve(kBufferSize);
       return true;
@@ -551,6 +558,8 @@ bool FileReplacement::finish()
   if (exists && !inPlace) {
     // The owner first: changing it may clear mode bits that the mode then sets again.
     if (::fchown(fd, existingOwner, existingGroup) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), existingGroup);
+    (void)::fchmod(fd, existingMode);
+  } else if (!inPlace) {
     (void)::fchmod(fd, existingMode);
   }
   if (!syncToDisk(fd)) return fail(errno);

@@ -161,7 +161,7 @@ private:
   int fd = -1;      // the temporary file, or in place the target itself, locked
   int copyFd = -1;  // in place: the copy of the old content, open for reading it back
   bool exists = false;  // the target existed when opened
-  unsigned existingMode = 0;
+  unsigned existingMode = 0;  // the mode the file takes at the end: the older file's, or a new file's own
   unsigned existingOwner = 0;
   unsigned existingGroup = 0;
   bool inPlace = false;

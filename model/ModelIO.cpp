@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -136,7 +137,16 @@ bool ModelIO::fail(const char* key, const QStringList& arguments, bool telling)
     errorKey = key;
     errorArguments = arguments;
     errorIsTelling = telling;
+    errorCause = 0;
   }
+  return false;
+}
+
+bool ModelIO::failOpen(const char* path, int cause)
+{
+  const bool taken = !errorKey || !errorIsTelling;
+  fail("ModelMsg_CannotOpen", {QString::fromUtf8(path)});
+  if (taken) errorCause = cause;
   return false;
 }
 
@@ -145,6 +155,9 @@ QString ModelIO::reasonText(bool translated) const
   if (!errorKey) return QString();
   const char* english = englishReason(errorKey);
   QString text = translated ? translatedOr("ModelIO", errorKey, english) : QString::fromUtf8(english);
+  // The system's own words for why a file could not be opened, untranslated, where the
+  // command line and the logs say it.
+  if (!translated && errorCause != 0) text += QStringLiteral(": ") + QString::fromUtf8(::strerrordesc_np(errorCause));
   // In one pass, so that a file name holding "%2" stays as it is.
   switch (errorArguments.size()) {
     case 0:
@@ -165,6 +178,7 @@ void ModelIO::clearError()
   errorKey = nullptr;
   errorArguments.clear();
   errorIsTelling = false;
+  errorCause = 0;
 }
 
 QString ModelIO::errorString() const { return reasonText(false); }
@@ -241,8 +255,9 @@ bool ModelIO::loadModel(const char* path, std::vector<Volume>& volumes)
   FileHandle handle(std::fopen(path, "r"));
   std::FILE* file = handle.get();
   if (!file) {
+    const int cause = errno;
     diagnostic(lcModel(), "Wrong file path\n");
-    return fail("ModelMsg_CannotOpen", {QString::fromUtf8(path)});
+    return failOpen(path, cause);
   }
   struct stat info;
   if (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -331,8 +346,9 @@ std::FILE* ModelIO::beginReading(const char* path, const char* mode, bool wrongP
   }
   std::FILE* file = std::fopen(path, mode);
   if (!file) {
+    const int cause = errno;
     if (wrongPathLine) diagnostic(lcModel(), "Wrong file path\n");
-    fail("ModelMsg_CannotOpen", {QString::fromUtf8(path)});
+    failOpen(path, cause);
   }
   return file;
 }

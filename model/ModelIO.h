@@ -178,6 +178,8 @@ private:
   // placeholders. A reader that found nothing of its format (not telling) gives way to a
   // telling message of the other reader of the same format.
   bool fail(const char* key, const QStringList& arguments = {}, bool telling = true);
+  // fail() for a file that cannot be opened, with the error number the open left.
+  bool failOpen(const char* path, int cause);
   void clearError();
   // The reason's text, English or translated, with its placeholders filled in one pass.
   QString reasonText(bool translated) const;
@@ -249,6 +251,7 @@ private:
   const char* errorKey = nullptr;  // the reason of the last failure, a "ModelIO" message key
   QStringList errorArguments;      // its placeholders' texts
   bool errorIsTelling = false;
+  int errorCause = 0;  // the error number of a file that could not be opened, else 0
   Format format = Format::None;
 };
 

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -207,7 +208,7 @@ bool ModelIO::toTextAMF(const char* path, std::string& text)
   text.clear();
   const FileHandle handle(std::fopen(path, "rb"));
   std::FILE* file = handle.get();
-  if (!file) return fail("ModelMsg_CannotOpen", {QString::fromUtf8(path)});
+  if (!file) return failOpen(path, errno);
   std::fseek(file, 0, SEEK_END);
   const std::int64_t size = std::ftell(file);
   if (size > amfLimit) {

@@ -279,7 +279,8 @@ private slots:
     QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 1, err.constData());
     QVERIFY2(err.contains("slicejob: the printer model TP-NOLIST could not be loaded: its folder " +
                           QFile::encodeName(installation.filePath("profile/TP-NOLIST")) +
-                          " is damaged (list.ini cannot be read"),
+                          " is damaged (list.ini is missing); installing the program again puts its printer "
+                          "models back whole\n"),
              err.constData());
     QVERIFY(!QFileInfo::exists(output));
     process.start(program, {"slice", model, "--printer", "TP-NONE", "-o", output});

@@ -262,27 +262,36 @@ private slots:
   }
 
   // While the new content is written, nobody may read it whom the target keeps out: the
-  // temporary file is the user's own until it takes the target's mode at the end.
+  // temporary file is the user's own until it takes the target's mode at the end, or, for a
+  // new file, the mode the umask gives.
   void temporaryFileShowsNoMoreThanTheTarget_data()
   {
-    QTest::addColumn<unsigned>("mode");
+    QTest::addColumn<unsigned>("mode");  // 0: no older file; the new one is made under a umask of 022
     QTest::newRow("private file") << 0600u;
     QTest::newRow("group may read") << 0640u;
     QTest::newRow("anyone may read") << 0644u;
+    QTest::newRow("no older file") << 0u;
   }
   void temporaryFileShowsNoMoreThanTheTarget()
   {
     QFETCH(unsigned, mode);
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("secret.gcode"));
-    QVERIFY(writeFile(path, "old\n"));
-    QCOMPARE(::chmod(path.toUtf8().constData(), mode), 0);
+    const mode_t umaskBefore = ::umask(022);
+    const auto restoreUmask = qScopeGuard([&] { ::umask(umaskBefore); });
+    const bool older = mode != 0;
+    if (older) {
+      QVERIFY(writeFile(path, "old\n"));
+      QCOMPARE(::chmod(path.toUtf8().constData(), mode), 0);
+    } else {
+      mode = 0644;  // what a new file gets under that umask
+    }
     const QByteArray content(300000, 'S');
     FileReplacement file(path);
     QVERIFY(file.open());
     QVERIFY(file.write(content.constData(), content.size()));
     const QStringList entries = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries.size(), older ? 2 : 1);
     const QString temporary = folder.filePath(entries.filter(QStringLiteral("secret.gcode.")).value(0));
     struct stat writing {};
     QCOMPARE(::stat(temporary.toUtf8().constData(), &writing), 0);

@@ -812,6 +812,10 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(sent.at(0) == file.readAll());
       }
+      // The last line names what was sent, never a work file of the driver's own, gone by then.
+      const QString what = job.first().endsWith(".gcode") ? job.first() : "the slice of box_20x10x4.stl";
+      QVERIFY2(run.out.endsWith(QString("sent %1 to %2\n").arg(what, address).toUtf8()), run.out.constData());
+      QVERIFY2(!run.out.contains("wrote ") && !run.out.contains("printjob-"), run.out.constData());
       return;
     }
     QCOMPARE(run.exitCode, 1);
@@ -1116,7 +1120,8 @@ private slots:
   // installation of its own, so that the damage shows to no other test.
   void namesADamagedPrinterModelFolder_data()
   {
-    QTest::addColumn<QString>("damage");  // "emptied", "garbled", "no list", "empty list" or "foreign list"
+    // "emptied", "garbled", "no list", "empty list", "foreign list", or "empty folder" (no file at all)
+    QTest::addColumn<QString>("damage");
     QTest::addColumn<QString>("job");     // "job.gcode" or "model"
     QTest::addColumn<bool>("named");      // --printer TP-200, else the printer's own model
     for (const char* damage : {"emptied", "garbled", "no list"})
@@ -1127,6 +1132,8 @@ private slots:
     for (const char* damage : {"no list", "empty list", "foreign list"})
       for (const char* job : {"job.gcode", "model"})
         QTest::newRow(qPrintable(QString("%1, %2, the printer's own").arg(damage, job))) << damage << job << false;
+    QTest::newRow("empty folder, job.gcode, the printer's own") << "empty folder" << "job.gcode" << false;
+    QTest::newRow("empty folder, model, --printer") << "empty folder" << "model" << true;
   }
   void namesADamagedPrinterModelFolder()
   {
@@ -1151,6 +1158,8 @@ private slots:
     const QString folder = installation.filePath("profile/TP-200");
     if (damage == "no list") {
       QVERIFY(QFile::remove(folder + "/list.ini"));
+    } else if (damage == "empty folder") {
+      for (const QString& file : QDir(folder).entryList(QDir::Files)) QVERIFY(QFile::remove(folder + '/' + file));
     } else if (damage.endsWith("list")) {
       QFile list(folder + "/list.ini");
       QVERIFY(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -1171,16 +1180,22 @@ private slots:
     const QByteArray err = process.readAllStandardError();
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QVERIFY2(process.exitCode() == 1, err.constData());
-    const bool listDamaged = damage.endsWith("list");
-    QByteArray said = "printjob: the printer model TP-200 could not be loaded: its folder " +
-                      QFile::encodeName(folder) + " is damaged (" +
-                      (listDamaged ? "list.ini" : "machine_setting_value.ini") + " cannot be read";
-    if (listDamaged && !named)
+    // What is wrong, by name: the file that is missing, or what its content lacks.
+    const QByteArray fault = damage == "no list"       ? "list.ini is missing"
+                             : damage == "empty list"   ? "list.ini names no printer"
+                             : damage == "empty folder" ? "machine_setting_value.ini is missing"
+                                                        : "machine_setting_value.ini gives no usable number of cartridges";
+    const QByteArray damaged = "its folder " + QFile::encodeName(folder) + " is damaged (" + fault +
+                               "); installing the program again puts its printer models back whole\n";
+    QByteArray said = "printjob: the printer model TP-200 could not be loaded: " + damaged;
+    if (!named && damage != "emptied" && damage != "garbled")
       said =
           "printjob: the printer reports the model \"Tarvel TP-200\", which no printer model installed here names: " +
           (damage == "foreign list"
                ? "the list.ini of its folder " + QFile::encodeName(folder) + " does not name \"Tarvel TP-200\"\n"
-               : "its folder " + QFile::encodeName(folder) + " is damaged (list.ini cannot be read");
+               : damaged);
+    // Said once.
+    QCOMPARE(err.count("printjob: "), 1);
     QVERIFY2(err.contains(said), err.constData());
     QVERIFY2(!err.contains(englishText("tavikP", "MainMsg_DiffrentModel")), err.constData());
     QVERIFY2(!QRegularExpression("%[0-9]").match(QString::fromUtf8(err)).hasMatch(), err.constData());

@@ -160,7 +160,9 @@ bool sliceForJob(const PrintOptions& options, const QString& jobModel, const QSt
   bool sliced = false;
   {
     const DriverEnd::SliceUnderSignals underSignals;
-    sliced = sliceCommand(sliceArgs, SliceMemory::Free, DriverEnd::SliceUnderSignals::nameSliceFiles) == 0;
+    // The slice goes to a work file that is gone by the end: the driver names what it sent.
+    sliced = sliceCommand(sliceArgs, SliceMemory::Free, DriverEnd::SliceUnderSignals::nameSliceFiles,
+                          OutputNamed::No) == 0;
   }
   DriverEnd::endIfSignalled();
   return sliced;
@@ -473,8 +475,10 @@ int printCommand(const QStringList& args)
     // must not send it again unseen.
     return job.outcomeKey == QLatin1String("PrintMsg_printerResetAtEnd") ? 3 : refused;
   }
-  std::printf("sent %s to %s\n",
-              QFileInfo(gcode ? job.loadedGCodePath : job.jobFilePath).fileName().toUtf8().constData(),
-              job.printerAddress.toUtf8().constData());
+  QStringList modelNames;
+  for (const QString& file : options.files) modelNames << QFileInfo(file).fileName();
+  const QString sent = gcode ? QFileInfo(job.loadedGCodePath).fileName()
+                             : QStringLiteral("the slice of ") + modelNames.join(QStringLiteral(", "));
+  std::printf("sent %s to %s\n", sent.toUtf8().constData(), job.printerAddress.toUtf8().constData());
   return 0;
 }

@@ -54,6 +54,12 @@ bool standardOutputWritten();
 // english must outlive the commands.
 void installEnglishTexts(QTranslator& english);
 
+// Why the driver's data folder, where a slice writes its temporary G-code, cannot take a
+// file of a slice's size, in the driver's own words with the folder's path and the cause;
+// empty when it can. Asked before a slice, so that a folder that is read-only or full is
+// refused before the work rather than after it.
+QString dataFolderFault();
+
 // Why the printer-model folder of that name, installed beside the driver, cannot serve a
 // job: it is missing ("no printer model ... installed"), or a file a job cannot do
 // without cannot be read or is no such file (the machine file, or list.ini, which names

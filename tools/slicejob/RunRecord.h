@@ -9,8 +9,10 @@
 // record away itself; one that SIGKILL ended leaves both, and the record's lock goes with
 // the process. A later run of the same driver (removeStale) then knows the record for
 // one whose run has ended, since it can lock it, and takes away what it names, each only
-// while it is still the very file or folder the run made. A record another run holds
-// locked is never touched.
+// while it is still the very file or folder the run made (for the slice's temporary
+// G-code: a file of that name in the very folder the record lies in, however a path spells
+// that folder). A record another run holds locked is never touched, and a record is never
+// emptied while it names something: it is rewritten beside itself and renamed over.
 namespace RunRecord {
 
 // Takes away what the records of this driver's ended runs name, then those records.

@@ -1,5 +1,6 @@
 #include "tools/slicejob/SliceCommand.h"
 
+#include "common/Diagnostics.h"
 #include "common/FileReplacement.h"
 #include "common/Generals.h"
 #include "common/Logger.h"
@@ -28,6 +29,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <limits>
 #include <memory>
@@ -92,22 +94,35 @@ std::string joined(const std::vector<std::string>& names)
 bool loadProfiles(const SliceOptions& options, HeadlessHost& host, std::vector<ConfigSettings>& configs)
 {
   const QString& folder = options.printer;
-  // A machine file that cannot be read is left to the load below, whose message gives the
-  // reader's own reason (the file, the setting too long) rather than only "damaged".
-  if (ProfileControl::modelFault(folder) != ProfileControl::ModelFault::MachineFile) {
-    const QString fault = printerModelFault(folder);
-    if (!fault.isEmpty()) {
-      std::fprintf(stderr, "%s\n", fault.toUtf8().constData());
-      return false;
-    }
+  const QString fault = printerModelFault(folder);
+  if (!fault.isEmpty()) {
+    std::fprintf(stderr, "%s\n", fault.toUtf8().constData());
+    return false;
   }
   Profile::params[1] = folder;
   ProfileControl control(&host.document.sliceProfiles, &host.document.commonProfile, &configs);
-  if (!control.loadProfileByMachine(QStringLiteral("easy"), true)) {
-    std::fprintf(stderr, "%s: the printer model %s could not be loaded from its folder %s\n", programName().c_str(),
-                 folder.toUtf8().constData(), ProfileControl::modelFolderOf(folder).toUtf8().constData());
+  // The loader tells why it failed in the window's words: the driver says it once, in its
+  // own name, with those words as the cause.
+  char* told = nullptr;
+  std::size_t toldSize = 0;
+  std::FILE* const catcher = ::open_memstream(&told, &toldSize);
+  std::FILE* const errors = catcher ? setDiagnosticErrorStream(catcher) : nullptr;
+  const bool loaded = control.loadProfileByMachine(QStringLiteral("easy"), true);
+  QString cause;
+  if (catcher) {
+    setDiagnosticErrorStream(errors);
+    std::fclose(catcher);
+    cause = QString::fromLocal8Bit(told, int(toldSize)).trimmed();
+    std::free(told);
+  }
+  if (!loaded) {
+    cause.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    std::fprintf(stderr, "%s: the printer model %s could not be loaded from its folder %s%s%s\n", programName().c_str(),
+                 folder.toUtf8().constData(), ProfileControl::modelFolderOf(folder).toUtf8().constData(),
+                 cause.isEmpty() ? "" : ": ", cause.toUtf8().constData());
     return false;
   }
+  if (!cause.isEmpty()) std::fprintf(stderr, "%s\n", cause.toUtf8().constData());
   const QStringList& materials = Profile::machineProfile.material_list;
   if (!materials.contains(options.material)) {
     std::fprintf(stderr, "%s: the printer model %s has no material %s (it has %s)\n", programName().c_str(),
@@ -364,8 +379,15 @@ Written writeResult(const QString& finished, const QString& output, int& cause, 
 }
 
 // The models are read while the profiles load; a failure of the profiles is told first.
-int slice(const SliceOptions& options, ModelReading& reading, HeadlessHost& host, FFFProcessor& processor)
+int slice(const SliceOptions& options, ModelReading& reading, HeadlessHost& host, FFFProcessor& processor,
+          OutputNamed named)
 {
+  // The profiles' loading writes there too: a folder that takes nothing is told once, here.
+  const QString dataFault = dataFolderFault();
+  if (!dataFault.isEmpty()) {
+    std::fprintf(stderr, "%s\n", dataFault.toUtf8().constData());
+    return 1;
+  }
   std::vector<ConfigSettings> configs;
   if (!loadProfiles(options, host, configs)) return 1;
   host.firstSkirtLineCount = configs.empty() ? 0 : configs.front().skirtLineCount;
@@ -438,13 +460,13 @@ int slice(const SliceOptions& options, ModelReading& reading, HeadlessHost& host
                 host.document.sliceProfiles.at(i).filament_material.toUtf8().constData(),
                 processor.filamentPerCartridge[i], processor.massPerCartridge[i]);
   }
-  std::printf("wrote %s\n", options.output.toUtf8().constData());
+  if (named == OutputNamed::Yes) std::printf("wrote %s\n", options.output.toUtf8().constData());
   return 0;
 }
 
 }  // namespace
 
-int sliceCommand(const QStringList& args, SliceMemory memory, TemporaryFilesNamed temporaryFiles)
+int sliceCommand(const QStringList& args, SliceMemory memory, TemporaryFilesNamed temporaryFiles, OutputNamed named)
 {
   SliceOptions options;
   if (!parseOptions(args, options)) return 2;
@@ -464,7 +486,7 @@ int sliceCommand(const QStringList& args, SliceMemory memory, TemporaryFilesName
   FFFProcessor& processor = job->processor;
   if (temporaryFiles) temporaryFiles(processor.incompleteGCodePath, processor.finalGCodePath);
   try {
-    const int status = slice(options, reading, host, processor);
+    const int status = slice(options, reading, host, processor, named);
     if (memory == SliceMemory::LeaveToProcessEnd) *left = std::move(job);
     return status;
   } catch (const std::bad_alloc&) {

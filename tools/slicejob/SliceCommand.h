@@ -14,7 +14,11 @@
 // temporaryFiles, when given, learns the paths of the slice's two temporary G-code files
 // before anything is written there, so that a caller that must end the process at once
 // can take them away.
+//
+// The last line, "wrote OUT", names the output for a user who named it; a caller whose
+// output is a work file of its own (printjob's job) leaves it out with OutputNamed::No.
 enum class SliceMemory { Free, LeaveToProcessEnd };
+enum class OutputNamed { Yes, No };
 using TemporaryFilesNamed = void (*)(const QString& incomplete, const QString& final);
 int sliceCommand(const QStringList& args, SliceMemory memory = SliceMemory::Free,
-                 TemporaryFilesNamed temporaryFiles = nullptr);
+                 TemporaryFilesNamed temporaryFiles = nullptr, OutputNamed named = OutputNamed::Yes);
