@@ -515,21 +515,25 @@ private slots:
   void initTestCase() { commonDialog::setNonInteractive(true); }
 
   // The advanced dialog grown by a raft's settings at once after it was shown (before the
-  // window manager has placed or framed it), or once it is exposed, again and again: its
-  // frame ends inside the screen's free area with its buttons on the screen.
+  // window manager has placed or framed it), or once it is exposed, again and again, and
+  // perhaps placed by the window system afterwards at the place it had before it grew, as
+  // a window manager's placement does that arrives late on a loaded machine: its frame
+  // ends inside the screen's free area with its buttons on the screen.
   void grownBeforeBeingPlacedKeepsItsButtons_data()
   {
     QTest::addColumn<QString>("code");
     QTest::addColumn<bool>("waitForExposure");
-    QTest::newRow("German, at once") << "de" << false;
-    QTest::newRow("German, once exposed") << "de" << true;
-    QTest::newRow("Japanese, at once") << "ja" << false;
-    QTest::newRow("French, once exposed") << "fr" << true;
+    QTest::addColumn<bool>("placedLate");
+    QTest::newRow("German, at once") << "de" << false << false;
+    QTest::newRow("German, once exposed, placed late") << "de" << true << true;
+    QTest::newRow("Japanese, at once, placed late") << "ja" << false << true;
+    QTest::newRow("French, once exposed") << "fr" << true << false;
   }
   void grownBeforeBeingPlacedKeepsItsButtons()
   {
     QFETCH(QString, code);
     QFETCH(bool, waitForExposure);
+    QFETCH(bool, placedLate);
     if (!tavikp::test::rowOnDisplayOfItsOwn("SettingsAreaTest", true, QStringLiteral("1024x768"))) return;
     auto window = openIn(code);
     // The window manager is at work once it has framed the window.
@@ -542,8 +546,13 @@ private slots:
           dialog = qobject_cast<QDialog*>(top);
       QVERIFY(dialog);
       if (waitForExposure) QVERIFY(QTest::qWaitForWindowExposed(dialog));
+      const QPoint before = dialog->pos();
       auto* adhesion = dialog->findChild<QComboBox*>(QStringLiteral("comboBox_platform_adhesion"));
       adhesion->setCurrentIndex(adhesion->currentIndex() == 3 ? 0 : 3);
+      if (placedLate) {
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        dialog->move(before);
+      }
       QVERIFY2(framedInside(*dialog), qPrintable(QStringLiteral("attempt %1: ").arg(attempt) +
                                                  problemsOf(*dialog).join(QStringLiteral("; "))));
       const QStringList problems = problemsOf(*dialog);
