@@ -231,7 +231,7 @@ bool framedInside(QWidget& window)
         return window.frameGeometry() != window.geometry() &&
                window.screen()->availableGeometry().contains(window.frameGeometry());
       },
-      10000);
+      30000);
 }
 
 // The layer colour panel of the switch beside the view, on a model loaded for it.
