@@ -1,6 +1,8 @@
 #include "common/DialogFrame.h"
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -50,10 +52,20 @@ QMargins frameAround(const QWidget* window)
 
 QMargins expectedFrame(const QWidget* dialog)
 {
+  if (dialog->windowFlags().testFlag(Qt::FramelessWindowHint)) return QMargins();
   const QMargins framed = frameAround(dialog);
   if (!framed.isNull()) return framed;
   const QWidget* parent = dialog->parentWidget();
-  return parent && parent->window()->isVisible() ? frameAround(parent->window()) : framed;
+  if (parent && parent->window()->isVisible()) {
+    const QMargins parents = frameAround(parent->window());
+    if (!parents.isNull()) return parents;
+  }
+  for (const QWidget* other : QApplication::topLevelWidgets()) {
+    if (other == dialog || !other->isVisible()) continue;
+    const QMargins others = frameAround(other);
+    if (!others.isNull()) return others;
+  }
+  return framed;
 }
 
 QPoint keptInside(const QRect& free, QPoint corner, const QSize& outer)
@@ -61,4 +73,29 @@ QPoint keptInside(const QRect& free, QPoint corner, const QSize& outer)
   corner.setX(std::max(free.left(), std::min(corner.x(), free.x() + free.width() - outer.width())));
   corner.setY(std::max(free.top(), std::min(corner.y(), free.y() + free.height() - outer.height())));
   return corner;
+}
+
+void placeOnScreen(QWidget* window, Placement how)
+{
+  const QWidget* parent = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+  const QScreen* screen = parent ? parent->screen() : window->screen();
+  const QRect free = screen ? screen->availableGeometry() : QRect();
+  const QMargins frame = expectedFrame(window);
+  const QSize outer = window->size().grownBy(frame);
+  // pos() of a window is its frame's corner, except while the window system has the
+  // window but has not framed it yet: it then places the window by its inside.
+  const bool byInside = window->testAttribute(Qt::WA_WState_Created) && frameAround(window).isNull();
+  const QPoint inside = byInside ? QPoint(frame.left(), frame.top()) : QPoint();
+  const QPoint corner = window->pos() - inside;
+  QPoint at = corner;
+  if (how == Placement::Centred) {
+    if (parent)
+      // The parent's outer position and its inner size.
+      at = QPoint(parent->x() + parent->width() / 2 - window->width() / 2,
+                  parent->y() + parent->height() / 2 - window->height() / 2);
+    else if (screen)
+      at = free.center() - QPoint(outer.width() / 2, outer.height() / 2);
+  }
+  if (screen) at = keptInside(free, at, outer);
+  if (how == Placement::Centred || at != corner) window->move(at + inside);
 }

@@ -29,10 +29,24 @@ void keepTitleWhole(QWidget* dialog);
 // while the window is not framed (not yet shown, or no window manager).
 QMargins frameAround(const QWidget* window);
 // The frame a dialog wears: its own once shown, before that the frame of its parent's
-// window, which the window system gives the dialog too; a dialog sized and placed without
-// it would have its title bar, and the close button, above the screen.
+// window or, without a framed parent, of another framed window of the program, which the
+// window manager decorates alike; a dialog sized and placed without it would have its
+// title bar, and the close button, above the screen, or its buttons below it. None for a
+// frameless window.
 QMargins expectedFrame(const QWidget* dialog);
 // Where a window of that outer size (its frame included) whose frame's corner is at
 // corner stands whole inside free, moved no more than it takes; a window larger than free
 // keeps its top left corner inside, so that its title bar stays within reach.
 QPoint keptInside(const QRect& free, QPoint corner, const QSize& outer);
+
+// How placeOnScreen places a window.
+enum class Placement {
+  Centred,  // centred on its parent's window, or on the screen's free area without a parent
+  Kept      // where it stands
+};
+// Places the window (a dialog, a message box) so that it stands whole, its frame included,
+// inside the free area of its screen (its parent window's screen, where it has a parent):
+// centred first when asked, then moved no more than it takes. A window the window system
+// has not framed yet is placed by its inside, with the frame it is expected to wear around
+// it. Every road that keeps a window on the screen comes here.
+void placeOnScreen(QWidget* window, Placement how);

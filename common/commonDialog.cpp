@@ -437,7 +437,7 @@ void commonDialog::fitTo(const QString& message)
   if (!layout() || !layout()->hasHeightForWidth()) return;
   const int needed = layout()->totalHeightForWidth(width());
   const QScreen* shownOn = placingScreen();
-  const QMargins frame = frameMargins();
+  const QMargins frame = expectedFrame(this);
   const int tallest = shownOn ? shownOn->availableGeometry().height() - frame.top() - frame.bottom() : needed;
   if (needed <= tallest) {
     if (needed > height()) resize(width(), needed);
@@ -461,34 +461,9 @@ const QScreen* commonDialog::placingScreen() const
   return parent ? parent->window()->screen() : screen();
 }
 
-QMargins commonDialog::frameMargins(bool* own) const
-{
-  if (own) *own = !frameAround(this).isNull();
-  return expectedFrame(this);
-}
-
 void commonDialog::placeOnScreen(bool centre)
 {
-  const QScreen* shownOn = placingScreen();
-  const QRect free = shownOn ? shownOn->availableGeometry() : QRect();
-  bool framed = false;
-  const QMargins frame = frameMargins(&framed);
-  const QSize outer = size().grownBy(frame);
-  QPoint at = pos();
-  if (centre) {
-    if (const QWidget* parent = parentWidget()) {
-      // Centred on the parent's window: its outer position and its inner size.
-      const QWidget* window = parent->window();
-      at = QPoint(window->x() + window->width() / 2 - width() / 2, window->y() + window->height() / 2 - height() / 2);
-    } else if (shownOn) {
-      at = free.center() - QPoint(outer.width() / 2, outer.height() / 2);
-    }
-  }
-  // Then moved no more than it takes to stand whole inside the screen's free area, so that
-  // neither its text nor its buttons are out of reach.
-  if (shownOn) at = keptInside(free, at, outer);
-  // Until the window system has framed the box, it places the box by its inside.
-  move(framed ? at : at + QPoint(frame.left(), frame.top()));
+  ::placeOnScreen(this, centre ? Placement::Centred : Placement::Kept);
 }
 
 void commonDialog::showWholeMessage(const QString& message)

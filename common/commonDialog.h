@@ -110,10 +110,6 @@ private:
   void fitTo(const QString& message);
   // The screen the box is placed on: its parent window's.
   const QScreen* placingScreen() const;
-  // The frame the window manager puts around the box: its own once it has one (*own then
-  // true), before that the one its parent window wears (the same manager frames both),
-  // else none.
-  QMargins frameMargins(bool* own = nullptr) const;
   // Moves the box, centred on its parent first when `centre`, as little as it takes to
   // stand wholly inside the screen's available area.
   void placeOnScreen(bool centre);

@@ -7,21 +7,27 @@
 #include "common/SettingsStore.h"
 #include "common/commonDialog.h"
 #include "engine/JobDocument.h"
+#include "profile/CustomProfileListReader.h"
 #include "profile/Profile.h"
+#include "ui/dialogs/ColoredLayerDialog.h"
 #include "ui/profiles/CustomProfileEditor.h"
+#include "ui/profiles/CustomProfileList.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDomDocument>
 #include <QFile>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 
 #include <memory>
 
@@ -52,18 +58,24 @@ void clickTab(QTabWidget& tabs, int index)
     tabs.setCurrentIndex(index);
 }
 
-// Opens the list of a choice with a click and clicks the item at index.
+// Opens the list of a choice with a click and clicks the item at index. Each step waits
+// for what the last one brings about, not for a time that a loaded machine may miss.
 bool chooseWithClicks(QComboBox& choice, int index)
 {
   QTest::mouseClick(&choice, Qt::LeftButton);
   QAbstractItemView* list = choice.view();
-  if (!QTest::qWaitFor([list] { return list->isVisible(); }, 3000)) return false;
+  if (!QTest::qWaitFor([list] { return list->isVisible(); }, 30000) || !QTest::qWaitForWindowExposed(list->window(), 30000))
+    return false;
   const QModelIndex item = choice.model()->index(index, choice.modelColumn(), choice.rootModelIndex());
   list->scrollTo(item);
-  // The list ignores a release this soon after it opened: that is the opening click's.
-  QTest::qWait(QApplication::doubleClickInterval() + 100);
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
-  return QTest::qWaitFor([&] { return !list->isVisible() && choice.currentIndex() == index; }, 3000);
+  // The list ignores a release that comes as soon after it opened as the opening click's
+  // own would: the click is given again until the list has taken it.
+  return QTest::qWaitFor(
+      [&] {
+        if (list->isVisible()) QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
+        return !list->isVisible() && choice.currentIndex() == index;
+      },
+      30000);
 }
 
 // What keeps a user from the dialog's buttons: the dialog off the screen's free area, or
@@ -127,6 +139,238 @@ void shootScreen(const QString& name)
   QCoreApplication::processEvents();
   tavikp::test::saveScreenshot(QApplication::primaryScreen()->grabWindow(0),
                                QStringLiteral("AdvancedDialog_") + screenName() + QLatin1Char('_') + name);
+}
+
+
+const QStringList kEditorButtons = {"pushButton_ok", "pushButton_cancel", "pushButton_saveProfile"};
+const char* const kCustomName = "OnScreen";
+
+// The window's printer model's custom list with one profile, kCustomName, a copy of the
+// model's PLA profile.
+bool writeCustomProfile()
+{
+  const QString folder = PathFinder::FilePathInApplictionDataLocationDirectory2(Profile::params[1]);
+  const QString file = QLatin1String(kCustomName) + QStringLiteral(".ini");
+  QFile::remove(folder + file);
+  if (!QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/profile/") + Profile::params[1] +
+                       QStringLiteral("/profile_setting_value_PLA.ini"),
+                   folder + file))
+    return false;
+  QDomDocument list;
+  list.appendChild(list.createProcessingInstruction("xml", "version=\"1.0\" encoding=\"utf-8\""));
+  QDomElement root = list.createElement("profiles");
+  list.appendChild(root);
+  QDomElement custom = list.createElement("custom");
+  root.appendChild(custom);
+  QDomElement profile = list.createElement("profile");
+  custom.appendChild(profile);
+  for (const auto& [tag, text] : {qMakePair(QString("name"), QString(kCustomName)),
+                                  qMakePair(QString("description"), QString("mine")), qMakePair(QString("fileLocation"), file)}) {
+    QDomElement element = list.createElement(tag);
+    element.appendChild(list.createTextNode(text));
+    profile.appendChild(element);
+  }
+  return CustomProfileListReader().writeCustomList(list);
+}
+
+// The shown window of the class T that is not `besides`, once one is exposed.
+template <class T>
+T* shownWindow(const QWidget* besides = nullptr)
+{
+  T* found = nullptr;
+  const bool shown = QTest::qWaitFor(
+      [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+          if (auto* window = qobject_cast<T*>(top); window && window != besides && window->isVisible()) found = window;
+        return found != nullptr;
+      },
+      30000);
+  return shown && QTest::qWaitForWindowExposed(found, 30000) ? found : nullptr;
+}
+
+// The custom profile editor as the custom profile list's Edit opens it, on kCustomName.
+CustomProfileEditor* editorFromTheList(tavikP& window)
+{
+  window.ViewProfileSettingCustomProfileDlg();
+  auto* list = shownWindow<CustomProfileList>();
+  if (!list) return nullptr;
+  auto* table = list->findChild<QTableWidget*>(QStringLiteral("profile_list"));
+  const QList<QTableWidgetItem*> rows = table->findItems(QLatin1String(kCustomName), Qt::MatchExactly);
+  if (rows.isEmpty()) return nullptr;
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(rows.first()).center());
+  if (!QTest::qWaitFor([&] { return table->selectionModel()->isRowSelected(rows.first()->row(), QModelIndex()); }, 30000))
+    return nullptr;
+  QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("listBtn_edit")), Qt::LeftButton);
+  return shownWindow<CustomProfileEditor>();
+}
+
+// The custom profile editor as the advanced dialog's custom-profile button opens it, on
+// kCustomName chosen for the first cartridge; the dialog's screen is saved first as `shot`
+// when one is named.
+CustomProfileEditor* editorFromTheAdvancedDialog(tavikP& window, const QString& shot)
+{
+  Opened d(window);
+  if (!d.isWhole()) return nullptr;
+  auto* names = d.dialog->findChild<QComboBox*>(QStringLiteral("comboBox_profileNameList"));
+  if (!names || names->findText(QLatin1String(kCustomName)) < 0 || !chooseWithClicks(*names, names->findText(QLatin1String(kCustomName))))
+    return nullptr;
+  auto* edit = d.dialog->findChild<QPushButton*>(QStringLiteral("pushButton_edit"));
+  if (!edit || !QTest::qWaitFor([edit] { return edit->isVisible(); }, 30000)) return nullptr;
+  if (!shot.isEmpty()) shootScreen(shot);
+  QTest::mouseClick(edit, Qt::LeftButton);
+  return shownWindow<CustomProfileEditor>();
+}
+
+
+// Whether a window manager has framed the window and the frame stands whole inside the
+// free area of its screen, waiting for the window manager as long as it takes to place it.
+bool framedInside(QWidget& window)
+{
+  return QTest::qWaitFor(
+      [&] {
+        return window.frameGeometry() != window.geometry() &&
+               window.screen()->availableGeometry().contains(window.frameGeometry());
+      },
+      30000);
+}
+
+// The layer colour panel of the switch beside the view, on a model loaded for it.
+ColoredLayerDialog* openLayerPanel(tavikP& window)
+{
+  window.loadModelFile(tavikp::test::dataDir() + QStringLiteral("/model/cube_ascii.stl"));
+  window.form().btn_coloredLayer->manualMouseRelease();
+  return shownWindow<ColoredLayerDialog>();
+}
+
+// The custom profile editor by each road the program opens it, under a window manager, on
+// a screen of the size given, in a language: from the custom profile list's Edit (grown
+// by a raft there) and from the advanced dialog's custom-profile button, the layer colour
+// panel open beside both. Its frame stands inside the screen's free area and OK, Cancel
+// and Save Profile are whole on the screen and reached by a click.
+void editorOpensWholeByEachRoad(const char* testClass, const QString& size)
+{
+  QFETCH(QString, code);
+  if (!tavikp::test::rowOnDisplayOfItsOwn(testClass, true, size)) return;
+  auto window = openIn(code);
+  QVERIFY(writeCustomProfile());
+  ColoredLayerDialog* panel = openLayerPanel(*window);
+  QVERIFY(panel);
+
+  CustomProfileEditor* editor = editorFromTheList(*window);
+  QVERIFY(editor);
+  QVERIFY2(framedInside(*editor), qPrintable(problemsOf(*editor, kEditorButtons).join(QStringLiteral("; "))));
+  QStringList problems = problemsOf(*editor, kEditorButtons);
+  QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("from the list: ") + problems.join(QStringLiteral("; "))));
+  // Grown by a raft's settings, it stays so.
+  auto* shared = editor->findChild<QWidget*>(QStringLiteral("widget_common"));
+  auto* tabs = shared->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+  auto* adhesion = shared->findChild<QComboBox*>(QStringLiteral("comboBox_platform_adhesion"));
+  clickTab(*tabs, tabs->indexOf(shared->findChild<QWidget*>(QStringLiteral("tab_adhesion"))));
+  if (adhesion->currentIndex() == 3) QVERIFY(chooseWithClicks(*adhesion, 0));
+  QVERIFY(chooseWithClicks(*adhesion, 3));
+  QVERIFY2(framedInside(*editor), qPrintable(problemsOf(*editor, kEditorButtons).join(QStringLiteral("; "))));
+  if (size == QLatin1String("1024x768")) shootScreen(QStringLiteral("editor_from_the_list_raft_") + code);
+  problems = problemsOf(*editor, kEditorButtons);
+  QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("from the list, with a raft: ") + problems.join(QStringLiteral("; "))));
+  editor->close();
+  if (auto* list = shownWindow<CustomProfileList>()) list->close();
+
+  editor = editorFromTheAdvancedDialog(*window, size == QLatin1String("1024x768") ? QStringLiteral("advanced_dialog_") + code : QString());
+  QVERIFY(editor);
+  QVERIFY(panel->isVisible());
+  QVERIFY2(framedInside(*editor), qPrintable(problemsOf(*editor, kEditorButtons).join(QStringLiteral("; "))));
+  if (size == QLatin1String("1024x768")) shootScreen(QStringLiteral("editor_from_the_advanced_dialog_") + code);
+  problems = problemsOf(*editor, kEditorButtons);
+  QVERIFY2(problems.isEmpty(),
+           qPrintable(QStringLiteral("from the advanced dialog, beside the layer panel: ") + problems.join(QStringLiteral("; "))));
+}
+
+// The value editors of the kinds the settings panels use, by class name.
+const QStringList kEditorKinds = {"CustomDoubleSpinBox", "CustomSpinBox", "CustomStringComboBox", "CustomComboBox"};
+
+// The value an editor shows.
+QString valueOf(QWidget* editor)
+{
+  if (auto* choice = qobject_cast<QComboBox*>(editor)) return QString::number(choice->currentIndex());
+  return static_cast<QAbstractSpinBox*>(editor)->text();
+}
+
+// The wheel turned over an editor of each kind inside the settings area of `dialog`: with
+// nothing focused the area scrolls and no value changes; with the editor focused (Tab) its
+// value changes. Problems found, each named by the editor.
+QStringList wheelProblems(QDialog& dialog)
+{
+  QStringList problems;
+  auto* area = dialog.findChild<QScrollArea*>(QStringLiteral("scrollArea_settings"));
+  QScrollBar* bar = area->verticalScrollBar();
+  dialog.activateWindow();
+  if (!QTest::qWaitForWindowActive(&dialog, 30000)) return {QStringLiteral("the dialog is not active")};
+  for (const QString& kind : kEditorKinds) {
+    if (!QTest::qWaitFor([bar] { return bar->maximum() > 0; }, 10000))
+      return problems << QStringLiteral("the settings no longer scroll before the %1").arg(kind);
+    const auto shownOne = [&]() -> QWidget* {
+      for (QWidget* candidate : area->widget()->findChildren<QWidget*>())
+        // The adhesion choice stays: it decides how far the settings scroll.
+        if (candidate->metaObject()->className() == kind && candidate->isVisible() && candidate->isEnabled() &&
+            candidate->objectName() != QLatin1String("comboBox_platform_adhesion"))
+          return candidate;
+      return nullptr;
+    };
+    QWidget* editor = shownOne();
+    // Else on another tab of the cartridge panel, as a user would find one, where the
+    // settings still scroll.
+    auto* tabs = area->widget()->findChild<QTabWidget*>(QStringLiteral("tabWidget_commonProfile"));
+    for (int tab = 0; !editor && tabs && tab < tabs->count(); ++tab) {
+      clickTab(*tabs, tab);
+      if (QTest::qWaitFor([bar] { return bar->maximum() > 0; }, 2000)) editor = shownOne();
+    }
+    if (!editor) {
+      problems << QStringLiteral("no %1 shown").arg(kind);
+      continue;
+    }
+    const QString name = kind + QLatin1Char(' ') + editor->objectName();
+    area->ensureWidgetVisible(editor);
+    // Down where the settings go on below, else up.
+    const int scrolledTo = bar->value();
+    const int towards = scrolledTo < bar->maximum() ? -1 : 1;
+    if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+    const QString before = valueOf(editor);
+    tavikp::test::turnWheelOver(editor, towards);
+    QCoreApplication::processEvents();
+    if (valueOf(editor) != before)
+      problems << name + QStringLiteral(": the wheel changed ") + before + QStringLiteral(" to ") + valueOf(editor);
+    if (bar->value() == scrolledTo)
+      problems << name + QStringLiteral(": the wheel did not scroll the settings (at %1 of %2)").arg(scrolledTo).arg(bar->maximum());
+    if (editor->hasFocus()) problems << name + QStringLiteral(": the wheel focused it");
+
+    area->ensureWidgetVisible(editor);
+    editor->setFocus(Qt::TabFocusReason);
+    if (!QTest::qWaitFor([editor] { return editor->hasFocus(); }, 10000)) {
+      problems << name + QStringLiteral(": cannot be focused");
+      continue;
+    }
+    // Towards the end that leaves room to move.
+    int notches = -1;
+    auto* choice = qobject_cast<QComboBox*>(editor);
+    auto* whole = qobject_cast<QSpinBox*>(editor);
+    auto* decimal = qobject_cast<QDoubleSpinBox*>(editor);
+    const double held = whole ? whole->value() : decimal ? decimal->value() : 0;
+    if (choice)
+      notches = choice->currentIndex() + 1 < choice->count() ? -1 : 1;
+    else if (whole)
+      notches = whole->value() < whole->maximum() ? 1 : -1;
+    else if (decimal)
+      notches = decimal->value() < decimal->maximum() ? 1 : -1;
+    tavikp::test::turnWheelOver(editor, notches);
+    QCoreApplication::processEvents();
+    if (valueOf(editor) == before) problems << name + QStringLiteral(": focused, the wheel did not change it");
+    // Back as it was, so that the settings keep their length for the next kind.
+    if (choice) choice->setCurrentIndex(before.toInt());
+    if (whole) whole->setValue(int(held));
+    if (decimal) decimal->setValue(held);
+    editor->clearFocus();
+  }
+  return problems;
 }
 
 void languages()
@@ -232,36 +476,131 @@ private slots:
     look(QStringLiteral("support"));
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
   }
+};
 
-  // The custom profile editor holds both panels too: with a raft it keeps its buttons on
-  // the screen in the longest language.
+// The custom profile editor holds both panels too: opened by the program's roads under a
+// window manager on a small screen, in every language, it keeps its buttons on the screen.
+class CustomProfileEditorOnScreenTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void initTestCase() { commonDialog::setNonInteractive(true); }
+  void customProfileEditorStaysOnTheScreen_data() { languages(); }
   void customProfileEditorStaysOnTheScreen()
   {
-    auto window = openIn(QStringLiteral("de"));
-    const QString folder = PathFinder::FilePathInApplictionDataLocationDirectory2(Profile::params[1]);
-    QFile::remove(folder + QStringLiteral("OnScreen.ini"));
-    QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/profile/TP-200/profile_setting_value_PLA.ini"),
-                        folder + QStringLiteral("OnScreen.ini")));
-    auto* editor = new CustomProfileEditor(window.get());
-    const auto closed = qScopeGuard([editor] { delete editor; });
-    QVERIFY(editor->loadProfile(QStringLiteral("OnScreen.ini"), QStringLiteral("OnScreen")));
-    editor->show();
-    QVERIFY(QTest::qWaitForWindowExposed(editor));
-    auto* shared = editor->findChild<QWidget*>(QStringLiteral("widget_common"));
+    editorOpensWholeByEachRoad("CustomProfileEditorOnScreenTest", QStringLiteral("1024x768"));
+  }
+};
+
+// The same on a wide screen of a laptop's height.
+class CustomProfileEditorOnWideScreenTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void initTestCase() { commonDialog::setNonInteractive(true); }
+  void customProfileEditorStaysOnTheScreen_data() { languages(); }
+  void customProfileEditorStaysOnTheScreen()
+  {
+    editorOpensWholeByEachRoad("CustomProfileEditorOnWideScreenTest", QStringLiteral("1366x768"));
+  }
+};
+
+// The settings area of the advanced dialog and of the custom profile editor, where a user
+// scrolls: the dialog keeps its buttons on the screen when it grows before the window
+// manager placed it, and the wheel scrolls the settings without changing one.
+class SettingsAreaTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void initTestCase() { commonDialog::setNonInteractive(true); }
+
+  // The advanced dialog grown by a raft's settings at once after it was shown (before the
+  // window manager has placed or framed it), or once it is exposed, again and again, and
+  // perhaps placed by the window system afterwards at the place it had before it grew, as
+  // a window manager's placement does that arrives late on a loaded machine: its frame
+  // ends inside the screen's free area with its buttons on the screen.
+  void grownBeforeBeingPlacedKeepsItsButtons_data()
+  {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("waitForExposure");
+    QTest::addColumn<bool>("placedLate");
+    QTest::newRow("German, at once") << "de" << false << false;
+    QTest::newRow("German, once exposed, placed late") << "de" << true << true;
+    QTest::newRow("Japanese, at once, placed late") << "ja" << false << true;
+    QTest::newRow("French, once exposed") << "fr" << true << false;
+  }
+  void grownBeforeBeingPlacedKeepsItsButtons()
+  {
+    QFETCH(QString, code);
+    QFETCH(bool, waitForExposure);
+    QFETCH(bool, placedLate);
+    if (!tavikp::test::rowOnDisplayOfItsOwn("SettingsAreaTest", true, QStringLiteral("1024x768"))) return;
+    auto window = openIn(code);
+    // The window manager is at work once it has framed the window.
+    QVERIFY(QTest::qWaitFor([&] { return window->frameGeometry() != window->geometry(); }, 30000));
+    for (int attempt = 1; attempt <= 4; ++attempt) {
+      window->ViewProfileSettingMultiDlg();
+      QDialog* dialog = nullptr;
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->objectName() == QLatin1String("ProfileSettingMultiDlg"))
+          dialog = qobject_cast<QDialog*>(top);
+      QVERIFY(dialog);
+      if (waitForExposure) QVERIFY(QTest::qWaitForWindowExposed(dialog));
+      const QPoint before = dialog->pos();
+      auto* adhesion = dialog->findChild<QComboBox*>(QStringLiteral("comboBox_platform_adhesion"));
+      adhesion->setCurrentIndex(adhesion->currentIndex() == 3 ? 0 : 3);
+      if (placedLate) {
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        dialog->move(before);
+      }
+      QVERIFY2(framedInside(*dialog), qPrintable(QStringLiteral("attempt %1: ").arg(attempt) +
+                                                 problemsOf(*dialog).join(QStringLiteral("; "))));
+      const QStringList problems = problemsOf(*dialog);
+      QVERIFY2(problems.isEmpty(),
+               qPrintable(QStringLiteral("attempt %1: ").arg(attempt) + problems.join(QStringLiteral("; "))));
+      dialog->close();
+      QTRY_VERIFY(!dialog->isVisible());
+    }
+  }
+
+  // The wheel over each kind of value editor of the settings, which a raft makes scroll on
+  // a small screen, in the advanced dialog and in the custom profile editor opened from
+  // the list: with nothing focused the settings scroll and no value changes; focused, the
+  // editor takes the wheel.
+  void wheelScrollsUnlessAnEditorIsFocused_data()
+  {
+    QTest::addColumn<bool>("editor");
+    QTest::newRow("advanced dialog") << false;
+    QTest::newRow("custom profile editor") << true;
+  }
+  void wheelScrollsUnlessAnEditorIsFocused()
+  {
+    QFETCH(bool, editor);
+    if (!tavikp::test::rowOnDisplayOfItsOwn("SettingsAreaTest", false, QStringLiteral("1024x768"))) return;
+    auto window = openIn(QStringLiteral("en"));
+    QDialog* dialog = nullptr;
+    if (editor) {
+      QVERIFY(writeCustomProfile());
+      dialog = editorFromTheList(*window);
+    } else {
+      Opened d(*window);
+      dialog = d.dialog;
+    }
+    QVERIFY(dialog);
+    auto* shared = dialog->findChild<QWidget*>(QStringLiteral("widget_common"));
     auto* tabs = shared->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
     auto* adhesion = shared->findChild<QComboBox*>(QStringLiteral("comboBox_platform_adhesion"));
-    QVERIFY(tabs && adhesion);
     clickTab(*tabs, tabs->indexOf(shared->findChild<QWidget*>(QStringLiteral("tab_adhesion"))));
-    if (adhesion->currentIndex() == 3) QVERIFY(chooseWithClicks(*adhesion, 0));
-    QVERIFY(chooseWithClicks(*adhesion, 3));
-    QTRY_VERIFY2(tavikp::test::clippedTexts(*editor).isEmpty(),
-                 qPrintable(tavikp::test::clippedTexts(*editor).join(QLatin1Char('\n'))));
-    shootScreen(QStringLiteral("custom_profile_editor_raft_de"));
-    const QStringList problems =
-        problemsOf(*editor, {"pushButton_ok", "pushButton_cancel", "pushButton_saveProfile"});
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    if (adhesion->currentIndex() != 3) QVERIFY(chooseWithClicks(*adhesion, 3));
+    auto* area = dialog->findChild<QScrollArea*>(QStringLiteral("scrollArea_settings"));
+    QTRY_VERIFY(area->verticalScrollBar()->maximum() > 0);
+    const QStringList problems = wheelProblems(*dialog);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
   }
 };
 
 TAVIKP_REGISTER_TEST(AdvancedDialogOnScreenTest);
+TAVIKP_REGISTER_TEST(CustomProfileEditorOnScreenTest);
+TAVIKP_REGISTER_TEST(CustomProfileEditorOnWideScreenTest);
+TAVIKP_REGISTER_TEST(SettingsAreaTest);
 #include "AdvancedDialogOnScreenTest.moc"

@@ -452,7 +452,7 @@ QStringList unreachableButtons(const QList<QPushButton*>& buttons)
     if (!free.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
       problems << QStringLiteral("the button \"%1\" is off the screen").arg(button->text());
     // The window system learns of a window's place a moment after the program sets it.
-    else if (!QTest::qWaitFor([&] { return QApplication::widgetAt(centre) == button; }, 3000))
+    else if (!QTest::qWaitFor([&] { return QApplication::widgetAt(centre) == button; }, 30000))
       problems << QStringLiteral("a click on \"%1\" does not reach it").arg(button->text());
   }
   return problems;

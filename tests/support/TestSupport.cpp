@@ -1,6 +1,8 @@
 #include "tests/support/TestSupport.h"
 
+#include <QWheelEvent>
 #include <QWidget>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -226,6 +228,19 @@ QString saveScreenshot(const QPixmap& image, const QString& name)
   const QString file = folder + QLatin1Char('/') + name + QStringLiteral(".png");
   if (!QDir().mkpath(folder) || !image.save(file)) return QString();
   return file;
+}
+
+void turnWheelOver(QWidget* widget, int notches)
+{
+  QWidget* under = widget->childAt(widget->rect().center());
+  QWidget* target = under ? under : widget;
+  const QPoint local = target->mapFrom(widget, widget->rect().center());
+  QWheelEvent event(QPointF(local), QPointF(target->mapToGlobal(local)), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QSpontaneKeyEvent::setSpontaneous(&event);
+  // notify() directly, as Qt Test does for its input events: sendEvent() would clear the
+  // spontaneous flag and with it the passing on to the parents.
+  qApp->notify(target, &event);
 }
 
 bool onFullDisk(long bytes, const std::function<bool()>& fn)

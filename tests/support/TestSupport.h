@@ -94,6 +94,11 @@ QString saveScreenshot(QWidget& widget, const QString& name);
 // window beside its dialog.
 QString saveScreenshot(const QPixmap& image, const QString& name);
 
+// Turns the mouse wheel by `notches` (up when positive) with the pointer at the centre of
+// `widget`, as the window system delivers it: to the innermost widget under the pointer,
+// spontaneous, so that what leaves it unaccepted goes on to the parents.
+void turnWheelOver(QWidget* widget, int notches);
+
 // Sets the C library's locale and Qt's default locale (e.g. "de_DE.UTF-8") for its
 // lifetime, so that file round trips can be checked under a comma-decimal locale.
 // available() is false when the locale is not installed on this machine.

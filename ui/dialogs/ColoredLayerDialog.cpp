@@ -37,8 +37,10 @@ ColoredLayerDialog::ColoredLayerDialog(QWidget* parent, WindowHost* host, LayerP
 {
   ui->setupUi(this);
   panelFont = QFont(QStringLiteral("Liberation Sans"), 12);
-  setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::FramelessWindowHint |
-                 Qt::WindowStaysOnTopHint);
+  // Kept above the main window, whose transient it is, not above every window: a dialog
+  // opened later (the advanced dialog's custom profile editor) stands above it, and the
+  // panel never covers that dialog's buttons.
+  setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::FramelessWindowHint);
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(QIcon(QString()));
   mainWindow = host;

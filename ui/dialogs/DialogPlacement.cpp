@@ -3,7 +3,6 @@
 #include "common/DialogFrame.h"
 
 #include <QMouseEvent>
-#include <QScreen>
 #include <QWidget>
 
 namespace {
@@ -26,13 +25,5 @@ void DialogPlacement::drag(QWidget* dialog, const QMouseEvent* event, int pressX
 
 void DialogPlacement::centreOnParent(QWidget* dialog)
 {
-  QWidget* parent = dialog->parentWidget();
-  if (!parent) return;
-  parent = parent->window();
-  // pos() of a window is its frame's corner; width() and height() are its client size.
-  const QPoint centred(parent->pos().x() + parent->width() / 2 - dialog->width() / 2,
-                       parent->pos().y() + parent->height() / 2 - dialog->height() / 2);
-  const QScreen* screen = parent->screen();
-  dialog->move(screen ? keptInside(screen->availableGeometry(), centred, dialog->size().grownBy(expectedFrame(dialog)))
-                      : centred);
+  if (dialog->parentWidget()) placeOnScreen(dialog, Placement::Centred);
 }

@@ -1,6 +1,7 @@
 #include "ui/dialogs/ScreenFittedArea.h"
 
 #include "common/DialogFrame.h"
+#include "ui/dialogs/widgets/WheelGuard.h"
 
 #include <QEvent>
 #include <QLayout>
@@ -59,6 +60,7 @@ void ScreenFittedArea::showEvent(QShowEvent* event)
     // The content keeps its own size, never squeezed to the area's: what the area has
     // no room for scrolls.
     inside->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    WheelGuard::guardInside(inside);
   }
   QWidget* shownIn = window();
   if (shownIn != watchedWindow) {
@@ -71,12 +73,21 @@ void ScreenFittedArea::showEvent(QShowEvent* event)
 
 bool ScreenFittedArea::eventFilter(QObject* watched, QEvent* event)
 {
-  if (watched == watchedWindow && event->type() == QEvent::Resize) keepWindowInside();
+  // The window manager places and frames a window in its own time, perhaps after the
+  // window grew (a choice showed more settings): wherever the window stands then, it is
+  // brought back inside, and a frame other than the one it was fitted for fits it again.
+  if (watched == watchedWindow && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+    if (expectedFrame(watchedWindow) != fittedFrame)
+      fit();
+    else
+      keepWindowInside();
+  }
   // The content asked for another size (a choice showed more settings): the window lays
   // itself out again around it. (The toolkit's scroll area watches its content already.)
   if (watched == widget() && event->type() == QEvent::LayoutRequest) {
     updateGeometry();
     showBarsWhereCapped();
+    WheelGuard::guardInside(widget());
   }
   return QScrollArea::eventFilter(watched, event);
 }
@@ -91,13 +102,14 @@ void ScreenFittedArea::fit()
   activateAround();
   // What the rest of the window takes: its size as laid out, less this area's share.
   const QSize besides = shownIn->sizeHint() - sizeHint().boundedTo(maximumSize());
-  const QSize room = screen->availableGeometry().size().shrunkBy(expectedFrame(shownIn)) - besides;
+  fittedFrame = expectedFrame(shownIn);
+  const QSize room = screen->availableGeometry().size().shrunkBy(fittedFrame) - besides;
   setMaximumSize(room.expandedTo(QScrollArea::minimumSizeHint()));
   showBarsWhereCapped();
   activateAround();
   // A window whose layout does not fix its size keeps the size it was given: it is held
   // to the room too.
-  const QSize inside = screen->availableGeometry().size().shrunkBy(expectedFrame(shownIn));
+  const QSize inside = screen->availableGeometry().size().shrunkBy(fittedFrame);
   if (shownIn->width() > inside.width() || shownIn->height() > inside.height())
     shownIn->resize(shownIn->size().boundedTo(inside).expandedTo(shownIn->minimumSize()));
   keepWindowInside();
@@ -115,12 +127,5 @@ void ScreenFittedArea::activateAround()
 void ScreenFittedArea::keepWindowInside()
 {
   QWidget* shownIn = window();
-  const QScreen* screen = shownIn->screen();
-  if (shownIn == this || !screen || !shownIn->isVisible()) return;
-  const QMargins frame = expectedFrame(shownIn);
-  const bool framed = !frameAround(shownIn).isNull();
-  // pos() of a window is its frame's corner once the window system has framed it.
-  const QPoint corner = framed ? shownIn->pos() : shownIn->pos() - QPoint(frame.left(), frame.top());
-  const QPoint at = keptInside(screen->availableGeometry(), corner, shownIn->size().grownBy(frame));
-  if (at != corner) shownIn->move(framed ? at : at + QPoint(frame.left(), frame.top()));
+  if (shownIn != this && shownIn->isVisible()) placeOnScreen(shownIn, Placement::Kept);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QPointer>
 #include <QScrollArea>
 
@@ -8,8 +9,9 @@
 // words. It asks for its content's whole size; where the window would then not fit the
 // free area of its screen (its frame included), the area takes only the room the rest of
 // the window leaves there and its content scrolls, so that the window's buttons stay on
-// the screen. Whenever the window changes size, it is moved no more than it takes to
-// stand whole inside that free area.
+// the screen. Whenever the window changes size or place, it is moved no more than it
+// takes to stand whole inside that free area. The wheel over a value editor inside that
+// the user has not chosen to edit scrolls the area (WheelGuard).
 class ScreenFittedArea : public QScrollArea {
   Q_OBJECT
 public:
@@ -37,4 +39,5 @@ private:
   QSize content() const;
 
   QPointer<QWidget> watchedWindow;
+  QMargins fittedFrame;  // the window's frame the area was last fitted for
 };

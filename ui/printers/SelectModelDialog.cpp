@@ -2,13 +2,13 @@
 
 #include "ui_SelectModelDialog.h"
 
+#include "common/DialogFrame.h"
 #include "common/PathFinder.h"
 #include "common/SettingsStore.h"
 #include "profile/ProfileControl.h"
 
 #include <QDir>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QStringList>
 
 #include <cstdlib>
@@ -63,8 +63,7 @@ SelectModelDialog::SelectModelDialog(QWidget* parent, const QString& profileFold
   // Placed by the program, not left to a window manager: one that places a frameless
   // window itself may not tell the toolkit where, and the model list would then open at
   // the screen's corner, where the release of the opening click closes it again.
-  const QRect area = screen()->availableGeometry();
-  move(area.center() - rect().center());
+  placeOnScreen(this, Placement::Centred);
   exec();
 }
 

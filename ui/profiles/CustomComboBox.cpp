@@ -1,5 +1,6 @@
 #include "ui/profiles/CustomComboBox.h"
 
+#include "ui/dialogs/widgets/WheelGuard.h"
 #include "ui/profiles/ChangeMark.h"
 
 #include <QVariant>
@@ -11,7 +12,7 @@ QString CustomComboBox::highlightStyleSheet()
       "152); ");
 }
 
-CustomComboBox::CustomComboBox(QWidget* parent) : QComboBox(parent) {}
+CustomComboBox::CustomComboBox(QWidget* parent) : QComboBox(parent) { WheelGuard::guard(this); }
 
 void CustomComboBox::setProfileValue(ProfileDataI entry)
 {

@@ -2,11 +2,11 @@
 
 #include "ui/profiles/ChangeMark.h"
 #include "ui/profiles/RefusalMark.h"
+#include "ui/dialogs/widgets/WheelGuard.h"
 
 #include "common/Generals.h"
 #include "profile/Profile.h"
 
-#include <QEvent>
 #include <QFont>
 #include <QVariant>
 
@@ -27,7 +27,7 @@ CustomDoubleSpinBox::CustomDoubleSpinBox(QWidget* parent) : QDoubleSpinBox(paren
 {
   connect(this, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &CustomDoubleSpinBox::checkValueChanged);
   connect(this, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &CustomDoubleSpinBox::settleRange);
-  installEventFilter(this);
+  WheelGuard::guard(this);
 }
 
 bool CustomDoubleSpinBox::showsFahrenheit() const
@@ -114,16 +114,6 @@ void CustomDoubleSpinBox::resetValue()
 void CustomDoubleSpinBox::checkValueChanged(double)
 {
   if (property(kChanged).isValid()) setProperty(kChanged, true);
-}
-
-bool CustomDoubleSpinBox::eventFilter(QObject* watched, QEvent* event)
-{
-  // Left unaccepted, the wheel goes on to the enclosing scroll area, which scrolls.
-  if (event->type() == QEvent::Wheel && qobject_cast<QAbstractSpinBox*>(watched)) {
-    event->ignore();
-    return true;
-  }
-  return QDoubleSpinBox::eventFilter(watched, event);
 }
 
 void CustomDoubleSpinBox::paintEvent(QPaintEvent* event)

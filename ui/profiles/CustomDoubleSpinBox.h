@@ -14,7 +14,7 @@
 // the value the user started from in the dynamic property "originalValue" (only when
 // the form created that property) and marks "isChangedValue" on every change. The four
 // temperature editors, known by object name, work in Fahrenheit when the unit is "F".
-// The wheel never steps the value; it scrolls the page around the editor.
+// The wheel steps the value only while the box has the focus (WheelGuard).
 class CustomDoubleSpinBox : public QDoubleSpinBox {
   Q_OBJECT
 
@@ -40,7 +40,6 @@ public:
   // clears the mark.
   void markRefusal(const ProfileCheck::Fault* fault);
 
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
   // The entry values of a temperature editor are Celsius, shown in Fahrenheit when the
   // unit in Profile::params is exactly "F".

@@ -199,3 +199,9 @@ void CustomProfileEditor::pushButton_apply_clicked()
 void CustomProfileEditor::mousePressEvent(QMouseEvent* event) { DialogPlacement::recordPress(event, &pressX, &pressY); }
 
 void CustomProfileEditor::mouseMoveEvent(QMouseEvent* event) { DialogPlacement::drag(this, event, pressX, pressY); }
+
+void CustomProfileEditor::showEvent(QShowEvent* event)
+{
+  QDialog::showEvent(event);
+  DialogPlacement::centreOnParent(this);
+}

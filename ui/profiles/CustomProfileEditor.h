@@ -16,7 +16,8 @@ class CustomProfileEditor;
 // adhesion panel over one custom profile, saved to its key file in the printer model's
 // data folder. Either it reads the profile from its file, or it edits a caller's
 // profile objects in place. Until one of the two has filled the panels nothing can be
-// saved. Created without parent and shown modal; it deletes itself when closed.
+// saved. Shown modal over the dialog that opens it, its parent, whose profile objects it
+// may edit; it deletes itself when closed.
 class CustomProfileEditor : public QDialog {
   Q_OBJECT
 
@@ -59,6 +60,7 @@ signals:
 protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
 private:
   void setConnection();

@@ -237,7 +237,7 @@ void CustomProfileList::listBtn_edit_clicked()
   const int row = selected.first().row();
   if (row >= int(entries.size())) return;
   const Generals::ProfileList& entry = entries[std::size_t(row)];
-  CustomProfileEditor* editor = new CustomProfileEditor(nullptr);
+  CustomProfileEditor* editor = new CustomProfileEditor(this);
   if (!editor->loadProfile(entry.fileLocation, entry.name)) {
     delete editor;
     showAlert(tr("msgErrorCannotFindProfile") + "\n" + entry.name);

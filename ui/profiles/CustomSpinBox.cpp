@@ -2,8 +2,8 @@
 
 #include "ui/profiles/ChangeMark.h"
 #include "ui/profiles/RefusalMark.h"
+#include "ui/dialogs/widgets/WheelGuard.h"
 
-#include <QEvent>
 #include <QFont>
 #include <QVariant>
 
@@ -23,7 +23,7 @@ int whole(double value)
 CustomSpinBox::CustomSpinBox(QWidget* parent) : QSpinBox(parent)
 {
   connect(this, QOverload<int>::of(&QSpinBox::valueChanged), this, &CustomSpinBox::settleRange);
-  installEventFilter(this);
+  WheelGuard::guard(this);
 }
 
 void CustomSpinBox::setProfileValue(ProfileDataI entry)
@@ -90,16 +90,6 @@ void CustomSpinBox::resetValue()
 void CustomSpinBox::checkValueChanged(int value)
 {
   markAgainstOriginal(this, value, QStringLiteral("background-color: rgb(255, 255, 127);"));
-}
-
-bool CustomSpinBox::eventFilter(QObject* watched, QEvent* event)
-{
-  // Left unaccepted, the wheel goes on to the enclosing scroll area, which scrolls.
-  if (event->type() == QEvent::Wheel && qobject_cast<QAbstractSpinBox*>(watched)) {
-    event->ignore();
-    return true;
-  }
-  return QSpinBox::eventFilter(watched, event);
 }
 
 void CustomSpinBox::paintEvent(QPaintEvent* event)

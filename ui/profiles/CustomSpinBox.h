@@ -11,7 +11,7 @@
 // Editor of one integer profile entry: offers the entry's range when it has one, narrowed
 // to the values a slice accepts for its setting (OfferedRange), and shows the value the
 // entry holds even outside them; a reference value in "originalValue" where the form
-// created it, and no stepping by the wheel.
+// created it, and no stepping by the wheel unless focused (WheelGuard).
 class CustomSpinBox : public QSpinBox {
   Q_OBJECT
 
@@ -34,7 +34,6 @@ public:
   // clears the mark.
   void markRefusal(const ProfileCheck::Fault* fault);
 
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
 protected:
   void paintEvent(QPaintEvent* event) override;

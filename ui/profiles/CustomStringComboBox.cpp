@@ -3,11 +3,12 @@
 #include "ui/profiles/ChangeMark.h"
 
 #include "common/Generals.h"
+#include "ui/dialogs/widgets/WheelGuard.h"
 #include "ui/profiles/CustomComboBox.h"
 
 #include <QVariant>
 
-CustomStringComboBox::CustomStringComboBox(QWidget* parent) : QComboBox(parent) {}
+CustomStringComboBox::CustomStringComboBox(QWidget* parent) : QComboBox(parent) { WheelGuard::guard(this); }
 
 bool CustomStringComboBox::isProfileNameEditor() const
 {

@@ -409,7 +409,7 @@ void ProfileSettingMultiDlg::showCustomProfileEditor()
   ui->widget_common->saveProfileCommonValue();
   ui->widget->saveProfileCommonValue();
 
-  auto* editor = new CustomProfileEditor(nullptr);
+  auto* editor = new CustomProfileEditor(this);
   const Generals::ProfileList& entry = profileList.at(profileNameIndex);
   // An editor without its profile would show nothing and could save nothing.
   if (!editor->loadProfile(entry.fileLocation, entry.name, &tempProfiles.at(currentCartridge), &tempCommonProfile,

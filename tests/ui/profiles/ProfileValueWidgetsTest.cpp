@@ -11,8 +11,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
-#include <QWheelEvent>
-#include <QtTest/qtestspontaneevent.h>
 
 #include <functional>
 #include <memory>
@@ -37,19 +35,6 @@ ProfileDataI entryI(int value, int min, int max)
   e.max = max;
   e.ranged = !(min == 0 && max == 0);
   return e;
-}
-
-// A wheel notch as the window system delivers it: spontaneous, so the application hands
-// it on to the parent widgets when the receiver leaves it unaccepted.
-void wheelDownOver(QWidget* target)
-{
-  const QPoint local = target->rect().center();
-  QWheelEvent event(QPointF(local), QPointF(target->mapToGlobal(local)), QPoint(), QPoint(0, -120), Qt::NoButton,
-                    Qt::NoModifier, Qt::NoScrollPhase, false);
-  QSpontaneKeyEvent::setSpontaneous(&event);
-  // notify() directly, as QTest does for its input events: sendEvent() would clear the
-  // spontaneous flag and with it the propagation to the parents.
-  qApp->notify(target, &event);
 }
 
 bool near(double a, double b) { return qAbs(a - b) < 1e-9; }
@@ -211,20 +196,25 @@ private slots:
   }
 
   // The wheel over an unfocused number editor scrolls the page around it and leaves the
-  // value alone; a plain toolkit spin box (the last rows) would step instead.
+  // value alone; a plain toolkit spin box would step instead. A focused one, which the user
+  // chose to edit, steps.
   void wheelScrollsThePageInsteadOfStepping_data()
   {
     QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("focused");
     QTest::addColumn<bool>("valueChanges");
     QTest::addColumn<bool>("pageScrolls");
-    QTest::newRow("CustomDoubleSpinBox") << "CustomDoubleSpinBox" << false << true;
-    QTest::newRow("CustomSpinBox") << "CustomSpinBox" << false << true;
-    QTest::newRow("plain QDoubleSpinBox steps") << "QDoubleSpinBox" << true << false;
-    QTest::newRow("plain QSpinBox steps") << "QSpinBox" << true << false;
+    QTest::newRow("CustomDoubleSpinBox") << "CustomDoubleSpinBox" << false << false << true;
+    QTest::newRow("CustomSpinBox") << "CustomSpinBox" << false << false << true;
+    QTest::newRow("CustomDoubleSpinBox focused steps") << "CustomDoubleSpinBox" << true << true << false;
+    QTest::newRow("CustomSpinBox focused steps") << "CustomSpinBox" << true << true << false;
+    QTest::newRow("plain QDoubleSpinBox steps") << "QDoubleSpinBox" << false << true << false;
+    QTest::newRow("plain QSpinBox steps") << "QSpinBox" << false << true << false;
   }
   void wheelScrollsThePageInsteadOfStepping()
   {
     QFETCH(QString, kind);
+    QFETCH(bool, focused);
     QScrollArea area;
     area.resize(300, 200);
     auto* page = new QWidget;
@@ -254,9 +244,14 @@ private slots:
     QVERIFY(!editor->hasFocus());
     const QString before = editor->text();
 
+    if (focused) {
+      area.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&area));
+      editor->setFocus(Qt::TabFocusReason);
+      QVERIFY(editor->hasFocus());
+    }
     // The pointer is over the editor's text field, the innermost widget under it.
-    QWidget* under = editor->childAt(editor->rect().center());
-    wheelDownOver(under ? under : editor);
+    tavikp::test::turnWheelOver(editor, -1);
 
     QFETCH(bool, valueChanges);
     QFETCH(bool, pageScrolls);
