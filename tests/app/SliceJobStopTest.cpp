@@ -71,41 +71,15 @@ bool allowCores()
   return ::setrlimit(RLIMIT_CORE, &core) == 0;
 }
 
-// The rows of signalStopsTheSlice, split between two classes so that neither function
-// comes near Qt Test's time-out for one function on a busy machine: the five signals as
-// the temporary G-code is written, or the moments and second signals.
-void addSignalRows(bool moments)
+// Sends `signal` (and `second` 50 ms later, unless 0) once the driver has reached its
+// moment, however long the machine takes to get there: "printer model" once the log's
+// first line names the machine file it loads (before, the process may not have reached its
+// own code), "large model" the same with a model still being read then, "temporary
+// G-code" once the temporary G-code is being written. The end is bounded by what the test catches, a slice that does
+// not stop: the driver's own limit (stopLimitMs) then cuts it off and says so, far later than a busy machine or the
+// sanitizers delay a stop; how soon a signal ends the slice is scripts/bench's figure.
+void signalStopsTheSlice(const Plates& plates, int signal, int second, const QString& moment)
 {
-  QTest::addColumn<int>("signal");
-  QTest::addColumn<int>("second");  // a signal 50 ms after the first; 0: none
-  // "printer model": once the log's first line names the machine file it loads (before,
-  // the process may not have reached its own code), "large model" the same with a model
-  // still being read then; "temporary G-code": once the temporary G-code is being written.
-  QTest::addColumn<QString>("moment");
-  if (!moments) {
-    // SIGPIPE as another process sends it; SIGQUIT as Ctrl-\ sends it.
-    const std::pair<const char*, int> kinds[] = {
-        {"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}, {"SIGQUIT", SIGQUIT}, {"SIGPIPE", SIGPIPE}};
-    for (const auto& [name, number] : kinds)
-      QTest::newRow(qPrintable(QString("%1, temporary G-code").arg(name))) << number << 0 << "temporary G-code";
-    return;
-  }
-  QTest::newRow("SIGTERM, printer model") << int(SIGTERM) << 0 << "printer model";
-  QTest::newRow("SIGTERM, then SIGINT, temporary G-code") << int(SIGTERM) << int(SIGINT) << "temporary G-code";
-  QTest::newRow("SIGINT, then SIGTERM, printer model") << int(SIGINT) << int(SIGTERM) << "printer model";
-  QTest::newRow("SIGTERM, printer model, a large model read meanwhile") << int(SIGTERM) << 0 << "large model";
-}
-
-// Each row signals once the driver has reached its moment, however long the machine
-// takes to get there. The end is bounded by what the test catches, a slice that does not
-// stop: the driver's own limit (stopLimitMs) then cuts it off and says so, far later than
-// a busy machine or the sanitizers delay a stop; how soon a signal ends the slice is
-// scripts/bench's figure.
-void signalStopsTheSlice(const Plates& plates)
-{
-  QFETCH(int, signal);
-  QFETCH(int, second);
-  QFETCH(QString, moment);
   SliceJobRun run;
   QVERIFY(run.start(moment == "large model" ? plates.large : plates.plate, "TP-100"));
   const QTemporaryDir& home = run.home;
@@ -154,7 +128,8 @@ void signalStopsTheSlice(const Plates& plates)
 // A signal while slicejob slices a plate of a few thousand small islands: whatever step
 // the slice is in, it stops, and the driver ends as the first signal ends a program,
 // saying so on standard error and in its log, with neither its output nor its temporary
-// G-code left behind.
+// G-code left behind. One function a run: on a busy machine a run takes a minute or more,
+// and Qt Test's time-out holds for all the rows of a function together.
 class SliceJobStopTest : public QObject {
   Q_OBJECT
 
@@ -163,8 +138,13 @@ class SliceJobStopTest : public QObject {
 private slots:
   void initTestCase() { QVERIFY(plates.make(false)); }
 
-  void signalStopsTheSlice_data() { addSignalRows(false); }
-  void signalStopsTheSlice() { ::signalStopsTheSlice(plates); }
+  void sigtermAsTheGCodeIsWritten() { signalStopsTheSlice(plates, SIGTERM, 0, "temporary G-code"); }
+  void sigintAsTheGCodeIsWritten() { signalStopsTheSlice(plates, SIGINT, 0, "temporary G-code"); }
+  void sighupAsTheGCodeIsWritten() { signalStopsTheSlice(plates, SIGHUP, 0, "temporary G-code"); }
+  // As Ctrl-\ sends it.
+  void sigquitAsTheGCodeIsWritten() { signalStopsTheSlice(plates, SIGQUIT, 0, "temporary G-code"); }
+  // As another process sends it.
+  void sigpipeAsTheGCodeIsWritten() { signalStopsTheSlice(plates, SIGPIPE, 0, "temporary G-code"); }
 };
 
 // The same at the other moments, and with a second signal close behind the first.
@@ -176,8 +156,10 @@ class SliceJobStopMomentsTest : public QObject {
 private slots:
   void initTestCase() { QVERIFY(plates.make(true)); }
 
-  void signalStopsTheSlice_data() { addSignalRows(true); }
-  void signalStopsTheSlice() { ::signalStopsTheSlice(plates); }
+  void sigtermAsThePrinterModelLoads() { signalStopsTheSlice(plates, SIGTERM, 0, "printer model"); }
+  void sigtermThenSigintAsTheGCodeIsWritten() { signalStopsTheSlice(plates, SIGTERM, SIGINT, "temporary G-code"); }
+  void sigintThenSigtermAsThePrinterModelLoads() { signalStopsTheSlice(plates, SIGINT, SIGTERM, "printer model"); }
+  void sigtermWhileALargeModelIsRead() { signalStopsTheSlice(plates, SIGTERM, 0, "large model"); }
 };
 
 // Signals the driver leaves as it found them, and the end SIGQUIT gives it.
@@ -258,15 +240,12 @@ private slots:
   // Under nohup, or as a shell's background job, SIGHUP and SIGINT are ignored from the
   // start: the driver keeps them so, and slices to its end through both; a signal it was
   // left to hear (SIGTERM) still stops it.
-  void ignoredSignalsStayIgnored_data()
+  void ignoredSignalsStayIgnored() { ignoredSignalsThen(false); }
+  void ignoredSignalsLeaveSigtermHeard() { ignoredSignalsThen(true); }
+
+private:
+  void ignoredSignalsThen(bool thenTerm)
   {
-    QTest::addColumn<bool>("thenTerm");
-    QTest::newRow("SIGHUP and SIGINT") << false;
-    QTest::newRow("SIGHUP and SIGINT, then SIGTERM") << true;
-  }
-  void ignoredSignalsStayIgnored()
-  {
-    QFETCH(bool, thenTerm);
     SliceJobRun run;
     QVERIFY(run.start(plates.plate, "TP-100", {SIGHUP, SIGINT}));
     QProcess& process = run.process;
