@@ -53,7 +53,11 @@ const QString& PathFinder::ApplicationDataLocation() const { return dataLocation
 
 QString PathFinder::PathInApplicationOwnDirectory(const QString& name)
 {
-  return Utilities::PathInApplicationOwnDirectory() + QLatin1Char('/') + name;
+  // Not through GetInstace(): the program's own instance is built from a file in this folder.
+  const PathFinder* replacement = replaced.load(std::memory_order_acquire);
+  const QString folder = replacement && !replacement->ownFolder.isEmpty() ? replacement->ownFolder
+                                                                          : Utilities::PathInApplicationOwnDirectory();
+  return folder + QLatin1Char('/') + name;
 }
 
 QString PathFinder::FilePathInApplictionDataLocationDirectory(const QString& name)
@@ -114,10 +118,12 @@ bool PathFinder::CopySettingFilesInApplicationDataLocation() const
                                target);
 }
 
-PathFinder::ScopedInstance::ScopedInstance(const QString& dataFolder)
+PathFinder::ScopedInstance::ScopedInstance(const QString& dataFolder, const QString& applicationFolder)
     : replacement(new PathFinder), previous(replaced.load(std::memory_order_acquire))
 {
   replacement->dataLocation = QDir::cleanPath(dataFolder);
+  replacement->ownFolder =
+      applicationFolder.isEmpty() ? (previous ? previous->ownFolder : QString()) : QDir::cleanPath(applicationFolder);
   replaced.store(replacement, std::memory_order_release);
 }
 

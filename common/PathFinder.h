@@ -48,11 +48,13 @@ public:
   bool CopySettingFilesInApplicationDataLocation() const;
 
   // While one lives, GetInstace() returns an instance whose data folder is `dataFolder`
-  // instead of the program's own, so tests can point every data path at a temporary
-  // folder. Guards nest; each restores the previous instance when it ends.
+  // instead of the program's own, and, when `applicationFolder` is given, the application
+  // folder is that one instead of the executable's (an inner guard without one keeps the
+  // outer's), so tests can point every data path, and the installed printer models, at
+  // temporary folders. Guards nest; each restores the previous instance when it ends.
   class ScopedInstance {
   public:
-    explicit ScopedInstance(const QString& dataFolder);
+    explicit ScopedInstance(const QString& dataFolder, const QString& applicationFolder = QString());
     ~ScopedInstance();
     ScopedInstance(const ScopedInstance&) = delete;
     ScopedInstance& operator=(const ScopedInstance&) = delete;
@@ -68,6 +70,7 @@ private:
   static std::atomic<PathFinder*> replaced;  // set only by ScopedInstance
 
   QString dataLocation;  // the data folder, without a trailing "/"
+  QString ownFolder;     // set by ScopedInstance only: the application folder in place of the executable's
 };
 
 // Copies the folder `from` into `to` (created when missing; its parent must exist).

@@ -30,17 +30,18 @@ bool writeFile(const QString& path, const QByteArray& content)
   return Utilities::WriteWholeFile(path, content.constData(), content.size());
 }
 
-// Waits, while `process` runs, for a file whose name starts with `prefix` to meet `events`
+// Waits, while `process` runs, for a file whose name holds `part` to meet `events`
 // (inotify's IN_CREATE, IN_MOVED_TO, IN_DELETE) in `folder`, and sends `signal` at once;
 // true when it was sent.
-bool signalWhen(QProcess& process, const QString& folder, const QByteArray& prefix, uint32_t events, int signal)
+bool signalWhen(QProcess& process, const QString& folder, const QByteArray& part, uint32_t events, int signal)
 {
   const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
   if (watch < 0) return false;
   bool sent = false;
   if (::inotify_add_watch(watch, QFile::encodeName(folder).constData(), events) >= 0) {
     alignas(inotify_event) char buffer[8192];
-    for (int waited = 0; !sent && waited < 120000 && process.state() != QProcess::NotRunning; waited += 20) {
+    for (int waited = 0; !sent && waited < tavikp::test::slowBuildMs(120000) && process.state() != QProcess::NotRunning;
+         waited += 20) {
       pollfd ready{watch, POLLIN, 0};
       if (::poll(&ready, 1, 20) <= 0) {
         QCoreApplication::processEvents();
@@ -49,7 +50,7 @@ bool signalWhen(QProcess& process, const QString& folder, const QByteArray& pref
       const ssize_t got = ::read(watch, buffer, sizeof buffer);
       for (ssize_t at = 0; at < got && !sent;) {
         const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-        if (event->len > 0 && std::strncmp(event->name, prefix.constData(), std::size_t(prefix.size())) == 0)
+        if (event->len > 0 && std::strstr(event->name, part.constData()))
           sent = ::kill(static_cast<pid_t>(process.processId()), signal) == 0;
         at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
       }
@@ -197,18 +198,17 @@ private slots:
       return paths;
     };
 
-    // 2,500 islands on each of 400 layers: seconds of slicing, past the next run's.
-    const QString large = files.filePath("large.stl");
-    QVERIFY(QFile::exists(large) || tavikp::test::writePillarPlate(large, 50, 80));
+    // Each run is signalled as it makes its file, whatever the machine's load: the plate's
+    // seconds of G-code leave it writing then.
+    QVERIFY(QDir().mkpath(data));
     QProcess killed;
-    QVERIFY(start(killed, besideOutput ? plate : large, output));
+    QVERIFY(start(killed, plate, output));
     if (besideOutput) {
       // At its first write: the run names the temporary file in its record once it has
       // made it, before it writes to it.
       QVERIFY(signalWhen(killed, outputs.path(), "out.gcode.", IN_MODIFY, SIGKILL));
     } else {
-      QVERIFY(QTest::qWaitFor([&] { return !temporaries().isEmpty() || killed.state() != QProcess::Running; }, 600000));
-      QCOMPARE(::kill(static_cast<pid_t>(killed.processId()), SIGKILL), 0);
+      QVERIFY(signalWhen(killed, data, ".tempGcodeI", IN_CREATE, SIGKILL));
     }
     QVERIFY(tavikp::test::endsWithin(killed, 60000));
     QCOMPARE(killed.exitStatus(), QProcess::CrashExit);
@@ -219,13 +219,9 @@ private slots:
     // One that still slices keeps its temporary G-code through the next run.
     QProcess living;
     const QString livingOutput = outputs.filePath("living.gcode");
-    QVERIFY(start(living, large, livingOutput));
-    const int leftInTheDataFolder = int(temporaries().size());
-    QVERIFY(QTest::qWaitFor(
-        [&] { return temporaries().size() > leftInTheDataFolder || living.state() != QProcess::Running; }, 600000));
-    QCOMPARE(living.state(), QProcess::Running);
+    QVERIFY(start(living, plate, livingOutput));
     // Held still while the next run looks, so that its temporaries stay as they are.
-    QCOMPARE(::kill(static_cast<pid_t>(living.processId()), SIGSTOP), 0);
+    QVERIFY(signalWhen(living, data, ".tempGcodeI", IN_CREATE, SIGSTOP));
     QStringList held = temporaries();
     for (const QString& path : left) held.removeAll(path);
     QVERIFY(!held.isEmpty());

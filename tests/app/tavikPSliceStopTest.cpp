@@ -40,14 +40,15 @@ class tavikPSliceStopTest : public QObject {
   // true when it holds it.
   static bool waitForSaid(QProcess& program, const QByteArray& text, QByteArray& err)
   {
-    return QTest::qWaitFor(
+    return tavikp::test::reachedWhileRunning(
+               program,
                [&] {
                  program.waitForReadyRead(20);
                  err += program.readAllStandardError();
-                 return err.contains(text) || program.state() == QProcess::NotRunning;
+                 return err.contains(text);
                },
-               600000) &&
-           err.contains(text);
+               240000) ||
+           (err += program.readAllStandardError()).contains(text);
   }
 
   // Starts the window driver on the plate in a home of its own, slicing it, and waits
@@ -102,8 +103,10 @@ private slots:
     if (stage > 0)
       QVERIFY2(waitForSaid(program, "driver: stage " + QByteArray::number(stage) + '\n', err), err.constData());
     else
-      QVERIFY(QTest::qWaitFor([&] { return !filesUnder(home.path(), {QStringLiteral("*.tempGcodeI")}).isEmpty(); },
-                              600000));
+      QVERIFY2(
+          tavikp::test::reachedWhileRunning(
+              program, [&] { return !filesUnder(home.path(), {QStringLiteral("*.tempGcodeI")}).isEmpty(); }, 240000),
+          err.constData());
     QCOMPARE(program.state(), QProcess::Running);
     err += program.readAllStandardError();
     QVERIFY2(!err.contains("driver: sliced and previewed"), err.constData());

@@ -3,6 +3,7 @@
 #include "common/ConfigParser.h"
 #include "common/PathFinder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -240,6 +241,27 @@ private slots:
       QCOMPARE(PathFinder::GetInstace()->ApplicationDataLocation(), QString("/tmp/outer"));
     }
     QCOMPARE(PathFinder::GetInstace(), program);
+  }
+
+  // A test's own application folder holds the printer models it makes: what the code under
+  // test reads from the application folder is that folder's while the guard lives, an inner
+  // guard that names no application folder keeps it, and the executable's comes back after.
+  void scopedApplicationFolderNests()
+  {
+    const QString own = QCoreApplication::applicationDirPath();
+    QCOMPARE(PathFinder::PathInApplicationOwnDirectory("profile"), own + "/profile");
+    {
+      PathFinder::ScopedInstance outer("/tmp/outer", "/tmp/program/");
+      QCOMPARE(PathFinder::PathInApplicationOwnDirectory("profile"), QString("/tmp/program/profile"));
+      QCOMPARE(PathFinder::GetInstace()->ApplicationDataLocation(), QString("/tmp/outer"));
+      {
+        PathFinder::ScopedInstance inner("/tmp/inner");
+        QCOMPARE(PathFinder::PathInApplicationOwnDirectory("languages"), QString("/tmp/program/languages"));
+        QCOMPARE(PathFinder::FilePathInApplictionDataLocationDirectory("x"), QString("/tmp/inner/x"));
+      }
+      QCOMPARE(PathFinder::PathInApplicationOwnDirectory("Config.xml"), QString("/tmp/program/Config.xml"));
+    }
+    QCOMPARE(PathFinder::PathInApplicationOwnDirectory("profile"), own + "/profile");
   }
 
   void appendVersion_data()

@@ -5,7 +5,11 @@
 #include <QDirIterator>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 // A test run takes away what it left in the temporary folder when it passed (its home, and
 // a fake printer's captures there), and keeps it for a look when it failed: each row runs
@@ -48,6 +52,46 @@ private slots:
     }
     // The failed run's home, with what the probe wrote into it.
     QVERIFY2(left.filter(QRegularExpression("^tavikp-test-[^/]+/.*/probe/left.txt$")).size() == 1,
+             qPrintable(left.join(' ')));
+  }
+
+  // The fake printer as the README starts and stops it by hand: once stopped, nothing of it
+  // is left in the temporary folder (a fresh one here, standing in for /tmp), unless its run
+  // folder was asked to stay.
+  void stoppedFakePrinterLeavesNothing_data()
+  {
+    QTest::addColumn<bool>("keep");
+    QTest::newRow("as the README runs it") << false;
+    QTest::newRow("kept for a look") << true;
+  }
+  void stoppedFakePrinterLeavesNothing()
+  {
+    QFETCH(bool, keep);
+    if (::geteuid() != 0 || QStandardPaths::findExecutable("snmpd", {"/usr/sbin", "/usr/bin"}).isEmpty())
+      QSKIP("the fake printer's agent needs root and snmpd");
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TMPDIR", temporary.path());
+    environment.remove("FAKEPRINTER_RUN");
+    if (keep) environment.insert("FAKEPRINTER_KEEP", "1");
+    const QString fixtures = QDir(tavikp::test::dataDir() + "/../fixtures/fakeprinter").absolutePath();
+    // No other test takes this address.
+    const QString address = "127.0.14.2";
+    for (const char* script : {"start.sh", "stop.sh"}) {
+      QProcess run;
+      run.setProcessEnvironment(environment);
+      run.setProcessChannelMode(QProcess::MergedChannels);
+      run.start(fixtures + '/' + script, {address});
+      QVERIFY2(run.waitForFinished(60000), script);
+      QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, run.readAll().constData());
+    }
+    const QStringList left = tavikp::test::filesUnder(temporary.path(), {"*"});
+    if (!keep) {
+      QVERIFY2(QDir(temporary.path()).isEmpty(), qPrintable(left.join(' ')));
+      return;
+    }
+    QVERIFY2(QFileInfo::exists(temporary.filePath("tavikp-fakeprinter/" + address + "/snmpd.conf")),
              qPrintable(left.join(' ')));
   }
 };

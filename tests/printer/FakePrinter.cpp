@@ -12,6 +12,9 @@
 FakePrinter::FakePrinter(const QString& address, const QString& variant, const QProcessEnvironment& extra)
     : address_(address), variant_(variant), environment_(QProcessEnvironment::systemEnvironment())
 {
+  // The run folder lies in the test's own temporary folder, which goes when the test passes
+  // and stays for a look when it fails: stop.sh leaves it there.
+  environment_.insert(QStringLiteral("FAKEPRINTER_KEEP"), QStringLiteral("1"));
   for (const QString& key : extra.keys()) environment_.insert(key, extra.value(key));
 }
 

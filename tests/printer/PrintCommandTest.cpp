@@ -119,16 +119,18 @@ class PrintCommandTest : public QObject {
   }
 
   // Reads the driver's standard error into *err until it holds text; false when it does
-  // not within timeoutMs.
+  // not within timeoutMs, or the driver ended without saying it.
   static bool waitForError(QProcess& process, const char* text, QByteArray* err, int timeoutMs)
   {
-    return QTest::qWaitFor(
-        [&] {
-          process.waitForReadyRead(50);
-          *err += process.readAllStandardError();
-          return err->contains(text);
-        },
-        timeoutMs);
+    return tavikp::test::reachedWhileRunning(
+               process,
+               [&] {
+                 process.waitForReadyRead(50);
+                 *err += process.readAllStandardError();
+                 return err->contains(text);
+               },
+               timeoutMs) ||
+           (*err += process.readAllStandardError()).contains(text);
   }
 
 private slots:
@@ -1273,17 +1275,21 @@ private slots:
                   {"print", model, "--printer", "TP-200", "--address", address});
     QVERIFY(process.waitForStarted());
     // The work folder is made just before the job starts, and the job slices first.
+    // Waits grown by the build's slowdown, that end with the job as well.
     if (moment == "work folder")
-      QVERIFY(QTest::qWaitFor([&] { return !QDir(work).isEmpty(); }, 60000));
+      QVERIFY(tavikp::test::reachedWhileRunning(
+          process, [&] { return !QDir(work).isEmpty(); }, 60000));
     else
-      QVERIFY(QTest::qWaitFor([&] { return temporaryGCode().join(' ').contains(".tempGcodeI"); }, 120000));
+      QVERIFY2(tavikp::test::reachedWhileRunning(
+                   process, [&] { return temporaryGCode().join(' ').contains(".tempGcodeI"); }, 120000),
+               process.readAllStandardError().constData());
     QCOMPARE(process.state(), QProcess::Running);
     QCOMPARE(::kill(static_cast<pid_t>(process.processId()), signal), 0);
     if (second != 0) {
       QTest::qWait(50);
       if (process.state() == QProcess::Running) ::kill(static_cast<pid_t>(process.processId()), second);
     }
-    QVERIFY(tavikp::test::endsWithin(process, 60000));
+    QVERIFY(tavikp::test::endsWithin(process, tavikp::test::slowBuildMs(60000)));
     const QByteArray out = process.readAllStandardOutput();
     const QByteArray err = process.readAllStandardError();
     QCOMPARE(process.exitStatus(), QProcess::CrashExit);

@@ -95,8 +95,9 @@ struct ModelFiles {
   QByteArray factoryText = QByteArray();                              // not null: the text of each factory profile
 };
 
-// A printer-model folder made for one test beside the installed ones, so the missing
-// and present files are exactly the ones the test names. Removed at the end.
+// A printer-model folder made for one test beside the installed ones, in the test's own
+// program folder (no other test or program sees it), so the missing and present files are
+// exactly the ones the test names. Removed at the end.
 class FixtureModel {
 public:
   explicit FixtureModel(const ModelFiles& files) : dir(installedProfileFolder() + QStringLiteral("/fixture-XXXXXX"))
@@ -333,7 +334,6 @@ QList<QPair<QString, int>> installedModels()
   QList<QPair<QString, int>> models;
   const QDir folder(installedProfileFolder());
   for (const QString& name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-    if (name.startsWith("fixture-")) continue;
     const QString machineFile = folder.filePath(name + "/machine_setting_value.ini");
     if (!QFileInfo::exists(machineFile)) continue;
     const QString text = QString::fromUtf8(readFile(machineFile));
@@ -350,6 +350,7 @@ QList<QPair<QString, int>> installedModels()
 class ProfileControlTest : public QObject {
   Q_OBJECT
 
+  QTemporaryDir program;
   std::unique_ptr<QTemporaryDir> data;
   std::unique_ptr<PathFinder::ScopedInstance> dataFolder;
   const MachineData savedMachine = Profile::machineProfile;
@@ -367,7 +368,7 @@ private slots:
   {
     tavikp::profiletest::openLog();
     commonDialog::setNonInteractive(true);
-    QDir().mkpath(installedProfileFolder());
+    QVERIFY(program.isValid() && tavikp::test::linkProgramFolder(program.path()));
     // The messages as the user reads them, with the file they name.
     QVERIFY(english.load(PathFinder::PathInApplicationOwnDirectory("languages/tavikp_en.qm")));
     QCoreApplication::installTranslator(&english);
@@ -377,9 +378,10 @@ private slots:
 
   void init()
   {
-    // A fresh data folder per test: no recent profiles, no custom lists.
+    // A fresh data folder per test: no recent profiles, no custom lists. The installed
+    // models are those of the test's own program folder, where its fixture models go.
     data = std::make_unique<QTemporaryDir>();
-    dataFolder = std::make_unique<PathFinder::ScopedInstance>(data->path());
+    dataFolder = std::make_unique<PathFinder::ScopedInstance>(data->path(), program.path());
   }
 
   void cleanup()

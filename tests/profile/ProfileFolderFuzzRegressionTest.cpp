@@ -39,6 +39,7 @@ class ProfileFolderFuzzRegressionTest : public QObject {
   Q_OBJECT
 
   QTemporaryDir data;
+  QTemporaryDir program;
   std::unique_ptr<PathFinder::ScopedInstance> dataFolder;
   std::unique_ptr<QTemporaryDir> model;
   const MachineData savedMachine = Profile::machineProfile;
@@ -46,14 +47,12 @@ class ProfileFolderFuzzRegressionTest : public QObject {
 private slots:
   void initTestCase()
   {
-    QVERIFY(data.isValid());
-    dataFolder = std::make_unique<PathFinder::ScopedInstance>(data.path());
+    QVERIFY(data.isValid() && program.isValid() && tavikp::test::linkProgramFolder(program.path()));
+    // The replayed folder is an installed model of the test's own program folder only.
+    dataFolder = std::make_unique<PathFinder::ScopedInstance>(data.path(), program.path());
     tavikp::profiletest::openLog();
     commonDialog::setNonInteractive(true);
     const QString installed = PathFinder::PathInApplicationOwnDirectory(QStringLiteral("profile"));
-    QDir().mkpath(installed);
-    // Tests that list the installed models skip "fixture-" folders, so this one may come
-    // and go while they run.
     model = std::make_unique<QTemporaryDir>(installed + QStringLiteral("/fixture-fuzz-XXXXXX"));
     QVERIFY(model->isValid());
   }

@@ -1,5 +1,7 @@
 #include "tests/support/TestSupport.h"
 
+#include "common/Slowdown.h"
+
 #include <QWheelEvent>
 #include <QWidget>
 #include <QtTest/qtestspontaneevent.h>
@@ -150,6 +152,27 @@ QProcessEnvironment environmentWithHome(const QString& home)
 bool endsWithin(QProcess& process, int ms)
 {
   return process.state() == QProcess::NotRunning || process.waitForFinished(ms);
+}
+
+int slowBuildMs(int ms) { return ms * buildSlowdown; }
+
+bool reachedWhileRunning(QProcess& process, const std::function<bool()>& reached, int ms)
+{
+  return QTest::qWaitFor([&] { return reached() || process.state() == QProcess::NotRunning; }, slowBuildMs(ms)) &&
+         reached();
+}
+
+bool linkProgramFolder(const QString& folder)
+{
+  const QDir bin(buildDir() + QStringLiteral("/bin"));
+  const QDir own(folder);
+  for (const QString& name : bin.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+    if (name != QLatin1String("profile") && !QFile::link(bin.filePath(name), own.filePath(name))) return false;
+  const QDir installed(bin.filePath(QStringLiteral("profile")));
+  if (!own.mkdir(QStringLiteral("profile"))) return false;
+  for (const QString& name : installed.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+    if (!QFile::link(installed.filePath(name), own.filePath(QStringLiteral("profile/") + name))) return false;
+  return true;
 }
 
 QString installCopy(const QString& folder, const QString& program, const QStringList& models, const QString& broken,

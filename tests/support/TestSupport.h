@@ -54,10 +54,25 @@ bool rowOnDisplayOfItsOwn(const char* testClass, bool windowManager, const QStri
 // so that it neither reads nor leaves anything in the user's own.
 QProcessEnvironment environmentWithHome(const QString& home);
 
+// ms on a normal build, grown by the build's slowdown (TAVIKP_SLOWDOWN: e.g. twelve times
+// under the sanitizers): the bound of a wait for what a program of this build does.
+int slowBuildMs(int ms);
+
 // Waits up to ms for the started process to end; true once it has ended. Unlike
 // QProcess::waitForFinished, a process that ended already (while a test waited in the
 // event loop) counts as ended, not as a failure.
 bool endsWithin(QProcess& process, int ms);
+
+// Waits, in the event loop, until reached() holds or the process ends, at most
+// slowBuildMs(ms): a program that ends early, or never gets there, ends the wait at once.
+// True when reached() holds; the caller checks whether the process still runs.
+bool reachedWhileRunning(QProcess& process, const std::function<bool()>& reached, int ms);
+
+// A program folder of its own in folder, for code that runs in the test's process: a
+// link to each entry of the build's program folder, but a folder profile/ of its own with
+// a link to each installed printer-model folder. Printer models a test makes in it (pointed
+// at by PathFinder::ScopedInstance) are seen by no other test or program of the build.
+bool linkProgramFolder(const QString& folder);
 
 // A program folder of its own in folder: the program built here (e.g. "slicejob") copied
 // in, Config.xml, the translations, and a profile folder with copies of the printer-model

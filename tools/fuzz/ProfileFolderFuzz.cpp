@@ -6,6 +6,7 @@
 #include "common/Logger.h"
 #include "common/PathFinder.h"
 #include "common/commonDialog.h"
+#include "profile/ProfileControl.h"
 #include "tools/fuzz/ProfileFolderRoad.h"
 
 #include <QCoreApplication>
@@ -53,7 +54,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
   commonDialog::setNonInteractive(true);
   setDiagnosticStream(nullptr);
   workplace = new Workplace;
-  const QString profiles = QCoreApplication::applicationDirPath() + QStringLiteral("/profile");
+  const QString profiles = ProfileControl::installedProfileFolder();
   removeStaleWorkplaces(profiles, QStringLiteral("fuzz-"));
   removeStaleWorkplaces(QStringLiteral("/dev/shm"), QStringLiteral("tavikp-profile-fuzz-"));
   const QString pid = QString::number(QCoreApplication::applicationPid());

@@ -20,7 +20,6 @@
 #include "profile/SliceProfileForCommon.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -107,9 +106,7 @@ inline Reached runRoad(const QString& model, const MachineData& machine)
       profiles.size() != cartridges || configs.size() != cartridges)
     return Reached::Broken;
 
-  const QString folder =
-      QFileInfo(QCoreApplication::applicationDirPath() + QStringLiteral("/profile/") + model).absoluteFilePath() +
-      QLatin1Char('/');
+  const QString folder = QFileInfo(ProfileControl::modelFolderOf(model)).absoluteFilePath() + QLatin1Char('/');
   const QByteArray factory = (folder + QLatin1String(profileFileName)).toUtf8();
   for (SliceProfile& profile : profiles) {
     if (!profile.SetProfileDataDefault2(factory.constData())) return Reached::ProfileRefused;

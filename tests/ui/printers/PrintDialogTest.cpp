@@ -194,13 +194,18 @@ private slots:
     convert->click();
     QCOMPARE(asked, QString("Select a g-code file to transform|G-code type(*.gcode)"));
     if (installed) {
-      // The click returned while the converter still waits at its gate.
-      QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder.filePath("arguments.log")), 20000);
+      // The click returned while the converter still waits at its gate. The wait follows the
+      // converter: its start or its end (the status then names it), not a time a busy
+      // machine may miss.
+      QTRY_VERIFY_WITH_TIMEOUT(
+          QFile::exists(folder.filePath("arguments.log")) || status->toPlainText().contains("GcodeToBin"),
+          tavikp::test::slowBuildMs(120000));
+      QVERIFY2(QFile::exists(folder.filePath("arguments.log")), qPrintable(status->toPlainText()));
       QVERIFY(!convert->isEnabled());
       QVERIFY(!status->toPlainText().contains("GcodeToBin"));
       QVERIFY(writeFile(gate, "go"));
     }
-    QTRY_VERIFY_WITH_TIMEOUT(status->toPlainText().contains(line), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(status->toPlainText().contains(line), tavikp::test::slowBuildMs(120000));
     QVERIFY(convert->isEnabled());
     if (installed) {
       const QStringList arguments = PrintDialog::converterArguments(mode == "New", input, output);
