@@ -6,10 +6,13 @@
 #include "tests/engine/SliceTestSupport.h"
 #include "tests/support/ScopedThreads.h"
 
+#include <QFile>
+
 #include <vector>
 
 using tavikp::enginetest::makeBoxes;
 using tavikp::slicetest::boxAt;
+using tavikp::slicetest::nozzleHeaters;
 using tavikp::slicetest::NozzleReplay;
 using tavikp::slicetest::replayNozzles;
 using tavikp::slicetest::SliceRig;
@@ -110,9 +113,14 @@ private slots:
 
     QByteArray gcode;
     QVERIFY2(rig.slice(&gcode), qPrintable(rig.failedStep));
-    std::vector<double> printTemperatures;
-    for (const ConfigSettings& c : rig.configs) printTemperatures.push_back(c.print_temperature);
-    const NozzleReplay replay = replayNozzles(gcode, printTemperatures, true);
+    const NozzleReplay replay = replayNozzles(gcode, nozzleHeaters(rig.configs), true);
+    if (qEnvironmentVariableIsSet("DUMPG")) {
+      QFile f(QString::fromUtf8(qgetenv("DUMPG")) + "/" + QString::fromUtf8(QTest::currentDataTag()).replace(' ', '_').replace(',', "") + ".gcode");
+      f.open(QIODevice::WriteOnly); f.write(gcode);
+    }
+    for (const auto& w : replay.waits) qInfo("WAIT|%s|line %d T%d section %d at %.1f,%.1f standing %.1f", QTest::currentDataTag(), w.line, w.nozzle, w.section, w.x, w.y, w.standing);
+    qInfo("STAT|%s|%d|%.1f|%.1f|%s", QTest::currentDataTag(), int(replay.waits.size()), replay.standing, replay.time,
+          qPrintable(tavikp::slicetest::headerFacts(gcode).value("ESTIMATION_TIME")));
     QVERIFY2(replay.faults.isEmpty(), qPrintable(replay.faults.join('\n')));
 
     // The nozzles laid what the job asks of them, so the rules above were put to work.
