@@ -448,7 +448,9 @@ void GCodeExport::setNozzleTarget(int cartridge, double temperature)
   if (!validCartridge(cartridge)) return;
   const std::size_t u = static_cast<std::size_t>(cartridge);
   nozzleTarget[u] = temperature;
-  if (!preheatOn[u] && temperature < nozzleTemperature[u]) nozzleTemperature[u] = temperature;
+  // The tool change that sets a standby takes time the paths' estimates leave out, and
+  // a nozzle cools fast: it is taken to be down at once, never hotter than it is.
+  if (temperature < nozzleTemperature[u]) nozzleTemperature[u] = temperature;
 }
 
 void GCodeExport::passNozzleTime(double seconds)
@@ -457,10 +459,7 @@ void GCodeExport::passNozzleTime(double seconds)
   for (std::size_t u = 0; u < nozzleTemperature.size(); ++u) {
     double& now = nozzleTemperature[u];
     const double target = nozzleTarget[u];
-    if (now < target)
-      now = std::min(target, now + heatUpRate[u] * seconds);
-    else if (now > target)
-      now = std::max(target, now - coolDownRate[u] * seconds);
+    if (now < target) now = std::min(target, now + heatUpRate[u] * seconds);
   }
 }
 

@@ -215,7 +215,11 @@ double GCodePlanner::writeLayer(OutputMode mode, bool liftHead, int layerThickne
       const int e = lastExtruder;
       const int o = otherCartridge(e);
       const double preheatTime = valueAt(preheatTimes, e, -1);
-      if (GCodeExport::validCartridge(e) && !preheatWritten[static_cast<std::size_t>(e)] && preheatTime != -1 &&
+      // Once more in the layer for a nozzle sent to its standby after its preheat.
+      const bool cooling = GCodeExport::validCartridge(o) &&
+                           gcode.nozzleTarget[static_cast<std::size_t>(o)] < gcode.printTemperature[static_cast<std::size_t>(o)];
+      if (GCodeExport::validCartridge(e) && (!preheatWritten[static_cast<std::size_t>(e)] || cooling) &&
+          preheatTime != -1 &&
           i < infos.size() && infos[i].accumulatedTime > preheatTime && infos[i].extruder == e &&
           GCodeExport::validCartridge(o) && printsNext(o, i) &&
           GCodeExport::slot(gcode.preheatOn, o) && static_cast<std::size_t>(o) < gcode.usedCartridges.size() &&
