@@ -203,8 +203,6 @@ private slots:
     const int coldTime = job(120, &cold);
     const int warmTime = job(190, &warm);
     QVERIFY(coldTime > 0 && warmTime > 0);
-    QVERIFY2(cold.faults.isEmpty(), qPrintable(cold.faults.join('\n')));
-    QVERIFY2(warm.faults.isEmpty(), qPrintable(warm.faults.join('\n')));
     // 70 °C more to heat at the first use: the printer stands that much longer.
     const double standing = cold.standing - warm.standing;
     QVERIFY2(standing > 100, qPrintable(QString::number(standing)));
@@ -213,6 +211,8 @@ private slots:
                             .arg(coldTime)
                             .arg(warmTime)
                             .arg(standing)));
+    QVERIFY2(cold.faults.isEmpty(), qPrintable(cold.faults.join('\n')));
+    QVERIFY2(warm.faults.isEmpty(), qPrintable(warm.faults.join('\n')));
   }
 };
 
