@@ -287,6 +287,9 @@ bool FFFProcessor::setConfig(std::vector<ConfigSettings>& newConfigs)
     gcode.firstLayerWidth = first.layer0extrusionWidth;
     gcode.firstLayerSpeed = first.bottomLayerSpeed;
     gcode.toolChangeLowering = first.toolchangeLoweringBed;
+    const BedRectangle bed = bedOf(first);
+    gcode.bed = {static_cast<ClipperLib::cInt>(bed.minX), static_cast<ClipperLib::cInt>(bed.minY),
+                 static_cast<ClipperLib::cInt>(bed.maxX), static_cast<ClipperLib::cInt>(bed.maxY)};
     gcode.raftFirstSpeed = first.raftBaseSpeed;
     gcode.cartridgeCount = cartridgeCount;
     gcode.multiCartridge = cartridgeCount > 1;

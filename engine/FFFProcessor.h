@@ -207,6 +207,9 @@ public:
   // Makes the lines of one layer of the window, unless made already; nothing for a layer
   // outside it. Threads may make different layers at once.
   void makeLayerLinesAhead(int layerNr);
+  // The cartridge settings index that lays the support of a layer, -1 for none; soluble
+  // set when a soluble support's first layer is laid by the other cartridge instead.
+  int supportCartridge(int layerNr, bool* soluble) const;
   // Plans the support of one layer.
   void addSupportToGCode(engine::GCodePlanner& planner, PathConfigs& paths, int layerNr,
                          std::vector<PairIndexInfo_Cartridge_WipeTower> cartridges);
@@ -341,4 +344,10 @@ private:
   std::vector<bool> jobCartridges(const DataStorage& scene) const;
   // Per cartridge: whether the planned layer lays a line with it.
   static std::vector<bool> layingCartridges(const engine::GCodePlanner& planner, int cartridgeCount);
+  // Per cartridge: whether it has a model layer or a support part to lay on the layer
+  // (a block of the wipe tower comes with them), before any layer is planned. The lines a
+  // plan finally lays may be fewer; nothing is told for a layer outside the model layers.
+  std::vector<bool> layerCartridges(int layerNr, int cartridgeCount, bool supportPrinted) const;
+  // Per cartridge: the last model layer it has something to lay on, -1 for none.
+  std::vector<int> lastLayers;
 };

@@ -122,8 +122,9 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
   firstWipeTowerPending = true;
   modelPathPlanned = false;
   gcode.usedCartridges = jobCartridges(scene);
-  gcode.nozzleHot.fill(false);
-  gcode.nozzleWaited.fill(false);
+  gcode.resetNozzleHeat();
+  gcode.startLaidBox();
+  gcode.startLaidBox();
 
   // The skins processing left to this stage (skinsBesideGCode) are made in ascending
   // order by the threads that plan, between plans, and by those that do not. A layer may
@@ -242,11 +243,13 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
     gcode.setExtrusion(layer.thickness, c0.filamentDiameter, flows, c0.wipeTowerFlow);
     gcode.setZ(layer.z);
     gcode.resetStartPosition();
+    gcode.startLaidBox();
     if (raft) gcode.layerOnRaft = i == 0;
 
     writeLayerHeader(i, coloredLayer);
     planPreheat(planner, liftHead, layer.thickness, i);
     writeFanCommands(i, layer.fans, fanCount, layingCartridges(planner, cartridgeCount));
+    if (gcode.multiCartridge) planner.nextLayerCartridges = layerCartridges(i + 1, cartridgeCount, supportPrinted);
     planner.writeGCode2(liftHead, layer.thickness, i, &document->cartridgeOrder, planner.pathTimeInfos,
                         gcode.timePreheat, false);
     gcode.layerOnRaft = false;
@@ -364,6 +367,12 @@ bool FFFProcessor::writeGCode(DataStorage& scene)
   // Layer 0 chooses the model order for every layer, before any layer is planned.
   layerZeroExtruder = gcode.getExtruderNr();
   ascending = chooseStartOrder(layerZeroExtruder, scene, supportPrinted, coloredLayer);
+  lastLayers.assign(gcode.multiCartridge ? static_cast<std::size_t>(std::max(cartridgeCount, 0)) : 0, -1);
+  for (int i = 0; i < layerCount && gcode.multiCartridge; ++i) {
+    const std::vector<bool> laying = layerCartridges(i, cartridgeCount, supportPrinted);
+    for (std::size_t c = 0; c < laying.size(); ++c)
+      if (laying[c]) lastLayers[c] = i;
+  }
   bool written = false;
   if (threads > 1) {
     // The planners are the threads of the caller's team, which the stages before have
@@ -637,9 +646,35 @@ std::vector<bool> FFFProcessor::layingCartridges(const engine::GCodePlanner& pla
   return laying;
 }
 
+std::vector<bool> FFFProcessor::layerCartridges(int layerNr, int cartridgeCount, bool supportPrinted) const
+{
+  std::vector<bool> laying(static_cast<std::size_t>(std::max(cartridgeCount, 0)), false);
+  const auto mark = [&laying](int c) {
+    if (c >= 0 && static_cast<std::size_t>(c) < laying.size()) laying[static_cast<std::size_t>(c)] = true;
+  };
+  if (!storage || layerNr < 0 || layerNr >= layerCount) return laying;
+  const std::size_t n = static_cast<std::size_t>(layerNr);
+  if (supportPrinted && n < storage->supportLayers.size() && !storage->supportLayers[n].parts.empty()) {
+    bool soluble = false;
+    mark(supportCartridge(layerNr, &soluble));
+  }
+  for (const std::pair<int, int>& entry : volumeOrderAscending) {
+    const Volume* volume = storage->getVolume(entry.second);
+    if (volume && n < volume->layers.size()) mark(layerCartridge(*volume, layerNr));
+  }
+  return laying;
+}
+
 void FFFProcessor::writeFanCommands(int layerNr, const std::vector<int>& fans, int fanCount,
                                     const std::vector<bool>& laying)
 {
+  // A nozzle that laid its last line idles from here on, its fan stopped.
+  const auto done = [&](std::size_t j) {
+    return !laying[j] && j < lastLayers.size() && lastLayers[j] < layerNr &&
+           engine::GCodeExport::slot(gcode.fanSpeed, static_cast<int>(j)) > 0;
+  };
+  for (std::size_t j = 0; j < laying.size(); ++j)
+    if (done(j)) gcode.writeFanCommand(static_cast<int>(j), 0);
   if (Profile::machineProfile.raft_base_fan_control_enabled.value) {
     // Fixed steps over the first layers, on the fans of the nozzles that print the layer:
     // a nozzle that lays nothing here keeps its fan as it was.
@@ -656,8 +691,11 @@ void FFFProcessor::writeFanCommands(int layerNr, const std::vector<int>& fans, i
   const int lowLimit = Profile::machineProfile.fan_speed_low_limit_value.value;
   const std::vector<bool>& used = gcode.usedCartridges;
   for (int j = 0; j < fanCount && static_cast<std::size_t>(j) < configs.size(); ++j) {
-    // The fan of a nozzle the job never prints with stays off.
+    // The fan of a nozzle the job never prints with stays off, as does one that is done.
     if (static_cast<std::size_t>(j) < used.size() && !used[static_cast<std::size_t>(j)]) continue;
+    if (static_cast<std::size_t>(j) < laying.size() && !laying[static_cast<std::size_t>(j)] &&
+        static_cast<std::size_t>(j) < lastLayers.size() && lastLayers[static_cast<std::size_t>(j)] < layerNr)
+      continue;
     const ConfigSettings& c = configs[static_cast<std::size_t>(j)];
     int fan = fans[static_cast<std::size_t>(j)];
     // The fan comes up step by step until the layer where it runs at full speed.
@@ -724,6 +762,7 @@ void FFFProcessor::writeRaftGCode(DataStorage& scene)
     gcode.writeText(line);
   };
   const auto writeLayerHeader = [&](const char* label, const char* name, int number) {
+    gcode.startLaidBox();
     gcode.writeNewLine();
     if (number > 0) {
       gcode.writeComment("%s_%d", label, number);
@@ -1062,23 +1101,29 @@ void FFFProcessor::makeLayerLinesAhead(int layerNr)
   }
 }
 
+int FFFProcessor::supportCartridge(int layerNr, bool* soluble) const
+{
+  int c = configs.front().supportExtruder;
+  if (document && coloredLayers)
+    c = EngineHost::getCartIndexFromCartridgeLayerList(document->cartridgeLayerList, layerNr);
+  if (c < 0) return -1;
+  c = settingsIndex(c);
+  // Soluble support does not stick to the bed: its first layer is printed with the
+  // other cartridge.
+  if (layerNr == 0 && isSolubleSupportMaterial(configs[static_cast<std::size_t>(c)].material)) {
+    c = settingsIndex(otherCartridge(c));
+    *soluble = true;
+  }
+  return c;
+}
+
 void FFFProcessor::addSupportToGCode(engine::GCodePlanner& planner, PathConfigs& paths, int layerNr,
                                      std::vector<PairIndexInfo_Cartridge_WipeTower> cartridges)
 {
   if (!ready() || !storage->supportStorage.generated) return;
   const ConfigSettings& c0 = configs.front();
-  int c = c0.supportExtruder;
-  if (document && coloredLayers)
-    c = EngineHost::getCartIndexFromCartridgeLayerList(document->cartridgeLayerList, layerNr);
+  const int c = supportCartridge(layerNr, &solubleSupport);
   if (c < 0) return;
-  c = settingsIndex(c);
-  // Soluble support does not stick to the bed: its first layer is printed with the
-  // other cartridge.
-  if (layerNr == 0 && isSolubleSupportMaterial(configs[static_cast<std::size_t>(c)].material)) {
-    c = otherCartridge(c);
-    c = settingsIndex(c);
-    solubleSupport = true;
-  }
   const bool changed = c != planner.currentExtruder;
   planner.currentExtruder = c;
 

@@ -147,9 +147,10 @@ bool SliceSequence::runSteps(std::vector<ConfigSettings>& configs)
 
   currentStep = "final file";
   const int cartridgeCount = host.getCartridgeCountTotal();
+  // The cartridges the job lays with, as the layers were written from them.
   document.usedCartridgesAfterSlicing.assign(static_cast<std::size_t>(std::max(cartridgeCount, 0)), false);
-  for (int i = 0; i < cartridgeCount; ++i)
-    document.usedCartridgesAfterSlicing[static_cast<std::size_t>(i)] = gcode.getTotalFilamentUsed(i) != 0;
+  for (std::size_t i = 0; i < document.usedCartridgesAfterSlicing.size() && i < gcode.usedCartridges.size(); ++i)
+    document.usedCartridgesAfterSlicing[i] = gcode.usedCartridges[i];
   ProfileToConfig converter;
   converter.GenerateStartEndCode(&document.sliceProfiles, &document.commonProfile, &configs, 0,
                                  document.usedCartridgesAfterSlicing, document.cartridgeOrder);

@@ -4,6 +4,7 @@
 #include "profile/ProfileToConfig.h"
 #include "profile/SliceProfile.h"
 
+#include <algorithm>
 #include <utility>
 
 CartridgeLaying CartridgeLaying::of(std::vector<bool> parts, const SliceProfile& choices)
@@ -63,4 +64,13 @@ int CartridgeLaying::firstLayerCartridge(bool supportPrinted, int colouredFirst)
     if (!descending) break;
   }
   return first;
+}
+
+int CartridgeLaying::startNozzle(const std::vector<bool>& used, int raft, const std::vector<int>& firstUses)
+{
+  const auto lays = [&used](int c) { return c >= 0 && std::size_t(c) < used.size() && used[std::size_t(c)]; };
+  const int named = raft >= 0 ? raft : firstUses.empty() ? -1 : firstUses.front();
+  if (lays(named)) return named;
+  const auto first = std::find(used.begin(), used.end(), true);
+  return first != used.end() ? int(first - used.begin()) : -1;
 }

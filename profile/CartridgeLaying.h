@@ -40,6 +40,11 @@ struct CartridgeLaying {
   // ascending unless the support is printed (supportPrinted) by the first cartridge, then
   // descending, so that the first layer changes tools least. -1 when nothing prints a part.
   int firstLayerCartridge(bool supportPrinted, int colouredFirst = -1) const;
+  // The nozzle the start code waits for, the one that lays the first line: over a raft
+  // (raft, its cartridge, else -1) the raft's; otherwise the first in the order of first
+  // use (firstUses, as the layers met them); where that one lays nothing (used, one flag
+  // per cartridge), the first the job uses. -1 when the job uses none.
+  static int startNozzle(const std::vector<bool>& used, int raft, const std::vector<int>& firstUses);
   // Whether the models are visited by descending cartridge: the rule above, from the
   // cartridge current before the first layer (the raft's, or -1 for none yet).
   static bool descendingFrom(int current, bool supportPrinted, int supportCartridge);

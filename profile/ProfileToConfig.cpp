@@ -7,6 +7,7 @@
 #include "common/Logger.h"
 #include "common/SettingsStore.h"
 #include "common/PathFinder.h"
+#include "profile/CartridgeLaying.h"
 #include "profile/ConfigSettings.h"
 #include "profile/MachineData.h"
 #include "profile/Profile.h"
@@ -528,21 +529,8 @@ std::string ProfileToConfig::GenerateStartTemperatureCode2(std::vector<SliceProf
   if (cartridges == 1) {
     target = 0;
   } else if (cartridges >= 2) {
-    // The nozzle that lays the first line: over a raft the raft's; otherwise the one the
-    // first layer starts with, the first in the order of first use, which lays a skirt or
-    // brim whatever cartridge the adhesion names.
-    if (read(first->platform_adhesion) == codeOf(AdhesionType::Raft))
-      target = adhesionCartridge(*first);
-    else if (!firstCartridges.empty())
-      target = firstCartridges.front();
-    const auto lays = [&](int c) {
-      return c >= 0 && std::size_t(c) < usedCartridges.size() && usedCartridges[std::size_t(c)];
-    };
-    if (!lays(target)) {
-      // Nothing names a first cartridge: wait for the first one the job uses.
-      const auto it = std::find(usedCartridges.begin(), usedCartridges.end(), true);
-      target = it != usedCartridges.end() ? int(it - usedCartridges.begin()) : -1;
-    }
+    const int raft = read(first->platform_adhesion) == codeOf(AdhesionType::Raft) ? adhesionCartridge(*first) : -1;
+    target = CartridgeLaying::startNozzle(usedCartridges, raft, firstCartridges);
   }
 
   if (target >= 0 && size_t(target) < usedCartridges.size() && usedCartridges[size_t(target)]) {

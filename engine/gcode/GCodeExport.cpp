@@ -435,6 +435,88 @@ void GCodeExport::addTime(double seconds)
   bufferedTime += seconds;
 }
 
+void GCodeExport::resetNozzleHeat()
+{
+  for (int c = 0; c < MAX_CARTRIDGES; ++c) {
+    const std::size_t u = static_cast<std::size_t>(c);
+    nozzleTemperature[u] = nozzleTarget[u] = initialStandbyTemperature[u];
+  }
+}
+
+void GCodeExport::setNozzleTarget(int cartridge, double temperature)
+{
+  if (!validCartridge(cartridge)) return;
+  const std::size_t u = static_cast<std::size_t>(cartridge);
+  nozzleTarget[u] = temperature;
+  // The tool change that sets a standby takes time the paths' estimates leave out, and
+  // a nozzle cools fast: it is taken to be down at once, never hotter than it is.
+  if (temperature < nozzleTemperature[u]) nozzleTemperature[u] = temperature;
+}
+
+void GCodeExport::passNozzleTime(double seconds)
+{
+  if (seconds <= 0) return;
+  for (std::size_t u = 0; u < nozzleTemperature.size(); ++u) {
+    double& now = nozzleTemperature[u];
+    const double target = nozzleTarget[u];
+    if (now < target) now = std::min(target, now + heatUpRate[u] * seconds);
+  }
+}
+
+double GCodeExport::nozzleWaitTime(int cartridge) const
+{
+  if (!validCartridge(cartridge)) return 0;
+  const std::size_t u = static_cast<std::size_t>(cartridge);
+  const double missing = printTemperature[u] - nozzleTemperature[u];
+  if (missing <= 0) return 0;
+  // A nozzle that does not heat at a known rate is waited for without a time to count.
+  return heatUpRate[u] > 0 ? missing / heatUpRate[u] : 0;
+}
+
+bool GCodeExport::nozzleBelowPrint(int cartridge) const
+{
+  return validCartridge(cartridge) &&
+         nozzleTemperature[static_cast<std::size_t>(cartridge)] < printTemperature[static_cast<std::size_t>(cartridge)];
+}
+
+void GCodeExport::markNozzleWaited(int cartridge)
+{
+  if (!validCartridge(cartridge)) return;
+  const std::size_t u = static_cast<std::size_t>(cartridge);
+  nozzleTarget[u] = std::max(nozzleTarget[u], printTemperature[u]);
+  nozzleTemperature[u] = std::max(nozzleTemperature[u], printTemperature[u]);
+}
+
+void GCodeExport::writeNozzleWait(int cartridge)
+{
+  if (!validCartridge(cartridge)) return;
+  const double seconds = nozzleWaitTime(cartridge);
+  const double temperature = printTemperature[static_cast<std::size_t>(cartridge)];
+  line.clear();
+  line.format("M109 T%d S%g\t\t;Wait for the %dth nozzle - print temperature\n", cartridge, temperature, cartridge);
+  putLine();
+  addTime(seconds);
+  markNozzleWaited(cartridge);
+}
+
+void GCodeExport::startLaidBox()
+{
+  laidBelow = laidHere;
+  laidHere = noneLaid();
+}
+
+void GCodeExport::extendLaid(ClipperLib::IntRect& box, ClipperLib::cInt x, ClipperLib::cInt y)
+{
+  if (noneIn(box)) {
+    box = {x, y, x, y};
+    return;
+  }
+  box.left = std::min(box.left, x);
+  box.right = std::max(box.right, x);
+  box.top = std::min(box.top, y);
+  box.bottom = std::max(box.bottom, y);
+}
+
 void GCodeExport::resetExtrusionAxis()
 {
   if (eValue == 0 || keepsExtrusionAxis()) return;
@@ -496,6 +578,8 @@ double GCodeExport::writeMoveImpl(ClipperLib::IntPoint p, int speed, int lineWid
 
   double length = 0.0;
   if (lineWidth != 0) {
+    extendLaid(laidHere, x, y);
+    extendLaid(laidHere, px, py);
     if (retracted) {
       // Before any move has given the head a height, z is 0, the bed: there is no lift
       // to come down from, and this move's own Z takes the nozzle to its layer.

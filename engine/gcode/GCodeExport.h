@@ -241,9 +241,11 @@ public:
   double toolChangeZ = 0;                      // Z of the lowered bed during the last tool change, micrometres
   double toolChangeLowering = 0;               // how far the bed is lowered at a tool change, micrometres
   PerCartridge<bool> cartridgeStarted{};       // the cartridge has had its first tool change
-  PerCartridge<bool> nozzleHot{};              // waited for at its print temperature, or preheated back to it, and
-                                               // not set to standby since
-  PerCartridge<bool> nozzleWaited{};           // has been at its print temperature in this job
+  PerCartridge<double> nozzleTemperature{};    // estimated as a printer runs what is written, degrees C
+  PerCartridge<double> nozzleTarget{};         // the last temperature set for the nozzle, degrees C
+  ClipperLib::IntRect bed = noneLaid();        // where the head may go, micrometres (top: least Y)
+  ClipperLib::IntRect laidBelow = noneLaid();  // what the layer below laid, micrometres
+  ClipperLib::IntRect laidHere = noneLaid();   // what this layer laid so far, micrometres
   int platformAdhesion = 0;                    // AdhesionType of the print
   double liftHeight = 0;                       // layer height; bed lowering for a wipe-tower retraction, micrometres
   double liftSpeed = 0;                        // speed of bed-lowering moves, mm/s
@@ -303,13 +305,32 @@ public:
   GCodeStorage textStore;                             // text held back by the buffered operations
 
   static bool validCartridge(int cartridge) { return cartridge >= 0 && cartridge < MAX_CARTRIDGES; }
+  // --- nozzle heaters -------------------------------------------------------------
+  // The heaters as the start code leaves them: every nozzle at its initial standby.
+  void resetNozzleHeat();
+  // A temperature set for the nozzle (M104). Its heater moves towards it at the nozzle's
+  // heating or cooling rate as the time of the paths written after it passes; a nozzle
+  // that never preheats has no such time counted while it idles, so a lower target is
+  // taken as reached at once.
+  void setNozzleTarget(int cartridge, double temperature);
+  // Seconds of printing pass for every heater.
+  void passNozzleTime(double seconds);
+  // Seconds a wait for the nozzle at its print temperature would stand; 0 when it is there.
+  double nozzleWaitTime(int cartridge) const;
+  // Whether the nozzle is estimated below its print temperature.
+  bool nozzleBelowPrint(int cartridge) const;
   // The nozzle is at its print temperature: the job waited for it.
-  void markNozzleWaited(int cartridge)
-  {
-    if (!validCartridge(cartridge)) return;
-    nozzleHot[static_cast<std::size_t>(cartridge)] = true;
-    nozzleWaited[static_cast<std::size_t>(cartridge)] = true;
-  }
+  void markNozzleWaited(int cartridge);
+  // Writes the wait for the nozzle at its print temperature (M109) and counts the time the
+  // printer stands for it.
+  void writeNozzleWait(int cartridge);
+  // A new layer begins: what the last one laid becomes the layer below.
+  void startLaidBox();
+  // Takes the point into the box.
+  static void extendLaid(ClipperLib::IntRect& box, ClipperLib::cInt x, ClipperLib::cInt y);
+  // The box of nothing laid: its right edge left of its left one.
+  static ClipperLib::IntRect noneLaid() { return {1, 1, 0, 0}; }
+  static bool noneIn(const ClipperLib::IntRect& box) { return box.right < box.left; }
   // The cartridge's entry of a per-cartridge setting; a default value for an index
   // outside the slots (such as NO_CARTRIDGE).
   template <typename T>

@@ -134,6 +134,7 @@ public:
   double extraTime = 0;                                      // seconds still missing to the minimal layer time
   std::deque<GCodePathConfig> ownedConfigs;                  // copies made by ownPathConfigs; addresses stay
   std::vector<std::pair<int, double>> fanCommandsBefore;     // (cartridge, percent) to write before the layer
+  std::vector<bool> nextLayerCartridges;                     // per cartridge: lays a line on the next layer
 
   // Whether the path lays a line (a travel, or a path without points, lays none).
   static bool laysLine(const GCodePath& path);
@@ -150,8 +151,12 @@ private:
                     const std::vector<double>& preheatTimes, bool firstPath);
   void writeToolChange(int newExtruder, int layerNr, std::vector<int>* firstCartridgeList,
                        const std::vector<double>& preheatTimes, bool& firstToolChange);
-  // Waits for the cartridge's nozzle at its print temperature unless it is known to be hot.
-  void writeWaitForNozzle(int cartridge);
+  // Whether the first line from path from on is the wipe tower's, laid by that path's
+  // cartridge.
+  bool firstLineOnWipeTower(std::size_t from) const;
+  // Moves the head clear of what the layer and the one below lay, waits there for the
+  // nozzle at its print temperature, and travels back.
+  void writeWaitClearOfPrint(int cartridge);
   // Per cartridge: the index of the last path that lays a line with it, 0 for none.
   std::array<std::size_t, GCodeExport::MAX_CARTRIDGES> lastLines() const;
   void writeToolChangeBuffered(int newExtruder, int layerNr, std::vector<int>* firstCartridgeList,

@@ -77,8 +77,24 @@ double GCodePlanner::writeLayer(OutputMode mode, bool liftHead, int layerThickne
   bool switched = false;
   bool firstToolChange = false;
   std::array<bool, GCodeExport::MAX_CARTRIDGES> preheatWritten{};
-  // An idle nozzle is preheated only for a line it lays later in the layer.
+  // An idle nozzle is preheated for a line it lays later in the layer or on the next one.
   const std::array<std::size_t, GCodeExport::MAX_CARTRIDGES> lastLine = lastLines();
+  const auto printsNext = [&](int cartridge, std::size_t after) {
+    const std::size_t u = static_cast<std::size_t>(cartridge);
+    return lastLine[u] > after || (u < nextLayerCartridges.size() && nextLayerCartridges[u]);
+  };
+  // The wait for a nozzle just selected that its preheat did not bring to temperature, put
+  // off until the head stands over the wipe tower.
+  bool waitPending = false;
+  // Per cartridge: the time of its timed paths written so far, which the heaters follow.
+  std::array<double, GCodeExport::MAX_CARTRIDGES> heatClock{};
+  const auto passPathTime = [&](std::size_t k) {
+    if (!model || k >= infos.size() || infos[k].accumulatedTime < 0 || !GCodeExport::validCartridge(infos[k].extruder))
+      return;
+    double& clock = heatClock[static_cast<std::size_t>(infos[k].extruder)];
+    gcode.passNozzleTime(infos[k].accumulatedTime - clock);
+    clock = infos[k].accumulatedTime;
+  };
   double extruded = 0;
 
   // The first extrusion of the print: from where the start code left the nozzle to the
@@ -109,8 +125,22 @@ double GCodePlanner::writeLayer(OutputMode mode, bool liftHead, int layerThickne
         gcode.switchExtruder(path.extruder);
       lastExtruder = path.extruder;
       switched = true;
+      if (model && !buffered && gcode.nozzleBelowPrint(path.extruder)) {
+        waitPending = firstLineOnWipeTower(i);
+        if (!waitPending) writeWaitClearOfPrint(path.extruder);
+      }
     } else if (path.retract) {
       gcode.writeRetraction(false);
+    }
+    if (waitPending && laysLine(path)) {
+      // Over the tower, where its first line starts: the bed comes back up after the wait.
+      gcode.writeNozzleWait(path.extruder);
+      waitPending = false;
+      if (switched) {
+        writeRestartAfterToolChange(firstToolChange);
+        switched = false;
+        firstToolChange = false;
+      }
     }
 
     if (path.config != lastConfig && std::strcmp(config.name, "travel") != 0) {
@@ -126,6 +156,7 @@ double GCodePlanner::writeLayer(OutputMode mode, bool liftHead, int layerThickne
 
     std::size_t lastMerged = 0;
     if (tryWriteMergedRun(i, speed, width, lastMerged)) {
+      for (std::size_t k = i; k <= lastMerged; ++k) passPathTime(k);
       i = lastMerged;
       continue;
     }
@@ -169,7 +200,7 @@ double GCodePlanner::writeLayer(OutputMode mode, bool liftHead, int layerThickne
           }
           gcode.layerOnRaft = false;
         } else if (model) {
-          if (switched) {
+          if (switched && !waitPending) {
             writeRestartAfterToolChange(firstToolChange);
             switched = false;
             firstToolChange = false;
@@ -179,13 +210,18 @@ double GCodePlanner::writeLayer(OutputMode mode, bool liftHead, int layerThickne
       }
     }
 
+    passPathTime(i);
     if (mode == OutputMode::Model && gcode.multiCartridge && gcode.anyPreheat) {
       const int e = lastExtruder;
       const int o = otherCartridge(e);
       const double preheatTime = valueAt(preheatTimes, e, -1);
-      if (GCodeExport::validCartridge(e) && !preheatWritten[static_cast<std::size_t>(e)] && preheatTime != -1 &&
+      // Once more in the layer for a nozzle sent to its standby after its preheat.
+      const bool cooling = GCodeExport::validCartridge(o) &&
+                           gcode.nozzleTarget[static_cast<std::size_t>(o)] < gcode.printTemperature[static_cast<std::size_t>(o)];
+      if (GCodeExport::validCartridge(e) && (!preheatWritten[static_cast<std::size_t>(e)] || cooling) &&
+          preheatTime != -1 &&
           i < infos.size() && infos[i].accumulatedTime > preheatTime && infos[i].extruder == e &&
-          GCodeExport::validCartridge(o) && lastLine[static_cast<std::size_t>(o)] > i &&
+          GCodeExport::validCartridge(o) && printsNext(o, i) &&
           GCodeExport::slot(gcode.preheatOn, o) && static_cast<std::size_t>(o) < gcode.usedCartridges.size() &&
           gcode.usedCartridges[static_cast<std::size_t>(o)]) {
         line.clear();
@@ -193,9 +229,7 @@ double GCodePlanner::writeLayer(OutputMode mode, bool liftHead, int layerThickne
                     GCodeExport::slot(gcode.printTemperature, o));
         gcode.writeText(line);
         preheatWritten[static_cast<std::size_t>(e)] = true;
-        // Its timing lets a nozzle back from its standby reach the temperature by the time
-        // it prints again; one that never printed yet starts colder and is waited for.
-        gcode.nozzleHot[static_cast<std::size_t>(o)] = gcode.nozzleWaited[static_cast<std::size_t>(o)];
+        gcode.setNozzleTarget(o, GCodeExport::slot(gcode.printTemperature, o));
       }
     }
   }
@@ -297,12 +331,13 @@ void GCodePlanner::writeToolChange(int newExtruder, int layerNr, std::vector<int
   const int o = otherCartridge(e);
   const double preheatTime = valueAt(preheatTimes, e, -1);
   const auto toStandby = [this](int cartridge) {
-    if (GCodeExport::validCartridge(cartridge)) gcode.nozzleHot[static_cast<std::size_t>(cartridge)] = false;
+    gcode.setNozzleTarget(cartridge, GCodeExport::slot(gcode.standbyTemperature, cartridge));
   };
   GCodeLine text;
   if (firstToolChange) {
     text.format("M104 T%d S%g\t\t;Heat up the %dth nozzle - print temperature(first tool change)\n", e,
                 GCodeExport::slot(gcode.printTemperature, e), e);
+    gcode.setNozzleTarget(e, GCodeExport::slot(gcode.printTemperature, e));
     if (GCodeExport::slot(gcode.standbyEnabled, o) && (!GCodeExport::slot(gcode.preheatOn, o) || preheatTime != -1)) {
       text.format("M104 T%d S%g\t\t;Heat up the %dth nozzle - standby temperature(first tool change)\n", o,
                   GCodeExport::slot(gcode.standbyTemperature, o), o);
@@ -316,6 +351,7 @@ void GCodePlanner::writeToolChange(int newExtruder, int layerNr, std::vector<int
       if (!gcode.standbyEnabled[u]) continue;
       if (j == e) {
         text.format("M104 T%d S%g\t\t;Heat up the %dth nozzle - print temperature\n", j, gcode.printTemperature[u], j);
+        gcode.setNozzleTarget(j, gcode.printTemperature[u]);
       } else if (!(gcode.preheatOn[u] && preheatTime == -1)) {
         text.format("M104 T%d S%g\t\t;Heat up the %dth nozzle - standby temperature\n", j, gcode.standbyTemperature[u],
                     j);
@@ -330,7 +366,6 @@ void GCodePlanner::writeToolChange(int newExtruder, int layerNr, std::vector<int
   }
 
   gcode.switchExtruder(e);
-  writeWaitForNozzle(e);
 
   if (firstToolChange) {
     gcode.writeComment("first toolchange setting");
@@ -340,20 +375,67 @@ void GCodePlanner::writeToolChange(int newExtruder, int layerNr, std::vector<int
   }
 }
 
-void GCodePlanner::writeWaitForNozzle(int cartridge)
+bool GCodePlanner::firstLineOnWipeTower(std::size_t from) const
 {
-  if (!GCodeExport::validCartridge(cartridge)) return;
-  const std::size_t u = static_cast<std::size_t>(cartridge);
-  // A nozzle that starts, or comes back from a standby its preheat did not end, is
-  // waited for once the head is lifted off the print, so that it never extrudes cold
-  // and the other nozzle does not ooze onto the print meanwhile.
-  if (!gcode.nozzleHot[u]) {
-    GCodeLine line;
-    line.format("M109 T%d S%g\t\t;Wait for the %dth nozzle - print temperature\n", cartridge, gcode.printTemperature[u],
-                cartridge);
-    gcode.writeText(line);
+  for (std::size_t k = from; k < paths.size(); ++k) {
+    if (!laysLine(paths[k])) continue;
+    return paths[k].extruder == paths[from].extruder && std::strcmp(paths[k].config->name, "WIPE_TOWER") == 0;
   }
-  gcode.markNozzleWaited(cartridge);
+  return false;
+}
+
+void GCodePlanner::writeWaitClearOfPrint(int cartridge)
+{
+  // Clear of the box of what the layer below laid and what this layer lays, by a margin
+  // that keeps the oozing nozzles off every line; on the side nearest the head that the
+  // bed has room for.
+  ClipperLib::IntRect box = gcode.laidBelow;
+  const auto take = [&box](const ClipperLib::IntRect& other) {
+    if (GCodeExport::noneIn(other)) return;
+    GCodeExport::extendLaid(box, other.left, other.top);
+    GCodeExport::extendLaid(box, other.right, other.bottom);
+  };
+  take(gcode.laidHere);
+  for (const GCodePath& path : paths) {
+    if (!laysLine(path)) continue;
+    for (const IntPoint& p : path.points) GCodeExport::extendLaid(box, p.X, p.Y);
+  }
+  const IntPoint here = gcode.getPositionXY();
+  if (GCodeExport::noneIn(box)) {
+    gcode.writeNozzleWait(cartridge);
+    return;
+  }
+  constexpr ClipperLib::cInt margin = 5000;
+  const ClipperLib::IntRect& bed = gcode.bed;
+  const bool bounded = !GCodeExport::noneIn(bed);
+  const auto clamp = [bounded](ClipperLib::cInt v, ClipperLib::cInt low, ClipperLib::cInt high) {
+    return bounded ? std::max(low, std::min(v, high)) : v;
+  };
+  const IntPoint sides[] = {{box.left - margin, here.Y},
+                            {box.right + margin, here.Y},
+                            {here.X, box.top - margin},
+                            {here.X, box.bottom + margin}};
+  // How far outside the box a point stands (negative inside it).
+  const auto clearance = [&box](IntPoint p) {
+    return std::max(std::max(box.left - p.X, p.X - box.right), std::max(box.top - p.Y, p.Y - box.bottom));
+  };
+  IntPoint spot = here;
+  double best = -1;
+  for (IntPoint side : sides) {
+    side = IntPoint(clamp(side.X, bed.left, bed.right), clamp(side.Y, bed.top, bed.bottom));
+    const bool clear = clearance(side) >= margin;
+    const double distance = std::hypot(double(side.X - here.X), double(side.Y - here.Y));
+    // Clear spots by nearness; where the bed leaves none, the one farthest out.
+    const double rank = clear ? 1e12 - distance : double(clearance(side));
+    if (rank > best) {
+      best = rank;
+      spot = side;
+    }
+  }
+  const int speed = currentTravelConfig()->speed;
+  gcode.writeMove(spot, speed, 0, false);
+  gcode.writeNozzleWait(cartridge);
+  gcode.writeMove(here, speed, 0, false);
 }
 
 bool GCodePlanner::laysLine(const GCodePath& path)

@@ -65,22 +65,44 @@ struct Replay {
 };
 Replay replay(const QByteArray& gcode);
 
+// What a nozzle's heater does, from the cartridge's settings.
+struct NozzleHeater {
+  double print = 0;    // print temperature, °C
+  double heating = 0;  // °C per second
+  double cooling = 0;  // °C per second
+};
+std::vector<NozzleHeater> nozzleHeaters(const std::vector<ConfigSettings>& configs);
+
+// A wait for a nozzle (M109) after the first line of the job.
+struct NozzleWait {
+  int line = 0;          // of the file, from 1
+  int nozzle = 0;
+  int section = 0;       // the ordinal of the layer section it stands in, from 0 (raft layers count)
+  double x = 0, y = 0;   // where the head stands, mm
+  double standing = 0;   // how long the printer stands until the nozzle is hot, s
+};
+
 // What a printer does with each nozzle's heater and fan, replayed line by line as its
-// firmware runs them (a printer starts on its first nozzle; M104 sets a target and goes
-// on, M109 waits until the nozzle reaches it; a T word names the nozzle, else the one
-// selected). A nozzle is known to be at a temperature once it was waited for at it, or had
-// the preheat line the writer times to end when the nozzle prints again; a lower target
-// cools it at once; a preheat counts for a nozzle that was at its print temperature
-// before. The faults, each with its line:
-// - a nozzle lays a line before it is known to be at its print temperature (printing);
+// firmware runs them (a printer starts on its first nozzle, every heater at 25 °C; M104
+// sets a target and goes on, M109 stands until the nozzle reaches it; a T word names the
+// nozzle, else the one selected). Time passes with the moves at their feed rates, with
+// dwells and with the waits; a heater moves towards its target at the cartridge's heating
+// or cooling rate meanwhile. The faults, each with its line:
+// - a nozzle lays a line below its print temperature (printing);
 // - a nozzle that lays no line is heated to its print temperature, or its fan turned on;
-// - with fansOn, a nozzle lays a line on a model layer from the second on with its fan off.
+// - with fansOn, a nozzle lays a line on a model layer from the second on with its fan off;
+// - a nozzle's fan runs while another lays a layer above the last one it laid a line on;
+// - a wait after the first line stands within 3 mm (X/Y) of a line of its layer or the
+//   one below, other than over the wipe tower.
 struct NozzleReplay {
   std::map<int, int> linesLaid;   // per nozzle: extruding moves
   std::map<int, double> hottest;  // per nozzle: the highest target set, °C
   std::map<int, int> fastestFan;  // per nozzle: the highest fan speed set, 0-255
+  std::vector<NozzleWait> waits;  // after the first line
+  double standing = 0;            // of those waits, s
+  double time = 0;                // of the whole file: moves, dwells and waits after the first line, s
   QStringList faults;
 };
-NozzleReplay replayNozzles(const QByteArray& gcode, const std::vector<double>& printTemperatures, bool fansOn);
+NozzleReplay replayNozzles(const QByteArray& gcode, const std::vector<NozzleHeater>& heaters, bool fansOn);
 
 }  // namespace tavikp::slicetest

@@ -362,12 +362,12 @@ void GCodePlannerOutputTest::toolChangesOfTwoCartridgePrint()
   writeLineLayer(g, 0, 0, &firstUse);
   g.writeComment("MARK");
   // Layer 5 changes to cartridge 1: the first change between two real cartridges, whose
-  // nozzle is waited for once the head is off the print.
+  // nozzle is waited for 5 mm clear of every line laid, the head travelling back after.
   g.setZ(1200);
   writeLineLayer(g, 1, 5, &firstUse, {}, IntPoint(20000, 0), IntPoint(25000, 0));
   g.writeComment("MARK");
-  // Layer 6 changes back: the nozzle left at its standby is waited for, and the restart
-  // pushes back the tool-change retraction.
+  // Layer 6 changes back: the nozzle left at its standby is waited for clear of the lines,
+  // and the restart pushes back the tool-change retraction.
   writeLineLayer(g, 0, 6, &firstUse, {}, IntPoint(30000, 0), IntPoint(35000, 0));
   const QByteArray text = w.text();
   const int mark1 = text.indexOf(";MARK\n");
@@ -391,11 +391,13 @@ void GCodePlannerOutputTest::toolChangesOfTwoCartridgePrint()
                               "\n"
                               "G92 E0\n"
                               "\nG0 F3000 Z2.200\nT1\n\n"
-                              "M109 T1 S220\t\t;Wait for the 1th nozzle - print temperature\n"
                               ";first toolchange setting\n"
                               "G92 E-20.00000\n"
                               "\n"
-                              "G0 F9000 X20.000 Y0.000 Z1.200\n"
+                              "G0 F9000 X10.000 Y-5.000 Z1.200\n"
+                              "M109 T1 S220\t\t;Wait for the 1th nozzle - print temperature\n"
+                              "G0 X10.000 Y0.000\n"
+                              "G0 X20.000 Y0.000\n"
                               "G0 F3000 Z1.200\n"
                               ";TYPE:WALL-OUTER\n;EXTRUDER : 1\n"
                               "G1 F2700 E0.00000\n"
@@ -407,8 +409,10 @@ void GCodePlannerOutputTest::toolChangesOfTwoCartridgePrint()
                               "G92 E0\n"
                               "G1 F1800 E-14.50000\n"
                               "\nG0 F3000 Z3.200\nT0\n\n"
+                              "G0 F9000 X25.000 Y-5.000\n"
                               "M109 T0 S210\t\t;Wait for the 0th nozzle - print temperature\n"
-                              "G0 F9000 X30.000 Y0.000\n"
+                              "G0 X25.000 Y0.000\n"
+                              "G0 X30.000 Y0.000\n"
                               "G92 E-14.50000\n"
                               "G0 F3000 Z1.200\n"
                               ";TYPE:WALL-OUTER\n;EXTRUDER : 0\n"
