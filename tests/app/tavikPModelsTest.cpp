@@ -811,6 +811,10 @@ private slots:
                                     << "kept.ini";
     QTest::newRow("profile export, every cartridge") << "export every"
                                                      << "kept.ini";
+    // The G-code save writes a file in place where the folder takes no new one: a file
+    // the user may not write is refused.
+    QTest::newRow("G-code, a file the user may not write") << "G-code"
+                                                           << "kept.gcode";
   }
   void unwritableFolderIsRefusedBeforeTheQuestion()
   {
@@ -826,9 +830,10 @@ private slots:
     const QString target = closed + QLatin1Char('/') + name;
     // The file the question would name: the one written, and anyone may write it.
     const QString existing = every ? closed + QStringLiteral("/kept_1.ini") : target;
+    const bool gcode = save == QLatin1String("G-code");
     const QByteArray earlier("the user's earlier file");
     QVERIFY(writeFile(existing, earlier));
-    QCOMPARE(::chmod(existing.toUtf8().constData(), 0666), 0);
+    QCOMPARE(::chmod(existing.toUtf8().constData(), gcode ? 0444 : 0666), 0);
     QCOMPARE(::chmod(closed.toUtf8().constData(), 0555), 0);
     auto window = every ? tavikp::test::openWindow(QStringLiteral("TP-200")) : open();
     window->loadModelFile(data(QStringLiteral("cube_ascii.stl")));
@@ -840,15 +845,22 @@ private slots:
       QVERIFY(user.switched());
       if (save == QLatin1String("model"))
         window->SaveModelFile();
+      else if (gcode)
+        window->SaveGCode();
       else
         window->ExportProfile(every ? 2 : 0);
     }
     const QString cause = QCoreApplication::translate("FileReplacement", "FileCause_PermissionDenied");
-    const QString refusal = save == QLatin1String("model")
-                                ? QCoreApplication::translate("tavikP", "MainMsg_SaveModel_Fail").arg(existing, cause)
-                                : QCoreApplication::translate("ProfileControl", "ProfileMsg_ExportFailedCause")
-                                      .arg(every ? closed + QStringLiteral("/kept_1.ini") : target, cause);
-    QCOMPARE(commonDialog::shownMessages(), QStringList{refusal});
+    const char* const key = save == QLatin1String("model") ? "MainMsg_SaveModel_Fail"
+                            : gcode                        ? "MainMsg_SaveGCode_Fail"
+                                                           : nullptr;
+    const QString refusal = (key ? QCoreApplication::translate("tavikP", key)
+                                 : QCoreApplication::translate("ProfileControl", "ProfileMsg_ExportFailedCause"))
+                                .arg(existing, cause);
+    // The G-code save first asks whether to save at all; nothing is sliced or asked after.
+    QStringList expected{refusal};
+    if (gcode) expected.prepend(QCoreApplication::translate("tavikP", "MainMsgW"));
+    QCOMPARE(commonDialog::shownMessages(), expected);
     QCOMPARE(readFile(existing), earlier);
     QCOMPARE(::chmod(closed.toUtf8().constData(), 0755), 0);
   }
