@@ -132,12 +132,15 @@ public:
   // the suffix after the whole of it ("bracket.v2" becomes "bracket.v2.amf").
   static QString withSuffix(const QString& name, const QString& suffix);
   // True when none of the files exists, or the user agreed to replace those that do
-  // (asked once, naming them, with No as the default). A name that a folder has is
-  // refused first, without the question: `failure` is told with the name as %1 and the
-  // cause as %2, and the result is false. `answers`, when given, takes what the answer
-  // holds for, one for each target: the file each name led to when asked, or none.
+  // (asked once, naming them, with No as the default). A name the save would be refused
+  // (a folder's, a special file's, a file or folder the user may not write, as the save
+  // writes by `fallback`) is refused first, without the question: `failure` is told with
+  // the name as %1 and the cause as %2, and the result is false. `answers`, when given,
+  // takes what the answer holds for, one for each target: the file each name led to when
+  // asked, or none.
   bool mayReplace(const QStringList& targets, const QString& failure,
-                  std::vector<FileReplacement::Answer>* answers = nullptr);
+                  std::vector<FileReplacement::Answer>* answers = nullptr,
+                  FileReplacement::Fallback fallback = FileReplacement::Fallback::None);
   // Shows a G-code file in the layer view.
   void LoadPathfromGCode(QString path);
   // Shows or hides the cartridge-panel button for the current view mode.

@@ -222,14 +222,15 @@ void tavikP::SaveModelFile()
     tell(this, MessageKind::Information, tr("MainMsg_SaveModel"));
     return;
   }
-  // A save of several files that failed after replacing some says which.
-  const QString shownFile = QDir::toNativeSeparators(saveFailure.file);
-  const QString cause = fileErrorCause(saveFailure.code);
-  tell(this, MessageKind::Warning,
-       saveFailure.replaced.isEmpty()
-           ? tr("MainMsg_SaveModel_Fail").arg(shownFile, cause)
-           : tr("MainMsg_SaveModel_FailPartly").arg(shownFile, cause) + QLatin1Char('\n') +
-                 replacedBeforeFailure(saveFailure));
+  // A save of several files that failed after replacing some says which; one that met a
+  // file another program changed or put there does not call the files unchanged.
+  QString text =
+      tr("MainMsg_SaveModel_Fail").arg(QDir::toNativeSeparators(saveFailure.file), fileErrorCause(saveFailure.code));
+  if (!saveFailure.replaced.isEmpty())
+    text += QLatin1Char('\n') + replacedBeforeFailure(saveFailure);
+  else if (!FileReplacement::changedElsewhere(saveFailure.code))
+    text += QLatin1Char('\n') + tr("MainMsg_SaveModel_Unchanged");
+  tell(this, MessageKind::Warning, text);
 }
 
 QString tavikP::proposedSaveName() const
@@ -259,19 +260,19 @@ QStringList tavikP::stlFileNames(const QString& chosen, int count)
 }
 
 bool tavikP::mayReplace(const QStringList& targets, const QString& failure,
-                        std::vector<FileReplacement::Answer>* answers)
+                        std::vector<FileReplacement::Answer>* answers, FileReplacement::Fallback fallback)
 {
   const auto refuse = [&](const QString& path, int cause) {
     tell(this, MessageKind::Warning, failure.arg(QDir::toNativeSeparators(path), fileErrorCause(cause)));
     return false;
   };
   // What the save would write: a name the links lead from is asked about as the file they
-  // lead to. A folder or a special file (a pipe, a device) cannot be replaced, and links
-  // that are not followed or two names of one file would only lead to a failure: asking
-  // first would be in vain.
+  // lead to. A folder or a special file (a pipe, a device) cannot be replaced, a file or
+  // folder the user may not write takes nothing, and links that are not followed or two
+  // names of one file would only lead to a failure: asking first would be in vain.
   QStringList existing;
   for (const QString& path : targets) {
-    if (const int cause = FileReplacement::refusalOf(path)) return refuse(path, cause);
+    if (const int cause = FileReplacement::refusalOf(path, fallback)) return refuse(path, cause);
     const QString end = FileReplacement::endOfLinks(path);
     if (!QFileInfo::exists(end)) continue;
     const QString name = QFileInfo(path).fileName();

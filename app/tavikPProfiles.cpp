@@ -245,8 +245,7 @@ void tavikP::ExportProfile(int profileSelectedIndex)
   if (path.isEmpty()) return;
   const QStringList targets = ProfileControl::exportedFiles(path, profileSelectedIndex, doc.sliceProfiles.size());
   std::vector<FileReplacement::Answer> answers;
-  const QString failure = QCoreApplication::translate("ProfileControl", "ProfileMsg_ExportFailed") +
-                          QStringLiteral("\n%2");
+  const QString failure = QCoreApplication::translate("ProfileControl", "ProfileMsg_ExportFailedCause");
   if (!mayReplace(targets, failure, &answers)) return;
   // A failed write has told the user where it could not write; the success notice must
   // not follow it.

@@ -669,7 +669,8 @@ void tavikP::SaveGCode()
   // A suffix that the printer takes for G-code stays; any other name gets ".gcode".
   if (!engine::GCodeReader::isGCodeName(chosen)) chosen = withSuffix(chosen, QStringLiteral("gcode"));
   std::vector<FileReplacement::Answer> answers;
-  if (!mayReplace({chosen}, tr("MainMsg_SaveGCode_Fail"), &answers)) return;
+  if (!mayReplace({chosen}, tr("MainMsg_SaveGCode_Fail"), &answers, FileReplacement::Fallback::InPlaceWhenRefused))
+    return;
   Logger::GetInstance() << ">>> SaveGCode() - " << chosen.toStdString() << std::endl;
 
   bool sliced = false;
@@ -720,11 +721,11 @@ bool tavikP::copyFileWithProgress(const char* source, const char* destination, c
   }
   // A save that silently fails would let the user believe the job is on disk.
   QString text = tr("MainMsg_SaveGCode_Fail").arg(shownTarget, fileErrorCause(result.cause));
-  // A file that another save writes now is not left as it was, though this one did not
-  // touch it.
+  // A file that another save writes now, or that another program changed or put there,
+  // is not as it was, though this save did not touch it.
   if (!notRestored.isEmpty())
     text += QLatin1Char('\n') + notRestored;
-  else if (result.existed && result.cause != FileReplacement::InUse)
+  else if (result.existed && !FileReplacement::changedElsewhere(result.cause))
     text += QLatin1Char('\n') + tr("MainMsg_SaveGCode_Unchanged");
   tell(this, MessageKind::Warning, text);
   return false;

@@ -394,19 +394,34 @@ FileReplacement::Answer FileReplacement::answerFor(const QString& target)
   return answer;
 }
 
-int FileReplacement::refusalOf(const QString& target)
+int FileReplacement::refusalOf(const QString& target, Fallback fallback)
 {
   int cause = 0;
   const std::string end = walkLinks(absolutePath(target), cause);
   if (cause != 0) return cause;
   struct stat facts {};
-  return ::lstat(end.c_str(), &facts) == 0 ? kindRefusal(facts.st_mode) : 0;
+  const bool found = ::lstat(end.c_str(), &facts) == 0;
+  if (found && kindRefusal(facts.st_mode) != 0) return kindRefusal(facts.st_mode);
+  // As open() refuses it: a file the user may not write, or a new file beside it that the
+  // folder does not take from the user, unless the save writes the file in place then.
+  if (found && ::faccessat(AT_FDCWD, end.c_str(), W_OK, AT_EACCESS) != 0) return errno;
+  int beside = ::faccessat(AT_FDCWD, folderOf(end).c_str(), W_OK | X_OK, AT_EACCESS) == 0 ? 0 : errno;
+  if (beside == 0 && found && stickyFolderRefuses(end, facts.st_uid)) beside = EPERM;
+  const bool inPlace = found && fallback == Fallback::InPlaceWhenRefused && (beside == EACCES || beside == EPERM);
+  return inPlace ? 0 : beside;
 }
+
+bool FileReplacement::changedElsewhere(int code)
+{
+  return code == InUse || code == OtherFile || code == Changed || code == NameTaken;
+}
+
+int FileReplacement::anotherFile() const { return answered && answer.existed ? OtherFile : NameTaken; }
 
 int FileReplacement::answerMismatch(const std::string& file, const std::string& state) const
 {
   if (!answered) return 0;
-  if (file.empty() || !answer.existed) return file.empty() == !answer.existed ? 0 : OtherFile;
+  if (!answer.existed) return file.empty() ? 0 : NameTaken;
   if (file != answer.file) return OtherFile;
   return state == answer.state ? 0 : Changed;
 }
@@ -429,7 +444,7 @@ bool FileReplacement::open()
   struct stat existing {};
   const bool found = ::lstat(replaced.c_str(), &existing) == 0;
   // The chain ended at a file; a link there now was put in its place since.
-  if (found && S_ISLNK(existing.st_mode)) return fail(OtherFile);
+  if (found && S_ISLNK(existing.st_mode)) return fail(anotherFile());
   const FileFacts facts = found ? factsOf(replaced) : FileFacts();
   seen = facts.file;
   // The user said yes (or was not asked) about another file than the one there now, or
@@ -485,7 +500,7 @@ bool FileReplacement::openInPlace()
   // time), and the answer is about the file as the user left it.
   const int looked = ::open(replaced.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   // A link put in the file's place since it was looked at.
-  if (looked < 0) return fail(errno == ELOOP ? OtherFile : errno);
+  if (looked < 0) return fail(errno == ELOOP ? anotherFile() : errno);
   struct stat opened {};
   int cause = ::fstat(looked, &opened) != 0 ? errno : kindRefusal(opened.st_mode);
   if (cause == 0) {
@@ -493,6 +508,7 @@ bool FileReplacement::openInPlace()
     cause = answerMismatch(facts.file, facts.state);
   }
   if (cause == 0) cause = reopenForWriting(looked, opened, replaced, fd);
+  if (cause == OtherFile) cause = anotherFile();
   ::close(looked);
   if (cause != 0) return fail(cause);
   if (::fstat(fd, &opened) != 0) return fail(errno);
@@ -603,7 +619,7 @@ bool FileReplacement::commit()
   if (held >= 0) ::close(held);
   // A rename refused because another file took the name (another user's, in a sticky
   // folder) is told as that, not as the permission it lacked.
-  if (!renamed && factsOf(replaced).file != seen) cause = OtherFile;
+  if (!renamed && factsOf(replaced).file != seen) cause = anotherFile();
   if (!renamed) return fail(cause);
   committed = true;
   return true;
@@ -791,6 +807,8 @@ QString fileErrorCause(int code)
       return QCoreApplication::translate("FileReplacement", "FileCause_OtherFile");
     case FileReplacement::Changed:
       return QCoreApplication::translate("FileReplacement", "FileCause_Changed");
+    case FileReplacement::NameTaken:
+      return QCoreApplication::translate("FileReplacement", "FileCause_NameTaken");
     default:
       // The system's own text is English whatever the window's language; its number is
       // what a user can look up or pass on.

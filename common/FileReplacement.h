@@ -55,6 +55,8 @@ public:
     HeldElsewhere,          // another program holds a lock on the file
     OtherFile,              // the name leads to another file than the one the user was asked about
     Changed,                // the file the user was asked about was changed since (its content, mode or owner)
+    NameTaken,              // a file was put under the name since the save began, where there was none
+                            // when the user was asked (or, asked nothing, another in place of the one found)
   };
 
   // The file a name led to when the user was asked whether to replace it, as it was then,
@@ -73,13 +75,19 @@ public:
   static Answer answerFor(const QString& target);
   // Why a save of `target` is refused before anything is written or asked, whatever the
   // answer: links that are not followed (as endOfLinks), a folder (EISDIR), a special file
-  // such as a pipe or a device (NotAFile); 0 when nothing there refuses it.
-  static int refusalOf(const QString& target);
+  // such as a pipe or a device (NotAFile), a file the user may not write, a folder that is
+  // missing or takes no new file from the user (where the save, by `fallback`, does not
+  // write the file in place); 0 when nothing there refuses it.
+  static int refusalOf(const QString& target, Fallback fallback = Fallback::None);
+  // Whether a failure of this cause met a file that another save or program wrote,
+  // changed or put under the name meanwhile: the file there is then not as the save
+  // found it, though the save did not touch it.
+  static bool changedElsewhere(int code);
 
   explicit FileReplacement(const QString& target, Fallback fallback = Fallback::None);
   // With an answer (may be null), the name must still lead to the file the user was asked
   // about when open() is called, as it was then; else nothing is written and the cause is
-  // OtherFile, or Changed when it is that file, changed.
+  // OtherFile, Changed when it is that file, changed, or NameTaken when the name was free.
   FileReplacement(const QString& target, Fallback fallback, const Answer* answer);
   // Discards what was written unless it was committed.
   ~FileReplacement();
@@ -98,8 +106,9 @@ public:
   bool finish();
   // finish() when not done yet, then renames the temporary file over the target. With an
   // answer, the name must still lead to the file the user was asked about, unchanged (or
-  // still to none); else nothing is replaced and the cause is OtherFile or Changed, as
-  // above. A rename refused because another file took the name meanwhile is OtherFile.
+  // still to none); else nothing is replaced and the cause is OtherFile, Changed or
+  // NameTaken, as above. A rename refused because another file took the name meanwhile is
+  // OtherFile where the user was asked about a file there, else NameTaken.
   bool commit();
   // Commits each of `files` in turn, which are finished first, all of them, so that a
   // full disk shows before any target is replaced. False at the first that fails, which
@@ -144,6 +153,9 @@ private:
   // 0 when the answer (if any) holds for a file of these facts (none, when `file` is
   // empty); else OtherFile or Changed.
   int answerMismatch(const std::string& file, const std::string& state) const;
+  // The cause when another file than the one found stands under the name: OtherFile where
+  // the user was asked about a file there, else NameTaken.
+  int anotherFile() const;
   bool flushBuffer();
   bool openInPlace();
   void restoreInPlace();

@@ -4,6 +4,7 @@
 #include "common/UserMessage.h"
 #include "profile/CartridgeLaying.h"
 #include "profile/ConfigSettings.h"
+#include "profile/KeyFileFormat.h"
 #include "profile/MachineData.h"
 #include "profile/MachineProfile.h"
 #include "profile/Profile.h"
@@ -19,6 +20,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -225,6 +227,7 @@ struct Entry {
   const char* file;
   bool hasRange;       // min and max bound the value
   const char* unread;  // the value as its file wrote it when that was no number
+  bool whole;          // a whole number
 };
 
 bool usable(const Entry& e, ProfileCheck::Fault* fault)
@@ -270,6 +273,7 @@ bool usable(const Entry& e, ProfileCheck::Fault* fault)
   fault->limitAllowed = limitAllowed;
   fault->limitKey.clear();
   fault->cartridge = -1;
+  fault->whole = e.whole;
   return false;
 }
 
@@ -283,10 +287,11 @@ bool checkEntries(const Record& record, const Keys& keys, ProfileCheck::Fault* f
     if (!read(key.name)) continue;
     if (key.d) {
       const ProfileDataD& d = record.*key.d;
-      if (!usable({key.name, d.value, d.min, d.max, d.file, d.hasRange(), d.unread}, fault)) return false;
+      if (!usable({key.name, d.value, d.min, d.max, d.file, d.hasRange(), d.unread, false}, fault)) return false;
     } else {
       const ProfileDataI& i = record.*key.i;
-      if (!usable({key.name, double(i.value), double(i.min), double(i.max), i.file, i.hasRange(), i.unread}, fault))
+      if (!usable({key.name, double(i.value), double(i.min), double(i.max), i.file, i.hasRange(), i.unread, true},
+                  fault))
         return false;
     }
   }
@@ -319,6 +324,36 @@ QString shown(const std::string& key, double value)
   return number(value) + QStringLiteral(" \u00b0C");
 }
 
+bool isCartridgeIndex(const std::string& key)
+{
+  return key == "support_cartridge_index" || key == "adhesion_cartridge_index";
+}
+
+// A code of setting key, chosen from a list or naming a cartridge: in the window by the
+// name its editor shows ("Cartridge(2)", "No Skin"), the code itself where no editor names
+// it; without editors the code, which the file holds.
+QString codeShown(const std::string& key, double code, bool window)
+{
+  if (!window || code < 0 || code != std::floor(code) || code > std::numeric_limits<int>::max()) return number(code);
+  if (isCartridgeIndex(key)) return SettingLabel::cartridge(int(code));
+  const QStringList names = SettingLabel::choices(key);
+  return code < names.size() ? names.at(int(code)) : number(code);
+}
+
+// The codes 0 to last of setting key as a message lists its choices: in the window by the
+// names its editor shows; without editors each code with that name beside it,
+// "2 = No Skin", since the file is edited by its codes.
+QString choicesShown(const std::string& key, int last, bool window)
+{
+  QStringList shown;
+  for (int code = 0; code <= last; ++code) {
+    const QString name = codeShown(key, code, true);
+    const QString text = QString::number(code);
+    shown << (name == text ? text : window ? name : text + QStringLiteral(" = ") + name);
+  }
+  return shown.join(translated("ProfileMsg_ChoiceSeparator", ", "));
+}
+
 }  // namespace
 
 bool ProfileCheck::chosenFromList(const std::string& key, int* lastCode)
@@ -344,17 +379,28 @@ QString ProfileCheck::Fault::message(bool editors, Stopped stopped) const
     return editors ? SettingLabel::named(setting) : QString::fromStdString(setting);
   };
   const QString setting = name(key);
+  // The window names codes as its editors do.
+  const bool window = editors && SettingLabel::editorsShown();
+  const bool coded = chosenFromList(key) || isCartridgeIndex(key);
+  const auto valueShown = [&](double v) { return coded ? codeShown(key, v, window) : shown(key, v); };
+  double decimal = 0;
   QString text;
   switch (kind) {
     case Kind::OutsideRange:
       text = translated("ProfileMsg_ValueOutsideRange",
                         "The setting %1 in %2 is %3, outside the range %4 to %5 written beside it.")
-                 .arg(setting, where, shown(key, value), shown(key, min), shown(key, max));
+                 .arg(setting, where, valueShown(value), valueShown(min), valueShown(max));
       break;
     case Kind::NotNumber:
-      text = translated("ProfileMsg_ValueNotNumber",
-                        "The setting %1 in %2 is written as \"%3\", which is no number.")
-                 .arg(setting, where, written);
+      // A fraction where a whole number goes is a number all the same.
+      text = whole && KeyFileFormat::parseDouble(written.toStdString(), KeyFileFormat::maxProfileToken, &decimal) &&
+                     decimal != std::trunc(decimal)
+                 ? translated("ProfileMsg_ValueNotWhole",
+                              "The setting %1 in %2 is written as \"%3\"; it must be a whole number.")
+                       .arg(setting, where, written)
+                 : translated("ProfileMsg_ValueNotNumber",
+                              "The setting %1 in %2 is written as \"%3\", which is no number.")
+                       .arg(setting, where, written);
       break;
     case Kind::AboveLimit:
       text = (limitKey.empty() ? translated("ProfileMsg_ValueAboveMaximum",
@@ -383,8 +429,9 @@ QString ProfileCheck::Fault::message(bool editors, Stopped stopped) const
                  .arg(setting, where, shown(key, value), shown(key, limit));
       break;
     case Kind::NotInList:
-      text = translated("ProfileMsg_ValueNotInList", "The setting %1 in %2 is %3, which is none of its choices 0 to %4.")
-                 .arg(setting, where, number(value), number(limit));
+      text =
+          translated("ProfileMsg_ValueNoneOfChoices", "The setting %1 in %2 is %3, which is none of its choices: %4.")
+              .arg(setting, where, valueShown(value), choicesShown(key, int(limit), window));
       break;
   }
   // Japanese and Chinese sentences follow each other without a blank.
@@ -432,6 +479,7 @@ bool refuse(const Entry& entry, const char* key, ProfileCheck::Fault::Kind kind,
   fault->limitAllowed = limitAllowed;
   fault->limitKey = limitKey ? limitKey : "";
   fault->cartridge = -1;
+  fault->whole = std::is_same_v<Entry, ProfileDataI>;
   return false;
 }
 
@@ -465,11 +513,8 @@ bool cartridgeNamed(const SliceProfile& profile, const std::string& key, int car
   const ProfileDataI* index = key == "support_cartridge_index"    ? &profile.support_cartridge_index
                               : key == "adhesion_cartridge_index" ? &profile.adhesion_cartridge_index
                                                                   : nullptr;
-  if (!index) return true;
-  if (index->value < 0) return refuse(*index, key.c_str(), Kind::BelowLimit, 0, true, nullptr, fault);
-  if (index->value > cartridges - 1)
-    return refuse(*index, key.c_str(), Kind::AboveLimit, cartridges - 1, true, nullptr, fault);
-  return true;
+  if (!index || (index->value >= 0 && index->value <= cartridges - 1)) return true;
+  return refuse(*index, key.c_str(), Kind::NotInList, cartridges - 1, true, nullptr, fault);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ public:
       BelowLimit,    // below the lowest value the setting can physically have
       AboveLimit,    // above the highest value it can physically have, or above another setting
       NotNumber,     // its file wrote text where a number goes
-      NotInList,     // a setting chosen from a list holds none of the list's codes
+      NotInList,     // a setting chosen from a list (a cartridge too) holds none of the list's codes
     };
     Kind kind = Kind::OutsideRange;
     QString file;      // the key file the value was read from; empty when the program set it
@@ -53,13 +53,17 @@ public:
     QString written;           // NotNumber: the value as the file wrote it (cut when long)
     double limit = 0;          // BelowLimit: the lowest value; AboveLimit: the highest;
                                // TooLarge: maxMagnitude; NotInList: the list's last code
+                               // (for a cartridge index, the last cartridge's)
     bool limitAllowed = true;  // BelowLimit: the limit itself is allowed
     std::string limitKey;      // AboveLimit: the setting whose value is the limit, if any
     int cartridge = -1;        // the cartridge whose settings hold it, 0 = first; -1 when no slice asked
+    bool whole = false;        // the setting holds whole numbers only
 
     // The user's message, translated: the setting (as the window's editor names it, with
     // the key beside it; without editors the key alone), the file, the value and the range
     // or limit it breaks, and what stopped for it; for a slice's fault, where to mend it.
+    // A cartridge, and a code of a list, is named as its editor names it ("Cartridge(2)",
+    // "No Skin"); without editors the codes are given with those names beside them.
     // Temperatures are given with their unit, in °F when the user chose Fahrenheit
     // (Profile::params). Without editors (the headless driver) the user is sent to the
     // file whatever editor the window would offer.

@@ -61,6 +61,7 @@ const char* englishText(const char* key)
       {"ProfileMsg_BadMachineFile",
        "The printer file %1 does not give a usable number of cartridges. The profiles were left as they were."},
       {"ProfileMsg_ExportFailed", "The profile could not be written to %1."},
+      {"ProfileMsg_ExportFailedCause", "The profile could not be written (%2):\n%1"},
       {"ProfileMsg_NoEndCode",
        "The file %1 gives no end code. A job made without it would leave the heaters and motors on, so the "
        "printer model was not loaded."},
@@ -389,8 +390,7 @@ bool writeProfiles(std::vector<SliceProfile> profiles, const QStringList& stagin
   for (const QString& staging : stagings) QFile::remove(staging);
   if (written) return true;
   const QString replaced = replacedBeforeFailure(failure);
-  tellUser("ProfileMsg_ExportFailed", failure.file, {},
-           fileErrorCause(failure.code) + (replaced.isEmpty() ? QString() : QLatin1Char('\n') + replaced));
+  tellUser("ProfileMsg_ExportFailedCause", failure.file, {fileErrorCause(failure.code)}, replaced);
   return false;
 }
 

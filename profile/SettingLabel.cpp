@@ -119,6 +119,54 @@ const Label kPrinterSettings[] = {
     {"machine_height", QT_TRANSLATE_NOOP("ProfileSettingMachineDlg", "Maximum Height (mm)")},
 };
 
+// The items of the editors' lists, as their forms write them, in code order.
+struct Choices {
+  const char* key;
+  const char* context;
+  const char* items[8];  // unused places null
+};
+const Choices kChoices[] = {
+    {"retraction_combing",
+     "ProfileSettingWidget",
+     {QT_TRANSLATE_NOOP("ProfileSettingWidget", "Off"), QT_TRANSLATE_NOOP("ProfileSettingWidget", "All"),
+      QT_TRANSLATE_NOOP("ProfileSettingWidget", "No Skin")}},
+    {"infill_pattern",
+     "ProfileSettingWidget",
+     {QT_TRANSLATE_NOOP("ProfileSettingWidget", "Automatic"), QT_TRANSLATE_NOOP("ProfileSettingWidget", "Grid"),
+      QT_TRANSLATE_NOOP("ProfileSettingWidget", "Line"), QT_TRANSLATE_NOOP("ProfileSettingWidget", "Concentric"),
+      QT_TRANSLATE_NOOP("ProfileSettingWidget", "Crystal (1)"),
+      QT_TRANSLATE_NOOP("ProfileSettingWidget", "Crystal (2)")}},
+    {"skin_type",
+     "ProfileSettingWidget",
+     {QT_TRANSLATE_NOOP("ProfileSettingWidget", "Line"), QT_TRANSLATE_NOOP("ProfileSettingWidget", "Concentric")}},
+    {"wipe_tower_position",
+     "ProfileSettingWidget",
+     {QT_TRANSLATE_NOOP("ProfileSettingWidget", "Rear Left"), QT_TRANSLATE_NOOP("ProfileSettingWidget", "Rear Center"),
+      QT_TRANSLATE_NOOP("ProfileSettingWidget", "Rear Right"), QT_TRANSLATE_NOOP("ProfileSettingWidget", "Middle Left"),
+      QT_TRANSLATE_NOOP("ProfileSettingWidget", "Middle Right"),
+      QT_TRANSLATE_NOOP("ProfileSettingWidget", "Front Left"),
+      QT_TRANSLATE_NOOP("ProfileSettingWidget", "Front Center"),
+      QT_TRANSLATE_NOOP("ProfileSettingWidget", "Front Right")}},
+    {"support_placement",
+     "ProfileSettingWidgetCommon",
+     {QT_TRANSLATE_NOOP("ProfileSettingWidgetCommon", "None"),
+      QT_TRANSLATE_NOOP("ProfileSettingWidgetCommon", "Touching Buildplate"),
+      QT_TRANSLATE_NOOP("ProfileSettingWidgetCommon", "Everywhere")}},
+    {"support_pattern",
+     "ProfileSettingWidgetCommon",
+     {QT_TRANSLATE_NOOP("ProfileSettingWidgetCommon", "Grid"), QT_TRANSLATE_NOOP("ProfileSettingWidgetCommon", "Line"),
+      QT_TRANSLATE_NOOP("ProfileSettingWidgetCommon", "Zigzag")}},
+    {"support_interface_pattern",
+     "ProfileSettingWidgetCommon",
+     {QT_TRANSLATE_NOOP("ProfileSettingWidgetCommon", "Line"),
+      QT_TRANSLATE_NOOP("ProfileSettingWidgetCommon", "Concentric")}},
+    {"platform_adhesion",
+     "ProfileSettingWidgetCommon",
+     {QT_TRANSLATE_NOOP("ProfileSettingWidgetCommon", "None"), QT_TRANSLATE_NOOP("ProfileSettingWidgetCommon", "Skirt"),
+      QT_TRANSLATE_NOOP("ProfileSettingWidgetCommon", "Brim"),
+      QT_TRANSLATE_NOOP("ProfileSettingWidgetCommon", "Raft")}},
+};
+
 template <std::size_t n>
 QString labelIn(const char* context, const Label (&labels)[n], const std::string& key)
 {
@@ -137,12 +185,29 @@ QString SettingLabel::of(const std::string& key)
   return label;
 }
 
+bool SettingLabel::editorsShown() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
+QString SettingLabel::cartridge(int index)
+{
+  return QCoreApplication::translate("ProfileSettingWidgetCommon",
+                                     QT_TRANSLATE_NOOP("ProfileSettingWidgetCommon", "Cartridge")) +
+         QStringLiteral("(%1)").arg(index + 1);
+}
+
+QStringList SettingLabel::choices(const std::string& key)
+{
+  QStringList names;
+  for (const Choices& list : kChoices)
+    if (key == list.key)
+      for (const char* item : list.items)
+        if (item) names << QCoreApplication::translate(list.context, item);
+  return names;
+}
+
 QString SettingLabel::named(const std::string& key)
 {
   const QString name = QString::fromStdString(key);
-  // Without a window (the headless driver) no editor shows the setting: its user edits
-  // the file, which names it by the key.
-  if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return name;
+  if (!editorsShown()) return name;
   const QString label = of(key);
   return label.isEmpty() ? name : label + QStringLiteral(" (") + name + QLatin1Char(')');
 }

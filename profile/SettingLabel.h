@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <string>
 
@@ -20,4 +21,13 @@ public:
   // brackets, "Extra Margin (mm) (raft_margin)"; the key alone where no editor shows it,
   // and in a program without a window.
   static QString named(const std::string& key);
+  // Whether this program shows the editors: a program with a window. Without one, the
+  // user edits the files, which name a setting by its key.
+  static bool editorsShown();
+  // The name the editors give the cartridge of that index (0 = the first), "Cartridge(1)",
+  // in the current language.
+  static QString cartridge(int index);
+  // The names the editor's list of setting key shows, in the order of their codes (the
+  // first is code 0), in the current language; empty for a setting no editor lists.
+  static QStringList choices(const std::string& key);
 };

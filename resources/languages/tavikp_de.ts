@@ -401,12 +401,6 @@ Eine Kopie davon liegt unter:
     <message>
         <source>MainMsg_SaveModel_Fail</source>
         <translation>Das Modell konnte nicht gespeichert werden. Diese Datei konnte nicht geschrieben werden (%2):
-%1
-Vorhandene Dateien sind unverändert.</translation>
-    </message>
-    <message>
-        <source>MainMsg_SaveModel_FailPartly</source>
-        <translation>Das Modell konnte nicht gespeichert werden. Diese Datei konnte nicht geschrieben werden (%2):
 %1</translation>
     </message>
     <message>
@@ -576,6 +570,10 @@ Möchten Sie sie ersetzen?</translation>
         <source>msg_difficultCombination</source>
         <translation>Der Druck von %1 zusammen mit %2 ist schwierig und kann fehlschlagen. Das Slicen wird fortgesetzt.</translation>
     </message>
+    <message>
+        <source>MainMsg_SaveModel_Unchanged</source>
+        <translation>Vorhandene Dateien sind unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -648,6 +646,10 @@ Möchten Sie sie ersetzen?</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>SelectModelMsg_damagedOne</source>
+        <translation>Hier ist kein Druckermodell installiert. Dieser Druckermodell-Ordner ist beschädigt (mit der Datei, die nicht gelesen werden kann): %1</translation>
     </message>
 </context>
 <context>
@@ -3265,11 +3267,11 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <source>FileCause_OtherFile</source>
-        <translation>der Name führt jetzt zu einer anderen Datei als der, nach der Sie gefragt wurden: speichern Sie erneut, um zu dieser Datei gefragt zu werden</translation>
+        <translation>unter diesem Namen liegt nicht mehr die Datei, nach der Sie gefragt wurden: speichern Sie erneut, dann werden Sie zu der Datei gefragt, die jetzt dort liegt</translation>
     </message>
     <message>
         <source>FileCause_Changed</source>
-        <translation>die Datei wurde geändert, nachdem Sie nach ihr gefragt wurden: speichern Sie erneut, um zu der Datei in ihrem jetzigen Stand gefragt zu werden</translation>
+        <translation>die Datei wurde geändert, nachdem Sie nach ihr gefragt wurden: speichern Sie erneut, dann werden Sie zur jetzigen Fassung der Datei noch einmal gefragt</translation>
     </message>
     <message>
         <source>FileCause_Other</source>
@@ -3280,6 +3282,10 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Diese Dateien wurden bereits durch die neuen ersetzt:
 %1
 Die übrigen Dateien behalten ihren bisherigen Inhalt.</translation>
+    </message>
+    <message>
+        <source>FileCause_NameTaken</source>
+        <translation>ein anderes Programm hat unter diesem Namen eine Datei angelegt, nachdem das Speichern begonnen hatte: speichern Sie erneut, dann werden Sie gefragt, ob sie ersetzt werden soll</translation>
     </message>
 </context>
 <context>
@@ -3534,6 +3540,11 @@ Die übrigen Dateien behalten ihren bisherigen Inhalt.</translation>
         <source>ProfileMsg_BadModelName</source>
         <translation>Der Druckermodellname %1 ist kein Ordnername der installierten Druckermodelle. Die Profile blieben unverändert.</translation>
     </message>
+    <message>
+        <source>ProfileMsg_ExportFailedCause</source>
+        <translation>Das Profil konnte nicht gespeichert werden (%2):
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ProfileCheck</name>
@@ -3586,10 +3597,6 @@ Die übrigen Dateien behalten ihren bisherigen Inhalt.</translation>
         <translation>Die Einstellung %1 in %2 ist %3; sie darf höchstens %4 sein, der Wert von %5.</translation>
     </message>
     <message>
-        <source>ProfileMsg_ValueNotInList</source>
-        <translation>Die Einstellung %1 in %2 ist %3; das ist keine ihrer Auswahlmöglichkeiten 0 bis %4.</translation>
-    </message>
-    <message>
         <source>ProfileMsg_SlicingStopped</source>
         <translation>Das Slicen wurde abgebrochen.</translation>
     </message>
@@ -3600,6 +3607,18 @@ Die übrigen Dateien behalten ihren bisherigen Inhalt.</translation>
     <message>
         <source>ProfileMsg_LayerChangesStopped</source>
         <translation>Das Fenster Lagenfarbe wurde nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueNoneOfChoices</source>
+        <translation>Die Einstellung %1 in %2 ist %3; das ist keine ihrer Auswahlmöglichkeiten: %4.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueNotWhole</source>
+        <translation>Die Einstellung %1 in %2 ist als „%3“ geschrieben; sie muss eine ganze Zahl sein.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ChoiceSeparator</source>
+        <translation>, </translation>
     </message>
 </context>
 <context>

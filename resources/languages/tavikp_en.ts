@@ -201,12 +201,6 @@ A copy of it is kept as:
     <message>
         <source>MainMsg_SaveModel_Fail</source>
         <translation>The model could not be saved. This file could not be written (%2):
-%1
-The files already on disk are unchanged.</translation>
-    </message>
-    <message>
-        <source>MainMsg_SaveModel_FailPartly</source>
-        <translation>The model could not be saved. This file could not be written (%2):
 %1</translation>
     </message>
     <message>
@@ -368,6 +362,10 @@ Do you want to replace them?</translation>
         <source>Open G-code</source>
         <translation>Open G-code</translation>
     </message>
+    <message>
+        <source>MainMsg_SaveModel_Unchanged</source>
+        <translation>The files already on disk are unchanged.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileControl</name>
@@ -414,6 +412,11 @@ Do you want to replace them?</translation>
     <message>
         <source>ProfileMsg_BadModelName</source>
         <translation>The printer model name %1 is no folder name of the installed printer models. The profiles were left as they were.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ExportFailedCause</source>
+        <translation>The profile could not be written (%2):
+%1</translation>
     </message>
 </context>
 <context>
@@ -480,7 +483,7 @@ Do you want to replace them?</translation>
     </message>
     <message>
         <source>FileCause_OtherFile</source>
-        <translation>the name now leads to another file than the one you were asked about: save again to be asked about that file</translation>
+        <translation>the file you were asked about is no longer under this name: save again to be asked about what is there now</translation>
     </message>
     <message>
         <source>FileCause_Changed</source>
@@ -495,6 +498,10 @@ Do you want to replace them?</translation>
         <translation>These files had already been replaced with the new ones:
 %1
 The other files keep their earlier content.</translation>
+    </message>
+    <message>
+        <source>FileCause_NameTaken</source>
+        <translation>another program put a file under this name after the save began: save again to be asked whether to replace it</translation>
     </message>
 </context>
 <context>
@@ -793,10 +800,6 @@ The other files keep their earlier content.</translation>
         <translation>The setting %1 in %2 is %3; it must be at most %4, the value of %5.</translation>
     </message>
     <message>
-        <source>ProfileMsg_ValueNotInList</source>
-        <translation>The setting %1 in %2 is %3, which is none of its choices 0 to %4.</translation>
-    </message>
-    <message>
         <source>ProfileMsg_SlicingStopped</source>
         <translation>Slicing stopped.</translation>
     </message>
@@ -807,6 +810,18 @@ The other files keep their earlier content.</translation>
     <message>
         <source>ProfileMsg_LayerChangesStopped</source>
         <translation>The Layer Color panel was not opened.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueNoneOfChoices</source>
+        <translation>The setting %1 in %2 is %3, which is none of its choices: %4.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueNotWhole</source>
+        <translation>The setting %1 in %2 is written as &quot;%3&quot;; it must be a whole number.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ChoiceSeparator</source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -1676,6 +1691,10 @@ The other files keep their earlier content.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>SelectModelMsg_damagedOne</source>
+        <translation>No printer model is installed here. This printer-model folder is damaged (with the file that cannot be read): %1</translation>
     </message>
 </context>
 <context>

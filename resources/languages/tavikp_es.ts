@@ -201,12 +201,6 @@ Se conserva una copia en:
     <message>
         <source>MainMsg_SaveModel_Fail</source>
         <translation>No se pudo guardar el modelo. No se pudo escribir este archivo (%2):
-%1
-Los archivos que ya estaban en el disco no se han modificado.</translation>
-    </message>
-    <message>
-        <source>MainMsg_SaveModel_FailPartly</source>
-        <translation>No se pudo guardar el modelo. No se pudo escribir este archivo (%2):
 %1</translation>
     </message>
     <message>
@@ -368,6 +362,10 @@ Los archivos que ya estaban en el disco no se han modificado.</translation>
         <source>Open G-code</source>
         <translation>Abrir G-code</translation>
     </message>
+    <message>
+        <source>MainMsg_SaveModel_Unchanged</source>
+        <translation>Los archivos que ya estaban en el disco no se han modificado.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileControl</name>
@@ -414,6 +412,11 @@ Los archivos que ya estaban en el disco no se han modificado.</translation>
     <message>
         <source>ProfileMsg_BadModelName</source>
         <translation>El nombre de modelo de impresora %1 no es el nombre de ninguna carpeta de los modelos de impresora instalados. Los perfiles se han dejado como estaban.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ExportFailedCause</source>
+        <translation>No se pudo escribir el perfil (%2):
+%1</translation>
     </message>
 </context>
 <context>
@@ -480,7 +483,7 @@ Los archivos que ya estaban en el disco no se han modificado.</translation>
     </message>
     <message>
         <source>FileCause_OtherFile</source>
-        <translation>el nombre lleva ahora a otro archivo distinto del que se le preguntó: guarde de nuevo para que se le pregunte por ese archivo</translation>
+        <translation>el archivo por el que se le preguntó ya no está con este nombre: guarde de nuevo para que se le pregunte por lo que hay ahora</translation>
     </message>
     <message>
         <source>FileCause_Changed</source>
@@ -495,6 +498,10 @@ Los archivos que ya estaban en el disco no se han modificado.</translation>
         <translation>Estos archivos ya se habían sustituido por los nuevos:
 %1
 Los demás archivos conservan su contenido anterior.</translation>
+    </message>
+    <message>
+        <source>FileCause_NameTaken</source>
+        <translation>otro programa creó un archivo con este nombre después de empezar a guardar: guarde de nuevo para que se le pregunte si desea reemplazarlo</translation>
     </message>
 </context>
 <context>
@@ -793,10 +800,6 @@ Los demás archivos conservan su contenido anterior.</translation>
         <translation>El ajuste %1 en %2 vale %3; debe ser como máximo %4, el valor de %5.</translation>
     </message>
     <message>
-        <source>ProfileMsg_ValueNotInList</source>
-        <translation>El ajuste %1 en %2 vale %3, que no es ninguna de sus opciones de 0 a %4.</translation>
-    </message>
-    <message>
         <source>ProfileMsg_SlicingStopped</source>
         <translation>Se ha detenido el laminado.</translation>
     </message>
@@ -807,6 +810,18 @@ Los demás archivos conservan su contenido anterior.</translation>
     <message>
         <source>ProfileMsg_LayerChangesStopped</source>
         <translation>No se ha abierto el panel Color capa.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueNoneOfChoices</source>
+        <translation>El ajuste %1 en %2 vale %3, que no es ninguna de sus opciones: %4.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueNotWhole</source>
+        <translation>El ajuste %1 en %2 está escrito como «%3»; debe ser un número entero.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ChoiceSeparator</source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -1676,6 +1691,10 @@ Los demás archivos conservan su contenido anterior.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>SelectModelMsg_damagedOne</source>
+        <translation>No hay ningún modelo de impresora instalado aquí. Esta carpeta de modelo de impresora está dañada (con el archivo que no se puede leer): %1</translation>
     </message>
 </context>
 <context>

@@ -401,12 +401,6 @@ Une copie en est conservée sous :
     <message>
         <source>MainMsg_SaveModel_Fail</source>
         <translation>Le modèle n&apos;a pas pu être enregistré. Ce fichier n&apos;a pas pu être écrit (%2) :
-%1
-Les fichiers déjà présents sont inchangés.</translation>
-    </message>
-    <message>
-        <source>MainMsg_SaveModel_FailPartly</source>
-        <translation>Le modèle n&apos;a pas pu être enregistré. Ce fichier n&apos;a pas pu être écrit (%2) :
 %1</translation>
     </message>
     <message>
@@ -576,6 +570,10 @@ Voulez-vous les remplacer ?</translation>
         <source>msg_difficultCombination</source>
         <translation>L'impression de %1 avec %2 est difficile et peut échouer. Le découpage continue.</translation>
     </message>
+    <message>
+        <source>MainMsg_SaveModel_Unchanged</source>
+        <translation>Les fichiers déjà présents sont inchangés.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -648,6 +646,10 @@ Voulez-vous les remplacer ?</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>SelectModelMsg_damagedOne</source>
+        <translation>Aucun modèle d&apos;imprimante n&apos;est installé ici. Ce dossier de modèle d&apos;imprimante est endommagé (avec le fichier illisible) : %1</translation>
     </message>
 </context>
 <context>
@@ -3265,7 +3267,7 @@ Voulez-vous les remplacer ?</translation>
     </message>
     <message>
         <source>FileCause_OtherFile</source>
-        <translation>ce nom mène maintenant à un autre fichier que celui sur lequel on vous a interrogé : enregistrez de nouveau pour être interrogé sur ce fichier</translation>
+        <translation>le fichier sur lequel on vous a interrogé n&apos;est plus sous ce nom : enregistrez de nouveau pour être interrogé sur ce qui s&apos;y trouve maintenant</translation>
     </message>
     <message>
         <source>FileCause_Changed</source>
@@ -3280,6 +3282,10 @@ Voulez-vous les remplacer ?</translation>
         <translation>Ces fichiers avaient déjà été remplacés par les nouveaux :
 %1
 Les autres fichiers gardent leur contenu précédent.</translation>
+    </message>
+    <message>
+        <source>FileCause_NameTaken</source>
+        <translation>un autre programme a créé un fichier sous ce nom après le début de l&apos;enregistrement : enregistrez de nouveau pour être interrogé sur son remplacement</translation>
     </message>
 </context>
 <context>
@@ -3534,6 +3540,11 @@ Les autres fichiers gardent leur contenu précédent.</translation>
         <source>ProfileMsg_BadModelName</source>
         <translation>Le nom de modèle d'imprimante %1 n'est pas un nom de dossier des modèles installés. Les profils sont restés tels quels.</translation>
     </message>
+    <message>
+        <source>ProfileMsg_ExportFailedCause</source>
+        <translation>Le profil n&apos;a pas pu être enregistré (%2) :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ProfileCheck</name>
@@ -3586,10 +3597,6 @@ Les autres fichiers gardent leur contenu précédent.</translation>
         <translation>Le réglage %1 dans %2 vaut %3 ; il doit valoir au plus %4, la valeur de %5.</translation>
     </message>
     <message>
-        <source>ProfileMsg_ValueNotInList</source>
-        <translation>Le réglage %1 dans %2 vaut %3, ce qui n'est aucun de ses choix de 0 à %4.</translation>
-    </message>
-    <message>
         <source>ProfileMsg_SlicingStopped</source>
         <translation>Le découpage est arrêté.</translation>
     </message>
@@ -3600,6 +3607,18 @@ Les autres fichiers gardent leur contenu précédent.</translation>
     <message>
         <source>ProfileMsg_LayerChangesStopped</source>
         <translation>Le panneau Teinte couche n'a pas été ouvert.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueNoneOfChoices</source>
+        <translation>Le réglage %1 dans %2 vaut %3, ce qui n&apos;est aucun de ses choix : %4.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueNotWhole</source>
+        <translation>Le réglage %1 dans %2 est écrit « %3 » ; il doit être un nombre entier.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ChoiceSeparator</source>
+        <translation>, </translation>
     </message>
 </context>
 <context>

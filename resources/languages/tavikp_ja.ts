@@ -201,12 +201,6 @@
     <message>
         <source>MainMsg_SaveModel_Fail</source>
         <translation>モデルを保存できませんでした。次のファイルを書き込めませんでした（%2）：
-%1
-ディスク上の既存のファイルは変更されていません。</translation>
-    </message>
-    <message>
-        <source>MainMsg_SaveModel_FailPartly</source>
-        <translation>モデルを保存できませんでした。次のファイルを書き込めませんでした（%2）：
 %1</translation>
     </message>
     <message>
@@ -368,6 +362,10 @@
         <source>Open G-code</source>
         <translation>G-code を開く</translation>
     </message>
+    <message>
+        <source>MainMsg_SaveModel_Unchanged</source>
+        <translation>ディスク上の既存のファイルは変更されていません。</translation>
+    </message>
 </context>
 <context>
     <name>ProfileControl</name>
@@ -414,6 +412,11 @@
     <message>
         <source>ProfileMsg_BadModelName</source>
         <translation>プリンターモデル名 %1 は、インストールされているどのプリンターモデルのフォルダー名とも一致しません。プロファイルは変更されていません。</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ExportFailedCause</source>
+        <translation>プロファイルを書き込めませんでした（%2）：
+%1</translation>
     </message>
 </context>
 <context>
@@ -480,7 +483,7 @@
     </message>
     <message>
         <source>FileCause_OtherFile</source>
-        <translation>名前が、確認したファイルとは別のファイルを指しています。そのファイルについて確認するには、もう一度保存してください</translation>
+        <translation>確認したファイルは、もうこの名前の場所にはありません。今そこにあるものについて確認するには、もう一度保存してください</translation>
     </message>
     <message>
         <source>FileCause_Changed</source>
@@ -495,6 +498,10 @@
         <translation>次のファイルはすでに新しい内容に置き換えられていました：
 %1
 その他のファイルは以前の内容のままです。</translation>
+    </message>
+    <message>
+        <source>FileCause_NameTaken</source>
+        <translation>保存を始めた後に、別のプログラムがこの名前でファイルを作成しました。置き換えるかどうか確認するには、もう一度保存してください</translation>
     </message>
 </context>
 <context>
@@ -750,19 +757,19 @@
     </message>
     <message>
         <source>ProfileMsg_ValueOutsideRange</source>
-        <translation>設定 %1（%2）の値は %3 で、併記されている範囲 %4～%5 を外れています。</translation>
+        <translation>%2 の %1 の値は %3 で、併記されている範囲 %4～%5 を外れています。</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueNotFinite</source>
-        <translation>設定 %1（%2）の値は %3 で、有限の数値ではありません。</translation>
+        <translation>%2 の %1 の値は %3 で、有限の数値ではありません。</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueTooLarge</source>
-        <translation>設定 %1（%2）の値は %3 です。設定値の大きさは %4 を超えることができません。</translation>
+        <translation>%2 の %1 の値は %3 です。設定値の大きさは %4 を超えることができません。</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueBelowMinimum</source>
-        <translation>設定 %1（%2）の値は %3 です。%4 以上である必要があります。</translation>
+        <translation>%2 の %1 の値は %3 です。%4 以上である必要があります。</translation>
     </message>
     <message>
         <source>ProfileMsg_MendInFile</source>
@@ -778,23 +785,19 @@
     </message>
     <message>
         <source>ProfileMsg_ValueNotAboveMinimum</source>
-        <translation>設定 %1（%2）の値は %3 です。%4 より大きい必要があります。</translation>
+        <translation>%2 の %1 の値は %3 です。%4 より大きい必要があります。</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueNotNumber</source>
-        <translation>設定 %1（%2）の値は「%3」と記述されており、数値ではありません。</translation>
+        <translation>%2 の %1 の値は「%3」と記述されており、数値ではありません。</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueAboveMaximum</source>
-        <translation>設定 %1（%2）の値は %3 です。%4 以下である必要があります。</translation>
+        <translation>%2 の %1 の値は %3 です。%4 以下である必要があります。</translation>
     </message>
     <message>
         <source>ProfileMsg_ValueAboveSetting</source>
-        <translation>設定 %1（%2）の値は %3 です。%5 の値である %4 以下である必要があります。</translation>
-    </message>
-    <message>
-        <source>ProfileMsg_ValueNotInList</source>
-        <translation>設定 %1（%2）の値は %3 ですが、選択肢 0～%4 のいずれでもありません。</translation>
+        <translation>%2 の %1 の値は %3 です。%5 の値である %4 以下である必要があります。</translation>
     </message>
     <message>
         <source>ProfileMsg_SlicingStopped</source>
@@ -807,6 +810,18 @@
     <message>
         <source>ProfileMsg_LayerChangesStopped</source>
         <translation>層別カラーのパネルを開きませんでした。</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueNoneOfChoices</source>
+        <translation>%2 の %1 の値は %3 ですが、選択肢 %4 のいずれでもありません。</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueNotWhole</source>
+        <translation>%2 の %1 の値は「%3」と記述されていますが、整数である必要があります。</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ChoiceSeparator</source>
+        <translation>、</translation>
     </message>
 </context>
 <context>
@@ -1663,7 +1678,7 @@
     </message>
     <message>
         <source>SelectModelMsg_damaged</source>
-        <translation>プリンターモデルがインストールされていません。次のプリンターモデルフォルダーが壊れています（読み取れないファイルを括弧内に示します）：%1</translation>
+        <translation>プリンターモデルがインストールされていません。次のプリンターモデルフォルダーが壊れています（括弧内のファイルを読み取れません）：%1</translation>
     </message>
     <message>
         <source>SelectModelMsg_noFolder</source>
@@ -1676,6 +1691,10 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>SelectModelMsg_damagedOne</source>
+        <translation>プリンターモデルがインストールされていません。このプリンターモデルフォルダーは壊れています（括弧内のファイルを読み取れません）：%1</translation>
     </message>
 </context>
 <context>

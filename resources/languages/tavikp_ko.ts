@@ -201,12 +201,6 @@
     <message>
         <source>MainMsg_SaveModel_Fail</source>
         <translation>모델을 저장하지 못했습니다. 다음 파일에 쓸 수 없습니다(%2):
-%1
-디스크에 이미 있는 파일은 변경되지 않았습니다.</translation>
-    </message>
-    <message>
-        <source>MainMsg_SaveModel_FailPartly</source>
-        <translation>모델을 저장하지 못했습니다. 다음 파일에 쓸 수 없습니다(%2):
 %1</translation>
     </message>
     <message>
@@ -368,6 +362,10 @@
         <source>Open G-code</source>
         <translation>G-code 열기</translation>
     </message>
+    <message>
+        <source>MainMsg_SaveModel_Unchanged</source>
+        <translation>디스크에 이미 있는 파일은 변경되지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ProfileControl</name>
@@ -414,6 +412,11 @@
     <message>
         <source>ProfileMsg_BadModelName</source>
         <translation>프린터 모델 이름 %1에 해당하는 폴더가 설치된 프린터 모델 중에 없습니다. 프로필은 변경되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ExportFailedCause</source>
+        <translation>프로필을 저장하지 못했습니다(%2):
+%1</translation>
     </message>
 </context>
 <context>
@@ -480,7 +483,7 @@
     </message>
     <message>
         <source>FileCause_OtherFile</source>
-        <translation>이름이 질문받은 파일이 아닌 다른 파일을 가리킵니다. 그 파일에 대해 다시 확인하려면 다시 저장하십시오</translation>
+        <translation>질문받은 파일이 더 이상 이 이름에 있지 않습니다. 지금 있는 파일에 대해 확인하려면 다시 저장하십시오</translation>
     </message>
     <message>
         <source>FileCause_Changed</source>
@@ -495,6 +498,10 @@
         <translation>다음 파일은 이미 새 파일로 바뀌었습니다:
 %1
 나머지 파일은 이전 내용을 유지합니다.</translation>
+    </message>
+    <message>
+        <source>FileCause_NameTaken</source>
+        <translation>저장을 시작한 뒤 다른 프로그램이 이 이름으로 파일을 만들었습니다. 바꿀지 확인하려면 다시 저장하십시오</translation>
     </message>
 </context>
 <context>
@@ -793,10 +800,6 @@
         <translation>%2의 %1 값은 %3입니다. 이 값은 %5의 값인 %4 이하여야 합니다.</translation>
     </message>
     <message>
-        <source>ProfileMsg_ValueNotInList</source>
-        <translation>%2의 %1 값은 %3이며, 선택지 0~%4 중 어느 것에도 해당하지 않습니다.</translation>
-    </message>
-    <message>
         <source>ProfileMsg_SlicingStopped</source>
         <translation>슬라이싱을 중단했습니다.</translation>
     </message>
@@ -807,6 +810,18 @@
     <message>
         <source>ProfileMsg_LayerChangesStopped</source>
         <translation>레이어 색상 패널을 열지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueNoneOfChoices</source>
+        <translation>%2의 %1 값은 %3입니다. 이 설정에서 고를 수 있는 값은 %4입니다.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueNotWhole</source>
+        <translation>%2의 %1 값은 정수가 아닌 &quot;%3&quot;입니다. 이 값은 정수여야 합니다.</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ChoiceSeparator</source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -1663,7 +1678,7 @@
     </message>
     <message>
         <source>SelectModelMsg_damaged</source>
-        <translation>설치된 프린터 모델이 없습니다. 다음 프린터 모델 폴더가 손상되었습니다(읽을 수 없는 파일 포함): %1</translation>
+        <translation>설치된 프린터 모델이 없습니다. 다음 프린터 모델 폴더들이 손상되었습니다. 괄호 안의 파일을 읽을 수 없습니다: %1</translation>
     </message>
     <message>
         <source>SelectModelMsg_noFolder</source>
@@ -1676,6 +1691,10 @@
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+    <message>
+        <source>SelectModelMsg_damagedOne</source>
+        <translation>설치된 프린터 모델이 없습니다. 다음 프린터 모델 폴더가 손상되었습니다. 괄호 안의 파일을 읽을 수 없습니다: %1</translation>
     </message>
 </context>
 <context>

@@ -201,12 +201,6 @@
     <message>
         <source>MainMsg_SaveModel_Fail</source>
         <translation>无法保存模型。无法写入此文件（%2）：
-%1
-磁盘上已有的文件未被更改。</translation>
-    </message>
-    <message>
-        <source>MainMsg_SaveModel_FailPartly</source>
-        <translation>无法保存模型。无法写入此文件（%2）：
 %1</translation>
     </message>
     <message>
@@ -368,6 +362,10 @@
         <source>Open G-code</source>
         <translation>打开 G-code</translation>
     </message>
+    <message>
+        <source>MainMsg_SaveModel_Unchanged</source>
+        <translation>磁盘上已有的文件未被更改。</translation>
+    </message>
 </context>
 <context>
     <name>ProfileControl</name>
@@ -414,6 +412,11 @@
     <message>
         <source>ProfileMsg_BadModelName</source>
         <translation>打印机型号名称 %1 与已安装的打印机型号文件夹名称均不匹配。配置未作更改。</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ExportFailedCause</source>
+        <translation>无法写入配置（%2）：
+%1</translation>
     </message>
 </context>
 <context>
@@ -480,7 +483,7 @@
     </message>
     <message>
         <source>FileCause_OtherFile</source>
-        <translation>该名称现在指向的文件不是询问您时的那个文件：请重新保存，以便就该文件再次询问您</translation>
+        <translation>询问您的那个文件已不在此名称下：请重新保存，以便就现在的文件再次询问您</translation>
     </message>
     <message>
         <source>FileCause_Changed</source>
@@ -495,6 +498,10 @@
         <translation>以下文件已被替换为新文件：
 %1
 其他文件保留原有内容。</translation>
+    </message>
+    <message>
+        <source>FileCause_NameTaken</source>
+        <translation>开始保存后，另一个程序以此名称创建了文件：请重新保存，以便询问您是否替换它</translation>
     </message>
 </context>
 <context>
@@ -770,7 +777,7 @@
     </message>
     <message>
         <source>ProfileMsg_MendInSettings</source>
-        <translation>请在墨盒 %1 的高级设置中修改。</translation>
+        <translation>请在料盒 %1 的高级设置中修改。</translation>
     </message>
     <message>
         <source>ProfileMsg_MendInFileHeadless</source>
@@ -793,10 +800,6 @@
         <translation>%2 中的设置项 %1 为 %3；该值不得大于 %4（即 %5 的值）。</translation>
     </message>
     <message>
-        <source>ProfileMsg_ValueNotInList</source>
-        <translation>%2 中的设置项 %1 为 %3，不是其选项 0 至 %4 中的任何一个。</translation>
-    </message>
-    <message>
         <source>ProfileMsg_SlicingStopped</source>
         <translation>切片已停止。</translation>
     </message>
@@ -807,6 +810,18 @@
     <message>
         <source>ProfileMsg_LayerChangesStopped</source>
         <translation>未打开分层换色面板。</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueNoneOfChoices</source>
+        <translation>%2 中的设置项 %1 为 %3，不是其任何一个选项：%4。</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ValueNotWhole</source>
+        <translation>%2 中的设置项 %1 写为“%3”，但它必须是整数。</translation>
+    </message>
+    <message>
+        <source>ProfileMsg_ChoiceSeparator</source>
+        <translation>、</translation>
     </message>
 </context>
 <context>
@@ -1676,6 +1691,10 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>SelectModelMsg_damagedOne</source>
+        <translation>此处未安装打印机型号。此打印机型号文件夹已损坏（括号内为无法读取的文件）：%1</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <functional>
 #include <cstring>
 
 #include <poll.h>
@@ -31,9 +32,10 @@ bool writeFile(const QString& path, const QByteArray& content)
 }
 
 // Waits, while `process` runs, for a file whose name holds `part` to meet `events`
-// (inotify's IN_CREATE, IN_MOVED_TO, IN_DELETE) in `folder`, and sends `signal` at once;
-// true when it was sent.
-bool signalWhen(QProcess& process, const QString& folder, const QByteArray& part, uint32_t events, int signal)
+// (inotify's IN_CREATE, IN_MOVED_TO, IN_DELETE) in `folder`, and runs `act` at once; true
+// when it ran and succeeded.
+bool actWhen(QProcess& process, const QString& folder, const QByteArray& part, uint32_t events,
+             const std::function<bool()>& act)
 {
   const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
   if (watch < 0) return false;
@@ -50,14 +52,34 @@ bool signalWhen(QProcess& process, const QString& folder, const QByteArray& part
       const ssize_t got = ::read(watch, buffer, sizeof buffer);
       for (ssize_t at = 0; at < got && !sent;) {
         const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-        if (event->len > 0 && std::strstr(event->name, part.constData()))
-          sent = ::kill(static_cast<pid_t>(process.processId()), signal) == 0;
+        if (event->len > 0 && std::strstr(event->name, part.constData())) sent = act();
         at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
       }
     }
   }
   ::close(watch);
   return sent;
+}
+
+// The same, sending `signal`.
+bool signalWhen(QProcess& process, const QString& folder, const QByteArray& part, uint32_t events, int signal)
+{
+  return actWhen(process, folder, part, events,
+                 [&] { return ::kill(static_cast<pid_t>(process.processId()), signal) == 0; });
+}
+
+// The driver's data folder in `home` ("HOME/.local/share", holding "slicejob"), the home
+// made the unprivileged user's when `users`; empty when it could not be made.
+QString makeDataFolder(const QTemporaryDir& home, bool users)
+{
+  const QString data = home.filePath(".local/share");
+  if (!home.isValid() || !QDir().mkpath(data + "/slicejob")) return QString();
+  const uid_t user = tavikp::test::ScopedUnprivilegedUser::userId();
+  const gid_t group = tavikp::test::ScopedUnprivilegedUser::groupId();
+  if (users)
+    for (const QString& path : {home.path(), home.filePath(".local"), data, data + "/slicejob"})
+      if (::chown(QFile::encodeName(path).constData(), user, group) != 0) return QString();
+  return data;
 }
 
 }  // namespace
@@ -106,9 +128,10 @@ private slots:
     const gid_t group = tavikp::test::ScopedUnprivilegedUser::groupId();
     QTemporaryDir home(files.filePath("home-XXXXXX"));
     QTemporaryDir outputs(files.filePath("out-XXXXXX"));
-    QVERIFY(home.isValid() && outputs.isValid());
-    const QString data = home.filePath(".local/share");
-    QVERIFY(QDir().mkpath(data + "/slicejob"));
+    QVERIFY(outputs.isValid());
+    // In place, the unprivileged user's home.
+    const QString data = makeDataFolder(home, inPlace);
+    QVERIFY(!data.isEmpty());
     const QString output = outputs.filePath("out.gcode");
     const QByteArray old("; the job the script wrote before\n");
     QVERIFY(writeFile(output, old));
@@ -121,10 +144,8 @@ private slots:
     const QString slicejob = tavikp::test::buildDir() + "/bin/slicejob";
     const QStringList args{"slice", plate, "--printer", "TP-100", "-o", output};
     if (inPlace) {
-      // The unprivileged user's home; the output another user's in a folder as /tmp,
-      // which that user may write but not replace.
-      for (const QString& path : {home.path(), home.filePath(".local"), data, data + "/slicejob"})
-        QCOMPARE(::chown(QFile::encodeName(path).constData(), user, group), 0);
+      // The output another user's in a folder as /tmp, which that user may write but
+      // not replace.
       QCOMPARE(::chmod(QFile::encodeName(outputs.path()).constData(), 01777), 0);
       QCOMPARE(::chown(QFile::encodeName(output).constData(), 1, 1), 0);
       QCOMPARE(::chmod(QFile::encodeName(output).constData(), 0666), 0);
@@ -244,6 +265,45 @@ private slots:
     // Nor is any run's record left.
     QVERIFY2(QDir(data).entryList({"slicejob-run-*"}, QDir::Files).isEmpty(),
              qPrintable(QDir(data).entryList(QDir::Files).join(' ')));
+  }
+
+  // Another user puts a file under the free output name in a folder as /tmp while the
+  // driver writes its output beside it: the driver, which asks no question, says in its
+  // own words what happened, and that file stays.
+  void nameTakenDuringTheWriteIsToldInTheDriversWords()
+  {
+    if (::geteuid() != 0) QSKIP("only root can make another user's file and run as an unprivileged user");
+    const uid_t user = tavikp::test::ScopedUnprivilegedUser::userId();
+    const gid_t group = tavikp::test::ScopedUnprivilegedUser::groupId();
+    QTemporaryDir home(files.filePath("home-XXXXXX"));
+    QTemporaryDir outputs(files.filePath("out-XXXXXX"));
+    QVERIFY(outputs.isValid());
+    QVERIFY(!makeDataFolder(home, true).isEmpty());
+    QCOMPARE(::chmod(QFile::encodeName(outputs.path()).constData(), 01777), 0);
+    const QString output = outputs.filePath("free.gcode");
+    const QByteArray taken("; another user's job, made under the free name\n");
+    QProcess process;
+    process.setProcessEnvironment(tavikp::test::environmentWithHome(home.path()));
+    process.start("setpriv", QStringList{"--reuid", QString::number(user), "--regid", QString::number(group),
+                                         "--clear-groups", tavikp::test::buildDir() + "/bin/slicejob", "slice", plate,
+                                         "--printer", "TP-100", "-o", output});
+    QVERIFY(process.waitForStarted());
+    const auto takeTheName = [&] {
+      return writeFile(output, taken) && ::chown(QFile::encodeName(output).constData(), 1, 1) == 0;
+    };
+    QVERIFY2(actWhen(process, outputs.path(), "free.gcode.", IN_CREATE, takeTheName),
+             process.readAllStandardError().constData());
+    QVERIFY(tavikp::test::endsWithin(process, 60000));
+    const QByteArray err = process.readAllStandardError();
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY2(err.contains("slicejob: cannot write " + QFile::encodeName(output) +
+                          ": another program put a file under that name while the output was written; that file "
+                          "was left as it is\n"),
+             err.constData());
+    QVERIFY2(!err.contains("asked"), err.constData());
+    QCOMPARE(readFile(output), taken);
+    QCOMPARE(QDir(outputs.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"free.gcode"});
   }
 };
 

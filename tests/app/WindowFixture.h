@@ -2,16 +2,20 @@
 
 #include "app/tavikP.h"
 #include "common/SettingsStore.h"
+#include "common/Utilities.h"
 #include "common/commonDialog.h"
 #include "tests/support/ShownMessage.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
@@ -115,6 +119,48 @@ inline SeenBox seenInBox(const std::function<void()>& act, const QString& screen
   const auto headless = qScopeGuard([] { commonDialog::setNonInteractive(true); });
   act();
   return seen;
+}
+
+// Runs `act` on the next box that asks something once it is open (the program's own, or
+// a Qt message box), past any file dialog before it; gives up after ten seconds.
+inline void onQuestion(const std::function<void(QDialog&)>& act, int triesLeft = 500)
+{
+  QTimer::singleShot(20, [act, triesLeft] {
+    auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!box || qobject_cast<QFileDialog*>(box) || !box->isVisible()) {
+      if (triesLeft > 0) onQuestion(act, triesLeft - 1);
+      return;
+    }
+    act(*box);
+  });
+}
+
+// The text a question box shows, and Yes pressed on it.
+inline QString questionText(QDialog& box)
+{
+  if (auto* qt = qobject_cast<QMessageBox*>(&box)) return qt->text();
+  auto* label = box.findChild<QLabel*>(QStringLiteral("Message"));
+  return label ? label->text() : QString();
+}
+
+inline void pressYes(QDialog& box)
+{
+  if (auto* qt = qobject_cast<QMessageBox*>(&box)) {
+    qt->button(QMessageBox::Yes)->click();
+    return;
+  }
+  if (auto* yes = box.findChild<QPushButton*>(QStringLiteral("buttonYes"))) yes->click();
+}
+
+inline bool writeFile(const QString& path, const QByteArray& content)
+{
+  return Utilities::WriteWholeFile(path, content.constData(), content.size());
+}
+
+inline QByteArray readFile(const QString& path)
+{
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }  // namespace tavikp::test

@@ -37,7 +37,9 @@
 
 namespace {
 
+using tavikp::test::readFile;
 using tavikp::test::writeBox;
+using tavikp::test::writeFile;
 
 QString data(const QString& name) { return tavikp::test::dataDir() + QStringLiteral("/model/") + name; }
 
@@ -98,6 +100,19 @@ class tavikPModelsTest : public QObject {
     commonDialog::setNonInteractiveAnswer(commonDialog::Answer::Yes);
     answerFileDialog(name, nullptr);
     window->SaveModelFile();
+    return window;
+  }
+
+  // The window with a cube and a model of four boxes (written into `where`): the cube's
+  // text fits below a disk limit of 6000 bytes, the second model's does not.
+  static std::unique_ptr<tavikP> openWithCubeAndFourBoxes(const QString& where)
+  {
+    auto window = open();
+    window->loadModelFile(data(QStringLiteral("cube_ascii.stl")));
+    const QString four = where + QStringLiteral("/four_boxes.stl");
+    if (tavikp::test::writeBoxes(four,
+                                 {{0, 0, 0, 5, 5, 5}, {10, 0, 0, 5, 5, 5}, {0, 10, 0, 5, 5, 5}, {10, 10, 0, 5, 5, 5}}))
+      window->loadModelFile(four);
     return window;
   }
 
@@ -558,9 +573,9 @@ private slots:
     QCOMPARE(messages.first(), QCoreApplication::translate("tavikP", "MainMsg_SaveModel_ReplaceMany")
                                    .arg(QStringLiteral("kept.stl\nkept_1.stl")));
     FileFailure told{stem + QStringLiteral("_1.stl"), EBUSY, {stem + QStringLiteral(".stl")}};
-    QCOMPARE(messages.last(), QCoreApplication::translate("tavikP", "MainMsg_SaveModel_FailPartly")
-                                      .arg(told.file, fileErrorCause(EBUSY)) +
-                                  QLatin1Char('\n') + replacedBeforeFailure(told));
+    QCOMPARE(messages.last(),
+             QCoreApplication::translate("tavikP", "MainMsg_SaveModel_Fail").arg(told.file, fileErrorCause(EBUSY)) +
+                 QLatin1Char('\n') + replacedBeforeFailure(told));
     QFile first(stem + QStringLiteral(".stl"));
     QVERIFY(first.open(QIODevice::ReadOnly));
     QVERIFY(first.readAll().startsWith("solid"));
@@ -649,13 +664,7 @@ private slots:
       QVERIFY(file.open(QIODevice::WriteOnly));
       QCOMPARE(file.write(earlier), qint64(earlier.size()));
     }
-    auto window = open();
-    // A cube's text fits below the limit, the second model's does not.
-    window->loadModelFile(data(QStringLiteral("cube_ascii.stl")));
-    const QString four = folder.filePath(QStringLiteral("four_boxes.stl"));
-    QVERIFY(tavikp::test::writeBoxes(
-        four, {{0, 0, 0, 5, 5, 5}, {10, 0, 0, 5, 5, 5}, {0, 10, 0, 5, 5, 5}, {10, 10, 0, 5, 5, 5}}));
-    window->loadModelFile(four);
+    auto window = openWithCubeAndFourBoxes(folder.path());
     QCOMPARE(int(window->document().dataStorage.volumes.size()), 2);
     const bool saved = tavikp::test::onFullDisk(
         6000, [&] { return amf ? window->saveAMF(names.first()) : window->saveSTL(names.first()); });
@@ -708,6 +717,154 @@ private slots:
   // The question names the files legibly in each language, with No as its default; a
   // name that is a link is shown with the file it leads to, and a save whose two names are
   // one file is refused with its cause in the language.
+  // The cause of a failed save says what happened to the file, and the message does not
+  // call the files unchanged beside a cause that says another program changed one: the
+  // user is asked about kept.stl (kept_1.stl is free), and while the question is up
+  // another program changes kept.stl, puts another file in its place, or puts a file
+  // under the free name; a disk that fills leaves them unchanged, and says so.
+  void saveTellsWhatHappenedToTheFile_data()
+  {
+    QTest::addColumn<QString>("act");
+    QTest::addColumn<QString>("failed");  // the file the message names; empty: any
+    QTest::addColumn<int>("cause");       // -1: any
+    QTest::addColumn<bool>("unchanged");  // the message calls the files unchanged
+    QTest::newRow("asked about, then changed") << "change"
+                                               << "kept.stl" << int(FileReplacement::Changed) << false;
+    QTest::newRow("asked about, then another file in its place")
+        << "replace"
+        << "kept.stl" << int(FileReplacement::OtherFile) << false;
+    QTest::newRow("free name, then a file put there") << "take"
+                                                      << "kept_1.stl" << int(FileReplacement::NameTaken) << false;
+    QTest::newRow("a disk that fills") << "fill"
+                                       << "" << -1 << true;
+  }
+  void saveTellsWhatHappenedToTheFile()
+  {
+    QFETCH(QString, act);
+    QFETCH(QString, failed);
+    QFETCH(int, cause);
+    QFETCH(bool, unchanged);
+    const QTemporaryDir local;
+    const QString kept = local.filePath(QStringLiteral("kept.stl"));
+    const QString free = local.filePath(QStringLiteral("kept_1.stl"));
+    const QByteArray earlier("the user's earlier file");
+    QVERIFY(writeFile(kept, earlier));
+    auto window = openWithCubeAndFourBoxes(local.path());
+    QCOMPARE(int(window->document().dataStorage.volumes.size()), 2);
+    commonDialog::clearShownMessages();
+    commonDialog::setNonInteractive(false);
+    const auto headless = qScopeGuard([] { commonDialog::setNonInteractive(true); });
+    QString asked;
+    tavikp::test::onQuestion([&](QDialog& box) {
+      asked = tavikp::test::questionText(box);
+      if (act == QLatin1String("change")) {
+        // Written in place, as an editor that keeps the file does.
+        QFile file(kept);
+        if (file.open(QIODevice::Append)) file.write("; another program's line\n");
+      }
+      // Made beside it and renamed over it: another file than the one asked about,
+      // whatever inode the file system gives it.
+      if (act == QLatin1String("replace") && writeFile(kept + QStringLiteral(".new"), "another program's file"))
+        (void)::rename(QFile::encodeName(kept + QStringLiteral(".new")).constData(),
+                       QFile::encodeName(kept).constData());
+      if (act == QLatin1String("take")) writeFile(free, "another program's file");
+      commonDialog::setNonInteractive(true);
+      tavikp::test::pressYes(box);
+    });
+    answerFileDialog(kept, nullptr);
+    if (act == QLatin1String("fill"))
+      tavikp::test::onFullDisk(6000, [&] {
+        window->SaveModelFile();
+        return true;
+      });
+    else
+      window->SaveModelFile();
+    QCOMPARE(asked, QCoreApplication::translate("tavikP", "MainMsg_SaveModel_ReplaceOne").arg("kept.stl"));
+    const QStringList messages = commonDialog::shownMessages();
+    QCOMPARE(messages.size(), 1);
+    const QString fail = QCoreApplication::translate("tavikP", "MainMsg_SaveModel_Fail");
+    const QString unchangedLine =
+        QLatin1Char('\n') + QCoreApplication::translate("tavikP", "MainMsg_SaveModel_Unchanged");
+    if (cause >= 0) {
+      const QString told = fail.arg(local.filePath(failed), fileErrorCause(cause));
+      QCOMPARE(messages.first(), unchanged ? told + unchangedLine : told);
+    } else {
+      QVERIFY2(messages.first().startsWith(fail.section(QStringLiteral("%"), 0, 0)), qPrintable(messages.first()));
+      QCOMPARE(messages.first().endsWith(unchangedLine), unchanged);
+    }
+    if (act == QLatin1String("fill")) QCOMPARE(readFile(kept), earlier);
+    QVERIFY(!readFile(kept).startsWith("solid"));
+  }
+
+  // A folder the user may not write takes no save: the save is refused at once with the
+  // cause, before the question whether to replace the file there, on every road that asks
+  // it; the file stays as it was.
+  void unwritableFolderIsRefusedBeforeTheQuestion_data()
+  {
+    QTest::addColumn<QString>("save");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("model, STL") << "model"
+                                << "kept.stl";
+    QTest::newRow("model, AMF") << "model"
+                                << "kept.amf";
+    QTest::newRow("profile export") << "export"
+                                    << "kept.ini";
+    QTest::newRow("profile export, every cartridge") << "export every"
+                                                     << "kept.ini";
+    // The G-code save writes a file in place where the folder takes no new one: a file
+    // the user may not write is refused.
+    QTest::newRow("G-code, a file the user may not write") << "G-code"
+                                                           << "kept.gcode";
+  }
+  void unwritableFolderIsRefusedBeforeTheQuestion()
+  {
+    QFETCH(QString, save);
+    QFETCH(QString, name);
+    if (::geteuid() != 0) QSKIP("the folder is closed to another user, which only root can become");
+    const QTemporaryDir reachable(QStringLiteral("/tmp/tavikp-user-XXXXXX"));
+    QVERIFY(reachable.isValid());
+    QCOMPARE(::chmod(reachable.path().toUtf8().constData(), 0755), 0);
+    const QString closed = reachable.filePath(QStringLiteral("closed"));
+    QVERIFY(QDir().mkdir(closed));
+    const bool every = save == QLatin1String("export every");
+    const QString target = closed + QLatin1Char('/') + name;
+    // The file the question would name: the one written, and anyone may write it.
+    const QString existing = every ? closed + QStringLiteral("/kept_1.ini") : target;
+    const bool gcode = save == QLatin1String("G-code");
+    const QByteArray earlier("the user's earlier file");
+    QVERIFY(writeFile(existing, earlier));
+    QCOMPARE(::chmod(existing.toUtf8().constData(), gcode ? 0444 : 0666), 0);
+    QCOMPARE(::chmod(closed.toUtf8().constData(), 0555), 0);
+    auto window = every ? tavikp::test::openWindow(QStringLiteral("TP-200")) : open();
+    window->loadModelFile(data(QStringLiteral("cube_ascii.stl")));
+    commonDialog::clearShownMessages();
+    commonDialog::setNonInteractiveAnswer(commonDialog::Answer::Yes);
+    answerFileDialog(target, nullptr);
+    {
+      const tavikp::test::ScopedUnprivilegedUser user;
+      QVERIFY(user.switched());
+      if (save == QLatin1String("model"))
+        window->SaveModelFile();
+      else if (gcode)
+        window->SaveGCode();
+      else
+        window->ExportProfile(every ? 2 : 0);
+    }
+    const QString cause = QCoreApplication::translate("FileReplacement", "FileCause_PermissionDenied");
+    const char* const key = save == QLatin1String("model") ? "MainMsg_SaveModel_Fail"
+                            : gcode                        ? "MainMsg_SaveGCode_Fail"
+                                                           : nullptr;
+    const QString refusal = (key ? QCoreApplication::translate("tavikP", key)
+                                 : QCoreApplication::translate("ProfileControl", "ProfileMsg_ExportFailedCause"))
+                                .arg(existing, cause);
+    // The G-code save first asks whether to save at all; nothing is sliced or asked after.
+    QStringList expected{refusal};
+    if (gcode) expected.prepend(QCoreApplication::translate("tavikP", "MainMsgW"));
+    QCOMPARE(commonDialog::shownMessages(), expected);
+    QCOMPARE(readFile(existing), earlier);
+    QCOMPARE(::chmod(closed.toUtf8().constData(), 0755), 0);
+  }
+
   void replaceQuestionInEachLanguage_data()
   {
     QTest::addColumn<QString>("language");

@@ -42,6 +42,11 @@
 #include <unistd.h>
 
 using tavikp::test::answerFileDialog;
+using tavikp::test::onQuestion;
+using tavikp::test::pressYes;
+using tavikp::test::questionText;
+using tavikp::test::readFile;
+using tavikp::test::writeFile;
 
 namespace {
 
@@ -56,48 +61,6 @@ bool shown(const char* key)
   for (const QString& message : commonDialog::shownMessages())
     if (message.startsWith(start)) return true;
   return false;
-}
-
-// Runs `act` on the next box that asks something once it is open (the program's own, or
-// a Qt message box), past any file dialog before it; gives up after ten seconds.
-void onQuestion(const std::function<void(QDialog&)>& act, int triesLeft = 500)
-{
-  QTimer::singleShot(20, [act, triesLeft] {
-    auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!box || qobject_cast<QFileDialog*>(box) || !box->isVisible()) {
-      if (triesLeft > 0) onQuestion(act, triesLeft - 1);
-      return;
-    }
-    act(*box);
-  });
-}
-
-// The text a question box shows, and Yes pressed on it.
-QString questionText(QDialog& box)
-{
-  if (auto* qt = qobject_cast<QMessageBox*>(&box)) return qt->text();
-  auto* label = box.findChild<QLabel*>(QStringLiteral("Message"));
-  return label ? label->text() : QString();
-}
-
-void pressYes(QDialog& box)
-{
-  if (auto* qt = qobject_cast<QMessageBox*>(&box)) {
-    qt->button(QMessageBox::Yes)->click();
-    return;
-  }
-  if (auto* yes = box.findChild<QPushButton*>(QStringLiteral("buttonYes"))) yes->click();
-}
-
-bool writeFile(const QString& path, const QByteArray& content)
-{
-  return Utilities::WriteWholeFile(path, content.constData(), content.size());
-}
-
-QByteArray readFile(const QString& path)
-{
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList recentFiles(const QString& model, int cartridges)
@@ -369,7 +332,8 @@ private slots:
     QCOMPARE(shown("MainMsgO"), writable);
     if (!writable)
       QVERIFY(commonDialog::shownMessages().constFirst().startsWith(
-          QCoreApplication::translate("ProfileControl", "ProfileMsg_ExportFailed").section(QLatin1Char('%'), 0, 0)));
+          QCoreApplication::translate("ProfileControl", "ProfileMsg_ExportFailedCause")
+              .section(QLatin1Char('%'), 0, 0)));
     if (writable && index < window->modelCartridgeCount()) QVERIFY(QFileInfo(target).size() > 0);
   }
 
@@ -481,11 +445,10 @@ private slots:
     QCOMPARE(messages.size(), 2);
     const FileFailure told{local.filePath(QStringLiteral("job_2.ini")), EBUSY,
                            {local.filePath(QStringLiteral("job_1.ini"))}};
-    QVERIFY2(messages.last().startsWith(
-                 QCoreApplication::translate("ProfileControl", "ProfileMsg_ExportFailed").arg(told.file)),
-             qPrintable(messages.last()));
-    QVERIFY2(messages.last().endsWith(fileErrorCause(EBUSY) + QLatin1Char('\n') + replacedBeforeFailure(told)),
-             qPrintable(messages.last()));
+    // The cause within the sentence, the files replaced after it.
+    QCOMPARE(messages.last(), QCoreApplication::translate("ProfileControl", "ProfileMsg_ExportFailedCause")
+                                      .arg(told.file, fileErrorCause(EBUSY)) +
+                                  QLatin1Char('\n') + replacedBeforeFailure(told));
     QVERIFY(readFile(local.filePath(QStringLiteral("job_1.ini"))).contains("layer_height"));
     QCOMPARE(readFile(local.filePath(QStringLiteral("job_2.ini"))), earlier);
     QCOMPARE(QDir(local.path()).entryList(QDir::Files | QDir::Hidden),

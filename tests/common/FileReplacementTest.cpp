@@ -660,11 +660,32 @@ private slots:
   {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("code");
-    const int codes[] = {EACCES, EPERM, ENOSPC, EDQUOT, EMFILE, ENFILE, EROFS, EISDIR, ENOENT, ENOTDIR, ELOOP,
-                         ENAMETOOLONG, EFBIG, EIO, EINVAL, EXDEV, ETXTBSY, 0, int(FileReplacement::ForeignLink),
-                         int(FileReplacement::InUse), int(FileReplacement::SameFile), int(FileReplacement::NotAFile),
-                         int(FileReplacement::HeldElsewhere), int(FileReplacement::OtherFile),
-                         int(FileReplacement::Changed)};
+    const int codes[] = {EACCES,
+                         EPERM,
+                         ENOSPC,
+                         EDQUOT,
+                         EMFILE,
+                         ENFILE,
+                         EROFS,
+                         EISDIR,
+                         ENOENT,
+                         ENOTDIR,
+                         ELOOP,
+                         ENAMETOOLONG,
+                         EFBIG,
+                         EIO,
+                         EINVAL,
+                         EXDEV,
+                         ETXTBSY,
+                         0,
+                         int(FileReplacement::ForeignLink),
+                         int(FileReplacement::InUse),
+                         int(FileReplacement::SameFile),
+                         int(FileReplacement::NotAFile),
+                         int(FileReplacement::HeldElsewhere),
+                         int(FileReplacement::OtherFile),
+                         int(FileReplacement::Changed),
+                         int(FileReplacement::NameTaken)};
     for (const char* language : {"en", "ko", "zh", "fr", "es", "ja", "de"})
       for (int code : codes)
         QTest::newRow(qPrintable(QStringLiteral("%1, code %2").arg(QLatin1String(language)).arg(code)))
@@ -683,6 +704,29 @@ private slots:
     QVERIFY2(!cause.contains(QLatin1String("FileCause_")), qPrintable(cause));
     const QString system = QString::fromLocal8Bit(std::strerror(code != 0 ? code : EIO));
     QVERIFY2(!cause.contains(system), qPrintable(cause));
+  }
+
+  // What another program did to a file is told apart in every language: it changed the
+  // file asked about, put another in its place, or took a name that was free, of which no
+  // question was asked.
+  void causesOfAnotherProgramAreToldApart_data()
+  {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"en", "ko", "zh", "fr", "es", "ja", "de"}) QTest::newRow(language) << language;
+  }
+  void causesOfAnotherProgramAreToldApart()
+  {
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(translator.load(tavikp::test::buildDir() + QStringLiteral("/bin/languages/tavikp_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    QStringList causes{fileErrorCause(FileReplacement::Changed), fileErrorCause(FileReplacement::OtherFile),
+                       fileErrorCause(FileReplacement::NameTaken)};
+    QCoreApplication::removeTranslator(&translator);
+    for (const QString& cause : causes) QVERIFY2(!cause.contains(QLatin1String("FileCause_")), qPrintable(cause));
+    QCOMPARE(causes.removeDuplicates(), 0);
+    QVERIFY(FileReplacement::changedElsewhere(FileReplacement::NameTaken));
+    QVERIFY(!FileReplacement::changedElsewhere(EACCES));
   }
 
   // A name as long as the file system takes: the temporary file beside it and the copy of
@@ -898,7 +942,7 @@ private slots:
     }
     user.reset();
     QVERIFY(!saved);
-    QCOMPARE(code, int(FileReplacement::OtherFile));
+    QCOMPARE(code, existed ? int(FileReplacement::OtherFile) : int(FileReplacement::NameTaken));
     QCOMPARE(readFile(saversFile.path), mine);
     QVERIFY(QFileInfo(path).isSymLink());
     QCOMPARE(QDir(place.shared.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
@@ -961,7 +1005,7 @@ private slots:
       code = file.errorCode();
     }
     QVERIFY(!saved);
-    QCOMPARE(code, int(FileReplacement::OtherFile));
+    QCOMPARE(code, existed ? int(FileReplacement::OtherFile) : int(FileReplacement::NameTaken));
     QCOMPARE(readFile(path), other);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("q.gcode")});
   }
@@ -1080,8 +1124,9 @@ private slots:
 
   // Without a question (slicejob's output), a free name that another user takes in a
   // sticky folder while the save writes makes the rename fail: that is told as the name
-  // leading to another file, not as a permission the user lacked, and the other file stays.
-  void nameTakenWhileTheSaveWritesIsToldAsAnotherFile()
+  // taken meanwhile, not as a permission the user lacked nor as a file the user was asked
+  // about, and the other file stays.
+  void nameTakenWhileTheSaveWritesIsToldAsTaken()
   {
     if (::geteuid() != 0) QSKIP("only root can make another user's file and the unprivileged user");
     const SharedPlace place;
@@ -1105,7 +1150,7 @@ private slots:
       code = file.errorCode();
     }
     QVERIFY(!saved);
-    QCOMPARE(code, int(FileReplacement::OtherFile));
+    QCOMPARE(code, int(FileReplacement::NameTaken));
     QCOMPARE(readFile(path), taken);
     QCOMPARE(QDir(place.shared.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("free.gcode")});
   }
@@ -1137,7 +1182,7 @@ private slots:
     FileFailure failure;
     QVERIFY(!FileReplacement::commitAll(order, &failure));
     QCOMPARE(failure.file, targets[1]);
-    QCOMPARE(failure.code, int(FileReplacement::OtherFile));
+    QCOMPARE(failure.code, int(FileReplacement::NameTaken));
     QCOMPARE(failure.replaced, QStringList{targets[0]});
     QCOMPARE(readFile(targets[0]), content);
     QCOMPARE(readFile(targets[1]), taken);
@@ -1157,6 +1202,64 @@ private slots:
     QVERIFY2(!cause.contains(QLatin1String("nothing"), Qt::CaseInsensitive), qPrintable(cause));
     QVERIFY2(!told.contains(QLatin1String("FileMsg_")), qPrintable(told));
     QVERIFY(replacedBeforeFailure(FileFailure{targets[1], EIO, {}}).isEmpty());
+  }
+
+  // What refuses a save before anything is asked is what its open would meet: a folder
+  // that takes no new file from the user (unless the save writes the file there in place),
+  // a file the user may not write, another user's file in a sticky folder, a missing
+  // folder. Checked against the open itself, as the unprivileged user.
+  void refusalBeforeTheQuestionIsWhatTheSaveMeets_data()
+  {
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<QString>("file");  // "" none, "mine" the user may write, "read-only", "other's"
+    QTest::addColumn<bool>("inPlace");  // the save writes in place where it cannot rename
+    QTest::addColumn<int>("refusal");
+    QTest::newRow("free name, open folder") << 0777 << "" << false << 0;
+    QTest::newRow("free name, closed folder") << 0555 << "" << false << EACCES;
+    QTest::newRow("free name, closed folder, in place") << 0555 << "" << true << EACCES;
+    QTest::newRow("file there, closed folder") << 0555 << "mine" << false << EACCES;
+    QTest::newRow("file there, closed folder, in place") << 0555 << "mine" << true << 0;
+    QTest::newRow("read-only file, open folder") << 0777 << "read-only" << true << EACCES;
+    QTest::newRow("another user's file, sticky folder") << 01777 << "other's" << false << EPERM;
+    QTest::newRow("another user's file, sticky folder, in place") << 01777 << "other's" << true << 0;
+    QTest::newRow("missing folder") << -1 << "" << false << ENOENT;
+  }
+  void refusalBeforeTheQuestionIsWhatTheSaveMeets()
+  {
+    QFETCH(int, folderMode);
+    QFETCH(QString, file);
+    QFETCH(bool, inPlace);
+    QFETCH(int, refusal);
+    if (::geteuid() != 0) QSKIP("only root can make another user's file and the unprivileged user");
+    const SharedPlace place;
+    QVERIFY(place.isValid());
+    const QString folder = place.shared.filePath(QStringLiteral("folder"));
+    const QString path = folder + QStringLiteral("/q.stl");
+    const QByteArray earlier("solid the file there\n");
+    if (folderMode >= 0) {
+      QVERIFY(QDir().mkdir(folder));
+      if (file == QLatin1String("other's")) QVERIFY(writeOthersFile(path, earlier));
+      if (file == QLatin1String("mine") || file == QLatin1String("read-only")) {
+        QVERIFY(writeFile(path, earlier));
+        QCOMPARE(::chmod(path.toUtf8().constData(), file == QLatin1String("mine") ? 0666 : 0444), 0);
+      }
+      QCOMPARE(::chmod(folder.toUtf8().constData(), mode_t(folderMode)), 0);
+    }
+    const auto fallback = inPlace ? FileReplacement::Fallback::InPlaceWhenRefused : FileReplacement::Fallback::None;
+    int refused = -1;
+    int opened = -1;
+    {
+      const tavikp::test::ScopedUnprivilegedUser user;
+      QVERIFY(user.switched());
+      refused = FileReplacement::refusalOf(path, fallback);
+      FileReplacement save(path, fallback);
+      opened = save.open() ? 0 : save.errorCode();
+      save.discard();
+    }
+    QCOMPARE(refused, refusal);
+    QCOMPARE(opened, refusal);
+    if (!file.isEmpty()) QCOMPARE(readFile(path), earlier);
+    if (folderMode >= 0) QCOMPARE(::chmod(folder.toUtf8().constData(), 0777), 0);
   }
 
   // A file the user may not write is not replaced, though its folder would take a new one.

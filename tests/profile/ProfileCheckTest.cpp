@@ -366,28 +366,34 @@ private slots:
     QTest::addColumn<QString>("hint");
     // The setting as the message names it: its editor's label, with the key beside it.
     QTest::addColumn<QString>("named");
+    // What the message says of the text: no number, or a decimal where a whole number goes.
+    QTest::addColumn<QString>("says");
+    const QString noNumber = QStringLiteral("\", which is no number.");
+    const QString notWhole = QStringLiteral("\"; it must be a whole number.");
     const QString profile = "profile", machine = "machine";
     QTest::newRow("temperature hot") << profile << QByteArray("print_temperature: hot\n") << "print_temperature"
-                                     << "hot" << mendInSettings << "Nozzle Temperature (print_temperature)";
+                                     << "hot" << mendInSettings << "Nozzle Temperature (print_temperature)" << noNumber;
     QTest::newRow("text before a range") << profile << QByteArray("fill_density(%): abc 0 100\n") << "fill_density"
-                                         << "abc" << mendInSettings << "Infill Density (%) (fill_density)";
+                                         << "abc" << mendInSettings << "Infill Density (%) (fill_density)" << noNumber;
     QTest::newRow("NaN") << profile << QByteArray("layer_height(mm): NaN\n") << "layer_height"
-                         << "NaN" << mendInSettings << "Layer Height (mm) (layer_height)";
+                         << "NaN" << mendInSettings << "Layer Height (mm) (layer_height)" << noNumber;
     QTest::newRow("infinity") << profile << QByteArray("retraction_amount(mm): inf 0 20\n") << "retraction_amount"
-                              << "inf" << mendInSettings << "Amount (mm) (retraction_amount)";
+                              << "inf" << mendInSettings << "Amount (mm) (retraction_amount)" << noNumber;
     QTest::newRow("a count with a fraction")
         << profile << QByteArray("brim_line_count: 15.5 0 999\n") << "brim_line_count"
-        << "15.5" << mendInSettings << "Brim Line Count (brim_line_count)";
-    QTest::newRow("value of 4000 bytes, shown cut") << profile << "nozzle_size(mm): " + QByteArray(4000, '4') + "\n"
-                                                    << "nozzle_size" << QString(28, '4') + "..." << mendInFile << "nozzle_size";
+        << "15.5" << mendInSettings << "Brim Line Count (brim_line_count)" << notWhole;
+    QTest::newRow("value of 4000 bytes, shown cut")
+        << profile << "nozzle_size(mm): " + QByteArray(4000, '4') + "\n"
+        << "nozzle_size" << QString(28, '4') + "..." << mendInFile << "nozzle_size" << noNumber;
     QTest::newRow("a number of 32 digits") << profile << "fill_density(%): " + QByteArray(32, '1') + "\n"
-                                           << "fill_density" << QString(28, '1') + "..." << mendInSettings << "Infill Density (%) (fill_density)";
+                                           << "fill_density" << QString(28, '1') + "..." << mendInSettings
+                                           << "Infill Density (%) (fill_density)" << noNumber;
     QTest::newRow("machine acceleration fast")
         << machine << QByteArray("machine_max_acceleration_X(mm/s^2): fast\n") << "machine_max_acceleration_X"
-        << "fast" << QString() << "machine_max_acceleration_X";
+        << "fast" << QString() << "machine_max_acceleration_X" << noNumber;
     QTest::newRow("machine width of text")
         << machine << QByteArray("machine_width(mm): wide 100 300\n") << "machine_width"
-        << "wide" << QString() << "Maximum Width (mm) (machine_width)";
+        << "wide" << QString() << "Maximum Width (mm) (machine_width)" << noNumber;
   }
 
   void refusesTextWhereANumberGoes()
@@ -398,6 +404,7 @@ private slots:
     QFETCH(QString, written);
     QFETCH(QString, hint);
     QFETCH(QString, named);
+    QFETCH(QString, says);
     const QString path = write(fileKind + "-text.ini", line);
     MachineData machine = defaultMachine();
     SliceProfile profile = defaultProfile();
@@ -408,10 +415,8 @@ private slots:
     QCOMPARE(QString::fromStdString(fault.key), key);
     QCOMPARE(fault.file, path);
     QCOMPARE(fault.written, written);
-    QCOMPARE(fault.message(), QString("The setting %1 in %2 is written as \"%3\", which is no number. "
-                                      "Slicing stopped.")
-                                      .arg(named, path, written) +
-                                  hint);
+    QCOMPARE(fault.message(), QString("The setting %1 in %2 is written as \"%3").arg(named, path, written) + says +
+                                  QStringLiteral(" Slicing stopped.") + hint);
   }
 
   // A value the program sets after the file gave text is the program's own: the text no
@@ -702,9 +707,14 @@ private slots:
     QCOMPARE(int(fault.kind), int(Kind::NotInList));
     QCOMPARE(fault.file, path);
     QCOMPARE(fault.limit, double(lastCode));
-    const QString shown = QString("The setting %1 in %2 is %3, which is none of its choices 0 to %4. Slicing stopped.")
-                              .arg(SettingLabel::named(key.toStdString()), path, fault.shownValue())
-                              .arg(lastCode);
+    // The choices as the editor lists them; a list no editor shows, by its codes.
+    QStringList choices = SettingLabel::choices(key.toStdString());
+    if (fileKind == "machine")
+      for (int code = 0; code <= lastCode; ++code) choices << QString::number(code);
+    QCOMPARE(choices.size(), lastCode + 1);
+    const QString shown =
+        QString("The setting %1 in %2 is %3, which is none of its choices: %4. Slicing stopped.")
+            .arg(SettingLabel::named(key.toStdString()), path, fault.shownValue(), choices.join(QStringLiteral(", ")));
     QCOMPARE(fault.message(), fileKind == "machine" ? shown : shown + mendInSettings);
   }
 
@@ -912,17 +922,17 @@ private slots:
     const QString support = QStringLiteral("support_cartridge_index");
     const QString adhesion = QStringLiteral("adhesion_cartridge_index");
     QTest::newRow("support on the second, one cartridge") << support << 1 << 1 << 1 << passes << 0.0;
-    QTest::newRow("support on a third, two cartridges") << support << 2 << 2 << 1 << int(Kind::AboveLimit) << 1.0;
-    QTest::newRow("support below the first") << support << -1 << 2 << 2 << int(Kind::BelowLimit) << 0.0;
+    QTest::newRow("support on a third, two cartridges") << support << 2 << 2 << 1 << int(Kind::NotInList) << 1.0;
+    QTest::newRow("support below the first") << support << -1 << 2 << 2 << int(Kind::NotInList) << 1.0;
     QTest::newRow("support on a third, no support") << support << 2 << 2 << 0 << passes << 0.0;
     QTest::newRow("support on the second") << support << 1 << 2 << 1 << passes << 0.0;
     QTest::newRow("adhesion far below the first, raft")
-        << adhesion << -1000000 << 2 << 3 << int(Kind::BelowLimit) << 0.0;
+        << adhesion << -1000000 << 2 << 3 << int(Kind::NotInList) << 1.0;
     // A skirt or brim is laid by the cartridge the first layer starts with: the index is
     // not read.
     QTest::newRow("adhesion far below the first, skirt") << adhesion << -1000000 << 2 << 1 << passes << 0.0;
     QTest::newRow("adhesion on a third, brim") << adhesion << 2 << 2 << 2 << passes << 0.0;
-    QTest::newRow("adhesion on a third, raft") << adhesion << 2 << 2 << 3 << int(Kind::AboveLimit) << 1.0;
+    QTest::newRow("adhesion on a third, raft") << adhesion << 2 << 2 << 3 << int(Kind::NotInList) << 1.0;
     QTest::newRow("adhesion on the second, one cartridge") << adhesion << 1 << 1 << 3 << passes << 0.0;
     QTest::newRow("adhesion on a third, no adhesion") << adhesion << 2 << 2 << 0 << passes << 0.0;
   }
@@ -961,9 +971,18 @@ private slots:
     QCOMPARE(int(fault.kind), kind);
     QCOMPARE(fault.value, double(index));
     QCOMPARE(fault.limit, limit);
-    const QString message = fault.message();
-    QVERIFY2(message.contains(key) && message.contains(QString::number(index)) && message.endsWith(mendInSettings),
-             qPrintable(message));
+    // Named as the editor names the cartridges, the choices as it lists them.
+    const QString value = index >= 0 ? QStringLiteral("Cartridge(%1)").arg(index + 1) : QString::number(index);
+    QCOMPARE(fault.message(), QStringLiteral("The setting Cartridge No. (%1) in the current settings is %2, which is "
+                                             "none of its choices: Cartridge(1), Cartridge(2). Slicing stopped.")
+                                      .arg(key, value) +
+                                  mendInSettings);
+    // Without editors the codes the file holds, each with its name.
+    QCOMPARE(fault.message(false), QStringLiteral("The setting %1 in the current settings is %2, which is none of its "
+                                                  "choices: 0 = Cartridge(1), 1 = Cartridge(2). Slicing stopped. "
+                                                  "Correct it in that file, or pass a profile with a usable value.")
+                                       .arg(key)
+                                       .arg(index));
   }
 
   // A value is refused exactly when a slice of the job reads it: over every entry, every

@@ -22,6 +22,7 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -568,7 +569,8 @@ private slots:
     QVERIFY(loadFixture(model, &c));
     const QString path = "/nonexistent-folder/profile.ini";
     QVERIFY(!c.control().exportProfile(path, 0));
-    QVERIFY(logText().contains("commonDialog - The profile could not be written to " + path.toUtf8()));
+    QVERIFY(logText().contains("commonDialog - The profile could not be written (" +
+                               fileErrorCause(ENOENT).toUtf8() + "):\n" + path.toUtf8()));
   }
 
   // An export to a sticky folder that others share, where another user put a link to one
@@ -613,8 +615,8 @@ private slots:
     QCOMPARE(QDir(shared.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
              QStringList{"profile.ini"});
     const QByteArray log = logText();
-    QVERIFY2(log.contains("The profile could not be written to " + path.toUtf8() + ".\n" +
-                          fileErrorCause(FileReplacement::ForeignLink).toUtf8()),
+    QVERIFY2(log.contains("The profile could not be written (" +
+                          fileErrorCause(FileReplacement::ForeignLink).toUtf8() + "):\n" + path.toUtf8()),
              log.right(400).constData());
   }
 

@@ -430,13 +430,13 @@ int slice(const SliceOptions& options, ModelReading& reading, HeadlessHost& host
   removeTemporaryFiles();
   if (moved != Written::Yes) {
     // A stop is told by the driver, as the signal's.
-    // The window's words for a name taken during the write speak of its question, which
-    // the driver never asks.
+    // The window's words for a name taken during the write send the user to its question,
+    // which the driver never asks.
     if (moved == Written::Failed)
       std::fprintf(stderr, "%s: cannot write %s: %s\n", programName().c_str(), options.output.toUtf8().constData(),
-                   cause == FileReplacement::Changed
-                       ? "the name now leads to another file than when the write began (another program made or "
-                         "replaced it meanwhile); nothing was written"
+                   FileReplacement::changedElsewhere(cause) && cause != FileReplacement::InUse
+                       ? "another program put a file under that name while the output was written; that file was "
+                         "left as it is"
                        : fileErrorCause(cause).toUtf8().constData());
     // The user's old output is not lost: the run says where it is, and so does the log.
     if (!notRestored.isEmpty()) {

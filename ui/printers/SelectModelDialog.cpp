@@ -49,9 +49,10 @@ SelectModelDialog::SelectModelDialog(QWidget* parent, const QString& profileFold
     const QStringList damaged = ProfileControl::damagedModels(profileFolder);
     ui->label->setTextFormat(Qt::PlainText);
     ui->label->setWordWrap(true);
-    ui->label->setText(damaged.isEmpty()
-                           ? tr("SelectModelMsg_noFolder").arg(profileFolder)
-                           : tr("SelectModelMsg_damaged").arg(QLatin1Char('\n') + damaged.join(QLatin1Char('\n'))));
+    const QString listed = QLatin1Char('\n') + damaged.join(QLatin1Char('\n'));
+    ui->label->setText(damaged.isEmpty()     ? tr("SelectModelMsg_noFolder").arg(profileFolder)
+                       : damaged.size() == 1 ? tr("SelectModelMsg_damagedOne").arg(listed)
+                                             : tr("SelectModelMsg_damaged").arg(listed));
     ui->comboBox_machineList->hide();
     ui->label->setMinimumWidth(labelWidthForReasons);
     adjustSize();

@@ -3,6 +3,7 @@
 #include "profile/Profile.h"
 #include "profile/ProfileControl.h"
 #include "profile/ProfileToConfig.h"
+#include "profile/SettingLabel.h"
 #include "ui/profiles/ProfilePanelResources.h"
 #include "ui_ProfileSettingWidgetCommon.h"
 
@@ -93,7 +94,7 @@ void ProfileSettingWidgetCommon::setUI()
                          static_cast<QComboBox*>(ui->comboBox_adhesion_cart_index)}) {
     box->clear();
     for (int n = 1; n <= Profile::machineProfile.extruder_count.value; ++n)
-      box->addItem(tr("Cartridge") + QStringLiteral("(%1)").arg(n));
+      box->addItem(SettingLabel::cartridge(n - 1));
   }
   for (QWidget* w :
        std::initializer_list<QWidget*>{ui->doubleSpinBox_raft_inset_offset, ui->label_raft_inset_offset,

@@ -220,6 +220,47 @@ private slots:
     QCOMPARE(SettingsStore::value("model"), previousModel);
   }
 
+  // One damaged folder is told of in the singular, more in the plural, in every language.
+  void damagedFoldersAreCountedInTheSentence_data()
+  {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("damaged");
+    QTest::addColumn<QString>("key");
+    for (const char* language : {"en", "ko", "zh", "fr", "es", "ja", "de"}) {
+      QTest::addRow("%s, one folder", language)
+          << QString(language) << QStringList{"TP-200"} << "SelectModelMsg_damagedOne";
+      QTest::addRow("%s, two folders", language)
+          << QString(language) << QStringList{"TP-100", "TP-200"} << "SelectModelMsg_damaged";
+    }
+  }
+  void damagedFoldersAreCountedInTheSentence()
+  {
+    QFETCH(QString, language);
+    QFETCH(QStringList, damaged);
+    QFETCH(QString, key);
+    QTemporaryDir root;
+    const QString profile = makeProfileFolder(root, damaged);
+    for (const QString& folder : damaged) QVERIFY(QFile::remove(profile + '/' + folder + "/list.ini"));
+    QTranslator translator;
+    QVERIFY(translator.load("tavikp_" + language, QCoreApplication::applicationDirPath() + "/languages"));
+    QCoreApplication::installTranslator(&translator);
+    const auto removed = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    const QString one = QCoreApplication::translate("SelectModelDialog", "SelectModelMsg_damagedOne");
+    const QString many = QCoreApplication::translate("SelectModelDialog", "SelectModelMsg_damaged");
+    QVERIFY2(one != many, qPrintable(one));
+    QString text;
+    ModalDriver driver([&](QWidget& dialog) {
+      text = dialog.findChild<QLabel*>("label")->text();
+      QTest::mouseClick(cancelButton(dialog), Qt::LeftButton);
+    });
+    SelectModelDialog chooser(nullptr, profile);
+    QVERIFY(driver.acted);
+    const QString sentence = QCoreApplication::translate("SelectModelDialog", key.toLatin1().constData());
+    QVERIFY2(text.startsWith(sentence.section(QStringLiteral("%1"), 0, 0)), qPrintable(text));
+    for (const QString& folder : damaged)
+      QVERIFY2(text.contains(profile + '/' + folder + " (list.ini)"), qPrintable(text));
+  }
+
   void closingStoresOnlyOnOk_data()
   {
     QTest::addColumn<QString>("how");
