@@ -321,22 +321,36 @@ private slots:
   }
 
   // With no usable printer model installed, a refusal says so and names the damaged
-  // folders with the file that cannot be read, never an empty list of installed models.
+  // folders with the file that cannot be read, never an empty list of installed models;
+  // one folder is one.
+  void noUsableModelNamesTheDamagedFolders_data()
+  {
+    QTest::addColumn<bool>("second");
+    QTest::addColumn<QByteArray>("said");
+    QTest::newRow("one damaged folder") << false << QByteArray("damaged folder, with the file that cannot be read: ");
+    QTest::newRow("two damaged folders") << true << QByteArray("damaged folders, with the file that cannot be read: ");
+  }
   void noUsableModelNamesTheDamagedFolders()
   {
+    QFETCH(bool, second);
+    QFETCH(QByteArray, said);
     QTemporaryDir installation;
     QVERIFY(installation.isValid());
     const QString program = tavikp::test::installCopy(installation.path(), "slicejob", {}, "TP-NOLIST", "list.ini");
     QVERIFY(!program.isEmpty());
+    // A second damaged folder: an empty one, which lacks its machine file.
+    if (second) QVERIFY(QDir(installation.filePath("profile")).mkdir("TP-NOLIST2"));
     QProcess process;
     process.start(program, {"slice", model, "--printer", "TP-100", "-o", installation.filePath("out.gcode")});
     QVERIFY(process.waitForFinished(120000));
     const QByteArray err = process.readAllStandardError();
     QCOMPARE(process.exitCode(), 1);
-    QVERIFY2(err.contains("slicejob: no printer model TP-100 is installed here, nor any other; damaged folders, with "
-                          "the file that cannot be read: " +
-                          QFile::encodeName(installation.filePath("profile/TP-NOLIST")) + " (list.ini)\n"),
+    QVERIFY2(err.contains("slicejob: no printer model TP-100 is installed here, nor any other; " + said), err.constData());
+    QVERIFY2(err.contains(QFile::encodeName(installation.filePath("profile/TP-NOLIST")) + " (list.ini)"),
              err.constData());
+    if (second)
+      QVERIFY2(err.contains(QFile::encodeName(installation.filePath("profile/TP-NOLIST2")) + " (machine_setting_value.ini)"),
+               err.constData());
     QVERIFY2(!err.contains("installed: "), err.constData());
     QVERIFY(!QFileInfo::exists(installation.filePath("out.gcode")));
   }

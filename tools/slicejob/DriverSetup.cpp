@@ -224,7 +224,8 @@ QString installedText()
   if (damaged.isEmpty())
     return QStringLiteral(", nor any other: %1 holds no printer-model folder")
         .arg(ProfileControl::installedProfileFolder());
-  return QStringLiteral(", nor any other; damaged folders, with the file that cannot be read: ") +
+  return (damaged.size() == 1 ? QStringLiteral(", nor any other; damaged folder, with the file that cannot be read: ")
+                              : QStringLiteral(", nor any other; damaged folders, with the file that cannot be read: ")) +
          damaged.join(QStringLiteral(", "));
 }
 
