@@ -10,6 +10,7 @@
 #include "profile/CustomProfileListReader.h"
 #include "profile/Profile.h"
 #include "ui/dialogs/ColoredLayerDialog.h"
+#include "ui/printers/SelectCartridgeDialog.h"
 #include "ui/profiles/CustomProfileEditor.h"
 #include "ui/profiles/CustomProfileList.h"
 
@@ -20,6 +21,8 @@
 #include <QComboBox>
 #include <QDomDocument>
 #include <QFile>
+#include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -29,6 +32,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -102,6 +106,18 @@ QStringList problemsOf(QDialog& dialog, const QStringList& names = kButtons)
   return problems + tavikp::test::unreachableButtons(buttons);
 }
 
+// The advanced-mode dialog as the window's settings button opens it, at once, before it is
+// on the screen; null where none opened.
+QDialog* openAdvancedDialog(tavikP& window)
+{
+  window.ViewProfileSettingMultiDlg();
+  QDialog* dialog = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible() && top->objectName() == QLatin1String("ProfileSettingMultiDlg"))
+      dialog = qobject_cast<QDialog*>(top);
+  return dialog;
+}
+
 // The advanced-mode dialog opened from the window, and the parts a user clicks.
 struct Opened {
   QDialog* dialog = nullptr;
@@ -112,10 +128,7 @@ struct Opened {
 
   explicit Opened(tavikP& window)
   {
-    window.ViewProfileSettingMultiDlg();
-    for (QWidget* top : QApplication::topLevelWidgets())
-      if (top->isVisible() && top->objectName() == QLatin1String("ProfileSettingMultiDlg"))
-        dialog = qobject_cast<QDialog*>(top);
+    dialog = openAdvancedDialog(window);
     if (!dialog || !QTest::qWaitForWindowExposed(dialog)) return;
     shared = dialog->findChild<QWidget*>(QStringLiteral("widget_common"));
     sharedTabs = shared->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
@@ -295,16 +308,65 @@ QString valueOf(QWidget* editor)
   return static_cast<QAbstractSpinBox*>(editor)->text();
 }
 
-// The wheel turned over an editor of each kind inside the settings area of `dialog`: with
-// nothing focused the area scrolls and no value changes; with the editor focused (Tab) its
-// value changes. Problems found, each named by the editor.
+// The wheel turned over `editor`, a value editor inside the scrolling `area` that
+// `bringIntoView` scrolls to: with nothing focused the area scrolls and the value stays;
+// with the editor focused (Tab) its value changes. The value is set back afterwards.
+// Problems found, each named by `name`.
+QStringList wheelProblemsOver(QAbstractScrollArea& area, QWidget* editor, const QString& name,
+                              const std::function<void()>& bringIntoView)
+{
+  QStringList problems;
+  QScrollBar* bar = area.verticalScrollBar();
+  QWidget* window = area.window();
+  window->activateWindow();
+  if (!QTest::qWaitForWindowActive(window, 30000)) return {name + QStringLiteral(": its window is not active")};
+  bringIntoView();
+  // Down where the area goes on below, else up.
+  const int scrolledTo = bar->value();
+  const int towards = scrolledTo < bar->maximum() ? -1 : 1;
+  if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+  const QString before = valueOf(editor);
+  tavikp::test::turnWheelOver(editor, towards);
+  QCoreApplication::processEvents();
+  if (valueOf(editor) != before)
+    problems << name + QStringLiteral(": the wheel changed ") + before + QStringLiteral(" to ") + valueOf(editor);
+  if (bar->value() == scrolledTo)
+    problems << name + QStringLiteral(": the wheel did not scroll (at %1 of %2)").arg(scrolledTo).arg(bar->maximum());
+  if (editor->hasFocus()) problems << name + QStringLiteral(": the wheel focused it");
+
+  bringIntoView();
+  editor->setFocus(Qt::TabFocusReason);
+  if (!QTest::qWaitFor([editor] { return editor->hasFocus(); }, 10000))
+    return problems << name + QStringLiteral(": cannot be focused");
+  // Towards the end that leaves room to move.
+  int notches = -1;
+  auto* choice = qobject_cast<QComboBox*>(editor);
+  auto* whole = qobject_cast<QSpinBox*>(editor);
+  auto* decimal = qobject_cast<QDoubleSpinBox*>(editor);
+  const double held = whole ? whole->value() : decimal ? decimal->value() : 0;
+  if (choice)
+    notches = choice->currentIndex() + 1 < choice->count() ? -1 : 1;
+  else if (whole)
+    notches = whole->value() < whole->maximum() ? 1 : -1;
+  else if (decimal)
+    notches = decimal->value() < decimal->maximum() ? 1 : -1;
+  tavikp::test::turnWheelOver(editor, notches);
+  QCoreApplication::processEvents();
+  if (valueOf(editor) == before) problems << name + QStringLiteral(": focused, the wheel did not change it");
+  // Back as it was, so that the area keeps its length for what is checked next.
+  if (choice) choice->setCurrentIndex(before.toInt());
+  if (whole) whole->setValue(int(held));
+  if (decimal) decimal->setValue(held);
+  editor->clearFocus();
+  return problems;
+}
+
+// The same over an editor of each kind inside the settings area of `dialog`.
 QStringList wheelProblems(QDialog& dialog)
 {
   QStringList problems;
   auto* area = dialog.findChild<QScrollArea*>(QStringLiteral("scrollArea_settings"));
   QScrollBar* bar = area->verticalScrollBar();
-  dialog.activateWindow();
-  if (!QTest::qWaitForWindowActive(&dialog, 30000)) return {QStringLiteral("the dialog is not active")};
   for (const QString& kind : kEditorKinds) {
     if (!QTest::qWaitFor([bar] { return bar->maximum() > 0; }, 10000))
       return problems << QStringLiteral("the settings no longer scroll before the %1").arg(kind);
@@ -328,47 +390,8 @@ QStringList wheelProblems(QDialog& dialog)
       problems << QStringLiteral("no %1 shown").arg(kind);
       continue;
     }
-    const QString name = kind + QLatin1Char(' ') + editor->objectName();
-    area->ensureWidgetVisible(editor);
-    // Down where the settings go on below, else up.
-    const int scrolledTo = bar->value();
-    const int towards = scrolledTo < bar->maximum() ? -1 : 1;
-    if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
-    const QString before = valueOf(editor);
-    tavikp::test::turnWheelOver(editor, towards);
-    QCoreApplication::processEvents();
-    if (valueOf(editor) != before)
-      problems << name + QStringLiteral(": the wheel changed ") + before + QStringLiteral(" to ") + valueOf(editor);
-    if (bar->value() == scrolledTo)
-      problems << name + QStringLiteral(": the wheel did not scroll the settings (at %1 of %2)").arg(scrolledTo).arg(bar->maximum());
-    if (editor->hasFocus()) problems << name + QStringLiteral(": the wheel focused it");
-
-    area->ensureWidgetVisible(editor);
-    editor->setFocus(Qt::TabFocusReason);
-    if (!QTest::qWaitFor([editor] { return editor->hasFocus(); }, 10000)) {
-      problems << name + QStringLiteral(": cannot be focused");
-      continue;
-    }
-    // Towards the end that leaves room to move.
-    int notches = -1;
-    auto* choice = qobject_cast<QComboBox*>(editor);
-    auto* whole = qobject_cast<QSpinBox*>(editor);
-    auto* decimal = qobject_cast<QDoubleSpinBox*>(editor);
-    const double held = whole ? whole->value() : decimal ? decimal->value() : 0;
-    if (choice)
-      notches = choice->currentIndex() + 1 < choice->count() ? -1 : 1;
-    else if (whole)
-      notches = whole->value() < whole->maximum() ? 1 : -1;
-    else if (decimal)
-      notches = decimal->value() < decimal->maximum() ? 1 : -1;
-    tavikp::test::turnWheelOver(editor, notches);
-    QCoreApplication::processEvents();
-    if (valueOf(editor) == before) problems << name + QStringLiteral(": focused, the wheel did not change it");
-    // Back as it was, so that the settings keep their length for the next kind.
-    if (choice) choice->setCurrentIndex(before.toInt());
-    if (whole) whole->setValue(int(held));
-    if (decimal) decimal->setValue(held);
-    editor->clearFocus();
+    problems << wheelProblemsOver(*area, editor, kind + QLatin1Char(' ') + editor->objectName(),
+                                  [area, editor] { area->ensureWidgetVisible(editor); });
   }
   return problems;
 }
@@ -443,6 +466,28 @@ private slots:
     QTest::mouseClick(apply, Qt::LeftButton);
     QTRY_VERIFY(!apply->isEnabled());
     QCOMPARE(window->document().commonProfile.platform_adhesion.value, raft);
+  }
+
+  // The heading over the cartridge panel names the cartridge the panel shows, the first,
+  // in the window's language, as soon as the window's settings button has opened the
+  // dialog and once it is on the screen; never the form's placeholder.
+  void headingNamesTheFirstCartridge_data() { languages(); }
+  void headingNamesTheFirstCartridge()
+  {
+    QFETCH(QString, code);
+    auto window = openIn(code);
+    QDialog* dialog = openAdvancedDialog(*window);
+    QVERIFY(dialog);
+    auto* heading = dialog->findChild<QLabel*>(QStringLiteral("label_cartridge_profile_setting"));
+    QVERIFY(heading);
+    const auto words = [](const char* text) { return QCoreApplication::translate("ProfileSettingMultiDlg", text); };
+    const QString expected = words("Cartridge") + QStringLiteral(" 1 : ") + words("Profile Settings");
+    // The language chosen is the one shown: the heading's words are translated.
+    if (code != QLatin1String("en")) QVERIFY2(words("Profile Settings") != QLatin1String("Profile Settings"), qPrintable(code));
+    QCOMPARE(heading->text(), expected);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QCOMPARE(heading->text(), expected);
+    QCOMPARE(dialog->findChild<QListWidget*>(QStringLiteral("listWidget_cartridge_list"))->currentRow(), 0);
   }
 
   // Every tab of the cartridge panel, with a raft chosen and with the support tab, in
@@ -539,11 +584,7 @@ private slots:
     // The window manager is at work once it has framed the window.
     QVERIFY(QTest::qWaitFor([&] { return window->frameGeometry() != window->geometry(); }, 30000));
     for (int attempt = 1; attempt <= 4; ++attempt) {
-      window->ViewProfileSettingMultiDlg();
-      QDialog* dialog = nullptr;
-      for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->isVisible() && top->objectName() == QLatin1String("ProfileSettingMultiDlg"))
-          dialog = qobject_cast<QDialog*>(top);
+      QDialog* dialog = openAdvancedDialog(*window);
       QVERIFY(dialog);
       if (waitForExposure) QVERIFY(QTest::qWaitForWindowExposed(dialog));
       const QPoint before = dialog->pos();
@@ -565,21 +606,36 @@ private slots:
 
   // The wheel over each kind of value editor of the settings, which a raft makes scroll on
   // a small screen, in the advanced dialog and in the custom profile editor opened from
-  // the list: with nothing focused the settings scroll and no value changes; focused, the
-  // editor takes the wheel.
+  // the list, and over a drop-down of each side panel that scrolls (the cartridge panel
+  // with a plate of models, the layer colour panel with many layer changes): with nothing
+  // focused the area scrolls and no value changes; focused, the editor takes the wheel.
   void wheelScrollsUnlessAnEditorIsFocused_data()
   {
-    QTest::addColumn<bool>("editor");
-    QTest::newRow("advanced dialog") << false;
-    QTest::newRow("custom profile editor") << true;
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("advanced dialog") << "advanced dialog";
+    QTest::newRow("custom profile editor") << "custom profile editor";
+    QTest::newRow("cartridge panel") << "cartridge panel";
+    QTest::newRow("layer colour panel") << "layer colour panel";
   }
   void wheelScrollsUnlessAnEditorIsFocused()
   {
-    QFETCH(bool, editor);
+    QFETCH(QString, opened);
     if (!tavikp::test::rowOnDisplayOfItsOwn("SettingsAreaTest", false, QStringLiteral("1024x768"))) return;
     auto window = openIn(QStringLiteral("en"));
+    if (opened == QLatin1String("cartridge panel")) {
+      QStringList problems;
+      QVERIFY2(cartridgePanelWheelProblems(*window, problems), qPrintable(problems.join(QLatin1Char('\n'))));
+      QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+      return;
+    }
+    if (opened == QLatin1String("layer colour panel")) {
+      QStringList problems;
+      QVERIFY2(layerPanelWheelProblems(*window, problems), qPrintable(problems.join(QLatin1Char('\n'))));
+      QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+      return;
+    }
     QDialog* dialog = nullptr;
-    if (editor) {
+    if (opened == QLatin1String("custom profile editor")) {
       QVERIFY(writeCustomProfile());
       dialog = editorFromTheList(*window);
     } else {
@@ -596,6 +652,56 @@ private slots:
     QTRY_VERIFY(area->verticalScrollBar()->maximum() > 0);
     const QStringList problems = wheelProblems(*dialog);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+  }
+
+private:
+  // The cartridge panel as its button opens it over a plate of models that it has no
+  // room to list whole, the wheel turned over the drop-down of a part in the middle.
+  // False, with the reason in `problems`, where the panel could not be brought so far.
+  static bool cartridgePanelWheelProblems(tavikP& window, QStringList& problems)
+  {
+    for (int load = 0; load < 5; ++load)
+      window.loadModelFile(tavikp::test::dataDir() + QStringLiteral("/model/three_objects.amf"));
+    QTest::mouseClick(window.form().Button_SelectCartridge, Qt::LeftButton);
+    auto* panel = shownWindow<SelectCartridgeDialog>();
+    if (!panel) return (problems << QStringLiteral("no cartridge panel shown"), false);
+    auto* area = panel->findChild<QScrollArea*>(QStringLiteral("scrollArea_main"));
+    if (!area || !QTest::qWaitFor([area] { return area->verticalScrollBar()->maximum() > 0; }, 30000))
+      return (problems << QStringLiteral("the cartridge panel does not scroll"), false);
+    QList<QComboBox*> choices;
+    for (QComboBox* choice : area->widget()->findChildren<QComboBox*>())
+      if (choice->isEnabled() && choice->count() > 1) choices << choice;
+    if (choices.isEmpty()) return (problems << QStringLiteral("no part's drop-down"), false);
+    QComboBox* choice = choices.at(choices.size() / 2);
+    problems << wheelProblemsOver(*area, choice, choice->objectName(), [area, choice] { area->ensureWidgetVisible(choice); });
+    return true;
+  }
+
+  // The layer colour panel as its switch opens it, with more layer changes than its list
+  // shows at once, the wheel turned over the drop-down of a change in the middle.
+  static bool layerPanelWheelProblems(tavikP& window, QStringList& problems)
+  {
+    ColoredLayerDialog* panel = openLayerPanel(window);
+    if (!panel) return (problems << QStringLiteral("no layer colour panel shown"), false);
+    auto* table = panel->findChild<QTableWidget*>(QStringLiteral("tableWidget_layer_view"));
+    auto* layer = panel->findChild<QSpinBox*>(QStringLiteral("spinBox_current_layer"));
+    auto* add = panel->findChild<QPushButton*>(QStringLiteral("pushButton_add"));
+    if (!table || !layer || !add) return (problems << QStringLiteral("the layer colour panel lacks its parts"), false);
+    // A change added at each layer, as the Add button adds one, until the list scrolls.
+    for (int at = 1; at < layer->maximum() && table->verticalScrollBar()->maximum() == 0; ++at) {
+      layer->setValue(at);
+      QTest::mouseClick(add, Qt::LeftButton);
+      QCoreApplication::processEvents();
+    }
+    if (table->verticalScrollBar()->maximum() == 0)
+      return (problems << QStringLiteral("the layer colour panel does not scroll"), false);
+    const int row = table->rowCount() / 2;
+    auto* choice = qobject_cast<QComboBox*>(table->cellWidget(row, 1));
+    if (!choice || !choice->isEnabled() || choice->count() < 2)
+      return (problems << QStringLiteral("no layer change's drop-down in row %1").arg(row), false);
+    problems << wheelProblemsOver(*table, choice, QStringLiteral("layer change %1").arg(row),
+                                  [table, row] { table->scrollTo(table->model()->index(row, 1)); });
+    return true;
   }
 };
 

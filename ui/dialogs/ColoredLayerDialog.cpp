@@ -10,6 +10,7 @@
 #include "ui/dialogs/HostLifetime.h"
 #include "ui/dialogs/LayerPanelHost.h"
 #include "ui/dialogs/WindowHost.h"
+#include "ui/dialogs/widgets/WheelGuard.h"
 #include "ui_ColoredLayerDialog.h"
 #include "view/Viewer.h"
 
@@ -215,6 +216,8 @@ void ColoredLayerDialog::addLayer(int pLayerNr, int pCartIdx, bool pInsertFlag)
 
   auto* combo = new QComboBox;
   combo->setFont(panelFont);
+  // The wheel over a change's cartridge scrolls the list, unless the user chose to edit it.
+  WheelGuard::guard(combo);
   if (layer == topLayer) {
     combo->addItem(tr("End"));
     combo->setEnabled(false);

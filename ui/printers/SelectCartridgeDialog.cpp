@@ -7,6 +7,7 @@
 #include "ui/dialogs/HostLifetime.h"
 #include "ui/dialogs/LayerPanelHost.h"
 #include "ui/dialogs/WindowHost.h"
+#include "ui/dialogs/widgets/WheelGuard.h"
 #include "ui/printers/FrameRebuild.h"
 #include "ui/printers/frameMouseEvent.h"
 #include "ui_SelectCartridgeDialog.h"
@@ -228,6 +229,9 @@ void SelectCartridgeDialog::addMeshWidget(int i, int j)
   combo->setFont(panelFont(11));
   const int cartridges = CartridgeInfo::getCartCount();
   for (int k = 1; k <= cartridges; ++k) combo->addItem(tr("Cartridge") + QStringLiteral(" (%1)").arg(k));
+  // A plate of many models scrolls the panel: the wheel passing over a part's choice
+  // scrolls on, unless the user chose to edit it.
+  WheelGuard::guard(combo);
   rowLayout->addWidget(combo);
 }
 

@@ -83,6 +83,9 @@ ProfileSettingMultiDlg::ProfileSettingMultiDlg(QWidget* parent, WindowHost* host
   LoadSettingValue();
 
   SetUIcontrolByMachineModel();
+  // The panels show the first cartridge from the start: its row is current and the
+  // heading names it, before the user picks a row.
+  ui->listWidget_cartridge_list->setCurrentRow(0);
 
   connect(ui->widget, &ProfileSettingWidget::enableApplyButton, this, &ProfileSettingMultiDlg::SetEnabledApplyButton);
   connect(ui->widget_common, &ProfileSettingWidgetCommon::enableApplyButton, this,
