@@ -139,7 +139,7 @@ private slots:
   // after changes nothing, and the log tells the stop once.
   void signalStopsTheStartUpLoad_data()
   {
-    QTest::addColumn<int>("second");  // a signal 50 ms after the first; 0: none
+    QTest::addColumn<int>("second");  // a signal once the first is taken; 0: none
     QTest::newRow("SIGTERM") << 0;
     QTest::newRow("SIGTERM, then SIGINT") << int(SIGINT);
   }
@@ -173,10 +173,7 @@ private slots:
     QElapsedTimer stopped;
     stopped.start();
     QCOMPARE(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
-    if (second != 0) {
-      QTest::qWait(50);
-      if (program.state() == QProcess::Running) ::kill(static_cast<pid_t>(program.processId()), second);
-    }
+    if (second != 0) QVERIFY(tavikp::test::signalAfterTaken(program, SIGTERM, second));
     QVERIFY(tavikp::test::endsWithin(program, 3 * TerminationRequests::endLimitMs));
     const qint64 elapsed = stopped.elapsed();
     qInfo("ended %lld ms after the signal", static_cast<long long>(elapsed));
@@ -227,23 +224,23 @@ private slots:
   }
 
   // Cancel in the stage dialog early in the slice and half-way: the slice ends soon after,
-  // and the window goes on, with no G-code.
-  void cancelStopsTheSliceWithinASecond_data()
+  // and the window goes on, with no G-code. One function a run: on a busy machine a run
+  // takes minutes, and Qt Test's time-out holds for all the rows of a function together.
+  void cancelAtTheFirstProgressStopsTheSlice() { cancelStopsTheSliceWithinASecond(0); }
+  void cancelHalfWayStopsTheSlice() { cancelStopsTheSliceWithinASecond(1500); }
+
+private:
+  // afterMs: after the slice's first progress report.
+  void cancelStopsTheSliceWithinASecond(int afterMs)
   {
-    QTest::addColumn<int>("afterMs");  // after the slice's first progress report
-    QTest::newRow("Cancel at the first progress") << 0;
-    QTest::newRow("Cancel 1500 ms into the slice") << 1500;
-  }
-  void cancelStopsTheSliceWithinASecond()
-  {
-    QFETCH(int, afterMs);
     QTemporaryDir home;
     QVERIFY(home.isValid());
     QProcess program;
     QByteArray err;
     QVERIFY2(startSlicing(program, home, {QStringLiteral("--cancel-after"), QString::number(afterMs)}, err),
              err.constData());
-    QVERIFY(program.waitForFinished(6 * TerminationRequests::endLimitMs));
+    // A driver that ended while the test read its error output has ended, not failed.
+    QVERIFY2(tavikp::test::endsWithin(program, 6 * TerminationRequests::endLimitMs), err.constData());
     err += program.readAllStandardError();
     QVERIFY2(err.contains("driver: Cancel pressed"), err.constData());
     const QRegularExpressionMatch ended = QRegularExpression(QStringLiteral("slice ended (\\d+) ms after Cancel"))
