@@ -74,27 +74,22 @@ private slots:
     QVERIFY(tavikp::test::writePillarPlate(plate, 50, 80));
   }
 
-  // A signal early in the slice, in later stages, and as the G-code is written. Each row
+  // A signal early in the slice, in later stages, and as the G-code is written. Each run
   // signals once the slice has reached its moment, however long the machine takes to get
   // there. The end is bounded by what it catches, a stop that does not come: the program's
   // own limit (TerminationRequests::endLimitMs) cuts off one that hangs and says so, far
-  // later than a busy machine or the sanitizers delay an end; how soon a signal ends the slice is
-  // scripts/bench's figure.
-  void signalStopsTheSlice_data()
+  // later than a busy machine or the sanitizers delay an end; how soon a signal ends the
+  // slice is scripts/bench's figure. One function a run, as for Cancel below.
+  void sigtermAtTheFirstProgressStopsTheSlice() { signalStopsTheSlice(SIGTERM, 1); }
+  void sigintAsTheSecondStageBeginsStopsTheSlice() { signalStopsTheSlice(SIGINT, 2); }
+  void sighupAsTheThirdStageBeginsStopsTheSlice() { signalStopsTheSlice(SIGHUP, 3); }
+  void sigtermAsTheGCodeIsWrittenStopsTheSlice() { signalStopsTheSlice(SIGTERM, 0); }
+
+private:
+  // stage: the stage the slice has begun, counted from 1; 0: once the temporary G-code is
+  // being written.
+  void signalStopsTheSlice(int signal, int stage)
   {
-    QTest::addColumn<int>("signal");
-    // The stage the slice has begun, counted from 1; 0: once the temporary G-code is being
-    // written.
-    QTest::addColumn<int>("stage");
-    QTest::newRow("SIGTERM at the first progress") << int(SIGTERM) << 1;
-    QTest::newRow("SIGINT as the second stage begins") << int(SIGINT) << 2;
-    QTest::newRow("SIGHUP as the third stage begins") << int(SIGHUP) << 3;
-    QTest::newRow("SIGTERM as the G-code is written") << int(SIGTERM) << 0;
-  }
-  void signalStopsTheSlice()
-  {
-    QFETCH(int, signal);
-    QFETCH(int, stage);
     QTemporaryDir home;
     QVERIFY(home.isValid());
     QProcess program;
@@ -134,9 +129,10 @@ private slots:
              qPrintable(log.right(2000)));
   }
 
+private slots:
   // A signal while the model given at start-up loads: the reader gives up, nothing of the
-  // model is placed, and the program ends with the signal's status; a second signal soon
-  // after changes nothing, and the log tells the stop once.
+  // model is placed, and the program ends with the signal's status; a second signal close
+  // behind changes nothing, and the log tells the stop once.
   void signalStopsTheStartUpLoad_data()
   {
     QTest::addColumn<int>("second");  // a signal once the first is taken; 0: none
