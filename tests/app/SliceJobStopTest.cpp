@@ -71,12 +71,13 @@ bool allowCores()
   return ::setrlimit(RLIMIT_CORE, &core) == 0;
 }
 
-// Sends `signal` (and `second` 50 ms later, unless 0) once the driver has reached its
-// moment, however long the machine takes to get there: "printer model" once the log's
-// first line names the machine file it loads (before, the process may not have reached its
-// own code), "large model" the same with a model still being read then, "temporary
-// G-code" once the temporary G-code is being written. The end is bounded by what the test catches, a slice that does
-// not stop: the driver's own limit (stopLimitMs) then cuts it off and says so, far later than a busy machine or the
+// Sends `signal` (and `second` as soon as the driver has taken it, unless 0) once the
+// driver has reached its moment, however long the machine takes to get there: "printer
+// model" once the log's first line names the machine file it loads (before, the process
+// may not have reached its own code), "large model" the same with a model still being
+// read then, "temporary G-code" once the temporary G-code is being written. The end is
+// bounded by what the test catches, a slice that does not stop: the driver's own limit
+// (stopLimitMs) then cuts it off and says so, far later than a busy machine or the
 // sanitizers delay a stop; how soon a signal ends the slice is scripts/bench's figure.
 void signalStopsTheSlice(const Plates& plates, int signal, int second, const QString& moment)
 {
@@ -97,10 +98,7 @@ void signalStopsTheSlice(const Plates& plates, int signal, int second, const QSt
   QElapsedTimer stopped;
   stopped.start();
   QCOMPARE(::kill(static_cast<pid_t>(process.processId()), signal), 0);
-  if (second != 0) {
-    QTest::qWait(50);
-    if (process.state() == QProcess::Running) ::kill(static_cast<pid_t>(process.processId()), second);
-  }
+  if (second != 0) QVERIFY(tavikp::test::signalAfterTaken(process, signal, second));
   // Well past the driver's own limit, which ends a slice that does not stop.
   QVERIFY(tavikp::test::endsWithin(process, 6 * DriverEnd::SliceUnderSignals::stopLimitMs));
   const qint64 elapsed = stopped.elapsed();

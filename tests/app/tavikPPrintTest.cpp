@@ -848,7 +848,7 @@ private slots:
   // The program told to end from outside (a session's end, kill, a closed terminal,
   // Ctrl-C) ends with the first signal's status, whatever follows it: while a job streams
   // the job is cancelled, so that the printer sees a reset, never the normal end of a
-  // shortened job; a second signal 50 ms later, idle or during a print, changes nothing;
+  // shortened job; a second signal close behind, idle or during a print, changes nothing;
   // a signal while the model named at start-up loads ends the program too, and so does one
   // while the window is still being built, at the printer-model chooser of a first start,
   // which then leaves no model chosen. A signal while the window slices stops the slice
@@ -861,7 +861,7 @@ private slots:
     // "print", "idle", "start-up load", "chooser", "slice" or "unapplied value"
     QTest::addColumn<QString>("during");
     QTest::addColumn<int>("signal");
-    QTest::addColumn<int>("second");  // sent 50 ms after the first; 0: none
+    QTest::addColumn<int>("second");  // sent once the first is taken; 0: none
     QTest::newRow("SIGTERM during a print") << "print" << int(SIGTERM) << 0;
     QTest::newRow("SIGHUP during a print") << "print" << int(SIGHUP) << 0;
     QTest::newRow("SIGINT during a print") << "print" << int(SIGINT) << 0;
@@ -947,10 +947,7 @@ private slots:
     // The signal is sent at once: the load's progress box handles it in its own event
     // processing, while the main event loop has not started yet.
     QCOMPARE(::kill(static_cast<pid_t>(program.processId()), signal), 0);
-    if (second != 0) {
-      QTest::qWait(50);
-      if (program.state() != QProcess::NotRunning) QCOMPARE(::kill(static_cast<pid_t>(program.processId()), second), 0);
-    }
+    if (second != 0) QVERIFY(tavikp::test::signalAfterTaken(program, signal, second));
     QVERIFY(tavikp::test::endsWithin(program, 60000));
     err += program.readAllStandardError();
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);

@@ -74,27 +74,22 @@ private slots:
     QVERIFY(tavikp::test::writePillarPlate(plate, 50, 80));
   }
 
-  // A signal early in the slice, in later stages, and as the G-code is written. Each row
+  // A signal early in the slice, in later stages, and as the G-code is written. Each run
   // signals once the slice has reached its moment, however long the machine takes to get
   // there. The end is bounded by what it catches, a stop that does not come: the program's
   // own limit (TerminationRequests::endLimitMs) cuts off one that hangs and says so, far
-  // later than a busy machine or the sanitizers delay an end; how soon a signal ends the slice is
-  // scripts/bench's figure.
-  void signalStopsTheSlice_data()
+  // later than a busy machine or the sanitizers delay an end; how soon a signal ends the
+  // slice is scripts/bench's figure. One function a run, as for Cancel below.
+  void sigtermAtTheFirstProgressStopsTheSlice() { signalStopsTheSlice(SIGTERM, 1); }
+  void sigintAsTheSecondStageBeginsStopsTheSlice() { signalStopsTheSlice(SIGINT, 2); }
+  void sighupAsTheThirdStageBeginsStopsTheSlice() { signalStopsTheSlice(SIGHUP, 3); }
+  void sigtermAsTheGCodeIsWrittenStopsTheSlice() { signalStopsTheSlice(SIGTERM, 0); }
+
+private:
+  // stage: the stage the slice has begun, counted from 1; 0: once the temporary G-code is
+  // being written.
+  void signalStopsTheSlice(int signal, int stage)
   {
-    QTest::addColumn<int>("signal");
-    // The stage the slice has begun, counted from 1; 0: once the temporary G-code is being
-    // written.
-    QTest::addColumn<int>("stage");
-    QTest::newRow("SIGTERM at the first progress") << int(SIGTERM) << 1;
-    QTest::newRow("SIGINT as the second stage begins") << int(SIGINT) << 2;
-    QTest::newRow("SIGHUP as the third stage begins") << int(SIGHUP) << 3;
-    QTest::newRow("SIGTERM as the G-code is written") << int(SIGTERM) << 0;
-  }
-  void signalStopsTheSlice()
-  {
-    QFETCH(int, signal);
-    QFETCH(int, stage);
     QTemporaryDir home;
     QVERIFY(home.isValid());
     QProcess program;
@@ -134,12 +129,13 @@ private slots:
              qPrintable(log.right(2000)));
   }
 
+private slots:
   // A signal while the model given at start-up loads: the reader gives up, nothing of the
-  // model is placed, and the program ends with the signal's status; a second signal soon
-  // after changes nothing, and the log tells the stop once.
+  // model is placed, and the program ends with the signal's status; a second signal close
+  // behind changes nothing, and the log tells the stop once.
   void signalStopsTheStartUpLoad_data()
   {
-    QTest::addColumn<int>("second");  // a signal 50 ms after the first; 0: none
+    QTest::addColumn<int>("second");  // a signal once the first is taken; 0: none
     QTest::newRow("SIGTERM") << 0;
     QTest::newRow("SIGTERM, then SIGINT") << int(SIGINT);
   }
@@ -173,10 +169,7 @@ private slots:
     QElapsedTimer stopped;
     stopped.start();
     QCOMPARE(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
-    if (second != 0) {
-      QTest::qWait(50);
-      if (program.state() == QProcess::Running) ::kill(static_cast<pid_t>(program.processId()), second);
-    }
+    if (second != 0) QVERIFY(tavikp::test::signalAfterTaken(program, SIGTERM, second));
     QVERIFY(tavikp::test::endsWithin(program, 3 * TerminationRequests::endLimitMs));
     const qint64 elapsed = stopped.elapsed();
     qInfo("ended %lld ms after the signal", static_cast<long long>(elapsed));
@@ -227,23 +220,23 @@ private slots:
   }
 
   // Cancel in the stage dialog early in the slice and half-way: the slice ends soon after,
-  // and the window goes on, with no G-code.
-  void cancelStopsTheSliceWithinASecond_data()
+  // and the window goes on, with no G-code. One function a run: on a busy machine a run
+  // takes minutes, and Qt Test's time-out holds for all the rows of a function together.
+  void cancelAtTheFirstProgressStopsTheSlice() { cancelStopsTheSliceWithinASecond(0); }
+  void cancelHalfWayStopsTheSlice() { cancelStopsTheSliceWithinASecond(1500); }
+
+private:
+  // afterMs: after the slice's first progress report.
+  void cancelStopsTheSliceWithinASecond(int afterMs)
   {
-    QTest::addColumn<int>("afterMs");  // after the slice's first progress report
-    QTest::newRow("Cancel at the first progress") << 0;
-    QTest::newRow("Cancel 1500 ms into the slice") << 1500;
-  }
-  void cancelStopsTheSliceWithinASecond()
-  {
-    QFETCH(int, afterMs);
     QTemporaryDir home;
     QVERIFY(home.isValid());
     QProcess program;
     QByteArray err;
     QVERIFY2(startSlicing(program, home, {QStringLiteral("--cancel-after"), QString::number(afterMs)}, err),
              err.constData());
-    QVERIFY(program.waitForFinished(6 * TerminationRequests::endLimitMs));
+    // A driver that ended while the test read its error output has ended, not failed.
+    QVERIFY2(tavikp::test::endsWithin(program, 6 * TerminationRequests::endLimitMs), err.constData());
     err += program.readAllStandardError();
     QVERIFY2(err.contains("driver: Cancel pressed"), err.constData());
     const QRegularExpressionMatch ended = QRegularExpression(QStringLiteral("slice ended (\\d+) ms after Cancel"))

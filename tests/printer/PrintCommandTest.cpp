@@ -1226,7 +1226,7 @@ private slots:
     QTest::addColumn<int>("signal");
     QTest::addColumn<QString>("moment");  // "work folder" or "temporary G-code"
     QTest::addColumn<bool>("manyIslands");  // one layer of very many islands, else many layers
-    QTest::addColumn<int>("second");        // a signal 50 ms after the first; 0: none
+    QTest::addColumn<int>("second");        // a signal once the first is taken; 0: none
     const std::pair<const char*, int> kinds[] = {
         {"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}, {"SIGQUIT", SIGQUIT}, {"SIGPIPE", SIGPIPE}};
     for (const char* moment : {"work folder", "temporary G-code"})
@@ -1285,10 +1285,7 @@ private slots:
                process.readAllStandardError().constData());
     QCOMPARE(process.state(), QProcess::Running);
     QCOMPARE(::kill(static_cast<pid_t>(process.processId()), signal), 0);
-    if (second != 0) {
-      QTest::qWait(50);
-      if (process.state() == QProcess::Running) ::kill(static_cast<pid_t>(process.processId()), second);
-    }
+    if (second != 0) QVERIFY(tavikp::test::signalAfterTaken(process, signal, second));
     QVERIFY(tavikp::test::endsWithin(process, tavikp::test::slowBuildMs(60000)));
     const QByteArray out = process.readAllStandardOutput();
     const QByteArray err = process.readAllStandardError();

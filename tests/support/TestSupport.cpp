@@ -162,6 +162,38 @@ bool reachedWhileRunning(QProcess& process, const std::function<bool()>& reached
          reached();
 }
 
+namespace {
+
+// The signals pending in a /proc status file's field (ShdPnd for the process, SigPnd for
+// a thread); 0 when it cannot be read.
+quint64 pendingSignals(const QString& statusFile, const QByteArray& field)
+{
+  QFile status(statusFile);
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith(field + ':')) return line.mid(field.size() + 1).trimmed().toULongLong(nullptr, 16);
+  return 0;
+}
+
+}  // namespace
+
+bool signalAfterTaken(QProcess& process, int first, int second)
+{
+  const QString proc = QStringLiteral("/proc/%1").arg(process.processId());
+  const quint64 bit = quint64(1) << (first - 1);
+  const auto pending = [&] {
+    if (pendingSignals(proc + QStringLiteral("/status"), "ShdPnd") & bit) return true;
+    const QDir tasks(proc + QStringLiteral("/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+      if (pendingSignals(tasks.filePath(task) + QStringLiteral("/status"), "SigPnd") & bit) return true;
+    return false;
+  };
+  if (!QTest::qWaitFor([&] { return process.state() != QProcess::Running || !pending(); }, slowBuildMs(60000)))
+    return false;
+  if (process.state() == QProcess::Running) ::kill(static_cast<pid_t>(process.processId()), second);
+  return true;
+}
+
 bool linkProgramFolder(const QString& folder)
 {
   const QDir bin(buildDir() + QStringLiteral("/bin"));

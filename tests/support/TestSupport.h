@@ -68,6 +68,13 @@ bool endsWithin(QProcess& process, int ms);
 // True when reached() holds; the caller checks whether the process still runs.
 bool reachedWhileRunning(QProcess& process, const std::function<bool()>& reached, int ms);
 
+// Sends second to the process once it has taken first, which the caller sent: first is no
+// longer pending, in the process or in any of its threads. Two ending signals pending at
+// once are handed over lowest number first, whichever was sent first; a busy machine can
+// leave a process unscheduled for longer than any fixed pause. Nothing is sent to a process
+// that has ended. False when first was still pending after slowBuildMs(60000).
+bool signalAfterTaken(QProcess& process, int first, int second);
+
 // A program folder of its own in folder, for code that runs in the test's process: a
 // link to each entry of the build's program folder, but a folder profile/ of its own with
 // a link to each installed printer-model folder. Printer models a test makes in it (pointed
