@@ -143,7 +143,7 @@ private slots:
     QTest::addColumn<QByteArray>("key");        // Line: the line changed
     QTest::addColumn<QByteArray>("line");       // Line, Whole: the new text
     QTest::addColumn<bool>("refused");          // the slice is refused; else it succeeds
-    QTest::addColumn<QString>("message");       // on standard error, %1 the file
+    QTest::addColumn<QString>("message");       // on standard error, %1 (where it stands) the file
     QTest::addColumn<QByteArrayList>("gcode");  // a sliced job: lines it holds
     const int line = int(Damage::Line), whole = int(Damage::Whole);
     const QByteArray noKey;
@@ -273,7 +273,9 @@ private slots:
             "machine_width_offset in %1 is -300; it must be at least -210.");
 
     // Files that are no files, and values longer than any setting needs.
-    refused("machine file as a pipe", machineFile, int(Damage::Pipe), noKey, {}, "The file %1 could not be read.");
+    // A damaged machine file is the driver's own fault of the printer-model folder, told once.
+    refused("machine file as a pipe", machineFile, int(Damage::Pipe), noKey, {},
+            "is damaged (machine_setting_value.ini is not a file); installing the program again");
     refused("profile as a pipe", factoryProfile, int(Damage::Pipe), noKey, {}, "cannot read the profile %1");
     // The list only names the profiles: without it the job slices, and it never waits.
     QTest::newRow("profile list as a pipe")
@@ -281,7 +283,7 @@ private slots:
     refused("1 MB value", factoryProfile, line, "fill_density", "fill_density(%): " + QByteArray(1 << 20, '7'),
             "the setting fill_density in %1 is longer than 4096 characters");
     refused("1 MB machine model", machineFile, line, "machine_model", "machine_model: " + QByteArray(1 << 20, 'X'),
-            "The setting machine_model in %1 is longer than 4096 characters");
+            "is damaged (machine_setting_value.ini holds a line longer than 4096 characters)");
 
     // A key without a built-in default keeps the earlier profile's value; with none read
     // before (the presets are read first), the profile is refused.
@@ -333,7 +335,8 @@ private slots:
     const QString output = work.filePath("cube.gcode");
     QString report;
     const int code = slice("TP-100", output, &report);
-    if (!message.isEmpty()) QVERIFY2(report.contains(message.arg(damaged)), qPrintable(report.left(2000)));
+    const QString said = message.contains(QLatin1String("%1")) ? message.arg(damaged) : message;
+    if (!message.isEmpty()) QVERIFY2(report.contains(said), qPrintable(report.left(2000)));
     if (!refused) {
       QVERIFY2(code == 0, qPrintable(report.left(2000)));
       const QByteArray job = readFile(output);

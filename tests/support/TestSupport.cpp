@@ -122,11 +122,18 @@ bool rowOnDisplayOfItsOwn(const char* testClass, bool windowManager, const QStri
   QProcess child;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QString::fromLatin1(ownDisplay), QStringLiteral("1"));
+  // The row's run has Qt Test's limit for one function; the calling process, which waits
+  // through every row of the function, may have been given the sum of its rows' limits.
+  static const char* const rowLimit = "TAVIKP_ROW_FUNCTION_TIMEOUT";
+  bool limited = false;
+  const int rowLimitMs = qEnvironmentVariableIntValue(rowLimit, &limited);
+  if (limited && rowLimitMs > 0)
+    environment.insert(QStringLiteral("QTEST_FUNCTION_TIMEOUT"), QString::number(rowLimitMs));
   child.setProcessEnvironment(environment);
   child.setProcessChannelMode(QProcess::MergedChannels);
   child.start(onScreenScript(), {size, QStringLiteral("sh"), QStringLiteral("-c"), script,
                                  QCoreApplication::applicationFilePath(), QString::fromLatin1(testClass), row, openbox});
-  if (!child.waitForFinished(300000)) {
+  if (!child.waitForFinished(limited && rowLimitMs > 0 ? rowLimitMs + 30000 : 300000)) {
     QTest::qFail("the row on a display of its own did not end", __FILE__, __LINE__);
     return false;
   }
