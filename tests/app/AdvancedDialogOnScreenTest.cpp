@@ -247,6 +247,18 @@ bool framedInside(QWidget& window)
       30000);
 }
 
+// Where the window stands, framed or not, against the screen's free area, and what is wrong
+// with its buttons: what a failed placement shows.
+QString placementOf(QDialog& window, const QStringList& buttons)
+{
+  const auto text = [](const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+  };
+  return QStringLiteral("frame %1, inside %2, free area %3; ")
+             .arg(text(window.frameGeometry()), text(window.geometry()), text(window.screen()->availableGeometry())) +
+         problemsOf(window, buttons).join(QStringLiteral("; "));
+}
+
 // The layer colour panel of the switch beside the view, on a model loaded for it.
 ColoredLayerDialog* openLayerPanel(tavikP& window)
 {
@@ -271,7 +283,7 @@ void editorOpensWholeByEachRoad(const char* testClass, const QString& size)
 
   CustomProfileEditor* editor = editorFromTheList(*window);
   QVERIFY(editor);
-  QVERIFY2(framedInside(*editor), qPrintable(problemsOf(*editor, kEditorButtons).join(QStringLiteral("; "))));
+  QVERIFY2(framedInside(*editor), qPrintable(placementOf(*editor, kEditorButtons)));
   QStringList problems = problemsOf(*editor, kEditorButtons);
   QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("from the list: ") + problems.join(QStringLiteral("; "))));
   // Grown by a raft's settings, it stays so.
@@ -281,7 +293,7 @@ void editorOpensWholeByEachRoad(const char* testClass, const QString& size)
   clickTab(*tabs, tabs->indexOf(shared->findChild<QWidget*>(QStringLiteral("tab_adhesion"))));
   if (adhesion->currentIndex() == 3) QVERIFY(chooseWithClicks(*adhesion, 0));
   QVERIFY(chooseWithClicks(*adhesion, 3));
-  QVERIFY2(framedInside(*editor), qPrintable(problemsOf(*editor, kEditorButtons).join(QStringLiteral("; "))));
+  QVERIFY2(framedInside(*editor), qPrintable(placementOf(*editor, kEditorButtons)));
   if (size == QLatin1String("1024x768")) shootScreen(QStringLiteral("editor_from_the_list_raft_") + code);
   problems = problemsOf(*editor, kEditorButtons);
   QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("from the list, with a raft: ") + problems.join(QStringLiteral("; "))));
@@ -291,7 +303,7 @@ void editorOpensWholeByEachRoad(const char* testClass, const QString& size)
   editor = editorFromTheAdvancedDialog(*window, size == QLatin1String("1024x768") ? QStringLiteral("advanced_dialog_") + code : QString());
   QVERIFY(editor);
   QVERIFY(panel->isVisible());
-  QVERIFY2(framedInside(*editor), qPrintable(problemsOf(*editor, kEditorButtons).join(QStringLiteral("; "))));
+  QVERIFY2(framedInside(*editor), qPrintable(placementOf(*editor, kEditorButtons)));
   if (size == QLatin1String("1024x768")) shootScreen(QStringLiteral("editor_from_the_advanced_dialog_") + code);
   problems = problemsOf(*editor, kEditorButtons);
   QVERIFY2(problems.isEmpty(),
