@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -41,13 +42,13 @@ void keepTitleWhole(QWidget* dialog)
 
 QMargins frameAround(const QWidget* window)
 {
-  // Before the window system has the window, the toolkit reports a frame one pixel
-  // narrower than the window.
-  if (!window->testAttribute(Qt::WA_WState_Created)) return QMargins();
-  const QRect outer = window->frameGeometry();
-  const QRect inner = window->geometry();
-  return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                  outer.bottom() - inner.bottom());
+  // Read from the window system's own record, which follows the window manager's frame as
+  // it changes. The widget's frameGeometry() learns of a frame only with the window's next
+  // move or resize, and a window manager that frames a window where it stands moves
+  // nothing: the widget would report no frame for good. Before the window system has the
+  // window there is no frame.
+  if (!window->testAttribute(Qt::WA_WState_Created) || !window->windowHandle()) return QMargins();
+  return window->windowHandle()->frameMargins();
 }
 
 QMargins expectedFrame(const QWidget* dialog)
@@ -75,6 +76,17 @@ QPoint keptInside(const QRect& free, QPoint corner, const QSize& outer)
   return corner;
 }
 
+namespace {
+
+// The corner of the window's frame, for the frame given.
+QPoint cornerOf(const QWidget* window, const QMargins& frame)
+{
+  return window->testAttribute(Qt::WA_WState_Created) ? window->geometry().topLeft() - QPoint(frame.left(), frame.top())
+                                                      : window->pos();
+}
+
+}  // namespace
+
 void placeOnScreen(QWidget* window, Placement how)
 {
   const QWidget* parent = window->parentWidget() ? window->parentWidget()->window() : nullptr;
@@ -82,20 +94,28 @@ void placeOnScreen(QWidget* window, Placement how)
   const QRect free = screen ? screen->availableGeometry() : QRect();
   const QMargins frame = expectedFrame(window);
   const QSize outer = window->size().grownBy(frame);
-  // pos() of a window is its frame's corner, except while the window system has the
-  // window but has not framed it yet: it then places the window by its inside.
-  const bool byInside = window->testAttribute(Qt::WA_WState_Created) && frameAround(window).isNull();
-  const QPoint inside = byInside ? QPoint(frame.left(), frame.top()) : QPoint();
-  const QPoint corner = window->pos() - inside;
+  // A window the window system has is read and moved by its inside, which both the widget
+  // and the window system know exactly; its frame may be one the widget has not learnt of
+  // yet (see frameAround). Before that, the widget places the frame's corner itself.
+  const bool created = window->testAttribute(Qt::WA_WState_Created);
+  const QPoint frameCorner(frame.left(), frame.top());
+  const QPoint corner = cornerOf(window, frame);
   QPoint at = corner;
   if (how == Placement::Centred) {
     if (parent)
       // The parent's outer position and its inner size.
-      at = QPoint(parent->x() + parent->width() / 2 - window->width() / 2,
-                  parent->y() + parent->height() / 2 - window->height() / 2);
+      at = cornerOf(parent, frameAround(parent)) +
+           QPoint(parent->width() / 2 - window->width() / 2, parent->height() / 2 - window->height() / 2);
     else if (screen)
       at = free.center() - QPoint(outer.width() / 2, outer.height() / 2);
   }
   if (screen) at = keptInside(free, at, outer);
-  if (how == Placement::Centred || at != corner) window->move(at + inside);
+  if (how != Placement::Centred && at == corner) return;
+  if (!created) {
+    window->move(at);
+    return;
+  }
+  // move() takes the frame's corner as the widget knows the frame (the offset between
+  // pos() and the inside): given that corner for the inside wanted, the inside lands there.
+  window->move(at + frameCorner - (window->geometry().topLeft() - window->pos()));
 }

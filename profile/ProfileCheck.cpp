@@ -371,6 +371,14 @@ bool ProfileCheck::isTemperature(const std::string& key)
 
 QString ProfileCheck::Fault::shownValue() const { return kind == Kind::NotNumber ? written : shown(key, value); }
 
+bool ProfileCheck::Fault::writtenAsFraction() const
+{
+  double decimal = 0;
+  return kind == Kind::NotNumber && whole &&
+         KeyFileFormat::parseDouble(written.toStdString(), KeyFileFormat::maxProfileToken, &decimal) &&
+         decimal != std::trunc(decimal);
+}
+
 QString ProfileCheck::Fault::message(bool editors, Stopped stopped) const
 {
   const QString where = file.isEmpty() ? translated("ProfileMsg_ProgramSettings", "the current settings") : file;
@@ -383,7 +391,6 @@ QString ProfileCheck::Fault::message(bool editors, Stopped stopped) const
   const bool window = editors && SettingLabel::editorsShown();
   const bool coded = chosenFromList(key) || isCartridgeIndex(key);
   const auto valueShown = [&](double v) { return coded ? codeShown(key, v, window) : shown(key, v); };
-  double decimal = 0;
   QString text;
   switch (kind) {
     case Kind::OutsideRange:
@@ -392,40 +399,34 @@ QString ProfileCheck::Fault::message(bool editors, Stopped stopped) const
                  .arg(setting, where, valueShown(value), valueShown(min), valueShown(max));
       break;
     case Kind::NotNumber:
-      // A fraction where a whole number goes is a number all the same.
-      text = whole && KeyFileFormat::parseDouble(written.toStdString(), KeyFileFormat::maxProfileToken, &decimal) &&
-                     decimal != std::trunc(decimal)
-                 ? translated("ProfileMsg_ValueNotWhole",
-                              "The setting %1 in %2 is written as \"%3\"; it must be a whole number.")
-                       .arg(setting, where, written)
-                 : translated("ProfileMsg_ValueNotNumber",
-                              "The setting %1 in %2 is written as \"%3\", which is no number.")
-                       .arg(setting, where, written);
+      text = writtenAsFraction() ? translated("ProfileMsg_ValueNotWhole",
+                                              "The setting %1 in %2 is written as \"%3\"; it must be a whole number.")
+                                       .arg(setting, where, written)
+                                 : translated("ProfileMsg_ValueNotNumber",
+                                              "The setting %1 in %2 is written as \"%3\", which is no number.")
+                                       .arg(setting, where, written);
       break;
     case Kind::AboveLimit:
-      text = (limitKey.empty() ? translated("ProfileMsg_ValueAboveMaximum",
-                                            "The setting %1 in %2 is %3; it must be at most %4.")
-                                     .arg(setting, where, shown(key, value), shown(key, limit))
-                               : translated("ProfileMsg_ValueAboveSetting",
-                                            "The setting %1 in %2 is %3; it must be at most %4, the value of %5.")
-                                     .arg(setting, where, shown(key, value), shown(key, limit),
-                                          name(limitKey)));
+      text = (limitKey.empty()
+                  ? translated("ProfileMsg_ValueAboveMaximum", "The setting %1 in %2 is %3; it must be at most %4.")
+                        .arg(setting, where, shown(key, value), shown(key, limit))
+                  : translated("ProfileMsg_ValueAboveSetting",
+                               "The setting %1 in %2 is %3; it must be at most %4, the value of %5.")
+                        .arg(setting, where, shown(key, value), shown(key, limit), name(limitKey)));
       break;
     case Kind::NotFinite:
-      text = translated("ProfileMsg_ValueNotFinite",
-                        "The setting %1 in %2 is %3, which is no finite number.")
+      text = translated("ProfileMsg_ValueNotFinite", "The setting %1 in %2 is %3, which is no finite number.")
                  .arg(setting, where, number(value));
       break;
     case Kind::TooLarge:
-      text = translated("ProfileMsg_ValueTooLarge",
-                        "The setting %1 in %2 is %3; no setting may exceed %4 in size.")
+      text = translated("ProfileMsg_ValueTooLarge", "The setting %1 in %2 is %3; no setting may exceed %4 in size.")
                  .arg(setting, where, number(value), number(limit));
       break;
     case Kind::BelowLimit:
-      text = (limitAllowed ? translated("ProfileMsg_ValueBelowMinimum",
-                                        "The setting %1 in %2 is %3; it must be at least %4.")
-                           : translated("ProfileMsg_ValueNotAboveMinimum",
-                                        "The setting %1 in %2 is %3; it must be greater than %4."))
+      text = (limitAllowed
+                  ? translated("ProfileMsg_ValueBelowMinimum", "The setting %1 in %2 is %3; it must be at least %4.")
+                  : translated("ProfileMsg_ValueNotAboveMinimum",
+                               "The setting %1 in %2 is %3; it must be greater than %4."))
                  .arg(setting, where, shown(key, value), shown(key, limit));
       break;
     case Kind::NotInList:
@@ -451,14 +452,14 @@ QString ProfileCheck::Fault::message(bool editors, Stopped stopped) const
   }
   if (cartridge < 0) return text;
   if (!editors)
-    return then(translated("ProfileMsg_MendInFileHeadless",
-                           "Correct it in that file, or pass a profile with a usable value."));
+    return then(
+        translated("ProfileMsg_MendInFileHeadless", "Correct it in that file, or pass a profile with a usable value."));
   if (ProfileCheck::editedOnlyInFiles(key))
     return then(translated("ProfileMsg_MendInFile",
                            "No editor shows this setting: correct it in that file, or import a profile that gives a "
                            "usable value."));
-  return then(translated("ProfileMsg_MendInSettings", "Mend it in the advanced settings of cartridge %1.")
-                  .arg(cartridge + 1));
+  return then(
+      translated("ProfileMsg_MendInSettings", "Mend it in the advanced settings of cartridge %1.").arg(cartridge + 1));
 }
 
 namespace {
@@ -506,8 +507,7 @@ bool layerFitsNozzle(const SliceProfile& profile, ProfileCheck::Fault* fault)
 
 // The cartridge indexes a job reads must name one of its cartridges: the engine takes the
 // support's lines and the adhesion's nozzle from that cartridge's settings.
-bool cartridgeNamed(const SliceProfile& profile, const std::string& key, int cartridges,
-                    ProfileCheck::Fault* fault)
+bool cartridgeNamed(const SliceProfile& profile, const std::string& key, int cartridges, ProfileCheck::Fault* fault)
 {
   using Kind = ProfileCheck::Fault::Kind;
   const ProfileDataI* index = key == "support_cartridge_index"    ? &profile.support_cartridge_index
@@ -541,8 +541,8 @@ bool ProfileCheck::editedOnlyInFiles(const std::string& key)
 
 bool ProfileCheck::isToolChangeSetting(const std::string& key)
 {
-  return key.rfind("toolchange_", 0) == 0 || key.rfind("preheat_", 0) == 0 ||
-         key == "standby_temperature_enabled" || isStandbyTemperature(key);
+  return key.rfind("toolchange_", 0) == 0 || key.rfind("preheat_", 0) == 0 || key == "standby_temperature_enabled" ||
+         isStandbyTemperature(key);
 }
 
 bool ProfileCheck::isWipeTowerSetting(const std::string& key) { return key.rfind("wipe_tower_", 0) == 0; }
@@ -576,15 +576,14 @@ bool ProfileCheck::takenFromFirstCartridge(const std::string& key)
 
 bool ProfileCheck::actsOnPartsOnly(const std::string& key)
 {
-  static const char* const keys[] = {"fill_density",  "infill_pattern",        "infill_speed",
-                                     "inset0_speed",  "insetx_speed",          "skin_type",
-                                     "solid_layer_thickness", "solidarea_speed", "cool_min_layer_time",
-                                     "cool_min_feedrate"};
+  static const char* const keys[] = {
+      "fill_density", "infill_pattern",        "infill_speed",    "inset0_speed",        "insetx_speed",
+      "skin_type",    "solid_layer_thickness", "solidarea_speed", "cool_min_layer_time", "cool_min_feedrate"};
   return std::any_of(std::begin(keys), std::end(keys), [&](const char* k) { return key == k; });
 }
 
-bool ProfileCheck::readOfCartridge(const SliceProfile& profile, const std::vector<std::string>& taken,
-                                   const Job& job, int cartridge, bool printing, bool model, const std::string& key)
+bool ProfileCheck::readOfCartridge(const SliceProfile& profile, const std::vector<std::string>& taken, const Job& job,
+                                   int cartridge, bool printing, bool model, const std::string& key)
 {
   if (std::find(taken.begin(), taken.end(), key) == taken.end()) return false;
   // A cartridge printing only support or adhesion prints no part.
@@ -734,8 +733,8 @@ bool ProfileCheck::check(const SliceProfile& profile, const Job& job, Fault* fau
 }
 
 bool ProfileCheck::checkSlice(const std::vector<SliceProfile>& profiles, const SliceProfileForCommon& common,
-                              const MachineData& machine, const std::vector<bool>& used, Fault* fault,
-                              bool replication, bool colouredLayers, const std::vector<bool>& models)
+                              const MachineData& machine, const std::vector<bool>& used, Fault* fault, bool replication,
+                              bool colouredLayers, const std::vector<bool>& models)
 {
   if (!check(machine, fault)) return false;
   if (profiles.empty()) return true;

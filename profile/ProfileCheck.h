@@ -71,6 +71,9 @@ public:
     // The value as message() gives it: as its file wrote it when that was no number, a
     // temperature with its unit.
     QString shownValue() const;
+    // NotNumber: the file wrote a number with a fraction where a whole number goes, which
+    // is a number all the same.
+    bool writtenAsFraction() const;
   };
 
   // What decides which settings a job reads: the printer model's cartridges, and whether

@@ -1397,6 +1397,10 @@ Möchten Sie sie ersetzen?</translation>
         <translation>Beim Slicen wird dieser Wert abgelehnt: Sein Profil enthält hier keine verwendbare Zahl.</translation>
     </message>
     <message>
+        <source>SettingMsgRefusedNotWhole</source>
+        <translation>Beim Slicen wird dieser Wert abgelehnt: Sein Profil enthält hier „%1“, erwartet wird aber eine ganze Zahl.</translation>
+    </message>
+    <message>
         <source>MSG_wipeTowerWarning</source>
         <translation>Die Größen des Reinigungsturms passen nicht: Die Basis muss größer als der äußere Teil und der innere Teil kleiner als der äußere sein, jeweils um fünf Linienbreiten je Seite.</translation>
     </message>

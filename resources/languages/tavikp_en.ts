@@ -2718,6 +2718,10 @@ The other files keep their earlier content.</translation>
         <translation>Slicing refuses this value: its profile holds no usable number here.</translation>
     </message>
     <message>
+        <source>SettingMsgRefusedNotWhole</source>
+        <translation>Slicing refuses this value: its profile holds &quot;%1&quot; here, where a whole number goes.</translation>
+    </message>
+    <message>
         <source>MSG_wipeTowerWarning</source>
         <translation>The wipe tower sizes do not fit: the base must be larger than the outer part, and the inner part smaller than the outer part, by five line widths on each side.</translation>
     </message>

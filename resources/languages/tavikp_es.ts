@@ -2718,6 +2718,10 @@ Los demás archivos conservan su contenido anterior.</translation>
         <translation>El laminado rechaza este valor: su perfil no contiene aquí ningún número utilizable.</translation>
     </message>
     <message>
+        <source>SettingMsgRefusedNotWhole</source>
+        <translation>El laminado rechaza este valor: su perfil contiene aquí «%1», donde va un número entero.</translation>
+    </message>
+    <message>
         <source>MSG_wipeTowerWarning</source>
         <translation>Los tamaños de la torre de purga no encajan: la base debe ser mayor que la parte exterior, y la parte interior menor que la exterior, en cinco anchos de línea por cada lado.</translation>
     </message>

@@ -1397,6 +1397,10 @@ Voulez-vous les remplacer ?</translation>
         <translation>Le découpage refuse cette valeur : son profil ne contient ici aucun nombre utilisable.</translation>
     </message>
     <message>
+        <source>SettingMsgRefusedNotWhole</source>
+        <translation>Le découpage refuse cette valeur : son profil contient ici « %1 », alors qu’un nombre entier est attendu.</translation>
+    </message>
+    <message>
         <source>MSG_wipeTowerWarning</source>
         <translation>Les dimensions de la tour d&apos;essuyage ne conviennent pas : la base doit dépasser la partie extérieure, et la partie intérieure être plus petite que l&apos;extérieure, de cinq largeurs de ligne de chaque côté.</translation>
     </message>

@@ -2718,6 +2718,10 @@
         <translation>スライスではこの値を使用できません。プロファイルのこの値は有効な数値ではありません。</translation>
     </message>
     <message>
+        <source>SettingMsgRefusedNotWhole</source>
+        <translation>スライスではこの値を使用できません。プロファイルのこの値は「%1」ですが、整数で指定してください。</translation>
+    </message>
+    <message>
         <source>MSG_wipeTowerWarning</source>
         <translation>ワイプタワーのサイズが適切ではありません。ベースは外側部分より大きく、内側部分は外側部分より小さくする必要があり、その差は各辺でライン幅5本分以上必要です。</translation>
     </message>

@@ -2718,6 +2718,10 @@
         <translation>슬라이싱에서 이 값을 사용할 수 없습니다. 프로파일의 이 값은 사용할 수 있는 숫자가 아닙니다.</translation>
     </message>
     <message>
+        <source>SettingMsgRefusedNotWhole</source>
+        <translation>슬라이싱에서 이 값을 사용할 수 없습니다. 프로파일의 이 값은 &quot;%1&quot;이지만 정수여야 합니다.</translation>
+    </message>
+    <message>
         <source>MSG_wipeTowerWarning</source>
         <translation>와이프 타워 크기가 맞지 않습니다. 베이스는 바깥쪽 부분보다 크고 안쪽 부분은 바깥쪽 부분보다 작아야 하며, 그 차이는 각 변에서 선 너비의 5배 이상이어야 합니다.</translation>
     </message>

@@ -2718,6 +2718,10 @@
         <translation>切片将拒绝此值：配置文件在此处没有可用的数字。</translation>
     </message>
     <message>
+        <source>SettingMsgRefusedNotWhole</source>
+        <translation>切片将拒绝此值：配置文件在此处为“%1”，但此处须为整数。</translation>
+    </message>
+    <message>
         <source>MSG_wipeTowerWarning</source>
         <translation>擦拭塔尺寸不匹配：底座必须比外层部分大，内层部分必须比外层部分小，且每边相差五个线宽。</translation>
     </message>

@@ -31,6 +31,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -68,7 +69,8 @@ bool chooseWithClicks(QComboBox& choice, int index)
 {
   QTest::mouseClick(&choice, Qt::LeftButton);
   QAbstractItemView* list = choice.view();
-  if (!QTest::qWaitFor([list] { return list->isVisible(); }, 30000) || !QTest::qWaitForWindowExposed(list->window(), 30000))
+  if (!QTest::qWaitFor([list] { return list->isVisible(); }, 30000) ||
+      !QTest::qWaitForWindowExposed(list->window(), 30000))
     return false;
   const QModelIndex item = choice.model()->index(index, choice.modelColumn(), choice.rootModelIndex());
   list->scrollTo(item);
@@ -88,7 +90,7 @@ QStringList problemsOf(QDialog& dialog, const QStringList& names = kButtons)
 {
   QStringList problems;
   const QRect free = dialog.screen()->availableGeometry();
-  const QRect outer = dialog.frameGeometry();
+  const QRect outer = tavikp::test::framedGeometry(dialog);
   if (!free.contains(outer))
     problems << QStringLiteral("the dialog (%1,%2 %3x%4) leaves the screen's free area (%5x%6)")
                     .arg(outer.x())
@@ -121,10 +123,10 @@ QDialog* openAdvancedDialog(tavikP& window)
 // The advanced-mode dialog opened from the window, and the parts a user clicks.
 struct Opened {
   QDialog* dialog = nullptr;
-  QWidget* shared = nullptr;                // the support and adhesion panel
-  QTabWidget* sharedTabs = nullptr;         // its tabs
-  QComboBox* adhesion = nullptr;            // the adhesion choice
-  QTabWidget* cartridgeTabs = nullptr;      // the tabs of the cartridge panel
+  QWidget* shared = nullptr;            // the support and adhesion panel
+  QTabWidget* sharedTabs = nullptr;     // its tabs
+  QComboBox* adhesion = nullptr;        // the adhesion choice
+  QTabWidget* cartridgeTabs = nullptr;  // the tabs of the cartridge panel
 
   explicit Opened(tavikP& window)
   {
@@ -154,7 +156,6 @@ void shootScreen(const QString& name)
                                QStringLiteral("AdvancedDialog_") + screenName() + QLatin1Char('_') + name);
 }
 
-
 const QStringList kEditorButtons = {"pushButton_ok", "pushButton_cancel", "pushButton_saveProfile"};
 const char* const kCustomName = "OnScreen";
 
@@ -177,8 +178,9 @@ bool writeCustomProfile()
   root.appendChild(custom);
   QDomElement profile = list.createElement("profile");
   custom.appendChild(profile);
-  for (const auto& [tag, text] : {qMakePair(QString("name"), QString(kCustomName)),
-                                  qMakePair(QString("description"), QString("mine")), qMakePair(QString("fileLocation"), file)}) {
+  for (const auto& [tag, text] :
+       {qMakePair(QString("name"), QString(kCustomName)), qMakePair(QString("description"), QString("mine")),
+        qMakePair(QString("fileLocation"), file)}) {
     QDomElement element = list.createElement(tag);
     element.appendChild(list.createTextNode(text));
     profile.appendChild(element);
@@ -211,7 +213,8 @@ CustomProfileEditor* editorFromTheList(tavikP& window)
   const QList<QTableWidgetItem*> rows = table->findItems(QLatin1String(kCustomName), Qt::MatchExactly);
   if (rows.isEmpty()) return nullptr;
   QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(rows.first()).center());
-  if (!QTest::qWaitFor([&] { return table->selectionModel()->isRowSelected(rows.first()->row(), QModelIndex()); }, 30000))
+  if (!QTest::qWaitFor([&] { return table->selectionModel()->isRowSelected(rows.first()->row(), QModelIndex()); },
+                       30000))
     return nullptr;
   QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("listBtn_edit")), Qt::LeftButton);
   return shownWindow<CustomProfileEditor>();
@@ -225,7 +228,8 @@ CustomProfileEditor* editorFromTheAdvancedDialog(tavikP& window, const QString& 
   Opened d(window);
   if (!d.isWhole()) return nullptr;
   auto* names = d.dialog->findChild<QComboBox*>(QStringLiteral("comboBox_profileNameList"));
-  if (!names || names->findText(QLatin1String(kCustomName)) < 0 || !chooseWithClicks(*names, names->findText(QLatin1String(kCustomName))))
+  if (!names || names->findText(QLatin1String(kCustomName)) < 0 ||
+      !chooseWithClicks(*names, names->findText(QLatin1String(kCustomName))))
     return nullptr;
   auto* edit = d.dialog->findChild<QPushButton*>(QStringLiteral("pushButton_edit"));
   if (!edit || !QTest::qWaitFor([edit] { return edit->isVisible(); }, 30000)) return nullptr;
@@ -234,15 +238,14 @@ CustomProfileEditor* editorFromTheAdvancedDialog(tavikP& window, const QString& 
   return shownWindow<CustomProfileEditor>();
 }
 
-
 // Whether a window manager has framed the window and the frame stands whole inside the
 // free area of its screen, waiting for the window manager as long as it takes to place it.
 bool framedInside(QWidget& window)
 {
   return QTest::qWaitFor(
       [&] {
-        return window.frameGeometry() != window.geometry() &&
-               window.screen()->availableGeometry().contains(window.frameGeometry());
+        return tavikp::test::isFramed(window) &&
+               window.screen()->availableGeometry().contains(tavikp::test::framedGeometry(window));
       },
       30000);
 }
@@ -251,12 +254,22 @@ bool framedInside(QWidget& window)
 // with its buttons: what a failed placement shows.
 QString placementOf(QDialog& window, const QStringList& buttons)
 {
-  const auto text = [](const QRect& r) {
+  const auto rect = [](const QRect& r) {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
   };
-  return QStringLiteral("frame %1, inside %2, free area %3; ")
-             .arg(text(window.frameGeometry()), text(window.geometry()), text(window.screen()->availableGeometry())) +
-         problemsOf(window, buttons).join(QStringLiteral("; "));
+  const auto size = [](const QSize& s) { return QStringLiteral("%1x%2").arg(s.width()).arg(s.height()); };
+  // The window system's frame beside the widget's own idea of it, and the sizes the
+  // settings area was fitted to.
+  QString shown =
+      QStringLiteral("frame %1 (the widget's: %2), inside %3, free area %4; window minimum %5, hint %6; ")
+          .arg(rect(tavikp::test::framedGeometry(window)), rect(window.frameGeometry()), rect(window.geometry()),
+               rect(window.screen()->availableGeometry()), size(window.minimumSize()), size(window.sizeHint()));
+  for (const QScrollArea* area : window.findChildren<QScrollArea*>())
+    if (area->inherits("ScreenFittedArea"))
+      shown += QStringLiteral("settings area %1, at most %2, hint %3, content %4; ")
+                   .arg(size(area->size()), size(area->maximumSize()), size(area->sizeHint()),
+                        size(area->widget()->sizeHint()));
+  return shown + problemsOf(window, buttons).join(QStringLiteral("; "));
 }
 
 // The layer colour panel of the switch beside the view, on a model loaded for it.
@@ -296,18 +309,20 @@ void editorOpensWholeByEachRoad(const char* testClass, const QString& size)
   QVERIFY2(framedInside(*editor), qPrintable(placementOf(*editor, kEditorButtons)));
   if (size == QLatin1String("1024x768")) shootScreen(QStringLiteral("editor_from_the_list_raft_") + code);
   problems = problemsOf(*editor, kEditorButtons);
-  QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("from the list, with a raft: ") + problems.join(QStringLiteral("; "))));
+  QVERIFY2(problems.isEmpty(),
+           qPrintable(QStringLiteral("from the list, with a raft: ") + problems.join(QStringLiteral("; "))));
   editor->close();
   if (auto* list = shownWindow<CustomProfileList>()) list->close();
 
-  editor = editorFromTheAdvancedDialog(*window, size == QLatin1String("1024x768") ? QStringLiteral("advanced_dialog_") + code : QString());
+  editor = editorFromTheAdvancedDialog(
+      *window, size == QLatin1String("1024x768") ? QStringLiteral("advanced_dialog_") + code : QString());
   QVERIFY(editor);
   QVERIFY(panel->isVisible());
   QVERIFY2(framedInside(*editor), qPrintable(placementOf(*editor, kEditorButtons)));
   if (size == QLatin1String("1024x768")) shootScreen(QStringLiteral("editor_from_the_advanced_dialog_") + code);
   problems = problemsOf(*editor, kEditorButtons);
-  QVERIFY2(problems.isEmpty(),
-           qPrintable(QStringLiteral("from the advanced dialog, beside the layer panel: ") + problems.join(QStringLiteral("; "))));
+  QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("from the advanced dialog, beside the layer panel: ") +
+                                          problems.join(QStringLiteral("; "))));
 }
 
 // The value editors of the kinds the settings panels use, by class name.
@@ -495,7 +510,8 @@ private slots:
     const auto words = [](const char* text) { return QCoreApplication::translate("ProfileSettingMultiDlg", text); };
     const QString expected = words("Cartridge") + QStringLiteral(" 1 : ") + words("Profile Settings");
     // The language chosen is the one shown: the heading's words are translated.
-    if (code != QLatin1String("en")) QVERIFY2(words("Profile Settings") != QLatin1String("Profile Settings"), qPrintable(code));
+    if (code != QLatin1String("en"))
+      QVERIFY2(words("Profile Settings") != QLatin1String("Profile Settings"), qPrintable(code));
     QCOMPARE(heading->text(), expected);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     QCOMPARE(heading->text(), expected);
@@ -594,7 +610,7 @@ private slots:
     if (!tavikp::test::rowOnDisplayOfItsOwn("SettingsAreaTest", true, QStringLiteral("1024x768"))) return;
     auto window = openIn(code);
     // The window manager is at work once it has framed the window.
-    QVERIFY(QTest::qWaitFor([&] { return window->frameGeometry() != window->geometry(); }, 30000));
+    QVERIFY(QTest::qWaitFor([&] { return tavikp::test::isFramed(*window); }, 30000));
     for (int attempt = 1; attempt <= 4; ++attempt) {
       QDialog* dialog = openAdvancedDialog(*window);
       QVERIFY(dialog);
@@ -685,7 +701,8 @@ private:
       if (choice->isEnabled() && choice->count() > 1) choices << choice;
     if (choices.isEmpty()) return (problems << QStringLiteral("no part's drop-down"), false);
     QComboBox* choice = choices.at(choices.size() / 2);
-    problems << wheelProblemsOver(*area, choice, choice->objectName(), [area, choice] { area->ensureWidgetVisible(choice); });
+    problems << wheelProblemsOver(*area, choice, choice->objectName(),
+                                  [area, choice] { area->ensureWidgetVisible(choice); });
     return true;
   }
 

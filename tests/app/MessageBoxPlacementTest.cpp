@@ -152,7 +152,7 @@ private slots:
     if (!tavikp::test::rowOnDisplayOfItsOwn("MessageBoxPlacementTest", true, QStringLiteral("1024x768"))) return;
     auto window = openFillingTheScreen();
     // The window manager is at work once it has framed the window.
-    QVERIFY2(QTest::qWaitFor([&] { return window->frameGeometry() != window->geometry(); }, 30000),
+    QVERIFY2(QTest::qWaitFor([&] { return tavikp::test::isFramed(*window); }, 30000),
              "no window manager framed the window");
     QStringList question;
     for (int i = 1; i < lines; ++i)
@@ -164,8 +164,8 @@ private slots:
     tavikp::test::onOpenBox([&](QDialog& box) {
       QVERIFY(QTest::qWaitForWindowExposed(&box));
       // Framed a moment after it is shown.
-      framed = QTest::qWaitFor([&] { return box.frameGeometry() != box.geometry(); }, 5000);
-      frame = box.frameGeometry();
+      framed = QTest::qWaitFor([&] { return tavikp::test::isFramed(box); }, 5000);
+      frame = tavikp::test::framedGeometry(box);
       inner = box.geometry();
       problems = problemsOfOpenBox(box);
       tavikp::test::saveScreenshot(

@@ -251,8 +251,8 @@ private slots:
       if (clicked || !box.isVisible() || value < percent * box.maximum() / 100) return;
       // The user clicks what the screen shows: the box's Cancel, once it is drawn there.
       if (shownShare(*box.findChild<QPushButton*>()) < 0.9) return;
-      boxCentre = box.frameGeometry().center();
-      windowCentre = window.frameGeometry().center();
+      boxCentre = tavikp::test::framedGeometry(box).center();
+      windowCentre = tavikp::test::framedGeometry(window).center();
       tavikp::test::saveScreenshot(QGuiApplication::primaryScreen()->grabWindow(0),
                                    QStringLiteral("tavikPCancelTest_startUpLoad_") + QString::number(percent));
       clicked = clickAt(cancelOf(box));

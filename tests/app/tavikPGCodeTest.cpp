@@ -285,7 +285,7 @@ private slots:
         needed = tavikp::test::wholeTitleWidth(*progress);
       }
       // The window manager frames the box a moment after it shows.
-      if (progress->frameGeometry() == progress->geometry()) return;
+      if (!tavikp::test::isFramed(*progress)) return;
       progress->repaint();
       tavikp::test::saveScreenshot(QGuiApplication::primaryScreen()->grabWindow(0),
                                    QStringLiteral("tavikPGCode_save_progress"));

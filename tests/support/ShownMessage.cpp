@@ -1,5 +1,7 @@
 #include "tests/support/ShownMessage.h"
 
+#include "tests/support/TestSupport.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
@@ -108,11 +110,12 @@ QStringList unshownParts(QWidget& box, const QString& message)
   if (shown != shownPart->rect())
     problems << QStringLiteral("%1 of the label's %2 are shown").arg(sizeText(shown.size()), sizeText(shownPart->size()));
   const QRect screen = box.screen()->availableGeometry();
-  if (!screen.contains(box.frameGeometry()))
+  const QRect outer = framedGeometry(box);
+  if (!screen.contains(outer))
     problems << QStringLiteral("the box stands at %1,%2 as %3, the screen's free area is %4,%5 as %6")
-                    .arg(box.frameGeometry().x())
-                    .arg(box.frameGeometry().y())
-                    .arg(sizeText(box.frameGeometry().size()))
+                    .arg(outer.x())
+                    .arg(outer.y())
+                    .arg(sizeText(outer.size()))
                     .arg(screen.x())
                     .arg(screen.y())
                     .arg(sizeText(screen.size()));

@@ -4,6 +4,7 @@
 
 #include <QWheelEvent>
 #include <QWidget>
+#include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
 
 #include <QDir>
@@ -107,18 +108,20 @@ bool rowOnDisplayOfItsOwn(const char* testClass, bool windowManager, const QStri
     QTest::qSkip("openbox is not installed", __FILE__, __LINE__);
     return false;
   }
-  const QString row = QString::fromLatin1(QTest::currentTestFunction()) +
-                      (QTest::currentDataTag() ? QLatin1Char(':') + QString::fromUtf8(QTest::currentDataTag()) : QString());
+  const QString row =
+      QString::fromLatin1(QTest::currentTestFunction()) +
+      (QTest::currentDataTag() ? QLatin1Char(':') + QString::fromUtf8(QTest::currentDataTag()) : QString());
   // The window manager is up once the root window names its check window ("window id";
   // without one xprop says "no such atom on any window", which must not count). One that
   // ends before (now and then openbox cannot open the display) is started again.
-  const QString script =
-      windowManager ? QStringLiteral("for try in 1 2 3 4 5; do \"$3\" --sm-disable & wm=$!; up=0; "
-                                     "for i in $(seq 100); do if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | "
-                                     "grep -q 'window id'; then up=1; break; fi; kill -0 $wm 2>/dev/null || break; "
-                                     "sleep 0.1; done; [ $up = 1 ] && break; kill $wm 2>/dev/null; sleep 0.2; done; "
-                                     "\"$0\" \"$1\" \"$2\"; rc=$?; kill $wm; exit $rc")
-                    : QStringLiteral("\"$0\" \"$1\" \"$2\"");
+  const QString script = windowManager
+                             ? QStringLiteral(
+                                   "for try in 1 2 3 4 5; do \"$3\" --sm-disable & wm=$!; up=0; "
+                                   "for i in $(seq 100); do if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | "
+                                   "grep -q 'window id'; then up=1; break; fi; kill -0 $wm 2>/dev/null || break; "
+                                   "sleep 0.1; done; [ $up = 1 ] && break; kill $wm 2>/dev/null; sleep 0.2; done; "
+                                   "\"$0\" \"$1\" \"$2\"; rc=$?; kill $wm; exit $rc")
+                             : QStringLiteral("\"$0\" \"$1\" \"$2\"");
   QProcess child;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QString::fromLatin1(ownDisplay), QStringLiteral("1"));
@@ -131,8 +134,9 @@ bool rowOnDisplayOfItsOwn(const char* testClass, bool windowManager, const QStri
     environment.insert(QStringLiteral("QTEST_FUNCTION_TIMEOUT"), QString::number(rowLimitMs));
   child.setProcessEnvironment(environment);
   child.setProcessChannelMode(QProcess::MergedChannels);
-  child.start(onScreenScript(), {size, QStringLiteral("sh"), QStringLiteral("-c"), script,
-                                 QCoreApplication::applicationFilePath(), QString::fromLatin1(testClass), row, openbox});
+  child.start(onScreenScript(),
+              {size, QStringLiteral("sh"), QStringLiteral("-c"), script, QCoreApplication::applicationFilePath(),
+               QString::fromLatin1(testClass), row, openbox});
   if (!child.waitForFinished(limited && rowLimitMs > 0 ? rowLimitMs + 30000 : 300000)) {
     QTest::qFail("the row on a display of its own did not end", __FILE__, __LINE__);
     return false;
@@ -231,7 +235,8 @@ QString installCopy(const QString& folder, const QString& program, const QString
     const QString to = folder + QStringLiteral("/profile/") + model;
     if (!QDir().mkpath(to)) return QString();
     for (const QString& file : QDir(from).entryList(QDir::Files))
-      if ((model != broken || file != missing) && !QFile::copy(from + QLatin1Char('/') + file, to + QLatin1Char('/') + file))
+      if ((model != broken || file != missing) &&
+          !QFile::copy(from + QLatin1Char('/') + file, to + QLatin1Char('/') + file))
         return QString();
   }
   return copy;
@@ -243,9 +248,8 @@ void startIgnoring(QProcess& process, const QString& program, const QStringList&
   // A signal a shell's trap ignores stays ignored through its exec.
   QString trap = QStringLiteral("trap ''");
   for (const int number : ignoredSignals) trap += QLatin1Char(' ') + QString::number(number);
-  process.start(QStringLiteral("/bin/sh"), QStringList{QStringLiteral("-c"), trap + QStringLiteral("; exec \"$0\" \"$@\""),
-                                                        program} +
-                                               arguments);
+  process.start(QStringLiteral("/bin/sh"),
+                QStringList{QStringLiteral("-c"), trap + QStringLiteral("; exec \"$0\" \"$@\""), program} + arguments);
 }
 
 QByteArray fileBytes(const QString& path)
@@ -292,13 +296,21 @@ QString saveScreenshot(const QPixmap& image, const QString& name)
   return file;
 }
 
+QRect framedGeometry(const QWidget& window)
+{
+  const QWindow* handle = window.windowHandle();
+  return handle ? window.geometry().marginsAdded(handle->frameMargins()) : window.geometry();
+}
+
+bool isFramed(const QWidget& window) { return framedGeometry(window) != window.geometry(); }
+
 void turnWheelOver(QWidget* widget, int notches)
 {
   QWidget* under = widget->childAt(widget->rect().center());
   QWidget* target = under ? under : widget;
   const QPoint local = target->mapFrom(widget, widget->rect().center());
-  QWheelEvent event(QPointF(local), QPointF(target->mapToGlobal(local)), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
-                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QWheelEvent event(QPointF(local), QPointF(target->mapToGlobal(local)), QPoint(), QPoint(0, 120 * notches),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
   QSpontaneKeyEvent::setSpontaneous(&event);
   // notify() directly, as Qt Test does for its input events: sendEvent() would clear the
   // spontaneous flag and with it the passing on to the parents.
@@ -446,13 +458,13 @@ bool ScopedFileSystem::mount()
                process.exitCode() == 0;
       };
       // Inodes of 128 bytes, as ext2 has long made them, have no room for a birth time.
-      if (!succeeds(mkfs, {QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-I"), QStringLiteral("128"),
-                           image})) {
+      if (!succeeds(mkfs,
+                    {QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-I"), QStringLiteral("128"), image})) {
         why_ = QStringLiteral("mkfs.ext2 failed");
         return false;
       }
-      mounted_ = succeeds(QStringLiteral("mount"),
-                          {QStringLiteral("-o"), QStringLiteral("loop,nosuid,nodev"), image, path()});
+      mounted_ =
+          succeeds(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop,nosuid,nodev"), image, path()});
       break;
     }
   }

@@ -116,6 +116,13 @@ QString saveScreenshot(QWidget& widget, const QString& name);
 // window beside its dialog.
 QString saveScreenshot(const QPixmap& image, const QString& name);
 
+// The window's frame on the screen as the window system has it now; the inside alone while
+// no window manager has framed it. A widget's own frameGeometry() learns of a frame only
+// with the window's next move or resize, which a window framed where it stands never gets.
+QRect framedGeometry(const QWidget& window);
+// Whether a window manager has framed the window.
+bool isFramed(const QWidget& window);
+
 // Turns the mouse wheel by `notches` (up when positive) with the pointer at the centre of
 // `widget`, as the window system delivers it: to the innermost widget under the pointer,
 // spontaneous, so that what leaves it unaccepted goes on to the parents.

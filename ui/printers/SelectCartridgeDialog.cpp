@@ -164,7 +164,7 @@ void SelectCartridgeDialog::addObjectWidget(int i)
     separator->setObjectName(QStringLiteral("objectLine_") + id);
     separator->setFrameShape(QFrame::HLine);
     separator->setFrameShadow(QFrame::Plain);
-    separator->setStyleSheet(QStringLiteral("color: rgba(180,180,180);"));
+    separator->setStyleSheet(QStringLiteral("color: rgb(180, 180, 180);"));
     layout->addWidget(separator);
   }
   auto* block = new QFrame(ui->body);

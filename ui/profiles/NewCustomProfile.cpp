@@ -255,7 +255,9 @@ void NewCustomProfile::saveNewProfile()
   }
   close();
   emit new_customprofile_destroyed();
-  CustomProfileEditor* editor = new CustomProfileEditor(nullptr);
+  // Opened over the custom profile list, as the list's Edit opens it: placed on the list's
+  // screen and closed with it.
+  CustomProfileEditor* editor = new CustomProfileEditor(parentWidget());
   if (!editor->loadProfile(fileName, name)) {
     delete editor;
     showAlert("msgErrorCannotFindProfile");

@@ -7,6 +7,7 @@
 #include "engine/JobDocument.h"
 #include "profile/Profile.h"
 #include "profile/ProfileControl.h"
+#include "profile/SettingLabel.h"
 #include "ui/dialogs/DialogPlacement.h"
 #include "ui/profiles/WipeTowerCartridges.h"
 #include "ui/dialogs/WindowHost.h"
@@ -118,7 +119,7 @@ void ProfileSettingEasymodeDlg::setUI()
 void ProfileSettingEasymodeDlg::resetCartridgeUI(int cartridgeCount)
 {
   QStringList items;
-  for (int n = 1; n <= cartridgeCount; ++n) items << tr("Cartridge") + QStringLiteral("(%1)").arg(n);
+  for (int index = 0; index < cartridgeCount; ++index) items << SettingLabel::cartridge(index);
   ui->comboBox_support_cartridge_index->clear();
   ui->comboBox_raft_cartridge_index->clear();
   ui->comboBox_support_cartridge_index->addItems(items);

@@ -9,6 +9,7 @@
 #include "profile/CustomProfileListReader.h"
 #include "profile/Profile.h"
 #include "profile/ProfileControl.h"
+#include "profile/SettingLabel.h"
 #include "ui/dialogs/DialogPlacement.h"
 #include "ui/dialogs/WindowHost.h"
 #include "ui/profiles/CustomProfileEditor.h"
@@ -122,7 +123,7 @@ void ProfileSettingMultiDlg::setUI()
 void ProfileSettingMultiDlg::resetCartridgeUI(int count)
 {
   QStringList rows;
-  for (int n = 1; n <= count; ++n) rows << tr("Cartridge") + QStringLiteral("(%1)").arg(n);
+  for (int index = 0; index < count; ++index) rows << SettingLabel::cartridge(index);
   ui->listWidget_cartridge_list->clear();
   ui->listWidget_cartridge_list->insertItems(0, rows);
 }

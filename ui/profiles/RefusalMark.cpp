@@ -40,8 +40,13 @@ QString refusalText(const ProfileCheck::Fault& fault, bool fahrenheit, bool temp
                   ? translated("SettingMsgRefusedAtLeast", "Slicing refuses this value: it must be at least %1.")
                   : translated("SettingMsgRefusedAbove", "Slicing refuses this value: it must be greater than %1."))
           .arg(shown(fault.limit));
-    case Kind::NotFinite:
     case Kind::NotNumber:
+      if (fault.writtenAsFraction())
+        return translated("SettingMsgRefusedNotWhole",
+                          "Slicing refuses this value: its profile holds \"%1\" here, where a whole number goes.")
+            .arg(fault.written);
+      break;
+    case Kind::NotFinite:
     case Kind::NotInList:  // a list's editor is a choice box, which marks no refusal
       break;
   }

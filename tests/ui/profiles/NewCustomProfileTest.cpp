@@ -118,6 +118,9 @@ private slots:
     const QList<CustomProfileEditor*> editors = ModelData::openEditors();
     QCOMPARE(editors.size(), 1);
     QCOMPARE(editors.first()->profileFilePath(), file);
+    // Opened over the window the dialog was opened from (the custom profile list), as the
+    // list's Edit opens it, so that it is placed on that window's screen.
+    QCOMPARE(editors.first()->parentWidget(), &parent);
   }
 
   // What typing leaves in the name box: 30 characters are kept, the 31st is cut off, and

@@ -7,6 +7,7 @@
 #include "ui/profiles/CustomComboBox.h"
 #include "ui/profiles/ProfileEditorBinding.h"
 #include "ui/profiles/ProfileSettingMachineDlg.h"
+#include "ui/profiles/RefusalMark.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -136,7 +137,7 @@ private slots:
   }
 
   // A decimal where a whole number goes is told as that, not as no number, in every
-  // language; text is still no number.
+  // language, by the refusal and by the editor's mark; text is still no number.
   void decimalForAWholeNumberIsToldSo_data() { languages(); }
   void decimalForAWholeNumberIsToldSo()
   {
@@ -154,9 +155,14 @@ private slots:
     QVERIFY2(fault.message().startsWith(text("ProfileMsg_ValueNotWhole").arg(named, where, fault.written)),
              qPrintable(fault.message()));
     QVERIFY(text("ProfileMsg_ValueNotWhole") != text("ProfileMsg_ValueNotNumber"));
+    // The editor's mark says the same.
+    const auto mark = [](const char* key) { return QCoreApplication::translate("ProfileSettingWidget", key); };
+    QCOMPARE(refusalText(fault, false, false), mark("SettingMsgRefusedNotWhole").arg(fault.written));
+    QVERIFY(mark("SettingMsgRefusedNotWhole") != mark("SettingMsgRefusedNoNumber"));
     fault.written = QStringLiteral("many");
     QVERIFY2(fault.message().startsWith(text("ProfileMsg_ValueNotNumber").arg(named, where, fault.written)),
              qPrintable(fault.message()));
+    QCOMPARE(refusalText(fault, false, false), mark("SettingMsgRefusedNoNumber"));
     // A setting of decimals never holds a decimal as no number: its reader took it.
     fault.key = "raft_margin";
     fault.whole = false;
