@@ -62,9 +62,10 @@ bool FakePrinter::started(QProcess& script, QString* error)
 
 void FakePrinter::stop()
 {
+  // Waited for to its end, as in stopAll().
   if (!running_) return;
   running_ = false;
-  launch("stop.sh", {})->waitForFinished(30000);
+  launch("stop.sh", {})->waitForFinished(-1);
 }
 
 bool FakePrinter::startAll(const std::vector<std::unique_ptr<FakePrinter>>& printers, QString* error)
@@ -90,7 +91,10 @@ void FakePrinter::stopAll(const std::vector<std::unique_ptr<FakePrinter>>& print
     printer->running_ = false;
     scripts.push_back(printer->launch("stop.sh", {}));
   }
-  for (const auto& script : scripts) script->waitForFinished(30000);
+  // Until each has ended, however long a busy machine takes: a script cut short leaves its
+  // printer's agent and listener running. It ends on its own: an agent that ignores the
+  // TERM is killed five seconds later.
+  for (const auto& script : scripts) script->waitForFinished(-1);
 }
 
 QStringList FakePrinter::captures() const

@@ -72,7 +72,8 @@ private slots:
     const bool done = QTest::qWaitFor([&] { return QFile::exists(run + "/job-0001.done"); }, 30000);
     QProcess stop;
     stop.start(fixture("stop.sh"), {printerAddress});
-    QVERIFY(stop.waitForFinished(30000));
+    // To its end: a script cut short leaves the agent running.
+    QVERIFY(stop.waitForFinished(-1));
     QVERIFY(sent && done);
     QVERIFY2(run.startsWith(QDir::tempPath() + '/'), qPrintable(run));
   }
