@@ -164,13 +164,13 @@ private slots:
     tavikp::test::onOpenBox([&](QDialog& box) {
       QVERIFY(QTest::qWaitForWindowExposed(&box));
       // Framed a moment after it is shown.
-      framed = QTest::qWaitFor([&] { return tavikp::test::isFramed(box); }, 5000);
+      framed = QTest::qWaitFor([&] { return tavikp::test::isFramed(box); }, 30000);
       frame = tavikp::test::framedGeometry(box);
       inner = box.geometry();
       problems = problemsOfOpenBox(box);
-      tavikp::test::saveScreenshot(
-          QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, box.screen()->size().width(), box.screen()->size().height()),
-          QStringLiteral("messageBoxPlacement_framed_%1_lines").arg(lines));
+      tavikp::test::saveScreenshot(QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, box.screen()->size().width(),
+                                                                                box.screen()->size().height()),
+                                   QStringLiteral("messageBoxPlacement_framed_%1_lines").arg(lines));
       QTest::mouseClick(box.findChild<QPushButton*>(QStringLiteral("buttonYes")), Qt::LeftButton);
     });
     commonDialog::setNonInteractive(false);
@@ -229,8 +229,9 @@ private slots:
       // "</b>" holds a slash: the name is a folder and a file in it.
       const QString path = folder.filePath(QStringLiteral("<b>bold</b>&amp;&lt;i&gt;x&#65;<br><img src=x>.stl"));
       QVERIFY(emptyFile(path));
-      expected = tavikP::tr("MainMsg_LoadModel_Fail")
-                     .arg(QFileInfo(path).fileName(), QCoreApplication::translate("ModelIO", "ModelMsg_Empty").arg(path));
+      expected =
+          tavikP::tr("MainMsg_LoadModel_Fail")
+              .arg(QFileInfo(path).fileName(), QCoreApplication::translate("ModelIO", "ModelMsg_Empty").arg(path));
       window->loadModelFile(path);
     }
     QCOMPARE(shown, expected);
@@ -248,13 +249,17 @@ private slots:
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("reason");  // the reason's words in the language
-    QTest::newRow("Japanese") << "ja" << "empty_ja.stl" << QByteArray() << QString::fromUtf8("は空です");
-    QTest::newRow("German") << "de" << "empty_de.stl" << QByteArray() << QStringLiteral("ist leer");
+    QTest::newRow("Japanese") << "ja"
+                              << "empty_ja.stl" << QByteArray() << QString::fromUtf8("は空です");
+    QTest::newRow("German") << "de"
+                            << "empty_de.stl" << QByteArray() << QStringLiteral("ist leer");
     // The XML reader's own description of the fault is English.
     QTest::newRow("Japanese, AMF that is not XML")
-        << "ja" << "broken_ja.amf"
-        << QByteArray("<?xml version=\"1.0\"?>\n<amf>\n<object id=\"0\"><mesh><volume>\n"
-                      "<triangle><v1>0</v1></volume>\n</mesh></object>\n</amf>\n")
+        << "ja"
+        << "broken_ja.amf"
+        << QByteArray(
+               "<?xml version=\"1.0\"?>\n<amf>\n<object id=\"0\"><mesh><volume>\n"
+               "<triangle><v1>0</v1></volume>\n</mesh></object>\n</amf>\n")
         << QString::fromUtf8("XML ではありません（");
   }
   void loadFailureIsToldInTheWindowsLanguage()
@@ -285,8 +290,8 @@ private slots:
              qPrintable(message));
     if (language == QLatin1String("ja")) {
       // Beyond the file's name and path, only the format's names are in Latin letters.
-      const QString words = QString(message).remove(path).remove(file).remove(QStringLiteral("AMF")).remove(
-          QStringLiteral("XML"));
+      const QString words =
+          QString(message).remove(path).remove(file).remove(QStringLiteral("AMF")).remove(QStringLiteral("XML"));
       QVERIFY2(!words.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}"))), qPrintable(message));
     } else {
       QVERIFY2(!message.contains(QStringLiteral("is empty")), qPrintable(message));

@@ -448,11 +448,12 @@ QStringList unreachableButtons(const QList<QPushButton*>& buttons)
   QStringList problems;
   for (QPushButton* button : buttons) {
     const QRect free = button->screen()->availableGeometry();
-    const QPoint centre = button->mapToGlobal(button->rect().center());
     if (!free.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
       problems << QStringLiteral("the button \"%1\" is off the screen").arg(button->text());
-    // The window system learns of a window's place a moment after the program sets it.
-    else if (!QTest::qWaitFor([&] { return QApplication::widgetAt(centre) == button; }, 30000))
+    // The window system learns of a window's place a moment after the program sets it, and
+    // a window manager may move it meanwhile: the centre is taken where the button is now.
+    else if (!QTest::qWaitFor(
+                 [&] { return QApplication::widgetAt(button->mapToGlobal(button->rect().center())) == button; }, 30000))
       problems << QStringLiteral("a click on \"%1\" does not reach it").arg(button->text());
   }
   return problems;

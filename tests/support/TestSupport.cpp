@@ -299,10 +299,17 @@ QString saveScreenshot(const QPixmap& image, const QString& name)
 QRect framedGeometry(const QWidget& window)
 {
   const QWindow* handle = window.windowHandle();
-  return handle ? window.geometry().marginsAdded(handle->frameMargins()) : window.geometry();
+  return handle ? handle->frameGeometry() : window.geometry();
 }
 
-bool isFramed(const QWidget& window) { return framedGeometry(window) != window.geometry(); }
+bool isFramed(const QWidget& window)
+{
+  const QWindow* handle = window.windowHandle();
+  if (!handle || handle->frameMargins().isNull()) return false;
+  // The widget hears of a move the window system reported a pass of the event loop later:
+  // until then what is mapped through it (a button's centre) is not where the screen shows it.
+  return window.geometry() == handle->frameGeometry().marginsRemoved(handle->frameMargins());
+}
 
 void turnWheelOver(QWidget* widget, int notches)
 {

@@ -120,7 +120,8 @@ QString saveScreenshot(const QPixmap& image, const QString& name);
 // no window manager has framed it. A widget's own frameGeometry() learns of a frame only
 // with the window's next move or resize, which a window framed where it stands never gets.
 QRect framedGeometry(const QWidget& window);
-// Whether a window manager has framed the window.
+// Whether a window manager has framed the window, and the widget knows where the window
+// system has it.
 bool isFramed(const QWidget& window);
 
 // Turns the mouse wheel by `notches` (up when positive) with the pointer at the centre of
