@@ -133,6 +133,43 @@ class PrintCommandTest : public QObject {
            (*err += process.readAllStandardError()).contains(text);
   }
 
+private:
+  static void resetColumns()
+  {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<int>("runs");
+    QTest::addColumn<QList<int>>("exitCodes");  // the ones allowed
+    QTest::addColumn<bool>("half");             // the printer holds the first half; else all of it
+  }
+  void resetAtTheEnd()
+  {
+    QFETCH(QString, address);
+    QFETCH(QString, job);
+    QFETCH(int, runs);
+    QFETCH(QList<int>, exitCodes);
+    QFETCH(bool, half);
+    QTranslator english;
+    QVERIFY(english.load(tavikp::test::buildDir() + "/bin/languages/tavikp_en.qm"));
+    const QString resetText = english.translate("printControl", "PrintMsg_printerResetAtEnd");
+    QVERIFY(!resetText.isEmpty() && resetText != "PrintMsg_printerResetAtEnd");
+    const QByteArray bytes = sized.value(job);
+    for (int run = 0; run < runs; ++run) {
+      const QStringList before = fake(address).captures();
+      const Run result = printjob({"print", files.filePath(job + ".gcode"), "--address", address});
+      const QByteArray where = "run " + QByteArray::number(run) + ": " + result.err;
+      QVERIFY2(exitCodes.contains(result.exitCode), where.constData());
+      if (result.exitCode == 3)
+        QVERIFY2(result.err.contains(("printjob: " + resetText + "\n").toUtf8()), where.constData());
+      else
+        QVERIFY2(result.err.contains("printjob: " + englishText("printControl", "PrintMsgE")), where.constData());
+      QVERIFY2(!result.out.contains("sent "), result.out.constData());
+      const QList<QByteArray> sent = fake(address).capturesSince(before, 1);
+      QCOMPARE(sent.size(), 1);
+      QVERIFY(sent.at(0) == (half ? bytes.left(bytes.size() / 2) : bytes));
+    }
+  }
+
 private slots:
   void initTestCase()
   {
@@ -213,9 +250,8 @@ private slots:
     fakes.push_back(std::make_unique<FakePrinter>("127.0.9.77", "ready", peer("reset:41943040")));
     // Huge: beyond what the system's buffers on both sides take at once (at most 32 MB
     // received, 4 MB sent).
-    for (const auto& [name, size] : {std::pair<const char*, int>{"small", 20000},
-                                     {"large", 4 * 1024 * 1024},
-                                     {"huge", 80 * 1024 * 1024}}) {
+    for (const auto& [name, size] :
+         {std::pair<const char*, int>{"small", 20000}, {"large", 4 * 1024 * 1024}, {"huge", 80 * 1024 * 1024}}) {
       QByteArray& bytes = sized[name];
       for (int line = 0; bytes.size() < size; ++line)
         bytes += "G1 X" + QByteArray::number(line % 100) + " Y" + QByteArray::number(line) + "\n";
@@ -310,12 +346,12 @@ private slots:
     QTest::addColumn<QString>("context");
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("connections");  // to the job port, each ended with a reset
-    QTest::newRow("no password") << "127.0.9.22" << QStringList{} << "printConfirm" << "PrintConfirmMsg_enterPassword"
-                                 << 0;
+    QTest::newRow("no password") << "127.0.9.22" << QStringList{} << "printConfirm"
+                                 << "PrintConfirmMsg_enterPassword" << 0;
     QTest::newRow("wrong password") << "127.0.9.22" << QStringList{"--password", "guess"} << "printConfirm"
                                     << "PrintConfirmMsg_checkAgain" << 0;
-    QTest::newRow("bed levelling") << "127.0.9.23" << QStringList{} << "printControl" << "MainMsg_bedLevelling_req"
-                                   << 1;
+    QTest::newRow("bed levelling") << "127.0.9.23" << QStringList{} << "printControl"
+                                   << "MainMsg_bedLevelling_req" << 1;
     // No fake printer lives there.
     QTest::newRow("printer switched off") << "127.0.9.78" << QStringList{} << "printControl"
                                           << "MainMsg_printerNoAnswer" << 0;
@@ -667,54 +703,33 @@ private slots:
   // time, with the message that it may not have all of it; one that had half of it unread
   // in its buffer is never told sent; one that reset after half of a job larger than every
   // buffer failed (1). The printer holds what it read.
+  // Three functions, so that the fifty print runs do not share one function's time limit
+  // on a busy machine.
   void resetAtTheEndOfTheJob_data()
   {
-    QTest::addColumn<QString>("address");
-    QTest::addColumn<QString>("job");
-    QTest::addColumn<int>("runs");
-    QTest::addColumn<QList<int>>("exitCodes");  // the ones allowed
-    QTest::addColumn<bool>("half");             // the printer holds the first half; else all of it
+    resetColumns();
     QTest::newRow("small, reads it all, resets at once") << "127.0.9.74"
                                                          << "small" << 20 << QList<int>{3} << false;
+  }
+  void resetAtTheEndOfTheJob() { resetAtTheEnd(); }
+  void resetAtTheEndOfALargeJob_data()
+  {
+    resetColumns();
     QTest::newRow("large, reads it all, resets at once") << "127.0.9.74"
                                                          << "large" << 20 << QList<int>{3} << false;
-    QTest::newRow("small, half unread in its buffer, resets")
-        << "127.0.9.75"
-        << "small" << 5 << QList<int>{1, 3} << true;
-    QTest::newRow("large, half unread in its buffer, resets")
-        << "127.0.9.76"
-        << "large" << 5 << QList<int>{1, 3} << true;
+  }
+  void resetAtTheEndOfALargeJob() { resetAtTheEnd(); }
+  void resetWithPartOfTheJobUnread_data()
+  {
+    resetColumns();
+    QTest::newRow("small, half unread in its buffer, resets") << "127.0.9.75"
+                                                              << "small" << 5 << QList<int>{1, 3} << true;
+    QTest::newRow("large, half unread in its buffer, resets") << "127.0.9.76"
+                                                              << "large" << 5 << QList<int>{1, 3} << true;
     QTest::newRow("huge, resets after half") << "127.0.9.77"
                                              << "huge" << 1 << QList<int>{1} << true;
   }
-  void resetAtTheEndOfTheJob()
-  {
-    QFETCH(QString, address);
-    QFETCH(QString, job);
-    QFETCH(int, runs);
-    QFETCH(QList<int>, exitCodes);
-    QFETCH(bool, half);
-    QTranslator english;
-    QVERIFY(english.load(tavikp::test::buildDir() + "/bin/languages/tavikp_en.qm"));
-    const QString resetText = english.translate("printControl", "PrintMsg_printerResetAtEnd");
-    QVERIFY(!resetText.isEmpty() && resetText != "PrintMsg_printerResetAtEnd");
-    const QByteArray bytes = sized.value(job);
-    for (int run = 0; run < runs; ++run) {
-      const QStringList before = fake(address).captures();
-      const Run result = printjob({"print", files.filePath(job + ".gcode"), "--address", address});
-      const QByteArray where = "run " + QByteArray::number(run) + ": " + result.err;
-      QVERIFY2(exitCodes.contains(result.exitCode), where.constData());
-      if (result.exitCode == 3)
-        QVERIFY2(result.err.contains(("printjob: " + resetText + "\n").toUtf8()),
-                 where.constData());
-      else
-        QVERIFY2(result.err.contains("printjob: " + englishText("printControl", "PrintMsgE")), where.constData());
-      QVERIFY2(!result.out.contains("sent "), result.out.constData());
-      const QList<QByteArray> sent = fake(address).capturesSince(before, 1);
-      QCOMPARE(sent.size(), 1);
-      QVERIFY(sent.at(0) == (half ? bytes.left(bytes.size() / 2) : bytes));
-    }
-  }
+  void resetWithPartOfTheJobUnread() { resetAtTheEnd(); }
 
   // The window's printer-model checks, from the same rule and with the same texts: a
   // G-code file made for another model, or a model sliced for another model than the
@@ -842,8 +857,8 @@ private slots:
   // through its own checks: the reader's look at the file, then the model rule.
   void sendsOnlyAGCodeFileTheWindowOpens_data()
   {
-    QTest::addColumn<QString>("file");  // in the test's files, made by initTestCase or here
-    QTest::addColumn<QByteArray>("bytes");  // the file's content, for one made here
+    QTest::addColumn<QString>("file");       // in the test's files, made by initTestCase or here
+    QTest::addColumn<QByteArray>("bytes");   // the file's content, for one made here
     QTest::addColumn<int>("windowContent");  // what the window's look at the file finds
     QTest::addColumn<bool>("windowPrints");
     QTest::addColumn<QByteArray>("refusal");  // what printjob says; empty: sent
@@ -860,8 +875,8 @@ private slots:
     const QByteArray cannotRead = "printjob: cannot read the G-code file ";
     QTest::newRow("cannot be read") << "unreadable.gcode" << QByteArray() << unreadable << false << cannotRead;
     QTest::newRow("missing") << "missing.gcode" << QByteArray() << unreadable << false << cannotRead;
-    QTest::newRow("another printer model's") << "tp100.gcode" << QByteArray() << moves << false
-                                             << englishText("tavikP", "MainMsg_DifferentModel_Gcode");
+    QTest::newRow("another printer model's")
+        << "tp100.gcode" << QByteArray() << moves << false << englishText("tavikP", "MainMsg_DifferentModel_Gcode");
     QTest::newRow("no header: another program's") << "job.gcode" << QByteArray() << moves << true << QByteArray();
     QTest::newRow("the printer model's") << "tp200-PLA.gcode" << QByteArray() << moves << true << QByteArray();
   }
@@ -1071,9 +1086,8 @@ private slots:
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("said");
     const QString model = tavikp::test::dataDir() + "/model/box_20x10x4.stl";
-    QTest::newRow("model file, --printer twice")
-        << QStringList{model, "--printer", "TP-200", "--printer", "TP-100"} << "127.0.9.21" << 2
-        << "--printer is given more than once";
+    QTest::newRow("model file, --printer twice") << QStringList{model, "--printer", "TP-200", "--printer", "TP-100"}
+                                                 << "127.0.9.21" << 2 << "--printer is given more than once";
     QTest::newRow("model file, the printer's own model named twice")
         << QStringList{model, "--printer", "TP-100", "--printer", "TP-200"} << "127.0.9.21" << 2
         << "--printer is given more than once";
@@ -1124,18 +1138,22 @@ private slots:
   {
     // "emptied", "garbled", "no list", "empty list", "foreign list", or "empty folder" (no file at all)
     QTest::addColumn<QString>("damage");
-    QTest::addColumn<QString>("job");     // "job.gcode" or "model"
-    QTest::addColumn<bool>("named");      // --printer TP-200, else the printer's own model
+    QTest::addColumn<QString>("job");  // "job.gcode" or "model"
+    QTest::addColumn<bool>("named");   // --printer TP-200, else the printer's own model
     for (const char* damage : {"emptied", "garbled", "no list"})
       for (const char* job : {"job.gcode", "model"})
         QTest::newRow(qPrintable(QString("%1, %2, --printer").arg(damage, job))) << damage << job << true;
-    QTest::newRow("emptied, job.gcode, the printer's own") << "emptied" << "job.gcode" << false;
-    QTest::newRow("garbled, model, the printer's own") << "garbled" << "model" << false;
+    QTest::newRow("emptied, job.gcode, the printer's own") << "emptied"
+                                                           << "job.gcode" << false;
+    QTest::newRow("garbled, model, the printer's own") << "garbled"
+                                                       << "model" << false;
     for (const char* damage : {"no list", "empty list", "foreign list"})
       for (const char* job : {"job.gcode", "model"})
         QTest::newRow(qPrintable(QString("%1, %2, the printer's own").arg(damage, job))) << damage << job << false;
-    QTest::newRow("empty folder, job.gcode, the printer's own") << "empty folder" << "job.gcode" << false;
-    QTest::newRow("empty folder, model, --printer") << "empty folder" << "model" << true;
+    QTest::newRow("empty folder, job.gcode, the printer's own") << "empty folder"
+                                                                << "job.gcode" << false;
+    QTest::newRow("empty folder, model, --printer") << "empty folder"
+                                                    << "model" << true;
   }
   void namesADamagedPrinterModelFolder()
   {
@@ -1175,7 +1193,9 @@ private slots:
     const QStringList before = fake(address).captures();
     QStringList arguments{"print", job == "model" ? tavikp::test::dataDir() + "/model/box_20x10x4.stl" : gcodePath,
                           "--address", address};
-    if (named) arguments << "--printer" << "TP-200";
+    if (named)
+      arguments << "--printer"
+                << "TP-200";
     QProcess process;
     process.start(tool, arguments);
     QVERIFY(process.waitForFinished(120000));
@@ -1183,10 +1203,11 @@ private slots:
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QVERIFY2(process.exitCode() == 1, err.constData());
     // What is wrong, by name: the file that is missing, or what its content lacks.
-    const QByteArray fault = damage == "no list"       ? "list.ini is missing"
-                             : damage == "empty list"   ? "list.ini names no printer"
-                             : damage == "empty folder" ? "machine_setting_value.ini is missing"
-                                                        : "machine_setting_value.ini gives no usable number of cartridges";
+    const QByteArray fault = damage == "no list"      ? "list.ini is missing"
+                             : damage == "empty list" ? "list.ini names no printer"
+                             : damage == "empty folder"
+                                 ? "machine_setting_value.ini is missing"
+                                 : "machine_setting_value.ini gives no usable number of cartridges";
     const QByteArray damaged = "its folder " + QFile::encodeName(folder) + " is damaged (" + fault +
                                "); installing the program again puts its printer models back whole\n";
     QByteArray said = "printjob: the printer model TP-200 could not be loaded: " + damaged;
@@ -1224,7 +1245,7 @@ private slots:
   void signalWhileSlicingLeavesNoWorkFolder_data()
   {
     QTest::addColumn<int>("signal");
-    QTest::addColumn<QString>("moment");  // "work folder" or "temporary G-code"
+    QTest::addColumn<QString>("moment");    // "work folder" or "temporary G-code"
     QTest::addColumn<bool>("manyIslands");  // one layer of very many islands, else many layers
     QTest::addColumn<int>("second");        // a signal once the first is taken; 0: none
     const std::pair<const char*, int> kinds[] = {
