@@ -146,7 +146,8 @@ private slots:
       QVERIFY2(run.waitForFinished(60000), script);
       QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, run.readAll().constData());
     }
-    QVERIFY2(runningFrom(temporary.path()).isEmpty(), qPrintable(runningFrom(temporary.path()).join('\n')));
+    const QStringList running = runningFrom(temporary.path());
+    QVERIFY2(running.isEmpty(), qPrintable(running.join('\n')));
     const QStringList left = tavikp::test::filesUnder(temporary.path(), {"*"});
     if (!keep) {
       QVERIFY2(QDir(temporary.path()).isEmpty(), qPrintable(left.join(' ')));
